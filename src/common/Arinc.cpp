@@ -1,0 +1,136 @@
+#include "common/Arinc.h"
+
+#include "common/VbText.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+namespace orb {
+namespace {
+
+// Reads a sub-field of digits only; nullopt when it is missing or holds anything else.
+std::optional<int> digitsAt(std::string_view field, std::size_t pos, std::size_t width) {
+    if (pos + width > field.size()) {
+        return std::nullopt;
+    }
+    int value = 0;
+    for (std::size_t i = pos; i < pos + width; ++i) {
+        const char c = field[i];
+        if (c < '0' || c > '9') {
+            return std::nullopt;
+        }
+        value = value * 10 + (c - '0');
+    }
+    return value;
+}
+
+struct Parts {
+    char hemisphere = ' ';
+    std::optional<int> degrees, minutes, seconds, hundredths;
+    std::size_t degreeWidth = 2;
+};
+
+// Splits a field: hemisphere at 0, degrees of `degreeWidth` digits, then minutes, seconds and
+// hundredths of two digits each.
+Parts splitField(std::string_view field, std::size_t degreeWidth) {
+    Parts p;
+    p.degreeWidth = degreeWidth;
+    if (field.empty()) {
+        return p;
+    }
+    p.hemisphere = field[0];
+    p.degrees = digitsAt(field, 1, degreeWidth);
+    p.minutes = digitsAt(field, 1 + degreeWidth, 2);
+    p.seconds = digitsAt(field, 3 + degreeWidth, 2);
+    p.hundredths = digitsAt(field, 5 + degreeWidth, 2);
+    return p;
+}
+
+std::string_view latitudeField(std::string_view text) { return text.substr(0, std::min<std::size_t>(9, text.size())); }
+
+std::string_view longitudeField(std::string_view text) {
+    return text.size() <= 10 ? text : text.substr(text.size() - 10);
+}
+
+// Seconds with hundredths; a sub-field that is not digits makes the whole term 0.
+double secondsTerm(const Parts& p) {
+    if (!p.seconds || !p.hundredths) {
+        return 0.0;
+    }
+    return *p.seconds + *p.hundredths / 100.0;
+}
+
+// Unsigned degrees, or nullopt when degrees or minutes are not digits.
+std::optional<double> magnitude(const Parts& p) {
+    if (!p.degrees || !p.minutes) {
+        return std::nullopt;
+    }
+    return *p.degrees + *p.minutes / 60.0 + secondsTerm(p) / 3600.0;
+}
+
+// "N48 43.6": letter, degrees as written, minutes on two digits, tenths of a minute.
+std::optional<std::string> formatField(const Parts& p) {
+    if (!p.degrees || !p.minutes || !p.seconds || !p.hundredths) {
+        return std::nullopt;
+    }
+    int degrees = *p.degrees;
+    int minutes = *p.minutes;
+    auto tenths = static_cast<int>(roundHalfEven(secondsTerm(p) / 6.0));
+    if (tenths >= 10) {
+        tenths = 0;
+        ++minutes;
+    }
+    if (minutes >= 60) {
+        minutes -= 60;
+        ++degrees;
+    }
+    return std::string(1, p.hemisphere) + formatNumber(degrees, std::string(p.degreeWidth, '0')) + " " +
+           formatNumber(minutes, "00") + "." + std::to_string(tenths);
+}
+
+} // namespace
+
+float ConvertLatARINC(std::string_view position) {
+    const Parts p = splitField(latitudeField(position), 2);
+    const auto value = magnitude(p);
+    if (!value) {
+        return 0.0f;
+    }
+    const double limited = std::min(*value, 90.0);
+    return static_cast<float>(p.hemisphere == 'S' ? -limited : limited);
+}
+
+float ConvertLonARINC(std::string_view position) {
+    const Parts p = splitField(longitudeField(position), 3);
+    const auto value = magnitude(p);
+    if (!value) {
+        return 0.0f;
+    }
+    return static_cast<float>(p.hemisphere == 'W' ? -*value : *value);
+}
+
+std::string ConvertCooARINC2Dec(std::string_view position) {
+    const Parts lat = splitField(latitudeField(position), 2);
+    const Parts lon = splitField(longitudeField(position), 3);
+    std::string text;
+    if (const auto v = magnitude(lat)) {
+        text += formatDoubleShort(lat.hemisphere == 'S' ? -*v : *v);
+    }
+    text += "|";
+    if (const auto v = magnitude(lon)) {
+        text += formatDoubleShort(lon.hemisphere == 'E' ? -*v : *v);
+    }
+    return text;
+}
+
+std::string FormateCooARINC(std::string_view position) {
+    const auto lat = formatField(splitField(latitudeField(position), 2));
+    const auto lon = formatField(splitField(longitudeField(position), 3));
+    if (!lat || !lon) {
+        return {};
+    }
+    return *lat + " " + *lon;
+}
+
+} // namespace orb

@@ -1,0 +1,29 @@
+#pragma once
+// Finding files of the data folder without regard to letter case: the data comes from Windows,
+// where APT2612.txt, apt2612.TXT and Apt2612.txt name one file.
+#include <filesystem>
+#include <optional>
+#include <string_view>
+
+namespace orb {
+
+// The existing regular file of `folder` whose name equals `name` ignoring ASCII case; an exact
+// match wins, otherwise the first match in byte order. nullopt when there is none. `name` is a
+// plain file name: one containing a separator or ".." is refused.
+std::optional<std::filesystem::path> resolveDataFile(const std::filesystem::path& folder,
+                                                     std::string_view name);
+
+// The path to use for `name` in `folder`: the existing file whatever its case, else folder/name
+// (for a file about to be written).
+std::filesystem::path dataFilePath(const std::filesystem::path& folder, std::string_view name);
+
+// True when a normal file matches `path`: a regular file, not hidden (a name starting with "."),
+// not a folder. The last element may hold the wildcards "*" and "?"; it is matched without regard
+// to case. Any error (missing folder, unreadable folder) gives false.
+bool FileExiste(const std::filesystem::path& path);
+
+// ASCII case-insensitive equality and glob matching ("*" any run, "?" one byte).
+bool equalsIgnoreCase(std::string_view a, std::string_view b);
+bool globMatchIgnoreCase(std::string_view pattern, std::string_view name);
+
+} // namespace orb

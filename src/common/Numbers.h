@@ -1,0 +1,31 @@
+#pragma once
+// Reading numbers typed or written on machines with either decimal separator, and the display
+// casing of aerodrome names.
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace orb {
+
+// Reads a number whether it carries a comma or a full stop as decimal separator. Blanks and
+// no-break spaces are dropped (thousands separators); any letter but a capital "E" ends the text.
+// Of the exponent forms only "E-01" to "E-10" divide the value; "E+05" and "e-01" leave the
+// mantissa as read, and "2E5" reads 25. No number at the start gives 0.
+double ValLocale(std::string_view text);
+// The same for a value that may be absent: absent in, absent out.
+std::optional<double> ValLocale(const std::optional<std::string>& text);
+
+// Turns a name in capitals into capitalised words: "PARIS CHARLES DE GAULLE" gives
+// "Paris Charles De Gaulle". Each "/" is first widened to " / ", and that widened text is written
+// back into `text`. The first letter of a word is never changed. With `keepFleetWords`, the words
+// of fleet statuses and aircraft types (ETOPS, ERA, LC, words containing B7, A3 or RCF...) keep
+// their case.
+std::string Polonaise(std::string& text, bool keepFleetWords);
+
+// The same with no kept words; takes its argument by value.
+std::string PolonaiseSimple(std::string text);
+
+// UTF-8 lower case of the ASCII and Latin letters that aerodrome names carry.
+std::string toLowerLatin(std::string_view text);
+
+} // namespace orb

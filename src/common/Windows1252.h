@@ -1,0 +1,18 @@
+#pragma once
+// Conversion between Windows-1252 bytes (the code page of the data files) and the UTF-8 text used
+// everywhere inside the program.
+#include <string>
+#include <string_view>
+
+namespace orb {
+
+// Every one of the 256 bytes decodes to one code point; the five bytes that Windows-1252 leaves
+// undefined (0x81, 0x8D, 0x8F, 0x90, 0x9D) decode to the C1 control of the same value, so that
+// decoding then encoding gives the original bytes back.
+std::string decodeWindows1252(std::string_view bytes);
+
+// Code points outside Windows-1252 become "?"; malformed UTF-8 bytes are taken as Windows-1252
+// bytes, so text that was never UTF-8 survives the round trip.
+std::string encodeWindows1252(std::string_view utf8);
+
+} // namespace orb

@@ -1,0 +1,23 @@
+#include "platform/DataFolder.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+
+#include <cstdlib>
+
+namespace orb {
+
+std::filesystem::path baseDataFolder() {
+    if (const char* env = std::getenv("ORBELINS_DATA"); env != nullptr && *env != '\0') {
+        return std::filesystem::path(env);
+    }
+    if (QCoreApplication::instance() != nullptr) {
+        const QFileInfo program(QCoreApplication::applicationFilePath());
+        if (program.fileName() == QStringLiteral("Orbelins")) {
+            return std::filesystem::path(program.absolutePath().toStdString());
+        }
+    }
+    return kInstallDataFolder;
+}
+
+} // namespace orb

@@ -1,0 +1,14 @@
+#pragma once
+// Where the program's data folder is.
+#include <filesystem>
+
+namespace orb {
+
+// The install folder used when the program runs under another name.
+inline const std::filesystem::path kInstallDataFolder = "/opt/orbelins";
+
+// The base data folder: $ORBELINS_DATA when set, else the program's own folder when the
+// executable is named "Orbelins", else the install folder.
+std::filesystem::path baseDataFolder();
+
+} // namespace orb

@@ -1,0 +1,72 @@
+#include "common/Numbers.h"
+
+#include <gtest/gtest.h>
+
+namespace orb {
+namespace {
+
+TEST(ValLocale, ReadsEitherSeparatorAndTheKnownExponents) {
+    struct Case {
+        const char* text;
+        double value;
+    };
+    const Case cases[] = {
+        {"1,5", 1.5},
+        {"1.5", 1.5},
+        {"1 500,25", 1500.25},
+        {"1\xC2\xA0"
+         "500,25",
+         1500.25},
+        {"1.234,5", 1.234},
+        {"-12,5 m", -12.5},
+        {"2,5E-03", 0.0025},
+        {"1E-10", 1e-10},
+        {"1.5e-01", 1.5},
+        {"1.5E+05", 1.5},
+        {"2E5", 25},
+        {"", 0},
+        {"abc", 0},
+        {"+7", 7},
+        {"--3", 0},
+    };
+    for (const auto& c : cases) {
+        EXPECT_DOUBLE_EQ(ValLocale(std::string_view(c.text)), c.value) << c.text;
+    }
+}
+
+TEST(ValLocale, AbsentStaysAbsent) {
+    EXPECT_FALSE(ValLocale(std::optional<std::string>()).has_value());
+    EXPECT_DOUBLE_EQ(*ValLocale(std::optional<std::string>("3,25")), 3.25);
+}
+
+TEST(Polonaise, CapitalisesWordsAndKeepsFleetWordsOnRequest) {
+    struct Case {
+        const char* text;
+        bool keep;
+        const char* result;
+    };
+    const Case cases[] = {
+        {"ETOPS 120 B777 RCF", true, "ETOPS 120 B777 RCF"},
+        {"ETOPS 120 B777 RCF", false, "Etops 120 B777 Rcf"},
+        {"PARIS CHARLES DE GAULLE", false, "Paris Charles De Gaulle"},
+        {"ST-ÉTIENNE BOUTHÉON", false, "St-étienne Bouthéon"},
+        {"ÉVREUX  FAUVILLE", false, "Évreux  Fauville"},
+        {"aBC", false, "abc"},
+        {"", true, ""},
+        {"  LYON  ", false, "Lyon"},
+    };
+    for (const auto& c : cases) {
+        std::string text = c.text;
+        EXPECT_EQ(Polonaise(text, c.keep), c.result) << c.text;
+    }
+}
+
+TEST(Polonaise, WidensSlashesInTheArgument) {
+    std::string text = "LFPG/CDG";
+    EXPECT_EQ(Polonaise(text, true), "Lfpg / Cdg");
+    EXPECT_EQ(text, "LFPG / CDG");
+    EXPECT_EQ(PolonaiseSimple("NICE/COTE D'AZUR"), "Nice / Cote D'azur");
+}
+
+} // namespace
+} // namespace orb

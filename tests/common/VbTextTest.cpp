@@ -1,0 +1,62 @@
+#include "common/VbText.h"
+
+#include <gtest/gtest.h>
+
+namespace orb {
+namespace {
+
+TEST(VbText, PositionsAreOneBasedAndNeverOutOfBounds) {
+    EXPECT_EQ(Mid("LFPGCDG", 5, 3), "CDG");
+    EXPECT_EQ(Mid("LFPG", 3), "PG");
+    EXPECT_EQ(Mid("LFPG", 9, 2), "");
+    EXPECT_EQ(Mid("LFPG", 0, 2), "LF");
+    EXPECT_EQ(Left("LFPG", 10), "LFPG");
+    EXPECT_EQ(Right("LFPG", 2), "PG");
+    EXPECT_EQ(Right("LFPG", -1), "");
+    EXPECT_EQ(InStr("liLFPGiaCDG", "ia"), 7u);
+    EXPECT_EQ(InStr("liLFPGiaCDG", "ia", 8), 0u);
+    EXPECT_EQ(InStr("ab", "b", 9), 0u);
+}
+
+TEST(VbText, SplitAndFieldAccess) {
+    EXPECT_TRUE(Split("", "|").empty());
+    const auto parts = Split("a||b|", "|");
+    ASSERT_EQ(parts.size(), 4u);
+    EXPECT_EQ(parts[1], "");
+    EXPECT_EQ(parts[3], "");
+    EXPECT_EQ(fieldAt(parts, 2), "b");
+    EXPECT_EQ(fieldAt(parts, 9), "");
+}
+
+TEST(VbText, RoundingAndNumberPatterns) {
+    EXPECT_EQ(roundHalfEven(2.5), 2);
+    EXPECT_EQ(roundHalfEven(3.5), 4);
+    EXPECT_EQ(roundHalfEven(-2.5), -2);
+    EXPECT_EQ(roundHalfEven(2999.84), 3000);
+    struct Case {
+        double value;
+        const char* pattern;
+        const char* text;
+    };
+    const Case cases[] = {
+        {7, "00", "07"},       {87, "000", "087"},    {3, "0.00", "3.00"},   {2.345, "0.00", "2.35"},
+        {-0.001, "0.00", "0.00"}, {1234.5, "##0", "1235"}, {0.4, "##0", "0"}, {12.25, "0.0", "12.3"},
+        {-3.14159, "0.00", "-3.14"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(formatNumber(c.value, c.pattern), c.text) << c.value << " " << c.pattern;
+    }
+    EXPECT_EQ(formatDoubleShort(48.7263888888889), "48.7263888888889");
+    EXPECT_EQ(formatDoubleShort(-2.0), "-2");
+}
+
+TEST(VbText, ValReadsTheLeadingNumberWithAFullStop) {
+    EXPECT_DOUBLE_EQ(Val("  12.5abc"), 12.5);
+    EXPECT_DOUBLE_EQ(Val("-3"), -3);
+    EXPECT_DOUBLE_EQ(Val("1,5"), 1);
+    EXPECT_DOUBLE_EQ(Val("x1"), 0);
+    EXPECT_DOUBLE_EQ(parseDecimal("1e-3"), 0.001);
+}
+
+} // namespace
+} // namespace orb
