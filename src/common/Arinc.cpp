@@ -133,4 +133,17 @@ std::string FormateCooARINC(std::string_view position) {
     return *lat + " " + *lon;
 }
 
+bool isArincPosition(std::string_view position) {
+    if (position.size() != 19 || (position[0] != 'N' && position[0] != 'S') ||
+        (position[9] != 'E' && position[9] != 'W')) {
+        return false;
+    }
+    for (std::size_t i = 1; i < 19; ++i) {
+        if (i != 9 && (position[i] < '0' || position[i] > '9')) {
+            return false;
+        }
+    }
+    return true;
+}
+
 } // namespace orb

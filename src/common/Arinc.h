@@ -26,4 +26,7 @@ std::string ConvertCooARINC2Dec(std::string_view position);
 // Empty when a field is not made of digits.
 std::string FormateCooARINC(std::string_view position);
 
+// True for a well-formed 19-character position: N or S and 8 digits, E or W and 9 digits.
+bool isArincPosition(std::string_view position);
+
 } // namespace orb

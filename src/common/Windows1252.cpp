@@ -85,13 +85,19 @@ std::size_t decodeUtf8At(std::string_view s, std::size_t pos, char32_t& cp) {
 std::string decodeWindows1252(std::string_view bytes) {
     std::string out;
     out.reserve(bytes.size() + bytes.size() / 8);
-    for (char c : bytes) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte < 0x80) {
-            out.push_back(c);
-        } else {
-            appendUtf8(out, codePointOfByte(byte));
+    std::size_t i = 0;
+    while (i < bytes.size()) {
+        // Copy runs of ASCII at once: most of every data file is ASCII.
+        std::size_t run = i;
+        while (run < bytes.size() && static_cast<unsigned char>(bytes[run]) < 0x80) {
+            ++run;
         }
+        out.append(bytes.data() + i, run - i);
+        if (run < bytes.size()) {
+            appendUtf8(out, codePointOfByte(static_cast<unsigned char>(bytes[run])));
+            ++run;
+        }
+        i = run;
     }
     return out;
 }

@@ -1,0 +1,225 @@
+#include "aerodromes/AerodromeFile.h"
+
+#include "common/TextFile.h"
+#include "common/Windows1252.h"
+
+#include <limits>
+
+namespace orb {
+namespace {
+
+bool isCodeChar(char c) { return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'); }
+
+bool startsWith(std::string_view s, std::string_view prefix) { return s.substr(0, prefix.size()) == prefix; }
+
+// Position of `tag` at or after `from`, npos when absent.
+std::size_t findTag(std::string_view line, std::string_view tag, std::size_t from) {
+    return from > line.size() ? std::string_view::npos : line.find(tag, from);
+}
+
+} // namespace
+
+std::string aerodromeFileName(std::string_view cycle) { return "APT" + std::string(cycle) + ".txt"; }
+
+std::optional<AerodromeRecord> parseLiLine(std::string_view line) {
+    if (line.size() < 6 || !startsWith(line, "li")) {
+        return std::nullopt;
+    }
+    for (std::size_t i = 2; i < 6; ++i) {
+        if (!isCodeChar(line[i])) {
+            return std::nullopt;
+        }
+    }
+    AerodromeRecord r;
+    r.icao = std::string(line.substr(2, 4));
+    std::size_t pos = 6;
+    while (pos < line.size() && line[pos] >= '0' && line[pos] <= '9') {
+        ++pos;
+    }
+    r.weight = std::string(line.substr(6, pos - 6));
+    if (line.substr(pos, 2) == "ia") {
+        r.iata = std::string(line.substr(pos + 2, 3));
+        pos += 5;
+    }
+    if (const std::size_t cy = findTag(line, "cy", pos); cy != std::string_view::npos && cy <= pos + 1) {
+        r.cycle = std::string(line.substr(cy + 2, 4));
+        pos = std::min(line.size(), cy + 6);
+    }
+    // The name runs from "no" to the first "@"; the variation from there to "al".
+    const std::size_t no = findTag(line, "no", pos);
+    if (no != std::string_view::npos) {
+        const std::size_t at = line.find('@', no + 2);
+        if (at != std::string_view::npos) {
+            r.name = std::string(line.substr(no + 2, at - no - 2));
+            pos = at + 1;
+            const std::size_t al = findTag(line, "al", pos);
+            r.magneticVariation = std::string(line.substr(pos, al == std::string_view::npos ? 0 : al - pos));
+        } else {
+            pos = no + 2;
+        }
+    }
+    const std::size_t al = findTag(line, "al", pos);
+    const std::size_t ho = findTag(line, "ho", al == std::string_view::npos ? pos : al + 2);
+    if (al != std::string_view::npos) {
+        // Up to "ho"; a line cut short keeps what follows "al".
+        r.elevation = std::string(line.substr(al + 2, ho == std::string_view::npos ? std::string_view::npos : ho - al - 2));
+        pos = al + 2;
+    }
+    if (ho != std::string_view::npos) {
+        r.ho = std::string(line.substr(ho + 2, 5));
+        pos = std::min(line.size(), ho + 7);
+    }
+    const std::size_t po = findTag(line, "po", pos);
+    const std::size_t lr = findTag(line, "lr", pos);
+    if (lr != std::string_view::npos && (po == std::string_view::npos || lr < po)) {
+        const std::size_t na = findTag(line, "na", lr + 2);
+        const std::size_t end = (na != std::string_view::npos && (po == std::string_view::npos || na < po)) ? na : po;
+        r.longestRunwayFt = std::string(line.substr(lr + 2, end == std::string_view::npos ? 0 : end - lr - 2));
+        if (end == na && na != std::string_view::npos) {
+            r.navaid = std::string(line.substr(na + 2, po == std::string_view::npos ? 0 : po - na - 2));
+        }
+    }
+    if (po != std::string_view::npos) {
+        r.position = std::string(line.substr(po + 2));
+    }
+    return r;
+}
+
+AerodromeIndex AerodromeIndex::parse(std::string_view fileBytes) {
+    AerodromeIndex index;
+    if (fileBytes.size() >= std::numeric_limits<std::uint32_t>::max() / 2) {
+        index.loadError_ = "fichier trop volumineux";
+        return index;
+    }
+    index.text_ = decodeWindows1252(fileBytes);
+    const std::string_view text(index.text_);
+
+    // Line spans, CR LF or LF, the last line kept without an end.
+    index.lines_.reserve(text.size() / 40);
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find('\n', start);
+        const bool last = end == std::string_view::npos;
+        if (last) {
+            end = text.size();
+        }
+        std::size_t lineEnd = end;
+        if (!last && lineEnd > start && text[lineEnd - 1] == '\r') {
+            --lineEnd;
+        }
+        index.lines_.push_back({static_cast<std::uint32_t>(start), static_cast<std::uint32_t>(lineEnd - start)});
+        start = end + 1;
+    }
+
+    std::size_t recordStart = std::string_view::npos;
+    for (std::size_t i = 0; i < index.lines_.size(); ++i) {
+        if (!startsWith(index.line(i), "li")) {
+            continue;
+        }
+        if (recordStart == std::string_view::npos) {
+            index.headerLineCount_ = i;
+        } else {
+            index.addRecord(recordStart, i);
+        }
+        recordStart = i;
+    }
+    if (recordStart == std::string_view::npos) {
+        index.headerLineCount_ = index.lines_.size();
+    } else {
+        index.addRecord(recordStart, index.lines_.size());
+    }
+    return index;
+}
+
+void AerodromeIndex::addRecord(std::size_t firstLine, std::size_t endLine) {
+    auto record = parseLiLine(line(firstLine));
+    if (!record) {
+        skipped_.push_back({firstLine + 1, "ligne li sans code OACI lisible, enregistrement ignoré"});
+        return;
+    }
+    if (record->position.empty()) {
+        skipped_.push_back({firstLine + 1, "position absente"});
+    }
+    record->firstLine = static_cast<std::uint32_t>(firstLine);
+    record->lineCount = static_cast<std::uint32_t>(endLine - firstLine);
+    const auto n = static_cast<std::uint32_t>(records_.size());
+    byIcao_.try_emplace(record->icao, n);
+    byIcaoLast_[record->icao] = n;
+    if (!record->iata.empty()) {
+        byIata_.try_emplace(record->iata, n);
+    }
+    records_.push_back(std::move(*record));
+}
+
+AerodromeIndex AerodromeIndex::load(const std::filesystem::path& file) {
+    auto bytes = readFileBytes(file);
+    if (!bytes) {
+        AerodromeIndex index;
+        index.loadError_ = "Fichier introuvable ou illisible : " + file.string();
+        return index;
+    }
+    return parse(*bytes);
+}
+
+const AerodromeRecord* AerodromeIndex::find(std::string_view icao) const {
+    const auto it = byIcao_.find(std::string(icao));
+    return it == byIcao_.end() ? nullptr : &records_[it->second];
+}
+
+const AerodromeRecord* AerodromeIndex::findLast(std::string_view icao) const {
+    const auto it = byIcaoLast_.find(std::string(icao));
+    return it == byIcaoLast_.end() ? nullptr : &records_[it->second];
+}
+
+const AerodromeRecord* AerodromeIndex::findByIata(std::string_view iata) const {
+    const auto it = byIata_.find(std::string(iata));
+    return it == byIata_.end() ? nullptr : &records_[it->second];
+}
+
+std::vector<std::string_view> AerodromeIndex::recordLines(const AerodromeRecord& record) const {
+    std::vector<std::string_view> out;
+    out.reserve(record.lineCount);
+    for (std::size_t i = record.firstLine; i < record.firstLine + record.lineCount && i < lines_.size(); ++i) {
+        out.push_back(line(i));
+    }
+    return out;
+}
+
+std::string AerodromeIndex::recordText(const AerodromeRecord& record) const {
+    std::string out;
+    for (std::string_view l : recordLines(record)) {
+        out.append(l);
+        out += "\r\n";
+    }
+    return out;
+}
+
+std::string_view AerodromeIndex::recordLineStartingWith(const AerodromeRecord& record, std::string_view tag) const {
+    for (std::size_t i = record.firstLine; i < record.firstLine + record.lineCount && i < lines_.size(); ++i) {
+        if (startsWith(line(i), tag)) {
+            return line(i);
+        }
+    }
+    return {};
+}
+
+std::vector<std::string_view> AerodromeIndex::headerLines() const {
+    std::vector<std::string_view> out;
+    for (std::size_t i = 0; i < headerLineCount_; ++i) {
+        out.push_back(line(i));
+    }
+    return out;
+}
+
+std::string AerodromeIndex::version() const {
+    if (lines_.empty() || headerLineCount_ == 0) {
+        return {};
+    }
+    const std::string_view first = line(0);
+    if (first.find("Fichier") == std::string_view::npos && first.find("Initial file") == std::string_view::npos) {
+        return {};
+    }
+    return std::string(first.size() <= 4 ? first : first.substr(first.size() - 4));
+}
+
+} // namespace orb

@@ -1,0 +1,37 @@
+#include "aerodromes/AerodromeLookups.h"
+
+#include "common/Numbers.h"
+#include "common/VbText.h"
+
+namespace orb {
+
+std::string NomAPT(const AerodromeIndex& index, std::string_view icao) {
+    const AerodromeRecord* r = index.find(icao);
+    return r ? r->iata : std::string();
+}
+
+std::string OACI2IATA_APT(const AerodromeIndex& index, std::string_view icao) { return NomAPT(index, icao); }
+
+std::optional<long> PlusLonguePiste(const AerodromeIndex& index, std::string_view icao) {
+    const AerodromeRecord* r = index.findLast(icao);
+    if (!r) {
+        return std::nullopt;
+    }
+    return static_cast<long>(roundHalfEven(Val(r->longestRunwayFt) * 0.3048));
+}
+
+std::string LibelleTerrain(const AerodromeIndex& index, std::string_view icao) {
+    const AerodromeRecord* r = index.find(icao);
+    if (!r) {
+        return std::string(icao) + " (---) -";
+    }
+    const std::string iata = r->iata.empty() ? std::string("---") : r->iata;
+    return std::string(icao) + " (" + iata + ") " + PolonaiseSimple(r->name);
+}
+
+std::string PositionAPT(const AerodromeIndex& index, std::string_view icao) {
+    const AerodromeRecord* r = index.find(icao);
+    return r ? r->position : std::string();
+}
+
+} // namespace orb

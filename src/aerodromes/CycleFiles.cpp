@@ -1,0 +1,63 @@
+#include "aerodromes/CycleFiles.h"
+
+#include "common/Airac.h"
+#include "common/DataFiles.h"
+
+namespace orb {
+
+CycleFiles::Stamp CycleFiles::stampOf(const std::filesystem::path& dataFolder, const std::string& fileName) {
+    Stamp stamp;
+    const auto path = resolveDataFile(dataFolder, fileName);
+    if (!path) {
+        stamp.path = dataFolder / fileName;
+        return stamp;
+    }
+    std::error_code ec;
+    stamp.path = *path;
+    stamp.size = std::filesystem::file_size(*path, ec);
+    stamp.modified = std::filesystem::last_write_time(*path, ec);
+    return stamp;
+}
+
+const AerodromeIndex& CycleFiles::aerodromes(const std::filesystem::path& dataFolder, std::string_view cycle) {
+    const std::string name = isCycleCode(cycle) ? aerodromeFileName(cycle) : std::string();
+    const Stamp stamp = name.empty() ? Stamp{} : stampOf(dataFolder, name);
+    if (!aerodromes_ || !(stamp == aerodromeStamp_)) {
+        aerodromes_ = std::make_unique<AerodromeIndex>(name.empty() ? AerodromeIndex() : AerodromeIndex::load(stamp.path));
+        aerodromeStamp_ = stamp;
+    }
+    return *aerodromes_;
+}
+
+const NavaidIndex& CycleFiles::navaids(const std::filesystem::path& dataFolder, std::string_view cycle) {
+    const std::string name = isCycleCode(cycle) ? navaidFileName(cycle) : std::string();
+    const Stamp stamp = name.empty() ? Stamp{} : stampOf(dataFolder, name);
+    if (!navaids_ || !(stamp == navaidStamp_)) {
+        navaids_ = std::make_unique<NavaidIndex>(name.empty() ? NavaidIndex() : NavaidIndex::load(stamp.path));
+        navaidStamp_ = stamp;
+    }
+    return *navaids_;
+}
+
+void CycleFiles::reload() {
+    aerodromes_.reset();
+    navaids_.reset();
+}
+
+std::string newestAerodromeCycle(const std::filesystem::path& dataFolder) {
+    std::string best;
+    std::error_code ec;
+    for (std::filesystem::directory_iterator it(dataFolder, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (name.size() != 11 || !globMatchIgnoreCase("APT????.txt", name) || !it->is_regular_file(ec)) {
+            continue;
+        }
+        const std::string cycle = name.substr(3, 4);
+        if (isCycleCode(cycle) && (best.empty() || cycleOrder(cycle) > cycleOrder(best))) {
+            best = cycle;
+        }
+    }
+    return best;
+}
+
+} // namespace orb

@@ -1,0 +1,43 @@
+#pragma once
+// The aerodrome and navaid indexes of the cycle in use, read once and read again only when the
+// cycle or the file changes (another cycle, a reload, a new file dropped in the folder).
+#include "aerodromes/AerodromeFile.h"
+#include "aerodromes/NavaidFile.h"
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace orb {
+
+class CycleFiles {
+public:
+    // Indexes of `cycle` in `dataFolder` (names resolved without regard to case). A cycle code
+    // that is not four digits gives empty indexes. Each call checks the files' size and date
+    // and parses a file again only when it changed.
+    const AerodromeIndex& aerodromes(const std::filesystem::path& dataFolder, std::string_view cycle);
+    const NavaidIndex& navaids(const std::filesystem::path& dataFolder, std::string_view cycle);
+
+    // Forgets the indexes, so that the next call reads the files again.
+    void reload();
+
+private:
+    struct Stamp {
+        std::filesystem::path path;
+        std::uintmax_t size = 0;
+        std::filesystem::file_time_type modified{};
+        bool operator==(const Stamp&) const = default;
+    };
+    static Stamp stampOf(const std::filesystem::path& dataFolder, const std::string& fileName);
+
+    Stamp aerodromeStamp_;
+    std::unique_ptr<AerodromeIndex> aerodromes_;
+    Stamp navaidStamp_;
+    std::unique_ptr<NavaidIndex> navaids_;
+};
+
+// The highest cycle for which "APT<4 digits>.txt" exists in the folder (any case); empty when none.
+std::string newestAerodromeCycle(const std::filesystem::path& dataFolder);
+
+} // namespace orb

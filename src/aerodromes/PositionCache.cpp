@@ -1,0 +1,91 @@
+#include "aerodromes/PositionCache.h"
+
+#include "common/Arinc.h"
+#include "common/AtomicFile.h"
+#include "common/Numbers.h"
+#include "common/TextFile.h"
+#include "common/VbText.h"
+#include "common/Windows1252.h"
+
+#include <unordered_map>
+#include <unordered_set>
+
+namespace orb {
+
+std::string buildInfoTxt(const AerodromeIndex& index, const std::vector<std::string>& listCodes) {
+    const std::unordered_set<std::string> wanted(listCodes.begin(), listCodes.end());
+    std::string out;
+    out.reserve(index.size() * 22);
+    for (const AerodromeRecord& r : index.records()) {
+        if (!wanted.count(r.icao) || !isArincPosition(Left(r.position, 19))) {
+            continue;
+        }
+        const std::string position = Left(r.position, 19);
+        const std::string decimal = ConvertCooARINC2Dec(position);
+        const auto bar = decimal.find('|');
+        const double lat = parseDecimal(decimal.substr(0, bar));
+        const double lonEastNegative = parseDecimal(decimal.substr(bar + 1));
+        out += r.icao + "|" + formatNumber(lat, "00.00") + "|" + formatNumber(-lonEastNegative, "000.00") + "\r\n";
+    }
+    return out;
+}
+
+bool CreeInfoTxt(const std::filesystem::path& dataFolder, const AerodromeIndex& index,
+                 const std::vector<std::string>& listCodes, std::string* error) {
+    return writeFileAtomically(dataFolder / kPositionCacheFileName,
+                               encodeWindows1252(buildInfoTxt(index, listCodes)), error);
+}
+
+bool infoTxtIsStale(LocalDateTime writtenAt, LocalDateTime now) {
+    return now - writtenAt > std::chrono::hours(24 * 15);
+}
+
+std::optional<std::string> buildListeSketches(std::string_view infoTxt, const std::vector<std::string>& listCodes) {
+    if (listCodes.size() > kMaxSketchListSize) {
+        return std::nullopt;
+    }
+    std::unordered_map<std::string, std::vector<std::string>> linesByCode;
+    for (const std::string& line : splitLines(infoTxt)) {
+        linesByCode[Left(line, 4)].push_back(line);
+    }
+    std::string out;
+    for (const std::string& code : listCodes) {
+        const auto it = linesByCode.find(code);
+        if (it == linesByCode.end()) {
+            continue;
+        }
+        for (const std::string& line : it->second) {
+            out += line;
+            out += '*';
+        }
+    }
+    return out;
+}
+
+std::string buildListeSketchesINF(const std::vector<std::string>& statusLines, std::string_view kind) {
+    const std::string key = kind == "PPV0" ? std::string("PPV0") : "ST" + std::string(kind) + "-0";
+    std::string out;
+    for (const std::string& line : statusLines) {
+        if (line.find(key) != std::string::npos) {
+            continue;
+        }
+        const std::size_t ci = InStr(line, "|CI");
+        // Without "|CI", InStr gives 0 and the four characters from position 3 are taken.
+        out += Left(line, 4) + Mid(line, static_cast<long>(ci) + 3, 4) + "|";
+    }
+    return out;
+}
+
+std::vector<CachedPosition> parseInfoTxt(std::string_view infoTxt) {
+    std::vector<CachedPosition> out;
+    for (const std::string& line : splitLines(infoTxt)) {
+        const auto parts = Split(line, "|");
+        if (parts.size() < 3 || parts[0].size() != 4 || parts[1].empty() || parts[2].empty()) {
+            continue;
+        }
+        out.push_back({parts[0], ValLocale(std::string_view(parts[1])), ValLocale(std::string_view(parts[2]))});
+    }
+    return out;
+}
+
+} // namespace orb

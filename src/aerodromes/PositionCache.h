@@ -1,0 +1,50 @@
+#pragma once
+// The position cache Info.txt: one line per aerodrome of the aerodrome list, "CODE|lat|lon" in
+// decimal degrees ("00.00" and "000.00", South and West negative, always a full stop), in the
+// order of the aerodrome file. The point lists that maps and analyses read are built from it.
+#include "aerodromes/AerodromeFile.h"
+#include "common/Clock.h"
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace orb {
+
+inline constexpr const char* kPositionCacheFileName = "Info.txt";
+// The point list is built only for lists of at most this many aerodromes.
+inline constexpr std::size_t kMaxSketchListSize = 2000;
+
+// The text of Info.txt for the aerodromes of `listCodes` (List1), in aerodrome-file order.
+// Aerodromes whose position cannot be read are left out.
+std::string buildInfoTxt(const AerodromeIndex& index, const std::vector<std::string>& listCodes);
+
+// Writes Info.txt anew, whole and atomically, in `dataFolder`. False with `error` on failure.
+bool CreeInfoTxt(const std::filesystem::path& dataFolder, const AerodromeIndex& index,
+                 const std::vector<std::string>& listCodes, std::string* error = nullptr);
+
+// True when the cache written at `writtenAt` is more than 15 days old at `now`.
+bool infoTxtIsStale(LocalDateTime writtenAt, LocalDateTime now);
+
+// The point list ListeSketches: for each code of the list, in list order, every cache line of
+// that code followed by "*". nullopt when the list is longer than kMaxSketchListSize (the
+// caller keeps its previous list).
+std::optional<std::string> buildListeSketches(std::string_view infoTxt, const std::vector<std::string>& listCodes);
+
+// ListeSketchesINF: for each status-file line that does not hold the key of `kind` ("PPV0", or a
+// fleet type such as "773" for the key "ST773-0"), the line's code, the four characters after
+// its "|CI" (characters 3 to 6 when there is none) and "|".
+std::string buildListeSketchesINF(const std::vector<std::string>& statusLines, std::string_view kind);
+
+struct CachedPosition {
+    std::string icao;
+    double latDeg = 0;
+    double lonDeg = 0; // East positive
+};
+
+// Reads the lines of Info.txt back (either decimal separator); lines that do not read are skipped.
+std::vector<CachedPosition> parseInfoTxt(std::string_view infoTxt);
+
+} // namespace orb
