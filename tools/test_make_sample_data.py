@@ -1,0 +1,393 @@
+"""Self-checks of the sample-data generator.
+
+The reading side is written here again from the layout notes, independently of
+the generator, so that a writer fault shows up as a reader mismatch.
+Run: python3 -m unittest discover -s tools -p 'test_*.py'
+"""
+
+import csv
+import math
+import os
+import sys
+import tempfile
+import unittest
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import make_sample_data as gen  # noqa: E402
+
+
+def read_arinc(text):
+    """Latitude and longitude in degrees from a 19-character position (S, W negative)."""
+    lat, lon = text[:9], text[-10:]
+    la = int(lat[1:3]) + int(lat[3:5]) / 60 + (int(lat[5:7]) + int(lat[7:9]) / 100) / 3600
+    lo = int(lon[1:4]) + int(lon[4:6]) / 60 + (int(lon[6:8]) + int(lon[8:10]) / 100) / 3600
+    return (-la if lat[0] == "S" else la), (-lo if lon[0] == "W" else lo)
+
+
+def zone_offset_hours(ho):
+    """Offset in hours from characters 2-4 of the ho value, as the display reads it."""
+    k = ord(ho[1])
+    v = 64 - k if k < 74 else 65 - k if k <= 77 else k - 77 if k <= 89 else 0
+    hours = abs(v) + (int(ho[2:4]) / 60 if ho[2:4] != "00" else 0)
+    return 0 if v == 0 else hours * (1 if -v > 0 else -1)
+
+
+def tag_value(line, tag, end_tag=None, width=None):
+    start = line.find(tag) + len(tag)
+    if width is not None:
+        return line[start:start + width]
+    return line[start:line.find(end_tag, start)]
+
+
+class PositionTest(unittest.TestCase):
+    def test_positions_read_back_within_a_hundredth_of_a_second(self):
+        cases = [
+            (48.7263888889, 2.3822222222, "N48433500E002225600"),
+            (-33.9486111, 151.1772222, None),
+            (-16.6905994, -179.8769989, "S16412616W179523720"),   # 179 W, near the date line
+            (-16.4667, 179.3399963, None),                        # 179 E
+            (0.0, 180.0, "N00000000E180000000"),
+            (0.0, -180.0, "N00000000W180000000"),
+            (10.99999999, -0.0000001, "N11000000E000000000"),     # carries, no minus zero
+            (59.99999, 0.0083333333, None),
+            (-90.0, 0.0, "S90000000E000000000"),
+        ]
+        for lat, lon, expected in cases:
+            with self.subTest(lat=lat, lon=lon):
+                text = gen.arinc_position(lat, lon)
+                self.assertRegex(text, r"^[NS]\d{8}[EW]\d{9}$")
+                self.assertLessEqual(int(text[5:7]), 59)
+                self.assertLessEqual(int(text[3:5]), 59)
+                if expected:
+                    self.assertEqual(text, expected)
+                rlat, rlon = read_arinc(text)
+                self.assertAlmostEqual(rlat, lat, delta=0.01 / 3600 * 0.51)
+                self.assertAlmostEqual(abs(rlon), abs(lon), delta=0.01 / 3600 * 0.51)
+
+
+class ZoneTest(unittest.TestCase):
+    def test_zone_fields_read_back_to_the_offset(self):
+        cases = [  # source offset, field, offset as read
+            (1, "A00", 1), (9, "I00", 9), (10, "K00", 10), (12, "M00", 12),
+            (5.5, "E30", 5.5), (5.75, "E45", 5.75), (5.45, "E45", 5.75), (4.3, "D30", 4.5),
+            (12.75, "M45", 12.75), (0, "Z00", 0), (-1, "N00", -1), (-3.5, "P30", -3.5),
+            (-9.5, "V30", -9.5), (-12, "Y00", -12),
+            (13, "X00", -11), (14, "W00", -10),   # no letter east of +12: same clock time
+        ]
+        for offset, field, read in cases:
+            with self.subTest(offset=offset):
+                self.assertEqual(gen.zone_field(offset), field)
+                self.assertAlmostEqual(zone_offset_hours("C" + field + "N"), read)
+
+
+class RunwayWordsTest(unittest.TestCase):
+    def test_designators(self):
+        cases = [("9", ("09", "", False)), ("09L", ("09", "L", False)), ("36", ("36", "", False)),
+                 ("16T", ("16", "", True)), ("01C", ("01", "C", False)),
+                 ("H1", None), ("18W", None), ("06G", None), ("00", None), ("37", None),
+                 ("XX", None), ("13LC", None)]
+        for ident, expected in cases:
+            with self.subTest(ident=ident):
+                self.assertEqual(gen.parse_designator(ident), expected)
+
+    def test_surfaces(self):
+        cases = [("ASP", "ASPHALT"), ("asphalt", "ASPHALT"), ("ASPH-G", "ASPHALT"),
+                 ("CONC-F", "CONCRETE"), ("TURF-G", "TURF"), ("GRVL-DIRT-G", "GRAVEL / DIRT"),
+                 ("ASPH/ CONC", "ASPHALT / CONCRETE"), ("CON/ASP", "CONCRETE / ASPHALT"),
+                 ("GRE", "GRADED EARTH"), ("", ""), ("UNK", "UNKNOWN"),
+                 ("Piçarra", "PICARRA"), ("CRUSHED ROCK", "CRUSHED ROCK"),
+                 ("Tar - lights 5 clicks on 124.8", "ASPHALT"), ("B GR", "UNKNOWN"),
+                 ("composite", "COMPOSITE")]
+        for raw, expected in cases:
+            with self.subTest(raw=raw):
+                word = gen.surface_word(raw)
+                self.assertEqual(word, expected)
+                self.assertEqual(word, word.upper())
+
+
+def write_fixture(folder):
+    """A small source folder: Paris CDG-like field, a grass strip with no IATA code
+    and a digit in its code, a true-north field and one across the date line."""
+    of = os.path.join(folder, "openflights")
+    oa = os.path.join(folder, "ourairports")
+    os.makedirs(of)
+    os.makedirs(oa)
+    airports = [
+        [1382, "Charles de Gaulle International Airport", "Paris", "France", "CDG", "LFPG",
+         49.012798, 2.55, 392, 1, "E", "Europe/Paris", "airport", "OurAirports"],
+        [9001, "Saint-Ex's Field", "Lisle", "France", "\\N", "LF12",
+         48.5, 2.1, 300, 1, "E", "\\N", "airport", "OurAirports"],
+        [9002, "Resolute Bay Airport", "Resolute", "Canada", "YRB", "CYRB",
+         74.716, -94.969, 215, -6, "A", "America/Winnipeg", "airport", "OurAirports"],
+        [9003, "Matei Airport", "Matei", "Fiji", "TVU", "NFNM",
+         -16.6906, -179.877, 60, 12, "U", "Pacific/Fiji", "airport", "OurAirports"],
+    ]
+    with open(os.path.join(of, "airports.dat"), "w", encoding="utf-8", newline="") as f:
+        csv.writer(f, quoting=csv.QUOTE_NONNUMERIC).writerows(airports)
+    with open(os.path.join(of, "routes.dat"), "w", encoding="utf-8", newline="") as f:
+        w = csv.writer(f)
+        for k in range(250):
+            w.writerow(["AF", 1, "CDG", 1382, "XXX", 9999, "", 0, "320"])
+    runway_head = ["id", "airport_ref", "airport_ident", "length_ft", "width_ft", "surface",
+                   "lighted", "closed", "le_ident", "le_latitude_deg", "le_longitude_deg",
+                   "le_elevation_ft", "le_heading_degT", "le_displaced_threshold_ft",
+                   "he_ident", "he_latitude_deg", "he_longitude_deg", "he_elevation_ft",
+                   "he_heading_degT", "he_displaced_threshold_ft"]
+    runways = [
+        [1, 1, "LFPG", 13829, 148, "ASP", 1, 0, "08L", 48.9957, 2.55274, 338, 85, "",
+         "26R", 48.9988, 2.61018, 318, 265, 1969],
+        [2, 1, "LFPG", 13780, 148, "CON", 1, 0, "09R", 49.0206, 2.51306, 370, 86, "",
+         "27L", 49.0237, 2.57029, 387, 266, ""],
+        [3, 1, "LFPG", 1444, 99, "GRASS", 0, 0, "08H", 49.0157, 2.5585, "", 85, "",
+         "26H", 49.0160, 2.5646, "", 265, ""],
+        [4, 2, "LF12", 2300, "", "Turf-G", 0, 0, "9", "", "", "", "", "", "27", "", "", "", "", ""],
+        [5, 3, "CYRB", 6500, 200, "GRVL", 1, 0, "17T", 74.7253, -94.9771, "", "", "",
+         "35T", 74.7083, -94.9616, "", "", ""],
+        [6, 4, "NFNM", 3232, 75, "", 0, 0, "11", -16.6885, -179.8813, "", "", "",
+         "29", -16.6928, -179.8732, "", "", ""],
+    ]
+    with open(os.path.join(oa, "runways.csv"), "w", encoding="utf-8", newline="") as f:
+        w = csv.writer(f)
+        w.writerow(runway_head)
+        w.writerows(runways)
+    nav_head = ["id", "filename", "ident", "name", "type", "frequency_khz", "latitude_deg",
+                "longitude_deg", "elevation_ft", "iso_country", "dme_frequency_khz",
+                "dme_channel", "dme_latitude_deg", "dme_longitude_deg", "dme_elevation_ft",
+                "slaved_variation_deg", "magnetic_variation_deg", "usageType", "power",
+                "associated_airport"]
+    navaids = [
+        [1, "x", "CGN", "Charles de Gaulle", "VOR-DME", 115350, 49.0199, 2.5001, 300, "FR",
+         115350, "100X", 49.0201, 2.5003, "", "", 1.4, "BOTH", "HIGH", "LFPG"],
+        [2, "x", "OL", "Orly", "NDB", 340, 48.73, 2.38, 300, "FR", "", "", "", "", "", "",
+         1.2, "TERMINAL", "MEDIUM", ""],
+        [3, "x", "YRB", "Resolute", "NDB", 350, 74.72, -94.95, 200, "CA", "", "", "", "", "",
+         "", -20.0, "LO", "HIGH", "CYRB"],
+        [4, "x", "MT", "Matei", "NDB", 370, -16.69, -179.88, 10, "FJ", "", "", "", "", "", "",
+         12.0, "LO", "LOW", ""],
+        [5, "x", "XYZ", "Old one (closed 2016)", "NDB", 300, 48.0, 2.0, 0, "FR", "", "", "", "",
+         "", "", 1.0, "LO", "LOW", ""],
+    ]
+    with open(os.path.join(oa, "navaids.csv"), "w", encoding="utf-8", newline="") as f:
+        w = csv.writer(f)
+        w.writerow(nav_head)
+        w.writerows(navaids)
+    with open(os.path.join(oa, "airport-frequencies.csv"), "w", encoding="utf-8", newline="") as f:
+        w = csv.writer(f)
+        w.writerow(["id", "airport_ref", "airport_ident", "type", "description", "frequency_mhz"])
+        w.writerows([[1, 1, "LFPG", "ATIS", "DE GAULLE ATIS", 127.125],
+                      [2, 1, "LFPG", "TWR", "DE GAULLE TWR", 119.25],
+                      [3, 1, "LFPG", "MISC", "WHATEVER", 130.0],
+                      [4, 1, "LFPG", "TWR", "DUPLICATE", 119.25]])
+
+
+class GeneratedFilesTest(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.tmp = tempfile.TemporaryDirectory()
+        src = os.path.join(cls.tmp.name, "src")
+        write_fixture(src)
+        cls.out = os.path.join(cls.tmp.name, "out")
+        gen.generate(src, cls.out, "2612")
+        with open(os.path.join(cls.out, "APT2612.txt"), "rb") as f:
+            cls.raw = f.read()
+        with open(os.path.join(cls.out, "Navaids2612.txt"), "rb") as f:
+            cls.nav_raw = f.read()
+        cls.lines = cls.raw.decode("cp1252").split("\r\n")
+        cls.records = {}
+        for line in cls.lines:
+            if line.startswith("li"):
+                cls.records[line[2:6]] = []
+                current = cls.records[line[2:6]]
+            elif cls.records and line:
+                current.append(line)
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.tmp.cleanup()
+
+    def test_bytes_are_windows_1252_with_crlf_and_same_on_a_second_run(self):
+        for raw in (self.raw, self.nav_raw):
+            self.assertTrue(raw.endswith(b"\r\n"))
+            self.assertEqual(raw.count(b"\n"), raw.count(b"\r\n"))
+            self.assertEqual({b for b in raw if b > 127}, {0xB0})
+        again = os.path.join(self.tmp.name, "again")
+        gen.generate(os.path.join(self.tmp.name, "src"), again, "2612")
+        with open(os.path.join(again, "APT2612.txt"), "rb") as f:
+            self.assertEqual(f.read(), self.raw)
+
+    def test_header_and_records(self):
+        self.assertIn("Fichier", self.lines[0])
+        self.assertEqual(self.lines[0][-4:], "2612")
+        header = self.lines[:self.lines.index(next(l for l in self.lines if l.startswith("li")))]
+        self.assertFalse(any("li" in l or "ia" in l for l in header))
+        self.assertEqual(sorted(self.records), ["CYRB", "LF12", "LFPG", "NFNM"])
+
+    def test_li_line_fields_as_the_display_reads_them(self):
+        li = next(l for l in self.lines if l.startswith("liLFPG"))
+        cases = [  # tag, end tag or width, expected
+            ("ia", 3, "CDG"), ("cy", 4, "2612"), ("no", "@", "PARIS CHARLES DE GAULLE"),
+            ("@", "al", "1.4\u00b0E"), ("al", "ho", "392'"), ("ho", 5, "CA00Y"),
+            ("lr", "na", "13829"), ("na", "po", "CGN"),
+        ]
+        for tag, end, expected in cases:
+            with self.subTest(tag=tag):
+                if isinstance(end, int):
+                    self.assertEqual(tag_value(li, tag, width=end), expected)
+                else:
+                    self.assertEqual(tag_value(li, tag, end), expected)
+        lat, lon = read_arinc(li[li.find("po") + 2:])
+        self.assertAlmostEqual(lat, 49.012798, places=5)
+        self.assertAlmostEqual(lon, 2.55, places=5)
+        weight = li[6:li.find("ia")]
+        self.assertTrue(weight.isdigit())
+
+    def test_optional_li_parts_and_special_fields(self):
+        cases = {  # code: (starts with, variation text, ho value, has na)
+            "LF12": ("liLF12cy2612", "\u00b0E", "U", False),
+            "CYRB": ("liCYRB", "0.0\u00b0T", "C", True),
+            "NFNM": ("liNFNM", "\u00b0E", "C", True),
+        }
+        for code, (start, var_end, kind, has_na) in cases.items():
+            li = next(l for l in self.lines if l.startswith("li" + code))
+            with self.subTest(code=code):
+                self.assertTrue(li.startswith(start))
+                self.assertTrue(tag_value(li, "@", "al").endswith(var_end))
+                self.assertEqual(tag_value(li, "ho", width=1), kind)
+                self.assertEqual("na" in li, has_na)
+        nfnm = next(l for l in self.lines if l.startswith("liNFNM"))
+        self.assertTrue(nfnm.endswith("W179523720"))
+        self.assertEqual(tag_value(nfnm, "ho", width=5), "CM00N")
+
+    def test_runway_lines(self):
+        rws = [l for l in self.records["LFPG"] if l.startswith("RW")]
+        self.assertEqual([l[:5] for l in rws], ["RW08L", "RW09R", "RW26R", "RW27L"])  # no 08H
+        for line in rws:
+            with self.subTest(line=line[:5]):
+                p = line.find("po")
+                n = p - 1 - (5 if "ILS" in line else 0)
+                caption = line[:n].replace("X", "m X ") + "m " + line[line.find("["):line.find("]") + 1]
+                self.assertRegex(caption, r"^RW\d\d[LRC]? \d+m X \d+m \[\d{3}\u00b0\]$")
+                self.assertEqual(line[p + 21], "[")
+                data = line[line.find("sd") + 2:]
+                self.assertRegex(data, r"^\d+revt[A-Z /]*pcn(\d\d/[RF]/[A-D]/[WXYZ]/[TU])?$")
+        # magnetic bearing = true course between the source ends - variation (East +)
+        li = next(l for l in self.lines if l.startswith("liLFPG"))
+        var = float(tag_value(li, "@", "\u00b0")) * (-1 if tag_value(li, "@", "al").endswith("W") else 1)
+        p1, p2 = math.radians(48.9957), math.radians(48.9988)
+        dl = math.radians(2.61018 - 2.55274)
+        true = math.degrees(math.atan2(math.sin(dl) * math.cos(p2),
+                                       math.cos(p1) * math.sin(p2) - math.sin(p1) * math.cos(p2) * math.cos(dl)))
+        for designator, course in (("RW08L", true), ("RW26R", true + 180)):
+            line = next(l for l in rws if l.startswith(designator))
+            self.assertEqual(int(line[line.find("[") + 1:line.find("\u00b0")]), round((course - var) % 360))
+        r26 = next(l for l in rws if l.startswith("RW26R"))
+        self.assertIn("sd1969revt", r26)
+        # the threshold of 26R lies 1969 ft west of the runway end
+        lat, lon = read_arinc(r26[r26.find("po") + 2:r26.find("[")])
+        moved = gen.distance_nm(lat, lon, 48.9988, 2.61018) * 1852
+        self.assertAlmostEqual(moved, 1969 * 0.3048, delta=1.0)
+        self.assertTrue(r26.startswith("RW26R 4215X45"))
+        lf12 = self.records["LF12"]
+        self.assertEqual([l[:12] for l in lf12], ["RW09 701X23p", "RW27 701X23p"])
+        self.assertTrue(all("revtTURFpcn" in l and l.endswith("pcn") for l in lf12))
+
+    def test_ils_lines_match_their_runways(self):
+        rec = self.records["LFPG"]
+        classes = {l[:5]: l[l.find("ILSC"):l.find("ILSC") + 5] for l in rec
+                   if l.startswith("RW") and "ILSC" in l}
+        ils = [l for l in rec if l.startswith("[ils ")]
+        self.assertTrue(classes)
+        for line in ils:
+            f = line.split("|")
+            with self.subTest(line=line):
+                self.assertEqual(len(f), 5)
+                shown = "ILS %s (%s/%s) - %03d\u00b0 GP = %.2f\u00b0" % (
+                    f[0][5:], f[4], f[1], int(f[2]), float(f[3])) if f[3] else None
+                runway = next(l for l in rec if l.startswith(f[0][5:] + " "))
+                bearing = runway[runway.find("[") + 1:runway.find("\u00b0")]
+                self.assertEqual(f[2], bearing)
+                if shown:
+                    self.assertIn(f[0][5:], classes)
+                self.assertIn(f[4], gen.ILS_FREQUENCIES)
+        self.assertEqual(sorted(l.split("|")[0][5:] for l in ils if l.split("|")[3]),
+                         sorted(classes))
+
+    def test_lists_and_msa_columns(self):
+        rec = self.records["LFPG"]
+        co = next(l for l in rec if l.startswith("co"))
+        self.assertEqual(co, "coATI 127.125H|TWR 119.25H|")  # MISC dropped, duplicate once
+        ap = next(l for l in rec if l.startswith("ap"))[2:].split("|")
+        self.assertEqual(ap[-1], "")
+        self.assertIn("I08L", ap)
+        msa = [l for l in rec if l.startswith("msa")]
+        self.assertTrue(msa)
+        for line in msa:
+            with self.subTest(line=line[:25]):
+                self.assertEqual(len(line), 135)
+                self.assertEqual(line[9:13], "LFPG")
+                self.assertIn(line[16:21].strip(), ("CGN", "LFPG"))
+                self.assertIn(line[122], "MT")
+                first = line[45:56]
+                self.assertRegex(first, r"^\d{3}\d{3}\d{3}25$")
+                self.assertGreaterEqual(int(line[51:54]) * 100, 392 + 1000)
+        kinds = [l[:2] if not l.startswith("[ils") else "[i" for l in rec]
+        order = ["RW", "[i", "co", "ap", "si", "st", "ms"]
+        self.assertEqual(kinds, sorted(kinds, key=order.index))
+
+    def test_navaid_lines(self):
+        lines = self.nav_raw.decode("cp1252").split("\r\n")[:-1]
+        self.assertEqual([l.split("|")[0] for l in lines], ["CGN", "MT", "OL", "YRB"])  # closed one left out
+        cgn = lines[0].split("|")
+        lat, lon = read_arinc(cgn[1] + cgn[2])
+        self.assertAlmostEqual(lat, 49.0199, places=5)
+        self.assertAlmostEqual(lon, 2.5001, places=5)
+        self.assertEqual(cgn[3:7], ["115.35", "VDB", "CHARLES DE GAULLE", "1.4\u00b0E"])
+        self.assertEqual(len(cgn), 9)
+        self.assertEqual((len(cgn[7]), len(cgn[8])), (9, 10))
+        ol = lines[2].split("|")
+        self.assertEqual(ol[3:5], ["340", "HNM"])
+        self.assertNotIn(ol[4][1], "IOMB")
+        for line in lines:
+            f = line.split("|")
+            with self.subTest(ident=f[0]):
+                self.assertIn(len(f), (7, 9))
+                self.assertRegex(f[1], r"^[NS]\d{8}$")
+                self.assertRegex(f[2], r"^[EW]\d{9}$")
+
+
+class RecordCheckTest(unittest.TestCase):
+    GOOD = [
+        "liLFXX12iaXXXcy2612noTEST FIELD@1.0\u00b0Eal100'hoCA00Ylr6562naABCpoN48000000E002000000",
+        "RW09 2000X45ILSC1poN48000000E002000000[090\u00b0]sd0revtASPHALTpcn40/F/B/W/T",
+        "RW27 2000X45poN48000000E002010000[270\u00b0]sd0revtASPHALTpcn40/F/B/W/T",
+        "[ils RW09|IABC|090|3.00|110.30",
+        "coTWR 118.70H|",
+        "apI09-|R27-|",
+        "msa" + gen.msa_record("LFXX", "ABC", "VHF", [(0, 360, 2500, 25)], False, 1, "2612"),
+    ]
+
+    def test_a_good_record_passes(self):
+        self.assertEqual(gen.check_record(self.GOOD), [])
+
+    def test_faults_are_caught(self):
+        cases = {
+            "surface holding a tag": (1, lambda l: l.replace("ASPHALT", "Composite co")),
+            "no revt": (1, lambda l: l.replace("revt", "")),
+            "li inside a line": (4, lambda l: "coTWR 118.70|li|"),
+            "list line before runway": (6, None),
+            "name with a lower-case tag": (0, lambda l: l.replace("TEST FIELD", "TEST hoFIELD")),
+            "ILS line without glide-path field": (3, lambda l: "[ils RW09|IABC|090|110.30"),
+            "short msa line": (6, lambda l: l[:100]),
+        }
+        for name, (index, change) in cases.items():
+            rec = list(self.GOOD)
+            if change is None:
+                rec.insert(1, rec.pop(index))
+            else:
+                rec[index] = change(rec[index])
+            with self.subTest(name):
+                self.assertNotEqual(gen.check_record(rec), [])
+
+
+if __name__ == "__main__":
+    unittest.main()
