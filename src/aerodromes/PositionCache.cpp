@@ -2,6 +2,7 @@
 
 #include "common/Arinc.h"
 #include "common/AtomicFile.h"
+#include "common/DataFiles.h"
 #include "common/Numbers.h"
 #include "common/TextFile.h"
 #include "common/VbText.h"
@@ -32,12 +33,35 @@ std::string buildInfoTxt(const AerodromeIndex& index, const std::vector<std::str
 
 bool CreeInfoTxt(const std::filesystem::path& dataFolder, const AerodromeIndex& index,
                  const std::vector<std::string>& listCodes, std::string* error) {
-    return writeFileAtomically(dataFolder / kPositionCacheFileName,
+    return writeFileAtomically(dataFilePath(dataFolder, kPositionCacheFileName),
                                encodeWindows1252(buildInfoTxt(index, listCodes)), error);
 }
 
 bool infoTxtIsStale(LocalDateTime writtenAt, LocalDateTime now) {
     return now - writtenAt > std::chrono::hours(24 * 15);
+}
+
+std::optional<std::string> RenseigneSketches(const std::filesystem::path& dataFolder, const AerodromeIndex& index,
+                                             const std::vector<std::string>& listCodes, LocalDateTime now,
+                                             std::string* error) {
+    const std::filesystem::path cache = dataFilePath(dataFolder, kPositionCacheFileName);
+    const auto writtenAt = fileModifiedLocal(cache);
+    if (!writtenAt || infoTxtIsStale(*writtenAt, now)) {
+        if (!writeFileAtomically(cache, encodeWindows1252(buildInfoTxt(index, listCodes)), error)) {
+            return std::nullopt;
+        }
+    }
+    if (listCodes.size() > kMaxSketchListSize) {
+        return std::nullopt;
+    }
+    const auto bytes = readFileBytes(cache);
+    if (!bytes) {
+        if (error) {
+            *error = "Lecture impossible de " + cache.string();
+        }
+        return std::nullopt;
+    }
+    return buildListeSketches(decodeWindows1252(*bytes), listCodes);
 }
 
 std::optional<std::string> buildListeSketches(std::string_view infoTxt, const std::vector<std::string>& listCodes) {

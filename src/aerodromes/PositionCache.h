@@ -38,6 +38,13 @@ std::optional<std::string> buildListeSketches(std::string_view infoTxt, const st
 // its "|CI" (characters 3 to 6 when there is none) and "|".
 std::string buildListeSketchesINF(const std::vector<std::string>& statusLines, std::string_view kind);
 
+// Brings Info.txt up to date (written anew when missing or stale at `now`) and builds the point
+// list of `listCodes`. nullopt when the list is too long (the caller keeps its previous list) or
+// when the cache cannot be written or read (`error` says why).
+std::optional<std::string> RenseigneSketches(const std::filesystem::path& dataFolder, const AerodromeIndex& index,
+                                             const std::vector<std::string>& listCodes, LocalDateTime now,
+                                             std::string* error = nullptr);
+
 struct CachedPosition {
     std::string icao;
     double latDeg = 0;

@@ -4,11 +4,26 @@
 
 namespace orb {
 
-LocalDateTime SystemClock::now() const {
-    const std::time_t t = std::time(nullptr);
+namespace {
+
+LocalDateTime localOf(std::time_t t) {
     std::tm tm{};
     localtime_r(&t, &tm);
     return makeLocalDateTime(tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec);
+}
+
+} // namespace
+
+LocalDateTime SystemClock::now() const { return localOf(std::time(nullptr)); }
+
+std::optional<LocalDateTime> fileModifiedLocal(const std::filesystem::path& path) {
+    std::error_code ec;
+    const auto written = std::filesystem::last_write_time(path, ec);
+    if (ec) {
+        return std::nullopt;
+    }
+    const auto system = std::chrono::file_clock::to_sys(written);
+    return localOf(std::chrono::system_clock::to_time_t(system));
 }
 
 const Clock& systemClock() {

@@ -1,6 +1,8 @@
 #pragma once
 // The one source of "now" for every date rule, injectable so that rules can be tested on a fixed day.
 #include <chrono>
+#include <filesystem>
+#include <optional>
 
 namespace orb {
 
@@ -35,5 +37,8 @@ const Clock& systemClock();
 
 // Builds a local date and time from its parts (month 1-12, day 1-31).
 LocalDateTime makeLocalDateTime(int year, int month, int day, int hour = 0, int minute = 0, int second = 0);
+
+// The local date and time at which a file was last written; nullopt when it cannot be read.
+std::optional<LocalDateTime> fileModifiedLocal(const std::filesystem::path& path);
 
 } // namespace orb

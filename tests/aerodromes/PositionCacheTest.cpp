@@ -38,6 +38,21 @@ TEST(PositionCache, WrittenWholeAndReadBack) {
     EXPECT_DOUBLE_EQ(positions[2].latDeg, 51.47); // a comma written elsewhere still reads
 }
 
+TEST(PositionCache, RebuiltWhenMissingOrStale) {
+    const test::TempDir tmp;
+    const auto index = AerodromeIndex::parse(kFile);
+    const auto now = makeLocalDateTime(2030, 1, 1);
+    // Missing: written, then read.
+    EXPECT_EQ(RenseigneSketches(tmp.path(), index, {"KJFK", "LFPG"}, now), "KJFK|40.64|-073.78*LFPG|48.72|002.38*");
+    // Fresh (written just now, long before 2030): kept as it is, even if the list changed.
+    tmp.write("Info.txt", "LFPG|01.00|001.00\r\n");
+    EXPECT_EQ(RenseigneSketches(tmp.path(), index, {"LFPG"}, makeLocalDateTime(2020, 1, 1)), "LFPG|01.00|001.00*");
+    // Stale: written anew from the index.
+    EXPECT_EQ(RenseigneSketches(tmp.path(), index, {"LFPG"}, now), "LFPG|48.72|002.38*");
+    // Too long a list: the caller keeps its own.
+    EXPECT_FALSE(RenseigneSketches(tmp.path(), index, std::vector<std::string>(2001, "LFPG"), now));
+}
+
 TEST(PositionCache, AgeRule) {
     const auto written = makeLocalDateTime(2026, 12, 1, 10, 0, 0);
     EXPECT_FALSE(infoTxtIsStale(written, makeLocalDateTime(2026, 12, 16, 10, 0, 0)));
