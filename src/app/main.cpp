@@ -1,7 +1,9 @@
 // Starts Qt and the main window on the data folder.
 #include "common/Clock.h"
 #include "mainwindow/MainWindow.h"
+#include "mainwindow/MessageDialog.h"
 #include "platform/DataFolder.h"
+#include "platform/SettingsStore.h"
 
 #include <QApplication>
 
@@ -10,7 +12,16 @@ int main(int argc, char* argv[]) {
     QApplication::setOrganizationName(QStringLiteral("Orbelins"));
     QApplication::setApplicationName(QStringLiteral("Orbelins"));
 
-    orb::MainWindow window(orb::baseDataFolder(), orb::systemClock());
+    orb::SettingsStore settings;
+    orb::MessageDialog dialogs;
+    orb::MainWindow window(orb::baseDataFolder(), orb::systemClock(), settings, dialogs);
+    dialogs.setParent(&window);
+    QObject::connect(&window, &orb::MainWindow::noDataLeft, &app, [] { QApplication::exit(1); });
+    if (!window.Form_Load()) {
+        return 1; // nothing usable in the data folder: the user was told, nothing is saved
+    }
     window.show();
-    return QApplication::exec();
+    const int code = QApplication::exec();
+    settings.sync();
+    return code;
 }

@@ -42,6 +42,11 @@ double Val(std::string_view text);
 // text does not start with one.
 double parseDecimal(std::string_view text);
 
+// Orders entries as a sorted list box does: without regard to ASCII case, equal entries kept
+// (stable, so entries that differ only by case keep the order they were added in).
+void sortListBox(std::vector<std::string>& entries);
+bool listBoxLess(std::string_view a, std::string_view b);
+
 // Trims blanks and tabs at both ends.
 std::string_view trim(std::string_view text);
 

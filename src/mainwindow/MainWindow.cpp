@@ -1,64 +1,343 @@
 #include "mainwindow/MainWindow.h"
 
 #include "aerodromes/AbbreviationsWindow.h"
-#include "common/Airac.h"
+#include "common/AtomicFile.h"
 #include "common/DataFiles.h"
+#include "common/TextFile.h"
+#include "mainwindow/Initialisation.h"
+#include "mainwindow/Shutdown.h"
+#include "platform/Colors.h"
+#include "platform/Companion.h"
 
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QDateTime>
+#include <QDir>
 #include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QStatusBar>
 #include <QVBoxLayout>
 
 namespace orb {
+namespace {
 
-MainWindow::MainWindow(std::filesystem::path dataFolder, const Clock& clock, QWidget* parent)
-    : QMainWindow(parent) {
+QString q(const std::string& s) { return QString::fromStdString(s); }
+
+constexpr const char* kUpdateStamp = "MAJAPT.TXT";
+constexpr const char* kNoDataMessage = "Mise a jour mal effectuée, veuillez relancer le programme !";
+
+void setTextColor(QWidget* w, int windowsColor) {
+    if (!w) {
+        return;
+    }
+    QPalette p = w->palette();
+    p.setColor(QPalette::WindowText, fromWindowsColor(windowsColor));
+    p.setColor(QPalette::Text, fromWindowsColor(windowsColor));
+    w->setPalette(p);
+}
+
+} // namespace
+
+MainWindow::MainWindow(std::filesystem::path dataFolder, const Clock& clock, Settings& settings, Dialogs& dialogs,
+                       QWidget* parent)
+    : QMainWindow(parent), clock_(clock), settings_(settings), dialogs_(dialogs) {
     setObjectName(QStringLiteral("Main"));
     setWindowTitle(QStringLiteral("Orbelins"));
-    resize(1280, 720);
-
     state_.RepData = std::move(dataFolder);
-    const CycleCodes cycles = CalculeCycles(clock.now());
-    state_.CYC_PREC = cycles.previous;
-    state_.CYC_ACTUEL = cycles.current;
-    state_.CYC_FUT = cycles.next;
-    // Without a file for the calendar's cycle, the newest cycle of the folder is used.
-    if (!FileExiste(state_.RepData / aerodromeFileName(state_.CYC_ACTUEL))) {
-        if (const std::string newest = newestAerodromeCycle(state_.RepData); !newest.empty()) {
-            state_.CYC_ACTUEL = newest;
-        }
-    }
+    buildControls();
+}
 
+void MainWindow::buildControls() {
+    resize(1366, 740);
     auto* tools = menuBar()->addMenu(QStringLiteral("Outils"));
     auto* glossary = tools->addAction(QStringLiteral("Abréviations"));
-    glossary->setObjectName(QStringLiteral("Btn(58)"));
     glossary->setToolTip(QStringLiteral("Dictionnaire des acronymes"));
     connect(glossary, &QAction::triggered, this, [this] { openAbbreviations(); });
 
     auto* central = new QWidget(this);
     auto* layout = new QVBoxLayout(central);
-    cycleLabel_ = new QLabel(central);
-    cycleLabel_->setObjectName(QStringLiteral("InfoCYC"));
-    layout->addWidget(cycleLabel_);
-    layout->addStretch(1);
+    auto add = [&](QWidget* w, const char* name) {
+        w->setObjectName(QString::fromLatin1(name));
+        layout->addWidget(w);
+        return w;
+    };
+    add(new QLabel(QStringLiteral("-----"), central), "InfoCYC");
+    add(new QPlainTextEdit(central), "Text3");
+    add(new QLineEdit(central), "Text2(0)");
+    add(new QLineEdit(central), "T(0)");
+    add(new QLabel(QStringLiteral("12000 Terrains"), central), "Label1");
+    add(new QListWidget(central), "List1");
+    add(new QListWidget(central), "List2");
+    for (int i = 0; i < 5; ++i) {
+        add(new QLabel(central), qPrintable(QStringLiteral("Ex(%1)").arg(i)));
+    }
+    for (const char* name : {"Btn(7)", "Btn(8)", "Btn(43)", "Btn(57)", "Btn(83)", "Label2(41)", "Label10(0)", "OP(8)", "OP(9)"}) {
+        add(new QLabel(central), name)->setVisible(false);
+    }
+    for (int i = 0; i < 10; ++i) {
+        add(new QLabel(central), qPrintable(QStringLiteral("PT(%1)").arg(i)))->setVisible(false);
+    }
+    add(new QCheckBox(QStringLiteral("Kml auto Open"), central), "Check17");
     setCentralWidget(central);
-    showCycle();
+    connect(find<QListWidget>(QStringLiteral("List1")), &QListWidget::currentTextChanged, this,
+            [this](const QString& code) {
+                if (!code.isEmpty() && code.toStdString() != state_.shownIcao) {
+                    showAerodrome(code.toStdString());
+                }
+            });
 }
 
 const AerodromeIndex& MainWindow::aerodromes() { return cycleFiles_.aerodromes(state_.RepData, state_.CYC_ACTUEL); }
 
 const NavaidIndex& MainWindow::navaids() { return cycleFiles_.navaids(state_.RepData, state_.CYC_ACTUEL); }
 
-void MainWindow::showCycle() {
-    const AerodromeIndex& index = aerodromes();
-    const QString cycle = QString::fromStdString(state_.CYC_ACTUEL);
-    cycleLabel_->setText(QStringLiteral("Cycle AIRAC %1 : %2 terrains").arg(cycle).arg(index.size()));
-    cycleLabel_->setToolTip(QString::fromStdString(ValiditeCycle(state_.CYC_ACTUEL)));
-    if (!index.loadError().empty()) {
-        statusBar()->showMessage(QString::fromStdString(index.loadError()));
-    } else {
-        statusBar()->showMessage(QStringLiteral("Données : %1").arg(QString::fromStdString(state_.RepData.string())));
+bool MainWindow::Form_Load() {
+    state_.DecalJours = 0;
+    // The company network probe belongs to the updates subsystem; until it exists the program
+    // takes the offline branch: no update hand-over, KML files always opened.
+    state_.ReseauCompagnie = 0;
+    if (state_.ReseauCompagnie == 0) {
+        std::error_code ec;
+        std::filesystem::remove(dataFilePath(state_.RepData, kUpdateStamp), ec);
     }
+    readStartupSettings(settings_, state_.options, state_.ReseauCompagnie != 0);
+    if (auto* check17 = find<QCheckBox>(QStringLiteral("Check17"))) {
+        check17->setVisible(state_.ReseauCompagnie != 0);
+        check17->setChecked(state_.options.Check17 == 1);
+    }
+    // Company lists (IGO34 studies, security list) are loaded here by the fleet-status subsystem.
+    if (!Initialisation(false)) {
+        return false;
+    }
+    showStartupOptionalControls();
+    // Update status, runway-length algorithm, schedule archive, greeting and role notes are
+    // started here by their own subsystems.
+    state_.options.Check[14] = 1;
+    return true;
+}
+
+void MainWindow::showStartupOptionalControls() {
+    const bool egpws = FileExiste(state_.RepData / "EGPWS.csv");
+    if (auto* w = find<QWidget>(QStringLiteral("Label2(41)"))) {
+        w->setVisible(egpws);
+    }
+    if (auto* w = find<QWidget>(QStringLiteral("Btn(83)"))) {
+        w->setVisible(egpws);
+    }
+    if (auto* w = find<QWidget>(QStringLiteral("Btn(57)"))) {
+        w->setVisible(FileExiste(state_.RepData / "ResPistesZQ.csv") || FileExiste(state_.RepData / "ResPistes.csv"));
+    }
+}
+
+bool MainWindow::Initialisation(bool swap) {
+    state_.lists = {};
+    const CycleCodes current{state_.CYC_PREC, state_.CYC_ACTUEL, state_.CYC_FUT};
+    const CycleChoice choice = chooseCycle(state_.RepData, current, swap, clock_.now());
+    state_.CYC_PREC = choice.cycles.previous;
+    state_.CYC_ACTUEL = choice.cycles.current;
+    state_.CYC_FUT = choice.cycles.next;
+    if (swap) {
+        state_.T3 = state_.CYC_ACTUEL;
+    }
+    if (auto* w = find<QLabel>(QStringLiteral("Btn(7)"))) {
+        w->setText(q(choice.btn7Caption));
+        w->setVisible(!choice.fellBack && !choice.btn7Caption.empty());
+    }
+    if (auto* w = find<QWidget>(QStringLiteral("Btn(8)"))) {
+        w->setVisible(!choice.fellBack);
+    }
+    if (auto* w = find<QWidget>(QStringLiteral("Btn(43)"))) {
+        w->setVisible(choice.btn43Visible);
+    }
+    if (!choice.found) {
+        handOverWithoutData();
+        if (state_.InitFaite) {
+            emit noDataLeft();
+        }
+        return false;
+    }
+
+    const AerodromeIndex& index = aerodromes();
+    state_.dataVersion = index.version();
+    const bool orange = readInitialisationSettings(settings_, state_.options);
+
+    if (state_.options.Check8[8] == 0) {
+        state_.lists = buildAllAerodromeLists(index, state_.options);
+    } else {
+        const std::string statusName = "StatusPPV" + state_.CYC_ACTUEL + ".txt";
+        const auto statusFile = resolveDataFile(state_.RepData, statusName);
+        const auto lines = statusFile ? readTextLines(*statusFile) : std::nullopt;
+        if (lines) {
+            state_.lists = buildCompanyLists(*lines);
+        } else {
+            state_.lists.companyMode = true;
+            dialogs_.information(QStringLiteral("Orbelins"),
+                                 QStringLiteral("Fichier Status %1 absent !").arg(q(state_.CYC_ACTUEL)));
+        }
+    }
+    state_.lists.countOrange = state_.lists.countOrange || orange;
+    showCycle();
+    showLists();
+
+    const int restore = entryToRestore(state_.lists.List1, settings_.read("data", "last", "LFPO"));
+    if (restore >= 0) {
+        showAerodrome(state_.lists.List1[static_cast<std::size_t>(restore)]);
+    }
+    if (state_.options.Check1 == 1) {
+        state_.CheminINI = fmsContentPath(state_.RepData, state_.shownIcao.empty() ? state_.CYC_ACTUEL : state_.T3);
+    }
+    state_.InitFaite = true;
+    // The status panel and the programme report of the aerodrome shown are refreshed here by
+    // their subsystems.
+    ChargeVignettesPT();
+    return true;
+}
+
+bool MainWindow::rebuildLists() { return Initialisation(false); }
+
+void MainWindow::handOverWithoutData() {
+    const std::filesystem::path tool = settings_.read("data", kUpdateToolKey);
+    if (state_.ReseauCompagnie != 0 && companionInstalled(tool)) {
+        std::error_code ec;
+        std::filesystem::remove(dataFilePath(state_.RepData, kUpdateStamp), ec);
+        std::filesystem::remove(tool.parent_path() / "OrbelinData.zip", ec);
+        const CompanionStart start = startCompanion("L'outil de mise à jour", tool, {QStringLiteral("S")}, state_.RepData);
+        if (start.started) {
+            const QString now = QDateTime::currentDateTime().toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"));
+            writeFileAtomically(dataFilePath(state_.RepData, kUpdateStamp), now.toStdString() + "\r\n");
+        } else {
+            dialogs_.information(QStringLiteral("Orbelins"), q(start.message));
+        }
+    }
+    dialogs_.information(QStringLiteral("Orbelins"), QString::fromUtf8(kNoDataMessage));
+    unloaded_ = true; // the program ends without saving anything
+}
+
+void MainWindow::showCycle() {
+    setWindowTitle(QStringLiteral("Orbelins V.%1 - Cycle %2").arg(QStringLiteral(ORBELINS_VERSION), q(state_.CYC_ACTUEL)));
+    if (auto* info = find<QLabel>(QStringLiteral("InfoCYC"))) {
+        info->setText(QStringLiteral("Cycle %1").arg(q(state_.CYC_ACTUEL)));
+        info->setToolTip(q(ValiditeCycle(state_.CYC_ACTUEL)));
+    }
+    if (auto* text3 = find<QPlainTextEdit>(QStringLiteral("Text3"))) {
+        text3->setPlainText(q(state_.lists.Text3).replace(QStringLiteral("\r\n"), QStringLiteral("\n")).trimmed());
+    }
+    statusBar()->showMessage(q(splashText(ORBELINS_VERSION, state_.dataVersion)).replace(QStringLiteral("\r\n"), QStringLiteral(" - ")));
+}
+
+void MainWindow::showLists() {
+    const auto fill = [this](const char* name, const std::vector<std::string>& entries) {
+        auto* list = find<QListWidget>(QString::fromLatin1(name));
+        if (!list) {
+            return;
+        }
+        const QSignalBlocker block(list);
+        list->setSortingEnabled(false); // the entries come sorted as the program sorts them
+        list->clear();
+        QStringList items;
+        items.reserve(static_cast<qsizetype>(entries.size()));
+        for (const auto& e : entries) {
+            items << q(e);
+        }
+        list->addItems(items);
+    };
+    fill("List1", state_.lists.List1);
+    fill("List2", state_.lists.List2);
+    fill("ListeExc", state_.lists.ListeExc);
+    if (auto* label = find<QLabel>(QStringLiteral("Label1"))) {
+        label->setText(QStringLiteral("%1 terrains.").arg(state_.lists.count));
+        if (state_.lists.countOrange) {
+            setTextColor(label, 33023);
+        }
+    }
+    static constexpr int kLegend[5] = {0x969696, 33023, 0xFF0000, 32768, 0xB4B4B4};
+    for (int i = 0; i < 5; ++i) {
+        setTextColor(find<QWidget>(QStringLiteral("Ex(%1)").arg(i)), kLegend[i]);
+    }
+    const QString m = q(state_.options.Minipiste);
+    if (auto* w = find<QLabel>(QStringLiteral("Label10(0)"))) {
+        w->setText(QStringLiteral("> à %1 m. < à %1 m.").arg(m));
+    }
+    if (auto* w = find<QWidget>(QStringLiteral("OP(9)"))) {
+        w->setProperty("text", QStringLiteral("En NDB mais piste < à %1 (m)").arg(m));
+    }
+    if (auto* w = find<QWidget>(QStringLiteral("OP(8)"))) {
+        w->setProperty("text", QStringLiteral("Au Manex mais piste < à %1 (m)").arg(m));
+    }
+}
+
+bool MainWindow::showAerodrome(const std::string& icao) {
+    const AerodromeRecord* record = aerodromes().find(icao);
+    state_.Text1.clear();
+    if (!record) {
+        return false;
+    }
+    state_.Text1 = aerodromes().recordText(*record);
+    state_.shownIcao = record->icao;
+    state_.T3 = record->cycle;
+    state_.Text12 = "L1";
+    if (auto* t0 = find<QLineEdit>(QStringLiteral("T(0)"))) {
+        t0->setText(q(record->icao));
+    }
+    if (auto* list = find<QListWidget>(QStringLiteral("List1"))) {
+        const auto items = list->findItems(q(record->icao), Qt::MatchExactly);
+        if (!items.isEmpty() && list->currentItem() != items.front()) {
+            const QSignalBlocker block(list);
+            list->setCurrentItem(items.front());
+        }
+    }
+    // The aerodrome display paints the record here.
+    return true;
+}
+
+void MainWindow::ChargeVignettesPT() {
+    const QDir folder(q(state_.RepData.string()));
+    const QStringList icons = folder.entryList({QStringLiteral("PT*.BMP"), QStringLiteral("pt*.bmp")},
+                                               QDir::Files, QDir::Name | QDir::IgnoreCase);
+    for (int i = 0; i < icons.size() && i < 10; ++i) {
+        auto* pt = find<QLabel>(QStringLiteral("PT(%1)").arg(i));
+        if (!pt) {
+            break;
+        }
+        const QString path = folder.absoluteFilePath(icons[i]);
+        pt->setPixmap(QPixmap(path));
+        pt->setProperty("tag", path);
+    }
+    // The first icon becomes the placemark icon of the KML exports (their subsystem).
+}
+
+void MainWindow::Form_Unload() {
+    if (unloaded_) {
+        return;
+    }
+    unloaded_ = true;
+    if (showKelmoraNotice(clock_.now(), state_.btn59Tag)) {
+        dialogs_.information(QStringLiteral("Orbelins"), QString::fromUtf8(kKelmoraNotice));
+    }
+    saveExitSettings(settings_, state_);
+    if (const auto cleanup = exportFilesToOffer(state_.RepData, state_.createdFiles)) {
+        if (dialogs_.question(QStringLiteral("Attention"), q(exportQuestion(*cleanup)))) {
+            deleteExportFiles(*cleanup);
+        }
+    }
+    if (abbreviations_) {
+        abbreviations_->close();
+    }
+    if (state_.ReseauCompagnie != 0) {
+        const std::filesystem::path tool = settings_.read("data", kUpdateToolKey);
+        if (companionInstalled(tool)) {
+            startCompanion("L'outil de mise à jour", tool, {QStringLiteral("ORBSOFT")}, state_.RepData);
+        }
+    }
+    // A newly downloaded program version (updates subsystem) would be opened here.
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    Form_Unload();
+    event->accept();
 }
 
 AbbreviationsWindow* MainWindow::openAbbreviations() {

@@ -1,37 +1,79 @@
 #pragma once
-// The main window, form "Main".
+// The main window, form "Main": start-up, initialisation of a cycle and shutdown. The window's
+// controls are found by their object names; the state they show lives in SessionState.
 #include "aerodromes/CycleFiles.h"
 #include "common/Clock.h"
+#include "common/Settings.h"
 #include "mainwindow/SessionState.h"
+#include "platform/Dialogs.h"
 
 #include <QMainWindow>
 #include <QPointer>
-
-class QLabel;
 
 namespace orb {
 
 class AbbreviationsWindow;
 
+// Settings keys of the companion programs' paths (section "data").
+inline constexpr const char* kUpdateToolKey = "MajDravik";
+inline constexpr const char* kDecoderKey = "DravikDecoder";
+inline constexpr const char* kChartViewerKey = "Visionneuse";
+
 class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
-    MainWindow(std::filesystem::path dataFolder, const Clock& clock, QWidget* parent = nullptr);
+    MainWindow(std::filesystem::path dataFolder, const Clock& clock, Settings& settings, Dialogs& dialogs,
+               QWidget* parent = nullptr);
+
+    // The one-time start-up, then the initialisation of the current cycle. False when no
+    // aerodrome file can be used: the user has been told and the program must end without
+    // saving anything.
+    bool Form_Load();
+
+    // (Re)loads a cycle: `swap` exchanges the current and the next cycle first. False when no
+    // aerodrome file can be used (the user has been told; the program must end).
+    bool Initialisation(bool swap);
+
+    // Rebuilds the aerodrome lists of the current cycle (a filter change): the initialisation
+    // without the start-up's one-time steps.
+    bool rebuildLists();
+
+    // Shows the aerodrome of `icao` from the current cycle's file; false when it is not there.
+    bool showAerodrome(const std::string& icao);
+
+    // The exit: notice, settings, export files. Run once, by the close of the window.
+    void Form_Unload();
 
     const SessionState& state() const { return state_; }
-    // The aerodrome and navaid indexes of the current cycle.
+    SessionState& state() { return state_; }
     const AerodromeIndex& aerodromes();
     const NavaidIndex& navaids();
 
     // Opens the abbreviations glossary (a new window each time; one at a time).
     AbbreviationsWindow* openAbbreviations();
 
-private:
-    void showCycle();
+signals:
+    // The data became unusable during a run (a cycle switch found no file): the program ends.
+    void noDataLeft();
 
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void buildControls();
+    void handOverWithoutData();
+    void showLists();
+    void showCycle();
+    void showStartupOptionalControls();
+    void ChargeVignettesPT();
+    template <typename T> T* find(const QString& name) const { return findChild<T*>(name); }
+
+    const Clock& clock_;
+    Settings& settings_;
+    Dialogs& dialogs_;
     SessionState state_;
     CycleFiles cycleFiles_;
-    QLabel* cycleLabel_ = nullptr;
+    bool unloaded_ = false;
     QPointer<AbbreviationsWindow> abbreviations_;
 };
 

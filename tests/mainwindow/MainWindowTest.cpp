@@ -1,46 +1,135 @@
 #include "mainwindow/MainWindow.h"
 
 #include "aerodromes/AbbreviationsWindow.h"
+#include "support/ScriptedDialogs.h"
 #include "support/TempDir.h"
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QTest>
 #include <gtest/gtest.h>
 
 namespace orb {
 namespace {
 
-TEST(MainWindow, OpensOnTheSampleWithTheCurrentCycle) {
-    const FixedClock clock(makeLocalDateTime(2026, 12, 13, 10, 0, 0));
-    MainWindow window(ORBELINS_SAMPLE_DIR, clock);
-    window.show();
+const FixedClock kDec13(makeLocalDateTime(2026, 12, 13, 10, 45, 50));
+
+const char* kSmallCycle = "Fichier terrains 2612\r\n"
+                          "liLFPGiaCDGcy2612noPARIS CHARLES DE GAULLE@1°Eal392'hoCA60Ylr13829poN49005900E002332800\r\n"
+                          "liLFPOiaORYcy2612noPARIS ORLY@1°Eal291'hoCA60Ylr11975poN48433500E002222300\r\n"
+                          "liLFOAcy2612noAVORD@1°Eal580'hoMA60Ylr11000poN47030000E002380000\r\n";
+
+struct Fixture {
+    test::TempDir tmp;
+    MemorySettings settings;
+    test::ScriptedDialogs dialogs;
+};
+
+TEST(MainWindow, StartsOnTheSampleAndListsEveryAerodrome) {
+    MemorySettings settings;
+    test::ScriptedDialogs dialogs;
+    MainWindow window(ORBELINS_SAMPLE_DIR, kDec13, settings, dialogs);
+    ASSERT_TRUE(window.Form_Load());
     EXPECT_EQ(window.objectName(), "Main");
-    EXPECT_EQ(window.windowTitle(), "Orbelins");
+    EXPECT_TRUE(window.windowTitle().startsWith("Orbelins"));
     EXPECT_EQ(window.state().CYC_ACTUEL, "2612");
     EXPECT_EQ(window.state().CYC_FUT, "2613");
     EXPECT_EQ(window.state().CYC_PREC, "2611");
-    EXPECT_GT(window.aerodromes().size(), 5000u);
-    EXPECT_NE(window.aerodromes().find("LFPG"), nullptr);
-    auto* info = window.findChild<QLabel*>("InfoCYC");
-    ASSERT_NE(info, nullptr);
-    EXPECT_EQ(info->toolTip(), QString::fromUtf8("Du 26 nov. 2026 au 24 déc. 2026"));
+    EXPECT_GT(window.state().lists.count, 5000);
+    auto* list1 = window.findChild<QListWidget*>("List1");
+    ASSERT_NE(list1, nullptr);
+    EXPECT_EQ(list1->count(), window.state().lists.count);
+    EXPECT_EQ(window.state().shownIcao, "LFPO"); // the default last aerodrome
+    EXPECT_EQ(list1->currentItem()->text(), "LFPO");
+    EXPECT_EQ(window.findChild<QLabel*>("InfoCYC")->toolTip(), QString::fromUtf8("Du 26 nov. 2026 au 24 déc. 2026"));
+    EXPECT_TRUE(dialogs.messages.isEmpty());
+}
+
+TEST(MainWindow, RestoresTheLastAerodromeAndSavesItAtExit) {
+    Fixture f;
+    f.tmp.write("APT2612.txt", kSmallCycle);
+    f.settings.save("data", "last", "LFPG");
+    {
+        MainWindow window(f.tmp.path(), kDec13, f.settings, f.dialogs);
+        ASSERT_TRUE(window.Form_Load());
+        EXPECT_EQ(window.state().shownIcao, "LFPG");
+        EXPECT_EQ(window.state().Text1.substr(0, 6), "liLFPG");
+        EXPECT_EQ(window.state().CheminINI, f.tmp.path() / "ZQ2612.ini");
+        EXPECT_EQ(window.findChild<QLabel*>("Label1")->text(), "3 terrains.");
+        window.showAerodrome("LFOA");
+        window.close();
+    }
+    EXPECT_EQ(f.settings.read("data", "last"), "LFOA");
+    EXPECT_EQ(f.settings.read("Data", "Terrains8"), "1");
+    EXPECT_EQ(f.settings.read("data", "LR"), "1800");
+    EXPECT_TRUE(f.dialogs.questions.isEmpty()); // nothing exported, nothing to offer
 }
 
 TEST(MainWindow, FallsBackToTheNewestCycleOfTheFolder) {
-    const test::TempDir tmp;
-    tmp.write("APT2511.txt", "liLFPGiaCDGcy2511noPARIS@\r\n");
-    tmp.write("apt2512.TXT", "liLFPGiaCDGcy2512noPARIS@\r\nliLFPOiaORYcy2512noORLY@\r\n");
-    tmp.write("APTold.txt", "x");
-    const FixedClock clock(makeLocalDateTime(2026, 12, 13));
-    MainWindow window(tmp.path(), clock);
+    Fixture f;
+    f.tmp.write("APT2511.txt", "liLFPGiaCDGcy2511noPARIS@1°Eal1'hoCA00Ylr1po\r\n");
+    f.tmp.write("apt2512.TXT", kSmallCycle);
+    f.tmp.write("APTold.txt", "x");
+    MainWindow window(f.tmp.path(), kDec13, f.settings, f.dialogs);
+    ASSERT_TRUE(window.Form_Load());
     EXPECT_EQ(window.state().CYC_ACTUEL, "2512");
-    EXPECT_EQ(window.aerodromes().size(), 2u);
+    EXPECT_EQ(window.state().lists.count, 3);
+    EXPECT_FALSE(window.findChild<QWidget*>("Btn(7)")->isVisibleTo(&window));
+}
+
+TEST(MainWindow, WithoutAnyAerodromeFileTheProgramEndsAndSavesNothing) {
+    Fixture f;
+    f.tmp.write("MAJAPT.TXT", "01/12/2026 10:00:00\r\n");
+    MainWindow window(f.tmp.path(), kDec13, f.settings, f.dialogs);
+    EXPECT_FALSE(window.Form_Load());
+    ASSERT_EQ(f.dialogs.messages.size(), 1);
+    EXPECT_TRUE(f.dialogs.messages[0].contains(QString::fromUtf8("Mise a jour mal effectuée, veuillez relancer le programme !")));
+    window.close();
+    EXPECT_TRUE(f.settings.values().empty());
+}
+
+TEST(MainWindow, FilterChangeRebuildsTheLists) {
+    Fixture f;
+    f.tmp.write("APT2612.txt", kSmallCycle);
+    MainWindow window(f.tmp.path(), kDec13, f.settings, f.dialogs);
+    ASSERT_TRUE(window.Form_Load());
+    EXPECT_EQ(window.state().lists.count, 3);
+    f.settings.save("Data", "Terrains1", "0"); // no military aerodromes
+    ASSERT_TRUE(window.rebuildLists());
+    EXPECT_EQ(window.state().lists.List1, (std::vector<std::string>{"LFPG", "LFPO"}));
+    EXPECT_EQ(window.findChild<QListWidget*>("List1")->count(), 2);
+}
+
+TEST(MainWindow, CompanyModeWithoutStatusFileSaysSo) {
+    Fixture f;
+    f.tmp.write("APT2612.txt", kSmallCycle);
+    f.settings.save("Data", "Terrains8", "1");
+    MainWindow window(f.tmp.path(), kDec13, f.settings, f.dialogs);
+    ASSERT_TRUE(window.Form_Load());
+    EXPECT_EQ(window.state().lists.count, 0);
+    ASSERT_EQ(f.dialogs.messages.size(), 1);
+    EXPECT_TRUE(f.dialogs.messages[0].endsWith("Fichier Status 2612 absent !"));
+    EXPECT_TRUE(window.state().shownIcao.empty());
+}
+
+TEST(MainWindow, ExitOffersToDeleteTheExportsOfThisRun) {
+    Fixture f;
+    f.tmp.write("APT2612.txt", kSmallCycle);
+    const auto kml = f.tmp.write("Route.kml", "x");
+    f.dialogs.answer = true;
+    MainWindow window(f.tmp.path(), kDec13, f.settings, f.dialogs);
+    ASSERT_TRUE(window.Form_Load());
+    window.state().createdFiles.insert(kml);
+    window.close();
+    ASSERT_EQ(f.dialogs.questions.size(), 1);
+    EXPECT_TRUE(f.dialogs.questions[0].contains("Google Earth"));
+    EXPECT_FALSE(std::filesystem::exists(kml));
 }
 
 TEST(MainWindow, GlossaryOpensAndFindsATC) {
-    const FixedClock clock(makeLocalDateTime(2026, 12, 13));
-    MainWindow window(ORBELINS_SAMPLE_DIR, clock);
+    Fixture f;
+    MainWindow window(ORBELINS_SAMPLE_DIR, kDec13, f.settings, f.dialogs);
     AbbreviationsWindow* glossary = window.openAbbreviations();
     ASSERT_NE(glossary, nullptr);
     EXPECT_EQ(window.openAbbreviations(), glossary); // one at a time

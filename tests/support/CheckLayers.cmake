@@ -1,9 +1,9 @@
-# Fails when a core source (any folder of src/ but platform, app and the forms) includes Qt.
+# Fails when a core source (any file of src/ but platform/, app/ and the forms) includes Qt.
 file(GLOB_RECURSE sources "${SRC}/*.h" "${SRC}/*.cpp")
 set(offenders "")
 foreach(f IN LISTS sources)
   file(RELATIVE_PATH rel "${SRC}" "${f}")
-  if(rel MATCHES "^(platform|app|mainwindow)/" OR rel MATCHES "(Window|Panel|Widget|Dialog|View)\\.(h|cpp)$")
+  if(rel MATCHES "^(platform|app)/" OR rel MATCHES "(Window|Panel|Widget|Dialog|View)\\.(h|cpp)$")
     continue()
   endif()
   file(STRINGS "${f}" hits REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"]Q")

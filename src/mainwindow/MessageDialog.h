@@ -1,0 +1,20 @@
+#pragma once
+// Message boxes on screen.
+#include "platform/Dialogs.h"
+
+class QWidget;
+
+namespace orb {
+
+class MessageDialog final : public Dialogs {
+public:
+    explicit MessageDialog(QWidget* parent = nullptr) : parent_(parent) {}
+    void setParent(QWidget* parent) { parent_ = parent; }
+    void information(const QString& title, const QString& text) override;
+    bool question(const QString& title, const QString& text) override;
+
+private:
+    QWidget* parent_;
+};
+
+} // namespace orb
