@@ -3,7 +3,6 @@
 #include "common/Windows1252.h"
 
 #include <fstream>
-#include <iterator>
 
 namespace orb {
 
@@ -16,7 +15,18 @@ std::optional<std::string> readFileBytes(const std::filesystem::path& path) {
     if (!in) {
         return std::nullopt;
     }
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    // One read of the whole size; the loop covers a file that grows or shrinks meanwhile.
+    std::string bytes;
+    const auto size = std::filesystem::file_size(path, ec);
+    if (!ec) {
+        bytes.resize(static_cast<std::size_t>(size));
+        in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        bytes.resize(static_cast<std::size_t>(in.gcount()));
+    }
+    char chunk[65536];
+    while (in && in.read(chunk, sizeof chunk), in.gcount() > 0) {
+        bytes.append(chunk, static_cast<std::size_t>(in.gcount()));
+    }
     if (in.bad()) {
         return std::nullopt;
     }
