@@ -2,6 +2,7 @@
 
 #include "common/Airac.h"
 #include "common/DataFiles.h"
+#include "common/VbText.h"
 
 namespace orb {
 
@@ -44,15 +45,26 @@ void CycleFiles::reload() {
     navaids_.reset();
 }
 
-std::string newestAerodromeCycle(const std::filesystem::path& dataFolder) {
-    std::string best;
+std::vector<std::string> cyclesWithAerodromeFile(const std::filesystem::path& dataFolder) {
+    std::vector<std::string> names;
     std::error_code ec;
     for (std::filesystem::directory_iterator it(dataFolder, ec), end; !ec && it != end; it.increment(ec)) {
         const std::string name = it->path().filename().string();
-        if (name.size() != 11 || !globMatchIgnoreCase("APT????.txt", name) || !it->is_regular_file(ec)) {
-            continue;
+        if (name.size() == 11 && globMatchIgnoreCase("APT????.txt", name) && it->is_regular_file(ec)) {
+            names.push_back(name);
         }
-        const std::string cycle = name.substr(3, 4);
+    }
+    sortListBox(names);
+    std::vector<std::string> cycles;
+    for (const std::string& name : names) {
+        cycles.push_back(name.substr(3, 4));
+    }
+    return cycles;
+}
+
+std::string newestAerodromeCycle(const std::filesystem::path& dataFolder) {
+    std::string best;
+    for (const std::string& cycle : cyclesWithAerodromeFile(dataFolder)) {
         if (isCycleCode(cycle) && (best.empty() || cycleOrder(cycle) > cycleOrder(best))) {
             best = cycle;
         }

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace orb {
 
@@ -39,5 +40,9 @@ private:
 
 // The highest cycle for which "APT<4 digits>.txt" exists in the folder (any case); empty when none.
 std::string newestAerodromeCycle(const std::filesystem::path& dataFolder);
+
+// The cycles that have an aerodrome file (names "APT" + 4 characters + ".txt", any case), in
+// the order a folder listing gives them (alphabetical without regard to case).
+std::vector<std::string> cyclesWithAerodromeFile(const std::filesystem::path& dataFolder);
 
 } // namespace orb

@@ -38,3 +38,17 @@ TEST(CycleFiles, NewestCycleIgnoresOtherNames) {
 
 } // namespace
 } // namespace orb
+
+namespace orb {
+namespace {
+
+TEST(CycleFiles, CycleListOfTheFolder) {
+    const test::TempDir tmp;
+    for (const char* name : {"APT2406.txt", "apt2404.TXT", "APT2405.txt", "APTold.txt", "APT24051.txt"}) {
+        tmp.write(name, "x");
+    }
+    EXPECT_EQ(cyclesWithAerodromeFile(tmp.path()), (std::vector<std::string>{"2404", "2405", "2406"}));
+}
+
+} // namespace
+} // namespace orb
