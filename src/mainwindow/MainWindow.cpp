@@ -5,6 +5,7 @@
 #include "common/DataFiles.h"
 #include "common/TextFile.h"
 #include "mainwindow/Initialisation.h"
+#include "mainwindow/MainControlsWidget.h"
 #include "mainwindow/Shutdown.h"
 #include "platform/Colors.h"
 #include "platform/Companion.h"
@@ -16,10 +17,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QStatusBar>
-#include <QVBoxLayout>
 
 namespace orb {
 namespace {
@@ -51,43 +50,25 @@ MainWindow::MainWindow(std::filesystem::path dataFolder, const Clock& clock, Set
 }
 
 void MainWindow::buildControls() {
-    resize(1366, 740);
-    auto* tools = menuBar()->addMenu(QStringLiteral("Outils"));
-    auto* glossary = tools->addAction(QStringLiteral("Abréviations"));
-    glossary->setToolTip(QStringLiteral("Dictionnaire des acronymes"));
-    connect(glossary, &QAction::triggered, this, [this] { openAbbreviations(); });
-
-    auto* central = new QWidget(this);
-    auto* layout = new QVBoxLayout(central);
-    auto add = [&](QWidget* w, const char* name) {
-        w->setObjectName(QString::fromLatin1(name));
-        layout->addWidget(w);
-        return w;
+    controls_ = new MainControlsWidget(this);
+    setCentralWidget(controls_);
+    resize(controls_->sizeHint());
+    connect(controls_, &MainControlsWidget::btnClicked, this, &MainWindow::Btn_Click);
+    connect(controls_->List1(), &QListWidget::currentTextChanged, this, [this](const QString& code) {
+        if (!code.isEmpty() && code.toStdString() != state_.shownIcao) {
+            showAerodrome(code.toStdString());
+        }
+    });
+    menuCommands_ = {
+        {58, [this] { openAbbreviations(); }},
     };
-    add(new QLabel(QStringLiteral("-----"), central), "InfoCYC");
-    add(new QPlainTextEdit(central), "Text3");
-    add(new QLineEdit(central), "Text2(0)");
-    add(new QLineEdit(central), "T(0)");
-    add(new QLabel(QStringLiteral("12000 Terrains"), central), "Label1");
-    add(new QListWidget(central), "List1");
-    add(new QListWidget(central), "List2");
-    for (int i = 0; i < 5; ++i) {
-        add(new QLabel(central), qPrintable(QStringLiteral("Ex(%1)").arg(i)));
+}
+
+void MainWindow::Btn_Click(int index) {
+    const auto it = menuCommands_.find(index);
+    if (it != menuCommands_.end()) {
+        it->second();
     }
-    for (const char* name : {"Btn(7)", "Btn(8)", "Btn(43)", "Btn(57)", "Btn(83)", "Label2(41)", "Label10(0)", "OP(8)", "OP(9)"}) {
-        add(new QLabel(central), name)->setVisible(false);
-    }
-    for (int i = 0; i < 10; ++i) {
-        add(new QLabel(central), qPrintable(QStringLiteral("PT(%1)").arg(i)))->setVisible(false);
-    }
-    add(new QCheckBox(QStringLiteral("Kml auto Open"), central), "Check17");
-    setCentralWidget(central);
-    connect(find<QListWidget>(QStringLiteral("List1")), &QListWidget::currentTextChanged, this,
-            [this](const QString& code) {
-                if (!code.isEmpty() && code.toStdString() != state_.shownIcao) {
-                    showAerodrome(code.toStdString());
-                }
-            });
 }
 
 const AerodromeIndex& MainWindow::aerodromes() { return cycleFiles_.aerodromes(state_.RepData, state_.CYC_ACTUEL); }

@@ -10,9 +10,13 @@
 #include <QMainWindow>
 #include <QPointer>
 
+#include <functional>
+#include <map>
+
 namespace orb {
 
 class AbbreviationsWindow;
+class MainControlsWidget;
 
 // Settings keys of the companion programs' paths (section "data").
 inline constexpr const char* kUpdateToolKey = "MajDravik";
@@ -52,6 +56,12 @@ public:
     // Opens the abbreviations glossary (a new window each time; one at a time).
     AbbreviationsWindow* openAbbreviations();
 
+    // The menu labels' commands, by the label's index; an index whose feature is not built
+    // does nothing.
+    void Btn_Click(int index);
+
+    MainControlsWidget* controls() const { return controls_; }
+
 signals:
     // The data became unusable during a run (a cycle switch found no file): the program ends.
     void noDataLeft();
@@ -68,6 +78,8 @@ private:
     void ChargeVignettesPT();
     template <typename T> T* find(const QString& name) const { return findChild<T*>(name); }
 
+    MainControlsWidget* controls_ = nullptr;
+    std::map<int, std::function<void()>> menuCommands_;
     const Clock& clock_;
     Settings& settings_;
     Dialogs& dialogs_;

@@ -1,0 +1,314 @@
+#include "mainwindow/MainControlsWidget.h"
+
+#include "platform/Colors.h"
+
+#include <QAbstractScrollArea>
+#include <QCheckBox>
+#include <QEvent>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace orb {
+namespace {
+
+// Lists and multi-line boxes would ask for Qt's default 256 x 192 pixels each; these ask for the
+// minimum their builder sets and grow with the room the layout gives them.
+class CompactList : public QListWidget {
+  public:
+    using QListWidget::QListWidget;
+    QSize sizeHint() const override { return minimumSize(); }
+};
+
+// Text boxes ask for the width their builder sets (at least 60 pixels), not for 17 characters.
+class CompactLine : public QLineEdit {
+  public:
+    using QLineEdit::QLineEdit;
+    QSize sizeHint() const override { return {std::max(minimumWidth(), 60), QLineEdit::sizeHint().height()}; }
+};
+
+class CompactText : public QPlainTextEdit {
+  public:
+    using QPlainTextEdit::QPlainTextEdit;
+    QSize sizeHint() const override { return minimumSize(); }
+};
+
+QTimer* animationTimer(QObject* parent, const char* name, int intervalMs) {
+    auto* timer = new QTimer(parent);
+    timer->setObjectName(QString::fromLatin1(name));
+    timer->setInterval(intervalMs);
+    return timer;
+}
+
+// The palette roles a widget paints its background and its text with.
+QPalette::ColorRole backRole(const QWidget* widget) {
+    if (qobject_cast<const QAbstractScrollArea*>(widget) || qobject_cast<const QLineEdit*>(widget)) {
+        return QPalette::Base;
+    }
+    if (qobject_cast<const QPushButton*>(widget)) {
+        return QPalette::Button;
+    }
+    return QPalette::Window;
+}
+
+QPalette::ColorRole foreRole(const QWidget* widget) {
+    switch (backRole(widget)) {
+    case QPalette::Base:
+        return QPalette::Text;
+    case QPalette::Button:
+        return QPalette::ButtonText;
+    default:
+        return QPalette::WindowText;
+    }
+}
+
+} // namespace
+
+MainControlsWidget::MainControlsWidget(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("MainControls"));
+    QFont small = font();
+    small.setPointSize(8);
+    setFont(small);
+
+    timer1_ = animationTimer(this, "Timer1", 200);
+    timer2_ = animationTimer(this, "Timer2", 500);
+    timer4_ = animationTimer(this, "Timer4", 50);
+
+    // Left: search and aerodrome lists. Right of it, the main area: the aerodrome header with the
+    // menu column above the work area, and the status area with the runway chart.
+    QWidget* searchColumn = buildSearchColumn();
+    auto* mainArea = new QWidget(this);
+    auto* centre = new QWidget(mainArea);
+    QWidget* header = buildHeaderAndMenu();
+    QWidget* workArea = buildWorkArea();
+    QWidget* statusArea = buildStatusArea();
+
+    auto* centreLayout = new QVBoxLayout(centre);
+    centreLayout->setContentsMargins(0, 0, 0, 0);
+    centreLayout->setSpacing(4);
+    centreLayout->addWidget(header);
+    centreLayout->addWidget(workArea, 1);
+
+    auto* mainLayout = new QHBoxLayout(mainArea);
+    mainLayout->setContentsMargins(0, 0, 0, 0);
+    mainLayout->setSpacing(4);
+    mainLayout->addWidget(centre, 1);
+    mainLayout->addWidget(statusArea);
+
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(4, 4, 4, 4);
+    layout->setSpacing(4);
+    layout->addWidget(searchColumn);
+    layout->addWidget(mainArea, 1);
+
+    buildAerodromePopups(workArea);
+    buildMenuPopups(workArea);
+    buildToolPanels(workArea);
+    buildRoutePanels(workArea);
+    buildOptionPanels(workArea);
+    buildWebPanel(mainArea);
+    checkAllMenuLabelsBuilt();
+
+    for (QWidget* widget : designHidden_) {
+        widget->setVisible(false);
+    }
+    for (const Overlay& each : overlays_) {
+        place(each);
+    }
+}
+
+QWidget* MainControlsWidget::control(const QString& objectName) const { return byName_.value(objectName); }
+
+QWidget* MainControlsWidget::element(const QString& arrayName, int index) const {
+    const auto array = arrays_.constFind(arrayName);
+    return array == arrays_.constEnd() ? nullptr : array->value(index);
+}
+
+QList<int> MainControlsWidget::indexes(const QString& arrayName) const {
+    return arrays_.value(arrayName).keys();
+}
+
+QStringList MainControlsWidget::controlNames() const { return byName_.keys(); }
+
+void MainControlsWidget::setBackColor(QWidget* widget, int bgr) {
+    QPalette palette = widget->palette();
+    palette.setColor(backRole(widget), fromWindowsColor(bgr));
+    widget->setPalette(palette);
+    if (backRole(widget) == QPalette::Window) {
+        widget->setAutoFillBackground(true);
+    }
+}
+
+void MainControlsWidget::setForeColor(QWidget* widget, int bgr) {
+    QPalette palette = widget->palette();
+    palette.setColor(foreRole(widget), fromWindowsColor(bgr));
+    widget->setPalette(palette);
+}
+
+QColor MainControlsWidget::backColor(const QWidget* widget) { return widget->palette().color(backRole(widget)); }
+
+QColor MainControlsWidget::foreColor(const QWidget* widget) { return widget->palette().color(foreRole(widget)); }
+
+QWidget* MainControlsWidget::add(QWidget* widget, const Id& id) {
+    const QString name = id.index < 0 ? id.name : QStringLiteral("%1(%2)").arg(id.name).arg(id.index);
+    Q_ASSERT_X(!byName_.contains(name), "MainControlsWidget", qPrintable(name));
+    widget->setObjectName(name);
+    byName_.insert(name, widget);
+    if (id.index >= 0) {
+        arrays_[id.name].insert(id.index, widget);
+        widget->setProperty("index", id.index);
+    }
+    return widget;
+}
+
+QLabel* MainControlsWidget::label(QWidget* parent, const Id& id, const QString& text, const QString& tip) {
+    auto* widget = new QLabel(text, parent);
+    widget->setToolTip(tip);
+    add(widget, id);
+    return widget;
+}
+
+QLabel* MainControlsWidget::picture(QWidget* parent, const Id& id, const QString& tip) {
+    QLabel* widget = label(parent, id, {}, tip);
+    widget->setAlignment(Qt::AlignCenter);
+    return widget;
+}
+
+QLineEdit* MainControlsWidget::textBox(QWidget* parent, const Id& id, const QString& text, const QString& tip) {
+    auto* widget = new CompactLine(text, parent);
+    widget->setToolTip(tip);
+    widget->setMinimumWidth(30);
+    add(widget, id);
+    return widget;
+}
+
+QPlainTextEdit* MainControlsWidget::textLines(QWidget* parent, const Id& id, const QString& text) {
+    auto* widget = new CompactText(text, parent);
+    widget->setMinimumSize(60, 36);
+    add(widget, id);
+    return widget;
+}
+
+QListWidget* MainControlsWidget::listBox(QWidget* parent, const Id& id, bool sorted) {
+    auto* widget = new CompactList(parent);
+    if (sorted) {
+        widget->setProperty("sortedListBox", true);
+    }
+    widget->setMinimumSize(40, 40);
+    add(widget, id);
+    return widget;
+}
+
+QCheckBox* MainControlsWidget::checkBox(QWidget* parent, const Id& id, const QString& caption, const QString& tip) {
+    auto* widget = new QCheckBox(caption, parent);
+    widget->setToolTip(tip);
+    add(widget, id);
+    return widget;
+}
+
+QRadioButton* MainControlsWidget::option(QWidget* parent, const Id& id, const QString& caption) {
+    auto* widget = new QRadioButton(caption, parent);
+    add(widget, id);
+    return widget;
+}
+
+QPushButton* MainControlsWidget::command(QWidget* parent, const Id& id, const QString& caption) {
+    auto* widget = new QPushButton(caption, parent);
+    widget->setAutoDefault(false);
+    add(widget, id);
+    return widget;
+}
+
+QGroupBox* MainControlsWidget::panel(QWidget* parent, const Id& id, const QString& title) {
+    auto* widget = new QGroupBox(title, parent);
+    widget->setAutoFillBackground(true); // opaque, so a panel over others hides what is beneath
+    add(widget, id);
+    return widget;
+}
+
+void MainControlsWidget::overlay(QWidget* panelWidget, QWidget* area, Placement placement) {
+    overlays_.push_back({panelWidget, area, placement});
+    panelWidget->installEventFilter(this);
+    area->installEventFilter(this);
+}
+
+void MainControlsWidget::place(const Overlay& overlay) {
+    QWidget* widget = overlay.panel;
+    QWidget* area = overlay.area;
+    if (!widget || !area) {
+        return;
+    }
+    QWidget* parent = widget->parentWidget();
+    const QRect bounds = area == parent ? parent->rect() : QRect(area->mapTo(parent, QPoint(0, 0)), area->size());
+    QSize size = widget->sizeHint().expandedTo(widget->minimumSizeHint()).expandedTo(widget->minimumSize());
+    size = size.boundedTo(bounds.size()).boundedTo(widget->maximumSize());
+    QRect rect(bounds.topLeft(), size);
+    switch (overlay.placement) {
+    case Placement::Fill:
+        rect = bounds;
+        break;
+    case Placement::TopLeft:
+        break;
+    case Placement::TopRight:
+        rect.moveTopRight(bounds.topRight());
+        break;
+    case Placement::BottomRight:
+        rect.moveBottomRight(bounds.bottomRight());
+        break;
+    case Placement::Centre:
+        rect.moveCenter(bounds.center());
+        break;
+    case Placement::LeftStrip:
+        rect.setHeight(bounds.height());
+        break;
+    }
+    widget->setGeometry(rect);
+}
+
+bool MainControlsWidget::eventFilter(QObject* watched, QEvent* event) {
+    switch (event->type()) {
+    case QEvent::MouseButtonPress: {
+        const QVariant menuIndex = watched->property("menuIndex");
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (menuIndex.isValid() && widget && widget->isEnabled() &&
+            static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+            emit btnClicked(menuIndex.toInt());
+        }
+        break;
+    }
+    case QEvent::Show:
+    case QEvent::LayoutRequest:
+        for (const Overlay& each : overlays_) {
+            if (each.panel == watched) {
+                place(each);
+                if (event->type() == QEvent::Show) {
+                    each.panel->raise();
+                }
+            }
+        }
+        break;
+    case QEvent::Resize:
+    case QEvent::Move:
+        for (const Overlay& each : overlays_) {
+            if (each.area == watched && each.panel && !each.panel->isHidden()) {
+                place(each);
+            }
+        }
+        break;
+    default:
+        break;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+} // namespace orb
