@@ -7,6 +7,7 @@
 #include "mainwindow/Initialisation.h"
 #include "mainwindow/MainControlsWidget.h"
 #include "mainwindow/Shutdown.h"
+#include "common/Clock.h"
 #include "platform/Colors.h"
 #include "platform/Companion.h"
 
@@ -87,8 +88,8 @@ bool MainWindow::Form_Load() {
     readStartupSettings(settings_, state_.options, state_.ReseauCompagnie != 0);
     if (auto* check17 = find<QCheckBox>(QStringLiteral("Check17"))) {
         check17->setVisible(state_.ReseauCompagnie != 0);
-        check17->setChecked(state_.options.Check17 == 1);
     }
+    showCompanyControls();
     // Company lists (IGO34 studies, security list) are loaded here by the fleet-status subsystem.
     if (!Initialisation(false)) {
         return false;
@@ -98,6 +99,75 @@ bool MainWindow::Form_Load() {
     // started here by their own subsystems.
     state_.options.Check[14] = 1;
     return true;
+}
+
+void MainWindow::showOptions() {
+    const Options& o = state_.options;
+    const auto tick = [](QCheckBox* box, int value) {
+        if (box) {
+            const QSignalBlocker block(box);
+            box->setCheckState(value == 1 ? Qt::Checked : value == 2 ? Qt::PartiallyChecked : Qt::Unchecked);
+        }
+    };
+    for (int i = 0; i < 9; ++i) {
+        tick(controls_->Check8(i), o.Check8[static_cast<std::size_t>(i)]);
+    }
+    for (int i = 0; i < 7; ++i) {
+        tick(controls_->Export(i), o.Export[static_cast<std::size_t>(i)]);
+    }
+    for (int i = 0; i < 3; ++i) {
+        tick(controls_->Check9(i), o.Check9[static_cast<std::size_t>(i)]);
+    }
+    for (const auto& [index, value] : o.Check) {
+        tick(controls_->Check(index), value);
+    }
+    tick(controls_->control<QCheckBox>(QStringLiteral("Check19")), o.Check19);
+    tick(controls_->control<QCheckBox>(QStringLiteral("Check17")), o.Check17);
+    tick(controls_->control<QCheckBox>(QStringLiteral("Check1")), o.Check1);
+    const auto write = [](QLineEdit* box, const std::string& text) {
+        if (box) {
+            const QSignalBlocker block(box);
+            box->setText(q(text));
+        }
+    };
+    write(controls_->Minipiste(), o.Minipiste);
+    write(controls_->TextLR(), o.TextLR);
+    write(controls_->TCouloir(), o.TCouloir);
+    write(controls_->Text2(7), o.Kelmora);
+}
+
+void MainWindow::showCompanyControls() {
+    // The program always runs for the company: its own commands and options are shown.
+    for (int i : {15, 16, 17, 22, 27, 28, 42, 48, 54, 55, 59}) {
+        if (auto* b = controls_->Btn(i)) {
+            b->setVisible(true);
+        }
+    }
+    for (const char* name : {"Check20", "Check(9)", "Check(15)", "Check9(2)", "FraZQ(1)"}) {
+        if (auto* w = find<QWidget>(QString::fromLatin1(name))) {
+            w->setVisible(true);
+        }
+    }
+    const std::filesystem::path decoder = settings_.read("data", kDecoderKey);
+    if (companionInstalled(decoder)) {
+        // The decoder's update command is offered when updates do not go through the company.
+        const bool updateFailed = MainControlsWidget::backColor(controls_->Label39()) == fromWindowsColor(255);
+        if (state_.ReseauCompagnie == 0 && !updateFailed) {
+            if (auto* b = controls_->Btn(47)) {
+                b->setVisible(true);
+            }
+        }
+    }
+    const auto decoderDate = companionInstalled(decoder) ? fileModifiedLocal(decoder) : std::nullopt;
+    const bool recentDecoder = decoderDate && *decoderDate >= makeLocalDateTime(2017, 1, 15);
+    if (auto* w = controls_->Image5(8)) {
+        w->setVisible(recentDecoder);
+    }
+    if (auto* w = controls_->Image5(7)) {
+        w->setVisible(!recentDecoder);
+    }
+    const std::filesystem::path viewer = settings_.read("data", kChartViewerKey);
+    chartViewerInstalled_ = chartViewerInstalled_ || companionInstalled(viewer);
 }
 
 void MainWindow::showStartupOptionalControls() {
@@ -160,6 +230,7 @@ bool MainWindow::Initialisation(bool swap) {
         }
     }
     state_.lists.countOrange = state_.lists.countOrange || orange;
+    showOptions();
     showCycle();
     showLists();
 

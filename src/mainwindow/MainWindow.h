@@ -61,6 +61,7 @@ public:
     void Btn_Click(int index);
 
     MainControlsWidget* controls() const { return controls_; }
+    bool chartViewerInstalled() const { return chartViewerInstalled_; }
 
 signals:
     // The data became unusable during a run (a cycle switch found no file): the program ends.
@@ -75,6 +76,8 @@ private:
     void showLists();
     void showCycle();
     void showStartupOptionalControls();
+    void showCompanyControls();
+    void showOptions();
     void ChargeVignettesPT();
     template <typename T> T* find(const QString& name) const { return findChild<T*>(name); }
 
@@ -86,6 +89,7 @@ private:
     SessionState state_;
     CycleFiles cycleFiles_;
     bool unloaded_ = false;
+    bool chartViewerInstalled_ = false; // VisionneuseInstallee: the chart viewer is configured and present
     QPointer<AbbreviationsWindow> abbreviations_;
 };
 

@@ -1,6 +1,8 @@
 #include "mainwindow/MainWindow.h"
 
 #include "aerodromes/AbbreviationsWindow.h"
+#include "mainwindow/MainControlsWidget.h"
+#include "platform/Colors.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempDir.h"
 
@@ -87,6 +89,26 @@ TEST(MainWindow, WithoutAnyAerodromeFileTheProgramEndsAndSavesNothing) {
     EXPECT_TRUE(f.dialogs.messages[0].contains(QString::fromUtf8("Mise a jour mal effectuée, veuillez relancer le programme !")));
     window.close();
     EXPECT_TRUE(f.settings.values().empty());
+}
+
+TEST(MainWindow, SettingsAndCompanyCommandsReachTheControls) {
+    Fixture f;
+    f.tmp.write("APT2612.txt", kSmallCycle);
+    f.settings.save("Data", "Terrains1", "0");
+    f.settings.save("data", "LR", "2100");
+    f.settings.save("data", "C15", "1");
+    MainWindow window(f.tmp.path(), kDec13, f.settings, f.dialogs);
+    ASSERT_TRUE(window.Form_Load());
+    auto* controls = window.controls();
+    EXPECT_FALSE(controls->Check8(1)->isChecked());
+    EXPECT_TRUE(controls->Check8(0)->isChecked());
+    EXPECT_EQ(controls->TextLR()->text(), "2100");
+    EXPECT_TRUE(controls->Check(15)->isChecked());
+    EXPECT_FALSE(controls->Btn(42)->isHidden()); // company commands (in a panel shown on demand)
+    EXPECT_FALSE(controls->Btn(59)->isHidden());
+    EXPECT_TRUE(controls->Btn(47)->isHidden()); // no decoder configured
+    EXPECT_TRUE(controls->Btn(83)->isHidden()); // no EGPWS.csv
+    EXPECT_EQ(MainControlsWidget::foreColor(controls->Label1()), fromWindowsColor(33023)); // a category left out
 }
 
 TEST(MainWindow, FilterChangeRebuildsTheLists) {
