@@ -107,7 +107,16 @@ QWidget* MainControlsWidget::buildSearchColumn() {
     overlay(results, lists, Placement::TopLeft);
 
     layout->addWidget(caption(searchColumn, QStringLiteral("Ville Aéroport")));
-    layout->addWidget(textBox(searchColumn, {"Text2", 2}, QStringLiteral("$")));
+    // The name search: the box, its search button Command3 and the picture Image10 beside it.
+    auto* nameRow = row();
+    nameRow->addWidget(textBox(searchColumn, {"Text2", 2}, QStringLiteral("$")), 1);
+    QPushButton* search = command(searchColumn, "Command3", QStringLiteral("Chercher"));
+    search->setToolTip(QStringLiteral("Chercher le nom suivant"));
+    nameRow->addWidget(search);
+    QLabel* image10 = picture(searchColumn, "Image10", QStringLiteral("Chercher le nom suivant"));
+    image10->setCursor(Qt::PointingHandCursor);
+    nameRow->addWidget(image10);
+    layout->addLayout(nameRow);
 
     auto* count = row();
     QLabel* label1 = label(searchColumn, "Label1", QStringLiteral("12000 Terrains"),

@@ -92,16 +92,18 @@ void MainControlsWidget::buildToolPanels(QWidget* workArea) {
     // File inventory.
     QGroupBox* inventory = hidden(panel(workArea, {"Fraregrou", 5}, QStringLiteral("Tests")));
     QGridLayout* inventoryGrid = grid(inventory);
-    for (int i = 0; i < 3; ++i) {
-        QLabel* cycle = label(inventory, {"LabTEST", i});
-        cycle->setAlignment(Qt::AlignCenter);
-        inventoryGrid->addWidget(cycle, 0, 1 + i);
+    // LabTEST(0..2): the three cycles; LabTEST(3r + k): the file of row r (1 to 7) for cycle k,
+    // hidden until the inventory first runs.
+    for (int i = 0; i < 24; ++i) {
+        QLabel* cell = label(inventory, {"LabTEST", i});
+        cell->setAlignment(Qt::AlignCenter);
+        inventoryGrid->addWidget(i < 3 ? cell : hidden(cell), i / 3, 1 + i % 3);
     }
     QPlainTextEdit* ages = textLines(inventory, {"Text4", 5});
     ages->setMinimumSize(260, 160);
-    inventoryGrid->addWidget(ages, 0, 0, 3, 1);
+    inventoryGrid->addWidget(ages, 0, 0, 9, 1);
     for (QLabel* entry : menuLabels(QStringLiteral("Fraregrou(5)"), inventory)) {
-        inventoryGrid->addWidget(entry, 2, 1, 1, 3, Qt::AlignBottom);
+        inventoryGrid->addWidget(entry, 8, 1, 1, 3, Qt::AlignBottom);
     }
     overlay(inventory, workArea, Placement::TopLeft);
 

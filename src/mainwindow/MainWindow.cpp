@@ -5,7 +5,12 @@
 #include "common/DataFiles.h"
 #include "common/TextFile.h"
 #include "mainwindow/Initialisation.h"
+#include "aerodromes/AerodromeSelection.h"
+#include "mainwindow/CyclePanel.h"
+#include "mainwindow/InventoryPanel.h"
 #include "mainwindow/MainControlsWidget.h"
+#include "mainwindow/PreferencesPanel.h"
+#include "mainwindow/SearchPanel.h"
 #include "mainwindow/Shutdown.h"
 #include "common/Clock.h"
 #include "platform/Colors.h"
@@ -29,16 +34,6 @@ QString q(const std::string& s) { return QString::fromStdString(s); }
 constexpr const char* kUpdateStamp = "MAJAPT.TXT";
 constexpr const char* kNoDataMessage = "Mise a jour mal effectuée, veuillez relancer le programme !";
 
-void setTextColor(QWidget* w, int windowsColor) {
-    if (!w) {
-        return;
-    }
-    QPalette p = w->palette();
-    p.setColor(QPalette::WindowText, fromWindowsColor(windowsColor));
-    p.setColor(QPalette::Text, fromWindowsColor(windowsColor));
-    w->setPalette(p);
-}
-
 } // namespace
 
 MainWindow::MainWindow(std::filesystem::path dataFolder, const Clock& clock, Settings& settings, Dialogs& dialogs,
@@ -56,11 +51,43 @@ void MainWindow::buildControls() {
     resize(controls_->sizeHint());
     connect(controls_, &MainControlsWidget::btnClicked, this, &MainWindow::Btn_Click);
     connect(controls_->List1(), &QListWidget::currentTextChanged, this, [this](const QString& code) {
-        if (!code.isEmpty() && code.toStdString() != state_.shownIcao) {
+        if (!code.isEmpty()) {
             showAerodrome(code.toStdString());
         }
     });
+    connect(controls_->List2(), &QListWidget::currentTextChanged, this, [this](const QString& code) {
+        if (!code.isEmpty()) {
+            showAerodromeByIata(code.toStdString());
+        }
+    });
+
+    search_ = new SearchPanel(*controls_, state_, [this]() -> const AerodromeIndex& { return aerodromes(); }, this);
+    cycles_ = new CyclePanel(*controls_, state_, dialogs_, clock_, this);
+    inventory_ = new InventoryPanel(*controls_, state_, clock_, this);
+    preferences_ = new PreferencesPanel(*controls_, state_, settings_, dialogs_, this);
+    connect(search_, &SearchPanel::widenListsRequested, preferences_, &PreferencesPanel::Label1_Click);
+    connect(search_, &SearchPanel::entryReselected, this, [this](bool icaoList, const QString& code) {
+        icaoList ? showAerodrome(code.toStdString()) : showAerodromeByIata(code.toStdString());
+    });
+    connect(cycles_, &CyclePanel::reshowRequested, this, [this] {
+        if (state_.Text12 == "L2" && controls_->List2()->currentItem()) {
+            showAerodromeByIata(controls_->List2()->currentItem()->text().toStdString());
+        } else if (!state_.shownIcao.empty()) {
+            showAerodrome(state_.shownIcao);
+        }
+    });
+    connect(cycles_, &CyclePanel::swapReloadRequested, this, [this] { Initialisation(true); });
+    connect(preferences_, &PreferencesPanel::rebuildListsRequested, this, [this] { rebuildLists(); });
+    connect(preferences_, &PreferencesPanel::quitRequested, this, &QWidget::close);
+
     menuCommands_ = {
+        {7, [this] { cycles_->Btn7_Basculer(); }},
+        {9, [this] { cycles_->Btn9_OpenPanel(); }},
+        {10, [this] { cycles_->Btn10_Close(); }},
+        {26, [this] { cycles_->Btn26_Reliste(); }},
+        {42, [this] { inventory_->AgeFichiersData(settings_.read("data", kUpdateToolKey)); }},
+        {43, [this] { cycles_->Btn43_ForceNext(); }},
+        {53, [this] { inventory_->close(); }},
         {58, [this] { openAbbreviations(); }},
     };
 }
@@ -270,10 +297,6 @@ void MainWindow::handOverWithoutData() {
 
 void MainWindow::showCycle() {
     setWindowTitle(QStringLiteral("Orbelins V.%1 - Cycle %2").arg(QStringLiteral(ORBELINS_VERSION), q(state_.CYC_ACTUEL)));
-    if (auto* info = find<QLabel>(QStringLiteral("InfoCYC"))) {
-        info->setText(QStringLiteral("Cycle %1").arg(q(state_.CYC_ACTUEL)));
-        info->setToolTip(q(ValiditeCycle(state_.CYC_ACTUEL)));
-    }
     if (auto* text3 = find<QPlainTextEdit>(QStringLiteral("Text3"))) {
         text3->setPlainText(q(state_.lists.Text3).replace(QStringLiteral("\r\n"), QStringLiteral("\n")).trimmed());
     }
@@ -299,15 +322,23 @@ void MainWindow::showLists() {
     fill("List1", state_.lists.List1);
     fill("List2", state_.lists.List2);
     fill("ListeExc", state_.lists.ListeExc);
+    if (auto* image7 = controls_->Image7()) {
+        image7->setVisible(state_.lists.companyMode);
+    }
+    if (auto* manex = controls_->Btn(56)) {
+        manex->setText(state_.lists.companyMode ? QStringLiteral("Manex") : QStringLiteral("Tous Arp"));
+    }
     if (auto* label = find<QLabel>(QStringLiteral("Label1"))) {
         label->setText(QStringLiteral("%1 terrains.").arg(state_.lists.count));
         if (state_.lists.countOrange) {
-            setTextColor(label, 33023);
+            MainControlsWidget::setForeColor(label, 33023);
         }
     }
     static constexpr int kLegend[5] = {0x969696, 33023, 0xFF0000, 32768, 0xB4B4B4};
     for (int i = 0; i < 5; ++i) {
-        setTextColor(find<QWidget>(QStringLiteral("Ex(%1)").arg(i)), kLegend[i]);
+        if (auto* legend = controls_->Ex(i)) {
+            MainControlsWidget::setForeColor(legend, kLegend[i]);
+        }
     }
     const QString m = q(state_.options.Minipiste);
     if (auto* w = find<QLabel>(QStringLiteral("Label10(0)"))) {
@@ -322,27 +353,40 @@ void MainWindow::showLists() {
 }
 
 bool MainWindow::showAerodrome(const std::string& icao) {
-    const AerodromeRecord* record = aerodromes().find(icao);
-    state_.Text1.clear();
-    if (!record) {
-        return false;
+    const Selection selection = selectByIcao(aerodromes(), icao);
+    showSelection(selection, "L1");
+    return selection.found;
+}
+
+bool MainWindow::showAerodromeByIata(const std::string& iata) {
+    const Selection selection = selectByIata(aerodromes(), iata);
+    showSelection(selection, "L2");
+    return selection.found;
+}
+
+void MainWindow::showSelection(const Selection& selection, const char* listUsed) {
+    state_.Text1 = selection.Text1;
+    state_.AltMSAMax = selection.AltMSAMax;
+    state_.CentreMSA = selection.CentreMSA;
+    if (!selection.found) {
+        return;
     }
-    state_.Text1 = aerodromes().recordText(*record);
-    state_.shownIcao = record->icao;
-    state_.T3 = record->cycle;
-    state_.Text12 = "L1";
-    if (auto* t0 = find<QLineEdit>(QStringLiteral("T(0)"))) {
-        t0->setText(q(record->icao));
+    state_.shownIcao = selection.icao;
+    state_.T3 = selection.cycle;
+    state_.Text12 = listUsed;
+    if (auto* t0 = controls_->T(0)) {
+        t0->setText(q(selection.icao));
     }
-    if (auto* list = find<QListWidget>(QStringLiteral("List1"))) {
-        const auto items = list->findItems(q(record->icao), Qt::MatchExactly);
-        if (!items.isEmpty() && list->currentItem() != items.front()) {
-            const QSignalBlocker block(list);
-            list->setCurrentItem(items.front());
-        }
+    QListWidget* list = state_.Text12 == "L1" ? controls_->List1() : controls_->List2();
+    const QString key = state_.Text12 == "L1" ? q(selection.icao) : list->currentItem() ? list->currentItem()->text() : QString();
+    const auto items = list->findItems(key, Qt::MatchExactly);
+    if (!items.isEmpty() && list->currentItem() != items.front()) {
+        const QSignalBlocker block(list);
+        list->setCurrentItem(items.front());
     }
-    // The aerodrome display paints the record here.
-    return true;
+    // The aerodrome display paints the record here; the chart-fiche check and the role notes
+    // marker follow it.
+    cycles_->MajInfoCycle();
 }
 
 void MainWindow::ChargeVignettesPT() {

@@ -16,7 +16,11 @@
 namespace orb {
 
 class AbbreviationsWindow;
+class CyclePanel;
+class InventoryPanel;
 class MainControlsWidget;
+class PreferencesPanel;
+class SearchPanel;
 
 // Settings keys of the companion programs' paths (section "data").
 inline constexpr const char* kUpdateToolKey = "MajDravik";
@@ -42,8 +46,10 @@ public:
     // without the start-up's one-time steps.
     bool rebuildLists();
 
-    // Shows the aerodrome of `icao` from the current cycle's file; false when it is not there.
+    // Shows the aerodrome of `icao` (List1) or `iata` (List2) from the current cycle's file;
+    // false when it is not there (the record text is then empty).
     bool showAerodrome(const std::string& icao);
+    bool showAerodromeByIata(const std::string& iata);
 
     // The exit: notice, settings, export files. Run once, by the close of the window.
     void Form_Unload();
@@ -61,6 +67,10 @@ public:
     void Btn_Click(int index);
 
     MainControlsWidget* controls() const { return controls_; }
+    SearchPanel* searchPanel() const { return search_; }
+    CyclePanel* cyclePanel() const { return cycles_; }
+    InventoryPanel* inventoryPanel() const { return inventory_; }
+    PreferencesPanel* preferencesPanel() const { return preferences_; }
     bool chartViewerInstalled() const { return chartViewerInstalled_; }
 
 signals:
@@ -81,7 +91,13 @@ private:
     void ChargeVignettesPT();
     template <typename T> T* find(const QString& name) const { return findChild<T*>(name); }
 
+    void showSelection(const struct Selection& selection, const char* listUsed);
+
     MainControlsWidget* controls_ = nullptr;
+    SearchPanel* search_ = nullptr;
+    CyclePanel* cycles_ = nullptr;
+    InventoryPanel* inventory_ = nullptr;
+    PreferencesPanel* preferences_ = nullptr;
     std::map<int, std::function<void()>> menuCommands_;
     const Clock& clock_;
     Settings& settings_;

@@ -55,6 +55,9 @@ struct SessionState {
     bool InitFaite = false;
     std::string LienMajSoft;       // a downloaded new program version to open at exit
     std::string btn59Tag;          // "NOKELMORA" when the company documents folder is missing
+    bool stopRequested = false;    // OP(4).Tag "S": a running scan must stop
+    float AltMSAMax = 0;           // highest sector altitude of the record shown, feet
+    std::string CentreMSA;         // its MSA centre
     Options options;
     AerodromeListsState lists;
     std::set<std::filesystem::path> createdFiles; // export files written by this run

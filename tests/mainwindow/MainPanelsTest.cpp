@@ -1,0 +1,182 @@
+// The search, cycle, inventory and preferences panels of the main window, driven as a user would.
+#include "mainwindow/CyclePanel.h"
+#include "mainwindow/InventoryPanel.h"
+#include "mainwindow/MainControlsWidget.h"
+#include "mainwindow/MainWindow.h"
+#include "mainwindow/PreferencesPanel.h"
+#include "mainwindow/SearchPanel.h"
+#include "platform/Colors.h"
+#include "support/ScriptedDialogs.h"
+#include "support/TempDir.h"
+
+#include <QPlainTextEdit>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace orb {
+namespace {
+
+const FixedClock kDec13(makeLocalDateTime(2026, 12, 13, 10, 45, 50));
+
+const char* kCycle2612 = "Fichier terrains 2612\r\n"
+                         "liLFPGiaCDGcy2612noPARIS CHARLES DE GAULLE@1°Eal392'hoCA60Ylr13829poN49005900E002332800\r\n"
+                         "liLFPOiaORYcy2612noPARIS ORLY@1°Eal291'hoCA60Ylr11975poN48433500E002222300\r\n"
+                         "liLFPBcy2612noPARIS LE BOURGET@1°Eal218'hoCA60Ylr9711poN48580000E002260000\r\n"
+                         "liLFOAcy2612noAVORD@1°Eal580'hoMA60Ylr11000poN47030000E002380000\r\n";
+const char* kCycle2613 = "Fichier terrains 2613\r\n"
+                         "liLFPGiaCDGcy2613noPARIS CHARLES DE GAULLE@1°Eal392'hoCA60Ylr13829poN49005900E002332800\r\n"
+                         "liLFPOiaORYcy2613noPARIS ORLY@1°Eal291'hoCA60Ylr11975poN48433500E002222300\r\n";
+
+class Panels : public ::testing::Test {
+protected:
+    void start() {
+        window = std::make_unique<MainWindow>(tmp.path(), kDec13, settings, dialogs);
+        ASSERT_TRUE(window->Form_Load());
+        controls = window->controls();
+    }
+    test::TempDir tmp;
+    MemorySettings settings;
+    test::ScriptedDialogs dialogs;
+    std::unique_ptr<MainWindow> window;
+    MainControlsWidget* controls = nullptr;
+};
+
+TEST_F(Panels, TypingCodesAndNamesSelectsTheAerodrome) {
+    tmp.write("APT2612.txt", kCycle2612);
+    settings.save("Data", "Terrains1", "0"); // LFOA (military) is left out of the lists
+    start();
+    QTest::keyClicks(controls->Text2(0), "lfp");
+    EXPECT_EQ(window->state().shownIcao, "LFPO"); // three letters select nothing yet
+    QTest::keyClicks(controls->Text2(0), "g");
+    EXPECT_EQ(controls->Text2(0)->text(), "LFPG");
+    EXPECT_EQ(window->state().shownIcao, "LFPG");
+    EXPECT_EQ(controls->T(0)->text(), "LFPG");
+
+    controls->Text2(0)->clear();
+    QTest::keyClicks(controls->Text2(1), "ory");
+    EXPECT_EQ(window->state().shownIcao, "LFPO");
+    EXPECT_EQ(window->state().Text12, "L2");
+
+    controls->Text2(2)->setText("paris");
+    window->searchPanel()->Command3_Click();
+    EXPECT_EQ(window->state().shownIcao, "LFPG");
+    window->searchPanel()->Command3_Click();
+    EXPECT_EQ(window->state().shownIcao, "LFPO");
+    window->searchPanel()->Command3_Click();
+    EXPECT_EQ(window->state().shownIcao, "LFPB");
+    window->searchPanel()->Command3_Click(); // round again
+    EXPECT_EQ(window->state().shownIcao, "LFPG");
+}
+
+TEST_F(Panels, ACodeLeftOutOfTheListsShowsTheResultFrame) {
+    tmp.write("APT2612.txt", kCycle2612);
+    settings.save("Data", "Terrains1", "0");
+    start();
+    QTest::keyClicks(controls->Text2(0), "LFOA");
+    auto* frame = controls->control(QStringLiteral("Frame11"));
+    EXPECT_FALSE(frame->isHidden());
+    EXPECT_EQ(controls->Label25(1)->text(), "LFOA (---)");
+    EXPECT_EQ(controls->Label25(2)->text(), "AVORD");
+    EXPECT_NE(window->state().shownIcao, "LFOA");
+    window->searchPanel()->Command2_Click();
+    EXPECT_TRUE(frame->isHidden());
+
+    // Free box: four letters go to the ICAO box, two go nowhere.
+    controls->Text2(3)->setText("lfpg");
+    window->searchPanel()->Text2_KeyPress(3);
+    EXPECT_EQ(window->state().shownIcao, "LFPG");
+    controls->Text2(3)->setText("lf");
+    window->searchPanel()->Text2_KeyPress(3);
+    EXPECT_EQ(window->state().shownIcao, "LFPG");
+}
+
+TEST_F(Panels, SwitchingToTheNextCycleAndBack) {
+    tmp.write("APT2612.txt", kCycle2612);
+    tmp.write("APT2613.txt", kCycle2613);
+    start();
+    EXPECT_EQ(controls->Btn(7)->text(), "Voir 2613");
+    EXPECT_EQ(window->state().lists.count, 4);
+    EXPECT_TRUE(controls->InfoCYC()->text().startsWith(QString::fromUtf8("Cycle en cours (2612)")));
+
+    // The quick toggle shows the same aerodrome from the other cycle's file.
+    window->Btn_Click(7);
+    EXPECT_EQ(window->state().CYC_ACTUEL, "2613");
+    EXPECT_EQ(window->state().T3, "2613");
+    EXPECT_TRUE(controls->InfoCYC()->text().startsWith("Cycle prochain (2613)"));
+    EXPECT_EQ(controls->Btn(7)->text(), "Voir 2612");
+    window->Btn_Click(7);
+    EXPECT_EQ(window->state().CYC_ACTUEL, "2612");
+
+    // Forcing the next cycle reloads the lists from it; the reload of the other one comes back.
+    window->Btn_Click(43);
+    EXPECT_EQ(window->state().CYC_ACTUEL, "2613");
+    EXPECT_EQ(window->state().lists.count, 2);
+    window->Btn_Click(9);
+    ASSERT_EQ(controls->List23()->count(), 2);
+    controls->List23()->setCurrentRow(0);
+    window->cyclePanel()->List23_Click();
+    window->Btn_Click(26);
+    EXPECT_EQ(window->state().CYC_ACTUEL, "2612");
+    EXPECT_EQ(window->state().lists.count, 4);
+}
+
+TEST_F(Panels, ForcingAMissingNextCycleAsksAndCopies) {
+    tmp.write("APT2612.txt", kCycle2612);
+    start();
+    dialogs.answer = false;
+    EXPECT_FALSE(window->cyclePanel()->ForceCYCFUTUR());
+    EXPECT_EQ(window->state().CYC_ACTUEL, "2612");
+    EXPECT_FALSE(std::filesystem::exists(tmp.path() / "APT2613.txt"));
+    dialogs.answer = true;
+    EXPECT_TRUE(window->cyclePanel()->ForceCYCFUTUR());
+    EXPECT_TRUE(std::filesystem::exists(tmp.path() / "APT2613.txt"));
+    EXPECT_EQ(window->state().CYC_ACTUEL, "2613");
+    EXPECT_EQ(dialogs.questions.size(), 2);
+}
+
+TEST_F(Panels, InventoryColoursOnAFixedDay) {
+    tmp.write("APT2612.txt", kCycle2612);
+    tmp.write("Navaids2612.txt", "CGN|N49000000|E002000000|115.35|VD|x|y\r\n");
+    tmp.write("StatusPPV2612.txt", "");
+    start();
+    window->Btn_Click(42);
+    EXPECT_FALSE(controls->Fraregrou(5)->isHidden());
+    const auto cell = [&](int i) { return controls->element<QLabel>(QStringLiteral("LabTEST"), i); };
+    EXPECT_EQ(cell(1)->text(), "2612");
+    EXPECT_EQ(cell(4)->text(), "APT2612.txt");
+    EXPECT_EQ(MainControlsWidget::backColor(cell(4)), fromWindowsColor(65280)); // present
+    EXPECT_EQ(MainControlsWidget::backColor(cell(3)), fromWindowsColor(255));   // APT2611.txt missing
+    EXPECT_EQ(MainControlsWidget::backColor(cell(7)), fromWindowsColor(65280)); // Navaids2612.txt
+    EXPECT_EQ(MainControlsWidget::backColor(cell(13)), fromWindowsColor(65280)); // StatusPPV2612.txt
+    const QString ages = controls->element<QPlainTextEdit>(QStringLiteral("Text4"), 5)->toPlainText();
+    EXPECT_TRUE(ages.contains("Programme2612.csv : Fichier manquant"));
+    window->Btn_Click(53);
+    EXPECT_TRUE(controls->Fraregrou(5)->isHidden());
+}
+
+TEST_F(Panels, APreferenceChangeRebuildsTheLists) {
+    tmp.write("APT2612.txt", kCycle2612);
+    start();
+    EXPECT_EQ(window->state().lists.count, 4);
+    window->preferencesPanel()->Command12_Click(0); // open: nothing saved
+    EXPECT_TRUE(settings.values().empty());
+    controls->Check8(1)->click(); // no military aerodromes
+    window->preferencesPanel()->Command12_Click(2);
+    EXPECT_EQ(settings.read("Data", "Terrains1"), "0");
+    EXPECT_EQ(window->state().lists.count, 3);
+    EXPECT_EQ(controls->List1()->count(), 3);
+
+    // Leaving without a change saves but does not rebuild.
+    window->preferencesPanel()->Command12_Click(0);
+    window->preferencesPanel()->Command12_Click(2);
+    EXPECT_FALSE(window->preferencesPanel()->filterChanged());
+
+    // Ticking the company documentation box ticks the categories and unticks the runway filter.
+    window->preferencesPanel()->Command12_Click(0);
+    controls->Check8(8)->click();
+    EXPECT_TRUE(controls->Check8(1)->isChecked());
+    EXPECT_FALSE(controls->Check8(6)->isChecked());
+}
+
+} // namespace
+} // namespace orb
