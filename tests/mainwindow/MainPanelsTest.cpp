@@ -134,6 +134,19 @@ TEST_F(Panels, ForcingAMissingNextCycleAsksAndCopies) {
     EXPECT_EQ(dialogs.questions.size(), 2);
 }
 
+TEST_F(Panels, AFailedCopyKeepsTheCurrentCycleAndSaysSo) {
+    tmp.write("APT2612.txt", kCycle2612);
+    start();
+    std::filesystem::remove(tmp.path() / "APT2612.txt"); // nothing left to copy
+    dialogs.answer = true;
+    EXPECT_FALSE(window->cyclePanel()->ForceCYCFUTUR());
+    EXPECT_EQ(window->state().CYC_ACTUEL, "2612");
+    EXPECT_EQ(window->state().lists.count, 4);
+    ASSERT_EQ(dialogs.messages.size(), 1);
+    EXPECT_TRUE(dialogs.messages[0].contains(QString::fromUtf8("a échoué")));
+    EXPECT_FALSE(std::filesystem::exists(tmp.path() / "APT2613.txt"));
+}
+
 TEST_F(Panels, InventoryColoursOnAFixedDay) {
     tmp.write("APT2612.txt", kCycle2612);
     tmp.write("Navaids2612.txt", "CGN|N49000000|E002000000|115.35|VD|x|y\r\n");
