@@ -92,6 +92,12 @@ AerodromeIndex AerodromeIndex::parse(std::string_view fileBytes) {
         return index;
     }
     index.text_ = decodeWindows1252(fileBytes);
+    if (index.text_.size() >= std::numeric_limits<std::uint32_t>::max()) {
+        // Line offsets are 32-bit; decoding can make a large file up to three times longer.
+        index.text_.clear();
+        index.loadError_ = "fichier trop volumineux";
+        return index;
+    }
     const std::string_view text(index.text_);
 
     // Line spans, CR LF or LF, the last line kept without an end.

@@ -4,11 +4,16 @@
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <mutex>
+#include <set>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace orb {
 namespace {
+
+constexpr std::string_view kTemporaryMark = ".tmp";
+constexpr std::size_t kUniqueChars = 6; // the XXXXXX of mkstemp
 
 bool fail(std::string* error, const std::string& what, int err) {
     if (error) {
@@ -17,10 +22,60 @@ bool fail(std::string* error, const std::string& what, int err) {
     return false;
 }
 
+bool isLetterOrDigit(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'); }
+
+// Sweeps each folder once per process, before the process's first write into it: a temporary
+// found then cannot be one of ours, and later sweeps would cost a folder listing per write.
+void sweepOnFirstWrite(const std::filesystem::path& folder) {
+    static std::mutex mutex;
+    static std::set<std::filesystem::path> swept;
+    std::error_code ec;
+    std::filesystem::path key = std::filesystem::absolute(folder, ec).lexically_normal();
+    if (ec) {
+        key = folder;
+    }
+    const std::lock_guard lock(mutex);
+    if (swept.insert(key).second) {
+        removeStaleTemporaries(folder);
+    }
+}
+
 } // namespace
+
+bool isAtomicWriteTemporaryName(std::string_view fileName) {
+    // "." + at least one character + ".tmp" + XXXXXX
+    if (fileName.size() < 2 + kTemporaryMark.size() + kUniqueChars || fileName.front() != '.') {
+        return false;
+    }
+    const std::size_t unique = fileName.size() - kUniqueChars;
+    if (fileName.substr(unique - kTemporaryMark.size(), kTemporaryMark.size()) != kTemporaryMark) {
+        return false;
+    }
+    for (char c : fileName.substr(unique)) {
+        if (!isLetterOrDigit(c)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+std::size_t removeStaleTemporaries(const std::filesystem::path& folder) {
+    std::size_t removed = 0;
+    std::error_code ec;
+    for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        std::error_code statError;
+        if (isAtomicWriteTemporaryName(it->path().filename().string()) &&
+            it->symlink_status(statError).type() == std::filesystem::file_type::regular &&
+            ::unlink(it->path().c_str()) == 0) {
+            ++removed;
+        }
+    }
+    return removed;
+}
 
 bool writeFileAtomically(const std::filesystem::path& target, std::string_view bytes, std::string* error) {
     const std::filesystem::path folder = target.has_parent_path() ? target.parent_path() : ".";
+    sweepOnFirstWrite(folder);
     std::string tmpl = (folder / ("." + target.filename().string() + ".tmpXXXXXX")).string();
     const int fd = ::mkstemp(tmpl.data());
     if (fd < 0) {
@@ -45,8 +100,10 @@ bool writeFileAtomically(const std::filesystem::path& target, std::string_view b
         }
         written += static_cast<std::size_t>(n);
     }
-    if (::fsync(fd) != 0 || ::close(fd) != 0) {
-        const int err = errno;
+    const int synced = ::fsync(fd) == 0 ? 0 : errno;
+    const int closed = ::close(fd) == 0 ? 0 : errno;
+    if (synced != 0 || closed != 0) {
+        const int err = synced != 0 ? synced : closed;
         ::unlink(tmpl.c_str());
         return fail(error, "écriture de " + target.string() + " impossible", err);
     }

@@ -105,6 +105,8 @@ const NavaidIndex& MainWindow::navaids() { return cycleFiles_.navaids(state_.Rep
 
 bool MainWindow::Form_Load() {
     state_.DecalJours = 0;
+    // Temporary files left by a write that was cut short (a crash, a power cut).
+    removeStaleTemporaries(state_.RepData);
     // The company network probe belongs to the updates subsystem; until it exists the program
     // takes the offline branch: no update hand-over, KML files always opened.
     state_.ReseauCompagnie = 0;

@@ -1,0 +1,42 @@
+// The ARINC 424 position texts of the aerodrome and navaid files: any text gives a finite
+// coordinate, and a well-formed position always reads and formats.
+#include "FuzzSupport.h"
+
+#include "common/Arinc.h"
+
+#include <cmath>
+
+namespace {
+
+void readPosition(std::string_view position) {
+    using namespace orb;
+    const float lat = ConvertLatARINC(position);
+    const float lon = ConvertLonARINC(position);
+    ORB_FUZZ_CHECK(std::isfinite(lat) && std::fabs(lat) <= 90.0f);
+    ORB_FUZZ_CHECK(std::isfinite(lon));
+    const std::string decimal = ConvertCooARINC2Dec(position);
+    ORB_FUZZ_CHECK(decimal.find('|') != std::string::npos);
+    const std::string shown = FormateCooARINC(position);
+    if (isArincPosition(position)) {
+        ORB_FUZZ_CHECK(!shown.empty());
+        ORB_FUZZ_CHECK(decimal.front() != '|' && decimal.back() != '|');
+        ORB_FUZZ_CHECK((lat < 0) == (position[0] == 'S' && lat != 0.0f));
+        ORB_FUZZ_CHECK((lon < 0) == (position[9] == 'W' && lon != 0.0f));
+    }
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    // The whole input, each of its lines, and the texts after each "po" tag, as the readers cut them.
+    const std::string_view text = orb::fuzz::asText(data, size);
+    readPosition(text);
+    for (std::string_view line : orb::fuzz::firstLines(text, 32)) {
+        readPosition(line);
+        for (std::size_t po = line.find("po"); po != std::string_view::npos; po = line.find("po", po + 2)) {
+            readPosition(line.substr(po + 2));
+            readPosition(line.substr(po + 2, 19));
+        }
+    }
+    return 0;
+}
