@@ -1,0 +1,166 @@
+#include "aerodromeinfo/AerodromeDisplay.h"
+
+#include "aerodromeinfo/RecordFields.h"
+#include "aerodromes/AerodromeSelection.h"
+#include "common/Numbers.h"
+#include "common/VbText.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace orb {
+namespace {
+
+bool startsWith(std::string_view line, std::string_view prefix) {
+    return line.substr(0, prefix.size()) == prefix;
+}
+
+} // namespace
+
+int seuilMinipiste(std::string_view MinipisteText) {
+    const double n = roundHalfEven(ValLocale(MinipisteText));
+    return static_cast<int>(
+        std::clamp(n, double(std::numeric_limits<short>::min()), double(std::numeric_limits<short>::max())));
+}
+
+// The steps run in the order the panel has always been filled in, so that a reader of this and
+// of the window code finds each control's content at the same place. Steps that belong to other
+// parts of the program are named where they run; the window (or the caller) runs them.
+AerodromeDisplay computeDisplay(std::string_view Text1, const NavaidIndex& navaids, const DisplayInputs& in) {
+    AerodromeDisplay d;
+    d.exportMode = in.exportMode;
+    const bool full = !in.exportMode;
+
+    // Steps 1 to 4: the panel is emptied (hidden pop-up panels, cleared lists, empty header
+    // fields, runway labels and legend). The object starts empty.
+    // Step 2, world map: EffaceCarteMonde clears the map's overlay (the world map's painter).
+
+    // Step 5: header fields from the first line's tags, the country and the title.
+    d.header = readHeaderFields(Text1, ValLocale(std::string_view(in.Minipiste)), full);
+    d.header.cycleIndicator = MajInfoCycle(d.header.cycle, in.now);
+    // Step 5, programme window and route tools: the window writes T(0) into Alternate.Text2 or
+    // Alternate.Text3 when that window has been opened, and into Text4(1) when Frame2 is shown
+    // and FraCouloir is not.
+
+    // Step 6 (not in export mode): MSA records, elevation and main navaid (read with the header),
+    // frequencies.
+    if (full) {
+        d.msaRecords = msaRecords(Text1);
+        if (tagPosition(Text1, "co") != 0) {
+            d.frequencies = frequencyEntries(restOfTagLine(Text1, "co"));
+        }
+    }
+
+    // Step 7: one pass over the record's lines: ILS lines, the position, the runway lines.
+    float highestMsaHundredsFt = 0;
+    for (std::string_view line : recordTextLines(Text1)) {
+        if (startsWith(line, "[ils")) {
+            if (full) {
+                if (auto ils = ilsLine(line)) {
+                    d.ilsLines.push_back(std::move(*ils));
+                }
+            }
+        } else if (startsWith(line, "li")) {
+            d.position = readPosition(line);
+            d.header.positionText = d.position.present ? positionDms(d.position.arinc) : std::string();
+        } else if (startsWith(line, "RW")) {
+            d.runways.push_back(describeRunway(line));
+        } else if (startsWith(line, "msa")) {
+            scanMsaLine(line, highestMsaHundredsFt, d.CentreMSA);
+        }
+    }
+    d.AltMSAMax = highestMsaHundredsFt * 100;
+
+    // Step 8: a list export needs nothing more.
+    if (!full) {
+        return d;
+    }
+
+    // Step 9: local time at the aerodrome, with the present UTC time from the computer's zone.
+    if (d.header.hasUseAndZone) {
+        const char hemisphere = d.position.arinc.empty() ? '\0' : d.position.arinc[0];
+        d.localTime = aerodromeLocalTime(d.header.useAndZone.zoneOffsetHours, d.header.useAndZone.summerTime,
+                                         hemisphere, in.now, in.computerUtcOffset);
+    }
+    // Step 9, sun: SOLEIL(localTime.computerOffsetDays, position.latDeg, -position.lonDeg) marks
+    // the sun on the world map (sun position and world map).
+
+    // Step 10: runway labels and legend, at most 20.
+    const int seuil = seuilMinipiste(in.Minipiste);
+    const std::size_t labelled = std::min(d.runways.size(), kRunwayLabelCount);
+    for (std::size_t i = 0; i < labelled; ++i) {
+        d.runwayLabels.push_back(runwayLabel(d.runways[i], seuil, d.legend));
+    }
+
+    // Step 11: procedure pages and List15.
+    d.procedures = readProcedures(Text1);
+
+    // Step 12: the record line counter.
+    d.header.lineCounter = lineCounter(Text1);
+
+    // Step 13: the navaids around the aerodrome.
+    if (in.Check2 == 1) {
+        d.navaids = ChargeNavaidsProches(navaids, d.position.arinc);
+    }
+
+    // Step 14: the MSA centre shown: the main navaid's when it is one, else the first; the MSA
+    // frame is emptied when there is none.
+    d.selectedMsa = msaCentreToSelect(d.msaRecords, d.header.mainNavaid);
+    d.msa =
+        ListeMSA(d.selectedMsa ? std::string_view(d.msaRecords[*d.selectedMsa].text) : std::string_view());
+    // Step 14, MSA diagram: TraceMSA draws d.msa on PicMSA (runway charts).
+
+    // Step 15: with Check4, the approach types per runway replace the captions and tooltips of the
+    // runway labels (AffApprochesPistes, approach types); otherwise the displaced-threshold notes.
+    d.followUps.writeApproachTypes = in.Check4 == 1;
+    if (in.Check4 != 1) {
+        for (RunwayLabel& label : d.runwayLabels) {
+            label.toolTip = displacedThresholdToolTip(label);
+        }
+    }
+
+    // Step 16: without Check4, TraceCarte draws the runway chart from this object and fills List12
+    // (runway charts).
+    d.followUps.drawRunwayChart = in.Check4 == 0;
+
+    // Steps 17 to 21: visibility of the panel's frames (step 18's tabs come with the pages).
+    d.visibility.FraAMSA = !d.msaRecords.empty();
+    d.visibility.Fraregrou200 = !d.runwayLabels.empty() && !d.runwayLabels[0].caption.empty();
+    d.visibility.Fraregrou100 = true;
+    d.visibility.CarteAndFrame6 = !d.header.icao.empty();
+
+    // Step 22: AffStatut (fleet status panel, with the FMS coverage, writes T(14)) and then
+    // RapportProgramme(0) (programme report and the security icons Image5(4), Image5(5)).
+    d.followUps.refreshFleetStatusAndProgramme = in.Check1 == 1 && in.InitFaite;
+
+    // Step 23: EtatMiseAJour (updates) when the aerodrome-data stamp is more than 3 days old.
+    d.followUps.refreshUpdateStatus =
+        in.majAptModified && (in.now - *in.majAptModified) > std::chrono::days(3);
+
+    // Step 24, runway lengths: when the runway-length panel Fraregrou(2) is open, the window closes
+    // it and runs Btn_Click(37), which computes the runway descriptors and LDA again.
+    // Step 25: the focus goes to Text2(2) (window).
+
+    // Step 26: lists and frames shown when they have entries; the placeholders otherwise.
+    d.visibility.FraAfreq = !d.frequencies.empty();
+    d.visibility.List10 = !d.ilsLines.empty();
+    d.visibility.FraAApp = d.procedures.any();
+    auto& placeholder = d.visibility.Label14;
+    placeholder[0] = placeholder[6] = d.msaRecords.empty();
+    placeholder[1] = d.frequencies.empty();
+    placeholder[2] = !d.procedures.any();
+    placeholder[3] = placeholder[4] = d.runways.empty();
+    placeholder[5] = d.navaids.empty();
+    placeholder[7] = d.ilsLines.empty();
+
+    // Step 27: the first procedure page that has entries is opened.
+    d.followUps.procedurePageToOpen = d.procedures.firstPageWithEntries();
+    return d;
+}
+
+AerodromeDisplay computeDisplay(const AerodromeRecord& record, const AerodromeIndex& aerodromes,
+                                const NavaidIndex& navaids, const DisplayInputs& inputs) {
+    return computeDisplay(aerodromes.recordText(record), navaids, inputs);
+}
+
+} // namespace orb

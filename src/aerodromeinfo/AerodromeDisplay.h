@@ -1,0 +1,117 @@
+#pragma once
+// The aerodrome display: everything the aerodrome panel shows for one aerodrome, computed once
+// from its record into one value object. The main window paints it; the chart, the exports, the
+// reports and the batch tools read the same object, never a widget.
+//
+// Field names keep the names of the controls that show them (T(0)..T(14), Piste(i), SD(i),
+// List7, List8, List9(0..2), LabPROC(0..2), List10, List11, List3/List4, TMSA, List5, HLoc,
+// Label14(i)...), in comments where a plain English name reads better.
+#include "aerodromeinfo/AerodromeLocalTime.h"
+#include "aerodromeinfo/HeaderFields.h"
+#include "aerodromeinfo/MsaSectors.h"
+#include "aerodromeinfo/NearbyNavaids.h"
+#include "aerodromeinfo/Procedures.h"
+#include "aerodromeinfo/RadioAndMsaLists.h"
+#include "aerodromeinfo/RunwayLabels.h"
+#include "aerodromes/AerodromeFile.h"
+#include "aerodromes/NavaidFile.h"
+#include "common/Clock.h"
+
+#include <array>
+#include <chrono>
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace orb {
+
+// What the display reads besides the record: options of the main window, the clock and the
+// computer's zone (from platform/TimeZone.h), the date of the update stamp file.
+struct DisplayInputs {
+    // A list export is running (Text8's back colour is not white): only the header fields, the
+    // position and the runway lines are computed.
+    bool exportMode = false;
+    int Check1 = 0;                 // "Reseau ZQ": refresh the fleet status panel and the programme
+    int Check2 = 0;                 // "Navaids": list the navaids around the aerodrome
+    int Check4 = 0;                 // approach types in the runway labels instead of the chart
+    bool InitFaite = false;         // the aerodrome lists have been initialised once
+    std::string Minipiste = "2000"; // the short-runway threshold box, metres
+    LocalDateTime now{};            // the computer's present local date and time
+    std::chrono::seconds computerUtcOffset{0};   // the computer's local time - UTC at `now`
+    std::optional<LocalDateTime> majAptModified; // date of MAJAPT.TXT when the file exists
+};
+
+// SeuilMinipiste: the number of the threshold box to the nearest whole metre, halves to even,
+// held within 16 bits.
+int seuilMinipiste(std::string_view MinipisteText);
+
+// Label14(0..7): placeholders shown when a section of the panel is empty.
+inline constexpr std::array<const char*, 8> kPlaceholderCaptions = {
+    "Pas d'info MSA",    "Pas d'info fréquences",         "Pas d'info Procédures", "Pas d'info Pistes",
+    "Pas d'info Pistes", "Pas de Navaids dans la carte.", "Pas d'info MSA",        "Pas d'ILS"};
+
+// Which frames and lists of the panel are shown after the display.
+struct PanelVisibility {
+    bool FraAMSA = false;        // and FraAMSA2: the aerodrome has an MSA centre (List4)
+    bool FraAfreq = false;       // List7 has entries
+    bool List10 = false;         // ILS lines
+    bool FraAApp = false;        // the three procedure pages hold at least one entry
+    bool Fraregrou200 = false;   // Piste(0) has a caption
+    bool Fraregrou100 = true;    // always shown
+    bool CarteAndFrame6 = false; // T(0) is not empty; when hidden List12 is cleared too
+    // Label14(i) shown when its section is empty. Index 5 ("no navaids in the chart") is set from
+    // List11; the chart, which keeps only the navaids inside its picture, may show it as well.
+    std::array<bool, 8> Label14{};
+};
+
+// Work that belongs to other parts of the program and that the display starts, in its order.
+struct DisplayFollowUps {
+    bool writeApproachTypes = false;             // Check4 = 1: approach types into the runway labels
+    bool drawRunwayChart = false;                // Check4 = 0: the runway chart on Carte (fills List12)
+    bool refreshFleetStatusAndProgramme = false; // Check1 = 1 and InitFaite
+    bool refreshUpdateStatus = false;            // MAJAPT.TXT is more than 3 days old
+    int procedurePageToOpen = -1;                // LabPROC_Click(i): first page with entries, -1 none
+};
+
+struct AerodromeDisplay {
+    bool exportMode = false; // only header, position and runways are filled
+
+    AerodromeHeader header;     // T(0)..T(13), Label15, Label2(6), Shape5(2), InfoCYC
+    AerodromePosition position; // T(0).Tag and the world-map marker Shape6
+
+    // List8: one descriptor per "RW" line, in record order (all of them, even past 20).
+    std::vector<RunwayDescriptor> runways;
+    // Piste(i) and SD(i) for i < min(runways, 20); empty in export mode.
+    std::vector<RunwayLabel> runwayLabels;
+    RunwayLegend legend{}; // Ex(0..4) visible
+
+    std::vector<IlsLine> ilsLines;           // List10
+    std::vector<FrequencyEntry> frequencies; // List7
+    std::vector<MsaRecord> msaRecords;       // List3 (text) and List4 (centre), at most 7
+    std::optional<std::size_t> selectedMsa;  // List4.ListIndex (and List3's)
+    MsaSectorList msa;                       // TMSA(0..8), List5, Check7: the selected record
+                                             // decoded, or the empty text when there is none
+    float AltMSAMax = 0;                     // MSAMaxi: highest sector altitude, feet
+    std::string CentreMSA;                   // MSACentre: its centre
+    std::vector<NearbyNavaid> navaids;       // List11 (Check2 = 1 only)
+    ProcedurePages procedures;               // List9(0..2), LabPROC(0..2), List15
+    LocalTimeBox localTime;                  // HLoc, Image8(0), Image8(1)
+
+    PanelVisibility visibility;
+    DisplayFollowUps followUps;
+
+    // T(0)..T(14) by index.
+    std::array<std::string, 15> T() const { return headerTexts(header); }
+};
+
+// The display of the aerodrome whose record is `Text1` (its lines each followed by CR LF).
+AerodromeDisplay computeDisplay(std::string_view Text1, const NavaidIndex& navaids,
+                                const DisplayInputs& inputs);
+
+// The display of one record of a cycle's aerodrome file.
+AerodromeDisplay computeDisplay(const AerodromeRecord& record, const AerodromeIndex& aerodromes,
+                                const NavaidIndex& navaids, const DisplayInputs& inputs);
+
+} // namespace orb

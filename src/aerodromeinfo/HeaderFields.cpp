@@ -1,0 +1,212 @@
+#include "aerodromeinfo/HeaderFields.h"
+
+#include "aerodromeinfo/DisplayColours.h"
+#include "aerodromeinfo/RecordFields.h"
+#include "aerodromes/CountryTable.h"
+#include "common/Arinc.h"
+#include "common/Numbers.h"
+#include "common/VbText.h"
+
+#include <cmath>
+#include <cstdlib>
+
+namespace orb {
+namespace {
+
+struct UseRow {
+    char letter;
+    const char* text;
+    int colour;
+};
+
+constexpr UseRow kUses[] = {
+    {'M', "Militaire", colour::kRed},        {'C', "Civil", colour::kGreen},
+    {'B', "Militaire/Civil", colour::kCyan}, {'J', "Militaire/Civil", colour::kCyan},
+    {'U', "Inconnu", colour::kWhite},        {' ', "Inconnu", colour::kWhite},
+    {'A', "Abandonné", colour::kRed},        {'P', "Privé", colour::kOrange},
+};
+
+// Signed hours of a zone letter as the file writes them negated: A gives -1 (for UTC+1).
+int zoneLetterValue(std::string_view letter) {
+    if (letter.empty()) {
+        return 0;
+    }
+    const int k = static_cast<unsigned char>(letter[0]);
+    if (k < 74) {
+        return 64 - k;
+    }
+    if (k <= 77) {
+        return 65 - k;
+    }
+    if (k <= 89) {
+        return k - 77;
+    }
+    return 0; // Z and anything else
+}
+
+// Length in bytes of the UTF-8 character that starts `text`.
+std::size_t firstCharLength(std::string_view text) {
+    if (text.empty()) {
+        return 0;
+    }
+    const auto b = static_cast<unsigned char>(text[0]);
+    std::size_t n = b < 0x80 ? 1 : b >= 0xF0 ? 4 : b >= 0xE0 ? 3 : b >= 0xC0 ? 2 : 1;
+    return n <= text.size() ? n : text.size();
+}
+
+} // namespace
+
+UseAndZone decodeUseAndZone(std::string_view ho) {
+    UseAndZone out;
+    const std::string useLetter = Mid(ho, 1, 1);
+    for (const UseRow& row : kUses) {
+        if (useLetter.size() == 1 && useLetter[0] == row.letter) {
+            out.use = row.text;
+            out.useColourTag = std::to_string(row.colour);
+            break;
+        }
+    }
+    const int v = zoneLetterValue(Mid(ho, 2, 1));
+    double hours = std::abs(v);
+    out.zoneText = "TU" + std::string(-v >= 0 ? "+" : "") + std::to_string(-v);
+    const std::string minutes = Mid(ho, 3, 2);
+    if (minutes.size() == 2 && minutes != "00") {
+        out.zoneText += "." + minutes;
+        hours += Val(minutes) / 60.0;
+    }
+    out.zoneOffsetHours = v < 0 ? hours : v > 0 ? -hours : 0.0;
+    out.summerTime = Mid(ho, 5, 1) == "Y";
+    out.summerTimeText = out.summerTime ? "Oui" : "Non";
+    return out;
+}
+
+LongestRunway longestRunway(double lengthFt, double minipisteM) {
+    LongestRunway out;
+    out.lengthM = static_cast<int>(std::floor(lengthFt * 0.3048));
+    out.tag = std::to_string(out.lengthM);
+    out.text = "\r\nPiste la plus longue: \r\n" + out.tag + " mètres.";
+    out.backColour = minipisteM < out.lengthM ? colour::kGreen : colour::kOrange;
+    return out;
+}
+
+std::string nameInTitleCase(std::string_view name) {
+    std::string out;
+    for (const std::string& word : Split(name, " ")) {
+        const std::size_t first = firstCharLength(word);
+        out += ' ';
+        out += word.substr(0, first);
+        out += toLowerLatin(std::string_view(word).substr(first));
+    }
+    return out;
+}
+
+std::string positionDms(std::string_view p) {
+    return Mid(p, 1, 1) + Mid(p, 2, 2) + "°" + Mid(p, 4, 2) + "' " + Mid(p, 6, 2) + "." + Mid(p, 8, 2) +
+           "''     " + Mid(p, 10, 1) + Mid(p, 11, 3) + "°" + Mid(p, 14, 2) + "' " + Mid(p, 16, 2) + "." +
+           Mid(p, 18, 2) + "''";
+}
+
+AerodromePosition readPosition(std::string_view liLine) {
+    AerodromePosition out;
+    const std::size_t po = InStr(liLine, "po");
+    if (po == 0) {
+        return out; // without "po" the field would start inside the code: no position at all
+    }
+    out.present = true;
+    out.arinc = Mid(liLine, static_cast<long>(po) + 2);
+    out.wellFormed = isArincPosition(out.arinc);
+    out.latDeg = ConvertLatARINC(out.arinc);
+    out.lonDeg = ConvertLonARINC(out.arinc);
+    out.mapX = (out.lonDeg + 180.0) / 360.0;
+    out.mapY = 1.0 - (out.latDeg + 90.0) / 180.0;
+    return out;
+}
+
+AerodromeHeader readHeaderFields(std::string_view Text1, double minipisteM, bool full) {
+    AerodromeHeader h;
+
+    // Use and time zone: "ho" and five characters.
+    if (const std::size_t ho = tagPosition(Text1, "ho"); ho != 0) {
+        h.hasUseAndZone = true;
+        h.useAndZone = decodeUseAndZone(Mid(Text1, static_cast<long>(ho) + 2, 5));
+    }
+
+    // Longest runway: the figure after "lr", in feet.
+    if (tagPosition(Text1, "lr") != 0) {
+        h.longestRunway = longestRunway(Val(restOfTagLine(Text1, "lr")), minipisteM);
+    }
+
+    h.icao = Mid(Text1, 3, 4);
+
+    const std::size_t ia = tagPosition(Text1, "ia");
+    h.iata = ia != 0 ? Mid(Text1, static_cast<long>(ia) + 2, 3) : "---";
+
+    // Name, country and title.
+    const std::string name = nameInTitleCase(fieldUpTo(Text1, "no", "@").value_or(""));
+    const std::string country = PaysOACI(h.icao);
+    if (country != "XXX" && !country.empty()) {
+        h.title = std::string(trim(name + " (" + country + ")"));
+        h.country = country;
+    } else {
+        h.title = std::string(trim(name)); // no empty brackets for an unknown prefix
+    }
+    h.name = name;
+
+    if (const std::size_t cy = tagPosition(Text1, "cy"); cy != 0) {
+        h.cycle = Mid(Text1, static_cast<long>(cy) + 2, 4);
+    }
+
+    h.variationText = fieldUpTo(Text1, "@", "al").value_or("");
+    h.variationTrueNorth = h.variationText.find('T') != std::string::npos;
+    h.variationBackColour = h.variationTrueNorth ? colour::kRed : colour::kWhite;
+
+    if (full) {
+        if (const auto elevation = fieldUpTo(Text1, "al", "'")) {
+            h.elevationText = *elevation + "'";
+            h.elevationFt = Val(*elevation);
+        }
+        if (tagPosition(Text1, "na") != 0) {
+            h.mainNavaid = fieldUpTo(Text1, "na", "po").value_or("");
+        }
+    }
+    return h;
+}
+
+LineCounter lineCounter(std::string_view Text1) {
+    LineCounter out;
+    std::size_t k = tagPosition(Text1, "ia");
+    if (k == 0) {
+        k = tagPosition(Text1, "cy");
+    }
+    if (k < 7) {
+        return out; // neither tag (or a code shorter than four characters): no counter
+    }
+    out.text = Mid(Text1, 7, static_cast<long>(k) - 7) + " Lignes";
+    out.alert = Val(out.text) > 1000;
+    out.foreColour = out.alert ? colour::kRed : colour::kGrey;
+    return out;
+}
+
+std::array<std::string, 15> headerTexts(const AerodromeHeader& h) {
+    std::array<std::string, 15> t;
+    t[0] = h.icao;
+    t[1] = h.iata;
+    t[2] = h.name;
+    t[3] = h.cycle;
+    t[4] = h.variationText;
+    t[5] = h.elevationText;
+    t[6] = h.mainNavaid;
+    t[8] = h.country;
+    t[9] = h.useAndZone.use;
+    t[10] = h.positionText;
+    if (h.hasUseAndZone) {
+        t[11] = h.useAndZone.zoneText;
+        t[12] = h.useAndZone.summerTimeText;
+    }
+    if (h.longestRunway) {
+        t[13] = h.longestRunway->text;
+    }
+    return t;
+}
+
+} // namespace orb
