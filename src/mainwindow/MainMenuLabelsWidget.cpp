@@ -216,7 +216,15 @@ QWidget* MainControlsWidget::buildHeaderAndMenu() {
     grid->addWidget(label(header, {"Label2", 4}, QStringLiteral("DST:")), 3, 2);
     grid->addWidget(textBox(header, {"T", 12}), 3, 3);
     grid->addWidget(label(header, {"Label2", 5}, QStringLiteral("Heure locale :")), 3, 4);
-    grid->addWidget(hidden(textBox(header, {"T", 7})), 3, 5);
+    auto* localTime = new QHBoxLayout;
+    QLabel* hloc = label(header, "HLoc");
+    QFont boldTime = hloc->font();
+    boldTime.setBold(true);
+    hloc->setFont(boldTime);
+    hloc->setAutoFillBackground(true);
+    localTime->addWidget(hloc, 1);
+    localTime->addWidget(hidden(textBox(header, {"T", 7})));
+    grid->addLayout(localTime, 3, 5);
     grid->addWidget(textBox(header, {"T", 13}), 4, 0, 1, 4);
     grid->addWidget(label(header, {"Label2", 32}, QStringLiteral("Cercle d'influence :")), 4, 4);
     auto* influence = new QHBoxLayout;
@@ -227,6 +235,7 @@ QWidget* MainControlsWidget::buildHeaderAndMenu() {
     lines->addWidget(label(header, {"Label2", 6}, QStringLiteral("Lignes")));
     lines->addWidget(hidden(label(header, {"Label2", 34})));
     lines->addWidget(label(header, {"Label2", 39}), 1);
+    lines->addWidget(label(header, "Label15"), 2); // the aerodrome's name and country
     grid->addLayout(lines, 5, 0, 1, 6);
     for (int c : {1, 3, 5}) {
         grid->setColumnStretch(c, 1);

@@ -15,6 +15,7 @@
 #include "common/Clock.h"
 #include "platform/Colors.h"
 #include "platform/Companion.h"
+#include "platform/TimeZone.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -48,6 +49,15 @@ MainWindow::MainWindow(std::filesystem::path dataFolder, const Clock& clock, Set
 void MainWindow::buildControls() {
     controls_ = new MainControlsWidget(this);
     setCentralWidget(controls_);
+    panel_ = std::make_unique<AerodromePanel>(*controls_);
+    if (auto* navaids = controls_->control<QCheckBox>(QStringLiteral("Check2"))) {
+        navaids->setText(QStringLiteral("Navaids"));
+        navaids->setChecked(state_.options.Check2 == 1);
+        connect(navaids, &QCheckBox::clicked, this, [this](bool on) {
+            state_.options.Check2 = on ? 1 : 0;
+            AffTerrain();
+        });
+    }
     resize(controls_->sizeHint());
     connect(controls_, &MainControlsWidget::btnClicked, this, &MainWindow::Btn_Click);
     connect(controls_->List1(), &QListWidget::currentTextChanged, this, [this](const QString& code) {
@@ -386,9 +396,28 @@ void MainWindow::showSelection(const Selection& selection, const char* listUsed)
         const QSignalBlocker block(list);
         list->setCurrentItem(items.front());
     }
-    // The aerodrome display paints the record here; the chart-fiche check and the role notes
-    // marker follow it.
+    AffTerrain();
+    // The approach-types run of the display (Check4), the chart-fiche check and the role notes
+    // marker follow here with their subsystems.
     cycles_->MajInfoCycle();
+}
+
+void MainWindow::AffTerrain() {
+    DisplayInputs inputs;
+    inputs.Check1 = state_.options.Check1;
+    inputs.Check2 = state_.options.Check2;
+    inputs.Check4 = 0;
+    inputs.InitFaite = state_.InitFaite;
+    inputs.Minipiste = state_.options.Minipiste;
+    inputs.now = clock_.now();
+    inputs.computerUtcOffset = TimeZone::computer().utcOffsetAtLocal(inputs.now);
+    if (const auto stamp = resolveDataFile(state_.RepData, kUpdateStamp)) {
+        inputs.majAptModified = fileModifiedLocal(*stamp);
+    }
+    display_ = computeDisplay(state_.Text1, navaids(), inputs);
+    panel_->paint(display_);
+    // The runway chart, the MSA diagram, the sun mark, the fleet status and the programme report
+    // are drawn here from display_ by their subsystems.
 }
 
 void MainWindow::ChargeVignettesPT() {

@@ -1,6 +1,8 @@
 #pragma once
 // The main window, form "Main": start-up, initialisation of a cycle and shutdown. The window's
 // controls are found by their object names; the state they show lives in SessionState.
+#include "aerodromeinfo/AerodromeDisplay.h"
+#include "aerodromeinfo/AerodromePanel.h"
 #include "aerodromes/CycleFiles.h"
 #include "common/Clock.h"
 #include "common/Settings.h"
@@ -11,6 +13,7 @@
 #include <QPointer>
 
 #include <functional>
+#include <memory>
 #include <map>
 
 namespace orb {
@@ -53,6 +56,11 @@ public:
 
     // The exit: notice, settings, export files. Run once, by the close of the window.
     void Form_Unload();
+
+    // The display of the aerodrome shown: what every export and report reads.
+    const AerodromeDisplay& display() const { return display_; }
+    // Computes the display of the record in Text1 again and paints it (an option changed).
+    void AffTerrain();
 
     const SessionState& state() const { return state_; }
     SessionState& state() { return state_; }
@@ -103,6 +111,8 @@ private:
     Settings& settings_;
     Dialogs& dialogs_;
     SessionState state_;
+    AerodromeDisplay display_;
+    std::unique_ptr<AerodromePanel> panel_;
     CycleFiles cycleFiles_;
     bool unloaded_ = false;
     bool chartViewerInstalled_ = false; // VisionneuseInstallee: the chart viewer is configured and present

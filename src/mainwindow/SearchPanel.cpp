@@ -194,7 +194,7 @@ void SearchPanel::Label25_Click() {
     }
     const QString code = controls_.Label25(1)->text().left(4);
     emit widenListsRequested();
-    shown_ = "|";
+    shown_.assign(1, '|');
     controls_.Text2(0)->setText(code);
     Command3_Click();
 }

@@ -23,6 +23,8 @@ struct Options {
     std::map<int, int> Check;           // Check(0..15), no 6
     int Check1 = 0;                     // "Reseau ZQ": the FMS content path follows the cycle
     int Check17 = 1;                    // open written KML files
+    int Check2 = 1;                     // "Navaids": list and draw the navaids around the aerodrome
+    int Check4 = 0;                     // approach types per runway instead of runway dimensions
     std::string Kelmora;                // Text2(7): folder of the company documents
 };
 

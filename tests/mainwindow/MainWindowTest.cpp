@@ -165,3 +165,31 @@ TEST(MainWindow, GlossaryOpensAndFindsATC) {
 
 } // namespace
 } // namespace orb
+
+namespace orb {
+namespace {
+
+TEST(MainWindow, ClickingAnAerodromeShowsItsPanel) {
+    MemorySettings settings;
+    test::ScriptedDialogs dialogs;
+    MainWindow window(ORBELINS_SAMPLE_DIR, kDec13, settings, dialogs);
+    ASSERT_TRUE(window.Form_Load());
+    auto* controls = window.controls();
+    const auto items = controls->List1()->findItems("LFPG", Qt::MatchExactly);
+    ASSERT_EQ(items.size(), 1);
+    controls->List1()->setCurrentItem(items.front());
+    EXPECT_EQ(controls->T(0)->text(), "LFPG");
+    EXPECT_EQ(controls->T(1)->text(), "CDG");
+    EXPECT_TRUE(controls->T(2)->text().contains("Paris Charles De Gaulle"));
+    EXPECT_TRUE(controls->Piste(0)->text().startsWith("RW08L 4215m X 45m"));
+    EXPECT_GT(controls->List7()->count(), 3);   // frequencies
+    EXPECT_GT(controls->List10()->count(), 3);  // ILS
+    EXPECT_GT(controls->List11()->count(), 0);  // navaids around
+    EXPECT_GT(controls->List9(0)->count(), 10); // approaches
+    EXPECT_FALSE(controls->control<QLabel>("HLoc")->text().isEmpty());
+    EXPECT_EQ(window.display().header.icao, "LFPG");
+    EXPECT_EQ(window.display().runways.size(), 8u);
+}
+
+} // namespace
+} // namespace orb

@@ -1,0 +1,19 @@
+#include "mainwindow/MakerLinks.h"
+
+namespace orb {
+namespace {
+
+// The maker's site; every page of the program hangs from it.
+constexpr std::string_view kMakerSite = "https://www.orbelins.fr/";
+
+} // namespace
+
+std::string makerHomePage() { return std::string(kMakerSite); }
+
+std::string makerContactPage(std::string_view version) {
+    return std::string(kMakerSite) + "contacter.php?sub=Orbelin%20V" + std::string(version);
+}
+
+std::string onlineHelpOptionsPage() { return std::string(kMakerSite) + "aide.html#opti"; }
+
+} // namespace orb
