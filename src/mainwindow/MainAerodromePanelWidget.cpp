@@ -496,11 +496,14 @@ void MainControlsWidget::buildAerodromePopups(QWidget* workArea) {
     fleetGrid->addWidget(label(fleetFiles, {"Label2", 14}, QStringLiteral("Hors Manex")), 1, 0);
     fleetGrid->addWidget(hidden(label(fleetFiles, {"Label2", 37}, QStringLiteral("C"))), 1, 1);
     fleetGrid->addWidget(checkBox(fleetFiles, {"Check", 10}, QStringLiteral("Couleurs simplifiées")), 2, 0, 1, 2);
-    fleetGrid->addWidget(hidden(checkBox(fleetFiles, {"Check21", 0})), 3, 0, 1, 2);
-    fleetGrid->addWidget(label(fleetFiles, {"Label21", 20}), 4, 0);
-    fleetGrid->addWidget(label(fleetFiles, {"Label21", 21}, QStringLiteral("----")), 4, 1);
-    fleetGrid->addWidget(label(fleetFiles, {"Label2", 24}, QStringLiteral("Explorer")), 5, 0);
-    fleetGrid->addWidget(label(fleetFiles, {"Label2", 23}, QStringLiteral("Fermer")), 5, 1);
+    // The layer check list, one box per layer option, captioned and shown when the panel opens.
+    for (int i = 0; i <= 13; ++i) {
+        fleetGrid->addWidget(hidden(checkBox(fleetFiles, {"Check21", i})), 3 + i % 7, i / 7);
+    }
+    fleetGrid->addWidget(label(fleetFiles, {"Label21", 20}), 10, 0);
+    fleetGrid->addWidget(label(fleetFiles, {"Label21", 21}, QStringLiteral("----")), 10, 1);
+    fleetGrid->addWidget(label(fleetFiles, {"Label2", 24}, QStringLiteral("Explorer")), 11, 0);
+    fleetGrid->addWidget(label(fleetFiles, {"Label2", 23}, QStringLiteral("Fermer")), 11, 1);
     for (int i : {14, 23, 24, 31, 36}) {
         Label2(i)->setCursor(Qt::PointingHandCursor);
     }

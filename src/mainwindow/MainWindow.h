@@ -22,6 +22,7 @@ class AbbreviationsWindow;
 class CyclePanel;
 class InventoryPanel;
 class MainControlsWidget;
+class MenuHoverPanel;
 class PreferencesPanel;
 class SearchPanel;
 
@@ -71,8 +72,11 @@ public:
     AbbreviationsWindow* openAbbreviations();
 
     // The menu labels' commands, by the label's index; an index whose feature is not built
-    // does nothing.
+    // runs only the common step.
     void Btn_Click(int index);
+    // The commands of the aerodrome panel's labels Label2(i).
+    void Label2_Click(int index);
+    MenuHoverPanel* hoverPanel() const { return hover_; }
 
     MainControlsWidget* controls() const { return controls_; }
     SearchPanel* searchPanel() const { return search_; }
@@ -87,9 +91,13 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void buildControls();
+    void buildMenuCommands();
+    void startChartViewer(int index);
+    void openRoutePaste(bool opened);
     void handOverWithoutData();
     void showLists();
     void showCycle();
@@ -106,7 +114,12 @@ private:
     CyclePanel* cycles_ = nullptr;
     InventoryPanel* inventory_ = nullptr;
     PreferencesPanel* preferences_ = nullptr;
-    std::map<int, std::function<void()>> menuCommands_;
+    struct MenuCommand {
+        bool beforeCommonStep = false;
+        std::function<bool(int)> action;
+    };
+    std::map<int, MenuCommand> menuCommands_;
+    MenuHoverPanel* hover_ = nullptr;
     const Clock& clock_;
     Settings& settings_;
     Dialogs& dialogs_;

@@ -58,6 +58,8 @@ struct SessionState {
     std::string LienMajSoft;       // a downloaded new program version to open at exit
     std::string btn59Tag;          // "NOKELMORA" when the company documents folder is missing
     bool stopRequested = false;    // OP(4).Tag "S": a running scan must stop
+    bool corridorStopRequested = false; // Check15: the corridor scans must stop
+    bool eRMRunning = false;       // Btn(49).Tag "OK" while the e-RM export runs
     float AltMSAMax = 0;           // highest sector altitude of the record shown, feet
     std::string CentreMSA;         // its MSA centre
     Options options;

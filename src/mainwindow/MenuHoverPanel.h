@@ -1,0 +1,35 @@
+#pragma once
+// The hover feedback of the menu labels, the sub-menu and the chart-section row that open under
+// the mouse, and the small cosmetic handlers of the panels.
+#include <QObject>
+
+#include <functional>
+
+namespace orb {
+
+class MainControlsWidget;
+
+class MenuHoverPanel : public QObject {
+    Q_OBJECT
+public:
+    // `chartViewerInstalled` tells whether hovering "Kelmora" may open the chart-section row.
+    MenuHoverPanel(MainControlsWidget& controls, std::function<bool()> chartViewerInstalled,
+                   QObject* parent = nullptr);
+
+    // Rest colours for every menu label (but 59 and 65); closes the sub-menu unless `keep` or
+    // pinned.
+    void ReinitSurvolMenu(bool keep);
+    void Btn_MouseMove(int index);
+    void Label2_MouseMove(int index);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void watch(QWidget* widget);
+
+    MainControlsWidget& controls_;
+    std::function<bool()> chartViewerInstalled_;
+};
+
+} // namespace orb
