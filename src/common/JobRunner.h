@@ -1,0 +1,34 @@
+#pragma once
+// Runs a long job item by item on the user-interface thread: progress as a percentage, a stop
+// request seen after each item, a pause that waits without spinning. One job at a time.
+#include <cstddef>
+#include <functional>
+
+namespace orb {
+
+// What a job reports to and asks of the window that runs it.
+class ProgressSink {
+public:
+    virtual ~ProgressSink() = default;
+    virtual void progress(int percent) = 0;
+    // True when the user asked the job to stop.
+    virtual bool stopRequested() = 0;
+    // Returns once the job is not paused (at once when it is not); may let window events run.
+    virtual void waitWhilePaused() = 0;
+};
+
+enum class JobResult { Finished, Stopped, Refused };
+
+class JobRunner {
+public:
+    // Runs `item(i)` for i in [0, count), reporting progress every `progressEvery` items. A second
+    // run while one is going is refused (the first goes on untouched).
+    JobResult run(std::size_t count, const std::function<void(std::size_t)>& item, ProgressSink& sink,
+                  std::size_t progressEvery = 100);
+    bool running() const { return running_; }
+
+private:
+    bool running_ = false;
+};
+
+} // namespace orb
