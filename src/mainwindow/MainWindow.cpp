@@ -1,11 +1,15 @@
 #include "mainwindow/MainWindow.h"
 
 #include "aerodromes/AbbreviationsWindow.h"
+#include "aerodromes/CountryWindow.h"
+#include "aerodromes/ListToolWindow.h"
 #include "common/AtomicFile.h"
 #include "common/DataFiles.h"
 #include "common/TextFile.h"
 #include "mainwindow/Initialisation.h"
 #include "aerodromes/AerodromeSelection.h"
+#include "aerodromes/PositionCache.h"
+#include "mainwindow/BatchToolsPanel.h"
 #include "mainwindow/CyclePanel.h"
 #include "mainwindow/InventoryPanel.h"
 #include "mainwindow/MainControlsWidget.h"
@@ -95,6 +99,22 @@ void MainWindow::buildControls() {
     connect(preferences_, &PreferencesPanel::quitRequested, this, &QWidget::close);
 
     hover_ = new MenuHoverPanel(*controls_, [this] { return chartViewerInstalled_; }, this);
+    batch_ = new BatchToolsPanel(*controls_, state_, settings_, dialogs_,
+                                 [this](const std::string& icao) { return displayOf(icao); }, this);
+    connect(batch_, &BatchToolsPanel::rebuildListsRequested, this, [this] { rebuildLists(); });
+    connect(batch_, &BatchToolsPanel::forceNextCycleRequested, this, [this] { cycles_->ForceCYCFUTUR(); });
+    connect(batch_, &BatchToolsPanel::aerodromeChosen, this, [this](const QString& code) {
+        const int entry = entryToRestore(state_.lists.List1, code.toStdString());
+        if (entry >= 0 && state_.lists.List1[static_cast<std::size_t>(entry)].rfind(code.toStdString(), 0) == 0) {
+            showAerodrome(state_.lists.List1[static_cast<std::size_t>(entry)]);
+        }
+    });
+    connect(batch_, &BatchToolsPanel::positionCacheRequested, this, [this] {
+        std::string error;
+        if (!CreeInfoTxt(state_.RepData, aerodromes(), state_.lists.List1, &error)) {
+            dialogs_.information(QStringLiteral("Orbelins"), QStringLiteral("Info.txt n'a pas pu être écrit : %1").arg(q(error)));
+        }
+    });
     buildMenuCommands();
     for (int i : controls_->indexes(QStringLiteral("Label2"))) {
         controls_->Label2(i)->installEventFilter(this);
@@ -196,6 +216,14 @@ void MainWindow::buildMenuCommands() {
         openAbbreviations();
         return true;
     });
+    add({35}, false, [this](int) {
+        openListTool();
+        return true;
+    });
+    add({1}, false, [this](int) {
+        Command13_Click();
+        return true;
+    });
     add({56}, false, [this](int) {
         preferences_->Label1_Click();
         return true;
@@ -261,7 +289,7 @@ void MainWindow::buildMenuCommands() {
         }
         show("Frame2", false);
         show("FraCouloir", false);
-        state_.stopRequested = true; // the list tools stop
+        batch_->StopListeOP();
         return true;
     });
     add({20}, false, [this, toggle](int) {
@@ -524,6 +552,7 @@ void MainWindow::showStartupOptionalControls() {
 
 bool MainWindow::Initialisation(bool swap) {
     state_.lists = {};
+    state_.ListeSketches.clear(); // built again from the new lists when a feature needs it
     const CycleCodes current{state_.CYC_PREC, state_.CYC_ACTUEL, state_.CYC_FUT};
     const CycleChoice choice = chooseCycle(state_.RepData, current, swap, clock_.now());
     state_.CYC_PREC = choice.cycles.previous;
@@ -720,6 +749,19 @@ void MainWindow::AffTerrain() {
     // are drawn here from display_ by their subsystems.
 }
 
+std::optional<AerodromeDisplay> MainWindow::displayOf(const std::string& icao) {
+    const AerodromeRecord* record = aerodromes().find(icao);
+    if (!record) {
+        return std::nullopt;
+    }
+    DisplayInputs inputs;
+    inputs.Check2 = 0; // a scan reads header values: no navaids
+    inputs.InitFaite = state_.InitFaite;
+    inputs.Minipiste = state_.options.Minipiste;
+    inputs.now = clock_.now();
+    return computeDisplay(*record, aerodromes(), navaids(), inputs);
+}
+
 void MainWindow::ChargeVignettesPT() {
     const QDir folder(q(state_.RepData.string()));
     const QStringList icons = folder.entryList({QStringLiteral("PT*.BMP"), QStringLiteral("pt*.bmp")},
@@ -750,8 +792,11 @@ void MainWindow::Form_Unload() {
             deleteExportFiles(*cleanup);
         }
     }
-    if (abbreviations_) {
-        abbreviations_->close();
+    for (QWidget* window : {static_cast<QWidget*>(abbreviations_.data()), static_cast<QWidget*>(pays_.data()),
+                            static_cast<QWidget*>(nomTerrain_.data())}) {
+        if (window) {
+            window->close();
+        }
     }
     if (state_.ReseauCompagnie != 0) {
         const std::filesystem::path tool = settings_.read("data", kUpdateToolKey);
@@ -765,6 +810,54 @@ void MainWindow::Form_Unload() {
 void MainWindow::closeEvent(QCloseEvent* event) {
     Form_Unload();
     event->accept();
+}
+
+const std::string& MainWindow::RenseigneSketches() {
+    if (state_.ListeSketches.empty()) {
+        std::string error;
+        if (auto points = orb::RenseigneSketches(state_.RepData, aerodromes(), state_.lists.List1, clock_.now(), &error)) {
+            state_.ListeSketches = *points;
+        } else if (!error.empty()) {
+            dialogs_.information(QStringLiteral("Orbelins"), q(error));
+        }
+    }
+    return state_.ListeSketches;
+}
+
+CountryWindow* MainWindow::Command13_Click() {
+    if (!pays_) {
+        pays_ = new CountryWindow(
+            state_, [this]() -> const AerodromeIndex& { return aerodromes(); },
+            [this] { return RenseigneSketches(); }, dialogs_, controls_->Image7()->pixmap(), this);
+        pays_->setAttribute(Qt::WA_DeleteOnClose);
+        connect(pays_, &CountryWindow::aerodromeChosen, this,
+                [this](const QString& code) { controls_->Text2(0)->setText(code); });
+        connect(pays_, &CountryWindow::weightListToggleRequested, this,
+                [this] { toggleWeightList(*controls_->List17(), state_.lists.List16); });
+    }
+    pays_->setVisible(pays_->isHidden());
+    if (!pays_->isHidden()) {
+        pays_->raise();
+        pays_->ListPAYS();
+    }
+    return pays_;
+}
+
+ListToolWindow* MainWindow::openListTool() {
+    if (!nomTerrain_) {
+        nomTerrain_ = new ListToolWindow(state_, [this]() -> const AerodromeIndex& { return aerodromes(); }, dialogs_, this);
+        nomTerrain_->setAttribute(Qt::WA_DeleteOnClose);
+        connect(nomTerrain_, &ListToolWindow::closedByFermer, this, [this] {
+            const QColor yellow = fromWindowsColor(65535);
+            if (MainControlsWidget::backColor(controls_->List1()) == yellow ||
+                MainControlsWidget::backColor(controls_->List2()) == yellow) {
+                Initialisation(true);
+            }
+        });
+    }
+    nomTerrain_->show();
+    nomTerrain_->raise();
+    return nomTerrain_;
 }
 
 AbbreviationsWindow* MainWindow::openAbbreviations() {

@@ -19,6 +19,9 @@
 namespace orb {
 
 class AbbreviationsWindow;
+class CountryWindow;
+class ListToolWindow;
+class BatchToolsPanel;
 class CyclePanel;
 class InventoryPanel;
 class MainControlsWidget;
@@ -71,6 +74,12 @@ public:
     // Opens the abbreviations glossary (a new window each time; one at a time).
     AbbreviationsWindow* openAbbreviations();
 
+    // The country browser (menu "Pays") and the list tool ("Exportation Données").
+    CountryWindow* Command13_Click();
+    ListToolWindow* openListTool();
+    // The point list of the aerodrome list, built when it is empty.
+    const std::string& RenseigneSketches();
+
     // The menu labels' commands, by the label's index; an index whose feature is not built
     // runs only the common step.
     void Btn_Click(int index);
@@ -83,6 +92,9 @@ public:
     CyclePanel* cyclePanel() const { return cycles_; }
     InventoryPanel* inventoryPanel() const { return inventory_; }
     PreferencesPanel* preferencesPanel() const { return preferences_; }
+    BatchToolsPanel* batchTools() const { return batch_; }
+    // The display values of one aerodrome of the current cycle, computed without showing it.
+    std::optional<AerodromeDisplay> displayOf(const std::string& icao);
     bool chartViewerInstalled() const { return chartViewerInstalled_; }
 
 signals:
@@ -114,6 +126,7 @@ private:
     CyclePanel* cycles_ = nullptr;
     InventoryPanel* inventory_ = nullptr;
     PreferencesPanel* preferences_ = nullptr;
+    BatchToolsPanel* batch_ = nullptr;
     struct MenuCommand {
         bool beforeCommonStep = false;
         std::function<bool(int)> action;
@@ -130,6 +143,8 @@ private:
     bool unloaded_ = false;
     bool chartViewerInstalled_ = false; // VisionneuseInstallee: the chart viewer is configured and present
     QPointer<AbbreviationsWindow> abbreviations_;
+    QPointer<CountryWindow> pays_;
+    QPointer<ListToolWindow> nomTerrain_;
 };
 
 } // namespace orb

@@ -62,6 +62,7 @@ struct SessionState {
     bool eRMRunning = false;       // Btn(49).Tag "OK" while the e-RM export runs
     float AltMSAMax = 0;           // highest sector altitude of the record shown, feet
     std::string CentreMSA;         // its MSA centre
+    std::string ListeSketches;     // point list of the aerodromes of List1 ("line*line*...")
     Options options;
     AerodromeListsState lists;
     std::set<std::filesystem::path> createdFiles; // export files written by this run

@@ -80,6 +80,21 @@ TEST_F(Menu, CommonStepAndSubMenuPin) {
     EXPECT_TRUE(controls->Fraregrou(8)->isHidden());
 }
 
+TEST_F(Menu, SecondaryWindowsOpenFromTheMenu) {
+    window->Btn_Click(1);
+    QWidget* pays = window->findChild<QWidget*>("Pays");
+    ASSERT_NE(pays, nullptr);
+    EXPECT_FALSE(pays->isHidden());
+    window->Btn_Click(1); // the same entry closes it
+    EXPECT_TRUE(pays->isHidden());
+    window->Btn_Click(35);
+    QWidget* listTool = window->findChild<QWidget*>("NomTerrain");
+    ASSERT_NE(listTool, nullptr);
+    EXPECT_FALSE(listTool->isHidden());
+    window->Btn_Click(58);
+    EXPECT_NE(window->findChild<QWidget*>("ForAbrev"), nullptr);
+}
+
 TEST_F(Menu, CompanyFolderIsStoredOnTheSecondClick) {
     window->Btn_Click(22);
     EXPECT_FALSE(controls->Text2(7)->isHidden());

@@ -1,0 +1,71 @@
+// The list tool on the sample world cycle: every IATA code of the file translated to its ICAO
+// code (the lookup copied from the index included), then the result sorted. The aim is under
+// 10 ms for each.
+#include "aerodromes/ListTool.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <iostream>
+
+namespace {
+
+const orb::AerodromeIndex& aerodromes() {
+    static const orb::AerodromeIndex index = [] {
+        auto loaded = orb::AerodromeIndex::load(std::string(ORBELINS_SAMPLE_DIR) + "/APT2612.txt");
+        if (!loaded.loadError().empty()) {
+            std::cerr << loaded.loadError() << "\n";
+            std::exit(1);
+        }
+        return loaded;
+    }();
+    return index;
+}
+
+// The whole world list of IATA codes, one per line with CR LF, in file order.
+const std::string& worldIataList() {
+    static const std::string text = [] {
+        std::string out;
+        for (const auto& r : aerodromes().records()) {
+            if (!r.iata.empty()) {
+                out += r.iata + "\r\n";
+            }
+        }
+        return out;
+    }();
+    return text;
+}
+
+void BM_TranslateWorldIataToIcao(benchmark::State& state) {
+    std::size_t codes = 0;
+    for (auto _ : state) {
+        const orb::ListToolLookup lookup(aerodromes());
+        const auto result = orb::translateList(lookup, worldIataList(), orb::ListToolMode::IataToIcao,
+                                               [](int) { return false; });
+        codes = result.codes;
+        benchmark::DoNotOptimize(result.Text2.data());
+    }
+    state.counters["codes"] = static_cast<double>(codes);
+}
+BENCHMARK(BM_TranslateWorldIataToIcao)->Unit(benchmark::kMillisecond);
+
+void BM_TranslateWorldIataToName(benchmark::State& state) {
+    for (auto _ : state) {
+        const orb::ListToolLookup lookup(aerodromes());
+        const auto result = orb::translateList(lookup, worldIataList(), orb::ListToolMode::IataToName);
+        benchmark::DoNotOptimize(result.Text2.data());
+    }
+}
+BENCHMARK(BM_TranslateWorldIataToName)->Unit(benchmark::kMillisecond);
+
+void BM_SortWorldIcaoList(benchmark::State& state) {
+    const orb::ListToolLookup lookup(aerodromes());
+    const std::string icaoList = orb::translateList(lookup, worldIataList(), orb::ListToolMode::IataToIcao).Text2;
+    for (auto _ : state) {
+        const auto sorted = orb::sortCodeList(icaoList);
+        benchmark::DoNotOptimize(sorted.Text1.data());
+    }
+}
+BENCHMARK(BM_SortWorldIcaoList)->Unit(benchmark::kMillisecond);
+
+} // namespace
