@@ -41,17 +41,17 @@ int bannerColourIndex(int n);
 // What one tick of the banner timer does. Strips are numbered 1 to 7 as Picture1(1..7);
 // strip 5 is the greeting box.
 struct BannerStep {
-    std::array<bool, 8> hide{};        // hide[i]: hide strip i (index 0 unused)
+    std::array<bool, 8> hide{};         // hide[i]: hide strip i (index 0 unused)
     bool showStripsIfBoxHidden = false; // show strips 1-7 when strip 5 is hidden
-    std::optional<int> labelColour;    // the new fore colour of the moving label, &HBBGGRR
-    bool stopTimer = false;            // the banner is over: disable the timer
+    std::optional<int> labelColour;     // the new fore colour of the moving label, &HBBGGRR
+    bool stopTimer = false;             // the banner is over: disable the timer
 };
 
 // The banner's counter and its rules. Counting from 0 the strips show from the 47th tick, the
 // label changes colour about every fourth tick and the last strip goes at the 127th tick.
 class BannerTicks {
-public:
-    static constexpr int kShowAfter = 45;      // shown while 45 < n < 105
+  public:
+    static constexpr int kShowAfter = 45; // shown while 45 < n < 105
     static constexpr int kHideFrom = 105;
     static constexpr int kLastStrip = 125;     // n above it hides strip 7 and stops the timer
     static constexpr int kStopCount = 200;     // a mouse move over a strip: all gone next tick
@@ -65,7 +65,7 @@ public:
     void stopAtNextTick() { count_ = kStopCount; }
     int count() const { return count_; }
 
-private:
+  private:
     int count_;
 };
 

@@ -2,6 +2,8 @@
 
 namespace orb {
 
-bool inRevealZone(int xTwips, int yTwips) { return yTwips < 180 && xTwips > 1850 && xTwips < 2700; }
+bool inRevealZone(int xTwips, int yTwips) {
+    return yTwips < 180 && xTwips > 1850 && xTwips < 2700;
+}
 
 } // namespace orb

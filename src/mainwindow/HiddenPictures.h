@@ -10,7 +10,7 @@ bool inRevealZone(int xTwips, int yTwips);
 
 // Which hidden picture a reveal shows: 1 first, then 0, then 1 again, alternating.
 class HiddenPictureAlternation {
-public:
+  public:
     // The index (0 or 1) to show now; the next call gives the other one.
     int next() {
         const int shown = seen_ ? 0 : 1;
@@ -18,14 +18,14 @@ public:
         return shown;
     }
 
-private:
+  private:
     bool seen_ = false; // the "vu" mark of the first picture
 };
 
 // The hover timer's count. Starting the timer again before its run ends does not reset the
 // count, so the pictures go 46 ticks after the first start of a run, not after the last one.
 class HoverCountdown {
-public:
+  public:
     static constexpr int kLastTick = 45;
 
     // One tick; true when the run is over: the count is back at 0, the timer must stop and the
@@ -39,9 +39,8 @@ public:
         return false;
     }
     int count() const { return count_; }
-    void setCount(int count) { count_ = count; }
 
-private:
+  private:
     int count_ = 0;
 };
 

@@ -9,7 +9,12 @@
 #include "mainwindow/Initialisation.h"
 #include "aerodromes/AerodromeSelection.h"
 #include "aerodromes/PositionCache.h"
+#include "mainwindow/AnimationTimersPanel.h"
 #include "mainwindow/BatchToolsPanel.h"
+#include "mainwindow/GreetingBannerWidget.h"
+#include "mainwindow/InfoCreditsWidget.h"
+#include "mainwindow/SplashWindow.h"
+#include "mainwindow/WebPanel.h"
 #include "mainwindow/CyclePanel.h"
 #include "mainwindow/InventoryPanel.h"
 #include "mainwindow/MainControlsWidget.h"
@@ -23,6 +28,8 @@
 #include "platform/TimeZone.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
+#include <QGridLayout>
 #include <QCloseEvent>
 #include <QDateTime>
 #include <QDesktopServices>
@@ -99,6 +106,26 @@ void MainWindow::buildControls() {
     connect(preferences_, &PreferencesPanel::quitRequested, this, &QWidget::close);
 
     hover_ = new MenuHoverPanel(*controls_, [this] { return chartViewerInstalled_; }, this);
+    banner_ = new GreetingBannerWidget(controls_->Timer4(), controls_);
+    web_ = new WebPanel(*controls_, state_, settings_, dialogs_, this);
+    // The code is already in T(0); the menu command runs after one turn of the event loop.
+    connect(web_, &WebPanel::notamRequested, this, [this] { Btn_Click(6); }, Qt::QueuedConnection);
+    connect(web_, &WebPanel::firChosen, this, [this] { Btn_Click(6); }, Qt::QueuedConnection);
+    connect(web_, &WebPanel::closed, this, [this] { hover_->ReinitSurvolMenu(false); });
+    timers_ = new AnimationTimersPanel(controls_->Timer1(), controls_->Timer2(), this);
+    timers_->addHoverPicture(controls_->Image5(3));
+    connect(hover_, &MenuHoverPanel::helpHovered, timers_, &AnimationTimersPanel::startHover);
+    if (QGroupBox* info = controls_->frame(QStringLiteral("FraInfo"))) {
+        auto* credits = new InfoCreditsWidget(ORBELINS_VERSION ".0", {}, info);
+        if (auto* grid = qobject_cast<QGridLayout*>(info->layout())) {
+            grid->addWidget(credits, grid->rowCount(), 0, 1, std::max(1, grid->columnCount()));
+        } else if (info->layout()) {
+            info->layout()->addWidget(credits);
+        }
+        timers_->addHoverPicture(credits->ImLumo(0));
+        timers_->addHoverPicture(credits->ImLumo(1));
+        connect(credits, &InfoCreditsWidget::hoverTimerRequested, timers_, &AnimationTimersPanel::startHover);
+    }
     batch_ = new BatchToolsPanel(*controls_, state_, settings_, dialogs_,
                                  [this](const std::string& icao) { return displayOf(icao); }, this);
     connect(batch_, &BatchToolsPanel::rebuildListsRequested, this, [this] { rebuildLists(); });
@@ -324,6 +351,10 @@ void MainWindow::buildMenuCommands() {
         cycles_->Btn7_Basculer();
         return true;
     });
+    add({6}, false, [this](int) {
+        web_->showInfoPage(controls_->T(0)->text());
+        return true;
+    });
     add({5}, false, [show](int) {
         // The world map's marks are cleared here by the world-map feature.
         show("Frame14", false);
@@ -418,9 +449,20 @@ void MainWindow::Label2_Click(int index) {
         }
         controls_->Fraregrou(27)->hide();
         break;
+    case 15: {
+        // The company-information page of the online help; its address is configured.
+        const std::string address = settings_.read("data", "PageInfoCie");
+        if (address.empty()) {
+            dialogs_.information(QStringLiteral("Orbelins"),
+                                 QStringLiteral("L'adresse de la page d'informations compagnie n'est pas configurée."));
+        } else {
+            web_->showPage(QUrl(q(address)));
+        }
+        break;
+    }
     default:
-        // 4 and 5 (sun panel), 14, 31 and 36 (fleet KML files), 15 (company page), 27 (runway
-        // lengths), 40 (performance file) and 41 (EGPWS check) are run by their subsystems.
+        // 4 and 5 (sun panel), 14, 31 and 36 (fleet KML files), 27 (runway lengths), 40
+        // (performance file) and 41 (EGPWS check) are run by their subsystems.
         break;
     }
 }
@@ -462,6 +504,7 @@ bool MainWindow::Form_Load() {
         return false;
     }
     showStartupOptionalControls();
+    banner_->MessageDuJour(clock_.now()); // the greeting, once per run
     // Update status, runway-length algorithm, schedule archive, greeting and role notes are
     // started here by their own subsystems.
     state_.options.Check[14] = 1;
@@ -553,6 +596,10 @@ void MainWindow::showStartupOptionalControls() {
 bool MainWindow::Initialisation(bool swap) {
     state_.lists = {};
     state_.ListeSketches.clear(); // built again from the new lists when a feature needs it
+    if (!swap) {
+        spla().show();
+        QCoreApplication::processEvents();
+    }
     const CycleCodes current{state_.CYC_PREC, state_.CYC_ACTUEL, state_.CYC_FUT};
     const CycleChoice choice = chooseCycle(state_.RepData, current, swap, clock_.now());
     state_.CYC_PREC = choice.cycles.previous;
@@ -581,6 +628,8 @@ bool MainWindow::Initialisation(bool swap) {
 
     const AerodromeIndex& index = aerodromes();
     state_.dataVersion = index.version();
+    spla().showVersion(ORBELINS_VERSION, state_.dataVersion);
+    spla().setProgressTwips(1);
     const bool orange = readInitialisationSettings(settings_, state_.options);
 
     if (state_.options.Check8[8] == 0) {
@@ -598,6 +647,8 @@ bool MainWindow::Initialisation(bool swap) {
         }
     }
     state_.lists.countOrange = state_.lists.countOrange || orange;
+    spla().setManexVisible(state_.lists.companyMode);
+    spla().setProgressTwips(state_.lists.count * (state_.lists.companyMode ? 2.8 : 0.4));
     showOptions();
     showCycle();
     showLists();
@@ -612,13 +663,28 @@ bool MainWindow::Initialisation(bool swap) {
     state_.InitFaite = true;
     // The status panel and the programme report of the aerodrome shown are refreshed here by
     // their subsystems.
+    if (splash_) {
+        splash_->hide();
+    }
+    controls_->Text2(3)->setFocus();
     ChargeVignettesPT();
     return true;
+}
+
+SplashWindow& MainWindow::spla() {
+    if (!splash_) {
+        splash_ = new SplashWindow({}, this); // a window of its own, kept hidden between runs
+        splash_->setCompanyNetwork(state_.ReseauCompagnie != 0);
+    }
+    return *splash_;
 }
 
 bool MainWindow::rebuildLists() { return Initialisation(false); }
 
 void MainWindow::handOverWithoutData() {
+    if (splash_) {
+        splash_->hide();
+    }
     const std::filesystem::path tool = settings_.read("data", kUpdateToolKey);
     if (state_.ReseauCompagnie != 0 && companionInstalled(tool)) {
         std::error_code ec;

@@ -19,6 +19,10 @@
 namespace orb {
 
 class AbbreviationsWindow;
+class AnimationTimersPanel;
+class GreetingBannerWidget;
+class SplashWindow;
+class WebPanel;
 class CountryWindow;
 class ListToolWindow;
 class BatchToolsPanel;
@@ -86,6 +90,8 @@ public:
     // The commands of the aerodrome panel's labels Label2(i).
     void Label2_Click(int index);
     MenuHoverPanel* hoverPanel() const { return hover_; }
+    GreetingBannerWidget* banner() const { return banner_; }
+    WebPanel* webPanel() const { return web_; }
 
     MainControlsWidget* controls() const { return controls_; }
     SearchPanel* searchPanel() const { return search_; }
@@ -107,6 +113,7 @@ protected:
 
 private:
     void buildControls();
+    SplashWindow& spla();
     void buildMenuCommands();
     void startChartViewer(int index);
     void openRoutePaste(bool opened);
@@ -133,6 +140,10 @@ private:
     };
     std::map<int, MenuCommand> menuCommands_;
     MenuHoverPanel* hover_ = nullptr;
+    GreetingBannerWidget* banner_ = nullptr;
+    WebPanel* web_ = nullptr;
+    AnimationTimersPanel* timers_ = nullptr;
+    QPointer<SplashWindow> splash_;
     const Clock& clock_;
     Settings& settings_;
     Dialogs& dialogs_;

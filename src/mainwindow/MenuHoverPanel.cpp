@@ -138,7 +138,7 @@ void MenuHoverPanel::Label2_MouseMove(int index) {
         picture->show();
         picture->raise();
     }
-    // The hover animation (Timer1) hides the picture again after its run.
+    emit helpHovered(); // the hover animation hides the picture again after its run
 }
 
 bool MenuHoverPanel::eventFilter(QObject* watched, QEvent* event) {

@@ -22,6 +22,10 @@ public:
     void Btn_MouseMove(int index);
     void Label2_MouseMove(int index);
 
+signals:
+    // The help label is under the mouse: the hover picture's countdown starts.
+    void helpHovered();
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
