@@ -45,6 +45,33 @@ void AerodromePanel::paint(const AerodromeDisplay& display) {
     paintVisibility(display);
 }
 
+void AerodromePanel::paintChartResult(const ChartResult& chart) {
+    fill(controls_.List12(), chart.List12);
+    for (std::size_t i = 0; i < chart.pisteToolTips.size(); ++i) {
+        if (QLabel* piste = controls_.Piste(static_cast<int>(i))) {
+            piste->setToolTip(q(chart.pisteToolTips[i]));
+        }
+    }
+    if (chart.hideLegend) {
+        for (int k = 0; k < 4; ++k) {
+            if (QLabel* ex = controls_.Ex(k)) {
+                ex->hide();
+            }
+        }
+    }
+    if (!chart.List22.empty()) {
+        if (QListWidget* log = controls_.List22()) {
+            for (const auto& line : chart.List22) {
+                log->addItem(q(line));
+            }
+            log->show();
+        }
+    }
+    if (QLabel* noNavaid = controls_.Label14(5)) {
+        noNavaid->setVisible(chart.List12.empty());
+    }
+}
+
 void AerodromePanel::paintHeader(const AerodromeDisplay& display) {
     const auto fields = display.T();
     for (int i = 0; i < 15; ++i) {

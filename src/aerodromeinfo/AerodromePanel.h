@@ -2,6 +2,7 @@
 // Paints the display value object of the shown aerodrome into the main window's aerodrome panel:
 // header fields, runway labels, frequencies, ILS, procedures, MSA, navaids and local time.
 #include "aerodromeinfo/AerodromeDisplay.h"
+#include "charts/RunwayChart.h"
 
 namespace orb {
 
@@ -13,6 +14,8 @@ public:
 
     // Writes every control the display fills. In export mode only the header is written.
     void paint(const AerodromeDisplay& display);
+    // What the runway chart hands back: its navaid list, the runway tooltips, the legend.
+    void paintChartResult(const ChartResult& chart);
 
 private:
     void paintHeader(const AerodromeDisplay& display);

@@ -7,7 +7,13 @@
 
 #include <QApplication>
 
+#include <unistd.h>
+
 int main(int argc, char* argv[]) {
+    // The embedded browser's sandbox cannot run for root; without this it would end the program.
+    if (::geteuid() == 0 && qEnvironmentVariableIsEmpty("QTWEBENGINE_CHROMIUM_FLAGS")) {
+        qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--no-sandbox");
+    }
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Orbelins"));
     QApplication::setApplicationName(QStringLiteral("Orbelins"));

@@ -14,6 +14,7 @@
 #include "mainwindow/GreetingBannerWidget.h"
 #include "mainwindow/InfoCreditsWidget.h"
 #include "mainwindow/SplashWindow.h"
+#include "charts/RunwayChartView.h"
 #include "mainwindow/WebPanel.h"
 #include "mainwindow/CyclePanel.h"
 #include "mainwindow/InventoryPanel.h"
@@ -65,6 +66,7 @@ void MainWindow::buildControls() {
     controls_ = new MainControlsWidget(this);
     setCentralWidget(controls_);
     panel_ = std::make_unique<AerodromePanel>(*controls_);
+    chartView_ = new RunwayChartView(controls_->Carte(), this);
     if (auto* navaids = controls_->control<QCheckBox>(QStringLiteral("Check2"))) {
         navaids->setText(QStringLiteral("Navaids"));
         navaids->setChecked(state_.options.Check2 == 1);
@@ -146,6 +148,30 @@ void MainWindow::buildControls() {
     for (int i : controls_->indexes(QStringLiteral("Label2"))) {
         controls_->Label2(i)->installEventFilter(this);
     }
+    for (QWidget* w : {controls_->control(QStringLiteral("Image12")), controls_->element(QStringLiteral("Text2"), 4),
+                       static_cast<QWidget*>(controls_->Text2(7))}) {
+        if (w) {
+            w->installEventFilter(this);
+        }
+    }
+}
+
+void MainWindow::Text2_DblClick(int index) {
+    if (index == 4) {
+        Btn_Click(55); // leave the IGO34 view
+        return;
+    }
+    if (index != 7) {
+        return;
+    }
+    // The company documents folder typed by the user: opened only when it is a folder.
+    const QString typed = controls_->Text2(7)->text().trimmed();
+    std::error_code ec;
+    if (typed.isEmpty() || !std::filesystem::is_directory(typed.toStdString(), ec)) {
+        dialogs_.information(QStringLiteral("Orbelins"), QStringLiteral("Ce dossier n'existe pas : %1").arg(typed));
+        return;
+    }
+    QDesktopServices::openUrl(QUrl::fromLocalFile(typed));
 }
 
 
@@ -468,6 +494,17 @@ void MainWindow::Label2_Click(int index) {
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseButtonDblClick) {
+        if (watched == controls_->element(QStringLiteral("Text2"), 4)) {
+            Text2_DblClick(4);
+        } else if (watched == controls_->Text2(7)) {
+            Text2_DblClick(7);
+        }
+    }
+    if (event->type() == QEvent::MouseButtonPress && watched == controls_->control(QStringLiteral("Image12"))) {
+        Label2_Click(15);
+        return true;
+    }
     if (event->type() == QEvent::MouseButtonPress) {
         for (int i : controls_->indexes(QStringLiteral("Label2"))) {
             if (watched == controls_->Label2(i)) {
@@ -811,8 +848,16 @@ void MainWindow::AffTerrain() {
     }
     display_ = computeDisplay(state_.Text1, navaids(), inputs);
     panel_->paint(display_);
-    // The runway chart, the MSA diagram, the sun mark, the fleet status and the programme report
-    // are drawn here from display_ by their subsystems.
+    if (display_.followUps.drawRunwayChart) {
+        ChartOptions options;
+        options.FacteurZoom = state_.ZoomCarte;
+        options.Check2 = state_.options.Check2;
+        options.SeuilMinipiste = seuilMinipiste(state_.options.Minipiste);
+        const ChartResult chart = chartView_->draw(display_, options);
+        panel_->paintChartResult(chart);
+    }
+    // The MSA diagram, the sun mark, the fleet status and the programme report are drawn here
+    // from display_ by their subsystems.
 }
 
 std::optional<AerodromeDisplay> MainWindow::displayOf(const std::string& icao) {

@@ -21,6 +21,7 @@ namespace orb {
 class AbbreviationsWindow;
 class AnimationTimersPanel;
 class GreetingBannerWidget;
+class RunwayChartView;
 class SplashWindow;
 class WebPanel;
 class CountryWindow;
@@ -89,9 +90,12 @@ public:
     void Btn_Click(int index);
     // The commands of the aerodrome panel's labels Label2(i).
     void Label2_Click(int index);
+    // Double clicks on the IGO34 remark box (4) and the company documents folder box (7).
+    void Text2_DblClick(int index);
     MenuHoverPanel* hoverPanel() const { return hover_; }
     GreetingBannerWidget* banner() const { return banner_; }
     WebPanel* webPanel() const { return web_; }
+    RunwayChartView* chartView() const { return chartView_; }
 
     MainControlsWidget* controls() const { return controls_; }
     SearchPanel* searchPanel() const { return search_; }
@@ -142,6 +146,7 @@ private:
     MenuHoverPanel* hover_ = nullptr;
     GreetingBannerWidget* banner_ = nullptr;
     WebPanel* web_ = nullptr;
+    RunwayChartView* chartView_ = nullptr;
     AnimationTimersPanel* timers_ = nullptr;
     QPointer<SplashWindow> splash_;
     const Clock& clock_;

@@ -60,6 +60,7 @@ struct SessionState {
     bool stopRequested = false;    // OP(4).Tag "S": a running scan must stop
     bool corridorStopRequested = false; // Check15: the corridor scans must stop
     bool eRMRunning = false;       // Btn(49).Tag "OK" while the e-RM export runs
+    float ZoomCarte = 0.8f;        // zoom factor of the runway chart
     float AltMSAMax = 0;           // highest sector altitude of the record shown, feet
     std::string CentreMSA;         // its MSA centre
     std::string ListeSketches;     // point list of the aerodromes of List1 ("line*line*...")

@@ -104,6 +104,16 @@ TEST_F(Menu, CompanyFolderIsStoredOnTheSecondClick) {
     EXPECT_EQ(settings.read("Data", "Kelmora"), "/srv/documents");
 }
 
+TEST_F(Menu, ATypedFolderOpensOnlyWhenItIsAFolder) {
+    controls->Text2(7)->setText(QString::fromStdString((tmp.path() / "APT2612.txt").string()));
+    window->Text2_DblClick(7); // a file, not a folder
+    ASSERT_EQ(dialogs.messages.size(), 1);
+    EXPECT_TRUE(dialogs.messages[0].contains("Ce dossier n'existe pas"));
+    controls->Text2(7)->setText("/no/such/folder");
+    window->Text2_DblClick(7);
+    EXPECT_EQ(dialogs.messages.size(), 2);
+}
+
 TEST_F(Menu, CirclesNeedAnAerodrome) {
     window->Btn_Click(41);
     ASSERT_EQ(dialogs.messages.size(), 1);

@@ -1,0 +1,46 @@
+#pragma once
+// A canvas that draws nothing and lists what it was asked to draw, in order, with every
+// coordinate, colour and width, so tests check a chart's geometry and colours exactly. Text is
+// measured with the fixed Liberation Sans metrics of charts/TextMetrics.h.
+#include "charts/Canvas.h"
+
+#include <string>
+#include <vector>
+
+namespace orb {
+
+struct DrawnItem {
+    enum class Kind { Clear, Line, Circle, Text };
+    Kind kind = Kind::Clear;
+    PointTw at;          // line start, circle centre, text top-left corner
+    PointTw to;          // line end
+    double radiusTw = 0; // circle
+    int colour = 0;      // clear and line colour, circle fill, text colour
+    Pen pen;             // line pen, circle outline
+    std::string text;    // text
+    TextStyle textStyle; // text
+};
+
+class RecordingCanvas final : public Canvas {
+  public:
+    RecordingCanvas(double widthTw, double heightTw) : widthTw_(widthTw), heightTw_(heightTw) {}
+
+    double widthTw() const override { return widthTw_; }
+    double heightTw() const override { return heightTw_; }
+    void clear(int colour) override;
+    void line(PointTw from, PointTw to, const Pen& pen) override;
+    void circle(PointTw centre, double radiusTw, int fillColour, const Pen& outline) override;
+    void text(PointTw topLeft, std::string_view utf8, const TextStyle& style) override;
+    TextExtent measureText(std::string_view utf8, const TextStyle& style) const override;
+
+    const std::vector<DrawnItem>& items() const { return items_; }
+    // The items of one kind, in drawing order.
+    std::vector<DrawnItem> items(DrawnItem::Kind kind) const;
+
+  private:
+    double widthTw_;
+    double heightTw_;
+    std::vector<DrawnItem> items_;
+};
+
+} // namespace orb

@@ -1,0 +1,69 @@
+#pragma once
+// TraceCarte: the runway chart of the aerodrome shown, a north-up plan of its runways to one
+// uniform scale, drawn from the aerodrome display's value object on any canvas. What the chart
+// hands to the window (navaid list, runway tooltips, legend, surface log) comes back as data.
+#include "aerodromeinfo/AerodromeDisplay.h"
+#include "charts/Canvas.h"
+#include "charts/ChartColours.h"
+#include "charts/RunwaySurfaces.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace orb {
+
+// The chart's picture, Carte: 5460 x 5025 twips (364 x 335 pixels).
+inline constexpr double kCarteWidthTw = 5460;
+inline constexpr double kCarteHeightTw = 5025;
+
+// What the chart reads from the main window besides the display object.
+struct ChartOptions {
+    float FacteurZoom = 0.8f;  // zoom slider HScroll1 / 1000; 0.8 after start-up
+    int Check2 = 0;            // "Navaids": 1 draws the navaids of the display object
+    int SeuilMinipiste = 2000; // short-runway threshold in whole metres (seuilMinipiste(Minipiste))
+};
+
+// The values the drawing takes from its picture. The defaults are the runway chart's; the runway
+// thumbnail runs the same drawing with its own.
+struct ChartSettings {
+    PointTw shift{-50, 0};          // added to every drawn point
+    double marginDivisor = 1.1;     // the extent spans zoom x divisor of the picture
+    double noRunwayMessageX = 2000; // "Pas de piste publiée" at x, y = W x perW + H x perH
+    double noRunwayMessageYPerWidth = 0.25;
+    double noRunwayMessageYPerHeight = 0;
+    std::optional<double> ilsExtentFixedM; // approach point of the extent; none: 0.3048 x length
+    double runwayPenDivisor = 4;           // runway line width = width figure / divisor, pixels
+    double endCircleRadiusTw = 90;         // disc that ends a displaced-threshold stretch
+    double thresholdCircleRadiusTw = 90;
+    int chevronColour = chartcolour::kWhite; // centre line and arrowhead of a displaced threshold
+    double firstIlsMarkM = 152.4;            // the ILS arrow's tip from the runway end
+    bool referenceMarkAndLegend = true;      // reference point mark; legend hidden from 17 runways
+    bool writeToolTips = true;
+    SurfaceTable surfaceTable = SurfaceTable::Chart;
+    double textSizePt = 8.25; // the picture's font
+};
+
+struct ChartResult {
+    // List12: the navaid lines of the navaids inside the picture, then their DME lines, in the
+    // order of the display's navaids. Empty when Check2 is not 1.
+    std::vector<std::string> List12;
+    // ToolTipText of Piste(i) for every runway label the chart went through, by index: surface
+    // and pavement strength, after the displaced-threshold note the label held. Labels beyond
+    // keep theirs. Empty when the settings write no tooltips.
+    std::vector<std::string> pisteToolTips;
+    // Ex(0) to Ex(3) are to be hidden (17 runway labels or more); Ex(4) is not touched.
+    bool hideLegend = false;
+    // Lines for List22, which is then shown: unlisted surfaces, "SNOW LFPO", one per runway.
+    std::vector<std::string> List22;
+};
+
+// Draws the chart on `canvas` (cleared first). Runway labels are taken in index order up to the
+// first one with an empty Tag. Bad data never ends the drawing: a runway whose position cannot be
+// read is left out, one without a reciprocal label is drawn from its threshold for its own length
+// along its bearing, an ILS runway without its ILS line gets no arrow, a navaid record of fewer
+// than five fields is left out; the rest of the chart goes on.
+ChartResult TraceCarte(Canvas& canvas, const AerodromeDisplay& display, const ChartOptions& options,
+                       const ChartSettings& settings = {});
+
+} // namespace orb

@@ -1,0 +1,111 @@
+#include "platform/QPainterCanvas.h"
+
+#include "platform/Colors.h"
+
+#include <QFontDatabase>
+#include <QFontMetricsF>
+#include <QPen>
+
+namespace orb {
+namespace {
+
+constexpr const char* kFontFiles[] = {
+    "/usr/share/fonts/truetype/liberation/LiberationSans-Regular.ttf",
+    "/usr/share/fonts/truetype/liberation/LiberationSans-Bold.ttf",
+};
+constexpr int kDotsPerMetreAt96Dpi = 3780; // 96 / 0.0254, rounded
+
+QPointF pixels(PointTw p) {
+    // The centre of pixel n lies at n + 0.5: a one-pixel line on a whole twip-to-pixel position
+    // then covers one whole row of pixels instead of two half-tinted ones.
+    return {p.x / kTwipsPerPixel + 0.5, p.y / kTwipsPerPixel + 0.5};
+}
+
+QPen qtPen(const Pen& pen) {
+    QPen q(fromWindowsColor(pen.colour));
+    q.setWidthF(std::max(pen.widthPx, 1));
+    if (pen.style == LineStyle::Dotted) {
+        q.setDashPattern({3.0, 3.0});
+        q.setCapStyle(Qt::FlatCap);
+    } else {
+        q.setCapStyle(Qt::RoundCap);
+    }
+    q.setJoinStyle(Qt::RoundJoin);
+    return q;
+}
+
+} // namespace
+
+QString chartFontFamily() {
+    static const QString family = [] {
+        QString name;
+        for (const char* file : kFontFiles) {
+            const int id = QFontDatabase::addApplicationFont(QString::fromLatin1(file));
+            const QStringList families = QFontDatabase::applicationFontFamilies(id);
+            if (id >= 0 && !families.isEmpty()) {
+                name = families.first();
+            }
+        }
+        return name;
+    }();
+    return family;
+}
+
+QPainterCanvas::QPainterCanvas(QImage& image) : image_(image) {
+    image_.setDotsPerMeterX(kDotsPerMetreAt96Dpi);
+    image_.setDotsPerMeterY(kDotsPerMetreAt96Dpi);
+    painter_.begin(&image_);
+    painter_.setRenderHint(QPainter::Antialiasing, true);
+    painter_.setRenderHint(QPainter::TextAntialiasing, true);
+}
+
+double QPainterCanvas::widthTw() const {
+    return image_.width() * kTwipsPerPixel;
+}
+
+double QPainterCanvas::heightTw() const {
+    return image_.height() * kTwipsPerPixel;
+}
+
+void QPainterCanvas::clear(int colour) {
+    image_.fill(fromWindowsColor(colour));
+}
+
+void QPainterCanvas::line(PointTw from, PointTw to, const Pen& pen) {
+    painter_.setPen(qtPen(pen));
+    painter_.drawLine(pixels(from), pixels(to));
+}
+
+void QPainterCanvas::circle(PointTw centre, double radiusTw, int fillColour, const Pen& outline) {
+    painter_.setPen(qtPen(outline));
+    painter_.setBrush(fromWindowsColor(fillColour));
+    const double r = radiusTw / kTwipsPerPixel;
+    painter_.drawEllipse(pixels(centre), r, r);
+    painter_.setBrush(Qt::NoBrush);
+}
+
+void QPainterCanvas::text(PointTw topLeft, std::string_view utf8, const TextStyle& style) {
+    const QFont f = font(style);
+    const QString s = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+    painter_.setFont(f);
+    painter_.setPen(fromWindowsColor(style.colour));
+    const QFontMetricsF metrics(f, &image_);
+    const QPointF at = pixels(topLeft) - QPointF(0.5, 0.5);
+    painter_.drawText(QPointF(at.x(), at.y() + metrics.ascent()), s);
+}
+
+TextExtent QPainterCanvas::measureText(std::string_view utf8, const TextStyle& style) const {
+    const QFontMetricsF metrics(font(style), &image_);
+    const QString s = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+    return {metrics.horizontalAdvance(s) * kTwipsPerPixel, metrics.height() * kTwipsPerPixel};
+}
+
+QFont QPainterCanvas::font(const TextStyle& style) const {
+    QFont f(chartFontFamily().isEmpty() ? QStringLiteral("Liberation Sans") : chartFontFamily());
+    f.setPointSizeF(style.sizePt);
+    f.setBold(style.bold);
+    f.setKerning(false);
+    return f;
+}
+
+} // namespace orb

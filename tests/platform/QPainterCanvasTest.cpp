@@ -1,0 +1,93 @@
+#include "platform/QPainterCanvas.h"
+
+#include "charts/TextMetrics.h"
+#include "platform/RunwayChartImage.h"
+
+#include <QColor>
+#include <gtest/gtest.h>
+
+namespace orb {
+namespace {
+
+QImage whitePicture(int w, int h) {
+    QImage image(w, h, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    return image;
+}
+
+TEST(QPainterCanvas, TheChartFontIsLiberationSans) {
+    EXPECT_EQ(chartFontFamily(), QStringLiteral("Liberation Sans"));
+}
+
+// The fixed metrics of the recording canvas agree with what the picture really measures, within a
+// pixel for these short texts.
+TEST(QPainterCanvas, MeasuresTextAsTheFixedMetricsDo) {
+    QImage image = whitePicture(100, 100);
+    QPainterCanvas canvas(image);
+    for (const char* text : {"09L ", "LFPG", "Pas de piste publiée", "VOR DME CGN"}) {
+        for (const bool bold : {false, true}) {
+            for (const double size : {8.25, 12.0}) {
+                const TextExtent drawn = canvas.measureText(text, {0, size, bold});
+                const TextExtent fixed = liberationSansExtent(text, size, bold);
+                EXPECT_NEAR(drawn.widthTw, fixed.widthTw, 15) << text << " " << bold << " " << size;
+                EXPECT_NEAR(drawn.heightTw, fixed.heightTw, 15) << text << " " << bold << " " << size;
+            }
+        }
+    }
+}
+
+TEST(QPainterCanvas, DrawsInTwipsFifteenToThePixel) {
+    QImage image = whitePicture(200, 100);
+    {
+        QPainterCanvas canvas(image);
+        EXPECT_EQ(canvas.widthTw(), 3000);
+        EXPECT_EQ(canvas.heightTw(), 1500);
+        canvas.line({150, 300}, {2850, 300}, {255, 5});  // red, 5 pixels wide, along y = 20 px
+        canvas.circle({1500, 1050}, 300, 65535, {0, 1}); // yellow disc of 20 px radius at (100, 70)
+        canvas.text({150, 600}, "WWW", {16711680, 12, true});
+    }
+    EXPECT_EQ(image.pixelColor(100, 20), QColor(255, 0, 0));
+    EXPECT_EQ(image.pixelColor(100, 18), QColor(255, 0, 0));
+    EXPECT_EQ(image.pixelColor(100, 26), QColor(Qt::white));
+    EXPECT_EQ(image.pixelColor(100, 70), QColor(255, 255, 0));
+    EXPECT_NE(image.pixelColor(100, 50), QColor(255, 255, 0)); // the black outline at the top
+    EXPECT_EQ(image.pixelColor(100, 48), QColor(Qt::white));
+
+    // The text's ink lies right of and below its top-left corner (10, 40), within its measured
+    // box, and is blue.
+    const TextExtent box = liberationSansExtent("WWW", 12, true);
+    int inkLeft = 200, inkTop = 100, inkRight = -1, inkBottom = -1;
+    for (int y = 30; y < 70; ++y) {
+        for (int x = 0; x < 60; ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (c.blue() > 200 && c.red() < 100) {
+                inkLeft = std::min(inkLeft, x);
+                inkRight = std::max(inkRight, x);
+                inkTop = std::min(inkTop, y);
+                inkBottom = std::max(inkBottom, y);
+            }
+        }
+    }
+    ASSERT_GE(inkRight, 0);
+    EXPECT_GE(inkLeft, 10);
+    EXPECT_LE(inkRight, 10 + box.widthTw / 15 + 1);
+    EXPECT_GE(inkTop, 40);
+    EXPECT_LE(inkBottom, 40 + box.heightTw / 15 + 1);
+}
+
+TEST(RunwayChartImage, RendersTheChartAtTheDesignSize) {
+    AerodromeDisplay display;
+    display.header.icao = "LFXX";
+    display.position.arinc = "N45000000E005000000";
+    const RenderedChart chart = renderRunwayChart(display, kCarteSizePx, {});
+    ASSERT_EQ(chart.image.size(), QSize(364, 335));
+    EXPECT_EQ(chart.image.pixelColor(0, 0), QColor(Qt::white));
+    // The red reference point mark at (W/2 - 50, H/2) twips, that is (178.67, 167.5) pixels.
+    EXPECT_EQ(chart.image.pixelColor(179, 168), QColor(255, 0, 0));
+
+    const RenderedChart none = renderRunwayChart(display, QSize(), {});
+    EXPECT_TRUE(none.image.isNull());
+}
+
+} // namespace
+} // namespace orb
