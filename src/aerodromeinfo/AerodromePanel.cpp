@@ -2,6 +2,8 @@
 
 #include "mainwindow/MainControlsWidget.h"
 
+#include <QEvent>
+
 namespace orb {
 namespace {
 
@@ -33,6 +35,58 @@ template <typename T, typename F> std::vector<std::string> texts(const std::vect
 }
 
 } // namespace
+
+AerodromePanel::AerodromePanel(MainControlsWidget& controls, QObject* parent) : QObject(parent), controls_(controls) {
+    for (int i = 0; i < 3; ++i) {
+        if (QLabel* tab = controls_.LabPROC(i)) {
+            tab->installEventFilter(this);
+            tab->setCursor(Qt::PointingHandCursor);
+        }
+    }
+}
+
+bool AerodromePanel::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseButtonPress) {
+        for (int i = 0; i < 3; ++i) {
+            if (watched == controls_.LabPROC(i)) {
+                LabPROC_MouseDown(i);
+                LabPROC_Click(i);
+                return true;
+            }
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void AerodromePanel::LabPROC_Click(int index) {
+    for (int i = 0; i < 3; ++i) {
+        if (QListWidget* page = controls_.List9(i)) {
+            page->setVisible(i == index);
+        }
+        if (QLabel* tab = controls_.LabPROC(i)) {
+            QFont font = tab->font();
+            font.setUnderline(i == index);
+            tab->setFont(font);
+        }
+    }
+}
+
+void AerodromePanel::LabPROC_MouseDown(int index) {
+    static constexpr int kTabColours[3] = {0xC0FFC0, 0xC0FFFF, 0xFFFFFF};
+    if (index < 0 || index > 2) {
+        return;
+    }
+    if (QLabel* tab = controls_.LabPROC(index)) {
+        MainControlsWidget::setBackColor(tab, kTabColours[index]);
+    }
+    for (int k = 0; k < 3; ++k) {
+        if (controls_.List9(k) && controls_.LabPROC(k)) {
+            QPalette palette = controls_.List9(k)->palette();
+            palette.setColor(QPalette::Base, MainControlsWidget::backColor(controls_.LabPROC(k)));
+            controls_.List9(k)->setPalette(palette);
+        }
+    }
+}
 
 void AerodromePanel::paint(const AerodromeDisplay& display) {
     paintHeader(display);
@@ -162,11 +216,8 @@ void AerodromePanel::paintLists(const AerodromeDisplay& display) {
         }
     }
     // Open the first procedure page that has entries.
-    const int open = display.followUps.procedurePageToOpen;
-    for (int i = 0; i < 3; ++i) {
-        if (QListWidget* page = controls_.List9(i)) {
-            page->setVisible(open < 0 ? i == 0 : i == open);
-        }
+    if (display.followUps.procedurePageToOpen >= 0) {
+        LabPROC_Click(display.followUps.procedurePageToOpen);
     }
 }
 

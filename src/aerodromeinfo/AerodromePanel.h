@@ -4,18 +4,29 @@
 #include "aerodromeinfo/AerodromeDisplay.h"
 #include "charts/RunwayChart.h"
 
+#include <QObject>
+
 namespace orb {
 
 class MainControlsWidget;
 
-class AerodromePanel {
+class AerodromePanel : public QObject {
+    Q_OBJECT
 public:
-    explicit AerodromePanel(MainControlsWidget& controls) : controls_(controls) {}
+    explicit AerodromePanel(MainControlsWidget& controls, QObject* parent = nullptr);
+
+    // Opens procedure page `index` (0 approaches, 1 STARs, 2 SIDs) under its underlined tab.
+    void LabPROC_Click(int index);
+    // A press on a tab gives it its colour, and every page takes the colour of its tab.
+    void LabPROC_MouseDown(int index);
 
     // Writes every control the display fills. In export mode only the header is written.
     void paint(const AerodromeDisplay& display);
     // What the runway chart hands back: its navaid list, the runway tooltips, the legend.
     void paintChartResult(const ChartResult& chart);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void paintHeader(const AerodromeDisplay& display);

@@ -65,7 +65,7 @@ MainWindow::MainWindow(std::filesystem::path dataFolder, const Clock& clock, Set
 void MainWindow::buildControls() {
     controls_ = new MainControlsWidget(this);
     setCentralWidget(controls_);
-    panel_ = std::make_unique<AerodromePanel>(*controls_);
+    panel_ = new AerodromePanel(*controls_, this);
     chartView_ = new RunwayChartView(controls_->Carte(), this);
     if (auto* navaids = controls_->control<QCheckBox>(QStringLiteral("Check2"))) {
         navaids->setText(QStringLiteral("Navaids"));

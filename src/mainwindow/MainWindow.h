@@ -96,6 +96,7 @@ public:
     GreetingBannerWidget* banner() const { return banner_; }
     WebPanel* webPanel() const { return web_; }
     RunwayChartView* chartView() const { return chartView_; }
+    AerodromePanel* aerodromePanel() const { return panel_; }
 
     MainControlsWidget* controls() const { return controls_; }
     SearchPanel* searchPanel() const { return search_; }
@@ -154,7 +155,7 @@ private:
     Dialogs& dialogs_;
     SessionState state_;
     AerodromeDisplay display_;
-    std::unique_ptr<AerodromePanel> panel_;
+    AerodromePanel* panel_ = nullptr;
     CycleFiles cycleFiles_;
     bool unloaded_ = false;
     bool chartViewerInstalled_ = false; // VisionneuseInstallee: the chart viewer is configured and present

@@ -1,7 +1,9 @@
 #include "mainwindow/MainWindow.h"
 
 #include "aerodromes/AbbreviationsWindow.h"
+#include "charts/RunwayChartView.h"
 #include "mainwindow/MainControlsWidget.h"
+#include "aerodromeinfo/AerodromePanel.h"
 #include "platform/Colors.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempDir.h"
@@ -189,6 +191,14 @@ TEST(MainWindow, ClickingAnAerodromeShowsItsPanel) {
     EXPECT_FALSE(controls->control<QLabel>("HLoc")->text().isEmpty());
     EXPECT_EQ(window.display().header.icao, "LFPG");
     EXPECT_EQ(window.display().runways.size(), 8u);
+    EXPECT_FALSE(window.chartView()->picture().isNull()); // the runway chart was drawn
+    EXPECT_GT(controls->List12()->count(), 0);             // with the navaids inside it
+
+    // The procedure tabs switch pages.
+    window.aerodromePanel()->LabPROC_Click(2);
+    EXPECT_TRUE(controls->List9(0)->isHidden());
+    EXPECT_FALSE(controls->List9(2)->isHidden());
+    EXPECT_TRUE(controls->LabPROC(2)->font().underline());
 }
 
 } // namespace
