@@ -1,5 +1,6 @@
 #include "aerodromeinfo/AerodromePanel.h"
 
+#include "mainwindow/ListBoxView.h"
 #include "mainwindow/MainControlsWidget.h"
 
 #include <QEvent>
@@ -14,16 +15,7 @@ QString oneLine(const std::string& s) {
     return q(s).replace(QStringLiteral("\r\n"), QStringLiteral(" ")).replace(QLatin1Char('\n'), QLatin1Char(' '));
 }
 
-void fill(QListWidget* list, const std::vector<std::string>& entries) {
-    if (!list) {
-        return;
-    }
-    const QSignalBlocker block(list);
-    list->clear();
-    for (const auto& e : entries) {
-        list->addItem(q(e));
-    }
-}
+void fill(QListWidget* list, const std::vector<std::string>& entries) { setListEntries(list, entries); }
 
 template <typename T, typename F> std::vector<std::string> texts(const std::vector<T>& items, F text) {
     std::vector<std::string> out;

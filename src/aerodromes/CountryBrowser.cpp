@@ -1,5 +1,7 @@
 #include "aerodromes/CountryBrowser.h"
 
+#include "common/Utf8.h"
+
 #include "aerodromes/CountryTable.h"
 #include "common/Numbers.h"
 #include "common/VbText.h"
@@ -9,19 +11,6 @@
 namespace orb {
 namespace {
 
-// Bytes of the UTF-8 character that starts with `lead`.
-std::size_t utf8CharLength(unsigned char lead) {
-    if (lead >= 0xF0) {
-        return 4;
-    }
-    if (lead >= 0xE0) {
-        return 3;
-    }
-    if (lead >= 0xC0) {
-        return 2;
-    }
-    return 1;
-}
 
 bool holdsDigit(std::string_view code) {
     return std::any_of(code.begin(), code.end(), [](char c) { return c >= '0' && c <= '9'; });

@@ -4,6 +4,9 @@
 #include "common/DataFiles.h"
 #include "common/TextFile.h"
 
+#include "mainwindow/ListBoxView.h"
+#include "platform/WaitCursor.h"
+
 #include <QApplication>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -20,14 +23,6 @@ namespace {
 
 QString q(const std::string& s) { return QString::fromStdString(s); }
 
-// The hourglass for the length of a scope.
-class WaitCursor {
-public:
-    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-    WaitCursor(const WaitCursor&) = delete;
-    WaitCursor& operator=(const WaitCursor&) = delete;
-};
 
 } // namespace
 
@@ -134,15 +129,7 @@ CountryOrder CountryWindow::selectedOrder() const {
 }
 
 void CountryWindow::fillList(QListWidget* list, const std::vector<std::string>& entries) {
-    list->setUpdatesEnabled(false);
-    list->clear();
-    QStringList items;
-    items.reserve(static_cast<qsizetype>(entries.size()));
-    for (const auto& e : entries) {
-        items << q(e);
-    }
-    list->addItems(items);
-    list->setUpdatesEnabled(true);
+    setListEntries(list, entries);
 }
 
 void CountryWindow::List18_Click() {

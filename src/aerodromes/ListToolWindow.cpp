@@ -1,5 +1,7 @@
 #include "aerodromes/ListToolWindow.h"
 
+#include "platform/WaitCursor.h"
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -23,14 +25,6 @@ QString q(const std::string& s) { return QString::fromStdString(s); }
 
 QString fromCrLf(QString text) { return text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")); }
 
-// The hourglass for the length of a scope.
-class WaitCursor {
-public:
-    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-    WaitCursor(const WaitCursor&) = delete;
-    WaitCursor& operator=(const WaitCursor&) = delete;
-};
 
 // The action labels drawn as buttons: white on dark blue, greyed when their feature is off.
 const QString kActionLabelStyle = QStringLiteral("QLabel { background-color: rgb(0, 0, 64); color: white; padding: 2px; }"

@@ -1,5 +1,6 @@
 #include "common/Numbers.h"
 
+#include "common/Utf8.h"
 #include "common/VbText.h"
 
 #include <algorithm>
@@ -58,20 +59,6 @@ bool isKeptWord(std::string_view word) {
         }
     }
     return false;
-}
-
-// Length of the UTF-8 sequence that starts with `lead` (1 for a stray continuation byte).
-std::size_t utf8Length(unsigned char lead) {
-    if (lead >= 0xF0) {
-        return 4;
-    }
-    if (lead >= 0xE0) {
-        return 3;
-    }
-    if (lead >= 0xC0) {
-        return 2;
-    }
-    return 1;
 }
 
 } // namespace
@@ -154,7 +141,7 @@ std::string toLowerLatin(std::string_view text) {
             }
             i += 2;
         } else {
-            const std::size_t len = std::min(utf8Length(b0), text.size() - i);
+            const std::size_t len = std::min(utf8CharLength(b0), text.size() - i);
             out.append(text.substr(i, len));
             i += len;
         }
@@ -180,7 +167,7 @@ std::string Polonaise(std::string& text, bool keepFleetWords) {
         if (keepFleetWords && isKeptWord(word)) {
             result += word;
         } else if (!word.empty()) {
-            const std::size_t first = std::min(utf8Length(static_cast<unsigned char>(word[0])), word.size());
+            const std::size_t first = std::min(utf8CharLength(static_cast<unsigned char>(word[0])), word.size());
             result += word.substr(0, first);
             result += toLowerLatin(std::string_view(word).substr(first));
         }

@@ -2,6 +2,7 @@
 // runway labels, frequencies, procedures, MSA and remarks, the status area with the runway chart,
 // and the pop-up panels the aerodrome display opens. Part of MainControlsWidget.
 #include "mainwindow/MainControlsWidget.h"
+#include "mainwindow/PanelLayoutWidget.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -16,6 +17,9 @@
 
 namespace orb {
 namespace {
+
+using layouts::column;
+using layouts::row;
 
 constexpr int kWhite = 0xFFFFFF;
 constexpr int kRunwayRows = 10; // runway labels per column of the runway frame
@@ -36,19 +40,7 @@ QWidget* overNotice(QWidget* parent, QWidget* notice, QWidget* section) {
     return cell;
 }
 
-QHBoxLayout* row(int spacing = 3) {
-    auto* layout = new QHBoxLayout;
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(spacing);
-    return layout;
-}
 
-QVBoxLayout* column(QWidget* parent, int spacing = 3) {
-    auto* layout = new QVBoxLayout(parent);
-    layout->setContentsMargins(4, 4, 4, 4);
-    layout->setSpacing(spacing);
-    return layout;
-}
 
 } // namespace
 

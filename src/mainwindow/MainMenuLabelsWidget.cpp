@@ -2,6 +2,7 @@
 // menu column, and the menu's own pop-up panels: the sub-menu, the chart-section row and the cycle
 // panel. Part of MainControlsWidget.
 #include "mainwindow/MainControlsWidget.h"
+#include "mainwindow/PanelLayoutWidget.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -129,13 +130,6 @@ constexpr std::array kMenu = {
     MenuEntry{93, "APP", "", "Fraregrou(11)", false},
 };
 
-// A column of widgets, top to bottom, with no margins of its own.
-QVBoxLayout* column(QWidget* parent, int spacing = 2) {
-    auto* layout = new QVBoxLayout(parent);
-    layout->setContentsMargins(4, 4, 4, 4);
-    layout->setSpacing(spacing);
-    return layout;
-}
 
 } // namespace
 
@@ -285,7 +279,7 @@ void MainControlsWidget::buildMenuPopups(QWidget* workArea) {
     // search panel and the LDA panel, the last three shown on demand inside it.
     QGroupBox* subMenu = hidden(panel(workArea, {"Fraregrou", 8}));
     subMenu->setFixedWidth(300);
-    QVBoxLayout* subLayout = column(subMenu);
+    QVBoxLayout* subLayout = layouts::column(subMenu, 2);
     auto* entries = new QGridLayout;
     entries->setSpacing(2);
     int slot = 0;
@@ -351,7 +345,7 @@ void MainControlsWidget::buildMenuPopups(QWidget* workArea) {
 
     // The cycle panel.
     QGroupBox* cycles = hidden(panel(workArea, {"Fraregrou", 22}));
-    QVBoxLayout* cycleLayout = column(cycles, 3);
+    QVBoxLayout* cycleLayout = layouts::column(cycles, 3);
     QListWidget* cycleList = listBox(cycles, "List23");
     cycleList->setMinimumSize(140, 110);
     cycleLayout->addWidget(cycleList, 1);

@@ -2,6 +2,7 @@
 // and KML tools, corridor, radius search, map export, progress, thumbnail, file inventory, role
 // notes, picture options, preferences, and the web panel. Part of MainControlsWidget.
 #include "mainwindow/MainControlsWidget.h"
+#include "mainwindow/PanelLayoutWidget.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -18,21 +19,12 @@
 namespace orb {
 namespace {
 
+using layouts::grid;
+using layouts::row;
+
 QLabel* caption(QWidget* parent, const QString& text) { return new QLabel(text, parent); }
 
-QGridLayout* grid(QWidget* parent, int spacing = 3) {
-    auto* layout = new QGridLayout(parent);
-    layout->setContentsMargins(4, 4, 4, 4);
-    layout->setSpacing(spacing);
-    return layout;
-}
 
-QHBoxLayout* row(int spacing = 3) {
-    auto* layout = new QHBoxLayout;
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(spacing);
-    return layout;
-}
 
 // A bare widget that holds one group of mutually exclusive options.
 QWidget* optionGroup(QWidget* parent, Qt::Orientation orientation) {

@@ -18,6 +18,7 @@
 #include "mainwindow/WebPanel.h"
 #include "mainwindow/CyclePanel.h"
 #include "mainwindow/InventoryPanel.h"
+#include "mainwindow/ListBoxView.h"
 #include "mainwindow/MainControlsWidget.h"
 #include "mainwindow/MenuHoverPanel.h"
 #include "mainwindow/PreferencesPanel.h"
@@ -749,19 +750,7 @@ void MainWindow::showCycle() {
 
 void MainWindow::showLists() {
     const auto fill = [this](const char* name, const std::vector<std::string>& entries) {
-        auto* list = find<QListWidget>(QString::fromLatin1(name));
-        if (!list) {
-            return;
-        }
-        const QSignalBlocker block(list);
-        list->setSortingEnabled(false); // the entries come sorted as the program sorts them
-        list->clear();
-        QStringList items;
-        items.reserve(static_cast<qsizetype>(entries.size()));
-        for (const auto& e : entries) {
-            items << q(e);
-        }
-        list->addItems(items);
+        setListEntries(find<QListWidget>(QString::fromLatin1(name)), entries);
     };
     fill("List1", state_.lists.List1);
     fill("List2", state_.lists.List2);
