@@ -2,6 +2,8 @@
 // a batch over all aerodromes would: the whole world per iteration, and the time per aerodrome.
 #include "aerodromeinfo/AerodromeDisplay.h"
 
+#include "SampleData.h"
+
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -9,8 +11,7 @@ namespace {
 const std::filesystem::path kSample = ORBELINS_SAMPLE_DIR;
 
 const orb::AerodromeIndex& world() {
-    static const orb::AerodromeIndex index = orb::AerodromeIndex::load(kSample / "APT2612.txt");
-    return index;
+    return orb::bench::sampleAerodromes();
 }
 
 const orb::NavaidIndex& navaids() {

@@ -5,6 +5,8 @@
 #include "aerodromes/CountryTable.h"
 #include "common/VbText.h"
 
+#include "SampleData.h"
+
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -13,17 +15,7 @@
 
 namespace {
 
-const orb::AerodromeIndex& aerodromes() {
-    static const orb::AerodromeIndex index = [] {
-        auto loaded = orb::AerodromeIndex::load(std::string(ORBELINS_SAMPLE_DIR) + "/APT2612.txt");
-        if (!loaded.loadError().empty()) {
-            std::cerr << loaded.loadError() << "\n";
-            std::exit(1);
-        }
-        return loaded;
-    }();
-    return index;
-}
+const orb::AerodromeIndex& aerodromes() { return orb::bench::sampleAerodromes(); }
 
 void BM_CountryList(benchmark::State& state) {
     for (auto _ : state) {

@@ -3,6 +3,8 @@
 // 10 ms for each.
 #include "aerodromes/ListTool.h"
 
+#include "SampleData.h"
+
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -10,17 +12,7 @@
 
 namespace {
 
-const orb::AerodromeIndex& aerodromes() {
-    static const orb::AerodromeIndex index = [] {
-        auto loaded = orb::AerodromeIndex::load(std::string(ORBELINS_SAMPLE_DIR) + "/APT2612.txt");
-        if (!loaded.loadError().empty()) {
-            std::cerr << loaded.loadError() << "\n";
-            std::exit(1);
-        }
-        return loaded;
-    }();
-    return index;
-}
+const orb::AerodromeIndex& aerodromes() { return orb::bench::sampleAerodromes(); }
 
 // The whole world list of IATA codes, one per line with CR LF, in file order.
 const std::string& worldIataList() {

@@ -4,6 +4,8 @@
 #include "aerodromes/AerodromeSelection.h"
 #include "mainwindow/Initialisation.h"
 
+#include "SampleData.h"
+
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -11,8 +13,7 @@ namespace {
 const std::filesystem::path kSample = ORBELINS_SAMPLE_DIR;
 
 const orb::AerodromeIndex& world() {
-    static const orb::AerodromeIndex index = orb::AerodromeIndex::load(kSample / "APT2612.txt");
-    return index;
+    return orb::bench::sampleAerodromes();
 }
 
 const orb::AerodromeListsState& worldLists() {

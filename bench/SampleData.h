@@ -1,0 +1,32 @@
+#pragma once
+// The bundled world cycle, read once per benchmark program; a missing sample ends the program
+// with a message rather than timing empty work.
+#include "aerodromes/AerodromeFile.h"
+#include "aerodromes/NavaidFile.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+
+namespace orb::bench {
+
+inline const std::filesystem::path kSampleDir = ORBELINS_SAMPLE_DIR;
+
+inline const AerodromeIndex& sampleAerodromes() {
+    static const AerodromeIndex index = [] {
+        auto loaded = AerodromeIndex::load(kSampleDir / "APT2612.txt");
+        if (!loaded.loadError().empty() || loaded.empty()) {
+            std::cerr << "sample aerodrome file unusable: " << loaded.loadError() << "\n";
+            std::exit(1);
+        }
+        return loaded;
+    }();
+    return index;
+}
+
+inline const NavaidIndex& sampleNavaids() {
+    static const NavaidIndex index = NavaidIndex::load(kSampleDir / "Navaids2612.txt");
+    return index;
+}
+
+} // namespace orb::bench
