@@ -63,6 +63,22 @@ MainWindow::MainWindow(std::filesystem::path dataFolder, const Clock& clock, Set
     buildControls();
 }
 
+MainWindow::~MainWindow() {
+    // The panels watch the controls: they stop watching before the controls go, and the
+    // controls go while the panels are still there.
+    const QList<QObject*> watchers = {this, search_, preferences_, hover_, panel_, chartView_};
+    const QList<QWidget*> watched = controls_->findChildren<QWidget*>() << controls_;
+    for (QWidget* widget : watched) {
+        for (QObject* watcher : watchers) {
+            if (watcher) {
+                widget->removeEventFilter(watcher);
+            }
+        }
+    }
+    delete controls_;
+    controls_ = nullptr;
+}
+
 void MainWindow::buildControls() {
     controls_ = new MainControlsWidget(this);
     setCentralWidget(controls_);

@@ -44,6 +44,8 @@ class MainWindow : public QMainWindow {
 public:
     MainWindow(std::filesystem::path dataFolder, const Clock& clock, Settings& settings, Dialogs& dialogs,
                QWidget* parent = nullptr);
+    // The controls go first, while the panels that watch them are still there.
+    ~MainWindow() override;
 
     // The one-time start-up, then the initialisation of the current cycle. False when no
     // aerodrome file can be used: the user has been told and the program must end without
