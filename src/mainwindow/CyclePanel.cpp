@@ -15,8 +15,6 @@ namespace {
 
 QString q(const std::string& s) { return QString::fromStdString(s); }
 
-// The cycle named by "Voir <cycle>".
-std::string cycleOfCaption(const QString& caption) { return caption.mid(5).trimmed().toStdString(); }
 
 } // namespace
 
@@ -55,14 +53,13 @@ void CyclePanel::cycleChangeRefresh() {
 }
 
 void CyclePanel::Btn7_Basculer() {
-    QLabel* toggle = controls_.Btn(7);
-    const std::string other = cycleOfCaption(toggle->text());
+    const std::string other = state_.otherCycle;
     if (!isCycleCode(other)) {
         return;
     }
-    const std::string previous = state_.CYC_ACTUEL;
+    state_.otherCycle = state_.CYC_ACTUEL;
     state_.CYC_ACTUEL = other;
-    toggle->setText(QStringLiteral("Voir %1").arg(q(previous)));
+    controls_.Btn(7)->setText(QStringLiteral("Voir %1").arg(q(state_.otherCycle)));
     cycleChangeRefresh();
     if (auto* frame = controls_.frame(QStringLiteral("Frame6"))) {
         frame->show();
@@ -71,7 +68,7 @@ void CyclePanel::Btn7_Basculer() {
 
 void CyclePanel::Btn9_OpenPanel() {
     if (auto* other = controls_.Label35(1)) {
-        other->setText(q(cycleOfCaption(controls_.Btn(7)->text())));
+        other->setText(q(state_.otherCycle));
     }
     if (auto* current = controls_.Label35(0)) {
         current->setText(q(state_.CYC_ACTUEL));

@@ -304,6 +304,7 @@ bool MainWindow::Initialisation(bool swap) {
     if (swap) {
         state_.T3 = state_.CYC_ACTUEL;
     }
+    state_.otherCycle = choice.btn7Caption.empty() ? std::string() : choice.btn7Caption.substr(5);
     if (auto* w = find<QLabel>(QStringLiteral("Btn(7)"))) {
         w->setText(q(choice.btn7Caption));
         w->setVisible(!choice.fellBack && !choice.btn7Caption.empty());

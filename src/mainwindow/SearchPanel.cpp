@@ -192,7 +192,7 @@ void SearchPanel::Label25_Click() {
     if (!image7 || image7->isHidden()) {
         return;
     }
-    const QString code = controls_.Label25(1)->text().left(4);
+    const QString code = QString::fromStdString(resultIcao_);
     emit widenListsRequested();
     shown_.assign(1, '|');
     controls_.Text2(0)->setText(code);
@@ -200,6 +200,7 @@ void SearchPanel::Label25_Click() {
 }
 
 void SearchPanel::showResult(const FoundAerodrome& found, QWidget* focus) {
+    resultIcao_ = found.icao;
     controls_.Label25(1)->setText(q(found.codeLine));
     controls_.Label25(2)->setText(q(found.name));
     auto* results = controls_.control(QStringLiteral("Frame11"));

@@ -48,6 +48,7 @@ private:
     const SessionState& state_;
     std::function<const AerodromeIndex&()> aerodromes_;
     std::string shown_;
+    std::string resultIcao_; // the aerodrome the result frame shows
     bool changing_ = false;
 };
 

@@ -48,6 +48,7 @@ struct SessionState {
     std::string CYC_PREC;          // previous AIRAC cycle
     std::string CYC_ACTUEL;        // current AIRAC cycle, the one whose files are shown
     std::string CYC_FUT;           // next AIRAC cycle
+    std::string otherCycle;        // the cycle "Basculer" (Btn(7), "Voir <cycle>") switches to; empty when none
     std::string dataVersion;       // version of the aerodrome file, from its first line
     std::string Text1;             // record of the aerodrome shown, lines ended by CR LF
     std::string Text12 = "Listecliquée"; // "L1" or "L2": the list that chose it
