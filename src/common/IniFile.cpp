@@ -71,9 +71,13 @@ std::string profileValue(std::string_view iniText, std::string_view section, std
 std::string LitINI(const std::filesystem::path& iniFile, std::string_view section, std::string_view key,
                    std::optional<std::string_view> defaultValue) {
     std::string value;
-    if (!iniFile.empty() && FileExiste(iniFile)) {
-        const auto path = resolveDataFile(iniFile.parent_path(), iniFile.filename().string());
-        if (auto bytes = readFileBytes(path ? *path : iniFile)) {
+    // One lookup of the file, whatever the case of its name (this runs for every category of
+    // every aerodrome shown).
+    const auto path = iniFile.empty() ? std::nullopt
+                                      : resolveDataFile(iniFile.has_parent_path() ? iniFile.parent_path() : ".",
+                                                        iniFile.filename().string());
+    if (path) {
+        if (auto bytes = readFileBytes(*path)) {
             value = profileValue(decodeWindows1252(*bytes), section, key);
         }
     }
