@@ -1,7 +1,8 @@
 // Loading the world sample cycle as the start-up does: cycle choice, reading and indexing the
 // aerodrome file, building the filtered lists.
 #include "aerodromes/AerodromeFile.h"
-#include "mainwindow/Initialisation.h"
+#include "aerodromes/AerodromeLists.h"
+#include "cycles/CycleChoice.h"
 
 #include <benchmark/benchmark.h>
 

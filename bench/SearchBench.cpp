@@ -2,7 +2,7 @@
 #include "aerodromes/AerodromeFile.h"
 #include "aerodromes/AerodromeSearch.h"
 #include "aerodromes/AerodromeSelection.h"
-#include "mainwindow/Initialisation.h"
+#include "aerodromes/AerodromeLists.h"
 
 #include "SampleData.h"
 

@@ -5,7 +5,7 @@
 
 #include "common/VbText.h"
 #include "common/Windows1252.h"
-#include "mainwindow/FirList.h"
+#include "webpanel/FirList.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace orb;

@@ -1,7 +1,7 @@
 #pragma once
 // The header fields of the aerodrome panel (T(0) to T(13), the title, the line counter) read
 // from the first line's tags of an aerodrome record, and the position of the aerodrome.
-#include "common/CycleIndicator.h"
+#include "cycles/CycleIndicator.h"
 
 #include <array>
 #include <optional>

@@ -1,7 +1,7 @@
 // Starts Qt and the main window on the data folder.
 #include "common/Clock.h"
 #include "mainwindow/MainWindow.h"
-#include "mainwindow/MessageDialog.h"
+#include "common/ui/MessageDialog.h"
 #include "platform/DataFolder.h"
 #include "platform/SettingsStore.h"
 

@@ -103,4 +103,8 @@ bool FileExiste(const fs::path& path) {
     return false;
 }
 
+std::filesystem::path fmsContentPath(const std::filesystem::path& dataFolder, std::string_view cycle) {
+    return dataFolder / ("ZQ" + std::string(cycle) + ".ini");
+}
+
 } // namespace orb

@@ -26,4 +26,7 @@ bool FileExiste(const std::filesystem::path& path);
 bool equalsIgnoreCase(std::string_view a, std::string_view b);
 bool globMatchIgnoreCase(std::string_view pattern, std::string_view name);
 
+// The FMS content file of a cycle: <data folder>/ZQ<cycle>.ini.
+std::filesystem::path fmsContentPath(const std::filesystem::path& dataFolder, std::string_view cycle);
+
 } // namespace orb

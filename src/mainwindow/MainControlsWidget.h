@@ -205,17 +205,17 @@ class MainControlsWidget : public QWidget {
     QList<QLabel*> menuLabels(const QString& container, QWidget* parent, const QList<int>& only = {});
     void checkAllMenuLabelsBuilt() const;
 
-    // Builders, one per area of the window (MainControlsWidget.cpp and the files named after them).
-    QWidget* buildSearchColumn();                     // MainAerodromePanelWidget.cpp
-    QWidget* buildWorkArea();                         // MainAerodromePanelWidget.cpp
-    QWidget* buildStatusArea();                       // MainAerodromePanelWidget.cpp
-    void buildAerodromePopups(QWidget* workArea);     // MainAerodromePanelWidget.cpp
-    QWidget* buildHeaderAndMenu();                    // MainMenuLabelsWidget.cpp
-    void buildMenuPopups(QWidget* workArea);          // MainMenuLabelsWidget.cpp
-    void buildToolPanels(QWidget* workArea);          // MainToolPanelsWidget.cpp
-    void buildRoutePanels(QWidget* workArea);         // MainToolPanelsWidget.cpp
-    void buildOptionPanels(QWidget* workArea);        // MainToolPanelsWidget.cpp
-    void buildWebPanel(QWidget* mainArea);            // MainToolPanelsWidget.cpp
+    // Builders, one per area of the window (MainControlsWidget.cpp and MainControls*.cpp).
+    QWidget* buildSearchColumn();                     // MainControlsAerodromeArea.cpp
+    QWidget* buildWorkArea();                         // MainControlsAerodromeArea.cpp
+    QWidget* buildStatusArea();                       // MainControlsAerodromeArea.cpp
+    void buildAerodromePopups(QWidget* workArea);     // MainControlsAerodromeArea.cpp
+    QWidget* buildHeaderAndMenu();                    // MainControlsMenu.cpp
+    void buildMenuPopups(QWidget* workArea);          // MainControlsMenu.cpp
+    void buildToolPanels(QWidget* workArea);          // MainControlsToolPanels.cpp
+    void buildRoutePanels(QWidget* workArea);         // MainControlsToolPanels.cpp
+    void buildOptionPanels(QWidget* workArea);        // MainControlsToolPanels.cpp
+    void buildWebPanel(QWidget* mainArea);            // MainControlsToolPanels.cpp
 
     QHash<QString, QWidget*> byName_;
     QHash<QString, QMap<int, QWidget*>> arrays_;
@@ -224,22 +224,6 @@ class MainControlsWidget : public QWidget {
     QTimer* timer1_ = nullptr;
     QTimer* timer2_ = nullptr;
     QTimer* timer4_ = nullptr;
-};
-
-// The window lock around a long job: disables the window's interactive controls (menu labels,
-// header fields, the count label, lists, text boxes, pictures, check boxes, command buttons and
-// scroll bars) and keeps the job's stop label Btn(49) usable. The destructor gives every control
-// back the state it had, also when the job ends with an exception; a control that was disabled
-// before stays disabled.
-class WindowLock {
-  public:
-    explicit WindowLock(MainControlsWidget& controls);
-    ~WindowLock();
-    WindowLock(const WindowLock&) = delete;
-    WindowLock& operator=(const WindowLock&) = delete;
-
-  private:
-    std::vector<std::pair<QPointer<QWidget>, bool>> saved_;
 };
 
 } // namespace orb

@@ -1,29 +1,32 @@
 #include "mainwindow/MainWindow.h"
 
-#include "aerodromes/AbbreviationsWindow.h"
-#include "aerodromes/CountryWindow.h"
-#include "aerodromes/ListToolWindow.h"
+#include "aerodromes/ui/AbbreviationsWindow.h"
+#include "aerodromes/ui/CountryWindow.h"
+#include "aerodromes/ui/ListToolWindow.h"
 #include "common/AtomicFile.h"
 #include "common/DataFiles.h"
 #include "common/TextFile.h"
-#include "mainwindow/Initialisation.h"
+#include "aerodromes/AerodromeLists.h"
+#include "cycles/CycleChoice.h"
+#include "preferences/SavedOptions.h"
+#include "welcome/SplashText.h"
 #include "aerodromes/AerodromeSelection.h"
 #include "aerodromes/PositionCache.h"
-#include "mainwindow/AnimationTimersPanel.h"
-#include "mainwindow/BatchToolsPanel.h"
-#include "mainwindow/GreetingBannerWidget.h"
-#include "mainwindow/InfoCreditsWidget.h"
-#include "mainwindow/SplashWindow.h"
-#include "charts/RunwayChartView.h"
-#include "mainwindow/WebPanel.h"
-#include "mainwindow/CyclePanel.h"
-#include "mainwindow/InventoryPanel.h"
-#include "mainwindow/ListBoxView.h"
+#include "welcome/ui/AnimationTimers.h"
+#include "batchscans/ui/BatchToolsPanel.h"
+#include "welcome/ui/GreetingBannerWidget.h"
+#include "welcome/ui/InfoCreditsWidget.h"
+#include "welcome/ui/SplashWindow.h"
+#include "charts/ui/RunwayChartView.h"
+#include "webpanel/ui/WebPanel.h"
+#include "cycles/ui/CyclePanel.h"
+#include "cycles/ui/InventoryPanel.h"
+#include "common/ui/ListBoxes.h"
 #include "mainwindow/MainControlsWidget.h"
 #include "mainwindow/MenuHoverPanel.h"
-#include "mainwindow/PreferencesPanel.h"
-#include "mainwindow/SearchPanel.h"
-#include "mainwindow/Shutdown.h"
+#include "preferences/ui/PreferencesPanel.h"
+#include "aerodromes/ui/SearchPanel.h"
+#include "startup/Shutdown.h"
 #include "common/Clock.h"
 #include "platform/Colors.h"
 #include "platform/Companion.h"
@@ -131,9 +134,9 @@ void MainWindow::buildControls() {
     connect(web_, &WebPanel::notamRequested, this, [this] { Btn_Click(6); }, Qt::QueuedConnection);
     connect(web_, &WebPanel::firChosen, this, [this] { Btn_Click(6); }, Qt::QueuedConnection);
     connect(web_, &WebPanel::closed, this, [this] { hover_->ReinitSurvolMenu(false); });
-    timers_ = new AnimationTimersPanel(controls_->Timer1(), controls_->Timer2(), this);
+    timers_ = new AnimationTimers(controls_->Timer1(), controls_->Timer2(), this);
     timers_->addHoverPicture(controls_->Image5(3));
-    connect(hover_, &MenuHoverPanel::helpHovered, timers_, &AnimationTimersPanel::startHover);
+    connect(hover_, &MenuHoverPanel::helpHovered, timers_, &AnimationTimers::startHover);
     if (QGroupBox* info = controls_->frame(QStringLiteral("FraInfo"))) {
         auto* credits = new InfoCreditsWidget(ORBELINS_VERSION ".0", {}, info);
         if (auto* grid = qobject_cast<QGridLayout*>(info->layout())) {
@@ -143,7 +146,7 @@ void MainWindow::buildControls() {
         }
         timers_->addHoverPicture(credits->ImLumo(0));
         timers_->addHoverPicture(credits->ImLumo(1));
-        connect(credits, &InfoCreditsWidget::hoverTimerRequested, timers_, &AnimationTimersPanel::startHover);
+        connect(credits, &InfoCreditsWidget::hoverTimerRequested, timers_, &AnimationTimers::startHover);
     }
     batch_ = new BatchToolsPanel(*controls_, state_, settings_, dialogs_,
                                  [this](const std::string& icao) { return displayOf(icao); }, this);

@@ -2,11 +2,11 @@
 // The main window, form "Main": start-up, initialisation of a cycle and shutdown. The window's
 // controls are found by their object names; the state they show lives in SessionState.
 #include "aerodromeinfo/AerodromeDisplay.h"
-#include "aerodromeinfo/AerodromePanel.h"
+#include "aerodromeinfo/ui/AerodromePanel.h"
 #include "aerodromes/CycleFiles.h"
 #include "common/Clock.h"
 #include "common/Settings.h"
-#include "mainwindow/SessionState.h"
+#include "session/SessionState.h"
 #include "platform/Dialogs.h"
 
 #include <QMainWindow>
@@ -19,7 +19,7 @@
 namespace orb {
 
 class AbbreviationsWindow;
-class AnimationTimersPanel;
+class AnimationTimers;
 class GreetingBannerWidget;
 class RunwayChartView;
 class SplashWindow;
@@ -150,7 +150,7 @@ private:
     GreetingBannerWidget* banner_ = nullptr;
     WebPanel* web_ = nullptr;
     RunwayChartView* chartView_ = nullptr;
-    AnimationTimersPanel* timers_ = nullptr;
+    AnimationTimers* timers_ = nullptr;
     QPointer<SplashWindow> splash_;
     const Clock& clock_;
     Settings& settings_;

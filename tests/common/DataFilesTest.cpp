@@ -73,5 +73,9 @@ TEST(DataFiles, GlobMatching) {
     EXPECT_FALSE(globMatchIgnoreCase("?", ""));
 }
 
+TEST(DataFiles, FmsContentFileOfACycle) {
+    EXPECT_EQ(fmsContentPath("/data", "2101"), std::filesystem::path("/data/ZQ2101.ini"));
+}
+
 } // namespace
 } // namespace orb

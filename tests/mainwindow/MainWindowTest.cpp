@@ -1,9 +1,9 @@
 #include "mainwindow/MainWindow.h"
 
-#include "aerodromes/AbbreviationsWindow.h"
-#include "charts/RunwayChartView.h"
+#include "aerodromes/ui/AbbreviationsWindow.h"
+#include "charts/ui/RunwayChartView.h"
 #include "mainwindow/MainControlsWidget.h"
-#include "aerodromeinfo/AerodromePanel.h"
+#include "aerodromeinfo/ui/AerodromePanel.h"
 #include "platform/Colors.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempDir.h"

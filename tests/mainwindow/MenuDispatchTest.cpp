@@ -1,5 +1,6 @@
 // The menu labels' commands, their hover colours and the window lock.
 #include "mainwindow/MainControlsWidget.h"
+#include "mainwindow/WindowLock.h"
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/MenuHoverPanel.h"
 #include "platform/Colors.h"

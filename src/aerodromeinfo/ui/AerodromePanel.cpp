@@ -1,0 +1,278 @@
+#include "aerodromeinfo/ui/AerodromePanel.h"
+
+#include "common/ui/ListBoxes.h"
+#include "mainwindow/MainControlsWidget.h"
+
+#include <QEvent>
+
+namespace orb {
+namespace {
+
+QString q(const std::string& s) { return QString::fromStdString(s); }
+
+// Captions come with CR LF where the display writes two lines; one-line boxes show a blank.
+QString oneLine(const std::string& s) {
+    return q(s).replace(QStringLiteral("\r\n"), QStringLiteral(" ")).replace(QLatin1Char('\n'), QLatin1Char(' '));
+}
+
+void fill(QListWidget* list, const std::vector<std::string>& entries) { setListEntries(list, entries); }
+
+template <typename T, typename F> std::vector<std::string> texts(const std::vector<T>& items, F text) {
+    std::vector<std::string> out;
+    out.reserve(items.size());
+    for (const auto& item : items) {
+        out.push_back(text(item));
+    }
+    return out;
+}
+
+} // namespace
+
+AerodromePanel::AerodromePanel(MainControlsWidget& controls, QObject* parent) : QObject(parent), controls_(controls) {
+    for (int i = 0; i < 3; ++i) {
+        if (QLabel* tab = controls_.LabPROC(i)) {
+            tab->installEventFilter(this);
+            tab->setCursor(Qt::PointingHandCursor);
+        }
+    }
+}
+
+bool AerodromePanel::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseButtonPress) {
+        for (int i = 0; i < 3; ++i) {
+            if (watched == controls_.LabPROC(i)) {
+                LabPROC_MouseDown(i);
+                LabPROC_Click(i);
+                return true;
+            }
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void AerodromePanel::LabPROC_Click(int index) {
+    for (int i = 0; i < 3; ++i) {
+        if (QListWidget* page = controls_.List9(i)) {
+            page->setVisible(i == index);
+        }
+        if (QLabel* tab = controls_.LabPROC(i)) {
+            QFont font = tab->font();
+            font.setUnderline(i == index);
+            tab->setFont(font);
+        }
+    }
+}
+
+void AerodromePanel::LabPROC_MouseDown(int index) {
+    static constexpr int kTabColours[3] = {0xC0FFC0, 0xC0FFFF, 0xFFFFFF};
+    if (index < 0 || index > 2) {
+        return;
+    }
+    if (QLabel* tab = controls_.LabPROC(index)) {
+        MainControlsWidget::setBackColor(tab, kTabColours[index]);
+    }
+    for (int k = 0; k < 3; ++k) {
+        if (controls_.List9(k) && controls_.LabPROC(k)) {
+            QPalette palette = controls_.List9(k)->palette();
+            palette.setColor(QPalette::Base, MainControlsWidget::backColor(controls_.LabPROC(k)));
+            controls_.List9(k)->setPalette(palette);
+        }
+    }
+}
+
+void AerodromePanel::paint(const AerodromeDisplay& display) {
+    paintHeader(display);
+    if (display.exportMode) {
+        return;
+    }
+    paintRunways(display);
+    paintLists(display);
+    paintMsa(display);
+    paintVisibility(display);
+}
+
+void AerodromePanel::paintChartResult(const ChartResult& chart) {
+    fill(controls_.List12(), chart.List12);
+    for (std::size_t i = 0; i < chart.pisteToolTips.size(); ++i) {
+        if (QLabel* piste = controls_.Piste(static_cast<int>(i))) {
+            piste->setToolTip(q(chart.pisteToolTips[i]));
+        }
+    }
+    if (chart.hideLegend) {
+        for (int k = 0; k < 4; ++k) {
+            if (QLabel* ex = controls_.Ex(k)) {
+                ex->hide();
+            }
+        }
+    }
+    if (!chart.List22.empty()) {
+        if (QListWidget* log = controls_.List22()) {
+            for (const auto& line : chart.List22) {
+                log->addItem(q(line));
+            }
+            log->show();
+        }
+    }
+    if (QLabel* noNavaid = controls_.Label14(5)) {
+        noNavaid->setVisible(chart.List12.empty());
+    }
+}
+
+void AerodromePanel::paintHeader(const AerodromeDisplay& display) {
+    const auto fields = display.T();
+    for (int i = 0; i < 15; ++i) {
+        if (QLineEdit* box = controls_.T(i)) {
+            box->setText(oneLine(fields[static_cast<std::size_t>(i)]));
+            box->setCursorPosition(0);
+        }
+    }
+    const AerodromeHeader& h = display.header;
+    if (QLineEdit* t0 = controls_.T(0)) {
+        t0->setProperty("tag", q(display.position.arinc));
+    }
+    if (QLineEdit* t4 = controls_.T(4)) {
+        MainControlsWidget::setBackColor(t4, h.variationBackColour);
+    }
+    if (QLineEdit* t13 = controls_.T(13)) {
+        if (h.longestRunway) {
+            MainControlsWidget::setBackColor(t13, h.longestRunway->backColour);
+        } else {
+            MainControlsWidget::setBackColor(t13, 0xFFFFFF);
+        }
+    }
+    if (auto* title = controls_.control<QLabel>(QStringLiteral("Label15"))) {
+        title->setText(q(h.title));
+    }
+    if (QLabel* lines = controls_.Label2(6)) {
+        lines->setText(q(h.lineCounter.text));
+        MainControlsWidget::setForeColor(lines, h.lineCounter.foreColour);
+        QFont font = lines->font();
+        font.setBold(h.lineCounter.alert);
+        lines->setFont(font);
+    }
+    if (auto* hloc = controls_.control<QLabel>(QStringLiteral("HLoc"))) {
+        const LocalTimeBox& t = display.localTime;
+        hloc->setText(t.computed ? q(t.text) : QString());
+        hloc->setToolTip(q(t.toolTip));
+        MainControlsWidget::setBackColor(hloc, t.computed ? t.backColour : 0xFFFFFF);
+    }
+}
+
+void AerodromePanel::paintRunways(const AerodromeDisplay& display) {
+    const auto& labels = display.runwayLabels;
+    for (int i : controls_.indexes(QStringLiteral("Piste"))) {
+        QLabel* piste = controls_.Piste(i);
+        QLabel* sd = controls_.SD(i);
+        const bool used = i >= 0 && static_cast<std::size_t>(i) < labels.size();
+        if (!used) {
+            piste->clear();
+            piste->setProperty("tag", QString());
+            piste->setToolTip({});
+            if (sd) {
+                sd->clear();
+            }
+            continue;
+        }
+        const RunwayLabel& label = labels[static_cast<std::size_t>(i)];
+        piste->setText(q(label.caption));
+        piste->setProperty("tag", q(label.tag));
+        piste->setToolTip(q(label.toolTip));
+        MainControlsWidget::setForeColor(piste, label.foreColour);
+        QFont font = piste->font();
+        font.setBold(label.bold);
+        piste->setFont(font);
+        piste->setAlignment(Qt::AlignCenter);
+        if (sd) {
+            sd->setText(q(label.sdText));
+            sd->setProperty("tag", q(label.sdText));
+        }
+    }
+    for (int k = 0; k < 5; ++k) {
+        if (QLabel* ex = controls_.Ex(k)) {
+            ex->setVisible(display.legend[static_cast<std::size_t>(k)]);
+        }
+    }
+}
+
+void AerodromePanel::paintLists(const AerodromeDisplay& display) {
+    fill(controls_.List7(), texts(display.frequencies, [](const FrequencyEntry& f) { return f.text; }));
+    fill(controls_.List8(), texts(display.runways, [](const RunwayDescriptor& r) { return r.line; }));
+    fill(controls_.List10(), texts(display.ilsLines, [](const IlsLine& l) { return l.text; }));
+    fill(controls_.List11(), texts(display.navaids, [](const NearbyNavaid& n) { return n.record; }));
+    for (int i = 0; i < 3; ++i) {
+        const ProcedurePage& page = display.procedures.pages[static_cast<std::size_t>(i)];
+        fill(controls_.List9(i), page.entries);
+        if (QLabel* tab = controls_.LabPROC(i)) {
+            tab->setText(oneLine(page.tabCaption));
+            MainControlsWidget::setBackColor(tab, page.tabBackColour);
+        }
+    }
+    // Open the first procedure page that has entries.
+    if (display.followUps.procedurePageToOpen >= 0) {
+        LabPROC_Click(display.followUps.procedurePageToOpen);
+    }
+}
+
+void AerodromePanel::paintMsa(const AerodromeDisplay& display) {
+    fill(controls_.control<QListWidget>(QStringLiteral("List4")),
+         texts(display.msaRecords, [](const MsaRecord& m) { return m.centre; }));
+    if (auto* centres = controls_.control<QListWidget>(QStringLiteral("List4"))) {
+        const QSignalBlocker block(centres);
+        centres->setCurrentRow(display.selectedMsa ? static_cast<int>(*display.selectedMsa) : -1);
+    }
+    fill(controls_.control<QListWidget>(QStringLiteral("List5")), display.msa.List5);
+    const auto setTmsa = [this](int i, const std::string& text, bool alwaysShown) {
+        if (QLineEdit* box = controls_.TMSA(i)) {
+            box->setText(q(text));
+            box->setVisible(alwaysShown || !text.empty());
+        }
+    };
+    setTmsa(0, display.msa.centre, false);
+    for (int k = 0; k < 7; ++k) {
+        setTmsa(k + 1, display.msa.TMSA1to7[static_cast<std::size_t>(k)], false);
+    }
+    setTmsa(8, display.msa.aerodrome, true);
+    if (auto* north = controls_.control<QCheckBox>(QStringLiteral("Check7"))) {
+        switch (display.msa.northEffect) {
+        case MagneticNorthEffect::UntickAndDisable:
+            north->setChecked(false);
+            north->setEnabled(false);
+            break;
+        case MagneticNorthEffect::EnableKeepTick: north->setEnabled(true); break;
+        default: break;
+        }
+    }
+}
+
+void AerodromePanel::paintVisibility(const AerodromeDisplay& display) {
+    const PanelVisibility& v = display.visibility;
+    const auto show = [this](const char* name, bool visible) {
+        if (QWidget* w = controls_.control(QString::fromLatin1(name))) {
+            w->setVisible(visible);
+        }
+    };
+    show("FraAMSA", v.FraAMSA);
+    show("FraAMSA2", v.FraAMSA);
+    show("FraAfreq", v.FraAfreq);
+    show("List10", v.List10);
+    show("FraAApp", v.FraAApp);
+    if (QWidget* runways = controls_.Fraregrou(200)) {
+        runways->setVisible(v.Fraregrou200);
+    }
+    if (QWidget* status = controls_.Fraregrou(100)) {
+        status->setVisible(v.Fraregrou100);
+    }
+    show("Carte", v.CarteAndFrame6);
+    if (!v.CarteAndFrame6) {
+        if (QListWidget* chartList = controls_.List12()) {
+            chartList->clear();
+        }
+    }
+    for (int i = 0; i < 8; ++i) {
+        if (QLabel* placeholder = controls_.Label14(i)) {
+            placeholder->setVisible(v.Label14[static_cast<std::size_t>(i)]);
+        }
+    }
+}
+
+} // namespace orb

@@ -1,0 +1,119 @@
+#include "aerodromes/AerodromeLists.h"
+
+#include "common/VbText.h"
+
+namespace orb {
+namespace {
+
+bool hasDigit(std::string_view code) {
+    for (char c : code) {
+        if (c >= '0' && c <= '9') {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool categoryKept(char type, const std::array<int, 9>& check8) {
+    switch (type) {
+    case 'C': return check8[0] == 1;
+    case 'M': return check8[1] == 1;
+    case 'P': return check8[2] == 1;
+    case ' ':
+    case 'U': return check8[3] == 1;
+    case 'B':
+    case 'J': return check8[4] == 1;
+    case 'A': return check8[7] == 1;
+    default: return false;
+    }
+}
+
+} // namespace
+
+long listRunwayMetres(const AerodromeRecord& record) {
+    return static_cast<long>(Val(trim(record.longestRunwayFt)) * 0.31);
+}
+
+AerodromeListsState buildAllAerodromeLists(const AerodromeIndex& index, const Options& options) {
+    AerodromeListsState lists;
+    for (std::string_view line : index.headerLines()) {
+        lists.Text3.append(line);
+        lists.Text3 += "\r\n";
+    }
+    const double minimumM = Val(options.TextLR);
+    const auto& check8 = options.Check8;
+    std::string previousCode;
+    lists.List1.reserve(index.size());
+    lists.List2.reserve(index.size());
+    lists.List16.reserve(index.size());
+    for (const AerodromeRecord& r : index.records()) {
+        // A line without "ho" has no type: the original read the line's "i" there, kept here so
+        // that such a record is always left out, under the same letter.
+        const char type = r.ho.empty() ? 'i' : r.ho[0];
+        const long runwayM = listRunwayMetres(r);
+        bool listed = false;
+        if (runwayM > minimumM || check8[6] == 0) {
+            listed = categoryKept(type, check8);
+            if (!listed) {
+                lists.ListeExc.push_back(std::string(1, type) + " - " + r.icao);
+            }
+            if (check8[5] == 0 && hasDigit(r.icao)) {
+                listed = false;
+                lists.ListeExc.push_back(std::string(1, type) + " - " + r.icao);
+            }
+        } else {
+            lists.ListeExc.push_back(" " + formatNumber(static_cast<double>(runwayM), "0000") + " m " + r.icao);
+            lists.countOrange = true;
+        }
+        if (listed && !trim(r.icao).empty() && r.icao != previousCode) {
+            ++lists.count;
+            lists.List1.push_back(r.icao);
+            lists.List16.push_back(formatNumber(Val(r.weight), "0000") + r.icao);
+            if (!r.iata.empty() && Val(r.iata) == 0) {
+                lists.List2.push_back(r.iata);
+            }
+        }
+        previousCode = r.icao;
+    }
+    sortListBox(lists.List1);
+    sortListBox(lists.List2);
+    sortListBox(lists.ListeExc);
+    sortListBox(lists.List16);
+    return lists;
+}
+
+AerodromeListsState buildCompanyLists(const std::vector<std::string>& statusLines) {
+    AerodromeListsState lists;
+    lists.companyMode = true;
+    lists.Text3 = "Orbelins présents dans la documentation compagnie.";
+    for (const std::string& line : statusLines) {
+        if (line.empty()) {
+            continue;
+        }
+        lists.List1.push_back(Left(line, 4));
+        const std::string iata = Mid(line, 6, 3);
+        if (iata != "---") {
+            lists.List2.push_back(iata);
+        }
+        ++lists.count;
+    }
+    sortListBox(lists.List1);
+    sortListBox(lists.List2);
+    return lists;
+}
+
+int entryToRestore(const std::vector<std::string>& list1, std::string_view lastCode) {
+    if (list1.empty()) {
+        return -1;
+    }
+    if (!lastCode.empty()) {
+        for (std::size_t i = 0; i < list1.size(); ++i) {
+            if (std::string_view(list1[i]).substr(0, lastCode.size()) == lastCode) {
+                return static_cast<int>(i);
+            }
+        }
+    }
+    return 0;
+}
+
+} // namespace orb

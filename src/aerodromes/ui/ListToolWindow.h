@@ -1,0 +1,98 @@
+#pragma once
+// The multi-aerodrome list tool, form "NomTerrain" ("Exportation des données"): a list of codes
+// typed or pasted one per line, translated into codes or names with a progress percentage and a
+// stop box, and sorted. The window also carries the controls of the status query, the FMS data
+// sets and the programme lists, which their own features drive.
+#include "aerodromes/AerodromeFile.h"
+#include "aerodromes/ListTool.h"
+#include "session/SessionState.h"
+#include "platform/Dialogs.h"
+
+#include <QHash>
+#include <QWidget>
+
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QListWidget;
+class QPlainTextEdit;
+class QRadioButton;
+
+namespace orb {
+
+class ListToolWindow : public QWidget {
+    Q_OBJECT
+public:
+    // `aerodromes` gives the current cycle's index at the moment of each lookup.
+    ListToolWindow(const SessionState& state, std::function<const AerodromeIndex&()> aerodromes, Dialogs& dialogs,
+                   QWidget* parent = nullptr);
+
+    // One code in the selected mode, from the current cycle; answers at once and never runs the
+    // event loop, so other windows may call it at any time, during a translation too.
+    std::string NomAPT(std::string_view code) const;
+
+    // The selected mode; other windows may select one, " total" included (the hidden option),
+    // which stays until the user clicks a visible option.
+    ListToolMode mode() const;
+    void setMode(ListToolMode mode);
+
+    // Translates the list of Text1 into Text2 and Text5. A click while a translation runs is
+    // refused. The percentage shows in Text2 and the "Stop" box ends the translation between
+    // two codes.
+    void Image1_Click();
+    // "Trier": sorts the list; refused while a translation runs.
+    void Label7_Click();
+    // "Statut / Avion": shows or hides the status-query panel.
+    void Label8_Click();
+    // The action labels; those whose feature is not built are disabled and do nothing.
+    void Label1_Click(int index);
+
+    bool translationRunning() const { return running_; }
+
+signals:
+    // A translation ended, complete or stopped.
+    void translationFinished(bool stopped);
+    // "Fermer" closed the window (not the title bar): the owner reloads the main lists when a
+    // list was replaced by this window.
+    void closedByFermer();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buildControls();
+    QLabel* clickLabel(const QString& name, const QString& caption, std::function<void()> onClick);
+    QString listText() const; // Text1 with CR LF line ends
+    void finishClose();
+
+    const SessionState& state_;
+    std::function<const AerodromeIndex&()> aerodromes_;
+    Dialogs& dialogs_;
+    bool running_ = false;
+    bool closeAfterJob_ = false;   // a close came while a translation ran
+    bool fermerAfterJob_ = false;  // ... through "Fermer"
+
+    QHash<QObject*, std::function<void()>> clickActions_;
+    std::map<int, QLabel*> Label1_;
+    std::map<int, QRadioButton*> Option1_;
+    QPlainTextEdit* Text1_ = nullptr;
+    QPlainTextEdit* Text2_ = nullptr;
+    QPlainTextEdit* Text5_ = nullptr;
+    QLabel* Label2_ = nullptr;
+    QLabel* Label6_ = nullptr;
+    QLabel* Image1_ = nullptr;
+    QCheckBox* ChSTOP_ = nullptr;
+    QListWidget* List2_ = nullptr;
+    QGroupBox* Frame1_ = nullptr;
+    QGroupBox* Frame2_ = nullptr;
+    QGroupBox* Frame3_ = nullptr;
+    QGroupBox* Frame4_ = nullptr;
+};
+
+} // namespace orb

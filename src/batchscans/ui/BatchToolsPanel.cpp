@@ -1,0 +1,234 @@
+#include "batchscans/ui/BatchToolsPanel.h"
+
+#include "common/AtomicFile.h"
+#include "common/DataFiles.h"
+#include "common/Windows1252.h"
+#include "batchscans/ScanConditions.h"
+#include "mainwindow/MainControlsWidget.h"
+#include "mainwindow/WindowLock.h"
+
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QEventLoop>
+#include <QUrl>
+
+namespace orb {
+namespace {
+
+QString q(const std::string& s) { return QString::fromStdString(s); }
+
+} // namespace
+
+BatchToolsPanel::BatchToolsPanel(MainControlsWidget& controls, SessionState& state, Settings& settings,
+                                 Dialogs& dialogs,
+                                 std::function<std::optional<AerodromeDisplay>(const std::string&)> displayOf,
+                                 QObject* parent)
+    : QObject(parent), controls_(controls), state_(state), settings_(settings), dialogs_(dialogs),
+      openFile_([](const QString& path) { QDesktopServices::openUrl(QUrl::fromLocalFile(path)); }),
+      displayOf_(std::move(displayOf)) {
+    for (int i : controls_.indexes(QStringLiteral("OP"))) {
+        connect(controls_.OP(i), &QPushButton::clicked, this, [this, i] { OP_Click(i); });
+    }
+    if (QListWidget* results = controls_.List18()) {
+        connect(results, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
+            emit aerodromeChosen(item->text().left(4));
+            controls_.List18()->setFocus();
+        });
+    }
+}
+
+BatchToolsPanel::~BatchToolsPanel() {
+    if (pauseLoop_) {
+        pauseLoop_->quit();
+    }
+}
+
+void BatchToolsPanel::OP_Click(int index) {
+    switch (index) {
+    case 0:
+        if (QListWidget* log = controls_.List22()) {
+            log->setVisible(log->isHidden());
+            log->isHidden() ? log->lower() : log->raise();
+        }
+        break;
+    case 1: StopListePisteCourte(); break;
+    case 2: EnrListeTxt(); break;
+    case 3: PauseListeOP(); break;
+    case 4: StopListeOP(); break;
+    case 5: emit positionCacheRequested(); break;
+    case 7: ListeSansCarte(); break;
+    case 8: ListePisteCourte(); break;
+    case 11: emit forceNextCycleRequested(); break;
+    case 12: QDesktopServices::openUrl(QUrl::fromLocalFile(q(state_.RepData.string()))); break;
+    case 15:
+        for (QWidget* w : {static_cast<QWidget*>(controls_.List18()), controls_.element(QStringLiteral("Text2"), 5),
+                           controls_.element(QStringLiteral("Text2"), 6)}) {
+            if (w) {
+                w->setVisible(w->isHidden());
+            }
+        }
+        break;
+    default:
+        // 6 (global export), 9 and 10 (FMS scans), 13 (nearest-aerodrome grid), 14 (KML of the
+        // cycle) and 16 (runway export) are run by their subsystems.
+        break;
+    }
+}
+
+JobResult BatchToolsPanel::scan(
+    int button, const std::function<std::optional<std::string>(const AerodromeDisplay&, const std::string&)>& hit,
+    std::size_t progressEvery) {
+    if (runner_.running()) {
+        dialogs_.information(QStringLiteral("Orbelins"), QStringLiteral("Une opération de liste est déjà en cours."));
+        return JobResult::Refused;
+    }
+    std::vector<std::string> results;
+    setResults(results);
+    if (QLabel* caption = controls_.Label31()) {
+        caption->setText(controls_.OP(button)->text());
+    }
+    state_.stopRequested = false;
+    const std::vector<std::string> codes = state_.lists.List1; // the list as it is when the scan starts
+    WindowLock lock(controls_);
+    const JobResult result = runner_.run(
+        codes.size(),
+        [&](std::size_t i) {
+            if (const auto display = displayOf_(codes[i])) {
+                if (auto line = hit(*display, codes[i])) {
+                    results.push_back(*line);
+                    controls_.List18()->addItem(q(*line));
+                }
+            }
+        },
+        *this, progressEvery);
+    results_ = results;
+    return result;
+}
+
+JobResult BatchToolsPanel::ListePisteCourte() {
+    if (runner_.running()) {
+        dialogs_.information(QStringLiteral("Orbelins"), QStringLiteral("Une opération de liste est déjà en cours."));
+        return JobResult::Refused;
+    }
+    savedRestriction_ = std::to_string(state_.options.Check8[8]);
+    settings_.save("Data", "Terrains8", "1");
+    state_.options.Check8[8] = 1;
+    if (QLabel* count = controls_.Label1()) {
+        count->setText(QStringLiteral("..."));
+        MainControlsWidget::setForeColor(count, 0);
+    }
+    emit rebuildListsRequested();
+    const JobResult result = scan(
+        8,
+        [](const AerodromeDisplay& d, const std::string&) -> std::optional<std::string> {
+            return hasShortRunway(d) ? std::optional<std::string>(d.header.icao) : std::nullopt;
+        },
+        100);
+    if (result == JobResult::Finished) {
+        // The restriction goes back; the lists stay restricted until the next rebuild.
+        state_.options.Check8[8] = std::stoi(savedRestriction_);
+        settings_.save("Data", "Terrains8", savedRestriction_);
+        if (auto* label = controls_.control<QLabel>(QStringLiteral("Label20"))) {
+            label->hide();
+        }
+    }
+    return result;
+}
+
+JobResult BatchToolsPanel::ListeSansCarte() {
+    return scan(
+        7,
+        [](const AerodromeDisplay& d, const std::string& entry) -> std::optional<std::string> {
+            return hasNoChart(d) ? std::optional<std::string>(entry) : std::nullopt;
+        },
+        100);
+}
+
+void BatchToolsPanel::progress(int percent) {
+    const QString text = QStringLiteral("%1%").arg(percent);
+    if (QLabel* label = controls_.Label29()) {
+        label->setText(text);
+    }
+    if (auto* label = controls_.control<QLabel>(QStringLiteral("Label20"))) {
+        label->setText(text);
+        label->show();
+    }
+    QCoreApplication::processEvents();
+}
+
+bool BatchToolsPanel::stopRequested() {
+    QCoreApplication::processEvents();
+    return state_.stopRequested;
+}
+
+void BatchToolsPanel::waitWhilePaused() {
+    // Waits in an event loop that the pause and stop buttons end: no spinning.
+    while (controls_.OP(3)->text() == QLatin1String("Reprendre") && !state_.stopRequested) {
+        QEventLoop loop;
+        pauseLoop_ = &loop;
+        loop.exec();
+        pauseLoop_ = nullptr;
+    }
+}
+
+void BatchToolsPanel::PauseListeOP() {
+    QPushButton* pause = controls_.OP(3);
+    pause->setText(pause->text() != QLatin1String("Reprendre") ? QStringLiteral("Reprendre") : QStringLiteral("Pause"));
+    if (pauseLoop_) {
+        pauseLoop_->quit();
+    }
+}
+
+void BatchToolsPanel::restoreCompanyRestriction() {
+    if (!savedRestriction_.empty()) {
+        state_.options.Check8[8] = std::stoi(savedRestriction_);
+        settings_.save("Data", "Terrains8", savedRestriction_);
+        savedRestriction_.clear();
+    }
+}
+
+void BatchToolsPanel::StopListeOP() {
+    restoreCompanyRestriction();
+    if (QLabel* stop = controls_.Btn(61)) {
+        stop->hide();
+    }
+    state_.stopRequested = true;
+    if (pauseLoop_) {
+        pauseLoop_->quit();
+    }
+}
+
+void BatchToolsPanel::StopListePisteCourte() {
+    restoreCompanyRestriction();
+    state_.stopRequested = true;
+    if (pauseLoop_) {
+        pauseLoop_->quit();
+    }
+    controls_.Fraregrou(12)->hide();
+}
+
+bool BatchToolsPanel::EnrListeTxt() {
+    std::vector<std::string> lines;
+    for (int i = 0; i < controls_.List18()->count(); ++i) {
+        lines.push_back(controls_.List18()->item(i)->text().toStdString());
+    }
+    const std::filesystem::path file = dataFilePath(state_.RepData, "Liste.txt");
+    std::string error;
+    if (!writeFileAtomically(file, encodeWindows1252(listeTxt(lines)), &error)) {
+        dialogs_.information(QStringLiteral("Orbelins"),
+                             QStringLiteral("Liste.txt n'a pas pu être écrit : %1").arg(q(error)));
+        return false;
+    }
+    openFile_(q(file.string()));
+    return true;
+}
+
+void BatchToolsPanel::setResults(const std::vector<std::string>& results) {
+    QListWidget* list = controls_.List18();
+    list->clear();
+    for (const auto& r : results) {
+        list->addItem(q(r));
+    }
+}
+
+} // namespace orb

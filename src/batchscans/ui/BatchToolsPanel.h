@@ -1,0 +1,78 @@
+#pragma once
+// The list-operation tools: scans over the aerodrome list with progress, pause and stop, the
+// result list and its export to Liste.txt, the position cache rebuild and the small commands of
+// the panel.
+#include "common/JobRunner.h"
+#include "common/Settings.h"
+#include "session/SessionState.h"
+#include "platform/Dialogs.h"
+
+#include <QEventLoop>
+#include <QObject>
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace orb {
+
+class MainControlsWidget;
+struct AerodromeDisplay;
+
+class BatchToolsPanel : public QObject, public ProgressSink {
+    Q_OBJECT
+public:
+    // `displayOf` computes the display values of one aerodrome of the current cycle (nullopt
+    // when the code is not in the file) without showing it.
+    BatchToolsPanel(MainControlsWidget& controls, SessionState& state, Settings& settings, Dialogs& dialogs,
+                    std::function<std::optional<AerodromeDisplay>(const std::string&)> displayOf,
+                    QObject* parent = nullptr);
+    ~BatchToolsPanel() override;
+
+    void OP_Click(int index);
+    // The short-runway scan over the company documentation list (`rebuild` reloads the lists).
+    JobResult ListePisteCourte();
+    JobResult ListeSansCarte();
+    void PauseListeOP();
+    void StopListeOP();
+    void StopListePisteCourte();
+    // Writes the result list to Liste.txt; false (and a message) when it cannot.
+    bool EnrListeTxt();
+    bool jobRunning() const { return runner_.running(); }
+    // How a written file is handed to the desktop (tests replace it).
+    void setFileOpener(std::function<void(const QString&)> opener) { openFile_ = std::move(opener); }
+
+    // ProgressSink
+    void progress(int percent) override;
+    bool stopRequested() override;
+    void waitWhilePaused() override;
+
+signals:
+    // The lists must be rebuilt (the company documentation restriction changed).
+    void rebuildListsRequested();
+    // A result line was chosen: show that aerodrome.
+    void aerodromeChosen(const QString& icao);
+    // The position cache must be written anew from the current lists.
+    void positionCacheRequested();
+    void forceNextCycleRequested();
+
+private:
+    JobResult scan(int button, const std::function<std::optional<std::string>(const AerodromeDisplay&, const std::string&)>& hit,
+                   std::size_t progressEvery);
+    void restoreCompanyRestriction();
+    void setResults(const std::vector<std::string>& results);
+
+    MainControlsWidget& controls_;
+    SessionState& state_;
+    Settings& settings_;
+    Dialogs& dialogs_;
+    std::function<void(const QString&)> openFile_;
+    std::function<std::optional<AerodromeDisplay>(const std::string&)> displayOf_;
+    JobRunner runner_;
+    std::string savedRestriction_; // OP(8).Tag: Check8(8) to restore, empty when none
+    std::vector<std::string> results_;
+    QEventLoop* pauseLoop_ = nullptr;
+};
+
+} // namespace orb

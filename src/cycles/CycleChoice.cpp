@@ -1,0 +1,41 @@
+#include "cycles/CycleChoice.h"
+
+#include "aerodromes/CycleFiles.h"
+#include "common/DataFiles.h"
+
+namespace orb {
+namespace {
+
+bool hasAerodromeFile(const std::filesystem::path& dataFolder, std::string_view cycle) {
+    return isCycleCode(cycle) && FileExiste(dataFolder / aerodromeFileName(cycle));
+}
+
+} // namespace
+
+CycleChoice chooseCycle(const std::filesystem::path& dataFolder, const CycleCodes& state, bool swap,
+                        LocalDateTime now) {
+    CycleChoice choice;
+    if (swap) {
+        choice.cycles = state;
+        std::swap(choice.cycles.current, choice.cycles.next);
+    } else {
+        choice.cycles = CalculeCycles(now);
+    }
+    if (!hasAerodromeFile(dataFolder, choice.cycles.current)) {
+        choice.cycles = CalculeCycles(now);
+    }
+    if (hasAerodromeFile(dataFolder, choice.cycles.next)) {
+        choice.btn7Caption = "Voir " + choice.cycles.next;
+        choice.btn43Visible = true;
+    } else if (hasAerodromeFile(dataFolder, choice.cycles.previous)) {
+        choice.btn7Caption = "Voir " + choice.cycles.previous;
+    }
+    if (!hasAerodromeFile(dataFolder, choice.cycles.current)) {
+        choice.cycles.current = newestAerodromeCycle(dataFolder);
+        choice.fellBack = true;
+    }
+    choice.found = hasAerodromeFile(dataFolder, choice.cycles.current);
+    return choice;
+}
+
+} // namespace orb

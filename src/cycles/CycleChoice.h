@@ -1,0 +1,26 @@
+#pragma once
+// The AIRAC cycle a run shows: the calendar's cycle when its aerodrome file is there, else the
+// newest aerodrome file of the data folder; and the other cycle the user can switch to.
+#include "common/Airac.h"
+#include "common/Clock.h"
+
+#include <filesystem>
+#include <string>
+
+namespace orb {
+
+struct CycleChoice {
+    CycleCodes cycles;        // the previous, current and next cycle after the choice
+    bool found = false;       // the current cycle has an aerodrome file
+    bool fellBack = false;    // the current cycle is the newest file of the folder, not the calendar's
+    std::string btn7Caption;  // "Voir <cycle>" of the other cycle that has a file, or empty
+    bool btn43Visible = false;// the next cycle has a file ("Force NEXT")
+};
+
+// Chooses the current cycle. A full run (`swap` false) starts from the calendar's cycles at `now`;
+// a swap run exchanges `state`'s current and next cycles. When the current cycle has no file, the
+// calendar's cycles are taken again, then the newest "APT<4 digits>.txt" of the folder.
+CycleChoice chooseCycle(const std::filesystem::path& dataFolder, const CycleCodes& state, bool swap,
+                        LocalDateTime now);
+
+} // namespace orb

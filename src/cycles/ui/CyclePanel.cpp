@@ -1,0 +1,143 @@
+#include "cycles/ui/CyclePanel.h"
+
+#include "aerodromes/AerodromeFile.h"
+#include "aerodromes/CycleFiles.h"
+#include "common/Airac.h"
+#include "common/AtomicFile.h"
+#include "cycles/CycleIndicator.h"
+#include "common/DataFiles.h"
+#include "common/TextFile.h"
+#include "common/DataFiles.h"
+#include "mainwindow/MainControlsWidget.h"
+
+namespace orb {
+namespace {
+
+QString q(const std::string& s) { return QString::fromStdString(s); }
+
+
+} // namespace
+
+CyclePanel::CyclePanel(MainControlsWidget& controls, SessionState& state, Dialogs& dialogs, const Clock& clock,
+                       QObject* parent)
+    : QObject(parent), controls_(controls), state_(state), dialogs_(dialogs), clock_(clock) {
+    if (auto* list = controls_.List23()) {
+        connect(list, &QListWidget::itemClicked, this, [this] { List23_Click(); });
+    }
+}
+
+void CyclePanel::MajInfoCycle() {
+    const CycleIndicator indicator = orb::MajInfoCycle(state_.T3, clock_.now());
+    if (auto* info = controls_.InfoCYC()) {
+        info->setText(q(indicator.caption));
+        info->setToolTip(q(indicator.toolTip));
+        MainControlsWidget::setForeColor(info, indicator.colour);
+    }
+    if (auto* line = controls_.Label2(39)) {
+        line->setText(q(indicator.validityLine));
+        MainControlsWidget::setForeColor(line, indicator.colour);
+    }
+    auto* mapPanel = controls_.Fraregrou(27);
+    if (mapPanel && !mapPanel->isHidden() && controls_.Label21(20)) {
+        controls_.Label21(20)->setText(q(state_.T3));
+    }
+    // The performance-list indicator of the fleet-status subsystem is refreshed here.
+}
+
+void CyclePanel::cycleChangeRefresh() {
+    if (state_.options.Check1 == 1) {
+        state_.CheminINI = fmsContentPath(state_.RepData, state_.CYC_ACTUEL);
+    }
+    emit reshowRequested();
+    MajInfoCycle();
+}
+
+void CyclePanel::Btn7_Basculer() {
+    const std::string other = state_.otherCycle;
+    if (!isCycleCode(other)) {
+        return;
+    }
+    state_.otherCycle = state_.CYC_ACTUEL;
+    state_.CYC_ACTUEL = other;
+    controls_.Btn(7)->setText(QStringLiteral("Voir %1").arg(q(state_.otherCycle)));
+    cycleChangeRefresh();
+    if (auto* frame = controls_.frame(QStringLiteral("Frame6"))) {
+        frame->show();
+    }
+}
+
+void CyclePanel::Btn9_OpenPanel() {
+    if (auto* other = controls_.Label35(1)) {
+        other->setText(q(state_.otherCycle));
+    }
+    if (auto* current = controls_.Label35(0)) {
+        current->setText(q(state_.CYC_ACTUEL));
+    }
+    QGroupBox* panel = controls_.Fraregrou(22);
+    const bool open = panel->isHidden();
+    panel->setVisible(open);
+    if (open && controls_.List23()->count() == 0) {
+        for (const std::string& cycle : cyclesWithAerodromeFile(state_.RepData)) {
+            controls_.List23()->addItem(q(cycle));
+        }
+    }
+}
+
+void CyclePanel::Btn10_Close() {
+    controls_.Fraregrou(22)->hide();
+    controls_.Btn(26)->hide();
+}
+
+void CyclePanel::List23_Click() {
+    const QListWidgetItem* item = controls_.List23()->currentItem();
+    if (!item || !isCycleCode(item->text().toStdString())) {
+        return;
+    }
+    state_.CYC_ACTUEL = item->text().toStdString();
+    cycleChangeRefresh();
+    if (auto* frame = controls_.frame(QStringLiteral("Frame6"))) {
+        frame->show();
+    }
+    controls_.Btn(26)->show();
+}
+
+void CyclePanel::Btn26_Reliste() {
+    const QListWidgetItem* item = controls_.List23()->currentItem();
+    if (!item || !isCycleCode(item->text().toStdString())) {
+        return;
+    }
+    state_.CYC_FUT = item->text().toStdString();
+    emit swapReloadRequested();
+}
+
+void CyclePanel::Btn43_ForceNext() {
+    ForceCYCFUTUR();
+    Btn10_Close();
+}
+
+bool CyclePanel::ForceCYCFUTUR() {
+    if (!isCycleCode(state_.CYC_FUT) || !isCycleCode(state_.CYC_ACTUEL)) {
+        return false;
+    }
+    const std::filesystem::path next = state_.RepData / aerodromeFileName(state_.CYC_FUT);
+    if (!FileExiste(next)) {
+        if (!dialogs_.question(QStringLiteral("Orbelins"), QStringLiteral("Le fichier n'existe pas, copier l'actuel ?"))) {
+            return false;
+        }
+        const auto current = resolveDataFile(state_.RepData, aerodromeFileName(state_.CYC_ACTUEL));
+        const auto bytes = current ? readFileBytes(*current) : std::nullopt;
+        std::string error;
+        if (!bytes || !writeFileAtomically(next, *bytes, &error)) {
+            dialogs_.information(QStringLiteral("Orbelins"),
+                                 QStringLiteral("La copie du fichier du cycle %1 a échoué, le cycle %2 reste en "
+                                                "vigueur.\n%3")
+                                     .arg(q(state_.CYC_ACTUEL), q(state_.CYC_ACTUEL),
+                                          q(error.empty() ? "Fichier du cycle en cours illisible." : error)));
+            return false;
+        }
+    }
+    emit swapReloadRequested();
+    return true;
+}
+
+} // namespace orb

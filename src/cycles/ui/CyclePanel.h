@@ -1,0 +1,48 @@
+#pragma once
+// The cycle indicator, the cycle panel and the cycle switches: toggling to the other cycle,
+// choosing a cycle of the folder, reloading the lists for it, forcing the next cycle.
+#include "common/Clock.h"
+#include "session/SessionState.h"
+#include "platform/Dialogs.h"
+
+#include <QObject>
+
+namespace orb {
+
+class MainControlsWidget;
+
+class CyclePanel : public QObject {
+    Q_OBJECT
+public:
+    CyclePanel(MainControlsWidget& controls, SessionState& state, Dialogs& dialogs, const Clock& clock,
+               QObject* parent = nullptr);
+
+    // Refreshes InfoCYC and the validity line from the cycle of the record on display (T(3)).
+    void MajInfoCycle();
+
+    void Btn7_Basculer();
+    void Btn9_OpenPanel();
+    void Btn10_Close();
+    void List23_Click();
+    void Btn26_Reliste();
+    void Btn43_ForceNext();
+    // Makes the next cycle current, first copying the current aerodrome file to the next cycle's
+    // name when it is missing (after asking). False when nothing changed.
+    bool ForceCYCFUTUR();
+
+signals:
+    // Show the aerodrome on display again from the new current cycle's files.
+    void reshowRequested();
+    // Run the initialisation with the swap of the current and next cycles.
+    void swapReloadRequested();
+
+private:
+    void cycleChangeRefresh();
+
+    MainControlsWidget& controls_;
+    SessionState& state_;
+    Dialogs& dialogs_;
+    const Clock& clock_;
+};
+
+} // namespace orb

@@ -1,0 +1,31 @@
+#pragma once
+// The data-file inventory panel "Tests": ages of the current cycle's and fixed-name files and the
+// presence grid of the per-cycle files of the previous, current and next cycles.
+#include "common/Clock.h"
+#include "session/SessionState.h"
+
+#include <QObject>
+
+namespace orb {
+
+class MainControlsWidget;
+
+class InventoryPanel : public QObject {
+    Q_OBJECT
+public:
+    InventoryPanel(MainControlsWidget& controls, const SessionState& state, const Clock& clock,
+                   QObject* parent = nullptr);
+
+    // Fills and shows the panel; `updateTool` is the configured company update tool.
+    void AgeFichiersData(const std::filesystem::path& updateTool);
+    void close();
+
+private:
+    void EtatFichiersCycles();
+
+    MainControlsWidget& controls_;
+    const SessionState& state_;
+    const Clock& clock_;
+};
+
+} // namespace orb

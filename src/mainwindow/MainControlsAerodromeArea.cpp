@@ -1,0 +1,521 @@
+// The aerodrome side of the main window: the search boxes and aerodrome lists, the work area with
+// runway labels, frequencies, procedures, MSA and remarks, the status area with the runway chart,
+// and the pop-up panels the aerodrome display opens. Part of MainControlsWidget.
+#include "mainwindow/MainControlsWidget.h"
+#include "common/ui/PanelLayouts.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace orb {
+namespace {
+
+using layouts::column;
+using layouts::row;
+
+constexpr int kWhite = 0xFFFFFF;
+constexpr int kRunwayRows = 10; // runway labels per column of the runway frame
+
+// A caption the program's rules give no name to.
+QLabel* caption(QWidget* parent, const QString& text) { return new QLabel(text, parent); }
+
+// `section` over its empty-section notice: the notice shows when the display hides the section.
+QWidget* overNotice(QWidget* parent, QWidget* notice, QWidget* section) {
+    auto* cell = new QWidget(parent);
+    auto* grid = new QGridLayout(cell);
+    grid->setContentsMargins(0, 0, 0, 0);
+    notice->setParent(cell);
+    section->setParent(cell);
+    grid->addWidget(notice, 0, 0, Qt::AlignLeft | Qt::AlignTop);
+    grid->addWidget(section, 0, 0);
+    section->raise();
+    return cell;
+}
+
+
+
+} // namespace
+
+QWidget* MainControlsWidget::buildSearchColumn() {
+    auto* searchColumn = new QWidget(this);
+    searchColumn->setFixedWidth(200);
+    auto* layout = new QVBoxLayout(searchColumn);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(3);
+
+    // Where the aerodrome lists come from: the header lines of the aerodrome file.
+    QPlainTextEdit* source = textLines(searchColumn, "Text3");
+    source->setMinimumHeight(44);
+    source->setMaximumHeight(60);
+    layout->addWidget(source);
+    layout->addWidget(textBox(searchColumn, {"Text2", 3}, {},
+                              QStringLiteral("Tapez n'importe quoi et appuyez sur entrée.")));
+    auto* boxes = row();
+    boxes->addWidget(textBox(searchColumn, {"Text2", 0}));
+    boxes->addWidget(textBox(searchColumn, {"Text2", 1}));
+    layout->addLayout(boxes);
+    auto* boxCaptions = row();
+    boxCaptions->addWidget(caption(searchColumn, QStringLiteral("OACI")), 1, Qt::AlignHCenter);
+    boxCaptions->addWidget(caption(searchColumn, QStringLiteral("IATA")), 1, Qt::AlignHCenter);
+    layout->addLayout(boxCaptions);
+
+    // The two aerodrome lists side by side; the excluded aerodromes, the weight-ordered codes and
+    // the search result frame lie over them when shown.
+    auto* lists = new QWidget(searchColumn);
+    auto* listsLayout = new QHBoxLayout(lists);
+    listsLayout->setContentsMargins(0, 0, 0, 0);
+    listsLayout->setSpacing(3);
+    listsLayout->addWidget(listBox(lists, "List1", true));
+    listsLayout->addWidget(listBox(lists, "List2", true));
+    List1()->setMinimumHeight(120);
+    setBackColor(List1(), kWhite);
+    setBackColor(List2(), kWhite);
+    layout->addWidget(lists, 1);
+    overlay(hidden(listBox(lists, "ListeExc", true)), lists, Placement::Fill);
+    overlay(hidden(listBox(lists, "List17")), lists, Placement::Fill);
+
+    QGroupBox* results = hidden(panel(searchColumn, "Frame11"));
+    QVBoxLayout* resultsLayout = column(results);
+    resultsLayout->addWidget(label(results, {"Label25", 0},
+                                   QStringLiteral("Ce terrain existe mais n'est pas sélectionné (Hors Manex ou "
+                                                  "limitation de taille de piste).")));
+    resultsLayout->addWidget(label(results, {"Label25", 1}, QStringLiteral("----")));
+    resultsLayout->addWidget(label(results, {"Label25", 2}, QStringLiteral("---")));
+    resultsLayout->addWidget(
+        label(results, {"Label25", 3}, QStringLiteral("Cliquez pour ouvrir ce terrain en dehors du Manex ...")));
+    resultsLayout->addWidget(command(results, "Command2", QStringLiteral("Fermer")), 0, Qt::AlignRight);
+    for (int i = 0; i < 4; ++i) {
+        Label25(i)->setWordWrap(true);
+    }
+    Label25(3)->setCursor(Qt::PointingHandCursor);
+    overlay(results, lists, Placement::TopLeft);
+
+    layout->addWidget(caption(searchColumn, QStringLiteral("Ville Aéroport")));
+    // The name search: the box, its search button Command3 and the picture Image10 beside it.
+    auto* nameRow = row();
+    nameRow->addWidget(textBox(searchColumn, {"Text2", 2}, QStringLiteral("$")), 1);
+    QPushButton* search = command(searchColumn, "Command3", QStringLiteral("Chercher"));
+    search->setToolTip(QStringLiteral("Chercher le nom suivant"));
+    nameRow->addWidget(search);
+    QLabel* image10 = picture(searchColumn, "Image10", QStringLiteral("Chercher le nom suivant"));
+    image10->setCursor(Qt::PointingHandCursor);
+    nameRow->addWidget(image10);
+    layout->addLayout(nameRow);
+
+    auto* count = row();
+    QLabel* label1 = label(searchColumn, "Label1", QStringLiteral("12000 Terrains"),
+                           QStringLiteral("Cliquez pour basculer entre Manex et ''Monde entier''"));
+    label1->setCursor(Qt::PointingHandCursor);
+    QFont bold = label1->font();
+    bold.setBold(true);
+    label1->setFont(bold);
+    count->addWidget(label1, 1);
+    QLabel* image7 = hidden(picture(searchColumn, "Image7", QStringLiteral("Cliquez pour passer en monde entier.")));
+    image7->setFixedSize(16, 16);
+    count->addWidget(image7);
+    for (QLabel* entry : menuLabels(QStringLiteral("Main"), searchColumn, {56})) {
+        entry->setMinimumWidth(60);
+        count->addWidget(entry);
+    }
+    layout->addLayout(count);
+
+    auto* commands = row();
+    commands->addWidget(command(searchColumn, {"Command12", 0}, QStringLiteral("Configuration  Aide")), 1);
+    commands->addWidget(command(searchColumn, {"Command12", 1}, QStringLiteral("Quitter")));
+    layout->addLayout(commands);
+    QLabel* tools = label(searchColumn, "Label26", QStringLiteral("Outils listes..."));
+    tools->setCursor(Qt::PointingHandCursor);
+    layout->addWidget(tools);
+    layout->addWidget(label(searchColumn, "InfoCYC", QStringLiteral("-----")));
+    layout->addWidget(label(searchColumn, "Label39", QStringLiteral("---")));
+    return searchColumn;
+}
+
+QWidget* MainControlsWidget::buildWorkArea() {
+    auto* workArea = new QWidget(this);
+    auto* layout = new QVBoxLayout(workArea);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(4);
+
+    // Runway labels in two columns with the chart legend, and beside them their data, hidden.
+    QGroupBox* runways = panel(workArea, {"Fraregrou", 200});
+    auto* runwayGrid = new QGridLayout(runways);
+    runwayGrid->setContentsMargins(4, 4, 4, 4);
+    runwayGrid->setHorizontalSpacing(8);
+    runwayGrid->setVerticalSpacing(0);
+    for (int i = 0; i < 20; ++i) {
+        runwayGrid->addWidget(label(runways, {"Piste", i}), i % kRunwayRows, i / kRunwayRows);
+    }
+    auto* legend = row(8);
+    legend->addWidget(label(runways, {"Ex", 0}, QStringLiteral("Piste > 2000 m")));
+    legend->addWidget(label(runways, {"Ex", 1}, QStringLiteral("  ILS Class 1")));
+    legend->addWidget(label(runways, {"Ex", 2}, QStringLiteral("  ILS Class 2")));
+    legend->addWidget(label(runways, {"Ex", 3}, QStringLiteral("  ILS Class 3")));
+    legend->addWidget(label(runways, {"Ex", 4}, QStringLiteral("Piste < 2000m")));
+    legend->addStretch(1);
+    legend->addWidget(label(runways, {"Label10", 0})); // the runway-length threshold, written at start
+    runwayGrid->addLayout(legend, kRunwayRows, 0, 1, 2);
+    runwayGrid->setColumnStretch(0, 1);
+    runwayGrid->setColumnStretch(1, 1);
+
+    QGroupBox* runwayData = hidden(panel(workArea, {"Fraregrou", 1}));
+    auto* dataColumn = new QVBoxLayout(runwayData);
+    dataColumn->setContentsMargins(4, 4, 4, 4);
+    dataColumn->setSpacing(0);
+    for (int i = 0; i < 20; ++i) {
+        dataColumn->addWidget(label(runwayData, {"SD", i}));
+    }
+    auto* runwayNotices = new QWidget(workArea);
+    auto* noticeColumn = new QVBoxLayout(runwayNotices);
+    noticeColumn->setContentsMargins(4, 4, 4, 4);
+    noticeColumn->addWidget(label(runwayNotices, {"Label14", 3}, QStringLiteral("Pas d'info Pistes")));
+    noticeColumn->addWidget(label(runwayNotices, {"Label14", 7}, QStringLiteral("Pas d'ILS")));
+    auto* runwayRow = row(4);
+    runwayRow->addWidget(overNotice(workArea, runwayNotices, runways), 1);
+    runwayRow->addWidget(runwayData);
+    layout->addLayout(runwayRow);
+
+    // Frequencies, navaid DME lines and the MSA panel.
+    QGroupBox* frequencies = panel(workArea, "FraAfreq");
+    QVBoxLayout* frequencyLayout = column(frequencies, 2);
+    frequencyLayout->addWidget(label(frequencies, {"Label2", 3}, QStringLiteral("Frequences com")));
+    frequencyLayout->addWidget(listBox(frequencies, "List7"), 1);
+
+    QGroupBox* dmeFrame = panel(workArea, "Frame3");
+    column(dmeFrame, 2)->addWidget(listBox(dmeFrame, "List12"), 1);
+
+    QGroupBox* msa = panel(workArea, "FraAMSA");
+    auto* msaLayout = new QHBoxLayout(msa);
+    msaLayout->setContentsMargins(4, 4, 4, 4);
+    msaLayout->setSpacing(3);
+    QLabel* picMsa = picture(msa, "PicMSA", QStringLiteral("Clic Gauche : Données chiffrées / Clic droit : Copier"));
+    picMsa->setFixedSize(194, 138); // the diagram is drawn for this size
+    setBackColor(picMsa, kWhite);
+    msaLayout->addWidget(picMsa);
+    QListWidget* centres = listBox(msa, "List4");
+    centres->setMinimumWidth(64);
+    msaLayout->addWidget(centres);
+    // The decoded MSA lines over the diagram: centre and aerodrome, then one line per sector.
+    QGroupBox* msaValues = hidden(panel(msa, "FraMSA", QStringLiteral("MSA")));
+    auto* msaValueGrid = new QGridLayout(msaValues);
+    msaValueGrid->setContentsMargins(4, 2, 4, 2);
+    msaValueGrid->setSpacing(1);
+    for (int i = 0; i <= 8; ++i) {
+        QLineEdit* value = textBox(msaValues, {"TMSA", i});
+        value->setFrame(false);
+        value->setFixedHeight(14);
+        if (i == 0 || i == 8) {
+            msaValueGrid->addWidget(value, 0, i == 0 ? 0 : 1);
+        } else {
+            value->setMinimumWidth(170);
+            msaValueGrid->addWidget(value, i, 0, 1, 2);
+        }
+    }
+    overlay(msaValues, msa, Placement::TopLeft);
+
+    QGroupBox* msaOptions = panel(workArea, "FraAMSA2");
+    QCheckBox* magneticNorth = checkBox(msaOptions, "Check7", QStringLiteral("Nord Magnétique"));
+    magneticNorth->setChecked(true);
+    column(msaOptions)->addWidget(magneticNorth);
+
+    auto* sections = row(4);
+    sections->addWidget(
+        overNotice(workArea, label(workArea, {"Label14", 1}, QStringLiteral("Pas d'info fréquences")), frequencies), 3);
+    sections->addWidget(
+        overNotice(workArea, label(workArea, {"Label14", 5}, QStringLiteral("Pas de Navaids dans la carte.")), dmeFrame),
+        2);
+    auto* msaColumn = new QVBoxLayout;
+    msaColumn->setSpacing(2);
+    msaColumn->addWidget(overNotice(workArea, label(workArea, {"Label14", 0}, QStringLiteral("Pas d'info MSA")), msa));
+    msaColumn->addWidget(
+        overNotice(workArea, label(workArea, {"Label14", 6}, QStringLiteral("Pas d'info MSA")), msaOptions));
+    sections->addLayout(msaColumn, 0);
+    layout->addLayout(sections);
+
+    // Procedure pages with their tabs, one page shown at a time, and the remarks.
+    QGroupBox* procedures = panel(workArea, "FraAApp");
+    auto* procedureLayout = new QGridLayout(procedures);
+    procedureLayout->setContentsMargins(4, 4, 4, 4);
+    procedureLayout->setSpacing(2);
+    auto* tabs = row(2);
+    const QStringList tabCaptions = {QStringLiteral("App:"), QStringLiteral("Stars:"), QStringLiteral("Sids:")};
+    for (int i = 0; i < 3; ++i) {
+        QLabel* tab = label(procedures, {"LabPROC", i}, tabCaptions[i]);
+        tab->setFrameShape(QFrame::Panel);
+        tab->setAlignment(Qt::AlignCenter);
+        tab->setCursor(Qt::PointingHandCursor);
+        tabs->addWidget(tab, 1);
+    }
+    procedureLayout->addLayout(tabs, 0, 0);
+    for (int i = 0; i < 3; ++i) {
+        QListWidget* page = listBox(procedures, {"List9", i});
+        procedureLayout->addWidget(i == 0 ? page : hidden(page), 1, 0);
+    }
+    procedureLayout->setRowStretch(1, 1);
+
+    // The remarks column, with the programme and remarks panel lying over it when shown.
+    auto* remarksColumn = new QWidget(workArea);
+    auto* remarks = new QVBoxLayout(remarksColumn);
+    remarks->setContentsMargins(0, 0, 0, 0);
+    remarks->setSpacing(2);
+    auto* remarkCommands = row(3);
+    QGroupBox* programmeButton = panel(remarksColumn, {"Frame24", 1});
+    auto* programmeLayout = new QHBoxLayout(programmeButton);
+    programmeLayout->setContentsMargins(0, 0, 0, 0);
+    for (QLabel* entry : menuLabels(QStringLiteral("Frame24(1)"), programmeButton)) {
+        entry->setMinimumWidth(80);
+        programmeLayout->addWidget(entry);
+    }
+    remarkCommands->addWidget(programmeButton);
+    for (QLabel* entry : menuLabels(QStringLiteral("Main"), remarksColumn, {55, 65})) {
+        entry->setMinimumWidth(80);
+        remarkCommands->addWidget(entry);
+    }
+    remarkCommands->addStretch(1);
+    remarkCommands->addWidget(hidden(listBox(remarksColumn, "List8")));
+    remarkCommands->addWidget(hidden(listBox(remarksColumn, "List11")));
+    remarks->addLayout(remarkCommands);
+    auto* remarksBox = new QWidget(remarksColumn);
+    auto* remarksBoxLayout = new QVBoxLayout(remarksBox);
+    remarksBoxLayout->setContentsMargins(0, 0, 0, 0);
+    QListWidget* list10 = listBox(remarksBox, "List10");
+    setBackColor(list10, kWhite);
+    remarksBoxLayout->addWidget(list10);
+    remarks->addWidget(remarksBox, 1);
+    auto* igoRemark = hidden(textLines(remarksBox, {"Text2", 4}));
+    igoRemark->setFixedWidth(298);
+    overlay(igoRemark, list10, Placement::LeftStrip);
+
+    QGroupBox* programme = hidden(panel(workArea, {"Fraregrou", 23}));
+    auto* programmeGrid = new QGridLayout(programme);
+    programmeGrid->setContentsMargins(4, 4, 4, 4);
+    programmeGrid->setSpacing(3);
+    for (int i = 0; i < 3; ++i) {
+        QPlainTextEdit* result = textLines(programme, {"RES", i});
+        result->setMinimumSize(240, 44);
+        programmeGrid->addWidget(i == 2 ? hidden(result) : result, i, 0);
+    }
+    programmeGrid->addWidget(listBox(programme, "List26"), 0, 1, 2, 1);
+    QGroupBox* programmeCommands = panel(programme, {"Frame24", 0});
+    QVBoxLayout* commandColumn = column(programmeCommands, 2);
+    commandColumn->setContentsMargins(0, 0, 0, 0);
+    for (QLabel* entry : menuLabels(QStringLiteral("Frame24(0)"), programmeCommands)) {
+        entry->setMinimumWidth(70);
+        commandColumn->addWidget(entry);
+    }
+    programmeGrid->addWidget(programmeCommands, 2, 1);
+    overlay(programme, remarksColumn, Placement::Fill);
+
+    auto* pages = row(4);
+    pages->addWidget(
+        overNotice(workArea, label(workArea, {"Label14", 2}, QStringLiteral("Pas d'info Procédures")), procedures), 1);
+    pages->addWidget(remarksColumn, 1);
+    layout->addLayout(pages, 1);
+    return workArea;
+}
+
+QWidget* MainControlsWidget::buildStatusArea() {
+    QGroupBox* status = panel(this, {"Fraregrou", 100});
+    status->setFixedWidth(400);
+    QVBoxLayout* layout = column(status, 3);
+
+    // Fleet status: one label per aircraft type, the FMS coverage per fleet, the IGO34 states.
+    QGroupBox* fleets = panel(status, {"FraZQ", 0});
+    auto* fleetGrid = new QGridLayout(fleets);
+    fleetGrid->setContentsMargins(4, 4, 4, 4);
+    fleetGrid->setHorizontalSpacing(1);
+    fleetGrid->setVerticalSpacing(2);
+    fleetGrid->addWidget(label(fleets, {"Label2", 25}, QStringLiteral("Statut:")), 0, 0);
+    fleetGrid->addWidget(label(fleets, {"Label2", 13}, QStringLiteral("FMS:")), 1, 0);
+    fleetGrid->addWidget(hidden(label(fleets, {"Label2", 42}, QStringLiteral("IGO34:"))), 2, 0);
+    const QStringList types = {"772", "B777", "77W", "320", "744", "330", "340", "318",
+                               "220", "319",  "321", "74Y", "77F", "787", "350"};
+    for (int i = 0; i < 15; ++i) {
+        QLabel* type = label(fleets, {"labAvion", i}, types[i]);
+        type->setAlignment(Qt::AlignCenter);
+        type->setFrameShape(QFrame::Box);
+        type->setMinimumWidth(22);
+        fleetGrid->addWidget(i == 6 || i == 11 ? hidden(type) : type, 0, i + 1);
+        QLabel* igo = hidden(label(fleets, {"LabIGO", i}));
+        igo->setAlignment(Qt::AlignCenter);
+        fleetGrid->addWidget(igo, 2, i + 1);
+    }
+    auto* coverage = row(1);
+    for (int i = 0; i < 9; ++i) {
+        QLabel* fms = label(fleets, {"LabFMS", i});
+        fms->setAlignment(Qt::AlignCenter);
+        fms->setFrameShape(QFrame::Box);
+        fms->setMinimumSize(28, 15);
+        coverage->addWidget(fms, 1);
+    }
+    fleetGrid->addLayout(coverage, 1, 1, 1, 15);
+    QLabel* help = label(fleets, {"Label2", 15}, QStringLiteral("?"), QStringLiteral("Explication"));
+    help->setAlignment(Qt::AlignCenter);
+    help->setCursor(Qt::PointingHandCursor);
+    help->setMinimumWidth(14);
+    fleetGrid->addWidget(help, 0, 16);
+    layout->addWidget(fleets);
+
+    // Status badges of the aerodrome.
+    QGroupBox* badges = panel(status, {"FraZQ", 1});
+    auto* badgeRow = new QHBoxLayout(badges);
+    badgeRow->setContentsMargins(4, 2, 4, 2);
+    badgeRow->setSpacing(2);
+    struct Badge {
+        int index;
+        const char* caption;
+        const char* tip;
+    };
+    const Badge badgeTable[] = {{6, "O2", "Appui Panne pressu / Panne moteur"},
+                                {4, "Reco:B", ""},
+                                {2, "Etops", ""},
+                                {3, "Infra:1", "Statut PPV (Sureté et infrastructure)"},
+                                {5, "EAM", ""},
+                                {0, "EAM", "Doc à bord"},
+                                {1, "P5", "Terminal Charts"}};
+    for (const Badge& badge : badgeTable) {
+        QLabel* tag = label(badges, {"Label30", badge.index}, QString::fromUtf8(badge.caption),
+                            QString::fromUtf8(badge.tip));
+        tag->setFrameShape(QFrame::Box);
+        tag->setAlignment(Qt::AlignCenter);
+        tag->setMinimumWidth(36);
+        badgeRow->addWidget(badge.index == 5 ? hidden(tag) : tag);
+        if (badge.index == 3) {
+            QLabel* star = picture(badges, {"Image5", 9}, QStringLiteral("Statut 1 étoile \"continuité d'exploitation\""));
+            star->setFixedSize(15, 15);
+            badgeRow->addWidget(star);
+        }
+    }
+    badgeRow->addStretch(1);
+    layout->addWidget(badges);
+
+    // The runway chart, with what lies over it: the minima panel, the stop label of the e-RM
+    // export, the hover picture and the security marks.
+    QLabel* chart = picture(status, "Carte");
+    chart->setMinimumSize(300, 220);
+    chart->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    chart->setFrameShape(QFrame::Box);
+    setBackColor(chart, kWhite);
+    layout->addWidget(overNotice(status, label(status, {"Label14", 4}, QStringLiteral("Pas d'info Pistes")), chart), 1);
+
+    auto* chartOptions = row(6);
+    chartOptions->addWidget(label(status, {"Label2", 10}, QStringLiteral("Zoom: ")));
+    chartOptions->addWidget(checkBox(status, "Check2"));
+    chartOptions->addWidget(checkBox(status, "Check4"));
+    chartOptions->addStretch(1);
+    chartOptions->addWidget(
+        hidden(label(status, {"Label2", 40}, QStringLiteral("Perfo"), QStringLiteral("En ZIRPEL ou pas ?"))));
+    chartOptions->addWidget(hidden(label(status, {"Label2", 41}, QStringLiteral("EGPWS"),
+                                         QStringLiteral("TDB EGPWS + RAAS instalée conforme ou non ?"))));
+    layout->addLayout(chartOptions);
+    return status;
+}
+
+void MainControlsWidget::buildAerodromePopups(QWidget* workArea) {
+    QWidget* status = Fraregrou(100);
+    QLabel* chart = Carte();
+
+    QGroupBox* minima = hidden(panel(chart, {"Fraregrou", 4}));
+    auto* minimaGrid = new QGridLayout(minima);
+    minimaGrid->setContentsMargins(4, 4, 4, 4);
+    minimaGrid->setSpacing(2);
+    minimaGrid->addWidget(option(minima, {"Option2", 5}, QStringLiteral("Cat C")), 0, 0);
+    minimaGrid->addWidget(option(minima, {"Option2", 6}, QStringLiteral("Cat D")), 0, 1);
+    minimaGrid->addWidget(label(minima, {"Label2", 35}, QStringLiteral("cycle")), 0, 2);
+    minimaGrid->addWidget(label(minima, {"Label2", 9}), 0, 3);
+    minimaGrid->addWidget(listBox(minima, {"List25", 2}), 1, 0, 1, 2);
+    minimaGrid->addWidget(listBox(minima, {"List25", 3}), 1, 2, 1, 2);
+    for (int i = 0; i < 8; ++i) {
+        minimaGrid->addWidget(label(minima, {"LabBox", i}), 2 + i / 4, i % 4);
+    }
+    for (QLabel* entry : menuLabels(QStringLiteral("Fraregrou(4)"), minima)) {
+        minimaGrid->addWidget(entry, 4, 3);
+    }
+    overlay(minima, chart, Placement::TopLeft);
+
+    for (QLabel* entry : menuLabels(QStringLiteral("Carte"), chart)) {
+        QFont large = entry->font();
+        large.setPointSize(14);
+        large.setBold(true);
+        entry->setFont(large);
+        entry->setMinimumSize(200, 60);
+        overlay(entry, chart, Placement::Centre);
+    }
+    QLabel* hoverPicture = hidden(picture(chart, {"Image5", 3}));
+    hoverPicture->setMinimumSize(120, 90);
+    overlay(hoverPicture, chart, Placement::TopLeft);
+    for (int i : {4, 5}) {
+        QLabel* security = hidden(picture(chart, {"Image5", i}));
+        security->setFixedSize(24, 24);
+        overlay(security, chart, Placement::TopRight);
+    }
+
+    // Over the chart too: the route paste panel and the fleet-file panel.
+    QGroupBox* routePaste = hidden(panel(status, {"Fraregrou", 0}));
+    QVBoxLayout* pasteLayout = column(routePaste);
+    QLabel* hint = label(routePaste, "Label41",
+                         QStringLiteral("Coller ici la section WPT COORDINATES de l'OFP Lido ou d'Dravik Decoder"));
+    hint->setWordWrap(true);
+    pasteLayout->addWidget(hint);
+    pasteLayout->addWidget(textLines(routePaste, "Text17"), 1);
+    auto* routeLists = row();
+    routeLists->addWidget(listBox(routePaste, {"List27", 0}));
+    routeLists->addWidget(hidden(listBox(routePaste, {"List27", 1})));
+    pasteLayout->addLayout(routeLists, 1);
+    pasteLayout->addWidget(checkBox(routePaste, {"Check", 7}, QStringLiteral("Route seule")));
+    auto* pasteCommands = row();
+    for (QLabel* entry : menuLabels(QStringLiteral("Fraregrou(0)"), routePaste)) {
+        pasteCommands->addWidget(entry);
+    }
+    pasteLayout->addLayout(pasteCommands);
+    routePaste->setMinimumSize(380, 300);
+    overlay(routePaste, chart, Placement::TopLeft);
+
+    QGroupBox* fleetFiles = hidden(panel(status, {"Fraregrou", 27}));
+    auto* fleetGrid = new QGridLayout(fleetFiles);
+    fleetGrid->setContentsMargins(4, 4, 4, 4);
+    fleetGrid->setSpacing(3);
+    fleetGrid->addWidget(label(fleetFiles, {"Label2", 31}, QStringLiteral("Manex (Cat C)")), 0, 0);
+    fleetGrid->addWidget(label(fleetFiles, {"Label2", 36}, QStringLiteral("Manex (Cat D)")), 0, 1);
+    fleetGrid->addWidget(label(fleetFiles, {"Label2", 14}, QStringLiteral("Hors Manex")), 1, 0);
+    fleetGrid->addWidget(hidden(label(fleetFiles, {"Label2", 37}, QStringLiteral("C"))), 1, 1);
+    fleetGrid->addWidget(checkBox(fleetFiles, {"Check", 10}, QStringLiteral("Couleurs simplifiées")), 2, 0, 1, 2);
+    // The layer check list, one box per layer option, captioned and shown when the panel opens.
+    for (int i = 0; i <= 13; ++i) {
+        fleetGrid->addWidget(hidden(checkBox(fleetFiles, {"Check21", i})), 3 + i % 7, i / 7);
+    }
+    fleetGrid->addWidget(label(fleetFiles, {"Label21", 20}), 10, 0);
+    fleetGrid->addWidget(label(fleetFiles, {"Label21", 21}, QStringLiteral("----")), 10, 1);
+    fleetGrid->addWidget(label(fleetFiles, {"Label2", 24}, QStringLiteral("Explorer")), 11, 0);
+    fleetGrid->addWidget(label(fleetFiles, {"Label2", 23}, QStringLiteral("Fermer")), 11, 1);
+    for (int i : {14, 23, 24, 31, 36}) {
+        Label2(i)->setCursor(Qt::PointingHandCursor);
+    }
+    overlay(fleetFiles, chart, Placement::TopLeft);
+
+    // Sun-times options and the world map.
+    QGroupBox* sunOptions = hidden(panel(workArea, {"Fraregrou", 3}));
+    QVBoxLayout* sunLayout = column(sunOptions);
+    sunLayout->addWidget(option(sunOptions, {"Option7", 0}));
+    sunLayout->addWidget(option(sunOptions, {"Option7", 1}));
+    for (QLabel* entry : menuLabels(QStringLiteral("Fraregrou(3)"), sunOptions)) {
+        sunLayout->addWidget(entry);
+    }
+    overlay(sunOptions, workArea, Placement::TopLeft);
+
+    QGroupBox* worldMap = hidden(panel(workArea, {"Fraregrou", 6}));
+    QLabel* map = picture(worldMap, {"Image8", 2});
+    map->setMinimumSize(480, 240);
+    column(worldMap)->addWidget(map);
+    overlay(worldMap, workArea, Placement::TopLeft);
+}
+
+} // namespace orb

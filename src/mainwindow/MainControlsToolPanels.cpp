@@ -1,0 +1,484 @@
+// The tool panels of the main window, hidden until a command opens them: list operations, route
+// and KML tools, corridor, radius search, map export, progress, thumbnail, file inventory, role
+// notes, picture options, preferences, and the web panel. Part of MainControlsWidget.
+#include "mainwindow/MainControlsWidget.h"
+#include "common/ui/PanelLayouts.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace orb {
+namespace {
+
+using layouts::grid;
+using layouts::row;
+
+QLabel* caption(QWidget* parent, const QString& text) { return new QLabel(text, parent); }
+
+
+
+// A bare widget that holds one group of mutually exclusive options.
+QWidget* optionGroup(QWidget* parent, Qt::Orientation orientation) {
+    auto* group = new QWidget(parent);
+    QBoxLayout* layout = orientation == Qt::Horizontal ? static_cast<QBoxLayout*>(new QHBoxLayout(group))
+                                                       : static_cast<QBoxLayout*>(new QVBoxLayout(group));
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(2);
+    return group;
+}
+
+void addTo(QWidget* group, QWidget* widget) { static_cast<QBoxLayout*>(group->layout())->addWidget(widget); }
+
+} // namespace
+
+void MainControlsWidget::buildToolPanels(QWidget* workArea) {
+    // List-operation tools.
+    QGroupBox* listTools = hidden(panel(workArea, {"Fraregrou", 12}));
+    QGridLayout* toolGrid = grid(listTools);
+    const QStringList opCaptions = {QStringLiteral("Erreurs Aéroport"),
+                                    QStringLiteral("Fermer"),
+                                    QStringLiteral("Export"),
+                                    QStringLiteral("Pause"),
+                                    QStringLiteral("Stop"),
+                                    QStringLiteral("Fichier Info.txt"),
+                                    QStringLiteral("Fichier global"),
+                                    QStringLiteral("Au Manex, Inconnu LIDO"),
+                                    QString(),
+                                    QString(),
+                                    QStringLiteral("En NDB mais pas au Manex"),
+                                    QStringLiteral("Force Cycle Futur"),
+                                    QStringLiteral("Explorer"),
+                                    QStringLiteral("Tableau QMT"),
+                                    QStringLiteral("Avenza"),
+                                    QStringLiteral("eRM egg"),
+                                    QStringLiteral("GlobPavo")};
+    for (int i = 0; i < opCaptions.size(); ++i) {
+        toolGrid->addWidget(command(listTools, {"OP", i}, opCaptions[i]), i / 3, i % 3);
+    }
+    const int below = (static_cast<int>(opCaptions.size()) + 2) / 3;
+    auto* progress = row(8);
+    progress->addWidget(label(listTools, "Label29", QStringLiteral("0%")));
+    progress->addWidget(label(listTools, "Label31", QStringLiteral("---")), 1);
+    progress->addWidget(label(listTools, {"Label21", 15}));
+    toolGrid->addLayout(progress, below, 0, 1, 3);
+    QListWidget* results = listBox(listTools, "List18");
+    results->setMinimumHeight(90);
+    toolGrid->addWidget(results, below + 1, 0, 1, 3);
+    toolGrid->addWidget(hidden(listBox(listTools, "List22")), below + 2, 0, 1, 3);
+    toolGrid->addWidget(hidden(textBox(listTools, {"Text2", 5}, QStringLiteral("OACI"))), below + 3, 0);
+    toolGrid->addWidget(hidden(textLines(listTools, {"Text2", 6}, QStringLiteral("texte\r\n"))), below + 3, 1, 1, 2);
+    toolGrid->addWidget(checkBox(listTools, {"Check", 11}, QStringLiteral("Carto QGIS")), below + 4, 0);
+    toolGrid->addWidget(hidden(checkBox(listTools, {"Check", 14}, QStringLiteral("Algo LDA Mini Jul 2016"))),
+                        below + 4, 1, 1, 2);
+    overlay(listTools, workArea, Placement::TopLeft);
+
+    // File inventory.
+    QGroupBox* inventory = hidden(panel(workArea, {"Fraregrou", 5}, QStringLiteral("Tests")));
+    QGridLayout* inventoryGrid = grid(inventory);
+    // LabTEST(0..2): the three cycles; LabTEST(3r + k): the file of row r (1 to 7) for cycle k,
+    // hidden until the inventory first runs.
+    for (int i = 0; i < 24; ++i) {
+        QLabel* cell = label(inventory, {"LabTEST", i});
+        cell->setAlignment(Qt::AlignCenter);
+        inventoryGrid->addWidget(i < 3 ? cell : hidden(cell), i / 3, 1 + i % 3);
+    }
+    QPlainTextEdit* ages = textLines(inventory, {"Text4", 5});
+    ages->setMinimumSize(260, 160);
+    inventoryGrid->addWidget(ages, 0, 0, 9, 1);
+    for (QLabel* entry : menuLabels(QStringLiteral("Fraregrou(5)"), inventory)) {
+        inventoryGrid->addWidget(entry, 8, 1, 1, 3, Qt::AlignBottom);
+    }
+    overlay(inventory, workArea, Placement::TopLeft);
+
+    // Role notes: one note per role, each with its own "Ok".
+    QGroupBox* notes = hidden(panel(workArea, {"Fraregrou", 9}));
+    QGridLayout* notesGrid = grid(notes, 2);
+    const QList<QLabel*> saves = menuLabels(QStringLiteral("Fraregrou(9)"), notes); // 66..70, 82
+    for (int role = 0; role < 6; ++role) {
+        QPlainTextEdit* note = textLines(notes, {"Text4", 7 + role});
+        note->setMinimumSize(360, 36);
+        notesGrid->addWidget(note, role, 0);
+        notesGrid->addWidget(saves.value(role), role, 1, Qt::AlignTop);
+    }
+    overlay(notes, workArea, Placement::TopLeft);
+
+    // Picture options of the reports.
+    QGroupBox* pictures = hidden(panel(workArea, {"Fraregrou", 21}));
+    QGridLayout* pictureGrid = grid(pictures);
+    pictureGrid->addWidget(checkBox(pictures, "Check11", QStringLiteral("Insérer les cartes.")), 0, 0, 1, 3);
+    pictureGrid->addWidget(checkBox(pictures, "Check12", QStringLiteral("Image rétrécie à:")), 1, 0);
+    QLineEdit* shrink = textBox(pictures, "Text14", QStringLiteral("100"));
+    shrink->setFixedWidth(40);
+    pictureGrid->addWidget(shrink, 1, 1);
+    pictureGrid->addWidget(label(pictures, "Label32", QStringLiteral("%")), 1, 2);
+    pictureGrid->addWidget(checkBox(pictures, "Check13", QStringLiteral("Noms Courts")), 2, 0, 1, 3);
+    pictureGrid->addWidget(label(pictures, "Label34", QStringLiteral("Terrains retirés des cartes")), 3, 0, 1, 3);
+    QPlainTextEdit* removed = textLines(pictures, "ARETIRER", QStringLiteral("LFPO\r\n"));
+    removed->setMinimumSize(160, 60);
+    pictureGrid->addWidget(removed, 4, 0, 1, 3);
+    for (QLabel* entry : menuLabels(QStringLiteral("Fraregrou(21)"), pictures)) {
+        pictureGrid->addWidget(entry, 5, 0, 1, 3);
+    }
+    overlay(pictures, workArea, Placement::TopLeft);
+
+    // Progress of the long exports.
+    QGroupBox* progressPanel = hidden(panel(workArea, "Frame9"));
+    QGridLayout* progressGrid = grid(progressPanel);
+    progressGrid->addWidget(picture(progressPanel, "Image6"), 0, 0, 2, 1);
+    progressGrid->addWidget(label(progressPanel, "Label37"), 0, 1, 1, 2);
+    progressGrid->addWidget(command(progressPanel, "Command15", QStringLiteral("STOP")), 1, 1);
+    progressGrid->addWidget(command(progressPanel, "Command16", QStringLiteral("Pause")), 1, 2);
+    progressPanel->setMinimumWidth(260);
+    overlay(progressPanel, workArea, Placement::TopLeft);
+
+    // Runway thumbnail.
+    QGroupBox* thumbnail = hidden(panel(workArea, "Frame18"));
+    QGridLayout* thumbnailGrid = grid(thumbnail);
+    QLabel* vignette = picture(thumbnail, "CarteVignette");
+    vignette->setMinimumSize(360, 240);
+    setBackColor(vignette, 0xFFFFFF);
+    thumbnailGrid->addWidget(vignette, 0, 0, 1, 3);
+    QListWidget* vignetteList = listBox(vignette, "List21");
+    vignetteList->setGeometry(4, 4, 80, 60);
+    const QStringList thumbnailCommands = {QStringLiteral("Retour"), QStringLiteral("Enregistrer l'image "),
+                                           QStringLiteral("Copier dans le Presse Papier")};
+    for (int i = 0; i < 3; ++i) {
+        thumbnailGrid->addWidget(command(thumbnail, {"Command36", i}, thumbnailCommands[i]), 1, i);
+    }
+    overlay(thumbnail, workArea, Placement::TopLeft);
+}
+
+void MainControlsWidget::buildRoutePanels(QWidget* workArea) {
+    // Route and KML tools.
+    QGroupBox* route = hidden(panel(workArea, "Frame2"));
+    QGridLayout* routeGrid = grid(route);
+    routeGrid->addWidget(textBox(route, {"Text4", 0}), 0, 0);
+    routeGrid->addWidget(textBox(route, {"Text4", 1}), 0, 1);
+    QPlainTextEdit* typed = textLines(route, "Text7");
+    typed->setMinimumSize(200, 90);
+    routeGrid->addWidget(typed, 1, 0, 3, 2);
+    routeGrid->addWidget(textBox(route, "Text8"), 4, 0, 1, 2);
+    auto* icons = row(2);
+    for (int i = 0; i < 10; ++i) {
+        QLabel* icon = picture(route, {"PT", i});
+        icon->setFixedSize(20, 20);
+        icon->setFrameShape(QFrame::Box);
+        icon->setCursor(Qt::PointingHandCursor);
+        icons->addWidget(icon);
+    }
+    icons->addStretch(1);
+    routeGrid->addLayout(icons, 5, 0, 1, 5);
+    auto* colours = row(2);
+    for (int i = 0; i < 7; ++i) {
+        QLabel* swatch = label(route, {"Label22", i});
+        swatch->setFixedSize(20, 14);
+        swatch->setFrameShape(QFrame::Box);
+        swatch->setCursor(Qt::PointingHandCursor);
+        colours->addWidget(swatch);
+    }
+    colours->addWidget(label(route, "Label23"), 1);
+    colours->addWidget(hidden(label(route, "Label20")));
+    routeGrid->addLayout(colours, 6, 0, 1, 5);
+    routeGrid->addWidget(
+        checkBox(route, {"Check", 13}, QStringLiteral("Polygones"), QStringLiteral("Polygones plein en google earth")),
+        7, 0);
+    routeGrid->addWidget(checkBox(route, {"Check9", 2}, QStringLiteral("Monopistes STS3 LC")), 7, 1);
+    routeGrid->addWidget(checkBox(route, "Check5", QStringLiteral("Affiche en Google Earth")), 8, 0);
+    routeGrid->addWidget(checkBox(route, "Check6", QStringLiteral("Afficher les terrains")), 8, 1);
+    int slot = 0;
+    for (QLabel* entry : menuLabels(QStringLiteral("Frame2"), route)) {
+        entry->setMinimumWidth(110);
+        routeGrid->addWidget(entry, slot / 3, 2 + slot % 3);
+        ++slot;
+    }
+    overlay(route, workArea, Placement::TopLeft);
+
+    // Corridor analysis.
+    QGroupBox* corridor = hidden(panel(workArea, "FraCouloir"));
+    QGridLayout* corridorGrid = grid(corridor);
+    const QStringList fleets = {"Tout", "777", "PPV", "320", "787", "ZQ5", "Doc",
+                                "dummy", "380", "330", "340", "772", "773"};
+    auto* fleetGrid = new QGridLayout;
+    fleetGrid->setSpacing(2);
+    for (int i = 0; i < fleets.size(); ++i) {
+        QCheckBox* fleet = checkBox(corridor, {"cbfms", i}, fleets[i]);
+        fleetGrid->addWidget(i == 1 || (i >= 5 && i <= 7) ? hidden(fleet) : fleet, i / 5, i % 5);
+    }
+    corridorGrid->addLayout(fleetGrid, 0, 0, 1, 3);
+    QWidget* modes = optionGroup(corridor, Qt::Vertical);
+    const QStringList modeCaptions = {QStringLiteral("Déviation Droite"), QStringLiteral("Déviation Gauche"),
+                                      QStringLiteral("Orthodromie"), QStringLiteral("Brevanta"),
+                                      QStringLiteral("Cercles Influence")};
+    for (int i = 0; i < modeCaptions.size(); ++i) {
+        addTo(modes, option(modes, {"Option5", i}, modeCaptions[i]));
+    }
+    corridorGrid->addWidget(modes, 1, 0, 3, 1);
+    QWidget* angles = optionGroup(corridor, Qt::Horizontal);
+    addTo(angles, option(angles, {"Option6", 0}, QStringLiteral("10°")));
+    addTo(angles, option(angles, {"Option6", 1}, QStringLiteral("25°")));
+    corridorGrid->addWidget(angles, 1, 1, 1, 2);
+    auto* widths = row(3);
+    widths->addWidget(label(corridor, {"Label33", 0}));
+    widths->addWidget(textBox(corridor, "CerclDes", QStringLiteral("150")));
+    widths->addWidget(label(corridor, {"Label33", 1}));
+    widths->addWidget(textBox(corridor, "CerclDep", QStringLiteral("50")));
+    widths->addWidget(label(corridor, {"Label33", 2}));
+    widths->addWidget(textBox(corridor, "TCouloir", QStringLiteral("100")));
+    widths->addWidget(label(corridor, {"Label33", 3}));
+    corridorGrid->addLayout(widths, 2, 1, 1, 2);
+    auto* widthNotes = row(3);
+    for (int i = 0; i < 4; ++i) {
+        widthNotes->addWidget(label(corridor, {"Label33b", i}));
+    }
+    corridorGrid->addLayout(widthNotes, 3, 1, 1, 2);
+    corridorGrid->addWidget(checkBox(corridor, "Check18", QStringLiteral("Critères ETOPS")), 4, 0);
+    corridorGrid->addWidget(checkBox(corridor, "Check14", QStringLiteral("Dossier")), 4, 1);
+    corridorGrid->addWidget(hidden(checkBox(corridor, "Check16", QStringLiteral("Largeur évolutive"))), 4, 2);
+    corridorGrid->addWidget(checkBox(corridor, "Check19", QStringLiteral("Google Earth ")), 5, 0);
+    corridorGrid->addWidget(checkBox(corridor, {"Check", 8}, QStringLiteral("Afficher les cercles")), 5, 1);
+    auto* corridorCommands = row(3);
+    for (QLabel* entry : menuLabels(QStringLiteral("FraCouloir"), corridor)) {
+        entry->setMinimumWidth(90);
+        corridorCommands->addWidget(entry);
+    }
+    corridorCommands->addStretch(1);
+    corridorCommands->addWidget(hidden(picture(corridor, "Picture5")));
+    corridorCommands->addWidget(hidden(listBox(corridor, {"List24", 0})));
+    corridorCommands->addWidget(hidden(listBox(corridor, {"List24", 1})));
+    corridorGrid->addLayout(corridorCommands, 6, 0, 1, 3);
+    overlay(corridor, workArea, Placement::TopLeft);
+
+    // Radius search around the aerodrome or a typed position.
+    QGroupBox* radius = hidden(panel(workArea, "Frame14"));
+    QGridLayout* radiusGrid = grid(radius);
+    auto* radiusRow = row(3);
+    radiusRow->addWidget(label(radius, {"Label2", 7}, QStringLiteral("Rayon")));
+    QLineEdit* radiusBox = textBox(radius, "Text10", QStringLiteral("2000"));
+    radiusBox->setFixedWidth(50);
+    radiusRow->addWidget(radiusBox);
+    radiusRow->addWidget(label(radius, {"Label2", 8}, QStringLiteral("Nm")));
+    radiusRow->addStretch(1);
+    radiusGrid->addLayout(radiusRow, 0, 0, 1, 2);
+    QWidget* latitude = optionGroup(radius, Qt::Horizontal);
+    addTo(latitude, option(latitude, {"Option1", 0}, QStringLiteral("N")));
+    addTo(latitude, option(latitude, {"Option1", 1}, QStringLiteral("S")));
+    QWidget* longitude = optionGroup(radius, Qt::Horizontal);
+    addTo(longitude, option(longitude, {"Option1", 2}, QStringLiteral("W")));
+    addTo(longitude, option(longitude, {"Option1", 3}, QStringLiteral("E")));
+    auto* position = row(3);
+    position->addWidget(latitude);
+    position->addWidget(textBox(radius, {"Text9", 0}, QStringLiteral("---")));
+    position->addWidget(textBox(radius, {"Text9", 1}, QStringLiteral("---")));
+    position->addWidget(longitude);
+    position->addWidget(textBox(radius, {"Text9", 2}, QStringLiteral("---")));
+    position->addWidget(textBox(radius, {"Text9", 3}, QStringLiteral("---")));
+    radiusGrid->addLayout(position, 1, 0, 1, 2);
+    QWidget* directions = optionGroup(radius, Qt::Vertical);
+    const QStringList directionCaptions = {QStringLiteral("Ttes directions"), QStringLiteral("Nord"),
+                                           QStringLiteral("Est"), QStringLiteral("Sud"), QStringLiteral("Ouest")};
+    for (int i = 0; i < directionCaptions.size(); ++i) {
+        addTo(directions, option(directions, {"Option2", i}, directionCaptions[i]));
+    }
+    radiusGrid->addWidget(directions, 2, 0);
+    QListWidget* found = listBox(radius, "List20");
+    found->setMinimumSize(220, 120);
+    radiusGrid->addWidget(found, 2, 1);
+    auto* radiusCommands = row(3);
+    for (QLabel* entry : menuLabels(QStringLiteral("Frame14"), radius)) {
+        entry->setMinimumWidth(80);
+        radiusCommands->addWidget(entry);
+    }
+    radiusGrid->addLayout(radiusCommands, 3, 0, 1, 2);
+    overlay(radius, workArea, Placement::TopLeft);
+
+    // Map export: layers, label contents and progress.
+    QGroupBox* mapExport = hidden(panel(workArea, "Frame19"));
+    QGridLayout* mapGrid = grid(mapExport);
+    QWidget* viewers = optionGroup(mapExport, Qt::Horizontal);
+    addTo(viewers, option(viewers, {"Option4", 0}, QStringLiteral("Google Earth")));
+    addTo(viewers, option(viewers, {"Option4", 1}, QStringLiteral("Maps.Me")));
+    mapGrid->addWidget(viewers, 0, 0, 1, 2);
+    QWidget* layers = hidden(optionGroup(mapExport, Qt::Vertical));
+    const QStringList layerCaptions = {"777-200 Accessible", "777 Toutes Procédures", "747-400 Toutes Proc",
+                                       "747-400 Accessible", "320 Toutes Proc", "330 340 Avec procedures",
+                                       "A 380 Toutes Proc", "Statut PPV", "ETOPS", "777-200  FMS", "747-400 FMS",
+                                       "Longueur de piste", "Hors Manex", "777 -300"};
+    for (int i = 0; i < layerCaptions.size(); ++i) {
+        addTo(layers, hidden(option(layers, {"Option3", i}, layerCaptions[i])));
+    }
+    mapGrid->addWidget(layers, 1, 0, 1, 2);
+    const QStringList labelCaptions = {"Plus longue piste + PPV", "Nbre d'ILS", "Code IATA", "Nom complet",
+                                       "de QFUs", "OACI"};
+    auto* labelContents = new QGridLayout;
+    for (int i = 0; i < labelCaptions.size(); ++i) {
+        labelContents->addWidget(hidden(checkBox(mapExport, {"Check", i}, labelCaptions[i])), i / 2, i % 2);
+    }
+    mapGrid->addLayout(labelContents, 2, 0, 1, 2);
+    mapGrid->addWidget(checkBox(mapExport, {"Check", 12}, QStringLiteral("Données FMS"),
+                                QStringLiteral("Etiquettes avec données FMS au lieu des données Infra.")),
+                       3, 0, 1, 2);
+    mapGrid->addWidget(label(mapExport, {"Label2", 17}, QStringLiteral("Limiter aux terrains commencant par")), 4, 0);
+    mapGrid->addWidget(textBox(mapExport, "Text11"), 4, 1);
+    auto* mapCommands = row(6);
+    mapCommands->addWidget(hidden(label(mapExport, {"Label2", 11}, QStringLiteral("Créer le Fichier"))));
+    mapCommands->addWidget(hidden(label(mapExport, {"Label2", 12}, QStringLiteral("Afficher..."))));
+    mapCommands->addWidget(hidden(label(mapExport, {"Label2", 16}, QStringLiteral("Fichier..."))));
+    mapCommands->addWidget(label(mapExport, {"Label2", 20}, QStringLiteral("Forcer cycle futur")));
+    mapCommands->addWidget(label(mapExport, {"Label2", 22}, QStringLiteral("Faire tous les fichiers")));
+    for (int i : {11, 12, 16, 20, 22}) {
+        Label2(i)->setCursor(Qt::PointingHandCursor);
+    }
+    mapCommands->addStretch(1);
+    QLabel* image12 = picture(mapExport, "Image12");
+    image12->setFixedSize(20, 20);
+    image12->setCursor(Qt::PointingHandCursor);
+    mapCommands->addWidget(image12);
+    mapGrid->addLayout(mapCommands, 5, 0, 1, 2);
+    auto* progressBox = hidden(new QFrame(mapExport));
+    add(progressBox, "Picture4");
+    progressBox->setFrameShape(QFrame::Box);
+    auto* progressRow = new QHBoxLayout(progressBox);
+    progressRow->setContentsMargins(4, 2, 4, 2);
+    progressRow->addWidget(label(progressBox, {"Label2", 18}, QStringLiteral("-- %")));
+    progressRow->addWidget(label(progressBox, {"Label2", 19}, QStringLiteral("---")), 1);
+    progressRow->addWidget(label(progressBox, {"Label2", 21}));
+    mapGrid->addWidget(progressBox, 6, 0, 1, 2);
+    auto* closeRow = row(3);
+    closeRow->addStretch(1);
+    closeRow->addWidget(hidden(command(mapExport, "Command39", QStringLiteral("Stop"))));
+    closeRow->addWidget(command(mapExport, "Command38", QStringLiteral("Fermer")));
+    mapGrid->addLayout(closeRow, 7, 0, 1, 2);
+    overlay(mapExport, workArea, Placement::TopRight);
+}
+
+void MainControlsWidget::buildOptionPanels(QWidget* workArea) {
+    QGroupBox* preferences = hidden(panel(workArea, "FraInfo"));
+    QGridLayout* preferencesGrid = grid(preferences, 6);
+
+    // Categories of aerodromes kept in the lists.
+    QGroupBox* restrictions = panel(preferences, "Frame10", QStringLiteral("Restrictions..."));
+    QGridLayout* restrictionGrid = grid(restrictions, 2);
+    const QStringList categories = {QStringLiteral("Terrains Civils"),
+                                    QStringLiteral("Terrains Militaires"),
+                                    QStringLiteral("Terrains Privés"),
+                                    QStringLiteral("Terrains non définis"),
+                                    QStringLiteral("Terrains Mixtes"),
+                                    QStringLiteral("Chiffres dans code"),
+                                    QStringLiteral("Terrains avec piste supérieure à"),
+                                    QStringLiteral("Terrains Abandonnés"),
+                                    QStringLiteral("Terrains du Manex C")};
+    for (int i = 0; i < categories.size(); ++i) {
+        restrictionGrid->addWidget(checkBox(restrictions, {"Check8", i}, categories[i]), i, 0);
+    }
+    auto* length = row(3);
+    QLineEdit* lengthBox = textBox(restrictions, "TextLR");
+    lengthBox->setFixedWidth(50);
+    length->addWidget(lengthBox);
+    length->addWidget(caption(restrictions, QStringLiteral("mètres.")));
+    length->addStretch(1);
+    restrictionGrid->addLayout(length, 6, 1);
+    preferencesGrid->addWidget(restrictions, 0, 0, 2, 1);
+
+    // Sections and thumbnails of the briefing exports.
+    QGroupBox* exports = panel(preferences, "Frame8");
+    QGridLayout* exportGrid = grid(exports, 2);
+    const QStringList sections = {QStringLiteral("MSA"),        QStringLiteral("Fréqs com"), QStringLiteral("Navaids"),
+                                  QStringLiteral("Pistes"),     QStringLiteral("ILS"),       QStringLiteral("Procédures"),
+                                  QStringLiteral("Carte")};
+    for (int i = 0; i < sections.size(); ++i) {
+        exportGrid->addWidget(checkBox(exports, {"Export", i}, sections[i]), i / 2, i % 2);
+    }
+    auto* thumbnails = row(3);
+    const QStringList thumbnailDefaults = {QStringLiteral("1500"), QStringLiteral("1200"), QStringLiteral("30")};
+    for (int i = 0; i < thumbnailDefaults.size(); ++i) {
+        QLineEdit* value = textBox(exports, {"MiniPisteDirect", i}, thumbnailDefaults[i]);
+        value->setFixedWidth(46);
+        thumbnails->addWidget(value);
+    }
+    thumbnails->addStretch(1);
+    exportGrid->addLayout(thumbnails, 4, 0, 1, 2);
+    int slot = 0;
+    for (QLabel* entry : menuLabels(QStringLiteral("Frame8"), exports)) {
+        exportGrid->addWidget(entry, 5 + slot / 2, slot % 2);
+        ++slot;
+    }
+    preferencesGrid->addWidget(exports, 0, 1);
+
+    // Runway threshold and the company options.
+    auto* options = new QVBoxLayout;
+    options->setSpacing(2);
+    auto* threshold = row(3);
+    threshold->addWidget(caption(preferences, QStringLiteral("Piste mini (m) :")));
+    QLineEdit* minimum = textBox(preferences, "Minipiste");
+    minimum->setFixedWidth(50);
+    threshold->addWidget(minimum);
+    threshold->addStretch(1);
+    options->addLayout(threshold);
+    options->addWidget(checkBox(preferences, {"Check", 9}, QStringLiteral("Ne présenter que les IGO34 autorisées.")));
+    options->addWidget(checkBox(preferences, {"Check", 15}, QStringLiteral("IGO34"),
+                                QStringLiteral("Affiche l'IGO34 à la volée sur la fenetre principale.")));
+    options->addWidget(hidden(checkBox(preferences, {"Check9", 0}, QStringLiteral("Informations compagnie"))));
+    options->addWidget(hidden(checkBox(preferences, {"Check9", 1}, QStringLiteral("Notes Back Office"),
+                                       QStringLiteral("Il faut que le répertoire Manex C soit renseigné."))));
+    options->addWidget(hidden(checkBox(preferences, "Check1", QStringLiteral("Reseau ZQ"))));
+    options->addWidget(checkBox(preferences, "Check17", QStringLiteral("Kml auto Open")));
+    options->addWidget(hidden(checkBox(preferences, "Check20", QStringLiteral("Reset"))));
+    auto* updates = row(2);
+    for (QLabel* entry : menuLabels(QStringLiteral("FraInfo"), preferences)) {
+        entry->setMinimumWidth(entry->property("menuIndex").toInt() == 42 ? 24 : 60);
+        updates->addWidget(entry);
+    }
+    updates->addStretch(1);
+    options->addLayout(updates);
+    options->addStretch(1);
+    preferencesGrid->addLayout(options, 1, 1);
+
+    auto* leave = row(6);
+    leave->addStretch(1);
+    leave->addWidget(command(preferences, {"Command12", 3}, QStringLiteral("Aide détaillée")));
+    leave->addWidget(command(preferences, {"Command12", 2}, QStringLiteral("Retour")));
+    preferencesGrid->addLayout(leave, 2, 0, 1, 2);
+    overlay(preferences, workArea, Placement::TopLeft);
+}
+
+void MainControlsWidget::buildWebPanel(QWidget* mainArea) {
+    QGroupBox* web = hidden(panel(mainArea, "Frame17"));
+    auto* layout = new QVBoxLayout(web);
+    layout->setContentsMargins(4, 4, 4, 4);
+    layout->setSpacing(3);
+    auto* toolbar = row(3);
+    const QStringList tools = {QStringLiteral("Imprimer"), QStringLiteral("Aide"), QStringLiteral("Navigateur"),
+                               QStringLiteral("Notam"), QStringLiteral("FIRs")};
+    for (int i = 0; i < tools.size(); ++i) {
+        toolbar->addWidget(command(web, {"Command28", i}, tools[i]));
+        if (i == 3) {
+            QLineEdit* code = textBox(web, {"Text4", 4});
+            code->setFixedWidth(60);
+            toolbar->addWidget(code);
+        }
+    }
+    toolbar->addStretch(1);
+    toolbar->addWidget(command(web, "Command26", QStringLiteral("Fermer")));
+    layout->addLayout(toolbar);
+    auto* body = row(3);
+    // The browser itself is added by the web panel; this is its place.
+    auto* browserPlace = add(new QWidget(web), "WB");
+    browserPlace->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    body->addWidget(browserPlace, 1);
+    QListWidget* firs = hidden(listBox(web, "List28", true));
+    firs->setFixedWidth(220);
+    body->addWidget(firs);
+    layout->addLayout(body, 1);
+    overlay(web, mainArea, Placement::Fill);
+}
+
+} // namespace orb

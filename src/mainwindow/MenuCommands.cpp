@@ -1,0 +1,390 @@
+// The main window's menu commands: the table behind Btn_Click and its common step, the chart
+// viewer, the aerodrome-panel label commands and the double clicks of the search column.
+#include "mainwindow/MainWindow.h"
+
+#include "batchscans/ui/BatchToolsPanel.h"
+#include "cycles/ui/CyclePanel.h"
+#include "cycles/ui/InventoryPanel.h"
+#include "mainwindow/MainControlsWidget.h"
+#include "mainwindow/MenuHoverPanel.h"
+#include "preferences/ui/PreferencesPanel.h"
+#include "webpanel/ui/WebPanel.h"
+#include "platform/Colors.h"
+#include "platform/Companion.h"
+
+#include <QCheckBox>
+#include <QDesktopServices>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QUrl>
+
+#include <algorithm>
+#include <array>
+
+namespace orb {
+namespace {
+
+QString q(const std::string& s) { return QString::fromStdString(s); }
+
+} // namespace
+
+void MainWindow::buildMenuCommands() {
+    // A command returns false to end the click before the common step (only those marked to run
+    // before it can).
+    const auto add = [this](std::initializer_list<int> indexes, bool beforeCommonStep,
+                            std::function<bool(int)> action) {
+        for (int index : indexes) {
+            menuCommands_[index] = MenuCommand{beforeCommonStep, action};
+        }
+    };
+    const auto show = [this](const char* name, bool visible) {
+        if (QWidget* w = controls_->control(QString::fromLatin1(name))) {
+            w->setVisible(visible);
+            if (visible) {
+                w->raise();
+            }
+        }
+    };
+    const auto toggle = [](QWidget* panel) {
+        if (!panel) {
+            return false;
+        }
+        panel->setVisible(panel->isHidden());
+        if (!panel->isHidden()) {
+            panel->raise();
+        }
+        return !panel->isHidden();
+    };
+
+    // Run before the common step.
+    add({85, 86, 87, 88, 89, 90, 91, 92, 93}, true, [this](int index) {
+        startChartViewer(index);
+        return true;
+    });
+    add({79}, true, [this](int) {
+        if (MainControlsWidget::backColor(controls_->List1()) == fromWindowsColor(0xFF00FF)) {
+            Initialisation(true);
+        }
+        controls_->Fraregrou(10)->hide();
+        return true;
+    });
+    add({71}, true, [this, toggle](int) {
+        toggle(controls_->Fraregrou(10));
+        return true;
+    });
+    add({63}, true, [this](int) {
+        QDesktopServices::openUrl(QUrl::fromLocalFile(q(state_.RepData.string())));
+        return true;
+    });
+    add({38}, true, [this](int) {
+        QLabel* more = controls_->Btn(38);
+        const bool pinned = more->text() == QLatin1String(">>>>>");
+        more->setText(pinned ? QStringLiteral("+>+<+") : QStringLiteral(">>>>>"));
+        controls_->Btn(62)->setVisible(pinned);
+        return true;
+    });
+    add({62}, true, [this](int) {
+        controls_->Btn(38)->setText(QStringLiteral(">>>>>"));
+        controls_->Btn(62)->hide();
+        return true;
+    });
+    add({61}, true, [this](int) {
+        controls_->Btn(61)->hide(); // the stop request of the runway-length tools
+        return true;
+    });
+    add({22}, true, [this](int) {
+        QLineEdit* folder = controls_->Text2(7);
+        if (!folder->isHidden()) {
+            folder->hide();
+            state_.options.Kelmora = folder->text().toStdString();
+            settings_.save("Data", "Kelmora", state_.options.Kelmora);
+        } else {
+            folder->show();
+            folder->raise();
+            controls_->Fraregrou(10)->hide();
+        }
+        return true;
+    });
+    add({60}, true, [this](int) {
+        state_.options.Check4 = state_.options.Check4 == 0 ? 1 : 0;
+        if (auto* box = controls_->control<QCheckBox>(QStringLiteral("Check4"))) {
+            const QSignalBlocker block(box);
+            box->setChecked(state_.options.Check4 == 1);
+        }
+        AffTerrain();
+        controls_->Btn(60)->setText(state_.options.Check4 == 0 ? QStringLiteral("Approches /  Minima par QFU.")
+                                                               : QStringLiteral("Dimensions Pistes."));
+        return true;
+    });
+
+    // Run after the common step.
+    add({58}, false, [this](int) {
+        openAbbreviations();
+        return true;
+    });
+    add({35}, false, [this](int) {
+        openListTool();
+        return true;
+    });
+    add({1}, false, [this](int) {
+        Command13_Click();
+        return true;
+    });
+    add({56}, false, [this](int) {
+        preferences_->Label1_Click();
+        return true;
+    });
+    add({53}, false, [this](int) {
+        inventory_->close();
+        return true;
+    });
+    add({52}, false, [show](int) {
+        show("Fraregrou(4)", false);
+        return true;
+    });
+    add({49}, false, [this](int) {
+        state_.eRMRunning = false; // the stop request of the e-RM export
+        controls_->Btn(49)->hide();
+        return true;
+    });
+    add({43}, false, [this](int) {
+        cycles_->Btn43_ForceNext();
+        return true;
+    });
+    add({42}, false, [this](int) {
+        inventory_->AgeFichiersData(settings_.read("data", kUpdateToolKey));
+        return true;
+    });
+    add({41, 45}, false, [this](int) {
+        if (controls_->Text7()->toPlainText().isEmpty()) {
+            dialogs_.information(QStringLiteral("Orbelins"),
+                                 QStringLiteral("Il faut mettre au moins un terrain dans la zone de texte juste à gauche !"));
+        }
+        // The ETOPS and influence circles are drawn here by the corridor subsystem.
+        return true;
+    });
+    add({33}, false, [this, toggle](int) {
+        openRoutePaste(toggle(controls_->Fraregrou(0)));
+        return true;
+    });
+    add({31}, false, [this, toggle](int) {
+        openRoutePaste(toggle(controls_->Fraregrou(0)));
+        return true;
+    });
+    add({30}, false, [this](int) {
+        state_.corridorStopRequested = true; // Check15: the corridor scans stop
+        return true;
+    });
+    add({29}, false, [show](int) {
+        show("Fraregrou(21)", false);
+        return true;
+    });
+    add({26}, false, [this](int) {
+        cycles_->Btn26_Reliste();
+        return true;
+    });
+    add({12}, false, [this, toggle](int) {
+        toggle(controls_->Fraregrou(21));
+        return true;
+    });
+    add({13}, false, [this, show](int) {
+        show("List24(0)", false);
+        controls_->Text7()->clear();
+        if (auto* name = controls_->control<QLineEdit>(QStringLiteral("Text8"))) {
+            name->clear();
+        }
+        show("Frame2", false);
+        show("FraCouloir", false);
+        batch_->StopListeOP();
+        return true;
+    });
+    add({20}, false, [this, toggle](int) {
+        controls_->Btn(38)->setText(QStringLiteral(">>>>>"));
+        if (toggle(controls_->frame(QStringLiteral("FraCouloir")))) {
+            controls_->Fraregrou(23)->hide();
+            controls_->List10()->show();
+            // With route points loaded, the influence circles option is chosen (corridor subsystem).
+        }
+        return true;
+    });
+    add({34}, false, [this](int) {
+        // Without a route, the pasted text is read first by the KML subsystem.
+        Btn_Click(20);
+        return true;
+    });
+    add({24}, false, [this](int) {
+        controls_->Fraregrou(23)->hide();
+        controls_->Frame24(1)->show();
+        controls_->Fraregrou(9)->hide();
+        return true;
+    });
+    add({9}, false, [this](int) {
+        cycles_->Btn9_OpenPanel();
+        return true;
+    });
+    add({10}, false, [this](int) {
+        cycles_->Btn10_Close();
+        return true;
+    });
+    add({7}, false, [this](int) {
+        cycles_->Btn7_Basculer();
+        return true;
+    });
+    add({6}, false, [this](int) {
+        web_->showInfoPage(controls_->T(0)->text());
+        return true;
+    });
+    add({5}, false, [show](int) {
+        // The world map's marks are cleared here by the world-map feature.
+        show("Frame14", false);
+        return true;
+    });
+}
+
+void MainWindow::Btn_Click(int index) {
+    const auto it = menuCommands_.find(index);
+    const bool known = it != menuCommands_.end();
+    if (known && it->second.beforeCommonStep && !it->second.action(index)) {
+        return;
+    }
+    // The common step of every click: the global export's label, the IGO34 remark box and the
+    // sun-times options close.
+    controls_->Btn(13)->setText(QStringLiteral("Fermer"));
+    if (QWidget* remark = controls_->element(QStringLiteral("Text2"), 4)) {
+        remark->hide();
+    }
+    controls_->Fraregrou(3)->hide();
+    if (known && !it->second.beforeCommonStep) {
+        it->second.action(index);
+    }
+}
+
+void MainWindow::startChartViewer(int index) {
+    static constexpr std::array<const char*, 9> kSections = {"ALL", "EOS", "CCI", "AOI", "GND",
+                                                             "SPT", "SID", "STA", "APP"};
+    const std::string code = controls_->T(0)->text().toStdString();
+    const bool valid = code.size() == 4 && std::all_of(code.begin(), code.end(), [](char c) {
+                           return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+                       });
+    if (!valid) {
+        dialogs_.information(QStringLiteral("Orbelins"), QStringLiteral("Aucun terrain valide n'est affiché."));
+        return;
+    }
+    const std::filesystem::path viewer = settings_.read("data", kChartViewerKey);
+    const CompanionStart start = startCompanion("La visionneuse de cartes", viewer,
+                                                {q(code), QString::fromLatin1(kSections[static_cast<std::size_t>(index - 85)])},
+                                                state_.RepData);
+    if (!start.started) {
+        dialogs_.information(QStringLiteral("Orbelins"), q(start.message));
+    }
+}
+
+void MainWindow::openRoutePaste(bool opened) {
+    if (!opened) {
+        return;
+    }
+    if (auto* text = controls_->Text17()) {
+        text->setFocus();
+    }
+    if (auto* hint = controls_->control(QStringLiteral("Label41"))) {
+        hint->setProperty("displayFlag", true);
+    }
+}
+
+void MainWindow::Label2_Click(int index) {
+    switch (index) {
+    case 20: cycles_->ForceCYCFUTUR(); break;
+    case 24: QDesktopServices::openUrl(QUrl::fromLocalFile(q(state_.RepData.string()))); break;
+    case 22: {
+        QGroupBox* panel = controls_->Fraregrou(27);
+        panel->setVisible(panel->isHidden());
+        if (panel->isHidden()) {
+            break;
+        }
+        panel->raise();
+        // The layer check list: one box per layer option, only "Hors Manex" ticked.
+        for (int i = 0; i <= 13; ++i) {
+            QCheckBox* box = controls_->Check21(i);
+            QRadioButton* layer = controls_->Option3(i);
+            if (!box) {
+                continue;
+            }
+            if (layer) {
+                box->setText(layer->text());
+            }
+            box->setChecked(i == 12);
+            box->show();
+        }
+        break;
+    }
+    case 23:
+        for (int i = 0; i <= 13; ++i) {
+            if (QCheckBox* box = controls_->Check21(i)) {
+                settings_.saveInt("Data", std::to_string(i), box->isChecked() ? 1 : 0);
+            }
+        }
+        if (QLabel* category = controls_->Label2(37)) {
+            category->setText(QStringLiteral("C"));
+        }
+        controls_->Fraregrou(27)->hide();
+        break;
+    case 15: {
+        // The company-information page of the online help; its address is configured.
+        const std::string address = settings_.read("data", "PageInfoCie");
+        if (address.empty()) {
+            dialogs_.information(QStringLiteral("Orbelins"),
+                                 QStringLiteral("L'adresse de la page d'informations compagnie n'est pas configurée."));
+        } else {
+            web_->showPage(QUrl(q(address)));
+        }
+        break;
+    }
+    default:
+        // 4 and 5 (sun panel), 14, 31 and 36 (fleet KML files), 27 (runway lengths), 40
+        // (performance file) and 41 (EGPWS check) are run by their subsystems.
+        break;
+    }
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseButtonDblClick) {
+        if (watched == controls_->element(QStringLiteral("Text2"), 4)) {
+            Text2_DblClick(4);
+        } else if (watched == controls_->Text2(7)) {
+            Text2_DblClick(7);
+        }
+    }
+    if (event->type() == QEvent::MouseButtonPress && watched == controls_->control(QStringLiteral("Image12"))) {
+        Label2_Click(15);
+        return true;
+    }
+    if (event->type() == QEvent::MouseButtonPress) {
+        for (int i : controls_->indexes(QStringLiteral("Label2"))) {
+            if (watched == controls_->Label2(i)) {
+                Label2_Click(i);
+                break;
+            }
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void MainWindow::Text2_DblClick(int index) {
+    if (index == 4) {
+        Btn_Click(55); // leave the IGO34 view
+        return;
+    }
+    if (index != 7) {
+        return;
+    }
+    // The company documents folder typed by the user: opened only when it is a folder.
+    const QString typed = controls_->Text2(7)->text().trimmed();
+    std::error_code ec;
+    if (typed.isEmpty() || !std::filesystem::is_directory(typed.toStdString(), ec)) {
+        dialogs_.information(QStringLiteral("Orbelins"), QStringLiteral("Ce dossier n'existe pas : %1").arg(typed));
+        return;
+    }
+    QDesktopServices::openUrl(QUrl::fromLocalFile(typed));
+}
+
+} // namespace orb

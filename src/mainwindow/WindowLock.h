@@ -1,0 +1,29 @@
+#pragma once
+// The window lock that keeps the user from the main window's controls while a long job runs.
+#include <QPointer>
+#include <QWidget>
+
+#include <utility>
+#include <vector>
+
+namespace orb {
+
+class MainControlsWidget;
+
+// The window lock around a long job: disables the window's interactive controls (menu labels,
+// header fields, the count label, lists, text boxes, pictures, check boxes, command buttons and
+// scroll bars) and keeps the job's stop label Btn(49) usable. The destructor gives every control
+// back the state it had, also when the job ends with an exception; a control that was disabled
+// before stays disabled.
+class WindowLock {
+  public:
+    explicit WindowLock(MainControlsWidget& controls);
+    ~WindowLock();
+    WindowLock(const WindowLock&) = delete;
+    WindowLock& operator=(const WindowLock&) = delete;
+
+  private:
+    std::vector<std::pair<QPointer<QWidget>, bool>> saved_;
+};
+
+} // namespace orb

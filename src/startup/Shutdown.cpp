@@ -1,0 +1,85 @@
+#include "startup/Shutdown.h"
+
+#include "common/DataFiles.h"
+
+namespace orb {
+namespace {
+
+enum class Place { None, Exp, Couloir, Kml };
+
+Place placeOf(const std::filesystem::path& dataFolder, const std::filesystem::path& file) {
+    const std::filesystem::path parent = file.parent_path().lexically_normal();
+    const std::filesystem::path folder = dataFolder.lexically_normal();
+    if (parent == folder / "EXP") {
+        return Place::Exp;
+    }
+    if (parent == folder / "Couloir") {
+        return Place::Couloir;
+    }
+    if (parent == folder && globMatchIgnoreCase("*.kml", file.filename().string())) {
+        return Place::Kml;
+    }
+    return Place::None;
+}
+
+} // namespace
+
+std::optional<ExportCleanup> exportFilesToOffer(const std::filesystem::path& dataFolder,
+                                                const std::set<std::filesystem::path>& created) {
+    ExportCleanup cleanup;
+    bool couloir = false, kml = false;
+    for (const auto& file : created) {
+        const Place place = placeOf(dataFolder, file);
+        std::error_code ec;
+        if (place == Place::None || !std::filesystem::is_regular_file(file, ec)) {
+            continue;
+        }
+        cleanup.files.push_back(file);
+        couloir = couloir || place == Place::Couloir;
+        kml = kml || place == Place::Kml;
+    }
+    if (cleanup.files.empty()) {
+        return std::nullopt;
+    }
+    // The word of the last place found, in the order EXP, Couloir, KML.
+    cleanup.word = kml ? "Google Earth" : couloir ? "pour générer un dossier" : "d'exportation";
+    return cleanup;
+}
+
+std::string exportQuestion(const ExportCleanup& cleanup) {
+    std::string text = "Vous avez créé des fichiers " + cleanup.word + ", voulez-vous les supprimer ?\n";
+    constexpr std::size_t kShown = 15;
+    for (std::size_t i = 0; i < cleanup.files.size() && i < kShown; ++i) {
+        text += "\n" + cleanup.files[i].filename().string();
+    }
+    if (cleanup.files.size() > kShown) {
+        text += "\n… et " + std::to_string(cleanup.files.size() - kShown) + " autres";
+    }
+    return text;
+}
+
+int deleteExportFiles(const ExportCleanup& cleanup) {
+    int deleted = 0;
+    for (const auto& file : cleanup.files) {
+        std::error_code ec;
+        if (std::filesystem::remove(file, ec)) {
+            ++deleted;
+        }
+    }
+    return deleted;
+}
+
+bool showKelmoraNotice(LocalDateTime now, std::string_view btn59Tag) {
+    using namespace std::chrono;
+    const auto day = floor<days>(now);
+    const hh_mm_ss time{now - day};
+    if (time.minutes().count() >= 20 || time.seconds().count() > 30) {
+        return false;
+    }
+    if (day < local_days{year{2020} / December / 31}) {
+        return false;
+    }
+    return btn59Tag == "NOKELMORA";
+}
+
+} // namespace orb

@@ -1,0 +1,93 @@
+#pragma once
+// The web panel Frame17: the embedded browser WB that shows reports and web pages, its toolbar
+// Command28 (print, help, desktop browser, NOTAM page of a code, FIR list) and its close button.
+#include "common/Settings.h"
+#include "session/SessionState.h"
+#include "platform/Dialogs.h"
+
+#include <QObject>
+#include <QUrl>
+
+#include <functional>
+#include <memory>
+
+class QPrinter;
+class QWebEngineProfile;
+class QWebEngineView;
+
+namespace orb {
+
+class MainControlsWidget;
+class WebPanelPage;
+
+class WebPanel : public QObject {
+    Q_OBJECT
+public:
+    // Puts the browser, with a profile of its own that keeps nothing on disk, in the place "WB"
+    // of Frame17, and connects the toolbar, the close button and the FIR list.
+    WebPanel(MainControlsWidget& controls, const SessionState& state, Settings& settings, Dialogs& dialogs,
+             QObject* parent = nullptr);
+    ~WebPanel() override;
+
+    // Shows `url` in the panel: hourglass, Frame17 shown in front, navigation, WB shown; the
+    // browser's events restore the pointer. Only web pages (http, https) and files of the data
+    // folder are shown; any other address is refused with a message and false.
+    bool showPage(const QUrl& url);
+    // The weather and NOTAM page of `code` (setting "data"/"PageInfoAero"); false, with a message,
+    // when the page is not configured or the code is not four letters or digits.
+    bool showInfoPage(const QString& code);
+
+    // The toolbar: 0 print, 1 help page, 2 the page in the desktop's browser, 3 NOTAM page of the
+    // code in Text4(4), 4 the FIR list.
+    void Command28_Click(int index);
+    // The close button "Fermer".
+    void Command26_Click();
+    // A click in the FIR list: the code of the chosen entry.
+    void List28_Click();
+
+    // The browser inside the place "WB".
+    QWebEngineView* view() const { return view_; }
+
+    // What hands an address to the desktop (default: QDesktopServices::openUrl), and what lets
+    // the user choose the printer (default: the print dialog; false when cancelled).
+    void setDesktopOpener(std::function<bool(const QUrl&)> opener) { openOnDesktop_ = std::move(opener); }
+    void setPrinterChooser(std::function<bool(QPrinter&)> chooser) { choosePrinter_ = std::move(chooser); }
+
+signals:
+    // "Notam" with a valid code typed: T(0) holds it; show its weather and NOTAM page.
+    void notamRequested(const QString& code);
+    // A region of the FIR list was clicked: T(0) holds its code; show its page.
+    void firChosen(const QString& code);
+    // The close button hid the panel: the menu hover is to be reset.
+    void closed();
+    // A print of the page ended.
+    void printFinished(bool success);
+
+private:
+    void navigationStarted();
+    void navigationFinished();
+    void pageAskedToClose();
+    void printPage();
+    void openInDesktopBrowser();
+    void requestNotam();
+    void listFirs();
+    // The code typed in Text4(4) in upper case into T(0); empty (after a message for a 4-character
+    // text that is not a code) when it is not four letters or digits.
+    QString takeTypedCode();
+    void tell(const QString& text);
+    void restoreCursor();
+
+    MainControlsWidget& controls_;
+    const SessionState& state_;
+    Settings& settings_;
+    Dialogs& dialogs_;
+    QWebEngineView* view_ = nullptr;
+    QWebEngineProfile* profile_ = nullptr;
+    WebPanelPage* page_ = nullptr;
+    std::unique_ptr<QPrinter> printer_; // alive while a print runs
+    bool waitCursor_ = false;
+    std::function<bool(const QUrl&)> openOnDesktop_;
+    std::function<bool(QPrinter&)> choosePrinter_;
+};
+
+} // namespace orb

@@ -1,0 +1,70 @@
+#include "welcome/ui/SayingsPanel.h"
+
+#include "platform/Colors.h"
+
+#include <QEvent>
+
+#include <chrono>
+#include <utility>
+
+namespace orb {
+namespace {
+
+QString displayed(const std::string& text) {
+    return QString::fromStdString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+}
+
+// Day of the month and month number of a local date.
+std::pair<int, int> dayAndMonth(LocalDateTime at) {
+    const std::chrono::year_month_day ymd{std::chrono::floor<std::chrono::days>(at)};
+    return {static_cast<int>(static_cast<unsigned>(ymd.day())),
+            static_cast<int>(static_cast<unsigned>(ymd.month()))};
+}
+
+} // namespace
+
+SayingsPanel::SayingsPanel(QPlainTextEdit* TexQZ, QLabel* Label17, QPushButton* Command24, QLabel* Label16,
+                           const Clock& clock, std::uint64_t seed, QObject* parent)
+    : QObject(parent), TexQZ_(TexQZ), Label17_(Label17), Command24_(Command24), Label16_(Label16),
+      clock_(clock), series_(ShuffleBag(oneLiners(), seed)) {
+    Command24_->setText(displayed(series_.command24Caption()));
+    connect(Command24_, &QPushButton::clicked, this, &SayingsPanel::Command24_Click);
+    Label16_->installEventFilter(this);
+}
+
+void SayingsPanel::showProverbOfTheDay() {
+    const auto [day, month] = dayAndMonth(clock_.now());
+    series_.showProverbOfTheDay(day, month);
+    mirror();
+}
+
+void SayingsPanel::Command24_Click() {
+    const auto [day, month] = dayAndMonth(clock_.now());
+    series_.MontreDictons(day, month);
+    mirror();
+}
+
+void SayingsPanel::Label16_DblClick() {
+    series_.Label16_DblClick();
+    mirror();
+}
+
+void SayingsPanel::mirror() {
+    TexQZ_->setPlainText(displayed(series_.TexQZ()));
+    Label17_->setText(displayed(series_.label17()));
+    QPalette palette = Label17_->palette();
+    palette.setColor(QPalette::WindowText, fromWindowsColor(series_.label17Colour()));
+    Label17_->setPalette(palette);
+    Command24_->setText(displayed(series_.command24Caption()));
+    Command24_->setEnabled(series_.command24Enabled());
+}
+
+bool SayingsPanel::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == Label16_ && event->type() == QEvent::MouseButtonDblClick) {
+        Label16_DblClick();
+        return true;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+} // namespace orb

@@ -1,0 +1,67 @@
+#include "aerodromes/AerodromeLists.h"
+
+
+#include <gtest/gtest.h>
+
+namespace orb {
+namespace {
+
+using Lines = std::vector<std::string>;
+
+const char* kFile = "Fichier terrains 2612\r\n"
+                    "Second header line\r\n"
+                    "liLFPG0042iaCDGcy2612noA@0°Eal1'hoCA00Ylr13829poN49000000E002000000\r\n"
+                    "liLFOAcy2612noB@0°Eal1'hoMA00Ylr9000poN47000000E002000000\r\n"
+                    "liLFXXcy2612noC@0°Eal1'hoCA00Ylr5800poN47000000E002000000\r\n"
+                    "liLFXYcy2612noD@0°Eal1'hoCA00Ylr5810poN47000000E002000000\r\n"
+                    "liLFXZcy2612noE@0°Eal1'hoCA00Ylr5807poN47000000E002000000\r\n"
+                    "liLFJJia123cy2612noF@0°Eal1'hoJA00Ylr9000poN47000000E002000000\r\n"
+                    "liLFAAiaAAAcy2612noG@0°Eal1'hoAA00Ylr9000poN47000000E002000000\r\n"
+                    "liLF12cy2612noH@0°Eal1'hoCA00Ylr9000poN47000000E002000000\r\n"
+                    "liLF13cy2612noI@0°Eal1'hoMA00Ylr9000poN47000000E002000000\r\n"
+                    "liLFPOiaORYcy2612noJ@0°Eal1'hoCA00Ylr10000naOLpoN47000000E002000000\r\n"
+                    "liLFPOiaORYcy2612noJ AGAIN@0°Eal1'hoCA00Ylr10000poN47000000E002000000\r\n"
+                    "liLFNOcy2612noK WITHOUT TYPE@0°Eal1'\r\n";
+
+TEST(AerodromeLists, AllAerodromeListsFollowTheFilter) {
+    const auto index = AerodromeIndex::parse(kFile);
+    Options options; // civil, military, private, undefined, mixed, digits kept; abandoned kept
+    options.Check8 = {1, 0, 1, 1, 1, 0, 1, 0, 0};
+    options.TextLR = "1800";
+    const AerodromeListsState lists = buildAllAerodromeLists(index, options);
+    EXPECT_EQ(lists.List1, (Lines{"LFJJ", "LFPG", "LFPO", "LFXY"}));
+    EXPECT_EQ(lists.List2, (Lines{"CDG", "ORY"})); // "123" begins with a number
+    EXPECT_EQ(lists.List16, (Lines{"0000LFJJ", "0000LFPO", "0000LFXY", "0042LFPG"}));
+    EXPECT_EQ(lists.count, 4);
+    // LFNO has neither "lr" (0 m) nor "ho" (a type that matches no category).
+    EXPECT_EQ(lists.ListeExc, (Lines{" 0000 m LFNO", " 1798 m LFXX", " 1800 m LFXZ", "A - LFAA", "C - LF12", "M - LF13",
+                                     "M - LF13", "M - LFOA"}));
+    EXPECT_TRUE(lists.countOrange);
+    EXPECT_EQ(lists.Text3, "Fichier terrains 2612\r\nSecond header line\r\n");
+
+    options.Check8 = {1, 1, 1, 1, 1, 1, 0, 1, 0}; // everything, runway filter off
+    const AerodromeListsState all = buildAllAerodromeLists(index, options);
+    EXPECT_EQ(all.count, 10);
+    EXPECT_FALSE(all.countOrange);
+    EXPECT_EQ(all.ListeExc, (Lines{"i - LFNO"}));
+}
+
+TEST(AerodromeLists, CompanyLists) {
+    const AerodromeListsState lists = buildCompanyLists({"LFPG|CDG|ST773-1", "LFPO|ORY", "", "LFOA|---|x"});
+    EXPECT_EQ(lists.List1, (Lines{"LFOA", "LFPG", "LFPO"}));
+    EXPECT_EQ(lists.List2, (Lines{"CDG", "ORY"}));
+    EXPECT_EQ(lists.count, 3);
+    EXPECT_TRUE(lists.companyMode);
+}
+
+TEST(AerodromeLists, TheEntryToShowAgain) {
+    const Lines list{"LFPG", "LFPO", "LFPOX"};
+    EXPECT_EQ(entryToRestore(list, "LFPO"), 1);
+    EXPECT_EQ(entryToRestore(list, "LFP"), 0);
+    EXPECT_EQ(entryToRestore(list, "ZZZZ"), 0);
+    EXPECT_EQ(entryToRestore(list, ""), 0);
+    EXPECT_EQ(entryToRestore({}, "LFPO"), -1);
+}
+
+} // namespace
+} // namespace orb

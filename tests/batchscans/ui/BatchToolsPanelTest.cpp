@@ -1,0 +1,90 @@
+#include "batchscans/ui/BatchToolsPanel.h"
+
+#include "common/TextFile.h"
+#include "mainwindow/MainControlsWidget.h"
+#include "mainwindow/MainWindow.h"
+#include "support/ScriptedDialogs.h"
+#include "support/TempDir.h"
+
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace orb {
+namespace {
+
+const FixedClock kDec13(makeLocalDateTime(2026, 12, 13, 10, 45, 50));
+const std::filesystem::path kFixtures = std::filesystem::path(ORBELINS_FIXTURE_DIR) / "mainwindow";
+
+class Batch : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::filesystem::copy_file(kFixtures / "APT2612-50.txt", tmp.path() / "APT2612.txt");
+        std::filesystem::copy_file(kFixtures / "StatusPPV2612-50.txt", tmp.path() / "StatusPPV2612.txt");
+        window = std::make_unique<MainWindow>(tmp.path(), kDec13, settings, dialogs);
+        ASSERT_TRUE(window->Form_Load());
+        controls = window->controls();
+        batch = window->batchTools();
+        batch->setFileOpener([this](const QString& path) { opened << path; });
+    }
+    std::vector<std::string> results() const {
+        std::vector<std::string> out;
+        for (int i = 0; i < controls->List18()->count(); ++i) {
+            out.push_back(controls->List18()->item(i)->text().toStdString());
+        }
+        return out;
+    }
+
+    test::TempDir tmp;
+    MemorySettings settings;
+    test::ScriptedDialogs dialogs;
+    std::unique_ptr<MainWindow> window;
+    MainControlsWidget* controls = nullptr;
+    BatchToolsPanel* batch = nullptr;
+    QStringList opened;
+};
+
+TEST_F(Batch, ShortRunwayScanOverTheCompanyListWritesListeTxt) {
+    EXPECT_EQ(window->state().options.Check8[8], 0);
+    EXPECT_EQ(batch->ListePisteCourte(), JobResult::Finished);
+    EXPECT_TRUE(window->state().lists.companyMode); // the lists were rebuilt restricted
+    const auto found = results();
+    ASSERT_EQ(found.size(), 10u); // one aerodrome in five has a 1219 m runway
+    EXPECT_EQ(found.front(), "LFAA");
+    EXPECT_EQ(controls->Label29()->text(), "100%");
+    EXPECT_EQ(controls->Label31()->text(), controls->OP(8)->text());
+    EXPECT_EQ(window->state().options.Check8[8], 0); // restored
+    EXPECT_EQ(settings.read("Data", "Terrains8"), "0");
+    EXPECT_TRUE(controls->List1()->isEnabled());     // the lock is gone
+
+    ASSERT_TRUE(batch->EnrListeTxt());
+    const auto text = readFileBytes(tmp.path() / "Liste.txt");
+    ASSERT_TRUE(text);
+    EXPECT_EQ(text->substr(0, 12), "LFAA\r\nLFAF\r\n");
+    EXPECT_EQ(text->substr(text->size() - 8), "LFBT\r\n\r\n");
+    EXPECT_EQ(opened.size(), 1);
+}
+
+TEST_F(Batch, PauseWaitsAndStopEndsTheScan) {
+    // Pause as the scan starts, stop a little later while it waits.
+    QTimer::singleShot(0, [this] { controls->OP(3)->click(); });
+    QTimer::singleShot(100, [this] {
+        EXPECT_EQ(controls->OP(3)->text(), "Reprendre");
+        EXPECT_TRUE(batch->jobRunning());
+        EXPECT_EQ(batch->ListeSansCarte(), JobResult::Refused); // no second scan meanwhile
+        controls->OP(4)->click();
+    });
+    EXPECT_EQ(batch->ListePisteCourte(), JobResult::Stopped);
+    EXPECT_LE(results().size(), 1u);
+    EXPECT_FALSE(batch->jobRunning());
+    EXPECT_EQ(window->state().options.Check8[8], 0); // the stop tool restored it
+    EXPECT_TRUE(controls->List1()->isEnabled());
+    EXPECT_EQ(dialogs.messages.size(), 1); // the refused second scan said so
+}
+
+TEST_F(Batch, EmptyResultListSavesOneLineEnd) {
+    ASSERT_TRUE(batch->EnrListeTxt());
+    EXPECT_EQ(*readFileBytes(tmp.path() / "Liste.txt"), "\r\n");
+}
+
+} // namespace
+} // namespace orb

@@ -1,0 +1,48 @@
+#include "cycles/CycleChoice.h"
+
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+namespace orb {
+namespace {
+
+using Lines = std::vector<std::string>;
+
+TEST(CycleChoice, CycleChoice) {
+    const auto dec2026 = makeLocalDateTime(2026, 12, 13);
+    struct Case {
+        std::vector<const char*> files;
+        bool swap;
+        const char* current;
+        const char* btn7;
+        bool btn43;
+        bool fellBack;
+        bool found;
+    };
+    const Case cases[] = {
+        {{"APT2612.txt"}, false, "2612", "", false, false, true},
+        {{"APT2612.txt", "APT2613.txt"}, false, "2612", "Voir 2613", true, false, true},
+        {{"APT2612.txt", "apt2611.TXT"}, false, "2612", "Voir 2611", false, false, true},
+        {{"APT2012.txt", "APT2101.txt", "APTold.txt"}, false, "2101", "", false, true, true},
+        {{"APT2612.txt", "APT2613.txt"}, true, "2613", "Voir 2612", true, false, true},
+        {{"APT2612.txt"}, true, "2612", "", false, false, true}, // next cycle missing: the calendar's
+        {{}, false, "", "", false, true, false},
+    };
+    for (const auto& c : cases) {
+        const test::TempDir tmp;
+        for (const char* f : c.files) {
+            tmp.write(f, "x");
+        }
+        const CycleCodes state{"2611", "2612", "2613"};
+        const CycleChoice choice = chooseCycle(tmp.path(), state, c.swap, dec2026);
+        EXPECT_EQ(choice.cycles.current, c.current) << c.files.size() << c.swap;
+        EXPECT_EQ(choice.btn7Caption, c.btn7) << c.current;
+        EXPECT_EQ(choice.btn43Visible, c.btn43) << c.current;
+        EXPECT_EQ(choice.fellBack, c.fellBack) << c.current;
+        EXPECT_EQ(choice.found, c.found) << c.current;
+    }
+}
+
+} // namespace
+} // namespace orb

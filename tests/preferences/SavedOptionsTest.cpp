@@ -1,0 +1,60 @@
+#include "preferences/SavedOptions.h"
+
+#include <gtest/gtest.h>
+
+namespace orb {
+namespace {
+
+using Lines = std::vector<std::string>;
+
+TEST(SavedOptions, SettingsOfTheLists) {
+    MemorySettings empty;
+    Options defaults;
+    EXPECT_FALSE(readInitialisationSettings(empty, defaults));
+    EXPECT_EQ(defaults.Minipiste, "2000");
+    EXPECT_EQ(defaults.TCouloir, "420");
+    EXPECT_EQ(defaults.TextLR, "1800");
+    EXPECT_EQ(defaults.Check8, (std::array<int, 9>{1, 1, 1, 1, 1, 1, 0, 1, 0}));
+    EXPECT_EQ(defaults.Export, (std::array<int, 7>{1, 1, 1, 1, 1, 1, 1}));
+
+    MemorySettings none;
+    for (int i = 0; i <= 7; ++i) {
+        none.save("data", "terrains" + std::to_string(i), "0"); // another spelling of the section
+    }
+    Options allOff;
+    EXPECT_TRUE(readInitialisationSettings(none, allOff));
+    EXPECT_EQ(allOff.Check8, (std::array<int, 9>{1, 1, 1, 1, 1, 1, 1, 1, 1}));
+
+    MemorySettings odd;
+    odd.save("Data", "Terrains1", "0");
+    odd.save("Data", "Terrains2", "abc");
+    odd.save("DATA", "MINIPISTE", "2500");
+    Options some;
+    some.Check8[2] = 0;
+    EXPECT_TRUE(readInitialisationSettings(odd, some));
+    EXPECT_EQ(some.Check8[1], 0);
+    EXPECT_EQ(some.Check8[2], 0); // a text that is not a number leaves the box as it was
+    EXPECT_EQ(some.Minipiste, "2500");
+}
+
+TEST(SavedOptions, ExitSavesTheKeys) {
+    MemorySettings settings;
+    SessionState state;
+    state.shownIcao = "LFPG";
+    state.options.TextLR = "2100";
+    state.options.Check19 = 1;
+    state.options.Check[9] = 1;
+    state.options.Check9[1] = 0;
+    state.options.Check8[8] = 0;
+    saveExitSettings(settings, state);
+    EXPECT_EQ(settings.read("Data", "LAST"), "LFPG");
+    EXPECT_EQ(settings.read("data", "LR"), "2100");
+    EXPECT_EQ(settings.read("data", "C19"), "1");
+    EXPECT_EQ(settings.read("data", "C9"), "1");
+    EXPECT_EQ(settings.read("data", "C91"), "0");
+    EXPECT_EQ(settings.read("data", "C15"), "0");
+    EXPECT_EQ(settings.read("data", "Terrains8"), "1"); // even with the box unticked
+}
+
+} // namespace
+} // namespace orb

@@ -1,0 +1,61 @@
+#include "startup/Shutdown.h"
+
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+namespace orb {
+namespace {
+
+TEST(Shutdown, OffersOnlyTheExportFilesOfThisRun) {
+    const test::TempDir tmp;
+    const auto exp = tmp.write("EXP/briefing.html", "x");
+    const auto kml = tmp.write("Route.KML", "x");
+    const auto older = tmp.write("Old.kml", "x"); // from an earlier run: never offered
+    const auto elsewhere = tmp.write("Info.txt", "x");
+    std::filesystem::create_directories(tmp.path() / "Couloir");
+
+    EXPECT_FALSE(exportFilesToOffer(tmp.path(), {}));
+    EXPECT_FALSE(exportFilesToOffer(tmp.path(), {elsewhere, tmp.path() / "EXP" / "gone.html"}));
+
+    const auto onlyExp = exportFilesToOffer(tmp.path(), {exp});
+    ASSERT_TRUE(onlyExp);
+    EXPECT_EQ(onlyExp->word, "d'exportation");
+
+    const auto both = exportFilesToOffer(tmp.path(), {exp, kml, elsewhere});
+    ASSERT_TRUE(both);
+    EXPECT_EQ(both->word, "Google Earth");
+    EXPECT_EQ(both->files.size(), 2u);
+    const std::string question = exportQuestion(*both);
+    EXPECT_EQ(question.rfind("Vous avez créé des fichiers Google Earth, voulez-vous les supprimer ?", 0), 0u);
+    EXPECT_NE(question.find("briefing.html"), std::string::npos);
+    EXPECT_NE(question.find("Route.KML"), std::string::npos);
+
+    EXPECT_EQ(deleteExportFiles(*both), 2);
+    EXPECT_FALSE(std::filesystem::exists(exp));
+    EXPECT_FALSE(std::filesystem::exists(kml));
+    EXPECT_TRUE(std::filesystem::exists(older));
+    EXPECT_TRUE(std::filesystem::exists(tmp.path() / "EXP")); // folders stay
+}
+
+TEST(Shutdown, ConfigurationNoticeTimes) {
+    struct Case {
+        LocalDateTime at;
+        const char* tag;
+        bool shown;
+    };
+    const Case cases[] = {
+        {makeLocalDateTime(2026, 12, 13, 10, 15, 10), "NOKELMORA", true},
+        {makeLocalDateTime(2026, 12, 13, 10, 15, 30), "NOKELMORA", true},
+        {makeLocalDateTime(2026, 12, 13, 10, 15, 45), "NOKELMORA", false},
+        {makeLocalDateTime(2026, 12, 13, 10, 25, 10), "NOKELMORA", false},
+        {makeLocalDateTime(2020, 12, 30, 10, 5, 10), "NOKELMORA", false},
+        {makeLocalDateTime(2026, 12, 13, 10, 5, 10), "", false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(showKelmoraNotice(c.at, c.tag), c.shown);
+    }
+}
+
+} // namespace
+} // namespace orb

@@ -1,0 +1,258 @@
+// The web panel on the offscreen platform: pages of the data folder shown, other addresses
+// refused, the toolbar's NOTAM code, FIR list, printing and desktop hand-over, and closing.
+#include "webpanel/ui/WebPanel.h"
+
+#include "mainwindow/MainControlsWidget.h"
+#include "support/ScriptedDialogs.h"
+#include "support/TempDir.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QPrinter>
+#include <QSignalSpy>
+#include <QTest>
+#include <QWebEnginePage>
+#include <QWebEngineView>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace orb {
+namespace {
+
+constexpr int kLoadTimeoutMs = 30000;
+
+class WebPanelTest : public ::testing::Test {
+protected:
+    // The browser's sandbox refuses to start as root (test machines); the engine reads its flags
+    // when the first page is made, after this.
+    static void SetUpTestSuite() {
+        if (qEnvironmentVariableIsEmpty("QTWEBENGINE_CHROMIUM_FLAGS")) {
+            qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--no-sandbox");
+        }
+    }
+
+    WebPanelTest() {
+        state.RepData = tmp.path();
+        controls.resize(1200, 800);
+        controls.show();
+        panel.setDesktopOpener([this](const QUrl& url) {
+            handedToDesktop << url;
+            return true;
+        });
+    }
+
+    QUrl file(const char* name) const {
+        return QUrl::fromLocalFile(QString::fromStdString((tmp.path() / name).string()));
+    }
+    QWidget* frame17() const { return controls.frame(QStringLiteral("Frame17")); }
+
+    // The page's title once the browser has it (the load flag is not trusted).
+    bool waitForTitle(const QString& expected) {
+        // One question at a time: a flood of scripts keeps the page from loading.
+        QString title;
+        bool asking = false;
+        return QTest::qWaitFor(
+            [&] {
+                if (title == expected) {
+                    return true;
+                }
+                if (!asking) {
+                    asking = true;
+                    panel.view()->page()->runJavaScript(QStringLiteral("document.title"), [&](const QVariant& v) {
+                        title = v.toString();
+                        asking = false;
+                    });
+                }
+                return false;
+            },
+            kLoadTimeoutMs);
+    }
+
+    test::TempDir tmp;
+    MemorySettings settings;
+    test::ScriptedDialogs dialogs;
+    SessionState state;
+    MainControlsWidget controls;
+    WebPanel panel{controls, state, settings, dialogs};
+    QList<QUrl> handedToDesktop;
+};
+
+TEST_F(WebPanelTest, ShowsAPageOfTheDataFolderAndHandsItToTheDesktop) {
+    tmp.write("EXP/LFPG.html", "<html><head><title>Briefing LFPG</title></head><body>LFPG</body></html>");
+    ASSERT_TRUE(frame17()->isHidden());
+    ASSERT_TRUE(panel.showPage(file("EXP/LFPG.html")));
+    EXPECT_TRUE(frame17()->isVisible());
+    ASSERT_TRUE(waitForTitle(QStringLiteral("Briefing LFPG")));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::overrideCursor() == nullptr; }, kLoadTimeoutMs));
+    EXPECT_TRUE(controls.WB()->isVisible());
+    EXPECT_TRUE(dialogs.messages.isEmpty());
+
+    panel.Command28_Click(2);
+    ASSERT_EQ(handedToDesktop.size(), 1);
+    EXPECT_EQ(handedToDesktop[0], file("EXP/LFPG.html"));
+}
+
+TEST_F(WebPanelTest, RefusesScriptsAndFilesOutsideTheDataFolder) {
+    test::TempDir elsewhere;
+    const auto foreign = elsewhere.write("secret.html", "<html><head><title>Secret</title></head></html>");
+    const QUrl foreignUrl = QUrl::fromLocalFile(QString::fromStdString(foreign.string()));
+
+    EXPECT_FALSE(panel.showPage(QUrl(QStringLiteral("javascript:alert(1)"))));
+    EXPECT_FALSE(panel.showPage(foreignUrl));
+    EXPECT_FALSE(panel.showPage(file("EXP/../../etc/passwd")));
+    EXPECT_EQ(dialogs.messages.size(), 3);
+    EXPECT_TRUE(frame17()->isHidden());
+    EXPECT_TRUE(panel.view()->url().isEmpty());
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+
+    // A page that reached a foreign file by itself is not handed to the desktop.
+    panel.view()->setUrl(foreignUrl);
+    ASSERT_TRUE(waitForTitle(QStringLiteral("Secret")));
+    dialogs.messages.clear();
+    panel.Command28_Click(2);
+    EXPECT_TRUE(handedToDesktop.isEmpty());
+    EXPECT_EQ(dialogs.messages.size(), 1);
+}
+
+TEST_F(WebPanelTest, ScriptDialogsAreSilencedOnceAPageHasLoaded) {
+    tmp.write("hello.html", "<html><head><title>Hello</title><script>alert('bonjour')</script></head></html>");
+    ASSERT_TRUE(panel.showPage(file("hello.html")));
+    ASSERT_TRUE(waitForTitle(QStringLiteral("Hello")));
+    EXPECT_EQ(dialogs.messages, QStringList{QStringLiteral("Orbelins: bonjour")});
+
+    bool ran = false;
+    panel.view()->page()->runJavaScript(QStringLiteral("alert('encore'); 1"), [&ran](const QVariant&) { ran = true; });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ran; }, kLoadTimeoutMs));
+    EXPECT_EQ(dialogs.messages.size(), 1);
+}
+
+TEST_F(WebPanelTest, NotamTakesOnlyAFourCharacterCode) {
+    QSignalSpy notam(&panel, &WebPanel::notamRequested);
+    controls.T(0)->setText(QStringLiteral("LFPO"));
+    for (const char* ignored : {"LFP", "LFPGX", ""}) {
+        SCOPED_TRACE(ignored);
+        controls.Text4(4)->setText(QString::fromLatin1(ignored));
+        panel.Command28_Click(3);
+    }
+    EXPECT_EQ(notam.count(), 0);
+    EXPECT_TRUE(dialogs.messages.isEmpty());
+    EXPECT_EQ(controls.T(0)->text(), "LFPO");
+
+    controls.Text4(4)->setText(QStringLiteral("LF G")); // four characters, not a code
+    panel.Command28_Click(3);
+    EXPECT_EQ(notam.count(), 0);
+    EXPECT_EQ(dialogs.messages.size(), 1);
+    EXPECT_EQ(controls.T(0)->text(), "LFPO");
+
+    controls.Text4(4)->setText(QStringLiteral("lfpg"));
+    QTest::mouseClick(controls.Command28(3), Qt::LeftButton);
+    ASSERT_EQ(notam.count(), 1);
+    EXPECT_EQ(notam[0][0].toString(), "LFPG");
+    EXPECT_EQ(controls.T(0)->text(), "LFPG");
+}
+
+TEST_F(WebPanelTest, FirListFromTheDecodersFolder) {
+    QListWidget* firs = controls.List28();
+    firs->addItem(QStringLiteral("XXXX Before"));
+    QTest::mouseClick(controls.Command28(4), Qt::LeftButton); // no decoder configured
+    EXPECT_EQ(dialogs.messages, QStringList{QStringLiteral("Orbelins: Fichier absent ou Dravik Decoder Absent")});
+    EXPECT_EQ(firs->count(), 1);
+    EXPECT_TRUE(firs->isHidden());
+
+    settings.save("data", "DravikDecoder", (tmp.path() / "DravikDecoder.exe").string()); // no FIR file there
+    panel.Command28_Click(4);
+    EXPECT_EQ(dialogs.messages.size(), 2);
+    EXPECT_EQ(firs->count(), 1);
+
+    const std::filesystem::path fixtures = ORBELINS_FIXTURE_DIR;
+    settings.save("data", "DravikDecoder", (fixtures / "mainwindow" / "DravikDecoder.exe").string());
+    panel.Command28_Click(4);
+    EXPECT_EQ(dialogs.messages.size(), 2);
+    EXPECT_FALSE(firs->isHidden());
+    ASSERT_EQ(firs->count(), 8);
+    EXPECT_EQ(firs->item(0)->text(), "EBBU Brussels");
+    EXPECT_EQ(firs->item(5)->text(), "LFFF Paris");
+    EXPECT_EQ(firs->item(7)->text(), "LPPC Lisboa");
+
+    QSignalSpy chosen(&panel, &WebPanel::firChosen);
+    firs->setCurrentRow(5);
+    panel.List28_Click();
+    ASSERT_EQ(chosen.count(), 1);
+    EXPECT_EQ(chosen[0][0].toString(), "LFFF");
+    EXPECT_EQ(controls.Text4(4)->text(), "LFFF");
+    EXPECT_EQ(controls.T(0)->text(), "LFFF");
+}
+
+TEST_F(WebPanelTest, OutsidePagesComeFromTheirSettings) {
+    EXPECT_FALSE(panel.showInfoPage(QStringLiteral("LFPG")));
+    EXPECT_EQ(dialogs.messages,
+              QStringList{QStringLiteral("Orbelins: L'adresse de la page d'information n'est pas configurée.")});
+    EXPECT_TRUE(frame17()->isHidden());
+
+    settings.save("data", "PageInfoAero", "http://127.0.0.1:9/meteo.html");
+    EXPECT_FALSE(panel.showInfoPage(QStringLiteral("LF&G")));
+    EXPECT_TRUE(frame17()->isHidden());
+    ASSERT_TRUE(panel.showInfoPage(QStringLiteral("lfpg")));
+    EXPECT_TRUE(frame17()->isVisible());
+    EXPECT_EQ(panel.view()->url(), QUrl(QStringLiteral("http://127.0.0.1:9/meteo.html?icao=LFPG")));
+}
+
+TEST_F(WebPanelTest, HelpPageFollowsTheCompanyOption) {
+    panel.Command28_Click(1);
+    EXPECT_EQ(dialogs.messages, QStringList{QStringLiteral("Orbelins: L'adresse de la page d'aide n'est pas configurée.")});
+    EXPECT_TRUE(panel.view()->url().isEmpty());
+
+    settings.save("data", "AideUrl", "http://127.0.0.1:9/aide.html");
+    state.options.Check9[0] = 1;
+    panel.Command28_Click(1);
+    EXPECT_EQ(panel.view()->url(), QUrl(QStringLiteral("http://127.0.0.1:9/aide.html?zq=1")));
+}
+
+TEST_F(WebPanelTest, ClosingHidesThePanel) {
+    tmp.write("a.html", "<html><head><title>A</title></head></html>");
+    ASSERT_TRUE(panel.showPage(file("a.html")));
+    ASSERT_TRUE(waitForTitle(QStringLiteral("A")));
+    QSignalSpy closed(&panel, &WebPanel::closed);
+    QTest::mouseClick(controls.Command26(), Qt::LeftButton);
+    EXPECT_TRUE(frame17()->isHidden());
+    EXPECT_EQ(closed.count(), 1);
+
+    // Shown again, it keeps its page; the page's own request to close hides it, menu untouched.
+    frame17()->setVisible(true);
+    EXPECT_EQ(panel.view()->url(), file("a.html"));
+    emit panel.view()->page()->windowCloseRequested();
+    EXPECT_TRUE(frame17()->isHidden());
+    EXPECT_EQ(closed.count(), 1);
+}
+
+TEST_F(WebPanelTest, PrintsThePageToTheChosenPrinter) {
+    tmp.write("print.html", "<html><head><title>Print</title></head><body><h1>LFPG</h1></body></html>");
+    ASSERT_TRUE(panel.showPage(file("print.html")));
+    ASSERT_TRUE(waitForTitle(QStringLiteral("Print")));
+
+    int asked = 0;
+    panel.setPrinterChooser([&asked](QPrinter&) { return ++asked, false; }); // the user cancels
+    panel.Command28_Click(0);
+    EXPECT_EQ(asked, 1);
+
+    const QString pdf = QString::fromStdString((tmp.path() / "page.pdf").string());
+    panel.setPrinterChooser([&](QPrinter& printer) {
+        ++asked;
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+        return true;
+    });
+    QSignalSpy finished(&panel, &WebPanel::printFinished);
+    panel.Command28_Click(0);
+    panel.Command28_Click(0); // a second click while printing asks nothing
+    EXPECT_EQ(asked, 2);
+    ASSERT_TRUE(finished.wait(kLoadTimeoutMs));
+    EXPECT_TRUE(finished[0][0].toBool());
+    QFile out(pdf);
+    ASSERT_TRUE(out.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(out.read(4) == "%PDF");
+}
+
+} // namespace
+} // namespace orb
