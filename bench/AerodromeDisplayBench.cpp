@@ -21,7 +21,7 @@ const orb::NavaidIndex& navaids() {
 
 orb::DisplayInputs inputs(int Check2, bool exportMode) {
     orb::DisplayInputs in;
-    in.Check2 = Check2;
+    in.showNavaids = Check2;
     in.exportMode = exportMode;
     in.now = orb::makeLocalDateTime(2026, 7, 15, 12, 0);
     in.computerUtcOffset = std::chrono::hours(2);

@@ -12,15 +12,15 @@ const std::filesystem::path kSample = ORBELINS_SAMPLE_DIR;
 
 void BM_InitialisationOfTheWorldCycle(benchmark::State& state) {
     orb::Options options;
-    options.Check8[6] = 1; // the runway filter on, as it is at most desks
+    options.categoryFilter[6] = 1; // the runway filter on, as it is at most desks
     std::size_t listed = 0;
     for (auto _ : state) {
         const orb::CycleChoice choice =
             orb::chooseCycle(kSample, {}, false, orb::makeLocalDateTime(2026, 12, 13, 10, 0, 0));
         const auto index = orb::AerodromeIndex::load(kSample / orb::aerodromeFileName(choice.cycles.current));
         const auto lists = orb::buildAllAerodromeLists(index, options);
-        listed = lists.List1.size();
-        benchmark::DoNotOptimize(lists.List1.data());
+        listed = lists.icaoCodes.size();
+        benchmark::DoNotOptimize(lists.icaoCodes.data());
     }
     state.counters["listed"] = static_cast<double>(listed);
 }
@@ -31,7 +31,7 @@ void BM_ListsFromIndex(benchmark::State& state) {
     orb::Options options;
     for (auto _ : state) {
         const auto lists = orb::buildAllAerodromeLists(index, options);
-        benchmark::DoNotOptimize(lists.List1.data());
+        benchmark::DoNotOptimize(lists.icaoCodes.data());
     }
 }
 BENCHMARK(BM_ListsFromIndex)->Unit(benchmark::kMillisecond);

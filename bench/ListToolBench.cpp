@@ -35,7 +35,7 @@ void BM_TranslateWorldIataToIcao(benchmark::State& state) {
         const auto result = orb::translateList(lookup, worldIataList(), orb::ListToolMode::IataToIcao,
                                                [](int) { return false; });
         codes = result.codes;
-        benchmark::DoNotOptimize(result.Text2.data());
+        benchmark::DoNotOptimize(result.answers.data());
     }
     state.counters["codes"] = static_cast<double>(codes);
 }
@@ -45,17 +45,17 @@ void BM_TranslateWorldIataToName(benchmark::State& state) {
     for (auto _ : state) {
         const orb::ListToolLookup lookup(aerodromes());
         const auto result = orb::translateList(lookup, worldIataList(), orb::ListToolMode::IataToName);
-        benchmark::DoNotOptimize(result.Text2.data());
+        benchmark::DoNotOptimize(result.answers.data());
     }
 }
 BENCHMARK(BM_TranslateWorldIataToName)->Unit(benchmark::kMillisecond);
 
 void BM_SortWorldIcaoList(benchmark::State& state) {
     const orb::ListToolLookup lookup(aerodromes());
-    const std::string icaoList = orb::translateList(lookup, worldIataList(), orb::ListToolMode::IataToIcao).Text2;
+    const std::string icaoList = orb::translateList(lookup, worldIataList(), orb::ListToolMode::IataToIcao).answers;
     for (auto _ : state) {
         const auto sorted = orb::sortCodeList(icaoList);
-        benchmark::DoNotOptimize(sorted.Text1.data());
+        benchmark::DoNotOptimize(sorted.sortedLines.data());
     }
 }
 BENCHMARK(BM_SortWorldIcaoList)->Unit(benchmark::kMillisecond);

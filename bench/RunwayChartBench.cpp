@@ -16,7 +16,7 @@ const std::vector<orb::AerodromeDisplay>& worldDisplays() {
         const orb::AerodromeIndex world = orb::AerodromeIndex::load(kSample / "APT2612.txt");
         const orb::NavaidIndex navaids = orb::NavaidIndex::load(kSample / "Navaids2612.txt");
         orb::DisplayInputs in;
-        in.Check2 = 1;
+        in.showNavaids = 1;
         in.now = orb::makeLocalDateTime(2026, 7, 15, 12, 0);
         std::vector<orb::AerodromeDisplay> out;
         out.reserve(world.records().size());
@@ -31,7 +31,7 @@ const std::vector<orb::AerodromeDisplay>& worldDisplays() {
 void drawWorld(benchmark::State& state, int Check2) {
     const auto& displays = worldDisplays();
     orb::ChartOptions options;
-    options.Check2 = Check2;
+    options.showNavaids = Check2;
     for (auto _ : state) {
         for (const orb::AerodromeDisplay& d : displays) {
             orb::RecordingCanvas canvas(orb::kCarteWidthTw, orb::kCarteHeightTw);

@@ -12,7 +12,7 @@ namespace {
 const std::vector<orb::AerodromeDisplay>& worldDisplays() {
     static const std::vector<orb::AerodromeDisplay> displays = [] {
         orb::DisplayInputs in;
-        in.Check2 = 1;
+        in.showNavaids = 1;
         in.now = orb::makeLocalDateTime(2026, 7, 15, 12, 0);
         std::vector<orb::AerodromeDisplay> out;
         const auto& world = orb::bench::sampleAerodromes();
@@ -28,7 +28,7 @@ const std::vector<orb::AerodromeDisplay>& worldDisplays() {
 void BM_RunwayChartImage_World(benchmark::State& state) {
     const auto& displays = worldDisplays();
     orb::ChartOptions options;
-    options.Check2 = 1;
+    options.showNavaids = 1;
     for (auto _ : state) {
         for (const orb::AerodromeDisplay& d : displays) {
             const orb::RenderedChart chart = orb::renderRunwayChart(d, orb::kCarteSizePx, options);

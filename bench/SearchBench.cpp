@@ -37,10 +37,10 @@ void BM_SearchKeystroke(benchmark::State& state) {
     const std::size_t strokes = icao.size() + iata.size() + name.size();
     for (auto _ : state) {
         for (const auto& p : icao) {
-            benchmark::DoNotOptimize(orb::firstEntryStartingWith(worldLists().List1, p, 4));
+            benchmark::DoNotOptimize(orb::firstEntryStartingWith(worldLists().icaoCodes, p, 4));
         }
         for (const auto& p : iata) {
-            benchmark::DoNotOptimize(orb::firstEntryStartingWith(worldLists().List2, p, 3));
+            benchmark::DoNotOptimize(orb::firstEntryStartingWith(worldLists().iataCodes, p, 3));
         }
         for (const auto& p : name) {
             std::string shown;
@@ -55,7 +55,7 @@ void BM_SearchKeystroke(benchmark::State& state) {
 BENCHMARK(BM_SearchKeystroke)->Unit(benchmark::kMicrosecond);
 
 void BM_SelectAerodrome(benchmark::State& state) {
-    const auto& list = worldLists().List1;
+    const auto& list = worldLists().icaoCodes;
     std::size_t i = 0;
     for (auto _ : state) {
         benchmark::DoNotOptimize(orb::selectByIcao(world(), list[i++ % list.size()]));

@@ -17,8 +17,8 @@ bool startsWith(std::string_view line, std::string_view prefix) {
 
 } // namespace
 
-int seuilMinipiste(std::string_view MinipisteText) {
-    const double n = roundHalfEven(ValLocale(MinipisteText));
+int seuilMinipiste(std::string_view thresholdText) {
+    const double n = roundHalfEven(ValLocale(thresholdText));
     return static_cast<int>(
         std::clamp(n, double(std::numeric_limits<short>::min()), double(std::numeric_limits<short>::max())));
 }
@@ -26,7 +26,7 @@ int seuilMinipiste(std::string_view MinipisteText) {
 // The steps run in the order the panel has always been filled in, so that a reader of this and
 // of the window code finds each control's content at the same place. Steps that belong to other
 // parts of the program are named where they run; the window (or the caller) runs them.
-AerodromeDisplay computeDisplay(std::string_view Text1, const NavaidIndex& navaids, const DisplayInputs& in) {
+AerodromeDisplay computeDisplay(std::string_view recordText, const NavaidIndex& navaids, const DisplayInputs& in) {
     AerodromeDisplay d;
     d.exportMode = in.exportMode;
     const bool full = !in.exportMode;
@@ -36,24 +36,24 @@ AerodromeDisplay computeDisplay(std::string_view Text1, const NavaidIndex& navai
     // Step 2, world map: EffaceCarteMonde clears the map's overlay (the world map's painter).
 
     // Step 5: header fields from the first line's tags, the country and the title.
-    d.header = readHeaderFields(Text1, ValLocale(std::string_view(in.Minipiste)), full);
+    d.header = readHeaderFields(recordText, ValLocale(std::string_view(in.shortRunwayThresholdM)), full);
     d.header.cycleIndicator = MajInfoCycle(d.header.cycle, in.now);
-    // Step 5, programme window and route tools: the window writes T(0) into Alternate.Text2 or
-    // Alternate.Text3 when that window has been opened, and into Text4(1) when Frame2 is shown
+    // Step 5, programme window and route tools: the window writes T(0) into Alternate.answers or
+    // Alternate.listsSource when that window has been opened, and into Text4(1) when Frame2 is shown
     // and FraCouloir is not.
 
     // Step 6 (not in export mode): MSA records, elevation and main navaid (read with the header),
     // frequencies.
     if (full) {
-        d.msaRecords = msaRecords(Text1);
-        if (tagPosition(Text1, "co") != 0) {
-            d.frequencies = frequencyEntries(restOfTagLine(Text1, "co"));
+        d.msaRecords = msaRecords(recordText);
+        if (tagPosition(recordText, "co") != 0) {
+            d.frequencies = frequencyEntries(restOfTagLine(recordText, "co"));
         }
     }
 
     // Step 7: one pass over the record's lines: ILS lines, the position, the runway lines.
     float highestMsaHundredsFt = 0;
-    for (std::string_view line : recordTextLines(Text1)) {
+    for (std::string_view line : recordTextLines(recordText)) {
         if (startsWith(line, "[ils")) {
             if (full) {
                 if (auto ils = ilsLine(line)) {
@@ -66,10 +66,10 @@ AerodromeDisplay computeDisplay(std::string_view Text1, const NavaidIndex& navai
         } else if (startsWith(line, "RW")) {
             d.runways.push_back(describeRunway(line));
         } else if (startsWith(line, "msa")) {
-            scanMsaLine(line, highestMsaHundredsFt, d.CentreMSA);
+            scanMsaLine(line, highestMsaHundredsFt, d.highestMsaCentre);
         }
     }
-    d.AltMSAMax = highestMsaHundredsFt * 100;
+    d.highestMsaFt = highestMsaHundredsFt * 100;
 
     // Step 8: a list export needs nothing more.
     if (!full) {
@@ -86,20 +86,20 @@ AerodromeDisplay computeDisplay(std::string_view Text1, const NavaidIndex& navai
     // the sun on the world map (sun position and world map).
 
     // Step 10: runway labels and legend, at most 20.
-    const int seuil = seuilMinipiste(in.Minipiste);
+    const int seuil = seuilMinipiste(in.shortRunwayThresholdM);
     const std::size_t labelled = std::min(d.runways.size(), kRunwayLabelCount);
     for (std::size_t i = 0; i < labelled; ++i) {
         d.runwayLabels.push_back(runwayLabel(d.runways[i], seuil, d.legend));
     }
 
     // Step 11: procedure pages and List15.
-    d.procedures = readProcedures(Text1);
+    d.procedures = readProcedures(recordText);
 
     // Step 12: the record line counter.
-    d.header.lineCounter = lineCounter(Text1);
+    d.header.lineCounter = lineCounter(recordText);
 
     // Step 13: the navaids around the aerodrome.
-    if (in.Check2 == 1) {
+    if (in.showNavaids == 1) {
         d.navaids = ChargeNavaidsProches(navaids, d.position.arinc);
     }
 
@@ -112,8 +112,8 @@ AerodromeDisplay computeDisplay(std::string_view Text1, const NavaidIndex& navai
 
     // Step 15: with Check4, the approach types per runway replace the captions and tooltips of the
     // runway labels (AffApprochesPistes, approach types); otherwise the displaced-threshold notes.
-    d.followUps.writeApproachTypes = in.Check4 == 1;
-    if (in.Check4 != 1) {
+    d.followUps.writeApproachTypes = in.approachTypesInRunwayLabels == 1;
+    if (in.approachTypesInRunwayLabels != 1) {
         for (RunwayLabel& label : d.runwayLabels) {
             label.toolTip = displacedThresholdToolTip(label);
         }
@@ -121,17 +121,17 @@ AerodromeDisplay computeDisplay(std::string_view Text1, const NavaidIndex& navai
 
     // Step 16: without Check4, TraceCarte draws the runway chart from this object and fills List12
     // (runway charts).
-    d.followUps.drawRunwayChart = in.Check4 == 0;
+    d.followUps.drawRunwayChart = in.approachTypesInRunwayLabels == 0;
 
     // Steps 17 to 21: visibility of the panel's frames (step 18's tabs come with the pages).
-    d.visibility.FraAMSA = !d.msaRecords.empty();
-    d.visibility.Fraregrou200 = !d.runwayLabels.empty() && !d.runwayLabels[0].caption.empty();
-    d.visibility.Fraregrou100 = true;
-    d.visibility.CarteAndFrame6 = !d.header.icao.empty();
+    d.visibility.msaFrames = !d.msaRecords.empty();
+    d.visibility.runwayPanel = !d.runwayLabels.empty() && !d.runwayLabels[0].caption.empty();
+    d.visibility.statusPanel = true;
+    d.visibility.chartAndHeader = !d.header.icao.empty();
 
     // Step 22: AffStatut (fleet status panel, with the FMS coverage, writes T(14)) and then
     // RapportProgramme(0) (programme report and the security icons Image5(4), Image5(5)).
-    d.followUps.refreshFleetStatusAndProgramme = in.Check1 == 1 && in.InitFaite;
+    d.followUps.refreshFleetStatusAndProgramme = in.companyNetworkMode == 1 && in.listsInitialised;
 
     // Step 23: EtatMiseAJour (updates) when the aerodrome-data stamp is more than 3 days old.
     d.followUps.refreshUpdateStatus =
@@ -142,10 +142,10 @@ AerodromeDisplay computeDisplay(std::string_view Text1, const NavaidIndex& navai
     // Step 25: the focus goes to Text2(2) (window).
 
     // Step 26: lists and frames shown when they have entries; the placeholders otherwise.
-    d.visibility.FraAfreq = !d.frequencies.empty();
-    d.visibility.List10 = !d.ilsLines.empty();
-    d.visibility.FraAApp = d.procedures.any();
-    auto& placeholder = d.visibility.Label14;
+    d.visibility.frequencyFrame = !d.frequencies.empty();
+    d.visibility.ilsList = !d.ilsLines.empty();
+    d.visibility.procedureFrame = d.procedures.any();
+    auto& placeholder = d.visibility.emptySectionNotices;
     placeholder[0] = placeholder[6] = d.msaRecords.empty();
     placeholder[1] = d.frequencies.empty();
     placeholder[2] = !d.procedures.any();

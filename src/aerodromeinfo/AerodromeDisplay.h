@@ -3,9 +3,8 @@
 // from its record into one value object. The main window paints it; the chart, the exports, the
 // reports and the batch tools read the same object, never a widget.
 //
-// Field names keep the names of the controls that show them (T(0)..T(14), Piste(i), SD(i),
-// List7, List8, List9(0..2), LabPROC(0..2), List10, List11, List3/List4, TMSA, List5, HLoc,
-// Label14(i)...), in comments where a plain English name reads better.
+// Fields are named for what they hold; a comment names the control that shows a field where
+// that helps to find it in the window (T(0)..T(14), Piste(i), SD(i), List7...).
 #include "aerodromeinfo/AerodromeLocalTime.h"
 #include "aerodromeinfo/HeaderFields.h"
 #include "aerodromeinfo/MsaSectors.h"
@@ -33,19 +32,19 @@ struct DisplayInputs {
     // A list export is running (Text8's back colour is not white): only the header fields, the
     // position and the runway lines are computed.
     bool exportMode = false;
-    int Check1 = 0;                 // "Reseau ZQ": refresh the fleet status panel and the programme
-    int Check2 = 0;                 // "Navaids": list the navaids around the aerodrome
-    int Check4 = 0;                 // approach types in the runway labels instead of the chart
-    bool InitFaite = false;         // the aerodrome lists have been initialised once
-    std::string Minipiste = "2000"; // the short-runway threshold box, metres
+    int companyNetworkMode = 0;          // "Reseau ZQ": refresh the fleet status panel and the programme
+    int showNavaids = 0;                 // "Navaids": list the navaids around the aerodrome
+    int approachTypesInRunwayLabels = 0; // approach types in the runway labels instead of the chart
+    bool listsInitialised = false;       // the aerodrome lists have been initialised once
+    std::string shortRunwayThresholdM = "2000"; // the short-runway threshold box, metres
     LocalDateTime now{};            // the computer's present local date and time
     std::chrono::seconds computerUtcOffset{0};   // the computer's local time - UTC at `now`
     std::optional<LocalDateTime> majAptModified; // date of MAJAPT.TXT when the file exists
 };
 
-// SeuilMinipiste: the number of the threshold box to the nearest whole metre, halves to even,
+// The short-runway threshold: the number of the threshold box to the nearest whole metre, halves to even,
 // held within 16 bits.
-int seuilMinipiste(std::string_view MinipisteText);
+int seuilMinipiste(std::string_view thresholdText);
 
 // Label14(0..7): placeholders shown when a section of the panel is empty.
 inline constexpr std::array<const char*, 8> kPlaceholderCaptions = {
@@ -54,23 +53,25 @@ inline constexpr std::array<const char*, 8> kPlaceholderCaptions = {
 
 // Which frames and lists of the panel are shown after the display.
 struct PanelVisibility {
-    bool FraAMSA = false;        // and FraAMSA2: the aerodrome has an MSA centre (List4)
-    bool FraAfreq = false;       // List7 has entries
-    bool List10 = false;         // ILS lines
-    bool FraAApp = false;        // the three procedure pages hold at least one entry
-    bool Fraregrou200 = false;   // Piste(0) has a caption
-    bool Fraregrou100 = true;    // always shown
-    bool CarteAndFrame6 = false; // T(0) is not empty; when hidden List12 is cleared too
-    // Label14(i) shown when its section is empty. Index 5 ("no navaids in the chart") is set from
-    // List11; the chart, which keeps only the navaids inside its picture, may show it as well.
-    std::array<bool, 8> Label14{};
+    bool msaFrames = false;      // FraAMSA and FraAMSA2: the aerodrome has an MSA centre
+    bool frequencyFrame = false; // FraAfreq: there are frequencies
+    bool ilsList = false;        // List10: there are ILS lines
+    bool procedureFrame = false; // FraAApp: the three procedure pages hold at least one entry
+    bool runwayPanel = false;    // Fraregrou(200): the first runway label has a caption
+    bool statusPanel = true;     // Fraregrou(100): always shown
+    bool chartAndHeader = false; // Carte and Frame6: an aerodrome is shown; when hidden the chart's
+                                 // navaid list is cleared too
+    // The notices Label14(i) shown when their section is empty. Index 5 ("no navaids in the
+    // chart") is set from the navaid list; the chart, which keeps only the navaids inside its
+    // picture, may show it as well.
+    std::array<bool, 8> emptySectionNotices{};
 };
 
 // Work that belongs to other parts of the program and that the display starts, in its order.
 struct DisplayFollowUps {
-    bool writeApproachTypes = false;             // Check4 = 1: approach types into the runway labels
-    bool drawRunwayChart = false;                // Check4 = 0: the runway chart on Carte (fills List12)
-    bool refreshFleetStatusAndProgramme = false; // Check1 = 1 and InitFaite
+    bool writeApproachTypes = false;             // approach types into the runway labels
+    bool drawRunwayChart = false;                // otherwise the runway chart (fills its navaid list)
+    bool refreshFleetStatusAndProgramme = false; // company network mode, once the lists exist
     bool refreshUpdateStatus = false;            // MAJAPT.TXT is more than 3 days old
     int procedurePageToOpen = -1;                // LabPROC_Click(i): first page with entries, -1 none
 };
@@ -93,9 +94,9 @@ struct AerodromeDisplay {
     std::optional<std::size_t> selectedMsa;  // List4.ListIndex (and List3's)
     MsaSectorList msa;                       // TMSA(0..8), List5, Check7: the selected record
                                              // decoded, or the empty text when there is none
-    float AltMSAMax = 0;                     // MSAMaxi: highest sector altitude, feet
-    std::string CentreMSA;                   // MSACentre: its centre
-    std::vector<NearbyNavaid> navaids;       // List11 (Check2 = 1 only)
+    float highestMsaFt = 0;                  // highest sector altitude, feet
+    std::string highestMsaCentre;            // the MSA centre that holds it
+    std::vector<NearbyNavaid> navaids;       // List11 (only when showing navaids)
     ProcedurePages procedures;               // List9(0..2), LabPROC(0..2), List15
     LocalTimeBox localTime;                  // HLoc, Image8(0), Image8(1)
 
@@ -106,8 +107,8 @@ struct AerodromeDisplay {
     std::array<std::string, 15> T() const { return headerTexts(header); }
 };
 
-// The display of the aerodrome whose record is `Text1` (its lines each followed by CR LF).
-AerodromeDisplay computeDisplay(std::string_view Text1, const NavaidIndex& navaids,
+// The display of the aerodrome whose record is `recordText` (its lines each followed by CR LF).
+AerodromeDisplay computeDisplay(std::string_view recordText, const NavaidIndex& navaids,
                                 const DisplayInputs& inputs);
 
 // The display of one record of a cycle's aerodrome file.

@@ -122,27 +122,27 @@ AerodromePosition readPosition(std::string_view liLine) {
     return out;
 }
 
-AerodromeHeader readHeaderFields(std::string_view Text1, double minipisteM, bool full) {
+AerodromeHeader readHeaderFields(std::string_view recordText, double minipisteM, bool full) {
     AerodromeHeader h;
 
     // Use and time zone: "ho" and five characters.
-    if (const std::size_t ho = tagPosition(Text1, "ho"); ho != 0) {
+    if (const std::size_t ho = tagPosition(recordText, "ho"); ho != 0) {
         h.hasUseAndZone = true;
-        h.useAndZone = decodeUseAndZone(Mid(Text1, static_cast<long>(ho) + 2, 5));
+        h.useAndZone = decodeUseAndZone(Mid(recordText, static_cast<long>(ho) + 2, 5));
     }
 
     // Longest runway: the figure after "lr", in feet.
-    if (tagPosition(Text1, "lr") != 0) {
-        h.longestRunway = longestRunway(Val(restOfTagLine(Text1, "lr")), minipisteM);
+    if (tagPosition(recordText, "lr") != 0) {
+        h.longestRunway = longestRunway(Val(restOfTagLine(recordText, "lr")), minipisteM);
     }
 
-    h.icao = Mid(Text1, 3, 4);
+    h.icao = Mid(recordText, 3, 4);
 
-    const std::size_t ia = tagPosition(Text1, "ia");
-    h.iata = ia != 0 ? Mid(Text1, static_cast<long>(ia) + 2, 3) : "---";
+    const std::size_t ia = tagPosition(recordText, "ia");
+    h.iata = ia != 0 ? Mid(recordText, static_cast<long>(ia) + 2, 3) : "---";
 
     // Name, country and title.
-    const std::string name = nameInTitleCase(fieldUpTo(Text1, "no", "@").value_or(""));
+    const std::string name = nameInTitleCase(fieldUpTo(recordText, "no", "@").value_or(""));
     const std::string country = PaysOACI(h.icao);
     if (country != "XXX" && !country.empty()) {
         h.title = std::string(trim(name + " (" + country + ")"));
@@ -152,36 +152,36 @@ AerodromeHeader readHeaderFields(std::string_view Text1, double minipisteM, bool
     }
     h.name = name;
 
-    if (const std::size_t cy = tagPosition(Text1, "cy"); cy != 0) {
-        h.cycle = Mid(Text1, static_cast<long>(cy) + 2, 4);
+    if (const std::size_t cy = tagPosition(recordText, "cy"); cy != 0) {
+        h.cycle = Mid(recordText, static_cast<long>(cy) + 2, 4);
     }
 
-    h.variationText = fieldUpTo(Text1, "@", "al").value_or("");
+    h.variationText = fieldUpTo(recordText, "@", "al").value_or("");
     h.variationTrueNorth = h.variationText.find('T') != std::string::npos;
     h.variationBackColour = h.variationTrueNorth ? colour::kRed : colour::kWhite;
 
     if (full) {
-        if (const auto elevation = fieldUpTo(Text1, "al", "'")) {
+        if (const auto elevation = fieldUpTo(recordText, "al", "'")) {
             h.elevationText = *elevation + "'";
             h.elevationFt = Val(*elevation);
         }
-        if (tagPosition(Text1, "na") != 0) {
-            h.mainNavaid = fieldUpTo(Text1, "na", "po").value_or("");
+        if (tagPosition(recordText, "na") != 0) {
+            h.mainNavaid = fieldUpTo(recordText, "na", "po").value_or("");
         }
     }
     return h;
 }
 
-LineCounter lineCounter(std::string_view Text1) {
+LineCounter lineCounter(std::string_view recordText) {
     LineCounter out;
-    std::size_t k = tagPosition(Text1, "ia");
+    std::size_t k = tagPosition(recordText, "ia");
     if (k == 0) {
-        k = tagPosition(Text1, "cy");
+        k = tagPosition(recordText, "cy");
     }
     if (k < 7) {
         return out; // neither tag (or a code shorter than four characters): no counter
     }
-    out.text = Mid(Text1, 7, static_cast<long>(k) - 7) + " Lignes";
+    out.text = Mid(recordText, 7, static_cast<long>(k) - 7) + " Lignes";
     out.alert = Val(out.text) > 1000;
     out.foreColour = out.alert ? colour::kRed : colour::kGrey;
     return out;

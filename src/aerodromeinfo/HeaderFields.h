@@ -98,9 +98,9 @@ std::array<std::string, 15> headerTexts(const AerodromeHeader& header);
 
 // Reads the header fields that come from the record's tags (all but the cycle indicator and the
 // line counter). `full` false is the export mode: elevation and main navaid stay empty.
-AerodromeHeader readHeaderFields(std::string_view Text1, double minipisteM, bool full);
+AerodromeHeader readHeaderFields(std::string_view recordText, double minipisteM, bool full);
 
 // The line counter of the record; empty when the record has neither "ia" nor "cy".
-LineCounter lineCounter(std::string_view Text1);
+LineCounter lineCounter(std::string_view recordText);
 
 } // namespace orb

@@ -36,13 +36,13 @@ MsaSectorList ListeMSA(std::string_view msaText) {
         s.radiusText = Mid(text, p + 9, 2);
         s.line = s.fromText + "° - " + s.toText + "° - " + formatNumber(altitudeFt, "0") + "' " +
                  s.radiusText + "Nm";
-        out.TMSA1to7[static_cast<std::size_t>(k)] = s.line;
+        out.sectorLines[static_cast<std::size_t>(k)] = s.line;
         out.sectors.push_back(std::move(s));
     }
     for (const MsaSector& s : out.sectors) {
         const std::string radius = Right(s.line, 4);
-        if (std::find(out.List5.begin(), out.List5.end(), radius) == out.List5.end()) {
-            out.List5.push_back(radius);
+        if (std::find(out.radiusTexts.begin(), out.radiusTexts.end(), radius) == out.radiusTexts.end()) {
+            out.radiusTexts.push_back(radius);
         }
     }
     const std::string indicator = Mid(text, 120, 1);

@@ -28,9 +28,9 @@ enum class MagneticNorthEffect {
 struct MsaSectorList {
     std::string centre;                  // TMSA(0): columns 14-18, trimmed
     std::vector<MsaSector> sectors;      // sectors 1 to 7 up to the first altitude of 0
-    std::array<std::string, 7> TMSA1to7; // TMSA(1)..TMSA(7): the sector lines, "" beyond the last
+    std::array<std::string, 7> sectorLines; // TMSA(1)..TMSA(7): the sector lines, "" beyond the last
     std::string aerodrome;               // TMSA(8): columns 7-10, shown even when empty
-    std::vector<std::string> List5;      // distinct radius texts "25Nm", first appearance order
+    std::vector<std::string> radiusTexts;   // List5: distinct radius texts "25Nm", first appearance order
     MagneticNorthEffect northEffect = MagneticNorthEffect::None;
 };
 

@@ -89,16 +89,16 @@ int ProcedurePages::firstPageWithEntries() const {
     return -1;
 }
 
-ProcedurePages readProcedures(std::string_view Text1) {
+ProcedurePages readProcedures(std::string_view recordText) {
     ProcedurePages out;
-    for (const std::string& part : barEntries(restOfTagLine(Text1, "ap"))) {
+    for (const std::string& part : barEntries(restOfTagLine(recordText, "ap"))) {
         const std::string a = cutApproachEntry(part);
-        out.List15.push_back(approachRunwayItem(a));
+        out.approachRunwayCodes.push_back(approachRunwayItem(a));
         out.pages[0].entries.push_back(approachDisplayName(a));
     }
     const char* tags[] = {"st", "si"};
     for (std::size_t page = 1; page <= 2; ++page) {
-        for (std::string& part : barEntries(restOfTagLine(Text1, tags[page - 1]))) {
+        for (std::string& part : barEntries(restOfTagLine(recordText, tags[page - 1]))) {
             if (!trim(part).empty()) {
                 out.pages[page].entries.push_back(std::move(part));
             }

@@ -31,14 +31,14 @@ struct ProcedurePage {
 
 struct ProcedurePages {
     std::array<ProcedurePage, 3> pages; // 0 approaches, 1 STARs, 2 SIDs
-    std::vector<std::string> List15;    // one "runway code" item per approach
+    std::vector<std::string> approachRunwayCodes; // List15: one "runway code" item per approach
     bool any() const;                   // FraAApp is shown
     int firstPageWithEntries() const;   // the page opened after a display, -1 for none
 };
 
 // The three pages of a record text. A record without "ap", "st" or "si" leaves that page empty
 // (its tab shows 0). STAR and SID entries that are blank once trimmed are left out.
-ProcedurePages readProcedures(std::string_view Text1);
+ProcedurePages readProcedures(std::string_view recordText);
 
 // Above this many entries a tab turns red.
 inline constexpr std::size_t kProcedureTabAlertAbove = 149;

@@ -43,21 +43,21 @@ std::optional<IlsLine> ilsLine(std::string_view line) {
     return out;
 }
 
-std::vector<MsaRecord> msaRecords(std::string_view Text1) {
+std::vector<MsaRecord> msaRecords(std::string_view recordText) {
     std::vector<MsaRecord> out;
     std::size_t from = 0;
     while (out.size() < kMaxMsaRecords) {
-        const std::size_t at = Text1.find("msa", from);
+        const std::size_t at = recordText.find("msa", from);
         if (at == std::string_view::npos) {
             break;
         }
         const std::size_t start = at + 3;
-        std::size_t end = Text1.find_first_of("\r\n", start);
+        std::size_t end = recordText.find_first_of("\r\n", start);
         if (end == std::string_view::npos) {
-            end = Text1.size();
+            end = recordText.size();
         }
         MsaRecord r;
-        r.text = std::string(Text1.substr(start, end - start));
+        r.text = std::string(recordText.substr(start, end - start));
         r.centre = Mid(r.text, 14, 5);
         out.push_back(std::move(r));
         from = start;

@@ -42,7 +42,7 @@ struct MsaRecord {
 
 // The MSA records of a record text, in record order, at most 7 (the panel lists no more).
 inline constexpr std::size_t kMaxMsaRecords = 7;
-std::vector<MsaRecord> msaRecords(std::string_view Text1);
+std::vector<MsaRecord> msaRecords(std::string_view recordText);
 
 // The centre to select in List4: the first whose trimmed text equals the trimmed main navaid;
 // 0 when none does or the navaid is empty; none when there is no centre.

@@ -37,15 +37,15 @@ long listRunwayMetres(const AerodromeRecord& record) {
 AerodromeListsState buildAllAerodromeLists(const AerodromeIndex& index, const Options& options) {
     AerodromeListsState lists;
     for (std::string_view line : index.headerLines()) {
-        lists.Text3.append(line);
-        lists.Text3 += "\r\n";
+        lists.listsSource.append(line);
+        lists.listsSource += "\r\n";
     }
-    const double minimumM = Val(options.TextLR);
-    const auto& check8 = options.Check8;
+    const double minimumM = Val(options.filterMinRunwayM);
+    const auto& check8 = options.categoryFilter;
     std::string previousCode;
-    lists.List1.reserve(index.size());
-    lists.List2.reserve(index.size());
-    lists.List16.reserve(index.size());
+    lists.icaoCodes.reserve(index.size());
+    lists.iataCodes.reserve(index.size());
+    lists.byWeight.reserve(index.size());
     for (const AerodromeRecord& r : index.records()) {
         // A line without "ho" has no type: the original read the line's "i" there, kept here so
         // that such a record is always left out, under the same letter.
@@ -55,60 +55,60 @@ AerodromeListsState buildAllAerodromeLists(const AerodromeIndex& index, const Op
         if (runwayM > minimumM || check8[6] == 0) {
             listed = categoryKept(type, check8);
             if (!listed) {
-                lists.ListeExc.push_back(std::string(1, type) + " - " + r.icao);
+                lists.leftOutByFilter.push_back(std::string(1, type) + " - " + r.icao);
             }
             if (check8[5] == 0 && hasDigit(r.icao)) {
                 listed = false;
-                lists.ListeExc.push_back(std::string(1, type) + " - " + r.icao);
+                lists.leftOutByFilter.push_back(std::string(1, type) + " - " + r.icao);
             }
         } else {
-            lists.ListeExc.push_back(" " + formatNumber(static_cast<double>(runwayM), "0000") + " m " + r.icao);
+            lists.leftOutByFilter.push_back(" " + formatNumber(static_cast<double>(runwayM), "0000") + " m " + r.icao);
             lists.countOrange = true;
         }
         if (listed && !trim(r.icao).empty() && r.icao != previousCode) {
             ++lists.count;
-            lists.List1.push_back(r.icao);
-            lists.List16.push_back(formatNumber(Val(r.weight), "0000") + r.icao);
+            lists.icaoCodes.push_back(r.icao);
+            lists.byWeight.push_back(formatNumber(Val(r.weight), "0000") + r.icao);
             if (!r.iata.empty() && Val(r.iata) == 0) {
-                lists.List2.push_back(r.iata);
+                lists.iataCodes.push_back(r.iata);
             }
         }
         previousCode = r.icao;
     }
-    sortListBox(lists.List1);
-    sortListBox(lists.List2);
-    sortListBox(lists.ListeExc);
-    sortListBox(lists.List16);
+    sortListBox(lists.icaoCodes);
+    sortListBox(lists.iataCodes);
+    sortListBox(lists.leftOutByFilter);
+    sortListBox(lists.byWeight);
     return lists;
 }
 
 AerodromeListsState buildCompanyLists(const std::vector<std::string>& statusLines) {
     AerodromeListsState lists;
     lists.companyMode = true;
-    lists.Text3 = "Orbelins présents dans la documentation compagnie.";
+    lists.listsSource = "Orbelins présents dans la documentation compagnie.";
     for (const std::string& line : statusLines) {
         if (line.empty()) {
             continue;
         }
-        lists.List1.push_back(Left(line, 4));
+        lists.icaoCodes.push_back(Left(line, 4));
         const std::string iata = Mid(line, 6, 3);
         if (iata != "---") {
-            lists.List2.push_back(iata);
+            lists.iataCodes.push_back(iata);
         }
         ++lists.count;
     }
-    sortListBox(lists.List1);
-    sortListBox(lists.List2);
+    sortListBox(lists.icaoCodes);
+    sortListBox(lists.iataCodes);
     return lists;
 }
 
-int entryToRestore(const std::vector<std::string>& list1, std::string_view lastCode) {
-    if (list1.empty()) {
+int entryToRestore(const std::vector<std::string>& icaoCodes, std::string_view lastCode) {
+    if (icaoCodes.empty()) {
         return -1;
     }
     if (!lastCode.empty()) {
-        for (std::size_t i = 0; i < list1.size(); ++i) {
-            if (std::string_view(list1[i]).substr(0, lastCode.size()) == lastCode) {
+        for (std::size_t i = 0; i < icaoCodes.size(); ++i) {
+            if (std::string_view(icaoCodes[i]).substr(0, lastCode.size()) == lastCode) {
                 return static_cast<int>(i);
             }
         }

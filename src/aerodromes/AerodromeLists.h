@@ -12,15 +12,15 @@ namespace orb {
 
 // The aerodrome lists of the current cycle.
 struct AerodromeListsState {
-    std::vector<std::string> List1;    // ICAO codes, sorted
-    std::vector<std::string> List2;    // IATA codes, sorted
-    std::vector<std::string> ListeExc; // aerodromes the category filter leaves out
-    std::vector<std::string> List16;   // weight and code, sorted
-    std::vector<std::string> List17;
-    std::string Text3;                 // where the lists come from (the file's header lines)
-    int count = 0;                     // entries added to List1
-    bool countOrange = false;          // the filter leaves aerodromes out
-    bool companyMode = false;          // lists of the company documentation ("Manex")
+    std::vector<std::string> icaoCodes;       // the ICAO list (List1), in list-box order
+    std::vector<std::string> iataCodes;       // the IATA list (List2), in list-box order
+    std::vector<std::string> leftOutByFilter; // "<type> - <code>" or " <metres> m <code>": what the
+                                              // category filter leaves out (ListeExc), sorted
+    std::vector<std::string> byWeight;        // "<weight, 4 digits><code>", sorted
+    std::string listsSource;                  // where the lists come from (the file's header lines)
+    int count = 0;                            // entries added to the ICAO list
+    bool countOrange = false;                 // the filter leaves aerodromes out
+    bool companyMode = false;                 // lists of the company documentation ("Manex")
 };
 
 // The lists of every aerodrome of the file that passes the category filter.
@@ -34,6 +34,6 @@ long listRunwayMetres(const AerodromeRecord& record);
 
 // The List1 entry to show again: the first beginning with `lastCode`, else the first entry;
 // -1 when the list is empty.
-int entryToRestore(const std::vector<std::string>& list1, std::string_view lastCode);
+int entryToRestore(const std::vector<std::string>& icaoCodes, std::string_view lastCode);
 
 } // namespace orb

@@ -13,14 +13,14 @@ Selection select(const AerodromeIndex& index, const AerodromeRecord* record) {
     s.found = true;
     s.icao = record->icao;
     s.cycle = record->cycle;
-    s.Text1 = index.recordText(*record);
+    s.recordText = index.recordText(*record);
     float highest = 0;
     for (std::string_view line : index.recordLines(*record)) {
         if (line.substr(0, 3) == "msa") {
-            scanMsaLine(line, highest, s.CentreMSA);
+            scanMsaLine(line, highest, s.highestMsaCentre);
         }
     }
-    s.AltMSAMax = highest * 100;
+    s.highestMsaFt = highest * 100;
     return s;
 }
 

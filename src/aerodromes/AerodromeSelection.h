@@ -10,11 +10,11 @@ namespace orb {
 
 struct Selection {
     bool found = false;
-    std::string Text1;       // the record, every line followed by CR LF
+    std::string recordText;  // the record, every line followed by CR LF
     std::string icao;
     std::string cycle;       // the record's "cy" cycle
-    float AltMSAMax = 0;     // highest defined sector altitude, feet (0 when none)
-    std::string CentreMSA;   // identifier of the MSA centre that holds it
+    float highestMsaFt = 0;  // highest defined sector altitude, feet (0 when none)
+    std::string highestMsaCentre; // identifier of the MSA centre that holds it
 };
 
 // The aerodrome of `icao` (List1) or of `iata` (List2) from the cycle's index.

@@ -112,18 +112,18 @@ ListTranslation translateList(const ListToolLookup& lookup, std::string_view tex
     }
     const auto add = [&](const std::string& code) {
         const std::string answer = lookup.answer(code, mode);
-        out.Text2 += answer;
-        out.Text5 += code;
-        out.Text5 += ':';
-        out.Text5 += answer;
+        out.answers += answer;
+        out.codedAnswers += code;
+        out.codedAnswers += ':';
+        out.codedAnswers += answer;
     };
     add(pieces[0]);
     out.codes = pieces[0].empty() ? 0 : 1;
     const std::size_t n = pieces.size() - 1;
     for (std::size_t i = 1; i <= n; ++i) {
         if (!pieces[i].empty()) {
-            out.Text2 += "\r\n";
-            out.Text5 += "\r\n";
+            out.answers += "\r\n";
+            out.codedAnswers += "\r\n";
             add(pieces[i]);
         }
         if (progress && progress(static_cast<int>(i * 100 / n))) {
@@ -148,8 +148,8 @@ SortedList sortCodeList(std::string_view text) {
     SortedList out;
     out.count = entries.size();
     for (const std::string& e : entries) {
-        out.Text1 += e;
-        out.Text1 += "\r\n";
+        out.sortedLines += e;
+        out.sortedLines += "\r\n";
     }
     return out;
 }

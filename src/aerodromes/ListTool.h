@@ -54,8 +54,8 @@ private:
 
 // What a translation writes back.
 struct ListTranslation {
-    std::string Text2;     // one answer per code, CR LF between lines
-    std::string Text5;     // "code:answer" per code, CR LF between lines
+    std::string answers;      // one answer per code, CR LF between lines
+    std::string codedAnswers; // "code:answer" per code, CR LF between lines
     std::size_t codes = 0; // non-empty lines of the list
     bool stopped = false;  // the progress sink asked to stop before the end
 };
@@ -69,7 +69,7 @@ ListTranslation translateList(const ListToolLookup& lookup, std::string_view tex
                               const TranslationProgress& progress = {});
 
 struct SortedList {
-    std::string Text1;     // every non-empty line in list-box order, each followed by CR LF
+    std::string sortedLines; // every non-empty line in list-box order, each followed by CR LF
     std::size_t count = 0; // lines kept
 };
 

@@ -7,7 +7,7 @@ bool hasShortRunway(const AerodromeDisplay& display) {
     return !display.header.longestRunway || display.header.longestRunway->backColour != kGreen;
 }
 
-bool hasNoChart(const AerodromeDisplay& display) { return !display.visibility.CarteAndFrame6; }
+bool hasNoChart(const AerodromeDisplay& display) { return !display.visibility.chartAndHeader; }
 
 std::string listeTxt(const std::vector<std::string>& results) {
     std::string text;

@@ -16,12 +16,12 @@ ChartResult TraceCarte(Canvas& canvas, const AerodromeDisplay& display, const Ch
     ChartLayout layout = layOutChart(display, options, settings);
     ChartResult result;
     result.pisteToolTips = std::move(layout.toolTips);
-    result.List22 = std::move(layout.surfaceLog);
+    result.surfaceLines = std::move(layout.surfaceLog);
 
     // The zero scale of a chart whose points all coincide is replaced before anything is
     // projected, so the runways of such a chart land on its centre.
     const ChartProjection projection = frameChart(layout.extent, canvas.widthTw(), canvas.heightTw(),
-                                                  options.FacteurZoom, settings.marginDivisor);
+                                                  options.zoom, settings.marginDivisor);
     const ChartPaint paint{canvas, projection, settings};
 
     paintBackground(paint, layout.noRunway);
@@ -51,9 +51,9 @@ ChartResult TraceCarte(Canvas& canvas, const AerodromeDisplay& display, const Ch
         paintThreshold(paint, runway, offset);
     }
 
-    if (options.Check2 == 1) {
+    if (options.showNavaids == 1) {
         paintNavaids(paint, display.navaids);
-        result.List12 = chartNavaidList(projection, display.navaids);
+        result.navaidLines = chartNavaidList(projection, display.navaids);
     }
     return result;
 }

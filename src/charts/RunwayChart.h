@@ -19,9 +19,9 @@ inline constexpr double kCarteHeightTw = 5025;
 
 // What the chart reads from the main window besides the display object.
 struct ChartOptions {
-    float FacteurZoom = 0.8f;  // zoom slider HScroll1 / 1000; 0.8 after start-up
-    int Check2 = 0;            // "Navaids": 1 draws the navaids of the display object
-    int SeuilMinipiste = 2000; // short-runway threshold in whole metres (seuilMinipiste(Minipiste))
+    float zoom = 0.8f;                // zoom slider HScroll1 / 1000; 0.8 after start-up
+    int showNavaids = 0;              // "Navaids": 1 draws the navaids of the display object
+    int shortRunwayThresholdM = 2000; // whole metres (seuilMinipiste of the threshold box)
 };
 
 // The values the drawing takes from its picture. The defaults are the runway chart's; the runway
@@ -46,8 +46,8 @@ struct ChartSettings {
 
 struct ChartResult {
     // List12: the navaid lines of the navaids inside the picture, then their DME lines, in the
-    // order of the display's navaids. Empty when Check2 is not 1.
-    std::vector<std::string> List12;
+    // order of the display's navaids. Empty when the navaids are not shown.
+    std::vector<std::string> navaidLines;
     // ToolTipText of Piste(i) for every runway label the chart went through, by index: surface
     // and pavement strength, after the displaced-threshold note the label held. Labels beyond
     // keep theirs. Empty when the settings write no tooltips.
@@ -55,7 +55,7 @@ struct ChartResult {
     // Ex(0) to Ex(3) are to be hidden (17 runway labels or more); Ex(4) is not touched.
     bool hideLegend = false;
     // Lines for List22, which is then shown: unlisted surfaces, "SNOW LFPO", one per runway.
-    std::vector<std::string> List22;
+    std::vector<std::string> surfaceLines;
 };
 
 // Draws the chart on `canvas` (cleared first). Runway labels are taken in index order up to the

@@ -252,7 +252,7 @@ ChartLayout layOutChart(const AerodromeDisplay& display, const ChartOptions& opt
         c.side = designator.empty() ? ' ' : designator.back();
         c.threshold = *r.threshold;
         c.penWidthPx = runwayPenWidth(widthFigure(label.caption), settings.runwayPenDivisor);
-        c.shades = TeintesPiste(surface.colour, r.lengthM, options.SeuilMinipiste);
+        c.shades = TeintesPiste(surface.colour, r.lengthM, options.shortRunwayThresholdM);
         layout.extent.widen(c.threshold);
 
         if (r.displacedFt > 0 && r.bearingDeg) {

@@ -25,10 +25,10 @@ CycleChoice chooseCycle(const std::filesystem::path& dataFolder, const CycleCode
         choice.cycles = CalculeCycles(now);
     }
     if (hasAerodromeFile(dataFolder, choice.cycles.next)) {
-        choice.btn7Caption = "Voir " + choice.cycles.next;
-        choice.btn43Visible = true;
+        choice.switchCaption = "Voir " + choice.cycles.next;
+        choice.nextCycleHasFile = true;
     } else if (hasAerodromeFile(dataFolder, choice.cycles.previous)) {
-        choice.btn7Caption = "Voir " + choice.cycles.previous;
+        choice.switchCaption = "Voir " + choice.cycles.previous;
     }
     if (!hasAerodromeFile(dataFolder, choice.cycles.current)) {
         choice.cycles.current = newestAerodromeCycle(dataFolder);

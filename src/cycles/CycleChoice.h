@@ -13,8 +13,8 @@ struct CycleChoice {
     CycleCodes cycles;        // the previous, current and next cycle after the choice
     bool found = false;       // the current cycle has an aerodrome file
     bool fellBack = false;    // the current cycle is the newest file of the folder, not the calendar's
-    std::string btn7Caption;  // "Voir <cycle>" of the other cycle that has a file, or empty
-    bool btn43Visible = false;// the next cycle has a file ("Force NEXT")
+    std::string switchCaption; // "Voir <cycle>" of the other cycle that has a file, or empty
+    bool nextCycleHasFile = false; // the next cycle has a file ("Force NEXT" is offered)
 };
 
 // Chooses the current cycle. A full run (`swap` false) starts from the calendar's cycles at `now`;

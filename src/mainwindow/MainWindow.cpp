@@ -62,7 +62,7 @@ MainWindow::MainWindow(std::filesystem::path dataFolder, const Clock& clock, Set
     : QMainWindow(parent), clock_(clock), settings_(settings), dialogs_(dialogs) {
     setObjectName(QStringLiteral("Main"));
     setWindowTitle(QStringLiteral("Orbelins"));
-    state_.RepData = std::move(dataFolder);
+    state_.dataFolder = std::move(dataFolder);
     buildControls();
 }
 
@@ -89,9 +89,9 @@ void MainWindow::buildControls() {
     chartView_ = new RunwayChartView(controls_->Carte(), this);
     if (auto* navaids = controls_->control<QCheckBox>(QStringLiteral("Check2"))) {
         navaids->setText(QStringLiteral("Navaids"));
-        navaids->setChecked(state_.options.Check2 == 1);
+        navaids->setChecked(state_.options.showNavaids == 1);
         connect(navaids, &QCheckBox::clicked, this, [this](bool on) {
-            state_.options.Check2 = on ? 1 : 0;
+            state_.options.showNavaids = on ? 1 : 0;
             AffTerrain();
         });
     }
@@ -117,7 +117,7 @@ void MainWindow::buildControls() {
         icaoList ? showAerodrome(code.toStdString()) : showAerodromeByIata(code.toStdString());
     });
     connect(cycles_, &CyclePanel::reshowRequested, this, [this] {
-        if (state_.Text12 == "L2" && controls_->List2()->currentItem()) {
+        if (state_.shownFromList == "L2" && controls_->List2()->currentItem()) {
             showAerodromeByIata(controls_->List2()->currentItem()->text().toStdString());
         } else if (!state_.shownIcao.empty()) {
             showAerodrome(state_.shownIcao);
@@ -153,14 +153,14 @@ void MainWindow::buildControls() {
     connect(batch_, &BatchToolsPanel::rebuildListsRequested, this, [this] { rebuildLists(); });
     connect(batch_, &BatchToolsPanel::forceNextCycleRequested, this, [this] { cycles_->ForceCYCFUTUR(); });
     connect(batch_, &BatchToolsPanel::aerodromeChosen, this, [this](const QString& code) {
-        const int entry = entryToRestore(state_.lists.List1, code.toStdString());
-        if (entry >= 0 && state_.lists.List1[static_cast<std::size_t>(entry)].rfind(code.toStdString(), 0) == 0) {
-            showAerodrome(state_.lists.List1[static_cast<std::size_t>(entry)]);
+        const int entry = entryToRestore(state_.lists.icaoCodes, code.toStdString());
+        if (entry >= 0 && state_.lists.icaoCodes[static_cast<std::size_t>(entry)].rfind(code.toStdString(), 0) == 0) {
+            showAerodrome(state_.lists.icaoCodes[static_cast<std::size_t>(entry)]);
         }
     });
     connect(batch_, &BatchToolsPanel::positionCacheRequested, this, [this] {
         std::string error;
-        if (!CreeInfoTxt(state_.RepData, aerodromes(), state_.lists.List1, &error)) {
+        if (!CreeInfoTxt(state_.dataFolder, aerodromes(), state_.lists.icaoCodes, &error)) {
             dialogs_.information(QStringLiteral("Orbelins"), QStringLiteral("Info.txt n'a pas pu être écrit : %1").arg(q(error)));
         }
     });
@@ -178,24 +178,24 @@ void MainWindow::buildControls() {
 
 
 
-const AerodromeIndex& MainWindow::aerodromes() { return cycleFiles_.aerodromes(state_.RepData, state_.CYC_ACTUEL); }
+const AerodromeIndex& MainWindow::aerodromes() { return cycleFiles_.aerodromes(state_.dataFolder, state_.currentCycle); }
 
-const NavaidIndex& MainWindow::navaids() { return cycleFiles_.navaids(state_.RepData, state_.CYC_ACTUEL); }
+const NavaidIndex& MainWindow::navaids() { return cycleFiles_.navaids(state_.dataFolder, state_.currentCycle); }
 
 bool MainWindow::Form_Load() {
-    state_.DecalJours = 0;
+    state_.dayOffset = 0;
     // Temporary files left by a write that was cut short (a crash, a power cut).
-    removeStaleTemporaries(state_.RepData);
+    removeStaleTemporaries(state_.dataFolder);
     // The company network probe belongs to the updates subsystem; until it exists the program
     // takes the offline branch: no update hand-over, KML files always opened.
-    state_.ReseauCompagnie = 0;
-    if (state_.ReseauCompagnie == 0) {
+    state_.companyNetwork = 0;
+    if (state_.companyNetwork == 0) {
         std::error_code ec;
-        std::filesystem::remove(dataFilePath(state_.RepData, kUpdateStamp), ec);
+        std::filesystem::remove(dataFilePath(state_.dataFolder, kUpdateStamp), ec);
     }
-    readStartupSettings(settings_, state_.options, state_.ReseauCompagnie != 0);
+    readStartupSettings(settings_, state_.options, state_.companyNetwork != 0);
     if (auto* check17 = find<QCheckBox>(QStringLiteral("Check17"))) {
-        check17->setVisible(state_.ReseauCompagnie != 0);
+        check17->setVisible(state_.companyNetwork != 0);
     }
     showCompanyControls();
     // Company lists (IGO34 studies, security list) are loaded here by the fleet-status subsystem.
@@ -206,7 +206,7 @@ bool MainWindow::Form_Load() {
     banner_->MessageDuJour(clock_.now()); // the greeting, once per run
     // Update status, runway-length algorithm, schedule archive, greeting and role notes are
     // started here by their own subsystems.
-    state_.options.Check[14] = 1;
+    state_.options.optionBoxes[14] = 1;
     return true;
 }
 
@@ -219,30 +219,30 @@ void MainWindow::showOptions() {
         }
     };
     for (int i = 0; i < 9; ++i) {
-        tick(controls_->Check8(i), o.Check8[static_cast<std::size_t>(i)]);
+        tick(controls_->Check8(i), o.categoryFilter[static_cast<std::size_t>(i)]);
     }
     for (int i = 0; i < 7; ++i) {
-        tick(controls_->Export(i), o.Export[static_cast<std::size_t>(i)]);
+        tick(controls_->Export(i), o.briefingSections[static_cast<std::size_t>(i)]);
     }
     for (int i = 0; i < 3; ++i) {
-        tick(controls_->Check9(i), o.Check9[static_cast<std::size_t>(i)]);
+        tick(controls_->Check9(i), o.companyInfoBoxes[static_cast<std::size_t>(i)]);
     }
-    for (const auto& [index, value] : o.Check) {
+    for (const auto& [index, value] : o.optionBoxes) {
         tick(controls_->Check(index), value);
     }
-    tick(controls_->control<QCheckBox>(QStringLiteral("Check19")), o.Check19);
-    tick(controls_->control<QCheckBox>(QStringLiteral("Check17")), o.Check17);
-    tick(controls_->control<QCheckBox>(QStringLiteral("Check1")), o.Check1);
+    tick(controls_->control<QCheckBox>(QStringLiteral("Check19")), o.corridorToGoogleEarth);
+    tick(controls_->control<QCheckBox>(QStringLiteral("Check17")), o.openWrittenKml);
+    tick(controls_->control<QCheckBox>(QStringLiteral("Check1")), o.companyNetworkMode);
     const auto write = [](QLineEdit* box, const std::string& text) {
         if (box) {
             const QSignalBlocker block(box);
             box->setText(q(text));
         }
     };
-    write(controls_->Minipiste(), o.Minipiste);
-    write(controls_->TextLR(), o.TextLR);
-    write(controls_->TCouloir(), o.TCouloir);
-    write(controls_->Text2(7), o.Kelmora);
+    write(controls_->Minipiste(), o.shortRunwayThresholdM);
+    write(controls_->TextLR(), o.filterMinRunwayM);
+    write(controls_->TCouloir(), o.corridorWidthNm);
+    write(controls_->Text2(7), o.companyDocumentsFolder);
 }
 
 void MainWindow::showCompanyControls() {
@@ -261,7 +261,7 @@ void MainWindow::showCompanyControls() {
     if (companionInstalled(decoder)) {
         // The decoder's update command is offered when updates do not go through the company.
         const bool updateFailed = MainControlsWidget::backColor(controls_->Label39()) == fromWindowsColor(255);
-        if (state_.ReseauCompagnie == 0 && !updateFailed) {
+        if (state_.companyNetwork == 0 && !updateFailed) {
             if (auto* b = controls_->Btn(47)) {
                 b->setVisible(true);
             }
@@ -280,7 +280,7 @@ void MainWindow::showCompanyControls() {
 }
 
 void MainWindow::showStartupOptionalControls() {
-    const bool egpws = FileExiste(state_.RepData / "EGPWS.csv");
+    const bool egpws = FileExiste(state_.dataFolder / "EGPWS.csv");
     if (auto* w = find<QWidget>(QStringLiteral("Label2(41)"))) {
         w->setVisible(egpws);
     }
@@ -288,39 +288,39 @@ void MainWindow::showStartupOptionalControls() {
         w->setVisible(egpws);
     }
     if (auto* w = find<QWidget>(QStringLiteral("Btn(57)"))) {
-        w->setVisible(FileExiste(state_.RepData / "ResPistesZQ.csv") || FileExiste(state_.RepData / "ResPistes.csv"));
+        w->setVisible(FileExiste(state_.dataFolder / "ResPistesZQ.csv") || FileExiste(state_.dataFolder / "ResPistes.csv"));
     }
 }
 
 bool MainWindow::Initialisation(bool swap) {
     state_.lists = {};
-    state_.ListeSketches.clear(); // built again from the new lists when a feature needs it
+    state_.aerodromePoints.clear(); // built again from the new lists when a feature needs it
     if (!swap) {
         spla().show();
         QCoreApplication::processEvents();
     }
-    const CycleCodes current{state_.CYC_PREC, state_.CYC_ACTUEL, state_.CYC_FUT};
-    const CycleChoice choice = chooseCycle(state_.RepData, current, swap, clock_.now());
-    state_.CYC_PREC = choice.cycles.previous;
-    state_.CYC_ACTUEL = choice.cycles.current;
-    state_.CYC_FUT = choice.cycles.next;
+    const CycleCodes current{state_.previousCycle, state_.currentCycle, state_.nextCycle};
+    const CycleChoice choice = chooseCycle(state_.dataFolder, current, swap, clock_.now());
+    state_.previousCycle = choice.cycles.previous;
+    state_.currentCycle = choice.cycles.current;
+    state_.nextCycle = choice.cycles.next;
     if (swap) {
-        state_.T3 = state_.CYC_ACTUEL;
+        state_.shownRecordCycle = state_.currentCycle;
     }
-    state_.otherCycle = choice.btn7Caption.empty() ? std::string() : choice.btn7Caption.substr(5);
+    state_.otherCycle = choice.switchCaption.empty() ? std::string() : choice.switchCaption.substr(5);
     if (auto* w = find<QLabel>(QStringLiteral("Btn(7)"))) {
-        w->setText(q(choice.btn7Caption));
-        w->setVisible(!choice.fellBack && !choice.btn7Caption.empty());
+        w->setText(q(choice.switchCaption));
+        w->setVisible(!choice.fellBack && !choice.switchCaption.empty());
     }
     if (auto* w = find<QWidget>(QStringLiteral("Btn(8)"))) {
         w->setVisible(!choice.fellBack);
     }
     if (auto* w = find<QWidget>(QStringLiteral("Btn(43)"))) {
-        w->setVisible(choice.btn43Visible);
+        w->setVisible(choice.nextCycleHasFile);
     }
     if (!choice.found) {
         handOverWithoutData();
-        if (state_.InitFaite) {
+        if (state_.listsInitialised) {
             emit noDataLeft();
         }
         return false;
@@ -332,18 +332,18 @@ bool MainWindow::Initialisation(bool swap) {
     spla().setProgressTwips(1);
     const bool orange = readInitialisationSettings(settings_, state_.options);
 
-    if (state_.options.Check8[8] == 0) {
+    if (state_.options.categoryFilter[8] == 0) {
         state_.lists = buildAllAerodromeLists(index, state_.options);
     } else {
-        const std::string statusName = "StatusPPV" + state_.CYC_ACTUEL + ".txt";
-        const auto statusFile = resolveDataFile(state_.RepData, statusName);
+        const std::string statusName = "StatusPPV" + state_.currentCycle + ".txt";
+        const auto statusFile = resolveDataFile(state_.dataFolder, statusName);
         const auto lines = statusFile ? readTextLines(*statusFile) : std::nullopt;
         if (lines) {
             state_.lists = buildCompanyLists(*lines);
         } else {
             state_.lists.companyMode = true;
             dialogs_.information(QStringLiteral("Orbelins"),
-                                 QStringLiteral("Fichier Status %1 absent !").arg(q(state_.CYC_ACTUEL)));
+                                 QStringLiteral("Fichier Status %1 absent !").arg(q(state_.currentCycle)));
         }
     }
     state_.lists.countOrange = state_.lists.countOrange || orange;
@@ -353,14 +353,14 @@ bool MainWindow::Initialisation(bool swap) {
     showCycle();
     showLists();
 
-    const int restore = entryToRestore(state_.lists.List1, settings_.read("data", "last", "LFPO"));
+    const int restore = entryToRestore(state_.lists.icaoCodes, settings_.read("data", "last", "LFPO"));
     if (restore >= 0) {
-        showAerodrome(state_.lists.List1[static_cast<std::size_t>(restore)]);
+        showAerodrome(state_.lists.icaoCodes[static_cast<std::size_t>(restore)]);
     }
-    if (state_.options.Check1 == 1) {
-        state_.CheminINI = fmsContentPath(state_.RepData, state_.shownIcao.empty() ? state_.CYC_ACTUEL : state_.T3);
+    if (state_.options.companyNetworkMode == 1) {
+        state_.fmsContentFile = fmsContentPath(state_.dataFolder, state_.shownIcao.empty() ? state_.currentCycle : state_.shownRecordCycle);
     }
-    state_.InitFaite = true;
+    state_.listsInitialised = true;
     // The status panel and the programme report of the aerodrome shown are refreshed here by
     // their subsystems.
     if (splash_) {
@@ -374,7 +374,7 @@ bool MainWindow::Initialisation(bool swap) {
 SplashWindow& MainWindow::spla() {
     if (!splash_) {
         splash_ = new SplashWindow({}, this); // a window of its own, kept hidden between runs
-        splash_->setCompanyNetwork(state_.ReseauCompagnie != 0);
+        splash_->setCompanyNetwork(state_.companyNetwork != 0);
     }
     return *splash_;
 }
@@ -386,14 +386,14 @@ void MainWindow::handOverWithoutData() {
         splash_->hide();
     }
     const std::filesystem::path tool = settings_.read("data", kUpdateToolKey);
-    if (state_.ReseauCompagnie != 0 && companionInstalled(tool)) {
+    if (state_.companyNetwork != 0 && companionInstalled(tool)) {
         std::error_code ec;
-        std::filesystem::remove(dataFilePath(state_.RepData, kUpdateStamp), ec);
+        std::filesystem::remove(dataFilePath(state_.dataFolder, kUpdateStamp), ec);
         std::filesystem::remove(tool.parent_path() / "OrbelinData.zip", ec);
-        const CompanionStart start = startCompanion("L'outil de mise à jour", tool, {QStringLiteral("S")}, state_.RepData);
+        const CompanionStart start = startCompanion("L'outil de mise à jour", tool, {QStringLiteral("S")}, state_.dataFolder);
         if (start.started) {
             const QString now = QDateTime::currentDateTime().toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"));
-            writeFileAtomically(dataFilePath(state_.RepData, kUpdateStamp), now.toStdString() + "\r\n");
+            writeFileAtomically(dataFilePath(state_.dataFolder, kUpdateStamp), now.toStdString() + "\r\n");
         } else {
             dialogs_.information(QStringLiteral("Orbelins"), q(start.message));
         }
@@ -403,9 +403,9 @@ void MainWindow::handOverWithoutData() {
 }
 
 void MainWindow::showCycle() {
-    setWindowTitle(QStringLiteral("Orbelins V.%1 - Cycle %2").arg(QStringLiteral(ORBELINS_VERSION), q(state_.CYC_ACTUEL)));
+    setWindowTitle(QStringLiteral("Orbelins V.%1 - Cycle %2").arg(QStringLiteral(ORBELINS_VERSION), q(state_.currentCycle)));
     if (auto* text3 = find<QPlainTextEdit>(QStringLiteral("Text3"))) {
-        text3->setPlainText(q(state_.lists.Text3).replace(QStringLiteral("\r\n"), QStringLiteral("\n")).trimmed());
+        text3->setPlainText(q(state_.lists.listsSource).replace(QStringLiteral("\r\n"), QStringLiteral("\n")).trimmed());
     }
     statusBar()->showMessage(q(splashText(ORBELINS_VERSION, state_.dataVersion)).replace(QStringLiteral("\r\n"), QStringLiteral(" - ")));
 }
@@ -414,9 +414,9 @@ void MainWindow::showLists() {
     const auto fill = [this](const char* name, const std::vector<std::string>& entries) {
         setListEntries(find<QListWidget>(QString::fromLatin1(name)), entries);
     };
-    fill("List1", state_.lists.List1);
-    fill("List2", state_.lists.List2);
-    fill("ListeExc", state_.lists.ListeExc);
+    fill("List1", state_.lists.icaoCodes);
+    fill("List2", state_.lists.iataCodes);
+    fill("ListeExc", state_.lists.leftOutByFilter);
     if (auto* image7 = controls_->Image7()) {
         image7->setVisible(state_.lists.companyMode);
     }
@@ -435,7 +435,7 @@ void MainWindow::showLists() {
             MainControlsWidget::setForeColor(legend, kLegend[i]);
         }
     }
-    const QString m = q(state_.options.Minipiste);
+    const QString m = q(state_.options.shortRunwayThresholdM);
     if (auto* w = find<QLabel>(QStringLiteral("Label10(0)"))) {
         w->setText(QStringLiteral("> à %1 m. < à %1 m.").arg(m));
     }
@@ -460,20 +460,20 @@ bool MainWindow::showAerodromeByIata(const std::string& iata) {
 }
 
 void MainWindow::showSelection(const Selection& selection, const char* listUsed) {
-    state_.Text1 = selection.Text1;
-    state_.AltMSAMax = selection.AltMSAMax;
-    state_.CentreMSA = selection.CentreMSA;
+    state_.recordText = selection.recordText;
+    state_.highestMsaFt = selection.highestMsaFt;
+    state_.highestMsaCentre = selection.highestMsaCentre;
     if (!selection.found) {
         return;
     }
     state_.shownIcao = selection.icao;
-    state_.T3 = selection.cycle;
-    state_.Text12 = listUsed;
+    state_.shownRecordCycle = selection.cycle;
+    state_.shownFromList = listUsed;
     if (auto* t0 = controls_->T(0)) {
         t0->setText(q(selection.icao));
     }
-    QListWidget* list = state_.Text12 == "L1" ? controls_->List1() : controls_->List2();
-    const QString key = state_.Text12 == "L1" ? q(selection.icao) : list->currentItem() ? list->currentItem()->text() : QString();
+    QListWidget* list = state_.shownFromList == "L1" ? controls_->List1() : controls_->List2();
+    const QString key = state_.shownFromList == "L1" ? q(selection.icao) : list->currentItem() ? list->currentItem()->text() : QString();
     const auto items = list->findItems(key, Qt::MatchExactly);
     if (!items.isEmpty() && list->currentItem() != items.front()) {
         const QSignalBlocker block(list);
@@ -487,23 +487,23 @@ void MainWindow::showSelection(const Selection& selection, const char* listUsed)
 
 void MainWindow::AffTerrain() {
     DisplayInputs inputs;
-    inputs.Check1 = state_.options.Check1;
-    inputs.Check2 = state_.options.Check2;
-    inputs.Check4 = 0;
-    inputs.InitFaite = state_.InitFaite;
-    inputs.Minipiste = state_.options.Minipiste;
+    inputs.companyNetworkMode = state_.options.companyNetworkMode;
+    inputs.showNavaids = state_.options.showNavaids;
+    inputs.approachTypesInRunwayLabels = 0;
+    inputs.listsInitialised = state_.listsInitialised;
+    inputs.shortRunwayThresholdM = state_.options.shortRunwayThresholdM;
     inputs.now = clock_.now();
     inputs.computerUtcOffset = TimeZone::computer().utcOffsetAtLocal(inputs.now);
-    if (const auto stamp = resolveDataFile(state_.RepData, kUpdateStamp)) {
+    if (const auto stamp = resolveDataFile(state_.dataFolder, kUpdateStamp)) {
         inputs.majAptModified = fileModifiedLocal(*stamp);
     }
-    display_ = computeDisplay(state_.Text1, navaids(), inputs);
+    display_ = computeDisplay(state_.recordText, navaids(), inputs);
     panel_->paint(display_);
     if (display_.followUps.drawRunwayChart) {
         ChartOptions options;
-        options.FacteurZoom = state_.ZoomCarte;
-        options.Check2 = state_.options.Check2;
-        options.SeuilMinipiste = seuilMinipiste(state_.options.Minipiste);
+        options.zoom = state_.chartZoom;
+        options.showNavaids = state_.options.showNavaids;
+        options.shortRunwayThresholdM = seuilMinipiste(state_.options.shortRunwayThresholdM);
         const ChartResult chart = chartView_->draw(display_, options);
         panel_->paintChartResult(chart);
     }
@@ -517,15 +517,15 @@ std::optional<AerodromeDisplay> MainWindow::displayOf(const std::string& icao) {
         return std::nullopt;
     }
     DisplayInputs inputs;
-    inputs.Check2 = 0; // a scan reads header values: no navaids
-    inputs.InitFaite = state_.InitFaite;
-    inputs.Minipiste = state_.options.Minipiste;
+    inputs.showNavaids = 0; // a scan reads header values: no navaids
+    inputs.listsInitialised = state_.listsInitialised;
+    inputs.shortRunwayThresholdM = state_.options.shortRunwayThresholdM;
     inputs.now = clock_.now();
     return computeDisplay(*record, aerodromes(), navaids(), inputs);
 }
 
 void MainWindow::ChargeVignettesPT() {
-    const QDir folder(q(state_.RepData.string()));
+    const QDir folder(q(state_.dataFolder.string()));
     const QStringList icons = folder.entryList({QStringLiteral("PT*.BMP"), QStringLiteral("pt*.bmp")},
                                                QDir::Files, QDir::Name | QDir::IgnoreCase);
     for (int i = 0; i < icons.size() && i < 10; ++i) {
@@ -545,11 +545,11 @@ void MainWindow::Form_Unload() {
         return;
     }
     unloaded_ = true;
-    if (showKelmoraNotice(clock_.now(), state_.btn59Tag)) {
+    if (showKelmoraNotice(clock_.now(), state_.companyDocumentsTag)) {
         dialogs_.information(QStringLiteral("Orbelins"), QString::fromUtf8(kKelmoraNotice));
     }
     saveExitSettings(settings_, state_);
-    if (const auto cleanup = exportFilesToOffer(state_.RepData, state_.createdFiles)) {
+    if (const auto cleanup = exportFilesToOffer(state_.dataFolder, state_.createdFiles)) {
         if (dialogs_.question(QStringLiteral("Attention"), q(exportQuestion(*cleanup)))) {
             deleteExportFiles(*cleanup);
         }
@@ -560,10 +560,10 @@ void MainWindow::Form_Unload() {
             window->close();
         }
     }
-    if (state_.ReseauCompagnie != 0) {
+    if (state_.companyNetwork != 0) {
         const std::filesystem::path tool = settings_.read("data", kUpdateToolKey);
         if (companionInstalled(tool)) {
-            startCompanion("L'outil de mise à jour", tool, {QStringLiteral("ORBSOFT")}, state_.RepData);
+            startCompanion("L'outil de mise à jour", tool, {QStringLiteral("ORBSOFT")}, state_.dataFolder);
         }
     }
     // A newly downloaded program version (updates subsystem) would be opened here.
@@ -575,15 +575,15 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 }
 
 const std::string& MainWindow::RenseigneSketches() {
-    if (state_.ListeSketches.empty()) {
+    if (state_.aerodromePoints.empty()) {
         std::string error;
-        if (auto points = orb::RenseigneSketches(state_.RepData, aerodromes(), state_.lists.List1, clock_.now(), &error)) {
-            state_.ListeSketches = *points;
+        if (auto points = orb::RenseigneSketches(state_.dataFolder, aerodromes(), state_.lists.icaoCodes, clock_.now(), &error)) {
+            state_.aerodromePoints = *points;
         } else if (!error.empty()) {
             dialogs_.information(QStringLiteral("Orbelins"), q(error));
         }
     }
-    return state_.ListeSketches;
+    return state_.aerodromePoints;
 }
 
 CountryWindow* MainWindow::Command13_Click() {
@@ -595,7 +595,7 @@ CountryWindow* MainWindow::Command13_Click() {
         connect(pays_, &CountryWindow::aerodromeChosen, this,
                 [this](const QString& code) { controls_->Text2(0)->setText(code); });
         connect(pays_, &CountryWindow::weightListToggleRequested, this,
-                [this] { toggleWeightList(*controls_->List17(), state_.lists.List16); });
+                [this] { toggleWeightList(*controls_->List17(), state_.lists.byWeight); });
     }
     pays_->setVisible(pays_->isHidden());
     if (!pays_->isHidden()) {
@@ -628,7 +628,7 @@ AbbreviationsWindow* MainWindow::openAbbreviations() {
         abbreviations_->activateWindow();
         return abbreviations_;
     }
-    abbreviations_ = new AbbreviationsWindow(state_.RepData, this);
+    abbreviations_ = new AbbreviationsWindow(state_.dataFolder, this);
     abbreviations_->setAttribute(Qt::WA_DeleteOnClose);
     connect(abbreviations_, &AbbreviationsWindow::closedByUser, this, [this] {
         raise();

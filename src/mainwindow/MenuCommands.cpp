@@ -73,7 +73,7 @@ void MainWindow::buildMenuCommands() {
         return true;
     });
     add({63}, true, [this](int) {
-        QDesktopServices::openUrl(QUrl::fromLocalFile(q(state_.RepData.string())));
+        QDesktopServices::openUrl(QUrl::fromLocalFile(q(state_.dataFolder.string())));
         return true;
     });
     add({38}, true, [this](int) {
@@ -96,8 +96,8 @@ void MainWindow::buildMenuCommands() {
         QLineEdit* folder = controls_->Text2(7);
         if (!folder->isHidden()) {
             folder->hide();
-            state_.options.Kelmora = folder->text().toStdString();
-            settings_.save("Data", "Kelmora", state_.options.Kelmora);
+            state_.options.companyDocumentsFolder = folder->text().toStdString();
+            settings_.save("Data", "Kelmora", state_.options.companyDocumentsFolder);
         } else {
             folder->show();
             folder->raise();
@@ -106,13 +106,13 @@ void MainWindow::buildMenuCommands() {
         return true;
     });
     add({60}, true, [this](int) {
-        state_.options.Check4 = state_.options.Check4 == 0 ? 1 : 0;
+        state_.options.approachTypesInRunwayLabels = state_.options.approachTypesInRunwayLabels == 0 ? 1 : 0;
         if (auto* box = controls_->control<QCheckBox>(QStringLiteral("Check4"))) {
             const QSignalBlocker block(box);
-            box->setChecked(state_.options.Check4 == 1);
+            box->setChecked(state_.options.approachTypesInRunwayLabels == 1);
         }
         AffTerrain();
-        controls_->Btn(60)->setText(state_.options.Check4 == 0 ? QStringLiteral("Approches /  Minima par QFU.")
+        controls_->Btn(60)->setText(state_.options.approachTypesInRunwayLabels == 0 ? QStringLiteral("Approches /  Minima par QFU.")
                                                                : QStringLiteral("Dimensions Pistes."));
         return true;
     });
@@ -273,7 +273,7 @@ void MainWindow::startChartViewer(int index) {
     const std::filesystem::path viewer = settings_.read("data", kChartViewerKey);
     const CompanionStart start = startCompanion("La visionneuse de cartes", viewer,
                                                 {q(code), QString::fromLatin1(kSections[static_cast<std::size_t>(index - 85)])},
-                                                state_.RepData);
+                                                state_.dataFolder);
     if (!start.started) {
         dialogs_.information(QStringLiteral("Orbelins"), q(start.message));
     }
@@ -294,7 +294,7 @@ void MainWindow::openRoutePaste(bool opened) {
 void MainWindow::Label2_Click(int index) {
     switch (index) {
     case 20: cycles_->ForceCYCFUTUR(); break;
-    case 24: QDesktopServices::openUrl(QUrl::fromLocalFile(q(state_.RepData.string()))); break;
+    case 24: QDesktopServices::openUrl(QUrl::fromLocalFile(q(state_.dataFolder.string()))); break;
     case 22: {
         QGroupBox* panel = controls_->Fraregrou(27);
         panel->setVisible(panel->isHidden());

@@ -1,7 +1,5 @@
 #pragma once
-// The run-time state the main window shares with every feature, in plain C++. Field names are
-// those of the hidden controls and module values that held them; visible controls mirror the
-// option values kept here.
+// The run-time state the main window shares with every feature, in plain C++.
 #include "aerodromes/AerodromeLists.h"
 #include "session/Options.h"
 
@@ -14,30 +12,33 @@
 
 namespace orb {
 
+// What one run of the program knows: the data folder, the cycles, the aerodrome shown, the lists,
+// the options and the requests that long jobs watch. Visible controls mirror these fields; the
+// exports and batch jobs read them here, never from a widget.
 struct SessionState {
-    std::filesystem::path RepData; // base data folder
-    int DecalJours = 0;            // days added to today in date rules
-    int ReseauCompagnie = 0;       // -1 when the company network answered at start-up
-    std::string CYC_PREC;          // previous AIRAC cycle
-    std::string CYC_ACTUEL;        // current AIRAC cycle, the one whose files are shown
-    std::string CYC_FUT;           // next AIRAC cycle
-    std::string otherCycle;        // the cycle "Basculer" (Btn(7), "Voir <cycle>") switches to; empty when none
-    std::string dataVersion;       // version of the aerodrome file, from its first line
-    std::string Text1;             // record of the aerodrome shown, lines ended by CR LF
-    std::string Text12 = "Listecliquée"; // "L1" or "L2": the list that chose it
-    std::string shownIcao;         // T(0): code of the aerodrome shown
-    std::string T3 = "1010";       // T(3): cycle of the record shown
-    std::filesystem::path CheminINI; // FMS content file of the cycle
-    bool InitFaite = false;
-    std::string LienMajSoft;       // a downloaded new program version to open at exit
-    std::string btn59Tag;          // "NOKELMORA" when the company documents folder is missing
-    bool stopRequested = false;    // OP(4).Tag "S": a running scan must stop
-    bool corridorStopRequested = false; // Check15: the corridor scans must stop
-    bool eRMRunning = false;       // Btn(49).Tag "OK" while the e-RM export runs
-    float ZoomCarte = 0.8f;        // zoom factor of the runway chart
-    float AltMSAMax = 0;           // highest sector altitude of the record shown, feet
-    std::string CentreMSA;         // its MSA centre
-    std::string ListeSketches;     // point list of the aerodromes of List1 ("line*line*...")
+    std::filesystem::path dataFolder; // the data folder of every data file
+    int dayOffset = 0;                // days added to today in the date rules
+    int companyNetwork = 0;           // -1 when the company network answered at start-up, else 0
+    std::string previousCycle;        // AIRAC cycles, four digits: the one before the current one,
+    std::string currentCycle;         // the one whose files are shown,
+    std::string nextCycle;            // and the one after it
+    std::string otherCycle;           // the cycle the switch "Voir <cycle>" shows; empty when none
+    std::string dataVersion;          // version of the aerodrome file, from its first line
+    std::string recordText;           // record of the aerodrome shown, each line ended by CR LF
+    std::string shownFromList = "Listecliquée"; // "L1" (ICAO list) or "L2" (IATA list): the list that chose it
+    std::string shownIcao;            // code of the aerodrome shown (the header box T(0))
+    std::string shownRecordCycle = "1010"; // cycle of the record shown (T(3))
+    std::filesystem::path fmsContentFile; // FMS content file of the cycle shown
+    bool listsInitialised = false;    // the aerodrome lists have been built once this run
+    std::string downloadedUpdate;     // a downloaded new program version to open at exit
+    std::string companyDocumentsTag;  // "NOKELMORA" when the company documents folder is missing
+    bool stopRequested = false;       // a running scan must stop
+    bool corridorStopRequested = false; // the corridor scans must stop
+    bool eRMRunning = false;          // the e-RM export runs
+    float chartZoom = 0.8f;           // zoom factor of the runway chart
+    float highestMsaFt = 0;           // highest sector altitude of the record shown, feet
+    std::string highestMsaCentre;     // the MSA centre that holds it
+    std::string aerodromePoints;      // point list of the aerodromes of the ICAO list ("line*line*...")
     Options options;
     AerodromeListsState lists;
     std::set<std::filesystem::path> createdFiles; // export files written by this run

@@ -69,7 +69,7 @@ int deleteExportFiles(const ExportCleanup& cleanup) {
     return deleted;
 }
 
-bool showKelmoraNotice(LocalDateTime now, std::string_view btn59Tag) {
+bool showKelmoraNotice(LocalDateTime now, std::string_view companyDocumentsTag) {
     using namespace std::chrono;
     const auto day = floor<days>(now);
     const hh_mm_ss time{now - day};
@@ -79,7 +79,7 @@ bool showKelmoraNotice(LocalDateTime now, std::string_view btn59Tag) {
     if (day < local_days{year{2020} / December / 31}) {
         return false;
     }
-    return btn59Tag == "NOKELMORA";
+    return companyDocumentsTag == "NOKELMORA";
 }
 
 } // namespace orb

@@ -30,7 +30,7 @@ int deleteExportFiles(const ExportCleanup& cleanup);
 
 // True when the exit shows the notice about the missing company documents folder: at the first
 // twenty minutes of an hour, in the first half of a minute, when the folder is missing.
-bool showKelmoraNotice(LocalDateTime now, std::string_view btn59Tag);
+bool showKelmoraNotice(LocalDateTime now, std::string_view companyDocumentsTag);
 
 inline constexpr const char* kKelmoraNotice =
     "Votre configuration n'est pas équipée pour avoir le lien direct vers la Kelmora. C'est dommage, de plus "

@@ -31,7 +31,7 @@ class World : public ::testing::Test {
     // A summer noon of the computer at UTC+2, navaids on.
     static DisplayInputs summer() {
         DisplayInputs in;
-        in.Check2 = 1;
+        in.showNavaids = 1;
         in.now = makeLocalDateTime(2026, 7, 15, 12, 0);
         in.computerUtcOffset = hours(2);
         return in;
@@ -92,7 +92,7 @@ TEST_F(World, ParisCharlesDeGaulleLists) {
 
     EXPECT_EQ(d.procedures.pages[0].entries.size(), 25u);
     EXPECT_EQ(d.procedures.pages[0].entries[5], "RNAV RNP (AR) 08L");
-    EXPECT_EQ(d.procedures.List15[5], "08L H");
+    EXPECT_EQ(d.procedures.approachRunwayCodes[5], "08L H");
     EXPECT_EQ(d.procedures.pages[1].tabCaption, "STARs: \r\n(10)");
     EXPECT_EQ(d.procedures.pages[2].tabCaption, "SIDs: \r\n(13)");
     EXPECT_EQ(d.followUps.procedurePageToOpen, 0);
@@ -102,10 +102,10 @@ TEST_F(World, ParisCharlesDeGaulleLists) {
     EXPECT_EQ(d.selectedMsa, 0u);
     EXPECT_EQ(d.msa.centre, "CGN");
     EXPECT_EQ(d.msa.aerodrome, "LFPG");
-    EXPECT_EQ(d.msa.TMSA1to7[0], "000° - 090° - 2600' 25Nm");
+    EXPECT_EQ(d.msa.sectorLines[0], "000° - 090° - 2600' 25Nm");
     EXPECT_EQ(d.msa.sectors.size(), 4u);
-    EXPECT_EQ(d.AltMSAMax, 2600);
-    EXPECT_EQ(d.CentreMSA, "CGN");
+    EXPECT_EQ(d.highestMsaFt, 2600);
+    EXPECT_EQ(d.highestMsaCentre, "CGN");
 
     const auto cgn = std::find_if(d.navaids.begin(), d.navaids.end(),
                                   [](const NearbyNavaid& n) { return n.ident == "CGN"; });
@@ -117,25 +117,25 @@ TEST_F(World, ParisCharlesDeGaulleLists) {
     EXPECT_EQ(d.localTime.toolTip, "15 juillet");
     EXPECT_TRUE(d.localTime.sunIcon);
 
-    EXPECT_TRUE(d.visibility.FraAMSA && d.visibility.FraAfreq && d.visibility.List10 && d.visibility.FraAApp);
-    EXPECT_TRUE(d.visibility.Fraregrou200 && d.visibility.CarteAndFrame6);
-    EXPECT_EQ(d.visibility.Label14, (std::array<bool, 8>{}));
+    EXPECT_TRUE(d.visibility.msaFrames && d.visibility.frequencyFrame && d.visibility.ilsList && d.visibility.procedureFrame);
+    EXPECT_TRUE(d.visibility.runwayPanel && d.visibility.chartAndHeader);
+    EXPECT_EQ(d.visibility.emptySectionNotices, (std::array<bool, 8>{}));
 }
 
 TEST_F(World, OptionsAndFollowUps) {
     DisplayInputs in = summer();
-    in.Check2 = 0;
-    in.Check4 = 1;
+    in.showNavaids = 0;
+    in.approachTypesInRunwayLabels = 1;
     const AerodromeDisplay approaches = show(*world_, "LFPG", in);
     EXPECT_TRUE(approaches.navaids.empty());
-    EXPECT_TRUE(approaches.visibility.Label14[5]);
+    EXPECT_TRUE(approaches.visibility.emptySectionNotices[5]);
     EXPECT_TRUE(approaches.followUps.writeApproachTypes);
     EXPECT_FALSE(approaches.followUps.drawRunwayChart);
     EXPECT_EQ(approaches.runwayLabels[5].toolTip, ""); // the approach types go there instead
 
     struct Case {
-        int Check1;
-        bool InitFaite;
+        int companyNetworkMode;
+        bool listsInitialised;
         std::optional<LocalDateTime> stamp;
         bool status;
         bool update;
@@ -148,8 +148,8 @@ TEST_F(World, OptionsAndFollowUps) {
     };
     for (const Case& c : cases) {
         DisplayInputs i = summer();
-        i.Check1 = c.Check1;
-        i.InitFaite = c.InitFaite;
+        i.companyNetworkMode = c.companyNetworkMode;
+        i.listsInitialised = c.listsInitialised;
         i.majAptModified = c.stamp;
         const AerodromeDisplay d = show(*world_, "LFPG", i);
         EXPECT_EQ(d.followUps.refreshFleetStatusAndProgramme, c.status);
@@ -189,9 +189,9 @@ TEST_F(World, RecordWithNothingButItsCode) {
     EXPECT_EQ(d.runwayLabels[0].tag, "");
     EXPECT_TRUE(d.ilsLines.empty());    // three fields only
     EXPECT_TRUE(d.frequencies.empty()); // no "|": no entry
-    EXPECT_TRUE(d.visibility.CarteAndFrame6);
-    EXPECT_TRUE(d.visibility.Fraregrou200);
-    EXPECT_EQ(d.visibility.Label14, (std::array<bool, 8>{true, true, true, false, false, true, true, true}));
+    EXPECT_TRUE(d.visibility.chartAndHeader);
+    EXPECT_TRUE(d.visibility.runwayPanel);
+    EXPECT_EQ(d.visibility.emptySectionNotices, (std::array<bool, 8>{true, true, true, false, false, true, true, true}));
     EXPECT_EQ(d.followUps.procedurePageToOpen, -1);
 }
 
@@ -213,12 +213,12 @@ TEST_F(World, SouthernAerodromeWithStarsOnly) {
     // No main navaid: the first centre, whose true-north indicator unticks the north option.
     EXPECT_EQ(d.selectedMsa, 0u);
     EXPECT_EQ(d.msa.centre, "SY");
-    EXPECT_EQ(d.msa.TMSA1to7[1], "180° - 360° - 4500' 25Nm");
+    EXPECT_EQ(d.msa.sectorLines[1], "180° - 360° - 4500' 25Nm");
     EXPECT_EQ(d.msa.northEffect, MagneticNorthEffect::UntickAndDisable);
-    EXPECT_EQ(d.AltMSAMax, 4500);
-    EXPECT_EQ(d.CentreMSA, "SY");
-    EXPECT_TRUE(d.visibility.Label14[1]);
-    EXPECT_FALSE(d.visibility.Label14[2]);
+    EXPECT_EQ(d.highestMsaFt, 4500);
+    EXPECT_EQ(d.highestMsaCentre, "SY");
+    EXPECT_TRUE(d.visibility.emptySectionNotices[1]);
+    EXPECT_FALSE(d.visibility.emptySectionNotices[2]);
 }
 
 TEST_F(World, OnlyTwentyRunwaysAreLabelled) {
@@ -233,8 +233,8 @@ TEST_F(World, OnlyTwentyRunwaysAreLabelled) {
 TEST_F(World, EmptyRecord) {
     const AerodromeDisplay d = computeDisplay("", *navaids_, summer());
     EXPECT_EQ(d.header.icao, "");
-    EXPECT_FALSE(d.visibility.CarteAndFrame6);
-    EXPECT_FALSE(d.visibility.Fraregrou200);
+    EXPECT_FALSE(d.visibility.chartAndHeader);
+    EXPECT_FALSE(d.visibility.runwayPanel);
     EXPECT_EQ(d.followUps.procedurePageToOpen, -1);
     EXPECT_TRUE(d.msa.sectors.empty());
 }

@@ -25,11 +25,11 @@ TEST(MsaSectorList, SectorLinesAndIdentifiers) {
     EXPECT_EQ(m.centre, "CGN");
     EXPECT_EQ(m.aerodrome, "LFPG");
     ASSERT_EQ(m.sectors.size(), 2u);
-    EXPECT_EQ(m.TMSA1to7[0], "000° - 090° - 2500' 25Nm");
-    EXPECT_EQ(m.TMSA1to7[1], "090° - 180° - 1900' 25Nm");
-    EXPECT_EQ(m.TMSA1to7[2], "");
+    EXPECT_EQ(m.sectorLines[0], "000° - 090° - 2500' 25Nm");
+    EXPECT_EQ(m.sectorLines[1], "090° - 180° - 1900' 25Nm");
+    EXPECT_EQ(m.sectorLines[2], "");
     EXPECT_EQ(m.sectors[1].altitudeFt, 1900);
-    EXPECT_EQ(m.List5, (std::vector<std::string>{"25Nm"}));
+    EXPECT_EQ(m.radiusTexts, (std::vector<std::string>{"25Nm"}));
 }
 
 TEST(MsaSectorList, DecodingStopsAtTheFirstEmptyAltitude) {
@@ -53,14 +53,14 @@ TEST(MsaSectorList, DecodingStopsAtTheFirstEmptyAltitude) {
 
 TEST(MsaSectorList, AltitudesAndRadii) {
     const MsaSectorList one = ListeMSA(msaRecord("LFPG", {"00036099925"}));
-    EXPECT_EQ(one.TMSA1to7[0], "000° - 360° - 99900' 25Nm");
+    EXPECT_EQ(one.sectorLines[0], "000° - 360° - 99900' 25Nm");
     EXPECT_EQ(ListeMSA(msaRecord("X", {"00036010025"})).sectors[0].altitudeFt, 10000);
     EXPECT_EQ(ListeMSA(msaRecord("X", {"00036000925"})).sectors[0].altitudeFt, 900);
     EXPECT_EQ(ListeMSA(msaRecord("X", {"000360  925"})).sectors[0].altitudeFt, 900); // leading blanks
 
     const MsaSectorList radii =
         ListeMSA(msaRecord("X", {"00009002510", "09018002525", "18027002525", "27036002510"}));
-    EXPECT_EQ(radii.List5, (std::vector<std::string>{"10Nm", "25Nm"}));
+    EXPECT_EQ(radii.radiusTexts, (std::vector<std::string>{"10Nm", "25Nm"}));
 }
 
 TEST(MsaSectorList, MagneticNorthIndicator) {
@@ -78,8 +78,8 @@ TEST(MsaSectorList, EmptyOrShortText) {
     for (const std::string& text : {std::string(), std::string("SEURP LFPGLFSCG")}) {
         const MsaSectorList m = ListeMSA(text);
         EXPECT_TRUE(m.sectors.empty());
-        EXPECT_EQ(m.TMSA1to7, (std::array<std::string, 7>{}));
-        EXPECT_TRUE(m.List5.empty());
+        EXPECT_EQ(m.sectorLines, (std::array<std::string, 7>{}));
+        EXPECT_TRUE(m.radiusTexts.empty());
         EXPECT_EQ(m.northEffect, MagneticNorthEffect::None);
     }
     EXPECT_EQ(ListeMSA("").centre, "");

@@ -52,7 +52,7 @@ TEST(ApproachNames, EntryCutAtTwoBlanks) {
 TEST(ProcedurePages, PagesTabsAndPageToOpen) {
     const ProcedurePages p = readProcedures("liLFXX\r\napI27L|D09-|\r\nsiSID1A|  |SID2B|\r\nstSTAR1A|\r\n");
     EXPECT_EQ(p.pages[0].entries, (std::vector<std::string>{"ILS 27L", "VOR-DME 09-"}));
-    EXPECT_EQ(p.List15, (std::vector<std::string>{"27L A", "09 D"}));
+    EXPECT_EQ(p.approachRunwayCodes, (std::vector<std::string>{"27L A", "09 D"}));
     EXPECT_EQ(p.pages[1].entries, (std::vector<std::string>{"STAR1A"}));
     EXPECT_EQ(p.pages[2].entries, (std::vector<std::string>{"SID1A", "SID2B"})); // blank entry left out
     EXPECT_EQ(p.pages[0].tabCaption, "Appr:\r\n(2)");

@@ -26,30 +26,30 @@ const char* kFile = "Fichier terrains 2612\r\n"
 TEST(AerodromeLists, AllAerodromeListsFollowTheFilter) {
     const auto index = AerodromeIndex::parse(kFile);
     Options options; // civil, military, private, undefined, mixed, digits kept; abandoned kept
-    options.Check8 = {1, 0, 1, 1, 1, 0, 1, 0, 0};
-    options.TextLR = "1800";
+    options.categoryFilter = {1, 0, 1, 1, 1, 0, 1, 0, 0};
+    options.filterMinRunwayM = "1800";
     const AerodromeListsState lists = buildAllAerodromeLists(index, options);
-    EXPECT_EQ(lists.List1, (Lines{"LFJJ", "LFPG", "LFPO", "LFXY"}));
-    EXPECT_EQ(lists.List2, (Lines{"CDG", "ORY"})); // "123" begins with a number
-    EXPECT_EQ(lists.List16, (Lines{"0000LFJJ", "0000LFPO", "0000LFXY", "0042LFPG"}));
+    EXPECT_EQ(lists.icaoCodes, (Lines{"LFJJ", "LFPG", "LFPO", "LFXY"}));
+    EXPECT_EQ(lists.iataCodes, (Lines{"CDG", "ORY"})); // "123" begins with a number
+    EXPECT_EQ(lists.byWeight, (Lines{"0000LFJJ", "0000LFPO", "0000LFXY", "0042LFPG"}));
     EXPECT_EQ(lists.count, 4);
     // LFNO has neither "lr" (0 m) nor "ho" (a type that matches no category).
-    EXPECT_EQ(lists.ListeExc, (Lines{" 0000 m LFNO", " 1798 m LFXX", " 1800 m LFXZ", "A - LFAA", "C - LF12", "M - LF13",
+    EXPECT_EQ(lists.leftOutByFilter, (Lines{" 0000 m LFNO", " 1798 m LFXX", " 1800 m LFXZ", "A - LFAA", "C - LF12", "M - LF13",
                                      "M - LF13", "M - LFOA"}));
     EXPECT_TRUE(lists.countOrange);
-    EXPECT_EQ(lists.Text3, "Fichier terrains 2612\r\nSecond header line\r\n");
+    EXPECT_EQ(lists.listsSource, "Fichier terrains 2612\r\nSecond header line\r\n");
 
-    options.Check8 = {1, 1, 1, 1, 1, 1, 0, 1, 0}; // everything, runway filter off
+    options.categoryFilter = {1, 1, 1, 1, 1, 1, 0, 1, 0}; // everything, runway filter off
     const AerodromeListsState all = buildAllAerodromeLists(index, options);
     EXPECT_EQ(all.count, 10);
     EXPECT_FALSE(all.countOrange);
-    EXPECT_EQ(all.ListeExc, (Lines{"i - LFNO"}));
+    EXPECT_EQ(all.leftOutByFilter, (Lines{"i - LFNO"}));
 }
 
 TEST(AerodromeLists, CompanyLists) {
     const AerodromeListsState lists = buildCompanyLists({"LFPG|CDG|ST773-1", "LFPO|ORY", "", "LFOA|---|x"});
-    EXPECT_EQ(lists.List1, (Lines{"LFOA", "LFPG", "LFPO"}));
-    EXPECT_EQ(lists.List2, (Lines{"CDG", "ORY"}));
+    EXPECT_EQ(lists.icaoCodes, (Lines{"LFOA", "LFPG", "LFPO"}));
+    EXPECT_EQ(lists.iataCodes, (Lines{"CDG", "ORY"}));
     EXPECT_EQ(lists.count, 3);
     EXPECT_TRUE(lists.companyMode);
 }

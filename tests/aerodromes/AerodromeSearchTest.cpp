@@ -82,16 +82,16 @@ TEST(AerodromeSelection, RecordAndHighestSector) {
     const auto index = AerodromeIndex::parse(kFile);
     const Selection lfpg = selectByIcao(index, "LFPG");
     ASSERT_TRUE(lfpg.found);
-    EXPECT_EQ(lfpg.Text1.substr(0, 6), "liLFPG");
+    EXPECT_EQ(lfpg.recordText.substr(0, 6), "liLFPG");
     EXPECT_EQ(lfpg.cycle, "2612");
-    EXPECT_FLOAT_EQ(lfpg.AltMSAMax, 3100);  // 031 of the second centre beats 026, 019, 025
-    EXPECT_EQ(lfpg.CentreMSA, "PGS");
+    EXPECT_FLOAT_EQ(lfpg.highestMsaFt, 3100);  // 031 of the second centre beats 026, 019, 025
+    EXPECT_EQ(lfpg.highestMsaCentre, "PGS");
     const Selection ory = selectByIata(index, "ORY");
     EXPECT_EQ(ory.icao, "LFPO");
-    EXPECT_FLOAT_EQ(ory.AltMSAMax, 0);
-    EXPECT_TRUE(ory.CentreMSA.empty());
+    EXPECT_FLOAT_EQ(ory.highestMsaFt, 0);
+    EXPECT_TRUE(ory.highestMsaCentre.empty());
     EXPECT_FALSE(selectByIcao(index, "EGLL").found);
-    EXPECT_TRUE(selectByIcao(index, "EGLL").Text1.empty());
+    EXPECT_TRUE(selectByIcao(index, "EGLL").recordText.empty());
 }
 
 TEST(AerodromeSelection, UndefinedSectorsAndShortLines) {

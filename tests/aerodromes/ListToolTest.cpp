@@ -111,8 +111,8 @@ TEST(ListTool, TranslatesAListLineByLine) {
     };
     for (const auto& c : cases) {
         const ListTranslation t = translateList(lookup, c.text, c.mode);
-        EXPECT_EQ(t.Text2, c.text2) << c.text;
-        EXPECT_EQ(t.Text5, c.text5) << c.text;
+        EXPECT_EQ(t.answers, c.text2) << c.text;
+        EXPECT_EQ(t.codedAnswers, c.text5) << c.text;
         EXPECT_EQ(t.codes, c.codes) << c.text;
         EXPECT_FALSE(t.stopped) << c.text;
     }
@@ -126,13 +126,13 @@ TEST(ListTool, ProgressAndStop) {
         return false;
     });
     EXPECT_EQ(seen, (std::vector<int>{33, 66, 100}));
-    EXPECT_EQ(all.Text2, "LFPG\r\nLFPO\r\nEGKK");
+    EXPECT_EQ(all.answers, "LFPG\r\nLFPO\r\nEGKK");
     EXPECT_FALSE(all.stopped);
 
     // A stop after the second line keeps the two lines done and counts the whole list.
     const auto stopped = translateList(lookup, "CDG\r\nORY\r\nLON\r\n", M::IataToIcao, [](int) { return true; });
-    EXPECT_EQ(stopped.Text2, "LFPG\r\nLFPO");
-    EXPECT_EQ(stopped.Text5, "CDG:LFPG\r\nORY:LFPO");
+    EXPECT_EQ(stopped.answers, "LFPG\r\nLFPO");
+    EXPECT_EQ(stopped.codedAnswers, "CDG:LFPG\r\nORY:LFPO");
     EXPECT_TRUE(stopped.stopped);
     EXPECT_EQ(stopped.codes, 3u);
 }
@@ -151,7 +151,7 @@ TEST(ListTool, SortsTheList) {
     };
     for (const auto& c : cases) {
         const SortedList s = sortCodeList(c.text);
-        EXPECT_EQ(s.Text1, c.sorted) << c.text;
+        EXPECT_EQ(s.sortedLines, c.sorted) << c.text;
         EXPECT_EQ(s.count, c.count) << c.text;
     }
 }

@@ -103,7 +103,7 @@ TEST(RunwayChartFrame, ProjectionOfTwoEndsOnTheSixtiethParallel) {
     for (const Case c :
          {Case{0.8f, 4804.8}, Case{0.5f, 3003}, Case{1.0f, 6006}, Case{0.0f, 4804.8}, Case{-1.0f, 4804.8}}) {
         ChartOptions options;
-        options.FacteurZoom = c.zoom;
+        options.zoom = c.zoom;
         const Drawn d = draw(displayOf(sixtyNorth()), options);
         const std::vector<DrawnItem> runway = lines(d, windowsColour({100, 120, 175}));
         ASSERT_EQ(runway.size(), 2u) << c.zoom;
@@ -130,7 +130,7 @@ TEST(RunwayChartFrame, AerodromeWithoutRunway) {
     display.navaids = {decodeNavaid("NEAR|N45000180|E005000000|112.00|VD|NEAR|1.0E"),
                        decodeNavaid("FAR|N45060000|E005000000|113.00|VD|FAR|1.0E")};
     ChartOptions options;
-    options.Check2 = 1;
+    options.showNavaids = 1;
     const Drawn d = draw(display, options);
 
     const std::vector<DrawnItem> texts = d.canvas.items(Kind::Text);
@@ -154,7 +154,7 @@ TEST(RunwayChartFrame, AerodromeWithoutRunway) {
     const std::vector<DrawnItem> vor = circles(d, cc::kGreen, 120);
     ASSERT_EQ(vor.size(), 1u);
     EXPECT_TRUE(near(vor[0].at, {kW / 2 - 50, kH / 2 - 40}, 0.5));
-    EXPECT_EQ(d.result.List12, std::vector<std::string>{"VOR DME NEAR (112.00)"});
+    EXPECT_EQ(d.result.navaidLines, std::vector<std::string>{"VOR DME NEAR (112.00)"});
     EXPECT_TRUE(d.result.pisteToolTips.empty());
 }
 
@@ -281,7 +281,7 @@ TEST(RunwayChartRunways, WidthAndShadeOfTheRunwayLine) {
     };
     for (const Case& c : cases) {
         ChartOptions options;
-        options.SeuilMinipiste = c.threshold;
+        options.shortRunwayThresholdM = c.threshold;
         const Drawn d = draw(displayOf(recordText({49, 2}, "0.0°E", {runwayLine(c.runway)})), options);
         const std::vector<DrawnItem> runway = lines(d, windowsColour(c.shade));
         ASSERT_EQ(runway.size(), 1u) << c.runway.surface;
@@ -355,7 +355,7 @@ TEST(RunwayChartRunways, ToolTipsCarrySurfaceStrengthAndTheFormerNote) {
     const std::vector<std::string> expected = {"Concrete - Seuil décalé: 300 m   PCN: 60/R/B/X/T",
                                                "Asphalt   PCN: 80/F/A/W/T", "Grass", "Snow"};
     EXPECT_EQ(d.result.pisteToolTips, expected);
-    EXPECT_EQ(d.result.List22, std::vector<std::string>{"SNOW LFPO"});
+    EXPECT_EQ(d.result.surfaceLines, std::vector<std::string>{"SNOW LFPO"});
 }
 
 TEST(RunwayChartRunways, LegendHiddenFromSeventeenRunways) {
@@ -538,7 +538,7 @@ class RunwayChartNavaids : public ::testing::Test {
             display.navaids.push_back(decodeNavaid(r));
         }
         ChartOptions options;
-        options.Check2 = Check2;
+        options.showNavaids = Check2;
         return draw(display, options);
     }
     static std::string record(const char* ident, const char* cls, double lonDeg, const char* dme = "") {
@@ -593,7 +593,7 @@ TEST_F(RunwayChartNavaids, SymbolByTypeAndIdentifierByClass) {
             EXPECT_FALSE(navy[0].textStyle.bold);
             EXPECT_TRUE(near(navy[0].at, {discs[3].at.x - 150, discs[3].at.y - 300}));
         }
-        EXPECT_EQ(d.result.List12.size(), 1u) << c.cls;
+        EXPECT_EQ(d.result.navaidLines.size(), 1u) << c.cls;
     }
 }
 
@@ -603,7 +603,7 @@ TEST_F(RunwayChartNavaids, DmeApartAndTheEdgeOfThePicture) {
     struct Case {
         const char* name;
         std::vector<std::string> records;
-        std::vector<std::string> List12;
+        std::vector<std::string> navaidLines;
         std::size_t navaidDiscs; // symbol discs (two per navaid drawn)
         std::size_t dmeDiscs;    // white DME discs
     };
@@ -637,7 +637,7 @@ TEST_F(RunwayChartNavaids, DmeApartAndTheEdgeOfThePicture) {
     };
     for (const Case& c : cases) {
         const Drawn d = drawWith(c.records);
-        EXPECT_EQ(d.result.List12, c.List12) << c.name;
+        EXPECT_EQ(d.result.navaidLines, c.navaidLines) << c.name;
         const std::size_t all = d.canvas.items(Kind::Circle).size();
         EXPECT_EQ(all, 3 + c.navaidDiscs + 2 * c.dmeDiscs) << c.name;
         EXPECT_EQ(circles(d, cc::kWhite, 70).size(), c.dmeDiscs) << c.name;
@@ -646,7 +646,7 @@ TEST_F(RunwayChartNavaids, DmeApartAndTheEdgeOfThePicture) {
 
 TEST_F(RunwayChartNavaids, NothingWithoutCheck2) {
     const Drawn d = drawWith({record("ABC", "VD", 10.03)}, 0);
-    EXPECT_TRUE(d.result.List12.empty());
+    EXPECT_TRUE(d.result.navaidLines.empty());
     EXPECT_EQ(d.canvas.items(Kind::Circle).size(), 3u);
 }
 

@@ -25,7 +25,7 @@ class RunwayChartWorld : public ::testing::Test {
     }
     static AerodromeDisplay show(const AerodromeRecord& record) {
         DisplayInputs in;
-        in.Check2 = 1;
+        in.showNavaids = 1;
         in.now = makeLocalDateTime(2026, 7, 15, 12, 0);
         return computeDisplay(record, *world_, *navaids_, in);
     }
@@ -68,7 +68,7 @@ TEST_F(RunwayChartWorld, ReciprocalsOfTheBigAerodromes) {
 // coordinate is a number, and the navaid list holds only navaids drawn.
 TEST_F(RunwayChartWorld, EveryChartFitsItsPicture) {
     ChartOptions options;
-    options.Check2 = 1;
+    options.showNavaids = 1;
     std::size_t charts = 0;
     for (const AerodromeRecord& record : world_->records()) {
         const AerodromeDisplay display = show(record);
@@ -90,7 +90,7 @@ TEST_F(RunwayChartWorld, EveryChartFitsItsPicture) {
                 EXPECT_LT(item.at.y, kCarteHeightTw) << icao;
             }
         }
-        EXPECT_LE(result.List12.size(), 2 * display.navaids.size()) << icao;
+        EXPECT_LE(result.navaidLines.size(), 2 * display.navaids.size()) << icao;
         EXPECT_EQ(result.pisteToolTips.size(), display.runwayLabels.size()) << icao;
         ++charts;
     }

@@ -37,8 +37,8 @@ TEST(CycleChoice, CycleChoice) {
         const CycleCodes state{"2611", "2612", "2613"};
         const CycleChoice choice = chooseCycle(tmp.path(), state, c.swap, dec2026);
         EXPECT_EQ(choice.cycles.current, c.current) << c.files.size() << c.swap;
-        EXPECT_EQ(choice.btn7Caption, c.btn7) << c.current;
-        EXPECT_EQ(choice.btn43Visible, c.btn43) << c.current;
+        EXPECT_EQ(choice.switchCaption, c.btn7) << c.current;
+        EXPECT_EQ(choice.nextCycleHasFile, c.btn43) << c.current;
         EXPECT_EQ(choice.fellBack, c.fellBack) << c.current;
         EXPECT_EQ(choice.found, c.found) << c.current;
     }

@@ -55,7 +55,7 @@ TEST_F(Panels, TypingCodesAndNamesSelectsTheAerodrome) {
     controls->Text2(0)->clear();
     QTest::keyClicks(controls->Text2(1), "ory");
     EXPECT_EQ(window->state().shownIcao, "LFPO");
-    EXPECT_EQ(window->state().Text12, "L2");
+    EXPECT_EQ(window->state().shownFromList, "L2");
 
     controls->Text2(2)->setText("paris");
     window->searchPanel()->Command3_Click();
@@ -100,23 +100,23 @@ TEST_F(Panels, SwitchingToTheNextCycleAndBack) {
 
     // The quick toggle shows the same aerodrome from the other cycle's file.
     window->Btn_Click(7);
-    EXPECT_EQ(window->state().CYC_ACTUEL, "2613");
-    EXPECT_EQ(window->state().T3, "2613");
+    EXPECT_EQ(window->state().currentCycle, "2613");
+    EXPECT_EQ(window->state().shownRecordCycle, "2613");
     EXPECT_TRUE(controls->InfoCYC()->text().startsWith("Cycle prochain (2613)"));
     EXPECT_EQ(controls->Btn(7)->text(), "Voir 2612");
     window->Btn_Click(7);
-    EXPECT_EQ(window->state().CYC_ACTUEL, "2612");
+    EXPECT_EQ(window->state().currentCycle, "2612");
 
     // Forcing the next cycle reloads the lists from it; the reload of the other one comes back.
     window->Btn_Click(43);
-    EXPECT_EQ(window->state().CYC_ACTUEL, "2613");
+    EXPECT_EQ(window->state().currentCycle, "2613");
     EXPECT_EQ(window->state().lists.count, 2);
     window->Btn_Click(9);
     ASSERT_EQ(controls->List23()->count(), 2);
     controls->List23()->setCurrentRow(0);
     window->cyclePanel()->List23_Click();
     window->Btn_Click(26);
-    EXPECT_EQ(window->state().CYC_ACTUEL, "2612");
+    EXPECT_EQ(window->state().currentCycle, "2612");
     EXPECT_EQ(window->state().lists.count, 4);
 }
 
@@ -125,12 +125,12 @@ TEST_F(Panels, ForcingAMissingNextCycleAsksAndCopies) {
     start();
     dialogs.answer = false;
     EXPECT_FALSE(window->cyclePanel()->ForceCYCFUTUR());
-    EXPECT_EQ(window->state().CYC_ACTUEL, "2612");
+    EXPECT_EQ(window->state().currentCycle, "2612");
     EXPECT_FALSE(std::filesystem::exists(tmp.path() / "APT2613.txt"));
     dialogs.answer = true;
     EXPECT_TRUE(window->cyclePanel()->ForceCYCFUTUR());
     EXPECT_TRUE(std::filesystem::exists(tmp.path() / "APT2613.txt"));
-    EXPECT_EQ(window->state().CYC_ACTUEL, "2613");
+    EXPECT_EQ(window->state().currentCycle, "2613");
     EXPECT_EQ(dialogs.questions.size(), 2);
 }
 
@@ -140,7 +140,7 @@ TEST_F(Panels, AFailedCopyKeepsTheCurrentCycleAndSaysSo) {
     std::filesystem::remove(tmp.path() / "APT2612.txt"); // nothing left to copy
     dialogs.answer = true;
     EXPECT_FALSE(window->cyclePanel()->ForceCYCFUTUR());
-    EXPECT_EQ(window->state().CYC_ACTUEL, "2612");
+    EXPECT_EQ(window->state().currentCycle, "2612");
     EXPECT_EQ(window->state().lists.count, 4);
     ASSERT_EQ(dialogs.messages.size(), 1);
     EXPECT_TRUE(dialogs.messages[0].contains(QString::fromUtf8("a échoué")));

@@ -37,9 +37,9 @@ TEST(MainWindow, StartsOnTheSampleAndListsEveryAerodrome) {
     ASSERT_TRUE(window.Form_Load());
     EXPECT_EQ(window.objectName(), "Main");
     EXPECT_TRUE(window.windowTitle().startsWith("Orbelins"));
-    EXPECT_EQ(window.state().CYC_ACTUEL, "2612");
-    EXPECT_EQ(window.state().CYC_FUT, "2613");
-    EXPECT_EQ(window.state().CYC_PREC, "2611");
+    EXPECT_EQ(window.state().currentCycle, "2612");
+    EXPECT_EQ(window.state().nextCycle, "2613");
+    EXPECT_EQ(window.state().previousCycle, "2611");
     EXPECT_GT(window.state().lists.count, 5000);
     auto* list1 = window.findChild<QListWidget*>("List1");
     ASSERT_NE(list1, nullptr);
@@ -58,8 +58,8 @@ TEST(MainWindow, RestoresTheLastAerodromeAndSavesItAtExit) {
         MainWindow window(f.tmp.path(), kDec13, f.settings, f.dialogs);
         ASSERT_TRUE(window.Form_Load());
         EXPECT_EQ(window.state().shownIcao, "LFPG");
-        EXPECT_EQ(window.state().Text1.substr(0, 6), "liLFPG");
-        EXPECT_EQ(window.state().CheminINI, f.tmp.path() / "ZQ2612.ini");
+        EXPECT_EQ(window.state().recordText.substr(0, 6), "liLFPG");
+        EXPECT_EQ(window.state().fmsContentFile, f.tmp.path() / "ZQ2612.ini");
         EXPECT_EQ(window.findChild<QLabel*>("Label1")->text(), "3 terrains.");
         window.showAerodrome("LFOA");
         window.close();
@@ -77,7 +77,7 @@ TEST(MainWindow, FallsBackToTheNewestCycleOfTheFolder) {
     f.tmp.write("APTold.txt", "x");
     MainWindow window(f.tmp.path(), kDec13, f.settings, f.dialogs);
     ASSERT_TRUE(window.Form_Load());
-    EXPECT_EQ(window.state().CYC_ACTUEL, "2512");
+    EXPECT_EQ(window.state().currentCycle, "2512");
     EXPECT_EQ(window.state().lists.count, 3);
     EXPECT_FALSE(window.findChild<QWidget*>("Btn(7)")->isVisibleTo(&window));
 }
@@ -121,7 +121,7 @@ TEST(MainWindow, FilterChangeRebuildsTheLists) {
     EXPECT_EQ(window.state().lists.count, 3);
     f.settings.save("Data", "Terrains1", "0"); // no military aerodromes
     ASSERT_TRUE(window.rebuildLists());
-    EXPECT_EQ(window.state().lists.List1, (std::vector<std::string>{"LFPG", "LFPO"}));
+    EXPECT_EQ(window.state().lists.icaoCodes, (std::vector<std::string>{"LFPG", "LFPO"}));
     EXPECT_EQ(window.findChild<QListWidget*>("List1")->count(), 2);
 }
 

@@ -11,11 +11,11 @@ TEST(SavedOptions, SettingsOfTheLists) {
     MemorySettings empty;
     Options defaults;
     EXPECT_FALSE(readInitialisationSettings(empty, defaults));
-    EXPECT_EQ(defaults.Minipiste, "2000");
-    EXPECT_EQ(defaults.TCouloir, "420");
-    EXPECT_EQ(defaults.TextLR, "1800");
-    EXPECT_EQ(defaults.Check8, (std::array<int, 9>{1, 1, 1, 1, 1, 1, 0, 1, 0}));
-    EXPECT_EQ(defaults.Export, (std::array<int, 7>{1, 1, 1, 1, 1, 1, 1}));
+    EXPECT_EQ(defaults.shortRunwayThresholdM, "2000");
+    EXPECT_EQ(defaults.corridorWidthNm, "420");
+    EXPECT_EQ(defaults.filterMinRunwayM, "1800");
+    EXPECT_EQ(defaults.categoryFilter, (std::array<int, 9>{1, 1, 1, 1, 1, 1, 0, 1, 0}));
+    EXPECT_EQ(defaults.briefingSections, (std::array<int, 7>{1, 1, 1, 1, 1, 1, 1}));
 
     MemorySettings none;
     for (int i = 0; i <= 7; ++i) {
@@ -23,29 +23,29 @@ TEST(SavedOptions, SettingsOfTheLists) {
     }
     Options allOff;
     EXPECT_TRUE(readInitialisationSettings(none, allOff));
-    EXPECT_EQ(allOff.Check8, (std::array<int, 9>{1, 1, 1, 1, 1, 1, 1, 1, 1}));
+    EXPECT_EQ(allOff.categoryFilter, (std::array<int, 9>{1, 1, 1, 1, 1, 1, 1, 1, 1}));
 
     MemorySettings odd;
     odd.save("Data", "Terrains1", "0");
     odd.save("Data", "Terrains2", "abc");
     odd.save("DATA", "MINIPISTE", "2500");
     Options some;
-    some.Check8[2] = 0;
+    some.categoryFilter[2] = 0;
     EXPECT_TRUE(readInitialisationSettings(odd, some));
-    EXPECT_EQ(some.Check8[1], 0);
-    EXPECT_EQ(some.Check8[2], 0); // a text that is not a number leaves the box as it was
-    EXPECT_EQ(some.Minipiste, "2500");
+    EXPECT_EQ(some.categoryFilter[1], 0);
+    EXPECT_EQ(some.categoryFilter[2], 0); // a text that is not a number leaves the box as it was
+    EXPECT_EQ(some.shortRunwayThresholdM, "2500");
 }
 
 TEST(SavedOptions, ExitSavesTheKeys) {
     MemorySettings settings;
     SessionState state;
     state.shownIcao = "LFPG";
-    state.options.TextLR = "2100";
-    state.options.Check19 = 1;
-    state.options.Check[9] = 1;
-    state.options.Check9[1] = 0;
-    state.options.Check8[8] = 0;
+    state.options.filterMinRunwayM = "2100";
+    state.options.corridorToGoogleEarth = 1;
+    state.options.optionBoxes[9] = 1;
+    state.options.companyInfoBoxes[1] = 0;
+    state.options.categoryFilter[8] = 0;
     saveExitSettings(settings, state);
     EXPECT_EQ(settings.read("Data", "LAST"), "LFPG");
     EXPECT_EQ(settings.read("data", "LR"), "2100");

@@ -92,7 +92,7 @@ void AerodromePanel::paint(const AerodromeDisplay& display) {
 }
 
 void AerodromePanel::paintChartResult(const ChartResult& chart) {
-    fill(controls_.List12(), chart.List12);
+    fill(controls_.List12(), chart.navaidLines);
     for (std::size_t i = 0; i < chart.pisteToolTips.size(); ++i) {
         if (QLabel* piste = controls_.Piste(static_cast<int>(i))) {
             piste->setToolTip(q(chart.pisteToolTips[i]));
@@ -105,16 +105,16 @@ void AerodromePanel::paintChartResult(const ChartResult& chart) {
             }
         }
     }
-    if (!chart.List22.empty()) {
+    if (!chart.surfaceLines.empty()) {
         if (QListWidget* log = controls_.List22()) {
-            for (const auto& line : chart.List22) {
+            for (const auto& line : chart.surfaceLines) {
                 log->addItem(q(line));
             }
             log->show();
         }
     }
     if (QLabel* noNavaid = controls_.Label14(5)) {
-        noNavaid->setVisible(chart.List12.empty());
+        noNavaid->setVisible(chart.navaidLines.empty());
     }
 }
 
@@ -220,7 +220,7 @@ void AerodromePanel::paintMsa(const AerodromeDisplay& display) {
         const QSignalBlocker block(centres);
         centres->setCurrentRow(display.selectedMsa ? static_cast<int>(*display.selectedMsa) : -1);
     }
-    fill(controls_.control<QListWidget>(QStringLiteral("List5")), display.msa.List5);
+    fill(controls_.control<QListWidget>(QStringLiteral("List5")), display.msa.radiusTexts);
     const auto setTmsa = [this](int i, const std::string& text, bool alwaysShown) {
         if (QLineEdit* box = controls_.TMSA(i)) {
             box->setText(q(text));
@@ -229,7 +229,7 @@ void AerodromePanel::paintMsa(const AerodromeDisplay& display) {
     };
     setTmsa(0, display.msa.centre, false);
     for (int k = 0; k < 7; ++k) {
-        setTmsa(k + 1, display.msa.TMSA1to7[static_cast<std::size_t>(k)], false);
+        setTmsa(k + 1, display.msa.sectorLines[static_cast<std::size_t>(k)], false);
     }
     setTmsa(8, display.msa.aerodrome, true);
     if (auto* north = controls_.control<QCheckBox>(QStringLiteral("Check7"))) {
@@ -251,26 +251,26 @@ void AerodromePanel::paintVisibility(const AerodromeDisplay& display) {
             w->setVisible(visible);
         }
     };
-    show("FraAMSA", v.FraAMSA);
-    show("FraAMSA2", v.FraAMSA);
-    show("FraAfreq", v.FraAfreq);
-    show("List10", v.List10);
-    show("FraAApp", v.FraAApp);
+    show("FraAMSA", v.msaFrames);
+    show("FraAMSA2", v.msaFrames);
+    show("FraAfreq", v.frequencyFrame);
+    show("List10", v.ilsList);
+    show("FraAApp", v.procedureFrame);
     if (QWidget* runways = controls_.Fraregrou(200)) {
-        runways->setVisible(v.Fraregrou200);
+        runways->setVisible(v.runwayPanel);
     }
     if (QWidget* status = controls_.Fraregrou(100)) {
-        status->setVisible(v.Fraregrou100);
+        status->setVisible(v.statusPanel);
     }
-    show("Carte", v.CarteAndFrame6);
-    if (!v.CarteAndFrame6) {
+    show("Carte", v.chartAndHeader);
+    if (!v.chartAndHeader) {
         if (QListWidget* chartList = controls_.List12()) {
             chartList->clear();
         }
     }
     for (int i = 0; i < 8; ++i) {
         if (QLabel* placeholder = controls_.Label14(i)) {
-            placeholder->setVisible(v.Label14[static_cast<std::size_t>(i)]);
+            placeholder->setVisible(v.emptySectionNotices[static_cast<std::size_t>(i)]);
         }
     }
 }

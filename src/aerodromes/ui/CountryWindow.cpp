@@ -97,12 +97,12 @@ CountryWindow::CountryWindow(const SessionState& state, std::function<const Aero
 }
 
 void CountryWindow::ChargeStatuts() {
-    const std::string name = "StatusPPV" + state_.CYC_ACTUEL + ".txt";
-    const auto file = resolveDataFile(state_.RepData, name);
+    const std::string name = "StatusPPV" + state_.currentCycle + ".txt";
+    const auto file = resolveDataFile(state_.dataFolder, name);
     const auto lines = file ? readTextLines(*file) : std::nullopt;
     if (!lines) {
         PrefixesStatut_.clear();
-        dialogs_.information(QStringLiteral("Pays"), QStringLiteral("Fichier Status %1 absent !").arg(q(state_.CYC_ACTUEL)));
+        dialogs_.information(QStringLiteral("Pays"), QStringLiteral("Fichier Status %1 absent !").arg(q(state_.currentCycle)));
         return;
     }
     PrefixesStatut_ = orb::ChargeStatuts(*lines);

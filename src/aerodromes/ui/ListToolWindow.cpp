@@ -92,7 +92,7 @@ ListToolWindow::ListToolWindow(const SessionState& state, std::function<const Ae
     setWindowTitle(QString::fromUtf8("Exportation des données"));
     buildControls();
     // Form_Load: the cycle of this moment; lookups read the cycle at each call.
-    Label6_->setText(QStringLiteral("Cycle ") + q(state_.CYC_ACTUEL));
+    Label6_->setText(QStringLiteral("Cycle ") + q(state_.currentCycle));
 }
 
 QLabel* ListToolWindow::clickLabel(const QString& name, const QString& caption, std::function<void()> onClick) {
@@ -403,8 +403,8 @@ void ListToolWindow::Image1_Click() {
         return;
     }
     if (read) {
-        Text2_->setPlainText(fromCrLf(q(result.Text2)));
-        Text5_->setPlainText(fromCrLf(q(result.Text5)));
+        Text2_->setPlainText(fromCrLf(q(result.answers)));
+        Text5_->setPlainText(fromCrLf(q(result.codedAnswers)));
         Label2_->setText(QString::number(result.codes));
         Text5_->hide();
         Text2_->show();
@@ -426,7 +426,7 @@ void ListToolWindow::Label7_Click() {
     }
     const SortedList sorted = sortCodeList(listText().toStdString());
     List2_->clear();
-    const QString text = fromCrLf(q(sorted.Text1));
+    const QString text = fromCrLf(q(sorted.sortedLines));
     QStringList entries = text.split(QLatin1Char('\n'));
     entries.removeLast(); // the line end after the last entry
     List2_->addItems(entries);

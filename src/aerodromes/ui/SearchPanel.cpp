@@ -92,7 +92,7 @@ void SearchPanel::Text2_Change(int index) {
     }
     const std::string typed = upper.toStdString();
     const bool icao = index == 0;
-    const auto& list = icao ? state_.lists.List1 : state_.lists.List2;
+    const auto& list = icao ? state_.lists.icaoCodes : state_.lists.iataCodes;
     const int entry = firstEntryStartingWith(list, typed, icao ? 4 : 3);
     if (entry >= 0) {
         selectEntry(icao ? controls_.List1() : controls_.List2(), entry);
@@ -165,7 +165,7 @@ void SearchPanel::Command3_Click() {
     if (!match) {
         return;
     }
-    const auto& list = state_.lists.List1;
+    const auto& list = state_.lists.icaoCodes;
     for (std::size_t i = 0; i < list.size(); ++i) {
         if (list[i] == *match) {
             selectEntry(controls_.List1(), static_cast<int>(i));

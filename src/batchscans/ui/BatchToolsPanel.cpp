@@ -59,7 +59,7 @@ void BatchToolsPanel::OP_Click(int index) {
     case 7: ListeSansCarte(); break;
     case 8: ListePisteCourte(); break;
     case 11: emit forceNextCycleRequested(); break;
-    case 12: QDesktopServices::openUrl(QUrl::fromLocalFile(q(state_.RepData.string()))); break;
+    case 12: QDesktopServices::openUrl(QUrl::fromLocalFile(q(state_.dataFolder.string()))); break;
     case 15:
         for (QWidget* w : {static_cast<QWidget*>(controls_.List18()), controls_.element(QStringLiteral("Text2"), 5),
                            controls_.element(QStringLiteral("Text2"), 6)}) {
@@ -88,7 +88,7 @@ JobResult BatchToolsPanel::scan(
         caption->setText(controls_.OP(button)->text());
     }
     state_.stopRequested = false;
-    const std::vector<std::string> codes = state_.lists.List1; // the list as it is when the scan starts
+    const std::vector<std::string> codes = state_.lists.icaoCodes; // the list as it is when the scan starts
     WindowLock lock(controls_);
     const JobResult result = runner_.run(
         codes.size(),
@@ -110,9 +110,9 @@ JobResult BatchToolsPanel::ListePisteCourte() {
         dialogs_.information(QStringLiteral("Orbelins"), QStringLiteral("Une opération de liste est déjà en cours."));
         return JobResult::Refused;
     }
-    savedRestriction_ = std::to_string(state_.options.Check8[8]);
+    savedRestriction_ = std::to_string(state_.options.categoryFilter[8]);
     settings_.save("Data", "Terrains8", "1");
-    state_.options.Check8[8] = 1;
+    state_.options.categoryFilter[8] = 1;
     if (QLabel* count = controls_.Label1()) {
         count->setText(QStringLiteral("..."));
         MainControlsWidget::setForeColor(count, 0);
@@ -126,7 +126,7 @@ JobResult BatchToolsPanel::ListePisteCourte() {
         100);
     if (result == JobResult::Finished) {
         // The restriction goes back; the lists stay restricted until the next rebuild.
-        state_.options.Check8[8] = std::stoi(savedRestriction_);
+        state_.options.categoryFilter[8] = std::stoi(savedRestriction_);
         settings_.save("Data", "Terrains8", savedRestriction_);
         if (auto* label = controls_.control<QLabel>(QStringLiteral("Label20"))) {
             label->hide();
@@ -181,7 +181,7 @@ void BatchToolsPanel::PauseListeOP() {
 
 void BatchToolsPanel::restoreCompanyRestriction() {
     if (!savedRestriction_.empty()) {
-        state_.options.Check8[8] = std::stoi(savedRestriction_);
+        state_.options.categoryFilter[8] = std::stoi(savedRestriction_);
         settings_.save("Data", "Terrains8", savedRestriction_);
         savedRestriction_.clear();
     }
@@ -212,7 +212,7 @@ bool BatchToolsPanel::EnrListeTxt() {
     for (int i = 0; i < controls_.List18()->count(); ++i) {
         lines.push_back(controls_.List18()->item(i)->text().toStdString());
     }
-    const std::filesystem::path file = dataFilePath(state_.RepData, "Liste.txt");
+    const std::filesystem::path file = dataFilePath(state_.dataFolder, "Liste.txt");
     std::string error;
     if (!writeFileAtomically(file, encodeWindows1252(listeTxt(lines)), &error)) {
         dialogs_.information(QStringLiteral("Orbelins"),

@@ -27,7 +27,7 @@ CyclePanel::CyclePanel(MainControlsWidget& controls, SessionState& state, Dialog
 }
 
 void CyclePanel::MajInfoCycle() {
-    const CycleIndicator indicator = orb::MajInfoCycle(state_.T3, clock_.now());
+    const CycleIndicator indicator = orb::MajInfoCycle(state_.shownRecordCycle, clock_.now());
     if (auto* info = controls_.InfoCYC()) {
         info->setText(q(indicator.caption));
         info->setToolTip(q(indicator.toolTip));
@@ -39,14 +39,14 @@ void CyclePanel::MajInfoCycle() {
     }
     auto* mapPanel = controls_.Fraregrou(27);
     if (mapPanel && !mapPanel->isHidden() && controls_.Label21(20)) {
-        controls_.Label21(20)->setText(q(state_.T3));
+        controls_.Label21(20)->setText(q(state_.shownRecordCycle));
     }
     // The performance-list indicator of the fleet-status subsystem is refreshed here.
 }
 
 void CyclePanel::cycleChangeRefresh() {
-    if (state_.options.Check1 == 1) {
-        state_.CheminINI = fmsContentPath(state_.RepData, state_.CYC_ACTUEL);
+    if (state_.options.companyNetworkMode == 1) {
+        state_.fmsContentFile = fmsContentPath(state_.dataFolder, state_.currentCycle);
     }
     emit reshowRequested();
     MajInfoCycle();
@@ -57,8 +57,8 @@ void CyclePanel::Btn7_Basculer() {
     if (!isCycleCode(other)) {
         return;
     }
-    state_.otherCycle = state_.CYC_ACTUEL;
-    state_.CYC_ACTUEL = other;
+    state_.otherCycle = state_.currentCycle;
+    state_.currentCycle = other;
     controls_.Btn(7)->setText(QStringLiteral("Voir %1").arg(q(state_.otherCycle)));
     cycleChangeRefresh();
     if (auto* frame = controls_.frame(QStringLiteral("Frame6"))) {
@@ -71,13 +71,13 @@ void CyclePanel::Btn9_OpenPanel() {
         other->setText(q(state_.otherCycle));
     }
     if (auto* current = controls_.Label35(0)) {
-        current->setText(q(state_.CYC_ACTUEL));
+        current->setText(q(state_.currentCycle));
     }
     QGroupBox* panel = controls_.Fraregrou(22);
     const bool open = panel->isHidden();
     panel->setVisible(open);
     if (open && controls_.List23()->count() == 0) {
-        for (const std::string& cycle : cyclesWithAerodromeFile(state_.RepData)) {
+        for (const std::string& cycle : cyclesWithAerodromeFile(state_.dataFolder)) {
             controls_.List23()->addItem(q(cycle));
         }
     }
@@ -93,7 +93,7 @@ void CyclePanel::List23_Click() {
     if (!item || !isCycleCode(item->text().toStdString())) {
         return;
     }
-    state_.CYC_ACTUEL = item->text().toStdString();
+    state_.currentCycle = item->text().toStdString();
     cycleChangeRefresh();
     if (auto* frame = controls_.frame(QStringLiteral("Frame6"))) {
         frame->show();
@@ -106,7 +106,7 @@ void CyclePanel::Btn26_Reliste() {
     if (!item || !isCycleCode(item->text().toStdString())) {
         return;
     }
-    state_.CYC_FUT = item->text().toStdString();
+    state_.nextCycle = item->text().toStdString();
     emit swapReloadRequested();
 }
 
@@ -116,22 +116,22 @@ void CyclePanel::Btn43_ForceNext() {
 }
 
 bool CyclePanel::ForceCYCFUTUR() {
-    if (!isCycleCode(state_.CYC_FUT) || !isCycleCode(state_.CYC_ACTUEL)) {
+    if (!isCycleCode(state_.nextCycle) || !isCycleCode(state_.currentCycle)) {
         return false;
     }
-    const std::filesystem::path next = state_.RepData / aerodromeFileName(state_.CYC_FUT);
+    const std::filesystem::path next = state_.dataFolder / aerodromeFileName(state_.nextCycle);
     if (!FileExiste(next)) {
         if (!dialogs_.question(QStringLiteral("Orbelins"), QStringLiteral("Le fichier n'existe pas, copier l'actuel ?"))) {
             return false;
         }
-        const auto current = resolveDataFile(state_.RepData, aerodromeFileName(state_.CYC_ACTUEL));
+        const auto current = resolveDataFile(state_.dataFolder, aerodromeFileName(state_.currentCycle));
         const auto bytes = current ? readFileBytes(*current) : std::nullopt;
         std::string error;
         if (!bytes || !writeFileAtomically(next, *bytes, &error)) {
             dialogs_.information(QStringLiteral("Orbelins"),
                                  QStringLiteral("La copie du fichier du cycle %1 a échoué, le cycle %2 reste en "
                                                 "vigueur.\n%3")
-                                     .arg(q(state_.CYC_ACTUEL), q(state_.CYC_ACTUEL),
+                                     .arg(q(state_.currentCycle), q(state_.currentCycle),
                                           q(error.empty() ? "Fichier du cycle en cours illisible." : error)));
             return false;
         }

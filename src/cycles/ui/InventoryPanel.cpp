@@ -12,7 +12,7 @@ InventoryPanel::InventoryPanel(MainControlsWidget& controls, const SessionState&
     : QObject(parent), controls_(controls), state_(state), clock_(clock) {}
 
 void InventoryPanel::AgeFichiersData(const std::filesystem::path& updateTool) {
-    const std::string ages = orb::AgeFichiersData(state_.RepData, state_.CYC_ACTUEL, clock_.now(), updateTool);
+    const std::string ages = orb::AgeFichiersData(state_.dataFolder, state_.currentCycle, clock_.now(), updateTool);
     if (auto* text = controls_.element<QPlainTextEdit>(QStringLiteral("Text4"), 5)) {
         text->setPlainText(QString::fromStdString(ages).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     }
@@ -23,13 +23,13 @@ void InventoryPanel::AgeFichiersData(const std::filesystem::path& updateTool) {
 }
 
 void InventoryPanel::EtatFichiersCycles() {
-    const std::array<std::string, 3> cycles{state_.CYC_PREC, state_.CYC_ACTUEL, state_.CYC_FUT};
+    const std::array<std::string, 3> cycles{state_.previousCycle, state_.currentCycle, state_.nextCycle};
     for (int k = 0; k < 3; ++k) {
         if (auto* header = controls_.element<QLabel>(QStringLiteral("LabTEST"), k)) {
             header->setText(QString::fromStdString(cycles[static_cast<std::size_t>(k)]));
         }
     }
-    const auto grid = orb::EtatFichiersCycles(state_.RepData, cycles);
+    const auto grid = orb::EtatFichiersCycles(state_.dataFolder, cycles);
     for (std::size_t r = 0; r < grid.size(); ++r) {
         for (std::size_t k = 0; k < 3; ++k) {
             auto* cell = controls_.element<QLabel>(QStringLiteral("LabTEST"), static_cast<int>(3 * (r + 1) + k));

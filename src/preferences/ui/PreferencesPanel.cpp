@@ -29,7 +29,7 @@ PreferencesPanel::PreferencesPanel(MainControlsWidget& controls, SessionState& s
             // A click by the user: the box's value, the filter marked changed, then the rule of
             // the company documentation box.
             connect(box, &QCheckBox::clicked, this, [this, i, box] {
-                state_.options.Check8[static_cast<std::size_t>(i)] = valueOf(box);
+                state_.options.categoryFilter[static_cast<std::size_t>(i)] = valueOf(box);
                 filterChanged_ = true;
                 Check8_MouseUp(i);
             });
@@ -38,41 +38,41 @@ PreferencesPanel::PreferencesPanel(MainControlsWidget& controls, SessionState& s
     for (int i = 0; i < 7; ++i) {
         if (auto* box = controls_.Export(i)) {
             connect(box, &QCheckBox::toggled, this,
-                    [this, i, box] { state_.options.Export[static_cast<std::size_t>(i)] = valueOf(box); });
+                    [this, i, box] { state_.options.briefingSections[static_cast<std::size_t>(i)] = valueOf(box); });
         }
     }
     for (int i = 0; i < 3; ++i) {
         if (auto* box = controls_.Check9(i)) {
             connect(box, &QCheckBox::toggled, this,
-                    [this, i, box] { state_.options.Check9[static_cast<std::size_t>(i)] = valueOf(box); });
+                    [this, i, box] { state_.options.companyInfoBoxes[static_cast<std::size_t>(i)] = valueOf(box); });
         }
     }
     for (int i : controls_.indexes(QStringLiteral("Check"))) {
         if (auto* box = controls_.Check(i)) {
-            connect(box, &QCheckBox::toggled, this, [this, i, box] { state_.options.Check[i] = valueOf(box); });
+            connect(box, &QCheckBox::toggled, this, [this, i, box] { state_.options.optionBoxes[i] = valueOf(box); });
         }
     }
     if (auto* box = controls_.control<QCheckBox>(QStringLiteral("Check19"))) {
-        connect(box, &QCheckBox::toggled, this, [this, box] { state_.options.Check19 = valueOf(box); });
+        connect(box, &QCheckBox::toggled, this, [this, box] { state_.options.corridorToGoogleEarth = valueOf(box); });
     }
     if (auto* box = controls_.control<QCheckBox>(QStringLiteral("Check17"))) {
         // Saved at once, as the box is released.
         connect(box, &QCheckBox::clicked, this, [this, box] {
-            state_.options.Check17 = valueOf(box);
-            settings_.saveInt("Data", "C17", state_.options.Check17);
+            state_.options.openWrittenKml = valueOf(box);
+            settings_.saveInt("Data", "C17", state_.options.openWrittenKml);
         });
     }
     if (auto* lr = controls_.TextLR()) {
         connect(lr, &QLineEdit::textEdited, this, [this](const QString& text) {
             filterChanged_ = true;
-            state_.options.TextLR = text.toStdString();
-            settings_.save("data", "LR", state_.options.TextLR);
+            state_.options.filterMinRunwayM = text.toStdString();
+            settings_.save("data", "LR", state_.options.filterMinRunwayM);
         });
     }
     if (auto* mini = controls_.Minipiste()) {
         connect(mini, &QLineEdit::textEdited, this, [this](const QString& text) {
             // The threshold is held as a whole number of metres.
-            state_.options.Minipiste = std::to_string(static_cast<long>(Val(text.toStdString())));
+            state_.options.shortRunwayThresholdM = std::to_string(static_cast<long>(Val(text.toStdString())));
         });
     }
     for (QWidget* toggle : {static_cast<QWidget*>(controls_.Label1()), static_cast<QWidget*>(controls_.Image7())}) {
@@ -82,7 +82,7 @@ PreferencesPanel::PreferencesPanel(MainControlsWidget& controls, SessionState& s
     }
     if (auto* corridor = controls_.TCouloir()) {
         connect(corridor, &QLineEdit::textEdited, this,
-                [this](const QString& text) { state_.options.TCouloir = text.toStdString(); });
+                [this](const QString& text) { state_.options.corridorWidthNm = text.toStdString(); });
     }
 }
 
@@ -104,12 +104,12 @@ void PreferencesPanel::tick(QCheckBox* box, bool on) {
 
 void PreferencesPanel::Check8_MouseUp(int index) {
     filterChanged_ = true;
-    if (index == 8 && state_.options.Check8[8] == 1) {
+    if (index == 8 && state_.options.categoryFilter[8] == 1) {
         for (int i : {0, 1, 2, 3, 4, 5, 7}) {
-            state_.options.Check8[static_cast<std::size_t>(i)] = 1;
+            state_.options.categoryFilter[static_cast<std::size_t>(i)] = 1;
             tick(controls_.Check8(i), true);
         }
-        state_.options.Check8[6] = 0;
+        state_.options.categoryFilter[6] = 0;
         tick(controls_.Check8(6), false);
     }
     if (auto* b = controls_.Btn(20)) {
@@ -119,15 +119,15 @@ void PreferencesPanel::Check8_MouseUp(int index) {
 
 void PreferencesPanel::savePreferences() {
     const Options& o = state_.options;
-    for (std::size_t i = 0; i < o.Export.size(); ++i) {
-        settings_.saveInt("Data", "Export" + std::to_string(i), o.Export[i]);
+    for (std::size_t i = 0; i < o.briefingSections.size(); ++i) {
+        settings_.saveInt("Data", "Export" + std::to_string(i), o.briefingSections[i]);
     }
-    settings_.save("data", "Minipiste", o.Minipiste);
-    if (o.TCouloir != "840") { // the width forced by the ETOPS criteria is never stored
-        settings_.save("data", "Couloir", o.TCouloir);
+    settings_.save("data", "Minipiste", o.shortRunwayThresholdM);
+    if (o.corridorWidthNm != "840") { // the width forced by the ETOPS criteria is never stored
+        settings_.save("data", "Couloir", o.corridorWidthNm);
     }
-    for (std::size_t i = 0; i < o.Check8.size(); ++i) {
-        settings_.saveInt("Data", "Terrains" + std::to_string(i), o.Check8[i]);
+    for (std::size_t i = 0; i < o.categoryFilter.size(); ++i) {
+        settings_.saveInt("Data", "Terrains" + std::to_string(i), o.categoryFilter[i]);
     }
 }
 
@@ -190,7 +190,7 @@ void PreferencesPanel::Command12_Click(int index) {
         if (url.scheme() != QLatin1String("https") && url.scheme() != QLatin1String("http")) {
             break;
         }
-        if (state_.options.Check9[0] == 1) {
+        if (state_.options.companyInfoBoxes[0] == 1) {
             url.setQuery(QStringLiteral("zq=1"));
         }
         QDesktopServices::openUrl(url);
@@ -201,8 +201,8 @@ void PreferencesPanel::Command12_Click(int index) {
 }
 
 void PreferencesPanel::Label1_Click() {
-    state_.options.Check8[8] = state_.options.Check8[8] == 1 ? 0 : 1;
-    tick(controls_.Check8(8), state_.options.Check8[8] == 1);
+    state_.options.categoryFilter[8] = state_.options.categoryFilter[8] == 1 ? 0 : 1;
+    tick(controls_.Check8(8), state_.options.categoryFilter[8] == 1);
     Check8_MouseUp(8);
     Command12_Click(2);
 }

@@ -99,7 +99,7 @@ WebPanel::WebPanel(MainControlsWidget& controls, const SessionState& state, Sett
 WebPanel::~WebPanel() { restoreCursor(); }
 
 bool WebPanel::showPage(const QUrl& url) {
-    if (!mayHandToDesktop(url, state_.RepData)) {
+    if (!mayHandToDesktop(url, state_.dataFolder)) {
         tell(QStringLiteral("Cette adresse ne peut pas être affichée : seules les pages web (http, https) et "
                             "les fichiers du dossier de données sont ouverts."));
         return false;
@@ -130,7 +130,7 @@ void WebPanel::Command28_Click(int index) {
     switch (index) {
     case 0: printPage(); break;
     case 1: {
-        const PageAddress help = helpPageUrl(settings_, state_.options.Check9[0] == 1);
+        const PageAddress help = helpPageUrl(settings_, state_.options.companyInfoBoxes[0] == 1);
         if (!help.error.isEmpty()) {
             tell(help.error);
         } else {
@@ -194,7 +194,7 @@ void WebPanel::printPage() {
 
 void WebPanel::openInDesktopBrowser() {
     const QUrl current = view_->url();
-    if (!mayHandToDesktop(current, state_.RepData)) {
+    if (!mayHandToDesktop(current, state_.dataFolder)) {
         tell(QStringLiteral("Cette page ne peut pas être ouverte dans le navigateur : seules les pages web "
                             "(http, https) et les fichiers du dossier de données le sont."));
         return;

@@ -58,8 +58,8 @@ void selectText(QListWidget* list, const QString& text) {
 TEST(CountryWindow, BrowsesFranceByNameAndByCode) {
     ASSERT_TRUE(sample().loadError().empty());
     SessionState state;
-    state.RepData = ORBELINS_SAMPLE_DIR;
-    state.CYC_ACTUEL = "2612";
+    state.dataFolder = ORBELINS_SAMPLE_DIR;
+    state.currentCycle = "2612";
     state.shownIcao = "LFPG";
     test::ScriptedDialogs dialogs;
     CountryWindow window(state, []() -> const AerodromeIndex& { return sample(); }, nullptr, dialogs);
@@ -134,8 +134,8 @@ TEST(CountryWindow, CompanyDocumentationModeListsOnlyItsCountriesAndPoints) {
     const test::TempDir tmp;
     tmp.write("StatusPPV2612.txt", "LFPO|ORY|ST773-0\r\nLFPG|CDG|ST773-1\r\nEGLL|LHR|ST773-0\r\n");
     SessionState state;
-    state.RepData = tmp.path();
-    state.CYC_ACTUEL = "2612";
+    state.dataFolder = tmp.path();
+    state.currentCycle = "2612";
     state.shownIcao = "LFPO";
     state.lists.companyMode = true;
     test::ScriptedDialogs dialogs;
@@ -172,8 +172,8 @@ TEST(CountryWindow, CompanyDocumentationModeListsOnlyItsCountriesAndPoints) {
 TEST(CountryWindow, MissingStatusFileIsToldAndListsNoCountry) {
     const test::TempDir tmp;
     SessionState state;
-    state.RepData = tmp.path();
-    state.CYC_ACTUEL = "2612";
+    state.dataFolder = tmp.path();
+    state.currentCycle = "2612";
     state.lists.companyMode = true;
     test::ScriptedDialogs dialogs;
     CountryWindow window(state, []() -> const AerodromeIndex& { return sample(); }, [] { return std::string(); }, dialogs);

@@ -23,8 +23,8 @@ const AerodromeIndex& sample() {
 
 SessionState sampleState() {
     SessionState state;
-    state.RepData = ORBELINS_SAMPLE_DIR;
-    state.CYC_ACTUEL = "2612";
+    state.dataFolder = ORBELINS_SAMPLE_DIR;
+    state.currentCycle = "2612";
     return state;
 }
 
@@ -212,7 +212,7 @@ TEST(ListToolWindow, PanelsAndFeaturesNotBuiltYet) {
 
 TEST(ListToolWindow, MissingAerodromeFileIsToldAndTheListKept) {
     SessionState state = sampleState();
-    state.CYC_ACTUEL = "9901";
+    state.currentCycle = "9901";
     test::ScriptedDialogs dialogs;
     const AerodromeIndex missing = AerodromeIndex::load("/nonexistent/APT9901.txt");
     ListToolWindow window(state, [&]() -> const AerodromeIndex& { return missing; }, dialogs);

@@ -44,7 +44,7 @@ protected:
 };
 
 TEST_F(Batch, ShortRunwayScanOverTheCompanyListWritesListeTxt) {
-    EXPECT_EQ(window->state().options.Check8[8], 0);
+    EXPECT_EQ(window->state().options.categoryFilter[8], 0);
     EXPECT_EQ(batch->ListePisteCourte(), JobResult::Finished);
     EXPECT_TRUE(window->state().lists.companyMode); // the lists were rebuilt restricted
     const auto found = results();
@@ -52,7 +52,7 @@ TEST_F(Batch, ShortRunwayScanOverTheCompanyListWritesListeTxt) {
     EXPECT_EQ(found.front(), "LFAA");
     EXPECT_EQ(controls->Label29()->text(), "100%");
     EXPECT_EQ(controls->Label31()->text(), controls->OP(8)->text());
-    EXPECT_EQ(window->state().options.Check8[8], 0); // restored
+    EXPECT_EQ(window->state().options.categoryFilter[8], 0); // restored
     EXPECT_EQ(settings.read("Data", "Terrains8"), "0");
     EXPECT_TRUE(controls->List1()->isEnabled());     // the lock is gone
 
@@ -76,7 +76,7 @@ TEST_F(Batch, PauseWaitsAndStopEndsTheScan) {
     EXPECT_EQ(batch->ListePisteCourte(), JobResult::Stopped);
     EXPECT_LE(results().size(), 1u);
     EXPECT_FALSE(batch->jobRunning());
-    EXPECT_EQ(window->state().options.Check8[8], 0); // the stop tool restored it
+    EXPECT_EQ(window->state().options.categoryFilter[8], 0); // the stop tool restored it
     EXPECT_TRUE(controls->List1()->isEnabled());
     EXPECT_EQ(dialogs.messages.size(), 1); // the refused second scan said so
 }

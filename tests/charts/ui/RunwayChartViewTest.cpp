@@ -41,9 +41,9 @@ TEST(RunwayChartView, ReturnsWhatTheWindowMirrors) {
     AerodromeDisplay display = smallAerodrome();
     display.navaids = {decodeNavaid("NEAR|N45000180|E005000000|112.00|VD|NEAR|1.0E")};
     ChartOptions options;
-    options.Check2 = 1;
+    options.showNavaids = 1;
     const ChartResult result = view.draw(display, options);
-    EXPECT_EQ(result.List12, std::vector<std::string>{"VOR DME NEAR (112.00)"});
+    EXPECT_EQ(result.navaidLines, std::vector<std::string>{"VOR DME NEAR (112.00)"});
 }
 
 } // namespace

@@ -33,7 +33,7 @@ protected:
     }
 
     WebPanelTest() {
-        state.RepData = tmp.path();
+        state.dataFolder = tmp.path();
         controls.resize(1200, 800);
         controls.show();
         panel.setDesktopOpener([this](const QUrl& url) {
@@ -204,7 +204,7 @@ TEST_F(WebPanelTest, HelpPageFollowsTheCompanyOption) {
     EXPECT_TRUE(panel.view()->url().isEmpty());
 
     settings.save("data", "AideUrl", "http://127.0.0.1:9/aide.html");
-    state.options.Check9[0] = 1;
+    state.options.companyInfoBoxes[0] = 1;
     panel.Command28_Click(1);
     EXPECT_EQ(panel.view()->url(), QUrl(QStringLiteral("http://127.0.0.1:9/aide.html?zq=1")));
 }
