@@ -7,6 +7,9 @@
 
 namespace orb {
 
+// The stamp the update tool leaves in the data folder after an update of the data.
+inline constexpr const char* kUpdateStampFile = "MAJAPT.TXT";
+
 // The existing regular file of `folder` whose name equals `name` ignoring ASCII case; an exact
 // match wins, otherwise the first match in byte order. nullopt when there is none. `name` is a
 // plain file name: one containing a separator or ".." is refused.

@@ -22,7 +22,7 @@ class AbbreviationsWindow;
 class AnimationTimers;
 class GreetingBannerWidget;
 class RunwayChartView;
-class SplashWindow;
+class StartupSequence;
 class WebPanel;
 class CountryWindow;
 class ListToolWindow;
@@ -33,11 +33,6 @@ class MainControlsWidget;
 class MenuHoverPanel;
 class PreferencesPanel;
 class SearchPanel;
-
-// Settings keys of the companion programs' paths (section "data").
-inline constexpr const char* kUpdateToolKey = "MajDravik";
-inline constexpr const char* kDecoderKey = "DravikDecoder";
-inline constexpr const char* kChartViewerKey = "Visionneuse";
 
 class MainWindow : public QMainWindow {
     Q_OBJECT
@@ -108,7 +103,7 @@ public:
     BatchToolsPanel* batchTools() const { return batch_; }
     // The display values of one aerodrome of the current cycle, computed without showing it.
     std::optional<AerodromeDisplay> displayOf(const std::string& icao);
-    bool chartViewerInstalled() const { return chartViewerInstalled_; }
+    bool chartViewerInstalled() const;
 
 signals:
     // The data became unusable during a run (a cycle switch found no file): the program ends.
@@ -120,17 +115,9 @@ protected:
 
 private:
     void buildControls();
-    SplashWindow& spla();
     void buildMenuCommands();
     void startChartViewer(int index);
     void openRoutePaste(bool opened);
-    void handOverWithoutData();
-    void showLists();
-    void showCycle();
-    void showStartupOptionalControls();
-    void showCompanyControls();
-    void showOptions();
-    void ChargeVignettesPT();
     template <typename T> T* find(const QString& name) const { return findChild<T*>(name); }
 
     void showSelection(const struct Selection& selection, const char* listUsed);
@@ -151,7 +138,7 @@ private:
     WebPanel* web_ = nullptr;
     RunwayChartView* chartView_ = nullptr;
     AnimationTimers* timers_ = nullptr;
-    QPointer<SplashWindow> splash_;
+    StartupSequence* startup_ = nullptr;
     const Clock& clock_;
     Settings& settings_;
     Dialogs& dialogs_;
@@ -160,7 +147,6 @@ private:
     AerodromePanel* panel_ = nullptr;
     CycleFiles cycleFiles_;
     bool unloaded_ = false;
-    bool chartViewerInstalled_ = false; // VisionneuseInstallee: the chart viewer is configured and present
     QPointer<AbbreviationsWindow> abbreviations_;
     QPointer<CountryWindow> pays_;
     QPointer<ListToolWindow> nomTerrain_;

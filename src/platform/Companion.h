@@ -8,6 +8,11 @@
 
 namespace orb {
 
+// Settings keys of the companion programs' paths (section "data").
+inline constexpr const char* kUpdateToolKey = "MajDravik";
+inline constexpr const char* kDecoderKey = "DravikDecoder";
+inline constexpr const char* kChartViewerKey = "Visionneuse";
+
 struct CompanionStart {
     bool started = false;
     std::string message; // why it did not start, in French; empty when it started

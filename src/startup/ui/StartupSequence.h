@@ -1,0 +1,77 @@
+#pragma once
+// The start-up of the main window and the loading of a cycle into it: the one-time steps of a
+// run, the choice of the cycle, the aerodrome lists, the options shown, the aerodrome shown
+// again; and the hand-over to the update tool when no aerodrome file can be used.
+#include "aerodromes/AerodromeFile.h"
+#include "common/Clock.h"
+#include "common/Settings.h"
+#include "platform/Dialogs.h"
+#include "session/SessionState.h"
+
+#include <QObject>
+#include <QPointer>
+
+#include <functional>
+#include <string>
+
+class QMainWindow;
+
+namespace orb {
+
+class MainControlsWidget;
+class SplashWindow;
+
+class StartupSequence : public QObject {
+    Q_OBJECT
+  public:
+    // What the sequence asks of the window it starts.
+    struct Hooks {
+        std::function<const AerodromeIndex&()> aerodromes;        // the current cycle's index
+        std::function<void(const std::string& icao)> showAerodrome; // shows an aerodrome of the ICAO list
+        std::function<void()> greet;                              // the greeting of the day
+    };
+
+    StartupSequence(QMainWindow& window, MainControlsWidget& controls, SessionState& state, Settings& settings,
+                    Dialogs& dialogs, const Clock& clock, Hooks hooks, QObject* parent = nullptr);
+
+    // Form_Load: the one-time start-up, then the initialisation of the current cycle. False when
+    // no aerodrome file can be used: the user has been told and the program must end.
+    bool formLoad();
+
+    // Initialisation: (re)loads a cycle; `swap` exchanges the current and the next cycle first.
+    // False when no aerodrome file can be used (the user has been told; the program must end).
+    bool initialise(bool swap);
+
+    // The chart viewer is configured and present (VisionneuseInstallee).
+    bool chartViewerInstalled() const { return chartViewerInstalled_; }
+    // No aerodrome file could be used: the program ends without saving anything.
+    bool dataUnusable() const { return dataUnusable_; }
+
+  signals:
+    // The data became unusable during a run (a cycle switch found no file): the program ends.
+    void noDataLeft();
+
+  private:
+    SplashWindow& spla();
+    void handOverWithoutData();
+    void showLists();
+    void showCycle();
+    void showStartupOptionalControls();
+    void showCompanyControls();
+    void showOptions();
+    void loadPlacemarkIcons();
+    template <typename T> T* find(const QString& name) const;
+
+    QMainWindow& window_;
+    MainControlsWidget& controls_;
+    SessionState& state_;
+    Settings& settings_;
+    Dialogs& dialogs_;
+    const Clock& clock_;
+    Hooks hooks_;
+    QPointer<SplashWindow> splash_;
+    bool chartViewerInstalled_ = false;
+    bool dataUnusable_ = false;
+};
+
+} // namespace orb
