@@ -284,7 +284,7 @@ const std::string& MainWindow::RenseigneSketches() {
     return state_.aerodromePoints;
 }
 
-CountryWindow* MainWindow::Command13_Click() {
+CountryWindow* MainWindow::openCountryBrowser() {
     if (!pays_) {
         pays_ = new CountryWindow(
             state_, [this]() -> const AerodromeIndex& { return aerodromes(); },

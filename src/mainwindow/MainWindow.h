@@ -77,7 +77,7 @@ public:
     AbbreviationsWindow* openAbbreviations();
 
     // The country browser (menu "Pays") and the list tool ("Exportation Données").
-    CountryWindow* Command13_Click();
+    CountryWindow* openCountryBrowser();
     ListToolWindow* openListTool();
     // The point list of the aerodrome list, built when it is empty.
     const std::string& RenseigneSketches();

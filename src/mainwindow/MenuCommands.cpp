@@ -127,7 +127,7 @@ void MainWindow::buildMenuCommands() {
         return true;
     });
     add({1}, false, [this](int) {
-        Command13_Click();
+        openCountryBrowser();
         return true;
     });
     add({56}, false, [this](int) {

@@ -37,8 +37,8 @@ std::string ShuffleBag::next() {
 }
 
 void SayingsSeries::showProverbOfTheDay(int day, int month) {
-    label17_ = DictonDuJour(day, month);
-    label17Colour_ = kProverbColour;
+    shownText_ = DictonDuJour(day, month);
+    shownTextColour_ = kProverbColour;
 }
 
 std::string SayingsSeries::drawNotYetShown() {
@@ -47,7 +47,7 @@ std::string SayingsSeries::drawNotYetShown() {
     std::string text;
     for (std::size_t tries = 0; tries < bag_.size(); ++tries) {
         text = bag_.next();
-        if (texQZ_.find(text) == std::string::npos) {
+        if (drawnOneLiners_.find(text) == std::string::npos) {
             break;
         }
     }
@@ -56,25 +56,25 @@ std::string SayingsSeries::drawNotYetShown() {
 
 void SayingsSeries::MontreDictons(int day, int month) {
     if (draws_ >= kDrawsBeforeGoodbye) {
-        command24Caption_ = "C'est sympa, hein !!!\r\nA demain !";
-        command24Enabled_ = false;
+        buttonCaption_ = "C'est sympa, hein !!!\r\nA demain !";
+        buttonEnabled_ = false;
         showProverbOfTheDay(day, month);
         return;
     }
     const std::string text = drawNotYetShown();
-    label17_ = text;
-    label17Colour_ = kOneLinerColour;
+    shownText_ = text;
+    shownTextColour_ = kOneLinerColour;
     if (!text.empty()) {
-        texQZ_ += text + "\r\n";
+        drawnOneLiners_ += text + "\r\n";
     }
-    command24Caption_ = "Un autre ?";
+    buttonCaption_ = "Un autre ?";
     ++draws_;
 }
 
-void SayingsSeries::Label16_DblClick() {
-    command24Caption_ = "Encore un autre ?";
+void SayingsSeries::drawFiftyMore() {
+    buttonCaption_ = "Encore un autre ?";
     draws_ -= kExtraDraws;
-    command24Enabled_ = true;
+    buttonEnabled_ = true;
 }
 
 } // namespace orb

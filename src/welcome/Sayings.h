@@ -40,7 +40,7 @@ class ShuffleBag {
 };
 
 // The button caption that offers the one-liners instead of the proverb.
-inline constexpr const char* kCommand24StartCaption = "Plutôt une blague ?";
+inline constexpr const char* kOneLinerButtonCaption = "Plutôt une blague ?";
 
 // The one-liner series of the waiting panel, what its controls show after each action:
 // TexQZ collects the one-liners drawn, Label17 shows the last one or the proverb, Command24
@@ -59,14 +59,16 @@ class SayingsSeries {
     // one-liner is in TexQZ the draws start again from the whole list.
     void MontreDictons(int day, int month);
     // A double click on Label16: fifty more draws, the button enabled again.
-    void Label16_DblClick();
+    void drawFiftyMore();
 
-    // Every one-liner drawn, each followed by CR LF.
-    const std::string& TexQZ() const { return texQZ_; }
-    const std::string& label17() const { return label17_; }
-    int label17Colour() const { return label17Colour_; }
-    const std::string& command24Caption() const { return command24Caption_; }
-    bool command24Enabled() const { return command24Enabled_; }
+    // Every one-liner drawn, each followed by CR LF (TexQZ).
+    const std::string& drawnOneLiners() const { return drawnOneLiners_; }
+    // The text shown, the last one-liner or the proverb, and its colour (Label17).
+    const std::string& shownText() const { return shownText_; }
+    int shownTextColour() const { return shownTextColour_; }
+    // Caption and state of the draw button (Command24).
+    const std::string& buttonCaption() const { return buttonCaption_; }
+    bool buttonEnabled() const { return buttonEnabled_; }
     // The draws counted so far (below 0 after a double click early in the series).
     int draws() const { return draws_; }
 
@@ -74,11 +76,11 @@ class SayingsSeries {
     std::string drawNotYetShown();
 
     ShuffleBag bag_;
-    std::string texQZ_;
-    std::string label17_;
-    int label17Colour_ = kProverbColour;
-    std::string command24Caption_ = kCommand24StartCaption;
-    bool command24Enabled_ = true;
+    std::string drawnOneLiners_;
+    std::string shownText_;
+    int shownTextColour_ = kProverbColour;
+    std::string buttonCaption_ = kOneLinerButtonCaption;
+    bool buttonEnabled_ = true;
     int draws_ = 0;
 };
 

@@ -79,47 +79,47 @@ TEST(Sayings, EveryDayOfTheYearHasItsOwnProverb) {
 
 TEST(SayingsSeries, FiveOneLinersThenTheGoodbyeAndTheProverb) {
     SayingsSeries series(ShuffleBag(oneLiners(), 11));
-    EXPECT_EQ(series.command24Caption(), kCommand24StartCaption);
+    EXPECT_EQ(series.buttonCaption(), kOneLinerButtonCaption);
     std::set<std::string> shown;
     for (int click = 1; click <= 5; ++click) {
         series.MontreDictons(29, 2);
-        EXPECT_TRUE(shown.insert(series.label17()).second);
-        EXPECT_EQ(series.label17Colour(), kOneLinerColour);
-        EXPECT_EQ(series.command24Caption(), "Un autre ?");
-        EXPECT_NE(series.TexQZ().find(series.label17()), std::string::npos);
+        EXPECT_TRUE(shown.insert(series.shownText()).second);
+        EXPECT_EQ(series.shownTextColour(), kOneLinerColour);
+        EXPECT_EQ(series.buttonCaption(), "Un autre ?");
+        EXPECT_NE(series.drawnOneLiners().find(series.shownText()), std::string::npos);
     }
     series.MontreDictons(29, 2);
-    EXPECT_EQ(series.command24Caption(), "C'est sympa, hein !!!\r\nA demain !");
-    EXPECT_FALSE(series.command24Enabled());
-    EXPECT_EQ(series.label17(), DictonDuJour(29, 2));
-    EXPECT_EQ(series.label17Colour(), kProverbColour);
+    EXPECT_EQ(series.buttonCaption(), "C'est sympa, hein !!!\r\nA demain !");
+    EXPECT_FALSE(series.buttonEnabled());
+    EXPECT_EQ(series.shownText(), DictonDuJour(29, 2));
+    EXPECT_EQ(series.shownTextColour(), kProverbColour);
 
-    series.Label16_DblClick();
-    EXPECT_EQ(series.command24Caption(), "Encore un autre ?");
-    EXPECT_TRUE(series.command24Enabled());
+    series.drawFiftyMore();
+    EXPECT_EQ(series.buttonCaption(), "Encore un autre ?");
+    EXPECT_TRUE(series.buttonEnabled());
     EXPECT_EQ(series.draws(), -45);
     for (int click = 1; click <= 50; ++click) {
         series.MontreDictons(29, 2);
-        ASSERT_EQ(series.label17Colour(), kOneLinerColour) << click;
-        EXPECT_TRUE(shown.insert(series.label17()).second) << "shown twice: " << series.label17();
+        ASSERT_EQ(series.shownTextColour(), kOneLinerColour) << click;
+        EXPECT_TRUE(shown.insert(series.shownText()).second) << "shown twice: " << series.shownText();
     }
     series.MontreDictons(29, 2);
-    EXPECT_FALSE(series.command24Enabled());
+    EXPECT_FALSE(series.buttonEnabled());
 }
 
 TEST(SayingsSeries, DrawsGoOnOnceEveryOneLinerWasShown) {
     // Two one-liners, many double clicks: the third draw cannot find a new one and repeats one
     // instead of looping; an empty list draws nothing and still ends the series.
     SayingsSeries two(ShuffleBag({"Premier.", "Second."}, 5));
-    two.Label16_DblClick();
+    two.drawFiftyMore();
     for (int click = 0; click < 6; ++click) {
         two.MontreDictons(1, 1);
     }
-    EXPECT_NE(two.TexQZ().find("Premier."), std::string::npos);
-    EXPECT_NE(two.TexQZ().find("Second."), std::string::npos);
+    EXPECT_NE(two.drawnOneLiners().find("Premier."), std::string::npos);
+    EXPECT_NE(two.drawnOneLiners().find("Second."), std::string::npos);
     std::size_t lines = 0;
-    for (std::size_t at = two.TexQZ().find("\r\n"); at != std::string::npos;
-         at = two.TexQZ().find("\r\n", at + 2)) {
+    for (std::size_t at = two.drawnOneLiners().find("\r\n"); at != std::string::npos;
+         at = two.drawnOneLiners().find("\r\n", at + 2)) {
         ++lines;
     }
     EXPECT_EQ(lines, 6u);
@@ -128,9 +128,9 @@ TEST(SayingsSeries, DrawsGoOnOnceEveryOneLinerWasShown) {
     for (int click = 0; click < 6; ++click) {
         none.MontreDictons(1, 1);
     }
-    EXPECT_EQ(none.TexQZ(), "");
-    EXPECT_FALSE(none.command24Enabled());
-    EXPECT_EQ(none.label17(), DictonDuJour(1, 1));
+    EXPECT_EQ(none.drawnOneLiners(), "");
+    EXPECT_FALSE(none.buttonEnabled());
+    EXPECT_EQ(none.shownText(), DictonDuJour(1, 1));
 }
 
 } // namespace

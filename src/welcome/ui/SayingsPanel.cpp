@@ -27,7 +27,7 @@ SayingsPanel::SayingsPanel(QPlainTextEdit* TexQZ, QLabel* Label17, QPushButton* 
                            const Clock& clock, std::uint64_t seed, QObject* parent)
     : QObject(parent), TexQZ_(TexQZ), Label17_(Label17), Command24_(Command24), Label16_(Label16),
       clock_(clock), series_(ShuffleBag(oneLiners(), seed)) {
-    Command24_->setText(displayed(series_.command24Caption()));
+    Command24_->setText(displayed(series_.buttonCaption()));
     connect(Command24_, &QPushButton::clicked, this, &SayingsPanel::Command24_Click);
     Label16_->installEventFilter(this);
 }
@@ -45,18 +45,18 @@ void SayingsPanel::Command24_Click() {
 }
 
 void SayingsPanel::Label16_DblClick() {
-    series_.Label16_DblClick();
+    series_.drawFiftyMore();
     mirror();
 }
 
 void SayingsPanel::mirror() {
-    TexQZ_->setPlainText(displayed(series_.TexQZ()));
-    Label17_->setText(displayed(series_.label17()));
+    TexQZ_->setPlainText(displayed(series_.drawnOneLiners()));
+    Label17_->setText(displayed(series_.shownText()));
     QPalette palette = Label17_->palette();
-    palette.setColor(QPalette::WindowText, fromWindowsColor(series_.label17Colour()));
+    palette.setColor(QPalette::WindowText, fromWindowsColor(series_.shownTextColour()));
     Label17_->setPalette(palette);
-    Command24_->setText(displayed(series_.command24Caption()));
-    Command24_->setEnabled(series_.command24Enabled());
+    Command24_->setText(displayed(series_.buttonCaption()));
+    Command24_->setEnabled(series_.buttonEnabled());
 }
 
 bool SayingsPanel::eventFilter(QObject* watched, QEvent* event) {

@@ -20,7 +20,7 @@ TEST(SayingsPanel, ButtonDrawsOneLinersThenSaysGoodbyeAndADoubleClickGrantsMore)
 
     sayings.showProverbOfTheDay();
     EXPECT_EQ(Label17->text().toStdString(), DictonDuJour(29, 2));
-    EXPECT_EQ(Command24->text().toStdString(), kCommand24StartCaption);
+    EXPECT_EQ(Command24->text().toStdString(), kOneLinerButtonCaption);
 
     for (int click = 1; click <= 5; ++click) {
         QTest::mouseClick(Command24, Qt::LeftButton);
