@@ -13,7 +13,7 @@
 #include "cycles/ui/CyclePanel.h"
 #include "cycles/ui/InventoryPanel.h"
 #include "mainwindow/MainControlsWidget.h"
-#include "mainwindow/MenuHoverPanel.h"
+#include "mainwindow/MenuHover.h"
 #include "platform/Colors.h"
 #include "platform/TimeZone.h"
 #include "preferences/ui/PreferencesPanel.h"
@@ -113,7 +113,7 @@ void MainWindow::buildControls() {
     hooks.greet = [this] { banner_->MessageDuJour(clock_.now()); };
     startup_ = new StartupSequence(*this, *controls_, state_, settings_, dialogs_, clock_, std::move(hooks), this);
     connect(startup_, &StartupSequence::noDataLeft, this, &MainWindow::noDataLeft);
-    hover_ = new MenuHoverPanel(*controls_, [this] { return startup_->chartViewerInstalled(); }, this);
+    hover_ = new MenuHover(*controls_, [this] { return startup_->chartViewerInstalled(); }, this);
     web_ = new WebPanel(*controls_, state_, settings_, dialogs_, this);
     // The code is already in T(0); the menu command runs after one turn of the event loop.
     connect(web_, &WebPanel::notamRequested, this, [this] { Btn_Click(6); }, Qt::QueuedConnection);
@@ -121,7 +121,7 @@ void MainWindow::buildControls() {
     connect(web_, &WebPanel::closed, this, [this] { hover_->ReinitSurvolMenu(false); });
     timers_ = new AnimationTimers(controls_->Timer1(), controls_->Timer2(), this);
     timers_->addHoverPicture(controls_->Image5(3));
-    connect(hover_, &MenuHoverPanel::helpHovered, timers_, &AnimationTimers::startHover);
+    connect(hover_, &MenuHover::helpHovered, timers_, &AnimationTimers::startHover);
     if (QGroupBox* info = controls_->frame(QStringLiteral("FraInfo"))) {
         auto* credits = new InfoCreditsWidget(ORBELINS_VERSION ".0", {}, info);
         if (auto* grid = qobject_cast<QGridLayout*>(info->layout())) {

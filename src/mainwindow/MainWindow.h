@@ -30,7 +30,7 @@ class BatchToolsPanel;
 class CyclePanel;
 class InventoryPanel;
 class MainControlsWidget;
-class MenuHoverPanel;
+class MenuHover;
 class PreferencesPanel;
 class SearchPanel;
 
@@ -89,7 +89,7 @@ public:
     void Label2_Click(int index);
     // Double clicks on the IGO34 remark box (4) and the company documents folder box (7).
     void Text2_DblClick(int index);
-    MenuHoverPanel* hoverPanel() const { return hover_; }
+    MenuHover* hoverPanel() const { return hover_; }
     GreetingBannerWidget* banner() const { return banner_; }
     WebPanel* webPanel() const { return web_; }
     RunwayChartView* chartView() const { return chartView_; }
@@ -133,7 +133,7 @@ private:
         std::function<bool(int)> action;
     };
     std::map<int, MenuCommand> menuCommands_;
-    MenuHoverPanel* hover_ = nullptr;
+    MenuHover* hover_ = nullptr;
     GreetingBannerWidget* banner_ = nullptr;
     WebPanel* web_ = nullptr;
     RunwayChartView* chartView_ = nullptr;

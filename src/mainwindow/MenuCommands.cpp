@@ -6,7 +6,7 @@
 #include "cycles/ui/CyclePanel.h"
 #include "cycles/ui/InventoryPanel.h"
 #include "mainwindow/MainControlsWidget.h"
-#include "mainwindow/MenuHoverPanel.h"
+#include "mainwindow/MenuHover.h"
 #include "preferences/ui/PreferencesPanel.h"
 #include "webpanel/ui/WebPanel.h"
 #include "platform/Colors.h"

@@ -2,7 +2,7 @@
 #include "mainwindow/MainControlsWidget.h"
 #include "mainwindow/WindowLock.h"
 #include "mainwindow/MainWindow.h"
-#include "mainwindow/MenuHoverPanel.h"
+#include "mainwindow/MenuHover.h"
 #include "platform/Colors.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempDir.h"
@@ -129,7 +129,7 @@ TEST_F(Menu, ChartViewerNotConfiguredIsSaid) {
 }
 
 TEST_F(Menu, HoverColours) {
-    MenuHoverPanel* hover = window->hoverPanel();
+    MenuHover* hover = window->hoverPanel();
     hover->Btn_MouseMove(7);
     EXPECT_EQ(MainControlsWidget::backColor(controls->Btn(7)), fromWindowsColor(0x40));
     EXPECT_EQ(MainControlsWidget::foreColor(controls->Btn(7)), fromWindowsColor(0xFFFF));

@@ -1,5 +1,6 @@
 #include "aerodromes/ui/CountryWindow.h"
 
+#include "support/SampleAerodromes.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempDir.h"
 
@@ -14,12 +15,6 @@
 
 namespace orb {
 namespace {
-
-const AerodromeIndex& sample() {
-    static const AerodromeIndex index =
-        AerodromeIndex::load(std::filesystem::path(ORBELINS_SAMPLE_DIR) / "APT2612.txt");
-    return index;
-}
 
 QStringList listed(const QListWidget* list) {
     QStringList out;
@@ -56,13 +51,13 @@ void selectText(QListWidget* list, const QString& text) {
 }
 
 TEST(CountryWindow, BrowsesFranceByNameAndByCode) {
-    ASSERT_TRUE(sample().loadError().empty());
+    ASSERT_TRUE(test::sampleAerodromes().loadError().empty());
     SessionState state;
     state.dataFolder = ORBELINS_SAMPLE_DIR;
     state.currentCycle = "2612";
     state.shownIcao = "LFPG";
     test::ScriptedDialogs dialogs;
-    CountryWindow window(state, []() -> const AerodromeIndex& { return sample(); }, nullptr, dialogs);
+    CountryWindow window(state, []() -> const AerodromeIndex& { return test::sampleAerodromes(); }, nullptr, dialogs);
     const Controls c = controlsOf(window);
     EXPECT_EQ(window.objectName(), "Pays");
     EXPECT_EQ(window.windowTitle(), "Pays");
@@ -142,7 +137,7 @@ TEST(CountryWindow, CompanyDocumentationModeListsOnlyItsCountriesAndPoints) {
     int pointListCalls = 0;
     std::string points = "LFPO|48.72|002.38*EGLL|51.47|-000.46*";
     CountryWindow window(
-        state, []() -> const AerodromeIndex& { return sample(); },
+        state, []() -> const AerodromeIndex& { return test::sampleAerodromes(); },
         [&] {
             ++pointListCalls;
             return points;
@@ -176,7 +171,7 @@ TEST(CountryWindow, MissingStatusFileIsToldAndListsNoCountry) {
     state.currentCycle = "2612";
     state.lists.companyMode = true;
     test::ScriptedDialogs dialogs;
-    CountryWindow window(state, []() -> const AerodromeIndex& { return sample(); }, [] { return std::string(); }, dialogs);
+    CountryWindow window(state, []() -> const AerodromeIndex& { return test::sampleAerodromes(); }, [] { return std::string(); }, dialogs);
     window.ListPAYS();
     EXPECT_EQ(dialogs.messages, QStringList{"Pays: Fichier Status 2612 absent !"});
     EXPECT_EQ(window.windowTitle(), "0 pays");
@@ -185,7 +180,7 @@ TEST(CountryWindow, MissingStatusFileIsToldAndListsNoCountry) {
 TEST(CountryWindow, TrierParPoidsTogglesTheWeightList) {
     SessionState state;
     test::ScriptedDialogs dialogs;
-    CountryWindow window(state, []() -> const AerodromeIndex& { return sample(); }, nullptr, dialogs);
+    CountryWindow window(state, []() -> const AerodromeIndex& { return test::sampleAerodromes(); }, nullptr, dialogs);
     QSignalSpy toggled(&window, &CountryWindow::weightListToggleRequested);
     window.findChild<QPushButton*>("Command11")->click();
     EXPECT_EQ(toggled.count(), 1);

@@ -1,5 +1,6 @@
 #include "aerodromes/ui/ListToolWindow.h"
 
+#include "support/SampleAerodromes.h"
 #include "support/ScriptedDialogs.h"
 
 #include <QCheckBox>
@@ -14,12 +15,6 @@
 
 namespace orb {
 namespace {
-
-const AerodromeIndex& sample() {
-    static const AerodromeIndex index =
-        AerodromeIndex::load(std::filesystem::path(ORBELINS_SAMPLE_DIR) / "APT2612.txt");
-    return index;
-}
 
 SessionState sampleState() {
     SessionState state;
@@ -38,7 +33,7 @@ template <class W> W* child(const QWidget& window, const char* name) {
 QString iataList(int count) {
     QString text;
     int taken = 0;
-    for (const auto& r : sample().records()) {
+    for (const auto& r : test::sampleAerodromes().records()) {
         if (!r.iata.empty() && taken < count) {
             text += QString::fromStdString(r.iata) + "\n";
             ++taken;
@@ -48,10 +43,10 @@ QString iataList(int count) {
 }
 
 TEST(ListToolWindow, TranslatesIataCodesToIcaoAndSortsThem) {
-    ASSERT_TRUE(sample().loadError().empty());
+    ASSERT_TRUE(test::sampleAerodromes().loadError().empty());
     const SessionState state = sampleState();
     test::ScriptedDialogs dialogs;
-    ListToolWindow window(state, []() -> const AerodromeIndex& { return sample(); }, dialogs);
+    ListToolWindow window(state, []() -> const AerodromeIndex& { return test::sampleAerodromes(); }, dialogs);
     window.show();
     EXPECT_EQ(window.objectName(), "NomTerrain");
     EXPECT_EQ(window.windowTitle(), QString::fromUtf8("Exportation des données"));
@@ -97,7 +92,7 @@ TEST(ListToolWindow, TranslatesIataCodesToIcaoAndSortsThem) {
 TEST(ListToolWindow, StopEndsTheTranslationAndASecondStartIsRefused) {
     const SessionState state = sampleState();
     test::ScriptedDialogs dialogs;
-    ListToolWindow window(state, []() -> const AerodromeIndex& { return sample(); }, dialogs);
+    ListToolWindow window(state, []() -> const AerodromeIndex& { return test::sampleAerodromes(); }, dialogs);
     window.show();
     window.setMode(ListToolMode::IataToName);
     auto* text1 = child<QPlainTextEdit>(window, "Text1");
@@ -137,7 +132,7 @@ TEST(ListToolWindow, StopEndsTheTranslationAndASecondStartIsRefused) {
 TEST(ListToolWindow, OtherWindowsLookUpInTheSelectedMode) {
     const SessionState state = sampleState();
     test::ScriptedDialogs dialogs;
-    ListToolWindow window(state, []() -> const AerodromeIndex& { return sample(); }, dialogs);
+    ListToolWindow window(state, []() -> const AerodromeIndex& { return test::sampleAerodromes(); }, dialogs);
     window.show(); // a caller may also keep the window unseen
     EXPECT_EQ(window.NomAPT("LFPG"), "Paris Charles De Gaulle");
     QTest::mouseClick(child<QRadioButton>(window, "Option1(2)"), Qt::LeftButton);
@@ -161,7 +156,7 @@ TEST(ListToolWindow, OtherWindowsLookUpInTheSelectedMode) {
 TEST(ListToolWindow, FermerDuringATranslationClosesOnceItHasStopped) {
     const SessionState state = sampleState();
     test::ScriptedDialogs dialogs;
-    ListToolWindow window(state, []() -> const AerodromeIndex& { return sample(); }, dialogs);
+    ListToolWindow window(state, []() -> const AerodromeIndex& { return test::sampleAerodromes(); }, dialogs);
     window.show();
     child<QPlainTextEdit>(window, "Text1")->setPlainText(iataList(150));
     QSignalSpy closed(&window, &ListToolWindow::closedByFermer);
@@ -189,7 +184,7 @@ TEST(ListToolWindow, FermerDuringATranslationClosesOnceItHasStopped) {
 TEST(ListToolWindow, PanelsAndFeaturesNotBuiltYet) {
     const SessionState state = sampleState();
     test::ScriptedDialogs dialogs;
-    ListToolWindow window(state, []() -> const AerodromeIndex& { return sample(); }, dialogs);
+    ListToolWindow window(state, []() -> const AerodromeIndex& { return test::sampleAerodromes(); }, dialogs);
     window.show();
     auto* frame4 = child<QGroupBox>(window, "Frame4");
     auto* frame1 = child<QGroupBox>(window, "Frame1");

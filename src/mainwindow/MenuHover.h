@@ -9,11 +9,11 @@ namespace orb {
 
 class MainControlsWidget;
 
-class MenuHoverPanel : public QObject {
+class MenuHover : public QObject {
     Q_OBJECT
 public:
     // `chartViewerInstalled` tells whether hovering "Kelmora" may open the chart-section row.
-    MenuHoverPanel(MainControlsWidget& controls, std::function<bool()> chartViewerInstalled,
+    MenuHover(MainControlsWidget& controls, std::function<bool()> chartViewerInstalled,
                    QObject* parent = nullptr);
 
     // Rest colours for every menu label (but 59 and 65); closes the sub-menu unless `keep` or

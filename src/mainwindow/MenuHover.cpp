@@ -1,4 +1,4 @@
-#include "mainwindow/MenuHoverPanel.h"
+#include "mainwindow/MenuHover.h"
 
 #include "mainwindow/MainControlsWidget.h"
 
@@ -24,7 +24,7 @@ bool keepsItsColours(int index) { return index == 59 || index == 65; }
 
 } // namespace
 
-MenuHoverPanel::MenuHoverPanel(MainControlsWidget& controls, std::function<bool()> chartViewerInstalled,
+MenuHover::MenuHover(MainControlsWidget& controls, std::function<bool()> chartViewerInstalled,
                                QObject* parent)
     : QObject(parent), controls_(controls), chartViewerInstalled_(std::move(chartViewerInstalled)) {
     for (int i : controls_.indexes(QStringLiteral("Btn"))) {
@@ -60,7 +60,7 @@ MenuHoverPanel::MenuHoverPanel(MainControlsWidget& controls, std::function<bool(
     }
 }
 
-void MenuHoverPanel::watch(QWidget* widget) {
+void MenuHover::watch(QWidget* widget) {
     if (!widget) {
         return;
     }
@@ -68,7 +68,7 @@ void MenuHoverPanel::watch(QWidget* widget) {
     widget->installEventFilter(this);
 }
 
-void MenuHoverPanel::ReinitSurvolMenu(bool keep) {
+void MenuHover::ReinitSurvolMenu(bool keep) {
     for (int i : controls_.indexes(QStringLiteral("Btn"))) {
         if (!keepsItsColours(i)) {
             MainControlsWidget::setBackColor(controls_.Btn(i), kRestBack);
@@ -89,7 +89,7 @@ void MenuHoverPanel::ReinitSurvolMenu(bool keep) {
     }
 }
 
-void MenuHoverPanel::Btn_MouseMove(int index) {
+void MenuHover::Btn_MouseMove(int index) {
     if (index < 85 || index > 95) {
         if (auto* sections = controls_.Fraregrou(11)) {
             sections->hide();
@@ -119,7 +119,7 @@ void MenuHoverPanel::Btn_MouseMove(int index) {
     }
 }
 
-void MenuHoverPanel::Label2_MouseMove(int index) {
+void MenuHover::Label2_MouseMove(int index) {
     QLabel* help = controls_.Label2(15);
     QLabel* picture = controls_.Image5(3);
     if (index != 15) {
@@ -141,7 +141,7 @@ void MenuHoverPanel::Label2_MouseMove(int index) {
     emit helpHovered(); // the hover animation hides the picture again after its run
 }
 
-bool MenuHoverPanel::eventFilter(QObject* watched, QEvent* event) {
+bool MenuHover::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
     if (type == QEvent::MouseButtonDblClick) {
         for (const char* name : {"Text17", "Text7"}) {
