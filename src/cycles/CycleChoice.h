@@ -10,10 +10,10 @@
 namespace orb {
 
 struct CycleChoice {
-    CycleCodes cycles;        // the previous, current and next cycle after the choice
-    bool found = false;       // the current cycle has an aerodrome file
-    bool fellBack = false;    // the current cycle is the newest file of the folder, not the calendar's
-    std::string switchCaption; // "Voir <cycle>" of the other cycle that has a file, or empty
+    CycleCodes cycles;             // the previous, current and next cycle after the choice
+    bool found = false;            // the current cycle has an aerodrome file
+    bool fellBack = false;         // the current cycle is the newest file of the folder, not the calendar's
+    std::string switchCaption;     // "Voir <cycle>" of the other cycle that has a file, or empty
     bool nextCycleHasFile = false; // the next cycle has a file ("Force NEXT" is offered)
 };
 

@@ -16,7 +16,6 @@ bool lockedByName(const QString& name) {
            base.startsWith(QLatin1String("Command")) || base.startsWith(QLatin1String("HScroll"));
 }
 
-
 } // namespace
 
 WindowLock::WindowLock(MainControlsWidget& controls) {

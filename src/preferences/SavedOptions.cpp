@@ -5,7 +5,8 @@ namespace {
 
 // A check-box value: `fallback` when the key is absent; a text that is not a whole number leaves
 // the box as it was.
-void readBox(const Settings& settings, std::string_view section, std::string_view key, int fallback, int& box) {
+void readBox(const Settings& settings, std::string_view section, std::string_view key, int fallback,
+             int& box) {
     box = settings.value(section, key) ? settings.readInt(section, key, box) : fallback;
 }
 
@@ -40,10 +41,10 @@ void readStartupSettings(const Settings& settings, Options& options, bool compan
     }
     options.companyNetworkMode = 1;
     options.companyInfoBoxes[0] = 1;
-    readBox(settings, "Data", "C9", 0, options.optionBoxes[9]);
+    readBox(settings, "Data", "C9", 0, options.optionBoxes[kOnlyAuthorisedStudiesBox]);
     readBox(settings, "data", "C91", 0, options.companyInfoBoxes[1]);
     readBox(settings, "Data", "Terrains8", 0, options.categoryFilter[8]);
-    readBox(settings, "data", "C15", 0, options.optionBoxes[15]);
+    readBox(settings, "data", "C15", 0, options.optionBoxes[kStudiesOnMainWindowBox]);
     options.companyDocumentsFolder = settings.read("Data", "Kelmora");
 }
 
@@ -52,9 +53,13 @@ void saveExitSettings(Settings& settings, const SessionState& state) {
     settings.save("data", "last", state.shownIcao);
     settings.save("data", "LR", o.filterMinRunwayM);
     settings.saveInt("data", "C19", o.corridorToGoogleEarth);
-    settings.saveInt("data", "C9", o.optionBoxes.count(9) ? o.optionBoxes.at(9) : 0);
+    const auto box = [&o](int number) {
+        const auto found = o.optionBoxes.find(number);
+        return found == o.optionBoxes.end() ? 0 : found->second;
+    };
+    settings.saveInt("data", "C9", box(kOnlyAuthorisedStudiesBox));
     settings.saveInt("data", "C91", o.companyInfoBoxes[1]);
-    settings.saveInt("data", "C15", o.optionBoxes.count(15) ? o.optionBoxes.at(15) : 0);
+    settings.saveInt("data", "C15", box(kStudiesOnMainWindowBox));
     settings.save("Data", "Terrains8", "1"); // the company mode always starts on the documentation list
 }
 

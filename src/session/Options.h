@@ -7,9 +7,9 @@
 namespace orb {
 
 // Option boxes of the optionBoxes map that the program reads by index.
-inline constexpr int kOnlyAuthorisedStudiesBox = 9;   // list only the favourable IGO34 studies
-inline constexpr int kRunwayLengthAlgorithm2016 = 14; // "Algo LDA Mini Jul 2016"
-inline constexpr int kStudiesOnMainWindowBox = 15;    // show the IGO34 studies on the main window
+inline constexpr int kOnlyAuthorisedStudiesBox = 9;      // list only the favourable IGO34 studies
+inline constexpr int kRunwayLengthAlgorithm2016Box = 14; // "Algo LDA Mini Jul 2016"
+inline constexpr int kStudiesOnMainWindowBox = 15;       // show the IGO34 studies on the main window
 
 // The user's options, as the preferences and option boxes show them (box values 0, 1, or 2 for a
 // box shown half-ticked). Lengths and widths are the texts of their boxes.
@@ -22,8 +22,9 @@ struct Options {
     // filterMinRunwayM, 7 abandoned, 8 the lists of the company documentation instead.
     std::array<int, 9> categoryFilter{1, 1, 1, 1, 1, 1, 0, 1, 0};
     std::array<int, 7> briefingSections{1, 1, 1, 1, 1, 1, 1}; // sections of the briefing page
-    int corridorToGoogleEarth = 0;       // corridor analyses write their KML file
-    std::array<int, 3> companyInfoBoxes{0, 0, 0}; // company information, back-office notes, single-runway list
+    int corridorToGoogleEarth = 0;                            // corridor analyses write their KML file
+    // Company information, back-office notes, single-runway list (Check9(0..2)).
+    std::array<int, 3> companyInfoBoxes{0, 0, 0};
     std::map<int, int> optionBoxes;      // the numbered option boxes Check(0..15), no 6, by number
     int companyNetworkMode = 0;          // "Reseau ZQ": fleet status and programme follow the aerodrome,
                                          // the FMS content file follows the cycle

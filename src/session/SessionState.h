@@ -25,20 +25,21 @@ struct SessionState {
     std::string otherCycle;           // the cycle the switch "Voir <cycle>" shows; empty when none
     std::string dataVersion;          // version of the aerodrome file, from its first line
     std::string recordText;           // record of the aerodrome shown, each line ended by CR LF
-    std::string shownFromList = "Listecliquée"; // "L1" (ICAO list) or "L2" (IATA list): the list that chose it
-    std::string shownIcao;            // code of the aerodrome shown (the header box T(0))
+    // The list that chose the aerodrome shown: "L1" the ICAO list, "L2" the IATA list.
+    std::string shownFromList = "Listecliquée";
+    std::string shownIcao;                 // code of the aerodrome shown (the header box T(0))
     std::string shownRecordCycle = "1010"; // cycle of the record shown (T(3))
-    std::filesystem::path fmsContentFile; // FMS content file of the cycle shown
-    bool listsInitialised = false;    // the aerodrome lists have been built once this run
-    std::string downloadedUpdate;     // a downloaded new program version to open at exit
-    std::string companyDocumentsTag;  // "NOKELMORA" when the company documents folder is missing
-    bool stopRequested = false;       // a running scan must stop
-    bool corridorStopRequested = false; // the corridor scans must stop
-    bool eRMRunning = false;          // the e-RM export runs
-    float chartZoom = 0.8f;           // zoom factor of the runway chart
-    float highestMsaFt = 0;           // highest sector altitude of the record shown, feet
-    std::string highestMsaCentre;     // the MSA centre that holds it
-    std::string aerodromePoints;      // point list of the aerodromes of the ICAO list ("line*line*...")
+    std::filesystem::path fmsContentFile;  // FMS content file of the cycle shown
+    bool listsInitialised = false;         // the aerodrome lists have been built once this run
+    std::string downloadedUpdate;          // a downloaded new program version to open at exit
+    std::string companyDocumentsTag;       // "NOKELMORA" when the company documents folder is missing
+    bool stopRequested = false;            // a running scan must stop
+    bool corridorStopRequested = false;    // the corridor scans must stop
+    bool eRMRunning = false;               // the e-RM export runs
+    float chartZoom = 0.8f;                // zoom factor of the runway chart
+    float highestMsaFt = 0;                // highest sector altitude of the record shown, feet
+    std::string highestMsaCentre;          // the MSA centre that holds it
+    std::string aerodromePoints;           // point list of the aerodromes of the ICAO list ("line*line*...")
     Options options;
     AerodromeListsState lists;
     std::set<std::filesystem::path> createdFiles; // export files written by this run

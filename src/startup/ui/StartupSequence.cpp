@@ -65,7 +65,7 @@ bool StartupSequence::formLoad() {
     hooks_.greet(); // the greeting, once per run
     // Update status, runway-length algorithm, schedule archive, greeting and role notes are
     // started here by their own subsystems.
-    state_.options.optionBoxes[14] = 1;
+    state_.options.optionBoxes[kRunwayLengthAlgorithm2016Box] = 1;
     return true;
 }
 

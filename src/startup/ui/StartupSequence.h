@@ -26,13 +26,14 @@ class StartupSequence : public QObject {
   public:
     // What the sequence asks of the window it starts.
     struct Hooks {
-        std::function<const AerodromeIndex&()> aerodromes;        // the current cycle's index
+        std::function<const AerodromeIndex&()> aerodromes;          // the current cycle's index
         std::function<void(const std::string& icao)> showAerodrome; // shows an aerodrome of the ICAO list
-        std::function<void()> greet;                              // the greeting of the day
+        std::function<void()> greet;                                // the greeting of the day
     };
 
-    StartupSequence(QMainWindow& window, MainControlsWidget& controls, SessionState& state, Settings& settings,
-                    Dialogs& dialogs, const Clock& clock, Hooks hooks, QObject* parent = nullptr);
+    StartupSequence(QMainWindow& window, MainControlsWidget& controls, SessionState& state,
+                    Settings& settings, Dialogs& dialogs, const Clock& clock, Hooks hooks,
+                    QObject* parent = nullptr);
 
     // Form_Load: the one-time start-up, then the initialisation of the current cycle. False when
     // no aerodrome file can be used: the user has been told and the program must end.
