@@ -2,6 +2,7 @@
 // The greeting banner of the start-up: a greeting box and six decoration strips laid over the
 // main window, shown for a few seconds by the 50 ms banner timer when the day has a greeting.
 #include "common/Clock.h"
+#include "welcome/BannerTicks.h"
 #include "welcome/Greetings.h"
 
 #include <QLabel>
