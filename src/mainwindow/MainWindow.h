@@ -1,5 +1,6 @@
 #pragma once
-// The main window, form "Main": start-up, initialisation of a cycle and shutdown. The window's
+// The main window, form "Main": assembles the control tree, the features' panels and the menu
+// commands, and shows the aerodrome chosen. The start-up and the exit run in startup/ui; the
 // controls are found by their object names; the state they show lives in SessionState.
 #include "aerodromeinfo/AerodromeDisplay.h"
 #include "aerodromeinfo/ui/AerodromePanel.h"
