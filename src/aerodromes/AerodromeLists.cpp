@@ -14,16 +14,16 @@ bool hasDigit(std::string_view code) {
     return false;
 }
 
-bool categoryKept(char type, const std::array<int, 9>& check8) {
+bool categoryKept(char type, const std::array<int, 9>& filter) {
     switch (type) {
-    case 'C': return check8[0] == 1;
-    case 'M': return check8[1] == 1;
-    case 'P': return check8[2] == 1;
+    case 'C': return filter[0] == 1;
+    case 'M': return filter[1] == 1;
+    case 'P': return filter[2] == 1;
     case ' ':
-    case 'U': return check8[3] == 1;
+    case 'U': return filter[3] == 1;
     case 'B':
-    case 'J': return check8[4] == 1;
-    case 'A': return check8[7] == 1;
+    case 'J': return filter[4] == 1;
+    case 'A': return filter[7] == 1;
     default: return false;
     }
 }
@@ -41,7 +41,7 @@ AerodromeListsState buildAllAerodromeLists(const AerodromeIndex& index, const Op
         lists.listsSource += "\r\n";
     }
     const double minimumM = Val(options.filterMinRunwayM);
-    const auto& check8 = options.categoryFilter;
+    const auto& filter = options.categoryFilter;
     std::string previousCode;
     lists.icaoCodes.reserve(index.size());
     lists.iataCodes.reserve(index.size());
@@ -52,12 +52,12 @@ AerodromeListsState buildAllAerodromeLists(const AerodromeIndex& index, const Op
         const char type = r.ho.empty() ? 'i' : r.ho[0];
         const long runwayM = listRunwayMetres(r);
         bool listed = false;
-        if (runwayM > minimumM || check8[6] == 0) {
-            listed = categoryKept(type, check8);
+        if (runwayM > minimumM || filter[6] == 0) {
+            listed = categoryKept(type, filter);
             if (!listed) {
                 lists.leftOutByFilter.push_back(std::string(1, type) + " - " + r.icao);
             }
-            if (check8[5] == 0 && hasDigit(r.icao)) {
+            if (filter[5] == 0 && hasDigit(r.icao)) {
                 listed = false;
                 lists.leftOutByFilter.push_back(std::string(1, type) + " - " + r.icao);
             }
