@@ -191,5 +191,19 @@ TEST_F(Panels, APreferenceChangeRebuildsTheLists) {
     EXPECT_FALSE(controls->Check8(6)->isChecked());
 }
 
+TEST_F(Panels, TheRunwayThresholdTypedIsHeldInWholeMetresHalvesToEven) {
+    tmp.write("APT2612.txt", kCycle2612);
+    start();
+    const struct {
+        const char* typed;
+        const char* held;
+    } cases[] = {{"2001.5", "2002"}, {"2002.5", "2002"}, {"1999,5", "2000"}, {"1800.4", "1800"}, {"abc", "0"}};
+    for (const auto& c : cases) {
+        controls->Minipiste()->clear();
+        QTest::keyClicks(controls->Minipiste(), c.typed);
+        EXPECT_EQ(window->state().options.shortRunwayThresholdM, c.held) << c.typed;
+    }
+}
+
 } // namespace
 } // namespace orb

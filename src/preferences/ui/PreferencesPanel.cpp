@@ -1,5 +1,6 @@
 #include "preferences/ui/PreferencesPanel.h"
 
+#include "aerodromeinfo/AerodromeDisplay.h"
 #include "common/VbText.h"
 #include "mainwindow/MainControlsWidget.h"
 
@@ -71,8 +72,8 @@ PreferencesPanel::PreferencesPanel(MainControlsWidget& controls, SessionState& s
     }
     if (auto* mini = controls_.Minipiste()) {
         connect(mini, &QLineEdit::textEdited, this, [this](const QString& text) {
-            // The threshold is held as a whole number of metres.
-            state_.options.shortRunwayThresholdM = std::to_string(static_cast<long>(Val(text.toStdString())));
+            // The threshold is held as a whole number of metres, halves to even.
+            state_.options.shortRunwayThresholdM = std::to_string(seuilMinipiste(text.toStdString()));
         });
     }
     for (QWidget* toggle : {static_cast<QWidget*>(controls_.Label1()), static_cast<QWidget*>(controls_.Image7())}) {
