@@ -78,9 +78,16 @@ AerodromeDisplay computeDisplay(std::string_view recordText, const NavaidIndex& 
 
     // Step 9: local time at the aerodrome, with the present UTC time from the computer's zone.
     if (d.header.hasUseAndZone) {
+        const UseAndZone& zone = d.header.useAndZone;
         const char hemisphere = d.position.arinc.empty() ? '\0' : d.position.arinc[0];
-        d.localTime = aerodromeLocalTime(d.header.useAndZone.zoneOffsetHours, d.header.useAndZone.summerTime,
-                                         hemisphere, in.now, in.computerUtcOffset);
+        std::optional<double> zoneSummerHours;
+        if (zone.summerTime && in.daylightSaving) {
+            const AerodromeZoneQuery query{isoCountryOfAerodrome(d.header.icao), zone.zoneOffsetHours,
+                                           d.position.latDeg, d.position.lonDeg};
+            zoneSummerHours = in.daylightSaving->addedHours(query, UtcDateTime{in.now.time_since_epoch() - in.computerUtcOffset});
+        }
+        d.localTime = aerodromeLocalTime(zone.zoneOffsetHours, zone.summerTime, hemisphere, in.now,
+                                         in.computerUtcOffset, zoneSummerHours);
     }
     // Step 9, sun: SOLEIL(localTime.computerOffsetDays, position.latDeg, -position.lonDeg) marks
     // the sun on the world map (sun position and world map).

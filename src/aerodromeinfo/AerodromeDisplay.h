@@ -6,6 +6,7 @@
 // Fields are named for what they hold; a comment names the control that shows a field where
 // that helps to find it in the window (T(0)..T(14), Piste(i), SD(i), List7...).
 #include "aerodromeinfo/AerodromeLocalTime.h"
+#include "aerodromeinfo/AerodromeZone.h"
 #include "aerodromeinfo/HeaderFields.h"
 #include "aerodromeinfo/MsaSectors.h"
 #include "aerodromeinfo/NearbyNavaids.h"
@@ -39,6 +40,8 @@ struct DisplayInputs {
     std::string shortRunwayThresholdM = "2000"; // the short-runway threshold box, metres
     LocalDateTime now{};            // the computer's present local date and time
     std::chrono::seconds computerUtcOffset{0};   // the computer's local time - UTC at `now`
+    // The time-zone database's summer time at the aerodrome; none: fixed summer dates.
+    const DaylightSavingSource* daylightSaving = nullptr;
     std::optional<LocalDateTime> majAptModified; // date of MAJAPT.TXT when the file exists
 };
 

@@ -26,13 +26,19 @@ std::string dayAndMonthFrench(std::chrono::local_days day) {
 }
 
 LocalTimeBox aerodromeLocalTime(double zoneOffsetHours, bool summerTime, char hemisphere, LocalDateTime now,
-                                std::chrono::seconds computerUtcOffset) {
+                                std::chrono::seconds computerUtcOffset, std::optional<double> zoneSummerHours) {
     using namespace std::chrono;
     LocalTimeBox box;
     box.computed = true;
     box.backColour = colour::kWhite;
     box.offsetHours = zoneOffsetHours;
-    if (summerTime) {
+    if (summerTime && zoneSummerHours) {
+        if (*zoneSummerHours != 0) {
+            box.offsetHours += *zoneSummerHours;
+            box.summerTimeAdded = true;
+            box.backColour = colour::kLightYellow;
+        }
+    } else if (summerTime) {
         const year y = year_month_day{floor<days>(now)}.year();
         const LocalDateTime spring{local_days{y / March / 30}};
         const LocalDateTime autumn{local_days{y / October / 30}};

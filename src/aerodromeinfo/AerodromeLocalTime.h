@@ -1,12 +1,13 @@
 #pragma once
 // The local time at the aerodrome shown (the box HLoc and the sun and moon icons): the present
-// UTC time plus the aerodrome's zone offset, plus one hour of summer time between two fixed
-// dates of the computer's calendar when the aerodrome observes it.
+// UTC time plus the aerodrome's zone offset, plus the summer hour when the aerodrome observes it:
+// as the time-zone database has it for the aerodrome's zone, else between two fixed dates.
 #include "aerodromeinfo/HeaderFields.h"
 #include "aerodromeinfo/UtcFromLocal.h"
 #include "common/Clock.h"
 
 #include <chrono>
+#include <optional>
 #include <string>
 
 namespace orb {
@@ -25,12 +26,15 @@ struct LocalTimeBox {
     double computerOffsetDays = 0;             // present local time - UTC, in days (what the sun mark takes)
 };
 
-// Summer time is added when `summerTime` and, with `now` the computer's local time and Y its year:
+// Summer time is added only when `summerTime`. When `zoneSummerHours` is given (what the
+// time-zone database says the aerodrome's zone adds now, 0 outside its summer) it decides alone.
+// Otherwise, with `now` the computer's local time and Y its year, one hour is added for
 // hemisphere 'N' and 30 March Y 0:00 < now < 30 October Y 0:00, or hemisphere 'S' and now is
-// before 30 March or after 30 October (both bounds excluded). Any other hemisphere letter adds
+// before 30 March or after 30 October (both bounds excluded); any other hemisphere letter adds
 // nothing. `computerUtcOffset` is the computer's present local time minus UTC.
 LocalTimeBox aerodromeLocalTime(double zoneOffsetHours, bool summerTime, char hemisphere, LocalDateTime now,
-                                std::chrono::seconds computerUtcOffset);
+                                std::chrono::seconds computerUtcOffset,
+                                std::optional<double> zoneSummerHours = std::nullopt);
 
 // "15 juillet": the day in two digits and the French month name of a date.
 std::string dayAndMonthFrench(std::chrono::local_days day);

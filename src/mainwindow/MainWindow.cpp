@@ -237,6 +237,7 @@ void MainWindow::AffTerrain() {
     inputs.shortRunwayThresholdM = state_.options.shortRunwayThresholdM;
     inputs.now = clock_.now();
     inputs.computerUtcOffset = TimeZone::computer().utcOffsetAtLocal(inputs.now);
+    inputs.daylightSaving = &daylightSaving_;
     if (const auto stamp = resolveDataFile(state_.dataFolder, kUpdateStampFile)) {
         inputs.majAptModified = fileModifiedLocal(*stamp);
     }

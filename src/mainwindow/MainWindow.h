@@ -9,6 +9,7 @@
 #include "common/Settings.h"
 #include "session/SessionState.h"
 #include "platform/Dialogs.h"
+#include "platform/ZoneDatabase.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -145,6 +146,7 @@ private:
     Dialogs& dialogs_;
     SessionState state_;
     AerodromeDisplay display_;
+    ZoneDatabaseDaylightSaving daylightSaving_;
     AerodromePanel* panel_ = nullptr;
     CycleFiles cycleFiles_;
     bool unloaded_ = false;

@@ -5,6 +5,7 @@
 #include "mainwindow/MainControlsWidget.h"
 #include "aerodromeinfo/ui/AerodromePanel.h"
 #include "platform/Colors.h"
+#include "platform/TimeZone.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempDir.h"
 
@@ -199,6 +200,39 @@ TEST(MainWindow, ClickingAnAerodromeShowsItsPanel) {
     EXPECT_TRUE(controls->List9(0)->isHidden());
     EXPECT_FALSE(controls->List9(2)->isHidden());
     EXPECT_TRUE(controls->LabPROC(2)->font().underline());
+}
+
+// The local time box follows the aerodrome's own summer-time dates, not fixed ones: New York on
+// 20 March is already on summer time, Santiago on 5 October too, Paris on 29 March at noon too.
+TEST(MainWindow, LocalTimeFollowsTheSummerTimeOfTheAerodromesZone) {
+    const struct {
+        const char* record;
+        const char* icao;
+        LocalDateTime now;
+        int zoneHours;
+    } cases[] = {
+        {"liKJFKiaJFKcy2612noNEW YORK KENNEDY@13°Wal13'hoCR00Ylr14511poN40382300W073462900\r\n", "KJFK",
+         makeLocalDateTime(2026, 3, 20, 12, 0), -5},
+        {"liSCELiaSCLcy2612noSANTIAGO@1°Eal1555'hoCQ00Ylr12303poS33235000W070474100\r\n", "SCEL",
+         makeLocalDateTime(2026, 10, 5, 12, 0), -4},
+        {"liLFPGiaCDGcy2612noPARIS CHARLES DE GAULLE@1°Eal392'hoCA00Ylr13829poN49005900E002332800\r\n", "LFPG",
+         makeLocalDateTime(2026, 3, 29, 12, 0), 1},
+    };
+    for (const auto& c : cases) {
+        Fixture f;
+        f.tmp.write("APT2612.txt", std::string("Fichier terrains 2612\r\n") + c.record);
+        f.settings.save("data", "last", c.icao);
+        const FixedClock clock(c.now);
+        MainWindow window(f.tmp.path(), clock, f.settings, f.dialogs);
+        ASSERT_TRUE(window.Form_Load());
+        ASSERT_EQ(window.state().shownIcao, c.icao);
+        const auto utcNow = c.now.time_since_epoch() - TimeZone::computer().utcOffsetAtLocal(c.now);
+        const auto aerodromeNow = std::chrono::hh_mm_ss(utcNow % std::chrono::days(1) + std::chrono::hours(c.zoneHours + 1) + std::chrono::days(1));
+        const QString expected = QString::asprintf("%02d:%02d", int(aerodromeNow.hours().count() % 24), int(aerodromeNow.minutes().count()));
+        auto* hloc = window.controls()->control<QLabel>("HLoc");
+        EXPECT_EQ(hloc->text(), expected) << c.icao;
+        EXPECT_EQ(MainControlsWidget::backColor(hloc), fromWindowsColor(0xC0FFFF)) << c.icao;
+    }
 }
 
 } // namespace

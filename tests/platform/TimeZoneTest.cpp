@@ -1,4 +1,5 @@
 #include "platform/TimeZone.h"
+#include "platform/ZoneDatabase.h"
 
 #include <gtest/gtest.h>
 
@@ -71,6 +72,46 @@ TEST(TimeZone, ComputerZoneAgreesWithItsOwnOffset) {
     const UtcDateTime at = utc(2026, 7, 15, 10, 0);
     const LocalDateTime local = computer.GMTVersLocale(at);
     EXPECT_EQ(computer.utcOffsetAtLocal(local), computer.offsetAt(at).fromUtc);
+}
+
+} // namespace
+} // namespace orb
+
+namespace orb {
+namespace {
+
+// Summer time at aerodromes from the system's zone database, where the fixed 30 March - 30
+// October dates are wrong, and the cases the database cannot answer.
+TEST(ZoneDatabase, SummerHourOfTheAerodromesZone) {
+    const ZoneDatabaseDaylightSaving database;
+    const struct {
+        const char* icao;
+        double offsetHours, latDeg, lonDeg;
+        UtcDateTime at;
+        std::optional<double> added;
+    } cases[] = {
+        {"KJFK", -5, 40.64, -73.78, utc(2026, 3, 20, 12, 0), 1.0},  // US summer time from 8 March
+        {"KJFK", -5, 40.64, -73.78, utc(2026, 11, 3, 12, 0), 0.0},  // and to 1 November
+        {"KPHX", -7, 33.43, -112.01, utc(2026, 7, 1, 12, 0), 1.0},  // flagged: a zone keeping it
+        {"SCEL", -4, -33.39, -70.79, utc(2026, 10, 5, 12, 0), 1.0}, // Chile from 6 September
+        {"SCEL", -4, -33.39, -70.79, utc(2026, 4, 10, 12, 0), 0.0}, // to 5 April
+        {"YSSY", 10, -33.95, 151.18, utc(2026, 4, 2, 12, 0), 1.0},  // Sydney to 5 April
+        {"LFPG", 1, 49.01, 2.55, utc(2026, 3, 29, 12, 0), 1.0},     // Europe from the last Sunday
+        {"LFPG", 3, 49.01, 2.55, utc(2026, 7, 1, 12, 0), std::nullopt}, // no French zone at +3
+        {"TFFR", -4, 16.27, -61.53, utc(2026, 7, 1, 12, 0), std::nullopt}, // no single country
+    };
+    for (const auto& c : cases) {
+        const AerodromeZoneQuery query{isoCountryOfAerodrome(c.icao), c.offsetHours, c.latDeg, c.lonDeg};
+        EXPECT_EQ(database.addedHours(query, c.at), c.added) << c.icao;
+    }
+}
+
+// Without the zone table the country's zones still answer, without their positions.
+TEST(ZoneDatabase, AnswersWithoutTheZoneTable) {
+    const ZoneDatabaseDaylightSaving database("/nonexistent-zone-folder");
+    const AerodromeZoneQuery paris{"FR", 1, 49.01, 2.55};
+    EXPECT_EQ(database.addedHours(paris, utc(2026, 7, 1, 12, 0)), 1.0);
+    EXPECT_EQ(database.addedHours(paris, utc(2026, 1, 1, 12, 0)), 0.0);
 }
 
 } // namespace
