@@ -235,10 +235,12 @@ TEST_F(Handlers, TabStripLiesUnderTheChosenTabInItsColour) {
         EXPECT_EQ(MainControlsWidget::backColor(strip), MainControlsWidget::backColor(controls->LabPROC(tab))) << tab;
     }
     // The strip follows its tab when the window changes size.
-    window->resize(1300, 1000);
-    QTest::qWait(50);
-    EXPECT_EQ(strip->x(), controls->LabPROC(1)->x() + 1);
-    EXPECT_EQ(strip->width(), controls->LabPROC(1)->width() - 2);
+    QLabel* tab = controls->LabPROC(1);
+    const QRect before = tab->geometry();
+    window->resize(1250, 1000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return tab->geometry() != before; }, kWaitMs));
+    EXPECT_EQ(strip->x(), tab->x() + 1);
+    EXPECT_EQ(strip->width(), tab->width() - 2);
 }
 
 // A stand-in viewer that appends one line per run to "runs" beside it: its argument count, its
