@@ -383,7 +383,9 @@ void MainControlsWidget::buildOptionPanels(QWidget* workArea) {
     QLineEdit* lengthBox = textBox(restrictions, "TextLR");
     lengthBox->setFixedWidth(50);
     length->addWidget(lengthBox);
-    length->addWidget(caption(restrictions, QStringLiteral("mètres.")));
+    // A click on the caption shows the aerodromes the filter leaves out.
+    length->addWidget(label(restrictions, {"Label6", 0}, QStringLiteral("mètres."),
+                            QStringLiteral("Cliquez pour voir les terrains exclus des listes.")));
     length->addStretch(1);
     restrictionGrid->addLayout(length, 6, 1);
     preferencesGrid->addWidget(restrictions, 0, 0, 2, 1);

@@ -150,6 +150,7 @@ void MainWindow::buildControls() {
         }
     });
     buildMenuCommands();
+    buildSmallHandlers();
     for (int i : controls_->indexes(QStringLiteral("Label2"))) {
         controls_->Label2(i)->installEventFilter(this);
     }
@@ -191,12 +192,14 @@ void MainWindow::Form_Unload() {
 }
 
 bool MainWindow::showAerodrome(const std::string& icao) {
+    closeSubMenuForSelection();
     const Selection selection = selectByIcao(aerodromes(), icao);
     showSelection(selection, "L1");
     return selection.found;
 }
 
 bool MainWindow::showAerodromeByIata(const std::string& iata) {
+    closeSubMenuForSelection();
     const Selection selection = selectByIata(aerodromes(), iata);
     showSelection(selection, "L2");
     return selection.found;

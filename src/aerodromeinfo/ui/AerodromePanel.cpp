@@ -1,5 +1,6 @@
 #include "aerodromeinfo/ui/AerodromePanel.h"
 
+#include "common/Twips.h"
 #include "common/ui/ListBoxes.h"
 #include "mainwindow/MainControlsWidget.h"
 
@@ -38,6 +39,10 @@ AerodromePanel::AerodromePanel(MainControlsWidget& controls, QObject* parent) : 
 }
 
 bool AerodromePanel::eventFilter(QObject* watched, QEvent* event) {
+    if ((event->type() == QEvent::Resize || event->type() == QEvent::Move) && chosenTab_ >= 0 &&
+        watched == controls_.LabPROC(chosenTab_)) {
+        placeTabStrip(); // the strip follows its tab
+    }
     if (event->type() == QEvent::MouseButtonPress) {
         for (int i = 0; i < 3; ++i) {
             if (watched == controls_.LabPROC(i)) {
@@ -61,6 +66,26 @@ void AerodromePanel::LabPROC_Click(int index) {
             tab->setFont(font);
         }
     }
+    chosenTab_ = index;
+    placeTabStrip();
+}
+
+void AerodromePanel::placeTabStrip() {
+    QWidget* strip = controls_.control(QStringLiteral("Picture2"));
+    QLabel* tab = controls_.LabPROC(chosenTab_);
+    if (!strip || !tab) {
+        return;
+    }
+    // 10 twips in from the tab's left edge, 30 twips narrower, over its lower edge and the gap
+    // down to the page, so that the tab and its page read as one.
+    const QRect t = tab->geometry();
+    strip->setGeometry(t.x() + twipsToPixels(10), t.bottom() - 1, t.width() - twipsToPixels(30), 4);
+    QPalette palette = strip->palette();
+    palette.setColor(QPalette::Window, MainControlsWidget::backColor(tab));
+    strip->setPalette(palette);
+    strip->setAutoFillBackground(true);
+    strip->show();
+    strip->raise();
 }
 
 void AerodromePanel::LabPROC_MouseDown(int index) {

@@ -34,8 +34,11 @@ private:
     void paintLists(const AerodromeDisplay& display);
     void paintMsa(const AerodromeDisplay& display);
     void paintVisibility(const AerodromeDisplay& display);
+    // Lays the strip Picture2 under the chosen tab, in its colour.
+    void placeTabStrip();
 
     MainControlsWidget& controls_;
+    int chosenTab_ = -1; // the procedure page shown, -1 before the first
 };
 
 } // namespace orb
