@@ -46,8 +46,8 @@ AerodromeDisplay computeDisplay(std::string_view recordText, const NavaidIndex& 
     // frequencies.
     if (full) {
         d.msaRecords = msaRecords(recordText);
-        if (tagPosition(recordText, "co") != 0) {
-            d.frequencies = frequencyEntries(restOfTagLine(recordText, "co"));
+        if (const auto coLine = taggedLine(recordText, "co")) {
+            d.frequencies = frequencyEntries(*coLine);
         }
     }
 
