@@ -18,8 +18,14 @@ using charttest::runwayLine;
 AerodromeDisplay seventeenRunways() {
     std::vector<std::string> lines;
     for (int i = 0; i < 17; ++i) {
-        lines.push_back(runwayLine({std::to_string(10 + i), {49 + i * 0.001, 2}, 100 + 10 * i, 3000, 45, "",
-                                    i == 0 ? 1000 : 0, i == 1 ? "SNOW" : "ASPHALT"}));
+        lines.push_back(runwayLine({std::to_string(10 + i),
+                                    {49 + i * 0.001, 2},
+                                    100 + 10 * i,
+                                    3000,
+                                    45,
+                                    "",
+                                    i == 0 ? 1000 : 0,
+                                    i == 1 ? "SNOW" : "ASPHALT"}));
     }
     AerodromeDisplay d = displayOf(recordText({49.008, 2}, "0.0°E", lines));
     d.navaids = {decodeNavaid("NEAR|N49003000|E002000000|112.00|VD|NEAR|1.0E"),

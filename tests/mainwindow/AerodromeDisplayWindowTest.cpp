@@ -22,7 +22,9 @@
 namespace orb {
 namespace {
 
-QString q(const std::string& s) { return QString::fromStdString(s); }
+QString q(const std::string& s) {
+    return QString::fromStdString(s);
+}
 
 const FixedClock kDec13(makeLocalDateTime(2026, 12, 13, 10, 45, 50));
 
@@ -40,7 +42,8 @@ std::string msaLine(const std::string& centre, const std::string& sectors) {
 // "Composite" holds the letters "si" and "po"; "concrete" holds "co".
 std::string cycle2612() {
     return "Fichier terrains 2612\r\n"
-           "liLFPG12iaCDGcy2612noPARIS CHARLES DE GAULLE@1.0\xB0Wal392'hoCA00Ylr13829naCGNpoN49005900E002332800\r\n"
+           "liLFPG12iaCDGcy2612noPARIS CHARLES DE "
+           "GAULLE@1.0\xB0Wal392'hoCA00Ylr13829naCGNpoN49005900E002332800\r\n"
            "RW08L 4215X45ILSC3poN49011000E002310000[086\xB0]sd0revtCompositepcn85/F/B/W/T\r\n"
            "RW26R 4215X45poN49012000E002360000[266\xB0]sd1000revtconcretepcn85/F/B/W/T\r\n"
            "[ils RW08L|IZFG|086|3.00|111.50\r\n"
@@ -54,9 +57,10 @@ std::string cycle2612() {
            "coTWR 118.70|\r\n";
 }
 
-const char* kCycle2613 = "Fichier terrains 2613\r\n"
-                         "liLFPO12iaORYcy2613noPARIS ORLY@1.0\xB0Wal291'hoCA00Ylr11975poN48433500E002222300\r\n"
-                         "RW06 3650X45poN48434000E002200000[062\xB0]sd0revtASPHALTpcn80/F/A/W/T\r\n";
+const char* kCycle2613 =
+    "Fichier terrains 2613\r\n"
+    "liLFPO12iaORYcy2613noPARIS ORLY@1.0\xB0Wal291'hoCA00Ylr11975poN48433500E002222300\r\n"
+    "RW06 3650X45poN48434000E002200000[062\xB0]sd0revtASPHALTpcn80/F/A/W/T\r\n";
 
 // The company list holds LFZZ, which the aerodrome file does not.
 const char* kStatus = "LFPG|CDG|ST320-1\r\nLFPO|ORY|ST320-1\r\nLFZZ|---|ST320-1\r\n";
@@ -81,7 +85,9 @@ class DisplayWindow : public ::testing::Test {
         controls->List1()->setCurrentItem(items.front());
     }
     QWidget* control(const char* name) const { return controls->control(QString::fromLatin1(name)); }
-    QListWidget* list(const char* name) const { return controls->control<QListWidget>(QString::fromLatin1(name)); }
+    QListWidget* list(const char* name) const {
+        return controls->control<QListWidget>(QString::fromLatin1(name));
+    }
     static std::vector<std::string> entries(const QListWidget* list) { return test::listEntries(list); }
 
     test::TempDir tmp;
@@ -129,7 +135,7 @@ TEST_F(DisplayWindow, ACodeTheFileDoesNotHoldShowsNoAerodrome) {
         EXPECT_EQ(controls->element<QPlainTextEdit>(QStringLiteral("T"), 13)->toPlainText(), "");
         EXPECT_EQ(window->state().shownIcao, "");
         EXPECT_EQ(window->state().shownRecordCycle, ""); // T(3)
-        EXPECT_EQ(controls->InfoCYC()->text(), ""); // no record, no cycle to judge
+        EXPECT_EQ(controls->InfoCYC()->text(), "");      // no record, no cycle to judge
         EXPECT_EQ(controls->Label2(39)->text(), "");
         EXPECT_TRUE(control("Carte")->isHidden());
         EXPECT_EQ(control("Frame6")->isHidden(), !c.headerFrameShown);
@@ -179,7 +185,8 @@ TEST_F(DisplayWindow, TheChartHandsBackIntoTheDisplayObject) {
         EXPECT_TRUE(controls->Piste(i)->toolTip().contains("PCN: 85/F/B/W/T"));
     }
     EXPECT_EQ(controls->Piste(0)->toolTip(), QStringLiteral("Composite   PCN: 85/F/B/W/T"));
-    EXPECT_EQ(controls->Piste(1)->toolTip(), QString::fromUtf8("Concrete - Seuil décalé: 305 m   PCN: 85/F/B/W/T"));
+    EXPECT_EQ(controls->Piste(1)->toolTip(),
+              QString::fromUtf8("Concrete - Seuil décalé: 305 m   PCN: 85/F/B/W/T"));
 
     // A scan reads the same values without drawing anything.
     const std::optional<AerodromeDisplay> scanned = window->displayOf("LFPG");
