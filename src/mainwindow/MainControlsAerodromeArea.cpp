@@ -413,7 +413,7 @@ QWidget* MainControlsWidget::buildStatusArea() {
     auto* chartOptions = row(6);
     chartOptions->addWidget(label(status, {"Label2", 10}, QStringLiteral("Zoom: ")));
     chartOptions->addWidget(checkBox(status, "Check2"));
-    chartOptions->addWidget(checkBox(status, "Check4"));
+    chartOptions->addWidget(checkBox(status, "Check4", QStringLiteral("Approches /  Minima par QFU.")));
     chartOptions->addStretch(1);
     chartOptions->addWidget(
         hidden(label(status, {"Label2", 40}, QStringLiteral("Perfo"), QStringLiteral("En ZIRPEL ou pas ?"))));

@@ -166,7 +166,9 @@ void MainControlsWidget::buildRoutePanels(QWidget* workArea) {
     QPlainTextEdit* typed = textLines(route, "Text7");
     typed->setMinimumSize(200, 90);
     routeGrid->addWidget(typed, 1, 0, 3, 2);
-    routeGrid->addWidget(textBox(route, "Text8"), 4, 0, 1, 2);
+    QLineEdit* listName = textBox(route, "Text8");
+    setBackColor(listName, 0xFFFFFF); // red while a list export runs
+    routeGrid->addWidget(listName, 4, 0, 1, 2);
     auto* icons = row(2);
     for (int i = 0; i < 10; ++i) {
         QLabel* icon = picture(route, {"PT", i});
