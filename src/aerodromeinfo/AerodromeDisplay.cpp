@@ -46,8 +46,8 @@ AerodromeDisplay computeDisplay(std::string_view recordText, const NavaidIndex& 
     // frequencies.
     if (full) {
         d.msaRecords = msaRecords(recordText);
-        if (tagPosition(recordText, "co") != 0) {
-            d.frequencies = frequencyEntries(restOfTagLine(recordText, "co"));
+        if (const auto coLine = taggedLine(recordText, "co")) {
+            d.frequencies = frequencyEntries(*coLine);
         }
     }
 
@@ -157,12 +157,20 @@ AerodromeDisplay computeDisplay(std::string_view recordText, const NavaidIndex& 
     placeholder[1] = d.frequencies.empty();
     placeholder[2] = !d.procedures.any();
     placeholder[3] = placeholder[4] = d.runways.empty();
-    placeholder[5] = d.navaids.empty();
+    placeholder[kNoNavaidInChartNotice] = d.navaids.empty();
     placeholder[7] = d.ilsLines.empty();
 
     // Step 27: the first procedure page that has entries is opened.
     d.followUps.procedurePageToOpen = d.procedures.firstPageWithEntries();
     return d;
+}
+
+void chooseMsaCentre(AerodromeDisplay& display, std::size_t index) {
+    if (index >= display.msaRecords.size()) {
+        return;
+    }
+    display.selectedMsa = index;
+    display.msa = ListeMSA(display.msaRecords[index].text);
 }
 
 AerodromeDisplay computeDisplay(const AerodromeRecord& record, const AerodromeIndex& aerodromes,

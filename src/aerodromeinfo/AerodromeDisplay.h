@@ -54,6 +54,9 @@ inline constexpr std::array<const char*, 8> kPlaceholderCaptions = {
     "Pas d'info MSA",    "Pas d'info fréquences",         "Pas d'info Procédures", "Pas d'info Pistes",
     "Pas d'info Pistes", "Pas de Navaids dans la carte.", "Pas d'info MSA",        "Pas d'ILS"};
 
+// Label14(5), "Pas de Navaids dans la carte.": shown while the chart's navaid list is empty.
+inline constexpr std::size_t kNoNavaidInChartNotice = 5;
+
 // Which frames and lists of the panel are shown after the display.
 struct PanelVisibility {
     bool msaFrames = false;      // FraAMSA and FraAMSA2: the aerodrome has an MSA centre
@@ -65,8 +68,8 @@ struct PanelVisibility {
     bool chartAndHeader = false; // Carte and Frame6: an aerodrome is shown; when hidden the chart's
                                  // navaid list is cleared too
     // The notices Label14(i) shown when their section is empty. Index 5 ("no navaids in the
-    // chart") is set from the navaid list; the chart, which keeps only the navaids inside its
-    // picture, may show it as well.
+    // chart") is set from the navaids around, then, once the chart has been drawn, from its
+    // navaid list, which keeps only the navaids inside its picture.
     std::array<bool, 8> emptySectionNotices{};
 };
 
@@ -79,6 +82,14 @@ struct DisplayFollowUps {
     int procedurePageToOpen = -1;                // LabPROC_Click(i): first page with entries, -1 none
 };
 
+// What the runway chart hands back once it has been drawn from the display object; the runway
+// tooltips and the legend entries it changes are written into the labels and the legend.
+struct ChartHandback {
+    bool drawn = false;                   // the chart was drawn for this display
+    std::vector<std::string> navaidLines; // List12: the navaids inside the picture, and their DMEs
+    std::vector<std::string> surfaceLog;  // lines for List22: surfaces the chart does not know
+};
+
 struct AerodromeDisplay {
     bool exportMode = false; // only header, position and runways are filled
 
@@ -88,8 +99,9 @@ struct AerodromeDisplay {
     // List8: one descriptor per "RW" line, in record order (all of them, even past 20).
     std::vector<RunwayDescriptor> runways;
     // Piste(i) and SD(i) for i < min(runways, 20); empty in export mode.
+    // Piste(i).ToolTipText holds, once the chart has been drawn, the surface and strength too.
     std::vector<RunwayLabel> runwayLabels;
-    RunwayLegend legend{}; // Ex(0..4) visible
+    RunwayLegend legend{}; // Ex(0..4) visible; Ex(0..3) hidden by a chart of 17 runways or more
 
     std::vector<IlsLine> ilsLines;           // List10
     std::vector<FrequencyEntry> frequencies; // List7
@@ -102,6 +114,7 @@ struct AerodromeDisplay {
     std::vector<NearbyNavaid> navaids;       // List11 (only when showing navaids)
     ProcedurePages procedures;               // List9(0..2), LabPROC(0..2), List15
     LocalTimeBox localTime;                  // HLoc, Image8(0), Image8(1)
+    ChartHandback chart;                     // List12 and List22, when the chart was drawn
 
     PanelVisibility visibility;
     DisplayFollowUps followUps;
@@ -109,6 +122,10 @@ struct AerodromeDisplay {
     // T(0)..T(14) by index.
     std::array<std::string, 15> T() const { return headerTexts(header); }
 };
+
+// The MSA centre `index` of List4 chosen: its record decoded into the MSA frame (List4_Click,
+// then List3_Click and ListeMSA). An index beyond the centres changes nothing.
+void chooseMsaCentre(AerodromeDisplay& display, std::size_t index);
 
 // The display of the aerodrome whose record is `recordText` (its lines each followed by CR LF).
 AerodromeDisplay computeDisplay(std::string_view recordText, const NavaidIndex& navaids,

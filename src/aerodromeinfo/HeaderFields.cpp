@@ -124,25 +124,27 @@ AerodromePosition readPosition(std::string_view liLine) {
 
 AerodromeHeader readHeaderFields(std::string_view recordText, double minipisteM, bool full) {
     AerodromeHeader h;
+    // Every field of the header is a tag of the first line; the lines after it are not searched.
+    const std::string_view li = firstRecordLine(recordText);
 
     // Use and time zone: "ho" and five characters.
-    if (const std::size_t ho = tagPosition(recordText, "ho"); ho != 0) {
+    if (const std::size_t ho = tagPosition(li, "ho"); ho != 0) {
         h.hasUseAndZone = true;
-        h.useAndZone = decodeUseAndZone(Mid(recordText, static_cast<long>(ho) + 2, 5));
+        h.useAndZone = decodeUseAndZone(Mid(li, static_cast<long>(ho) + 2, 5));
     }
 
     // Longest runway: the figure after "lr", in feet.
-    if (tagPosition(recordText, "lr") != 0) {
-        h.longestRunway = longestRunway(Val(restOfTagLine(recordText, "lr")), minipisteM);
+    if (tagPosition(li, "lr") != 0) {
+        h.longestRunway = longestRunway(Val(restOfTagLine(li, "lr")), minipisteM);
     }
 
-    h.icao = Mid(recordText, 3, 4);
+    h.icao = Mid(li, 3, 4);
 
-    const std::size_t ia = tagPosition(recordText, "ia");
-    h.iata = ia != 0 ? Mid(recordText, static_cast<long>(ia) + 2, 3) : "---";
+    const std::size_t ia = tagPosition(li, "ia");
+    h.iata = ia != 0 ? Mid(li, static_cast<long>(ia) + 2, 3) : "---";
 
     // Name, country and title.
-    const std::string name = nameInTitleCase(fieldUpTo(recordText, "no", "@").value_or(""));
+    const std::string name = nameInTitleCase(fieldUpTo(li, "no", "@").value_or(""));
     const std::string country = PaysOACI(h.icao);
     if (country != "XXX" && !country.empty()) {
         h.title = std::string(trim(name + " (" + country + ")"));
@@ -152,21 +154,21 @@ AerodromeHeader readHeaderFields(std::string_view recordText, double minipisteM,
     }
     h.name = name;
 
-    if (const std::size_t cy = tagPosition(recordText, "cy"); cy != 0) {
-        h.cycle = Mid(recordText, static_cast<long>(cy) + 2, 4);
+    if (const std::size_t cy = tagPosition(li, "cy"); cy != 0) {
+        h.cycle = Mid(li, static_cast<long>(cy) + 2, 4);
     }
 
-    h.variationText = fieldUpTo(recordText, "@", "al").value_or("");
+    h.variationText = fieldUpTo(li, "@", "al").value_or("");
     h.variationTrueNorth = h.variationText.find('T') != std::string::npos;
     h.variationBackColour = h.variationTrueNorth ? colour::kRed : colour::kWhite;
 
     if (full) {
-        if (const auto elevation = fieldUpTo(recordText, "al", "'")) {
+        if (const auto elevation = fieldUpTo(li, "al", "'")) {
             h.elevationText = *elevation + "'";
             h.elevationFt = Val(*elevation);
         }
-        if (tagPosition(recordText, "na") != 0) {
-            h.mainNavaid = fieldUpTo(recordText, "na", "po").value_or("");
+        if (tagPosition(li, "na") != 0) {
+            h.mainNavaid = fieldUpTo(li, "na", "po").value_or("");
         }
     }
     return h;
@@ -174,14 +176,15 @@ AerodromeHeader readHeaderFields(std::string_view recordText, double minipisteM,
 
 LineCounter lineCounter(std::string_view recordText) {
     LineCounter out;
-    std::size_t k = tagPosition(recordText, "ia");
+    const std::string_view li = firstRecordLine(recordText);
+    std::size_t k = tagPosition(li, "ia");
     if (k == 0) {
-        k = tagPosition(recordText, "cy");
+        k = tagPosition(li, "cy");
     }
     if (k < 7) {
         return out; // neither tag (or a code shorter than four characters): no counter
     }
-    out.text = Mid(recordText, 7, static_cast<long>(k) - 7) + " Lignes";
+    out.text = Mid(li, 7, static_cast<long>(k) - 7) + " Lignes";
     out.alert = Val(out.text) > 1000;
     out.foreColour = out.alert ? colour::kRed : colour::kGrey;
     return out;

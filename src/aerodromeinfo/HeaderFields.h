@@ -96,11 +96,12 @@ struct AerodromeHeader {
 // Texts of T(0) to T(14) by index, for a painter that fills the text-box array.
 std::array<std::string, 15> headerTexts(const AerodromeHeader& header);
 
-// Reads the header fields that come from the record's tags (all but the cycle indicator and the
-// line counter). `full` false is the export mode: elevation and main navaid stay empty.
+// Reads the header fields that come from the tags of the record's first line (all but the cycle
+// indicator and the line counter); the lines after it are not searched. `full` false is the
+// export mode: elevation and main navaid stay empty.
 AerodromeHeader readHeaderFields(std::string_view recordText, double minipisteM, bool full);
 
-// The line counter of the record; empty when the record has neither "ia" nor "cy".
+// The line counter of the record; empty when its first line has neither "ia" nor "cy".
 LineCounter lineCounter(std::string_view recordText);
 
 } // namespace orb

@@ -91,14 +91,14 @@ int ProcedurePages::firstPageWithEntries() const {
 
 ProcedurePages readProcedures(std::string_view recordText) {
     ProcedurePages out;
-    for (const std::string& part : barEntries(restOfTagLine(recordText, "ap"))) {
+    for (const std::string& part : barEntries(taggedLine(recordText, "ap").value_or(""))) {
         const std::string a = cutApproachEntry(part);
         out.approachRunwayCodes.push_back(approachRunwayItem(a));
         out.pages[0].entries.push_back(approachDisplayName(a));
     }
     const char* tags[] = {"st", "si"};
     for (std::size_t page = 1; page <= 2; ++page) {
-        for (std::string& part : barEntries(restOfTagLine(recordText, tags[page - 1]))) {
+        for (std::string& part : barEntries(taggedLine(recordText, tags[page - 1]).value_or(""))) {
             if (!trim(part).empty()) {
                 out.pages[page].entries.push_back(std::move(part));
             }

@@ -36,8 +36,8 @@ struct ProcedurePages {
     int firstPageWithEntries() const;   // the page opened after a display, -1 for none
 };
 
-// The three pages of a record text. A record without "ap", "st" or "si" leaves that page empty
-// (its tab shows 0). STAR and SID entries that are blank once trimmed are left out.
+// The three pages of a record text, from the first line that begins with "ap", "st" or "si". A
+// record without such a line leaves that page empty (its tab shows 0). STAR and SID entries that are blank once trimmed are left out.
 ProcedurePages readProcedures(std::string_view recordText);
 
 // Above this many entries a tab turns red.

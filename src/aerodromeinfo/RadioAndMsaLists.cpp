@@ -45,22 +45,14 @@ std::optional<IlsLine> ilsLine(std::string_view line) {
 
 std::vector<MsaRecord> msaRecords(std::string_view recordText) {
     std::vector<MsaRecord> out;
-    std::size_t from = 0;
-    while (out.size() < kMaxMsaRecords) {
-        const std::size_t at = recordText.find("msa", from);
-        if (at == std::string_view::npos) {
+    for (std::string_view text : taggedLines(recordText, "msa")) {
+        if (out.size() == kMaxMsaRecords) {
             break;
         }
-        const std::size_t start = at + 3;
-        std::size_t end = recordText.find_first_of("\r\n", start);
-        if (end == std::string_view::npos) {
-            end = recordText.size();
-        }
         MsaRecord r;
-        r.text = std::string(recordText.substr(start, end - start));
+        r.text = std::string(text);
         r.centre = Mid(r.text, 14, 5);
         out.push_back(std::move(r));
-        from = start;
     }
     return out;
 }

@@ -40,7 +40,8 @@ struct MsaRecord {
     std::string centre; // List4 item: columns 14 to 18, 5 characters untrimmed
 };
 
-// The MSA records of a record text, in record order, at most 7 (the panel lists no more).
+// The MSA records of a record text, one per line that begins with "msa", in record order, at
+// most 7 (the panel lists no more).
 inline constexpr std::size_t kMaxMsaRecords = 7;
 std::vector<MsaRecord> msaRecords(std::string_view recordText);
 

@@ -11,7 +11,33 @@ std::size_t lineEnd(std::string_view text, std::size_t from) {
     return end == std::string_view::npos ? text.size() : end;
 }
 
+bool startsWith(std::string_view line, std::string_view prefix) {
+    return line.substr(0, prefix.size()) == prefix;
+}
+
 } // namespace
+
+std::string_view firstRecordLine(std::string_view record) {
+    return record.substr(0, lineEnd(record, 0));
+}
+
+std::vector<std::string_view> taggedLines(std::string_view record, std::string_view tag) {
+    std::vector<std::string_view> out;
+    for (std::string_view line : recordTextLines(record)) {
+        if (startsWith(line, tag)) {
+            out.push_back(line.substr(tag.size()));
+        }
+    }
+    return out;
+}
+
+std::optional<std::string_view> taggedLine(std::string_view record, std::string_view tag) {
+    const std::vector<std::string_view> lines = taggedLines(record, tag);
+    if (lines.empty()) {
+        return std::nullopt;
+    }
+    return lines.front();
+}
 
 std::size_t tagPosition(std::string_view text, std::string_view tag) {
     return InStr(text, tag);

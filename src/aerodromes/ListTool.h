@@ -56,7 +56,9 @@ private:
 struct ListTranslation {
     std::string answers;      // one answer per code, CR LF between lines
     std::string codedAnswers; // "code:answer" per code, CR LF between lines
-    std::size_t codes = 0; // non-empty lines of the list
+    // The codes of the list: its non-empty lines, as every tool of the window counts the codes it
+    // puts there (so a list without a final line end, or an empty one, is counted right).
+    std::size_t codes = 0;
     bool stopped = false;  // the progress sink asked to stop before the end
 };
 

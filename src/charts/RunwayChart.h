@@ -66,4 +66,16 @@ struct ChartResult {
 ChartResult TraceCarte(Canvas& canvas, const AerodromeDisplay& display, const ChartOptions& options,
                        const ChartSettings& settings = {});
 
+// What TraceCarte hands back for a picture of `widthTw` x `heightTw` twips (the chart's own by
+// default), worked out without drawing.
+ChartResult chartResult(const AerodromeDisplay& display, const ChartOptions& options,
+                        double widthTw = kCarteWidthTw, double heightTw = kCarteHeightTw,
+                        const ChartSettings& settings = {});
+
+// Keeps what the chart handed back in the display object it was drawn from, where the window
+// and the exports read it: the navaid list and the surface log, the runway tooltips (surface and
+// strength after the displaced-threshold note) and the legend entries Ex(0..3) it hides. Run it
+// once per display object: the tooltips it writes are the chart's input.
+void keepChartResult(AerodromeDisplay& display, ChartResult result);
+
 } // namespace orb

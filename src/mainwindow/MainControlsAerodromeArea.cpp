@@ -255,6 +255,10 @@ QWidget* MainControlsWidget::buildWorkArea() {
         tabs->addWidget(tab, 1);
     }
     procedureLayout->addLayout(tabs, 0, 0);
+    // The strip that joins the chosen tab to its page; the procedure panel places it.
+    auto* tabStrip = hidden(new QFrame(procedures));
+    add(tabStrip, "Picture2");
+    tabStrip->setAutoFillBackground(true);
     for (int i = 0; i < 3; ++i) {
         QListWidget* page = listBox(procedures, {"List9", i});
         procedureLayout->addWidget(i == 0 ? page : hidden(page), 1, 0);
@@ -409,7 +413,7 @@ QWidget* MainControlsWidget::buildStatusArea() {
     auto* chartOptions = row(6);
     chartOptions->addWidget(label(status, {"Label2", 10}, QStringLiteral("Zoom: ")));
     chartOptions->addWidget(checkBox(status, "Check2"));
-    chartOptions->addWidget(checkBox(status, "Check4"));
+    chartOptions->addWidget(checkBox(status, "Check4", QStringLiteral("Approches /  Minima par QFU.")));
     chartOptions->addStretch(1);
     chartOptions->addWidget(
         hidden(label(status, {"Label2", 40}, QStringLiteral("Perfo"), QStringLiteral("En ZIRPEL ou pas ?"))));
@@ -470,7 +474,13 @@ void MainControlsWidget::buildAerodromePopups(QWidget* workArea) {
     routeLists->addWidget(listBox(routePaste, {"List27", 0}));
     routeLists->addWidget(hidden(listBox(routePaste, {"List27", 1})));
     pasteLayout->addLayout(routeLists, 1);
-    pasteLayout->addWidget(checkBox(routePaste, {"Check", 7}, QStringLiteral("Route seule")));
+    auto* routeOptions = row();
+    routeOptions->addWidget(checkBox(routePaste, {"Check", 7}, QStringLiteral("Route seule")));
+    routeOptions->addStretch(1);
+    QLabel* routeHelp = label(routePaste, {"Label21", 18}, QStringLiteral("Aide ?"));
+    routeHelp->setCursor(Qt::PointingHandCursor);
+    routeOptions->addWidget(routeHelp);
+    pasteLayout->addLayout(routeOptions);
     auto* pasteCommands = row();
     for (QLabel* entry : menuLabels(QStringLiteral("Fraregrou(0)"), routePaste)) {
         pasteCommands->addWidget(entry);

@@ -217,9 +217,27 @@ QWidget* MainControlsWidget::buildHeaderAndMenu() {
     hloc->setFont(boldTime);
     hloc->setAutoFillBackground(true);
     localTime->addWidget(hloc, 1);
+    // The sun and the moon beside the local time: the display shows one of them.
+    for (int i : {0, 1}) {
+        QLabel* icon = hidden(picture(header, {"Image8", i}));
+        icon->setFixedSize(16, 16);
+        localTime->addWidget(icon);
+    }
     localTime->addWidget(hidden(textBox(header, {"T", 7})));
     grid->addLayout(localTime, 3, 5);
-    grid->addWidget(textBox(header, {"T", 13}), 4, 0, 1, 4);
+    // The longest runway is written on three lines (an empty one first); its colour swatch beside.
+    auto* longest = new QHBoxLayout;
+    longest->setSpacing(4);
+    QPlainTextEdit* longestRunway = textLines(header, {"T", 13});
+    longestRunway->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    longestRunway->setMinimumWidth(100);
+    longestRunway->setFixedHeight(3 * longestRunway->fontMetrics().lineSpacing() + 8);
+    longest->addWidget(longestRunway, 1);
+    QLabel* swatch = label(header, {"Shape5", 2});
+    swatch->setFixedSize(14, 14);
+    swatch->setFrameShape(QFrame::Box);
+    longest->addWidget(swatch, 0, Qt::AlignVCenter);
+    grid->addLayout(longest, 4, 0, 1, 4);
     grid->addWidget(label(header, {"Label2", 32}, QStringLiteral("Cercle d'influence :")), 4, 4);
     auto* influence = new QHBoxLayout;
     influence->addWidget(textBox(header, {"T", 14}), 1);
@@ -234,7 +252,7 @@ QWidget* MainControlsWidget::buildHeaderAndMenu() {
     for (int c : {1, 3, 5}) {
         grid->setColumnStretch(c, 1);
     }
-    for (int i : {2, 10, 13}) {
+    for (int i : {2, 10}) {
         T(i)->setMinimumWidth(100);
     }
     grid->setRowStretch(6, 1);

@@ -166,7 +166,9 @@ void MainControlsWidget::buildRoutePanels(QWidget* workArea) {
     QPlainTextEdit* typed = textLines(route, "Text7");
     typed->setMinimumSize(200, 90);
     routeGrid->addWidget(typed, 1, 0, 3, 2);
-    routeGrid->addWidget(textBox(route, "Text8"), 4, 0, 1, 2);
+    QLineEdit* listName = textBox(route, "Text8");
+    setBackColor(listName, 0xFFFFFF); // red while a list export runs
+    routeGrid->addWidget(listName, 4, 0, 1, 2);
     auto* icons = row(2);
     for (int i = 0; i < 10; ++i) {
         QLabel* icon = picture(route, {"PT", i});
@@ -383,7 +385,9 @@ void MainControlsWidget::buildOptionPanels(QWidget* workArea) {
     QLineEdit* lengthBox = textBox(restrictions, "TextLR");
     lengthBox->setFixedWidth(50);
     length->addWidget(lengthBox);
-    length->addWidget(caption(restrictions, QStringLiteral("mètres.")));
+    // A click on the caption shows the aerodromes the filter leaves out.
+    length->addWidget(label(restrictions, {"Label6", 0}, QStringLiteral("mètres."),
+                            QStringLiteral("Cliquez pour voir les terrains exclus des listes.")));
     length->addStretch(1);
     restrictionGrid->addLayout(length, 6, 1);
     preferencesGrid->addWidget(restrictions, 0, 0, 2, 1);

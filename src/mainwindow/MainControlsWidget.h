@@ -65,7 +65,8 @@ class MainControlsWidget : public QWidget {
     QLabel* Btn(int i) const { return element<QLabel>(QStringLiteral("Btn"), i); }
 
     // Aerodrome header and panel.
-    QLineEdit* T(int i) const { return element<QLineEdit>(QStringLiteral("T"), i); } // no T(3)
+    // No T(3); T(13) is multi-line: element<QPlainTextEdit>.
+    QLineEdit* T(int i) const { return element<QLineEdit>(QStringLiteral("T"), i); }
     QLabel* Label2(int i) const { return element<QLabel>(QStringLiteral("Label2"), i); }
     QLabel* Label14(int i) const { return element<QLabel>(QStringLiteral("Label14"), i); }
     QLabel* Label21(int i) const { return element<QLabel>(QStringLiteral("Label21"), i); }

@@ -8,6 +8,7 @@
 #include "aerodromes/ui/ListToolWindow.h"
 #include "aerodromes/ui/SearchPanel.h"
 #include "batchscans/ui/BatchToolsPanel.h"
+#include "charts/RunwayChart.h"
 #include "charts/ui/RunwayChartView.h"
 #include "common/DataFiles.h"
 #include "cycles/ui/CyclePanel.h"
@@ -27,6 +28,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QGridLayout>
+#include <QLineEdit>
 #include <QListWidget>
 
 namespace orb {
@@ -65,12 +67,23 @@ void MainWindow::buildControls() {
     controls_ = new MainControlsWidget(this);
     setCentralWidget(controls_);
     panel_ = new AerodromePanel(*controls_, this);
+    connect(panel_, &AerodromePanel::msaCentreChosen, this, [this](int index) {
+        chooseMsaCentre(display_, static_cast<std::size_t>(index));
+        panel_->paintMsa(display_);
+    });
     chartView_ = new RunwayChartView(controls_->Carte(), this);
     if (auto* navaids = controls_->control<QCheckBox>(QStringLiteral("Check2"))) {
         navaids->setText(QStringLiteral("Navaids"));
         navaids->setChecked(state_.options.showNavaids == 1);
         connect(navaids, &QCheckBox::clicked, this, [this](bool on) {
             state_.options.showNavaids = on ? 1 : 0;
+            AffTerrain();
+        });
+    }
+    if (auto* approaches = controls_->control<QCheckBox>(QStringLiteral("Check4"))) {
+        approaches->setChecked(state_.options.approachTypesInRunwayLabels == 1);
+        connect(approaches, &QCheckBox::clicked, this, [this](bool on) {
+            state_.options.approachTypesInRunwayLabels = on ? 1 : 0;
             AffTerrain();
         });
     }
@@ -95,9 +108,13 @@ void MainWindow::buildControls() {
     connect(search_, &SearchPanel::entryReselected, this, [this](bool icaoList, const QString& code) {
         icaoList ? showAerodrome(code.toStdString()) : showAerodromeByIata(code.toStdString());
     });
+    // The entry chosen in the list used last is shown again, even when the cycle left had no
+    // record for it (T(0) is then empty).
     connect(cycles_, &CyclePanel::reshowRequested, this, [this] {
         if (state_.shownFromList == "L2" && controls_->List2()->currentItem()) {
             showAerodromeByIata(controls_->List2()->currentItem()->text().toStdString());
+        } else if (state_.shownFromList == "L1" && controls_->List1()->currentItem()) {
+            showAerodrome(controls_->List1()->currentItem()->text().toStdString());
         } else if (!state_.shownIcao.empty()) {
             showAerodrome(state_.shownIcao);
         }
@@ -150,6 +167,7 @@ void MainWindow::buildControls() {
         }
     });
     buildMenuCommands();
+    buildSmallHandlers();
     for (int i : controls_->indexes(QStringLiteral("Label2"))) {
         controls_->Label2(i)->installEventFilter(this);
     }
@@ -191,30 +209,25 @@ void MainWindow::Form_Unload() {
 }
 
 bool MainWindow::showAerodrome(const std::string& icao) {
+    closeSubMenuForSelection();
     const Selection selection = selectByIcao(aerodromes(), icao);
     showSelection(selection, "L1");
     return selection.found;
 }
 
 bool MainWindow::showAerodromeByIata(const std::string& iata) {
+    closeSubMenuForSelection();
     const Selection selection = selectByIata(aerodromes(), iata);
     showSelection(selection, "L2");
     return selection.found;
 }
 
 void MainWindow::showSelection(const Selection& selection, const char* listUsed) {
+    // A code the file does not hold leaves the record empty: the display then shows no aerodrome.
     state_.recordText = selection.recordText;
     state_.highestMsaFt = selection.highestMsaFt;
     state_.highestMsaCentre = selection.highestMsaCentre;
-    if (!selection.found) {
-        return;
-    }
-    state_.shownIcao = selection.icao;
-    state_.shownRecordCycle = selection.cycle;
     state_.shownFromList = listUsed;
-    if (auto* t0 = controls_->T(0)) {
-        t0->setText(q(selection.icao));
-    }
     QListWidget* list = state_.shownFromList == "L1" ? controls_->List1() : controls_->List2();
     const QString key = state_.shownFromList == "L1" ? q(selection.icao) : list->currentItem() ? list->currentItem()->text() : QString();
     const auto items = list->findItems(key, Qt::MatchExactly);
@@ -222,17 +235,38 @@ void MainWindow::showSelection(const Selection& selection, const char* listUsed)
         const QSignalBlocker block(list);
         list->setCurrentItem(items.front());
     }
+    // With the approach types asked for, the display first runs without them so that the chart
+    // of this aerodrome is drawn, then with them.
+    if (state_.options.approachTypesInRunwayLabels == 1) {
+        runDisplay(0);
+    }
     AffTerrain();
-    // The approach-types run of the display (Check4), the chart-fiche check and the role notes
-    // marker follow here with their subsystems.
+    // The chart-fiche check and the role notes marker follow here with their subsystems.
     cycles_->MajInfoCycle();
 }
 
-void MainWindow::AffTerrain() {
+namespace {
+
+ChartOptions chartOptionsOf(const SessionState& state) {
+    ChartOptions options;
+    options.zoom = state.chartZoom;
+    options.showNavaids = state.options.showNavaids;
+    options.shortRunwayThresholdM = seuilMinipiste(state.options.shortRunwayThresholdM);
+    return options;
+}
+
+} // namespace
+
+void MainWindow::AffTerrain() { runDisplay(state_.options.approachTypesInRunwayLabels); }
+
+void MainWindow::runDisplay(int approachTypes) {
     DisplayInputs inputs;
+    // A list export colours Text8 for the time of its run.
+    const auto* listName = controls_->control<QLineEdit>(QStringLiteral("Text8"));
+    inputs.exportMode = listName && MainControlsWidget::backColor(listName) != fromWindowsColor(0xFFFFFF);
     inputs.companyNetworkMode = state_.options.companyNetworkMode;
     inputs.showNavaids = state_.options.showNavaids;
-    inputs.approachTypesInRunwayLabels = 0;
+    inputs.approachTypesInRunwayLabels = approachTypes;
     inputs.listsInitialised = state_.listsInitialised;
     inputs.shortRunwayThresholdM = state_.options.shortRunwayThresholdM;
     inputs.now = clock_.now();
@@ -242,15 +276,14 @@ void MainWindow::AffTerrain() {
         inputs.majAptModified = fileModifiedLocal(*stamp);
     }
     display_ = computeDisplay(state_.recordText, navaids(), inputs);
-    panel_->paint(display_);
+    state_.shownIcao = display_.header.icao;       // T(0)
+    state_.shownRecordCycle = display_.header.cycle; // T(3)
     if (display_.followUps.drawRunwayChart) {
-        ChartOptions options;
-        options.zoom = state_.chartZoom;
-        options.showNavaids = state_.options.showNavaids;
-        options.shortRunwayThresholdM = seuilMinipiste(state_.options.shortRunwayThresholdM);
-        const ChartResult chart = chartView_->draw(display_, options);
-        panel_->paintChartResult(chart);
+        keepChartResult(display_, chartView_->draw(display_, chartOptionsOf(state_)));
     }
+    // The chart goes before the panel: the panel shows what it handed back, and hides it again
+    // when there is no aerodrome.
+    panel_->paint(display_);
     // The MSA diagram, the sun mark, the fleet status and the programme report are drawn here
     // from display_ by their subsystems.
 }
@@ -265,7 +298,11 @@ std::optional<AerodromeDisplay> MainWindow::displayOf(const std::string& icao) {
     inputs.listsInitialised = state_.listsInitialised;
     inputs.shortRunwayThresholdM = state_.options.shortRunwayThresholdM;
     inputs.now = clock_.now();
-    return computeDisplay(*record, aerodromes(), navaids(), inputs);
+    AerodromeDisplay display = computeDisplay(*record, aerodromes(), navaids(), inputs);
+    if (display.followUps.drawRunwayChart) {
+        keepChartResult(display, chartResult(display, chartOptionsOf(state_)));
+    }
+    return display;
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

@@ -91,6 +91,8 @@ public:
     void Label2_Click(int index);
     // Double clicks on the IGO34 remark box (4) and the company documents folder box (7).
     void Text2_DblClick(int index);
+    // The captions of the restrictions frame: the aerodromes left out shown, the panel left.
+    void Label6_Click(int index);
     MenuHover* hoverPanel() const { return hover_; }
     GreetingBannerWidget* banner() const { return banner_; }
     WebPanel* webPanel() const { return web_; }
@@ -118,11 +120,16 @@ protected:
 private:
     void buildControls();
     void buildMenuCommands();
+    void buildSmallHandlers();
+    // A selection first closes the pinned sub-menu and the thumbnail panel.
+    void closeSubMenuForSelection();
     void startChartViewer(int index);
     void openRoutePaste(bool opened);
     template <typename T> T* find(const QString& name) const { return findChild<T*>(name); }
 
     void showSelection(const struct Selection& selection, const char* listUsed);
+    // AffTerrain with the approach types in the runway labels (1) or not (0).
+    void runDisplay(int approachTypes);
 
     MainControlsWidget* controls_ = nullptr;
     SearchPanel* search_ = nullptr;

@@ -1,7 +1,9 @@
 // The main window's menu commands: the table behind Btn_Click and its common step, the chart
-// viewer, the aerodrome-panel label commands and the double clicks of the search column.
+// viewer, the aerodrome-panel label commands, the double clicks of the search column, and the
+// small handlers that only show, hide or forward (wired by buildSmallHandlers).
 #include "mainwindow/MainWindow.h"
 
+#include "aerodromeinfo/ui/PanelListClicks.h"
 #include "batchscans/ui/BatchToolsPanel.h"
 #include "cycles/ui/CyclePanel.h"
 #include "cycles/ui/InventoryPanel.h"
@@ -9,17 +11,17 @@
 #include "mainwindow/MenuHover.h"
 #include "preferences/ui/PreferencesPanel.h"
 #include "webpanel/ui/WebPanel.h"
+#include "welcome/ui/SmallHandlers.h"
 #include "platform/Colors.h"
 #include "platform/Companion.h"
+#include "platform/SettingsStore.h"
+#include "platform/UrlPolicy.h"
 
 #include <QCheckBox>
 #include <QDesktopServices>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QUrl>
-
-#include <algorithm>
-#include <array>
 
 namespace orb {
 namespace {
@@ -241,6 +243,48 @@ void MainWindow::buildMenuCommands() {
     });
 }
 
+void MainWindow::buildSmallHandlers() {
+    new SmallHandlers(*controls_, settings_, dialogs_, this);
+    // A click on an approach while the runway labels show dimensions: the approach types instead.
+    new PanelListClicks(
+        *controls_,
+        [this] {
+            if (state_.options.approachTypesInRunwayLabels != 0) {
+                return;
+            }
+            state_.options.approachTypesInRunwayLabels = 1;
+            if (auto* box = controls_->control<QCheckBox>(QStringLiteral("Check4"))) {
+                const QSignalBlocker block(box);
+                box->setChecked(true);
+            }
+            AffTerrain();
+        },
+        this);
+    for (int i : controls_->indexes(QStringLiteral("Label6"))) {
+        controls_->element(QStringLiteral("Label6"), i)->installEventFilter(this);
+    }
+    controls_->ListeExc()->viewport()->installEventFilter(this);
+}
+
+void MainWindow::closeSubMenuForSelection() {
+    QGroupBox* subMenu = controls_->Fraregrou(8);
+    if (!subMenu->isHidden() && controls_->Fraregrou(2)->isHidden() &&
+        controls_->Btn(38)->text() == QLatin1String("+>+<+")) {
+        Btn_Click(62);
+        subMenu->hide();
+    }
+    if (QWidget* thumbnail = controls_->frame(QStringLiteral("Frame18"))) {
+        thumbnail->hide();
+    }
+}
+
+void MainWindow::Label6_Click(int) {
+    QListWidget* leftOut = controls_->ListeExc();
+    leftOut->show();
+    leftOut->raise();
+    preferences_->Command12_Click(2);
+}
+
 void MainWindow::Btn_Click(int index) {
     const auto it = menuCommands_.find(index);
     const bool known = it != menuCommands_.end();
@@ -260,22 +304,29 @@ void MainWindow::Btn_Click(int index) {
 }
 
 void MainWindow::startChartViewer(int index) {
-    static constexpr std::array<const char*, 9> kSections = {"ALL", "EOS", "CCI", "AOI", "GND",
-                                                             "SPT", "SID", "STA", "APP"};
-    const std::string code = controls_->T(0)->text().toStdString();
-    const bool valid = code.size() == 4 && std::all_of(code.begin(), code.end(), [](char c) {
-                           return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
-                       });
-    if (!valid) {
-        dialogs_.information(QStringLiteral("Orbelins"), QStringLiteral("Aucun terrain valide n'est affiché."));
+    // One argument, the code followed by the section, checked before anything starts; the viewer
+    // is started directly, never through a shell.
+    const auto slot = static_cast<std::size_t>(index - 85);
+    const QString argument = chartViewerArgument(controls_->T(0)->text().toStdString(),
+                                                 slot < kChartSections.size() ? kChartSections[slot] : "");
+    const QString title = QStringLiteral("Orbelins");
+    if (argument.isEmpty()) {
+        dialogs_.information(title, QStringLiteral("Aucun terrain valide n'est affiché : la visionneuse de "
+                                                   "cartes n'est pas lancée."));
         return;
     }
     const std::filesystem::path viewer = settings_.read("data", kChartViewerKey);
-    const CompanionStart start = startCompanion("La visionneuse de cartes", viewer,
-                                                {q(code), QString::fromLatin1(kSections[static_cast<std::size_t>(index - 85)])},
-                                                state_.dataFolder);
+    if (!companionInstalled(viewer)) {
+        const QString fault =
+            viewer.empty() ? QStringLiteral("La visionneuse de cartes (Kelmora) n'est pas installée sur ce poste.")
+                           : QStringLiteral("La visionneuse de cartes est introuvable : %1").arg(q(viewer.string()));
+        dialogs_.information(title, fault + QLatin1Char('\n') + settingHint(kChartViewerKey, "/chemin/vers/Kelmora"));
+        return;
+    }
+    const CompanionStart start =
+        startCompanion("La visionneuse de cartes", viewer, {argument}, state_.dataFolder);
     if (!start.started) {
-        dialogs_.information(QStringLiteral("Orbelins"), q(start.message));
+        dialogs_.information(title, q(start.message));
     }
 }
 
@@ -328,17 +379,7 @@ void MainWindow::Label2_Click(int index) {
         }
         controls_->Fraregrou(27)->hide();
         break;
-    case 15: {
-        // The company-information page of the online help; its address is configured.
-        const std::string address = settings_.read("data", "PageInfoCie");
-        if (address.empty()) {
-            dialogs_.information(QStringLiteral("Orbelins"),
-                                 QStringLiteral("L'adresse de la page d'informations compagnie n'est pas configurée."));
-        } else {
-            web_->showPage(QUrl(q(address)));
-        }
-        break;
-    }
+    case 15: web_->showAddress(companyInfoPageUrl(settings_)); break; // the company-information page
     default:
         // 4 and 5 (sun panel), 14, 31 and 36 (fleet KML files), 27 (runway lengths), 40
         // (performance file) and 41 (EGPWS check) are run by their subsystems.
@@ -365,6 +406,16 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
                 break;
             }
         }
+        for (int i : controls_->indexes(QStringLiteral("Label6"))) {
+            if (watched == controls_->element(QStringLiteral("Label6"), i)) {
+                Label6_Click(i);
+                return true;
+            }
+        }
+    }
+    if (event->type() == QEvent::MouseButtonDblClick && watched == controls_->ListeExc()->viewport()) {
+        controls_->ListeExc()->hide(); // the list of the aerodromes left out closes
+        return true;
     }
     return QMainWindow::eventFilter(watched, event);
 }

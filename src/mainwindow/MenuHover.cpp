@@ -49,9 +49,10 @@ MenuHover::MenuHover(MainControlsWidget& controls, std::function<bool()> chartVi
             watch(controls_.element(QString::fromLatin1(array), i));
         }
     }
+    // TMSA_Change: any change of an MSA value, typed or decoded, closes the numeric MSA frame.
     for (int i : controls_.indexes(QStringLiteral("TMSA"))) {
         if (auto* box = controls_.TMSA(i)) {
-            connect(box, &QLineEdit::textEdited, this, [this] {
+            connect(box, &QLineEdit::textChanged, this, [this] {
                 if (auto* values = controls_.control(QStringLiteral("FraMSA"))) {
                     values->hide();
                 }

@@ -3,6 +3,8 @@
 #include <QFileInfo>
 #include <QProcess>
 
+#include <algorithm>
+
 namespace orb {
 
 bool companionInstalled(const std::filesystem::path& program) {
@@ -27,6 +29,19 @@ CompanionStart startCompanion(const std::string& label, const std::filesystem::p
         return {false, "Impossible de lancer " + program.string()};
     }
     return {true, {}};
+}
+
+QString chartViewerArgument(std::string_view code, std::string_view section) {
+    const bool plainCode = code.size() == 4 && std::all_of(code.begin(), code.end(), [](char c) {
+                               return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+                           });
+    const bool knownSection =
+        std::find(kChartSections.begin(), kChartSections.end(), section) != kChartSections.end();
+    if (!plainCode || !knownSection) {
+        return {};
+    }
+    return QString::fromLatin1(code.data(), static_cast<qsizetype>(code.size())) +
+           QString::fromLatin1(section.data(), static_cast<qsizetype>(section.size()));
 }
 
 } // namespace orb

@@ -3,8 +3,10 @@
 // the path the user configured, with an argument list, never through a shell.
 #include <QStringList>
 
+#include <array>
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 namespace orb {
 
@@ -25,5 +27,14 @@ CompanionStart startCompanion(const std::string& label, const std::filesystem::p
 
 // True when `program` is set and names an executable file.
 bool companionInstalled(const std::filesystem::path& program);
+
+// The chart sections of the chart viewer, in the order of the menu entries 85 to 93.
+inline constexpr std::array<std::string_view, 9> kChartSections = {"ALL", "EOS", "CCI", "AOI", "GND",
+                                                                   "SPT", "SID", "STA", "APP"};
+
+// The chart viewer's one argument: the aerodrome code followed directly by the section ("LFPG"
+// and "ALL" give "LFPGALL"). Empty unless the code is four capital letters or digits and the
+// section one of kChartSections, so that nothing else reaches the viewer's command line.
+QString chartViewerArgument(std::string_view code, std::string_view section);
 
 } // namespace orb

@@ -36,4 +36,12 @@ void SettingsStore::sync() { settings_->sync(); }
 
 QString SettingsStore::fileName() const { return settings_->fileName(); }
 
+QString settingHint(std::string_view key, std::string_view example) {
+    return QStringLiteral("Renseignez le réglage « %1 » : dans le fichier de réglages %2, section [data], "
+                          "ajoutez la ligne %3=%4")
+        .arg(QString::fromUtf8(key.data(), static_cast<qsizetype>(key.size())), SettingsStore().fileName(),
+             QString::fromStdString(Settings::normalise(key)),
+             QString::fromUtf8(example.data(), static_cast<qsizetype>(example.size())));
+}
+
 } // namespace orb

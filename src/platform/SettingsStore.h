@@ -30,4 +30,8 @@ private:
     std::unique_ptr<QSettings> settings_;
 };
 
+// How the user fills the setting `key` of section "data" by hand, in French: the user's settings
+// file and the line to write under its section [data] (`key` as stored, "=", `example`).
+QString settingHint(std::string_view key, std::string_view example);
+
 } // namespace orb

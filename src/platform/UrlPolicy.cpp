@@ -1,7 +1,6 @@
 #include "platform/UrlPolicy.h"
 
 #include <QFileInfo>
-#include <QUrlQuery>
 
 namespace orb {
 namespace {
@@ -15,15 +14,21 @@ bool isWebAddress(const QUrl& url) {
 // The canonical path of an existing file or folder, empty when it does not exist.
 QString canonical(const QString& path) { return path.isEmpty() ? QString() : QFileInfo(path).canonicalFilePath(); }
 
-PageAddress withQueryItem(QUrl url, const QString& key, const QString& value) {
-    QUrlQuery query(url);
-    query.addQueryItem(key, value);
-    url.setQuery(query);
-    return {url, {}};
+// `url` with `item` ("key=value", ASCII letters, digits and "=" only) appended to its query.
+// The query the address already has is kept exactly as written: a query builder would re-encode
+// what it does not parse as pairs (a ";" separator, a second "=").
+PageAddress withQueryItem(QUrl url, const QString& item) {
+    const QString query = url.query(QUrl::FullyEncoded);
+    url.setQuery(query.isEmpty() ? item : query + QLatin1Char('&') + item, QUrl::StrictMode);
+    return {url, {}, {}};
 }
 
 // The base address of a setting, or why it cannot be used.
-std::optional<QUrl> webBase(std::string_view address, const QString& unconfigured, PageAddress& failure) {
+std::optional<QUrl> webBase(std::string_view address, const QString& unconfigured, const char* settingKey,
+                            PageAddress& failure) {
+    if (settingKey) {
+        failure.settingKey = QString::fromLatin1(settingKey);
+    }
     if (address.empty()) {
         failure.error = unconfigured;
         return std::nullopt;
@@ -72,37 +77,50 @@ std::optional<std::string> aerodromeCode(std::string_view text) {
     return code;
 }
 
-PageAddress aerodromePageUrl(std::string_view baseAddress, std::string_view code, const QString& unconfigured) {
+PageAddress aerodromePageUrl(std::string_view baseAddress, std::string_view code, const QString& unconfigured,
+                             const char* settingKey) {
     PageAddress failure;
-    const std::optional<QUrl> base = webBase(baseAddress, unconfigured, failure);
+    const std::optional<QUrl> base = webBase(baseAddress, unconfigured, settingKey, failure);
     if (!base) {
         return failure;
     }
     const std::optional<std::string> checked = aerodromeCode(code);
     if (!checked) {
-        return {{}, QStringLiteral("Le code doit compter quatre lettres ou chiffres.")};
+        return {{}, QStringLiteral("Le code doit compter quatre lettres ou chiffres."), {}};
     }
-    return withQueryItem(*base, QStringLiteral("icao"), QString::fromStdString(*checked));
+    return withQueryItem(*base, QStringLiteral("icao=") + QString::fromStdString(*checked));
 }
 
 PageAddress infoPageUrl(const Settings& settings, std::string_view code) {
     return aerodromePageUrl(settings.read("data", kInfoPageKey), code,
-                            QStringLiteral("L'adresse de la page d'information n'est pas configurée."));
+                            QStringLiteral("L'adresse de la page d'information n'est pas configurée."),
+                            kInfoPageKey);
 }
 
 PageAddress notamPageUrl(const Settings& settings, std::string_view code) {
     return aerodromePageUrl(settings.read("data", kNotamPageKey), code,
-                            QStringLiteral("L'adresse de la page des NOTAM n'est pas configurée."));
+                            QStringLiteral("L'adresse de la page des NOTAM n'est pas configurée."),
+                            kNotamPageKey);
 }
 
 PageAddress helpPageUrl(const Settings& settings, bool companyInformation) {
     PageAddress failure;
-    const std::optional<QUrl> base = webBase(settings.read("data", kHelpPageKey),
-                                             QStringLiteral("L'adresse de la page d'aide n'est pas configurée."), failure);
+    const std::optional<QUrl> base =
+        webBase(settings.read("data", kHelpPageKey),
+                QStringLiteral("L'adresse de la page d'aide n'est pas configurée."), kHelpPageKey, failure);
     if (!base) {
         return failure;
     }
-    return companyInformation ? withQueryItem(*base, QStringLiteral("zq"), QStringLiteral("1")) : PageAddress{*base, {}};
+    return companyInformation ? withQueryItem(*base, QStringLiteral("zq=1")) : PageAddress{*base, {}, {}};
+}
+
+PageAddress companyInfoPageUrl(const Settings& settings) {
+    PageAddress failure;
+    const std::optional<QUrl> base =
+        webBase(settings.read("data", kCompanyInfoPageKey),
+                QStringLiteral("L'adresse de la page d'informations compagnie n'est pas configurée."),
+                kCompanyInfoPageKey, failure);
+    return base ? PageAddress{*base, {}, {}} : failure;
 }
 
 } // namespace orb

@@ -17,6 +17,7 @@ namespace orb {
 inline constexpr const char* kInfoPageKey = "PageInfoAero"; // weather and NOTAM page of a code
 inline constexpr const char* kNotamPageKey = "PageNotam";   // NOTAM page of a code
 inline constexpr const char* kHelpPageKey = "AideUrl";      // the program's help page
+inline constexpr const char* kCompanyInfoPageKey = "PageInfoCie"; // the company-information page
 
 // True for an http: or https: address with a host, and for a file: address of an existing file
 // or folder whose canonical path (links and ".." resolved) lies inside the canonical
@@ -34,20 +35,26 @@ std::optional<std::string> aerodromeCode(std::string_view text);
 struct PageAddress {
     QUrl url;
     QString error;
+    // The setting (section "data") to fill when the error is that the address is missing or is
+    // not a web address; empty for any other error and when `settingKey` was not given.
+    QString settingKey;
 };
 
-// `baseAddress` (an http: or https: address, possibly with its own query) with the query item
-// "icao" = the checked code added, percent-encoded by the query builder. An empty base gives
+// `baseAddress` (an http: or https: address, possibly with its own query) with "icao=" and the
+// checked code appended to its query, which is otherwise kept as written. An empty base gives
 // `unconfigured` as the error; a base that is not an http(s) address, or a code that is not four
-// letters or digits, gives their own message.
-PageAddress aerodromePageUrl(std::string_view baseAddress, std::string_view code, const QString& unconfigured);
+// letters or digits, gives their own message. `settingKey` names the setting of the address.
+PageAddress aerodromePageUrl(std::string_view baseAddress, std::string_view code, const QString& unconfigured,
+                             const char* settingKey = nullptr);
 
 // The weather and NOTAM page of `code` (setting "data"/"PageInfoAero").
 PageAddress infoPageUrl(const Settings& settings, std::string_view code);
 // The NOTAM page of `code` (setting "data"/"PageNotam").
 PageAddress notamPageUrl(const Settings& settings, std::string_view code);
-// The program's help page (setting "data"/"AideUrl"), with the query item "zq=1" added when
+// The program's help page (setting "data"/"AideUrl"), with "zq=1" appended to its query when
 // `companyInformation` (the option "Informations compagnie") is ticked.
 PageAddress helpPageUrl(const Settings& settings, bool companyInformation);
+// The company-information page (setting "data"/"PageInfoCie").
+PageAddress companyInfoPageUrl(const Settings& settings);
 
 } // namespace orb

@@ -230,6 +230,19 @@ TEST_F(World, OnlyTwentyRunwaysAreLabelled) {
     EXPECT_EQ(d.header.longestRunway->backColour, colour::kOrange); // 2000 m against 2000
 }
 
+TEST_F(World, ChoosingAnotherMsaCentreDecodesItsRecord) {
+    AerodromeDisplay d = show(*fixture_, "YSSY", summer());
+    ASSERT_EQ(d.msaRecords.size(), 2u);
+    chooseMsaCentre(d, 1);
+    EXPECT_EQ(d.selectedMsa, 1u);
+    EXPECT_EQ(d.msa.centre, "YSSY");
+    EXPECT_EQ(d.msa.sectorLines[0], "000° - 360° - 3000' 25Nm");
+    EXPECT_EQ(d.msa.northEffect, MagneticNorthEffect::EnableKeepTick);
+    chooseMsaCentre(d, 2); // beyond the centres: nothing changes
+    EXPECT_EQ(d.selectedMsa, 1u);
+    EXPECT_EQ(d.msa.centre, "YSSY");
+}
+
 TEST_F(World, EmptyRecord) {
     const AerodromeDisplay d = computeDisplay("", *navaids_, summer());
     EXPECT_EQ(d.header.icao, "");

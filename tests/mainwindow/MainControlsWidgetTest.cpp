@@ -273,7 +273,8 @@ TEST(MainControlsWidget, BackColorsLandOnTheRoleEachKindPaints) {
     // The notes mode paints the aerodrome list magenta (&HFF00FF); a status label turns red (255).
     MainControlsWidget::setBackColor(controls.List1(), 0xFF00FF);
     MainControlsWidget::setBackColor(controls.labAvion(3), 255);
-    MainControlsWidget::setBackColor(controls.T(13), 65280);
+    QWidget* longestRunway = controls.element<QPlainTextEdit>(QStringLiteral("T"), 13); // multi-line
+    MainControlsWidget::setBackColor(longestRunway, 65280);
     MainControlsWidget::setForeColor(controls.InfoCYC(), 0xFF0000);
     EXPECT_EQ(MainControlsWidget::backColor(controls.List1()), QColor(255, 0, 255));
     EXPECT_EQ(MainControlsWidget::foreColor(controls.InfoCYC()), QColor(0, 0, 255));
@@ -282,7 +283,7 @@ TEST(MainControlsWidget, BackColorsLandOnTheRoleEachKindPaints) {
         QColor shown;
     } painted[] = {{controls.List1()->viewport(), QColor(255, 0, 255)},
                    {controls.labAvion(3), QColor(255, 0, 0)},
-                   {controls.T(13), QColor(0, 255, 0)}};
+                   {longestRunway, QColor(0, 255, 0)}};
     for (const auto& each : painted) {
         SCOPED_TRACE(each.widget->objectName().toStdString());
         const QImage image = each.widget->grab().toImage();

@@ -125,7 +125,7 @@ TEST_F(Menu, ChartViewerNotConfiguredIsSaid) {
     window->showAerodrome("LFPG");
     window->Btn_Click(85);
     ASSERT_EQ(dialogs.messages.size(), 1);
-    EXPECT_TRUE(dialogs.messages[0].contains(QString::fromUtf8("n'est pas configuré")));
+    EXPECT_TRUE(dialogs.messages[0].contains(QString::fromUtf8("n'est pas installée")));
 }
 
 TEST_F(Menu, HoverColours) {

@@ -98,6 +98,41 @@ TEST(UrlPolicy, HelpPageCarriesTheCompanyFlag) {
     EXPECT_EQ(helpPageUrl(settings, true).url.toString(), "https://aide.example/orbelins?zq=1");
     settings.save("data", kHelpPageKey, "https://aide.example/orbelins?v=2");
     EXPECT_EQ(helpPageUrl(settings, true).url.toString(), "https://aide.example/orbelins?v=2&zq=1");
+
+    // The address's own query is kept as written, whatever its separators; a fragment stays last.
+    const std::pair<const char*, const char*> kept[] = {
+        {"https://aide.example/a.php?a=1;b=2", "https://aide.example/a.php?a=1;b=2&zq=1"},
+        {"https://aide.example/a.php?x=%2B%26y&page", "https://aide.example/a.php?x=%2B%26y&page&zq=1"},
+        {"https://aide.example/a.php?v=2#opti", "https://aide.example/a.php?v=2&zq=1#opti"},
+        {"https://aide.example/a.php?", "https://aide.example/a.php?zq=1"},
+    };
+    for (const auto& [base, expected] : kept) {
+        settings.save("data", kHelpPageKey, base);
+        EXPECT_EQ(helpPageUrl(settings, true).url.toString(QUrl::FullyEncoded).toStdString(), expected);
+    }
+    settings.save("data", kInfoPageKey, "https://meteo.example/p?a=1;b=2");
+    EXPECT_EQ(infoPageUrl(settings, "LFPG").url.toString(QUrl::FullyEncoded).toStdString(),
+              "https://meteo.example/p?a=1;b=2&icao=LFPG");
+}
+
+TEST(UrlPolicy, AnAddressFaultNamesItsSetting) {
+    MemorySettings settings;
+    EXPECT_EQ(infoPageUrl(settings, "LFPG").settingKey, "PageInfoAero");
+    EXPECT_EQ(notamPageUrl(settings, "LFPG").settingKey, "PageNotam");
+    EXPECT_EQ(helpPageUrl(settings, true).settingKey, "AideUrl");
+    EXPECT_EQ(companyInfoPageUrl(settings).error, "L'adresse de la page d'informations compagnie n'est pas configurée.");
+    EXPECT_EQ(companyInfoPageUrl(settings).settingKey, "PageInfoCie");
+    settings.save("data", kCompanyInfoPageKey, "file:///etc/passwd");
+    EXPECT_EQ(companyInfoPageUrl(settings).settingKey, "PageInfoCie");
+    EXPECT_TRUE(companyInfoPageUrl(settings).url.isEmpty());
+    settings.save("data", kCompanyInfoPageKey, "https://cie.example/InfoCie.php");
+    EXPECT_EQ(companyInfoPageUrl(settings).url.toString(), "https://cie.example/InfoCie.php");
+    EXPECT_TRUE(companyInfoPageUrl(settings).error.isEmpty());
+
+    // A code that is not one is the user's input, not the setting's fault.
+    settings.save("data", kInfoPageKey, "https://meteo.example/p");
+    EXPECT_TRUE(infoPageUrl(settings, "LF&G").settingKey.isEmpty());
+    EXPECT_FALSE(infoPageUrl(settings, "LF&G").error.isEmpty());
 }
 
 } // namespace

@@ -1,19 +1,20 @@
 #include "aerodromeinfo/ui/AerodromePanel.h"
 
+#include "aerodromeinfo/ui/DayNightIcons.h"
+#include "common/Twips.h"
 #include "common/ui/ListBoxes.h"
 #include "mainwindow/MainControlsWidget.h"
 
 #include <QEvent>
+#include <QMouseEvent>
 
 namespace orb {
 namespace {
 
 QString q(const std::string& s) { return QString::fromStdString(s); }
 
-// Captions come with CR LF where the display writes two lines; one-line boxes show a blank.
-QString oneLine(const std::string& s) {
-    return q(s).replace(QStringLiteral("\r\n"), QStringLiteral(" ")).replace(QLatin1Char('\n'), QLatin1Char(' '));
-}
+// Texts written with CR LF between their lines (the tabs, the longest runway) keep their lines.
+QString lines(const std::string& s) { return q(s).replace(QStringLiteral("\r\n"), QStringLiteral("\n")); }
 
 void fill(QListWidget* list, const std::vector<std::string>& entries) { setListEntries(list, entries); }
 
@@ -26,6 +27,8 @@ template <typename T, typename F> std::vector<std::string> texts(const std::vect
     return out;
 }
 
+constexpr int kIconPx = 16;
+
 } // namespace
 
 AerodromePanel::AerodromePanel(MainControlsWidget& controls, QObject* parent) : QObject(parent), controls_(controls) {
@@ -35,9 +38,27 @@ AerodromePanel::AerodromePanel(MainControlsWidget& controls, QObject* parent) : 
             tab->setCursor(Qt::PointingHandCursor);
         }
     }
+    for (const char* name : {"PicMSA", "FraMSA"}) {
+        if (QWidget* w = controls_.control(QString::fromLatin1(name))) {
+            w->installEventFilter(this);
+        }
+    }
+    if (auto* centres = controls_.control<QListWidget>(QStringLiteral("List4"))) {
+        connect(centres, &QListWidget::currentRowChanged, this, [this] { List4_Click(); });
+    }
+    if (QLabel* sun = controls_.element<QLabel>(QStringLiteral("Image8"), 0)) {
+        sun->setPixmap(sunIcon(kIconPx));
+    }
+    if (QLabel* moon = controls_.element<QLabel>(QStringLiteral("Image8"), 1)) {
+        moon->setPixmap(moonIcon(kIconPx));
+    }
 }
 
 bool AerodromePanel::eventFilter(QObject* watched, QEvent* event) {
+    if ((event->type() == QEvent::Resize || event->type() == QEvent::Move) && chosenTab_ >= 0 &&
+        watched == controls_.LabPROC(chosenTab_)) {
+        placeTabStrip(); // the strip follows its tab
+    }
     if (event->type() == QEvent::MouseButtonPress) {
         for (int i = 0; i < 3; ++i) {
             if (watched == controls_.LabPROC(i)) {
@@ -45,6 +66,14 @@ bool AerodromePanel::eventFilter(QObject* watched, QEvent* event) {
                 LabPROC_Click(i);
                 return true;
             }
+        }
+        if (watched == controls_.control(QStringLiteral("PicMSA"))) {
+            PicMSA_MouseDown(static_cast<QMouseEvent*>(event)->button());
+            return true;
+        }
+        if (watched == controls_.control(QStringLiteral("FraMSA"))) {
+            FraMSA_Click();
+            return true;
         }
     }
     return QObject::eventFilter(watched, event);
@@ -61,6 +90,26 @@ void AerodromePanel::LabPROC_Click(int index) {
             tab->setFont(font);
         }
     }
+    chosenTab_ = index;
+    placeTabStrip();
+}
+
+void AerodromePanel::placeTabStrip() {
+    QWidget* strip = controls_.control(QStringLiteral("Picture2"));
+    QLabel* tab = controls_.LabPROC(chosenTab_);
+    if (!strip || !tab) {
+        return;
+    }
+    // 10 twips in from the tab's left edge, 30 twips narrower, over its lower edge and the gap
+    // down to the page, so that the tab and its page read as one.
+    const QRect t = tab->geometry();
+    strip->setGeometry(t.x() + twipsToPixels(10), t.bottom() - 1, t.width() - twipsToPixels(30), 4);
+    QPalette palette = strip->palette();
+    palette.setColor(QPalette::Window, MainControlsWidget::backColor(tab));
+    strip->setPalette(palette);
+    strip->setAutoFillBackground(true);
+    strip->show();
+    strip->raise();
 }
 
 void AerodromePanel::LabPROC_MouseDown(int index) {
@@ -80,41 +129,64 @@ void AerodromePanel::LabPROC_MouseDown(int index) {
     }
 }
 
-void AerodromePanel::paint(const AerodromeDisplay& display) {
-    paintHeader(display);
-    if (display.exportMode) {
-        return;
+void AerodromePanel::List4_Click() {
+    if (auto* centres = controls_.control<QListWidget>(QStringLiteral("List4"))) {
+        List3_Click(centres->currentRow());
     }
-    paintRunways(display);
-    paintLists(display);
-    paintMsa(display);
-    paintVisibility(display);
 }
 
-void AerodromePanel::paintChartResult(const ChartResult& chart) {
-    fill(controls_.List12(), chart.navaidLines);
-    for (std::size_t i = 0; i < chart.pisteToolTips.size(); ++i) {
-        if (QLabel* piste = controls_.Piste(static_cast<int>(i))) {
-            piste->setToolTip(q(chart.pisteToolTips[i]));
-        }
+void AerodromePanel::List3_Click(int index) {
+    if (index >= 0) {
+        emit msaCentreChosen(index);
     }
-    if (chart.hideLegend) {
-        for (int k = 0; k < 4; ++k) {
-            if (QLabel* ex = controls_.Ex(k)) {
-                ex->hide();
-            }
-        }
+}
+
+void AerodromePanel::PicMSA_MouseDown(Qt::MouseButton button) {
+    if (button != Qt::LeftButton) {
+        return;
     }
-    if (!chart.surfaceLines.empty()) {
+    if (QWidget* values = controls_.control(QStringLiteral("FraMSA"))) {
+        values->show();
+        values->raise();
+    }
+}
+
+void AerodromePanel::FraMSA_Click() {
+    if (QWidget* values = controls_.control(QStringLiteral("FraMSA"))) {
+        values->hide();
+    }
+}
+
+void AerodromePanel::paint(const AerodromeDisplay& display) {
+    paintHeader(display);
+    paintRunways(display);
+    paintEmptiedLists(display);
+    if (display.exportMode) {
+        return; // a list export keeps the rest of the panel as it was
+    }
+    paintLocalTime(display);
+    if (QLabel* counter = controls_.Label2(6)) {
+        const LineCounter& c = display.header.lineCounter;
+        counter->setText(q(c.text));
+        MainControlsWidget::setForeColor(counter, c.foreColour);
+        QFont font = counter->font();
+        font.setBold(c.alert);
+        counter->setFont(font);
+    }
+    fill(controls_.List7(), texts(display.frequencies, [](const FrequencyEntry& f) { return f.text; }));
+    paintProcedures(display);
+    paintMsa(display);
+    if (!display.chart.surfaceLog.empty()) {
         if (QListWidget* log = controls_.List22()) {
-            for (const auto& line : chart.surfaceLines) {
+            for (const auto& line : display.chart.surfaceLog) {
                 log->addItem(q(line));
             }
             log->show();
         }
     }
-    if (QLabel* noNavaid = controls_.Label14(5)) {
-        noNavaid->setVisible(chart.navaidLines.empty());
+    paintVisibility(display);
+    if (display.followUps.procedurePageToOpen >= 0) {
+        LabPROC_Click(display.followUps.procedurePageToOpen);
     }
 }
 
@@ -122,7 +194,7 @@ void AerodromePanel::paintHeader(const AerodromeDisplay& display) {
     const auto fields = display.T();
     for (int i = 0; i < 15; ++i) {
         if (QLineEdit* box = controls_.T(i)) {
-            box->setText(oneLine(fields[static_cast<std::size_t>(i)]));
+            box->setText(q(fields[static_cast<std::size_t>(i)]));
             box->setCursorPosition(0);
         }
     }
@@ -133,28 +205,31 @@ void AerodromePanel::paintHeader(const AerodromeDisplay& display) {
     if (QLineEdit* t4 = controls_.T(4)) {
         MainControlsWidget::setBackColor(t4, h.variationBackColour);
     }
-    if (QLineEdit* t13 = controls_.T(13)) {
-        if (h.longestRunway) {
-            MainControlsWidget::setBackColor(t13, h.longestRunway->backColour);
-        } else {
-            MainControlsWidget::setBackColor(t13, 0xFFFFFF);
-        }
+    const int longestColour = h.longestRunway ? h.longestRunway->backColour : 0xFFFFFF;
+    if (auto* t13 = controls_.element<QPlainTextEdit>(QStringLiteral("T"), 13)) {
+        t13->setPlainText(lines(fields[13]));
+        MainControlsWidget::setBackColor(t13, longestColour);
+    }
+    if (QLabel* swatch = controls_.element<QLabel>(QStringLiteral("Shape5"), 2)) {
+        MainControlsWidget::setBackColor(swatch, longestColour);
     }
     if (auto* title = controls_.control<QLabel>(QStringLiteral("Label15"))) {
         title->setText(q(h.title));
     }
-    if (QLabel* lines = controls_.Label2(6)) {
-        lines->setText(q(h.lineCounter.text));
-        MainControlsWidget::setForeColor(lines, h.lineCounter.foreColour);
-        QFont font = lines->font();
-        font.setBold(h.lineCounter.alert);
-        lines->setFont(font);
-    }
+}
+
+void AerodromePanel::paintLocalTime(const AerodromeDisplay& display) {
+    const LocalTimeBox& t = display.localTime;
     if (auto* hloc = controls_.control<QLabel>(QStringLiteral("HLoc"))) {
-        const LocalTimeBox& t = display.localTime;
         hloc->setText(t.computed ? q(t.text) : QString());
         hloc->setToolTip(q(t.toolTip));
         MainControlsWidget::setBackColor(hloc, t.computed ? t.backColour : 0xFFFFFF);
+    }
+    if (QLabel* sun = controls_.element<QLabel>(QStringLiteral("Image8"), 0)) {
+        sun->setVisible(t.sunIcon);
+    }
+    if (QLabel* moon = controls_.element<QLabel>(QStringLiteral("Image8"), 1)) {
+        moon->setVisible(t.moonIcon);
     }
 }
 
@@ -163,13 +238,15 @@ void AerodromePanel::paintRunways(const AerodromeDisplay& display) {
     for (int i : controls_.indexes(QStringLiteral("Piste"))) {
         QLabel* piste = controls_.Piste(i);
         QLabel* sd = controls_.SD(i);
+        piste->setAlignment(Qt::AlignCenter);
         const bool used = i >= 0 && static_cast<std::size_t>(i) < labels.size();
         if (!used) {
+            // Caption, tooltip and Tag are emptied; SD keeps its caption and loses its Tag.
             piste->clear();
             piste->setProperty("tag", QString());
             piste->setToolTip({});
             if (sd) {
-                sd->clear();
+                sd->setProperty("tag", QString());
             }
             continue;
         }
@@ -181,7 +258,6 @@ void AerodromePanel::paintRunways(const AerodromeDisplay& display) {
         QFont font = piste->font();
         font.setBold(label.bold);
         piste->setFont(font);
-        piste->setAlignment(Qt::AlignCenter);
         if (sd) {
             sd->setText(q(label.sdText));
             sd->setProperty("tag", q(label.sdText));
@@ -194,33 +270,31 @@ void AerodromePanel::paintRunways(const AerodromeDisplay& display) {
     }
 }
 
-void AerodromePanel::paintLists(const AerodromeDisplay& display) {
-    fill(controls_.List7(), texts(display.frequencies, [](const FrequencyEntry& f) { return f.text; }));
+void AerodromePanel::paintEmptiedLists(const AerodromeDisplay& display) {
     fill(controls_.List8(), texts(display.runways, [](const RunwayDescriptor& r) { return r.line; }));
     fill(controls_.List10(), texts(display.ilsLines, [](const IlsLine& l) { return l.text; }));
     fill(controls_.List11(), texts(display.navaids, [](const NearbyNavaid& n) { return n.record; }));
+    fill(controls_.List12(), display.chart.navaidLines);
+    fill(controls_.control<QListWidget>(QStringLiteral("List4")),
+         texts(display.msaRecords, [](const MsaRecord& m) { return m.centre; }));
+}
+
+void AerodromePanel::paintProcedures(const AerodromeDisplay& display) {
     for (int i = 0; i < 3; ++i) {
         const ProcedurePage& page = display.procedures.pages[static_cast<std::size_t>(i)];
         fill(controls_.List9(i), page.entries);
         if (QLabel* tab = controls_.LabPROC(i)) {
-            tab->setText(oneLine(page.tabCaption));
+            tab->setText(lines(page.tabCaption));
             MainControlsWidget::setBackColor(tab, page.tabBackColour);
         }
-    }
-    // Open the first procedure page that has entries.
-    if (display.followUps.procedurePageToOpen >= 0) {
-        LabPROC_Click(display.followUps.procedurePageToOpen);
     }
 }
 
 void AerodromePanel::paintMsa(const AerodromeDisplay& display) {
-    fill(controls_.control<QListWidget>(QStringLiteral("List4")),
-         texts(display.msaRecords, [](const MsaRecord& m) { return m.centre; }));
     if (auto* centres = controls_.control<QListWidget>(QStringLiteral("List4"))) {
         const QSignalBlocker block(centres);
         centres->setCurrentRow(display.selectedMsa ? static_cast<int>(*display.selectedMsa) : -1);
     }
-    fill(controls_.control<QListWidget>(QStringLiteral("List5")), display.msa.radiusTexts);
     const auto setTmsa = [this](int i, const std::string& text, bool alwaysShown) {
         if (QLineEdit* box = controls_.TMSA(i)) {
             box->setText(q(text));
@@ -262,7 +336,9 @@ void AerodromePanel::paintVisibility(const AerodromeDisplay& display) {
     if (QWidget* status = controls_.Fraregrou(100)) {
         status->setVisible(v.statusPanel);
     }
+    // Without an aerodrome the chart and the header frame go; the chart's navaid list is empty.
     show("Carte", v.chartAndHeader);
+    show("Frame6", v.chartAndHeader);
     if (!v.chartAndHeader) {
         if (QListWidget* chartList = controls_.List12()) {
             chartList->clear();

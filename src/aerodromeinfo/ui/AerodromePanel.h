@@ -1,8 +1,9 @@
 #pragma once
 // Paints the display value object of the shown aerodrome into the main window's aerodrome panel:
-// header fields, runway labels, frequencies, ILS, procedures, MSA, navaids and local time.
+// header fields, runway labels, frequencies, ILS, procedures, MSA, navaids, local time and what
+// the runway chart handed back; and runs the panel's own clicks (procedure tabs, MSA centres,
+// the numeric MSA frame).
 #include "aerodromeinfo/AerodromeDisplay.h"
-#include "charts/RunwayChart.h"
 
 #include <QObject>
 
@@ -20,10 +21,23 @@ public:
     // A press on a tab gives it its colour, and every page takes the colour of its tab.
     void LabPROC_MouseDown(int index);
 
-    // Writes every control the display fills. In export mode only the header is written.
+    // Writes every control the display fills. In export mode the header, the runway labels and
+    // the lists the display empties are written; the rest keeps the previous aerodrome's.
     void paint(const AerodromeDisplay& display);
-    // What the runway chart hands back: its navaid list, the runway tooltips, the legend.
-    void paintChartResult(const ChartResult& chart);
+    // The MSA centres with the one chosen, and its record decoded (TMSA, Check7).
+    void paintMsa(const AerodromeDisplay& display);
+
+    // A centre chosen in List4 chooses the MSA record of the same index (List3, the display
+    // object's records), whose click asks for that record to be decoded.
+    void List4_Click();
+    void List3_Click(int index);
+    // A left press on the MSA diagram opens the numeric MSA frame; a click on the frame closes it.
+    void PicMSA_MouseDown(Qt::MouseButton button);
+    void FraMSA_Click();
+
+signals:
+    // The MSA record `index` is to be decoded and shown (List3_Click).
+    void msaCentreChosen(int index);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -31,11 +45,15 @@ protected:
 private:
     void paintHeader(const AerodromeDisplay& display);
     void paintRunways(const AerodromeDisplay& display);
-    void paintLists(const AerodromeDisplay& display);
-    void paintMsa(const AerodromeDisplay& display);
+    void paintEmptiedLists(const AerodromeDisplay& display);
+    void paintLocalTime(const AerodromeDisplay& display);
+    void paintProcedures(const AerodromeDisplay& display);
     void paintVisibility(const AerodromeDisplay& display);
+    // Lays the strip Picture2 under the chosen tab, in its colour.
+    void placeTabStrip();
 
     MainControlsWidget& controls_;
+    int chosenTab_ = -1; // the procedure page shown, -1 before the first
 };
 
 } // namespace orb

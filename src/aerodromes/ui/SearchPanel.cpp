@@ -38,6 +38,9 @@ SearchPanel::SearchPanel(MainControlsWidget& controls, const SessionState& state
             line->installEventFilter(this);
         }
     }
+    if (auto* weights = controls_.List17()) {
+        connect(weights, &QListWidget::itemClicked, this, &SearchPanel::List17_Click);
+    }
 }
 
 bool SearchPanel::eventFilter(QObject* watched, QEvent* event) {
@@ -195,8 +198,27 @@ void SearchPanel::Label25_Click() {
     const QString code = QString::fromStdString(resultIcao_);
     emit widenListsRequested();
     shown_.assign(1, '|');
-    controls_.Text2(0)->setText(code);
+    searchIcao(code);
     Command3_Click();
+}
+
+void SearchPanel::List17_Click() {
+    QListWidget* weights = controls_.List17();
+    if (!weights || !weights->currentItem()) {
+        return;
+    }
+    searchIcao(weights->currentItem()->text());
+    weights->setFocus();
+}
+
+void SearchPanel::searchIcao(const QString& code) {
+    QLineEdit* box = controls_.Text2(0);
+    if (box->text() == code) {
+        // Writing the same text changes nothing, yet the user asked for this aerodrome.
+        Text2_Change(0);
+    } else {
+        box->setText(code);
+    }
 }
 
 void SearchPanel::showResult(const FoundAerodrome& found, QWidget* focus) {

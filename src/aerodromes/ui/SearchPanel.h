@@ -27,6 +27,8 @@ public:
     void Command3_Click();
     void Command2_Click();
     void Label25_Click();
+    // A click in the weight list List17: its code searched in the ICAO box; the focus stays.
+    void List17_Click();
 
     // The memory of the name search (Command3.Tag): the codes already shown, each with "|".
     const std::string& nameSearchMemory() const { return shown_; }
@@ -43,6 +45,8 @@ protected:
 private:
     void showResult(const FoundAerodrome& found, QWidget* focus);
     void selectEntry(QListWidget* list, int row);
+    // Writes `code` into the ICAO box and searches it, also when the box holds it already.
+    void searchIcao(const QString& code);
 
     MainControlsWidget& controls_;
     const SessionState& state_;

@@ -27,8 +27,7 @@ ChartResult RunwayChartView::draw(const AerodromeDisplay& display, const ChartOp
 void RunwayChartView::showChart(const QImage& picture) {
     picture_ = picture;
     if (carte_) {
-        carte_->setPixmap(QPixmap::fromImage(picture_));
-        carte_->setVisible(true);
+        carte_->setPixmap(QPixmap::fromImage(picture_)); // the display decides whether it is seen
     }
 }
 

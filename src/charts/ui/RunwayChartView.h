@@ -21,11 +21,12 @@ class RunwayChartView : public QObject {
     explicit RunwayChartView(QLabel* carte, QObject* parent = nullptr);
 
     // TraceCarte: draws the chart of `display` at `size` pixels (the design size of Carte by
-    // default), shows it and returns what the window mirrors (List12, tooltips, legend, List22).
+    // default) into Carte and returns what it hands back (List12, tooltips, legend, List22).
+    // Whether Carte is seen is the display's choice (no aerodrome, no chart).
     ChartResult draw(const AerodromeDisplay& display, const ChartOptions& options);
     void setPictureSize(QSize size) { size_ = size; }
 
-    // Shows a picture drawn elsewhere and keeps it as the chart's picture.
+    // Puts a picture drawn elsewhere into Carte and keeps it as the chart's picture.
     void showChart(const QImage& picture);
     // The persistent picture of the chart; null before the first drawing.
     const QImage& picture() const { return picture_; }

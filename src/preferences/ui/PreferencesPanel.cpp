@@ -3,6 +3,7 @@
 #include "aerodromeinfo/AerodromeDisplay.h"
 #include "common/VbText.h"
 #include "mainwindow/MainControlsWidget.h"
+#include "platform/UrlPolicy.h"
 
 #include <QDesktopServices>
 #include <QEvent>
@@ -181,20 +182,12 @@ void PreferencesPanel::Command12_Click(int index) {
         }
         break;
     case 3: {
-        const std::string address = settings_.read("data", "AideUrl");
-        if (address.empty()) {
-            dialogs_.information(QStringLiteral("Orbelins"),
-                                 QStringLiteral("L'adresse de l'aide détaillée n'est pas configurée."));
+        const PageAddress help = helpPageUrl(settings_, state_.options.companyInfoBoxes[0] == 1);
+        if (!help.error.isEmpty()) {
+            dialogs_.information(QStringLiteral("Orbelins"), help.error);
             break;
         }
-        QUrl url(QString::fromStdString(address));
-        if (url.scheme() != QLatin1String("https") && url.scheme() != QLatin1String("http")) {
-            break;
-        }
-        if (state_.options.companyInfoBoxes[0] == 1) {
-            url.setQuery(QStringLiteral("zq=1"));
-        }
-        QDesktopServices::openUrl(url);
+        QDesktopServices::openUrl(help.url);
         break;
     }
     default: break;

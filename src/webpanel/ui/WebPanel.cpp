@@ -2,6 +2,7 @@
 
 #include "webpanel/FirList.h"
 #include "mainwindow/MainControlsWidget.h"
+#include "platform/SettingsStore.h"
 #include "platform/UrlPolicy.h"
 
 #include <QApplication>
@@ -104,6 +105,13 @@ bool WebPanel::showPage(const QUrl& url) {
                             "les fichiers du dossier de données sont ouverts."));
         return false;
     }
+    openPanel();
+    view_->setUrl(url);
+    controls_.WB()->setVisible(true);
+    return true;
+}
+
+void WebPanel::openPanel() {
     if (!waitCursor_) {
         QApplication::setOverrideCursor(Qt::WaitCursor);
         waitCursor_ = true;
@@ -112,32 +120,40 @@ bool WebPanel::showPage(const QUrl& url) {
         frame->setVisible(true);
         frame->raise();
     }
-    view_->setUrl(url);
-    controls_.WB()->setVisible(true);
-    return true;
 }
 
 bool WebPanel::showInfoPage(const QString& code) {
-    const PageAddress page = infoPageUrl(settings_, code.toStdString());
-    if (!page.error.isEmpty()) {
-        tell(page.error);
-        return false;
+    return showAddress(infoPageUrl(settings_, code.toStdString()));
+}
+
+bool WebPanel::showAddress(const PageAddress& address) {
+    if (address.error.isEmpty()) {
+        return showPage(address.url);
     }
-    return showPage(page.url);
+    if (address.settingKey.isEmpty()) {
+        tell(address.error);
+    } else {
+        showSettingPage(address);
+    }
+    return false;
+}
+
+void WebPanel::showSettingPage(const PageAddress& address) {
+    const QString html =
+        QStringLiteral("<!DOCTYPE html><html lang=\"fr\"><head><meta charset=\"utf-8\">"
+                       "<title>Adresse à configurer</title></head><body style=\"font-family: sans-serif\">"
+                       "<h3>%1</h3><p>%2</p><p>Puis fermez ce panneau et recommencez.</p></body></html>")
+            .arg(address.error.toHtmlEscaped(),
+                 settingHint(address.settingKey.toStdString(), "https://...").toHtmlEscaped());
+    openPanel();
+    view_->setHtml(html);
+    controls_.WB()->setVisible(true);
 }
 
 void WebPanel::Command28_Click(int index) {
     switch (index) {
     case 0: printPage(); break;
-    case 1: {
-        const PageAddress help = helpPageUrl(settings_, state_.options.companyInfoBoxes[0] == 1);
-        if (!help.error.isEmpty()) {
-            tell(help.error);
-        } else {
-            view_->setUrl(help.url);
-        }
-        break;
-    }
+    case 1: showAddress(helpPageUrl(settings_, state_.options.companyInfoBoxes[0] == 1)); break;
     case 2: openInDesktopBrowser(); break;
     case 3: requestNotam(); break;
     case 4: listFirs(); break;

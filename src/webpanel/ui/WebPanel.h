@@ -19,6 +19,7 @@ namespace orb {
 
 class MainControlsWidget;
 class WebPanelPage;
+struct PageAddress;
 
 class WebPanel : public QObject {
     Q_OBJECT
@@ -33,9 +34,12 @@ public:
     // browser's events restore the pointer. Only web pages (http, https) and files of the data
     // folder are shown; any other address is refused with a message and false.
     bool showPage(const QUrl& url);
-    // The weather and NOTAM page of `code` (setting "data"/"PageInfoAero"); false, with a message,
-    // when the page is not configured or the code is not four letters or digits.
+    // The weather and NOTAM page of `code` (setting "data"/"PageInfoAero"); see showAddress.
     bool showInfoPage(const QString& code);
+    // Shows the page of `address`. When its setting is missing or holds no web address, the
+    // panel still opens, on a local page that says which setting to fill (false); any other
+    // fault (a code that is not one) is told in a message and the panel is left as it was.
+    bool showAddress(const PageAddress& address);
 
     // The toolbar: 0 print, 1 help page, 2 the page in the desktop's browser, 3 NOTAM page of the
     // code in Text4(4), 4 the FIR list.
@@ -64,6 +68,10 @@ signals:
     void printFinished(bool success);
 
 private:
+    // Hourglass, Frame17 shown in front: the start of every page shown.
+    void openPanel();
+    // The local page that names the setting to fill.
+    void showSettingPage(const PageAddress& address);
     void navigationStarted();
     void navigationFinished();
     void pageAskedToClose();

@@ -3,6 +3,7 @@
 #include "webpanel/ui/WebPanel.h"
 
 #include "mainwindow/MainControlsWidget.h"
+#include "support/PageScript.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempDir.h"
 
@@ -49,24 +50,9 @@ protected:
 
     // The page's title once the browser has it (the load flag is not trusted).
     bool waitForTitle(const QString& expected) {
-        // One question at a time: a flood of scripts keeps the page from loading.
-        QString title;
-        bool asking = false;
-        return QTest::qWaitFor(
-            [&] {
-                if (title == expected) {
-                    return true;
-                }
-                if (!asking) {
-                    asking = true;
-                    panel.view()->page()->runJavaScript(QStringLiteral("document.title"), [&](const QVariant& v) {
-                        title = v.toString();
-                        asking = false;
-                    });
-                }
-                return false;
-            },
-            kLoadTimeoutMs);
+        return test::waitForScript(
+            panel.view()->page(), QStringLiteral("document.title"),
+            [&](const QString& title) { return title == expected; }, nullptr, kLoadTimeoutMs);
     }
 
     test::TempDir tmp;
@@ -185,13 +171,21 @@ TEST_F(WebPanelTest, FirListFromTheDecodersFolder) {
 }
 
 TEST_F(WebPanelTest, OutsidePagesComeFromTheirSettings) {
-    EXPECT_FALSE(panel.showInfoPage(QStringLiteral("LFPG")));
-    EXPECT_EQ(dialogs.messages,
-              QStringList{QStringLiteral("Orbelins: L'adresse de la page d'information n'est pas configurée.")});
-    EXPECT_TRUE(frame17()->isHidden());
+    // Without an address, or with one that is not a web address, the panel opens on a local page
+    // that says which setting to fill.
+    for (const char* address : {"", "javascript:alert(1)"}) {
+        settings.save("data", "PageInfoAero", address);
+        EXPECT_FALSE(panel.showInfoPage(QStringLiteral("LFPG"))) << address;
+        EXPECT_TRUE(frame17()->isVisible()) << address;
+        EXPECT_TRUE(waitForTitle(QString::fromUtf8("Adresse à configurer"))) << address;
+        frame17()->hide();
+        panel.view()->setHtml(QString());
+    }
+    EXPECT_TRUE(dialogs.messages.isEmpty());
 
     settings.save("data", "PageInfoAero", "http://127.0.0.1:9/meteo.html");
     EXPECT_FALSE(panel.showInfoPage(QStringLiteral("LF&G")));
+    EXPECT_EQ(dialogs.messages, QStringList{QStringLiteral("Orbelins: Le code doit compter quatre lettres ou chiffres.")});
     EXPECT_TRUE(frame17()->isHidden());
     ASSERT_TRUE(panel.showInfoPage(QStringLiteral("lfpg")));
     EXPECT_TRUE(frame17()->isVisible());
@@ -200,8 +194,8 @@ TEST_F(WebPanelTest, OutsidePagesComeFromTheirSettings) {
 
 TEST_F(WebPanelTest, HelpPageFollowsTheCompanyOption) {
     panel.Command28_Click(1);
-    EXPECT_EQ(dialogs.messages, QStringList{QStringLiteral("Orbelins: L'adresse de la page d'aide n'est pas configurée.")});
-    EXPECT_TRUE(panel.view()->url().isEmpty());
+    EXPECT_TRUE(waitForTitle(QString::fromUtf8("Adresse à configurer")));
+    EXPECT_TRUE(dialogs.messages.isEmpty());
 
     settings.save("data", "AideUrl", "http://127.0.0.1:9/aide.html");
     state.options.companyInfoBoxes[0] = 1;

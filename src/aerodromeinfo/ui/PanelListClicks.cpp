@@ -1,0 +1,43 @@
+#include "aerodromeinfo/ui/PanelListClicks.h"
+
+#include "mainwindow/MainControlsWidget.h"
+
+#include <QListWidget>
+
+namespace orb {
+
+PanelListClicks::PanelListClicks(MainControlsWidget& controls, std::function<void()> approachClicked,
+                                 QObject* parent)
+    : QObject(parent), controls_(controls), approachClicked_(std::move(approachClicked)) {
+    // These lists only show: an entry is never highlighted, and a click leaves no current entry.
+    for (QListWidget* list : {controls_.List7(), controls_.List10(), controls_.List12()}) {
+        if (list) {
+            list->setSelectionMode(QAbstractItemView::NoSelection);
+            connect(list, &QListWidget::itemClicked, this, [list] { unselect(list); });
+        }
+    }
+    for (int i = 0; i < 3; ++i) {
+        if (QListWidget* page = controls_.List9(i)) {
+            page->setSelectionMode(QAbstractItemView::NoSelection);
+            connect(page, &QListWidget::itemClicked, this, [this, i] { List9_Click(i); });
+        }
+    }
+}
+
+void PanelListClicks::unselect(QListWidget* list) {
+    list->clearSelection();
+    list->setCurrentRow(-1);
+}
+
+void PanelListClicks::List9_Click(int index) {
+    if (QListWidget* page = controls_.List9(index)) {
+        unselect(page);
+    }
+    if (index == 0 && approachClicked_) {
+        // The list is still delivering the click: the display that refills it runs after.
+        QMetaObject::invokeMethod(
+            this, [this] { approachClicked_(); }, Qt::QueuedConnection);
+    }
+}
+
+} // namespace orb

@@ -1,0 +1,76 @@
+#include "welcome/ui/SmallHandlers.h"
+
+#include "mainwindow/MainControlsWidget.h"
+#include "platform/UrlPolicy.h"
+
+#include <QDesktopServices>
+#include <QEvent>
+#include <QMouseEvent>
+
+namespace orb {
+
+SmallHandlers::SmallHandlers(MainControlsWidget& controls, const Settings& settings, Dialogs& dialogs,
+                             QObject* parent)
+    : QObject(parent), controls_(controls), settings_(settings), dialogs_(dialogs),
+      openPage_([](const QUrl& url) { return QDesktopServices::openUrl(url); }) {
+    setObjectName(QStringLiteral("SmallHandlers"));
+    if (QLabel* help = controls_.Label21(18)) {
+        help->installEventFilter(this);
+    }
+    if (QWidget* result = controls_.control(QStringLiteral("Label20"))) {
+        result->setMouseTracking(true); // moves without a button pressed reach the label
+        result->installEventFilter(this);
+    }
+    if (QWidget* minima = controls_.Fraregrou(4)) {
+        minima->installEventFilter(this);
+    }
+}
+
+bool SmallHandlers::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseButtonPress) {
+        if (watched == controls_.Label21(18)) {
+            Label21_Click(18);
+            return true;
+        }
+        // A press on the panel itself, not one that a control inside it passed on.
+        QWidget* minima = controls_.Fraregrou(4);
+        if (watched == minima && !minima->childAt(static_cast<QMouseEvent*>(event)->position().toPoint())) {
+            Fraregrou_Click(4);
+            return true;
+        }
+    }
+    if (event->type() == QEvent::MouseMove && watched == controls_.control(QStringLiteral("Label20"))) {
+        Label20_MouseMove();
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void SmallHandlers::Label21_Click(int index) {
+    if (index != 18) {
+        return;
+    }
+    PageAddress help = helpPageUrl(settings_, false);
+    if (!help.error.isEmpty()) {
+        dialogs_.information(QStringLiteral("Orbelins"), help.error);
+        return;
+    }
+    help.url.setFragment(QStringLiteral("opti")); // the options section
+    openPage_(help.url);
+}
+
+void SmallHandlers::Label20_MouseMove() {
+    if (QWidget* result = controls_.control(QStringLiteral("Label20"))) {
+        result->hide();
+    }
+}
+
+void SmallHandlers::Fraregrou_Click(int index) {
+    if (index != 4) {
+        return;
+    }
+    if (QWidget* minima = controls_.Fraregrou(4)) {
+        minima->hide();
+    }
+}
+
+} // namespace orb
