@@ -117,18 +117,18 @@ AerodromeDisplay computeDisplay(std::string_view recordText, const NavaidIndex& 
         ListeMSA(d.selectedMsa ? std::string_view(d.msaRecords[*d.selectedMsa].text) : std::string_view());
     // Step 14, MSA diagram: TraceMSA draws d.msa on PicMSA (runway charts).
 
-    // Step 15: with Check4, the approach types per runway replace the captions and tooltips of the
-    // runway labels (AffApprochesPistes, approach types); otherwise the displaced-threshold notes.
-    d.followUps.writeApproachTypes = in.approachTypesInRunwayLabels == 1;
-    if (in.approachTypesInRunwayLabels != 1) {
-        for (RunwayLabel& label : d.runwayLabels) {
-            label.toolTip = displacedThresholdToolTip(label);
-        }
+    // Step 15: the plain labels keep their displaced-threshold notes; the approach types per runway
+    // are kept beside them, and the labels show those instead with Check4.
+    for (RunwayLabel& label : d.runwayLabels) {
+        label.toolTip = displacedThresholdToolTip(label);
     }
+    d.approachTypes.lines = approachTypeLines(d.runwayLabels, d.procedures.approachRunwayCodes);
+    d.approachTypes.labels = approachTypeLabels(d.runwayLabels, d.procedures.approachRunwayCodes);
+    d.followUps.writeApproachTypes = in.approachTypesInRunwayLabels == 1;
 
-    // Step 16: without Check4, TraceCarte draws the runway chart from this object and fills List12
-    // (runway charts).
-    d.followUps.drawRunwayChart = in.approachTypesInRunwayLabels == 0;
+    // Step 16: TraceCarte draws the runway chart from this object and fills List12 (runway charts),
+    // in either mode: the chart reads the plain labels.
+    d.followUps.drawRunwayChart = true;
 
     // Steps 17 to 21: visibility of the panel's frames (step 18's tabs come with the pages).
     d.visibility.msaFrames = !d.msaRecords.empty();

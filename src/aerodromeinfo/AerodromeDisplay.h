@@ -6,6 +6,7 @@
 // Fields are named for what they hold; a comment names the control that shows a field where
 // that helps to find it in the window (T(0)..T(14), Piste(i), SD(i), List7...).
 #include "aerodromeinfo/AerodromeLocalTime.h"
+#include "aerodromeinfo/ApproachTypes.h"
 #include "aerodromeinfo/AerodromeZone.h"
 #include "aerodromeinfo/HeaderFields.h"
 #include "aerodromeinfo/MsaSectors.h"
@@ -90,6 +91,13 @@ struct ChartHandback {
     std::vector<std::string> surfaceLog;  // lines for List22: surfaces the chart does not know
 };
 
+// The approach types of the runways: the lines the minima lookups read, and the runway labels as
+// they read in approach mode (Check4). The plain labels stay in runwayLabels.
+struct RunwayApproachTypes {
+    std::vector<std::string> lines;    // "RW09L: ILS VOR ", one per label with a caption
+    std::vector<ApproachLabel> labels; // Piste(i) caption and tool tip, one per runway label
+};
+
 struct AerodromeDisplay {
     bool exportMode = false; // only header, position and runways are filled
 
@@ -113,6 +121,7 @@ struct AerodromeDisplay {
     std::string highestMsaCentre;            // the MSA centre that holds it
     std::vector<NearbyNavaid> navaids;       // List11 (only when showing navaids)
     ProcedurePages procedures;               // List9(0..2), LabPROC(0..2), List15
+    RunwayApproachTypes approachTypes;       // from the runway labels and List15
     LocalTimeBox localTime;                  // HLoc, Image8(0), Image8(1)
     ChartHandback chart;                     // List12 and List22, when the chart was drawn
 

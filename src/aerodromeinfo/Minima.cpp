@@ -1,6 +1,9 @@
 #include "aerodromeinfo/Minima.h"
 
+#include "common/Airac.h"
+#include "common/DataFiles.h"
 #include "common/TextFile.h"
+#include "common/Windows1252.h"
 #include "common/TextReplace.h"
 #include "common/VbText.h"
 
@@ -80,6 +83,15 @@ MinimaIndex MinimaIndex::parse(std::string_view text) {
 const std::vector<MinimaLine>& MinimaIndex::linesOf(std::string_view icao) const {
     const auto it = byIcao_.find(std::string(icao));
     return it == byIcao_.end() ? kNoLines : it->second;
+}
+
+const MinimaIndex* MinimaFiles::index(const std::filesystem::path& dataFolder, std::string_view cycle, char category) {
+    FileCache<MinimaIndex>& cache = category == 'D' ? categoryD_ : categoryC_;
+    if (!isCycleCode(cycle)) {
+        return cache.get(std::nullopt, {});
+    }
+    return cache.get(resolveDataFile(dataFolder, minimaFileName(cycle, category)),
+                     [](std::string_view bytes) { return MinimaIndex::parse(decodeWindows1252(bytes)); });
 }
 
 std::vector<const MinimaLine*> runwayMinima(const MinimaIndex& index, std::string_view icao,

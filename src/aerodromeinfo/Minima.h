@@ -4,7 +4,10 @@
 // panel, the panel's boxes for one line, and the short minima text of a runway.
 // Line: "LFPG|09L|ILS|ILS RWY 09L|200|R550|...|Ft-250", fields numbered from 0; field 0 begins
 // with the aerodrome code, field 1 is a runway designator matched as a part of the runway text.
+#include "common/FileCache.h"
+
 #include <array>
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -33,6 +36,18 @@ class MinimaIndex {
   private:
     std::unordered_map<std::string, std::vector<MinimaLine>> byIcao_;
     std::size_t lineCount_ = 0;
+};
+
+// The two minima files of the cycle in use, each read once and again only when it changes.
+class MinimaFiles {
+  public:
+    // The index of category 'C' or 'D' of `cycle` in `dataFolder` (names resolved without regard
+    // to case, text decoded from Windows-1252); nullptr when the file is missing or unreadable.
+    const MinimaIndex* index(const std::filesystem::path& dataFolder, std::string_view cycle, char category);
+
+  private:
+    FileCache<MinimaIndex> categoryC_;
+    FileCache<MinimaIndex> categoryD_;
 };
 
 // The lines of one runway of an aerodrome, in file order: those whose field 1 occurs in

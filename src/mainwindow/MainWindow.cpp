@@ -235,11 +235,6 @@ void MainWindow::showSelection(const Selection& selection, const char* listUsed)
         const QSignalBlocker block(list);
         list->setCurrentItem(items.front());
     }
-    // With the approach types asked for, the display first runs without them so that the chart
-    // of this aerodrome is drawn, then with them.
-    if (state_.options.approachTypesInRunwayLabels == 1) {
-        runDisplay(0);
-    }
     AffTerrain();
     // The chart-fiche check and the role notes marker follow here with their subsystems.
     cycles_->MajInfoCycle();
@@ -257,16 +252,14 @@ ChartOptions chartOptionsOf(const SessionState& state) {
 
 } // namespace
 
-void MainWindow::AffTerrain() { runDisplay(state_.options.approachTypesInRunwayLabels); }
-
-void MainWindow::runDisplay(int approachTypes) {
+void MainWindow::AffTerrain() {
     DisplayInputs inputs;
     // A list export colours Text8 for the time of its run.
     const auto* listName = controls_->control<QLineEdit>(QStringLiteral("Text8"));
     inputs.exportMode = listName && MainControlsWidget::backColor(listName) != fromWindowsColor(0xFFFFFF);
     inputs.companyNetworkMode = state_.options.companyNetworkMode;
     inputs.showNavaids = state_.options.showNavaids;
-    inputs.approachTypesInRunwayLabels = approachTypes;
+    inputs.approachTypesInRunwayLabels = state_.options.approachTypesInRunwayLabels;
     inputs.listsInitialised = state_.listsInitialised;
     inputs.shortRunwayThresholdM = state_.options.shortRunwayThresholdM;
     inputs.now = clock_.now();

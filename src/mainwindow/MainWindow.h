@@ -128,8 +128,6 @@ private:
     template <typename T> T* find(const QString& name) const { return findChild<T*>(name); }
 
     void showSelection(const struct Selection& selection, const char* listUsed);
-    // AffTerrain with the approach types in the runway labels (1) or not (0).
-    void runDisplay(int approachTypes);
 
     MainControlsWidget* controls_ = nullptr;
     SearchPanel* search_ = nullptr;

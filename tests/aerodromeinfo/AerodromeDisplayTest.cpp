@@ -130,8 +130,12 @@ TEST_F(World, OptionsAndFollowUps) {
     EXPECT_TRUE(approaches.navaids.empty());
     EXPECT_TRUE(approaches.visibility.emptySectionNotices[5]);
     EXPECT_TRUE(approaches.followUps.writeApproachTypes);
-    EXPECT_FALSE(approaches.followUps.drawRunwayChart);
-    EXPECT_EQ(approaches.runwayLabels[5].toolTip, ""); // the approach types go there instead
+    EXPECT_TRUE(approaches.followUps.drawRunwayChart); // the chart reads the plain labels
+    // The plain labels stay as they are; the approach types lie beside them.
+    EXPECT_EQ(approaches.runwayLabels[0].caption, show(*world_, "LFPG", summer()).runwayLabels[0].caption);
+    ASSERT_EQ(approaches.approachTypes.labels.size(), approaches.runwayLabels.size());
+    EXPECT_EQ(approaches.approachTypes.labels[0].caption, " RW08L: RNP(AR) ILS Rnav ");
+    EXPECT_EQ(approaches.approachTypes.lines[0], "RW08L: H ILS Rnav ");
 
     struct Case {
         int companyNetworkMode;

@@ -283,26 +283,29 @@ TEST_F(DisplayWindow, SunOrMoonSwatchAndTwoLineCaptions) {
     EXPECT_EQ(controls->LabPROC(2)->text(), "SIDs: \n(2)");
 }
 
-TEST_F(DisplayWindow, ApproachTypesOptionRunsTheDisplayAgain) {
+TEST_F(DisplayWindow, ApproachTypesOptionShowsTheTypesPerRunwayBesideTheChart) {
     start();
     auto* approaches = controls->control<QCheckBox>(QStringLiteral("Check4"));
     EXPECT_EQ(approaches->text(), "Approches /  Minima par QFU.");
+    const QString plain = controls->Piste(0)->text();
     approaches->click();
     EXPECT_EQ(window->state().options.approachTypesInRunwayLabels, 1);
-    EXPECT_TRUE(window->display().followUps.writeApproachTypes);
-    EXPECT_FALSE(window->display().followUps.drawRunwayChart);
-    EXPECT_EQ(controls->List12()->count(), 0); // the chart is not drawn in this mode
+    EXPECT_EQ(controls->Piste(0)->text(), " RW08L: RNP(AR) ILS Rnav ");
+    EXPECT_EQ(controls->Piste(0)->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignLeft);
+    EXPECT_EQ(window->display().runwayLabels[0].caption, plain.toStdString()); // readers see the plain text
+    EXPECT_GT(controls->List12()->count(), 0); // the chart is drawn in this mode too
 
-    // A list click still draws the chart of the new aerodrome, in a first run without the option.
+    // A list click shows the new aerodrome's types and chart in one display run.
     const QImage before = window->chartView()->picture();
     choose("LFPO");
     EXPECT_NE(window->chartView()->picture(), before);
-    EXPECT_TRUE(window->display().followUps.writeApproachTypes);
+    EXPECT_TRUE(controls->Piste(0)->text().startsWith(" RW"));
+    EXPECT_TRUE(controls->Piste(0)->text().contains(':'));
     EXPECT_FALSE(control("Carte")->isHidden());
 
     approaches->click();
     EXPECT_EQ(window->state().options.approachTypesInRunwayLabels, 0);
-    EXPECT_TRUE(window->display().followUps.drawRunwayChart);
+    EXPECT_EQ(controls->Piste(0)->text().toStdString(), window->display().runwayLabels[0].caption);
 }
 
 } // namespace

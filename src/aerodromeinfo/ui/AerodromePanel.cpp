@@ -251,9 +251,16 @@ void AerodromePanel::paintRunways(const AerodromeDisplay& display) {
             continue;
         }
         const RunwayLabel& label = labels[static_cast<std::size_t>(i)];
-        piste->setText(q(label.caption));
         piste->setProperty("tag", q(label.tag));
-        piste->setToolTip(q(label.toolTip));
+        const auto& withTypes = display.approachTypes.labels;
+        if (display.followUps.writeApproachTypes && static_cast<std::size_t>(i) < withTypes.size()) {
+            piste->setText(q(withTypes[static_cast<std::size_t>(i)].caption));
+            piste->setToolTip(q(withTypes[static_cast<std::size_t>(i)].toolTip));
+            piste->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        } else {
+            piste->setText(q(label.caption));
+            piste->setToolTip(q(label.toolTip));
+        }
         MainControlsWidget::setForeColor(piste, label.foreColour);
         QFont font = piste->font();
         font.setBold(label.bold);
