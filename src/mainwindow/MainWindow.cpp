@@ -268,6 +268,7 @@ std::optional<AerodromeDisplay> MainWindow::displayOf(const std::string& icao) {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
+    batch_->stopJob(); // a running or paused scan ends with the window
     Form_Unload();
     event->accept();
 }
