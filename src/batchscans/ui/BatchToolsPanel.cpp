@@ -117,6 +117,12 @@ JobResult BatchToolsPanel::ListePisteCourte() {
         MainControlsWidget::setForeColor(count, 0);
     }
     emit rebuildListsRequested();
+    if (!state_.lists.companyMode) {
+        // The company documentation is missing (the user was told): the lists hold every
+        // aerodrome, which this scan is not about.
+        restoreCompanyRestriction();
+        return JobResult::Refused;
+    }
     const JobResult result = scan(
         8,
         [](const AerodromeDisplay& d, const std::string&) -> std::optional<std::string> {

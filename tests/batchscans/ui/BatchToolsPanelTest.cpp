@@ -131,6 +131,16 @@ TEST_F(Batch, APausedScanLeavesTheWindowUsable) {
     EXPECT_EQ(window->state().options.categoryFilter[8], 0); // the stop restored it
 }
 
+TEST_F(Batch, ShortRunwayScanNeedsTheCompanyList) {
+    std::filesystem::remove(tmp.path() / "StatusPPV2612.txt");
+    EXPECT_EQ(batch->ListePisteCourte(), JobResult::Refused);
+    EXPECT_EQ(controls->List18()->count(), 0);
+    ASSERT_EQ(dialogs.messages.size(), 1);
+    EXPECT_TRUE(dialogs.messages[0].endsWith("Fichier Status 2612 absent !"));
+    EXPECT_EQ(window->state().options.categoryFilter[8], 0);
+    EXPECT_EQ(settings.read("Data", "Terrains8"), "0");
+}
+
 TEST_F(Batch, EmptyResultListSavesOneLineEnd) {
     ASSERT_TRUE(batch->EnrListeTxt());
     EXPECT_EQ(*readFileBytes(tmp.path() / "Liste.txt"), "\r\n");
