@@ -8,6 +8,8 @@ navaid-file layouts described in tools/APT_FORMAT_NOTES.md:
     data/sample/APT<cycle>.txt       one record per aerodrome with an ICAO code
                                      and at least one usable runway
     data/sample/Navaids<cycle>.txt   one line per navaid
+    data/sample/StatusPPV<cycle>.txt the fleet status of the aerodromes an invented
+                                     airline documents (tools/sample_status.py)
 
 What the sources lack (ILS, MSA, procedures, pavement strength, H24 marks,
 record weights) is synthesised.  Every synthetic choice is drawn from a
@@ -26,6 +28,8 @@ import math
 import os
 import re
 import unicodedata
+
+import sample_status
 
 CYCLE = "2612"
 DEFAULT_SOURCE = "/work/shared/data"
@@ -972,6 +976,7 @@ class Builder:
                 if None not in (lat, lon, elev):
                     self.obstacles.add(lat, lon, elev)
         self.stats = collections.Counter()
+        self.facts = {}  # per written record, what the status file is chosen from
 
     # -- navaids around an aerodrome -------------------------------------
     def main_navaid(self, ap):
@@ -1141,6 +1146,10 @@ class Builder:
             lines.append("st" + "".join(s + "|" for s in stars))
         lines.extend(msa_lines)
 
+        paved = [d["length_m"] for d in directions if d["surface"] in PAVED_SURFACES]
+        self.facts[icao] = {"icao": icao, "iata": ap["iata"], "type": ap_type, "tier": tier,
+                            "paved_m": max(paved, default=0), "elev": ap["elev"],
+                            "lat": ap["lat"], "lon": ap["lon"]}
         self.stats["records"] += 1
         self.stats["type " + ap_type] += 1
         self.stats["ILS lines"] += len(ils)
@@ -1267,8 +1276,13 @@ def generate(source, out_dir, cycle):
     nav_path = os.path.join(out_dir, "Navaids%s.txt" % cycle)
     nav_size = write_text(nav_path, nav_lines)
 
+    status = sample_status.status_lines(builder.facts, stable_fraction)
+    status_path = os.path.join(out_dir, "StatusPPV%s.txt" % cycle)
+    status_size = write_text(status_path, status)
+
     report = ["%s: %d records, %d bytes" % (apt_path, len(records), apt_size),
-              "%s: %d navaids, %d bytes" % (nav_path, len(nav_lines), nav_size)]
+              "%s: %d navaids, %d bytes" % (nav_path, len(nav_lines), nav_size),
+              "%s: %d aerodromes, %d bytes" % (status_path, len(status), status_size)]
     report += ["  %-55s %d" % (key, builder.stats[key]) for key in sorted(builder.stats)]
     return report
 

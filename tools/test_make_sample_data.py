@@ -14,6 +14,7 @@ import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import make_sample_data as gen  # noqa: E402
+import sample_status  # noqa: E402
 
 
 def read_arinc(text):
@@ -334,6 +335,16 @@ class GeneratedFilesTest(unittest.TestCase):
         order = ["RW", "[i", "co", "ap", "si", "st", "ms"]
         self.assertEqual(kinds, sorted(kinds, key=order.index))
 
+    def test_status_file_lists_documented_aerodromes_by_their_codes(self):
+        with open(os.path.join(self.out, "StatusPPV2612.txt"), "rb") as f:
+            raw = f.read()
+        lines = raw.decode("cp1252").split("\r\n")
+        self.assertEqual(lines[-1], "")  # every line ends with CR LF
+        # Only the busy civil field is documented; its IATA code stands in characters 6 to 8.
+        self.assertEqual([l[:8] for l in lines[:-1]], ["LFPG|CDG"])
+        self.assertIn("|ST320-", lines[0])
+        self.assertRegex(lines[0], r"\|PPV[34]\|")
+
     def test_navaid_lines(self):
         lines = self.nav_raw.decode("cp1252").split("\r\n")[:-1]
         self.assertEqual([l.split("|")[0] for l in lines], ["CGN", "MT", "OL", "YRB"])  # closed one left out
@@ -353,6 +364,60 @@ class GeneratedFilesTest(unittest.TestCase):
                 self.assertIn(len(f), (7, 9))
                 self.assertRegex(f[1], r"^[NS]\d{8}$")
                 self.assertRegex(f[2], r"^[EW]\d{9}$")
+
+
+STATUS_LINE = (r"^[A-Z0-9]{4}\|([A-Z]{3}|---)(\(\*\))?(\|ST(220|318|319|320|321|330|350|772|773|77F|787)-[0123REX])+"
+               r"\|PPV[0-4](\|RECO[BC])?(\|O2)?(\|ETOY)?(\|OP)?(\|P5)?(\|CI\d+)?(\|oFFRimark[^|]+)?(\|REM.+)?$")
+
+
+class StatusFileTest(unittest.TestCase):
+    @staticmethod
+    def facts(icao, **changes):
+        f = {"icao": icao, "iata": "ORY", "type": "C", "tier": "major", "paved_m": 3650,
+             "elev": 291, "lat": 48.72, "lon": 2.38}
+        f.update(changes)
+        return f
+
+    def test_statuses_follow_network_runway_and_traffic(self):
+        half = lambda *parts: 0.5  # noqa: E731
+        tenth = lambda *parts: 0.1  # noqa: E731
+        cases = [  # name, facts, draw, expected line (None: not documented)
+            ("hub of both networks", self.facts("LFPO"), half,
+             "LFPO|ORY|ST220-3|ST318-3|ST319-3|ST320-3|ST321-3|ST330-3|ST350-3|ST772-3|ST773-3"
+             "|ST787-3|PPV3|RECOB|OP|P5|CI100"),
+            ("regional field of the medium-haul network", self.facts("LFBZ", iata="BIQ", tier="regional",
+             paved_m=2000), half, "LFBZ|BIQ|ST220-2|ST318-2|ST319-2|ST320-2|PPV2|P5"),
+            ("long-haul en-route alternate", self.facts("BGSF", iata="", tier="none", paved_m=2800,
+             lat=67.0, lon=-50.7), tenth, "BGSF|---|ST330-0|ST350-0|ST772-0|ST787-0|PPV0|ETOY|OP"),
+            ("high destination", self.facts("SEQM", iata="UIO", elev=7800, lat=-0.1, lon=-78.4), half,
+             "SEQM|UIO|ST330-3|ST350-3|ST772-3|ST773-3|ST787-3|PPV3|RECOC|O2|OP|P5|CI100"),
+            ("military field", self.facts("LFOA", type="M"), half, None),
+            ("runway too short for any fleet", self.facts("LFPN", paved_m=1700), half, None),
+            ("quiet field far from the network", self.facts("FZZZ", tier="none", lat=-5.0, lon=20.0), half, None),
+        ]
+        for name, facts, draw, expected in cases:
+            with self.subTest(name):
+                line = sample_status.status_line(facts, draw)
+                self.assertEqual(line, expected)
+                if line:
+                    self.assertRegex(line, STATUS_LINE)
+
+    def test_bundled_status_file_names_aerodromes_of_the_bundled_aerodrome_file(self):
+        sample = os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__))), "data", "sample")
+        with open(os.path.join(sample, "APT2612.txt"), encoding="cp1252", newline="") as f:
+            codes = {line[2:6] for line in f if line.startswith("li")}
+        with open(os.path.join(sample, "StatusPPV2612.txt"), "rb") as f:
+            raw = f.read()
+        self.assertTrue(raw.endswith(b"\r\n"))
+        self.assertEqual(raw.count(b"\n"), raw.count(b"\r\n"))
+        lines = raw.decode("cp1252").split("\r\n")[:-1]
+        self.assertGreater(len(lines), 500)
+        self.assertEqual(lines, sorted(lines))
+        for line in lines:
+            with self.subTest(line=line[:8]):
+                self.assertIn(line[:4], codes)
+                self.assertRegex(line, STATUS_LINE)
+        self.assertTrue(any(l.startswith("LFPO|ORY|") for l in lines))  # the aerodrome shown first
 
 
 class RecordCheckTest(unittest.TestCase):

@@ -67,6 +67,8 @@ public:
 
     // Lines before the first record.
     std::vector<std::string_view> headerLines() const;
+    // Lines of the file, the last one counted even without a line end.
+    std::size_t lineCount() const { return lines_.size(); }
     // The data version: the last four characters of the first line when it holds "Fichier" or
     // "Initial file"; empty otherwise.
     std::string version() const;

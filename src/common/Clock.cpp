@@ -1,5 +1,6 @@
 #include "common/Clock.h"
 
+#include <cstdio>
 #include <ctime>
 
 namespace orb {
@@ -24,6 +25,19 @@ std::optional<LocalDateTime> fileModifiedLocal(const std::filesystem::path& path
     }
     const auto system = std::chrono::file_clock::to_sys(written);
     return localOf(std::chrono::system_clock::to_time_t(system));
+}
+
+std::string dateTimeText(LocalDateTime at) {
+    using namespace std::chrono;
+    const local_days day = floor<days>(at);
+    const year_month_day date{day};
+    const hh_mm_ss time{at - day};
+    char text[32];
+    std::snprintf(text, sizeof text, "%02u/%02u/%04d %02d:%02d:%02d", static_cast<unsigned>(date.day()),
+                  static_cast<unsigned>(date.month()), static_cast<int>(date.year()),
+                  static_cast<int>(time.hours().count()), static_cast<int>(time.minutes().count()),
+                  static_cast<int>(time.seconds().count()));
+    return text;
 }
 
 const Clock& systemClock() {

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <filesystem>
 #include <optional>
+#include <string>
 
 namespace orb {
 
@@ -37,6 +38,9 @@ const Clock& systemClock();
 
 // Builds a local date and time from its parts (month 1-12, day 1-31).
 LocalDateTime makeLocalDateTime(int year, int month, int day, int hour = 0, int minute = 0, int second = 0);
+
+// A date with its time as the system writes it: "13/12/2026 10:45:50".
+std::string dateTimeText(LocalDateTime at);
 
 // The local date and time at which a file was last written; nullopt when it cannot be read.
 std::optional<LocalDateTime> fileModifiedLocal(const std::filesystem::path& path);

@@ -20,9 +20,11 @@ CycleChoice chooseCycle(const std::filesystem::path& dataFolder, const CycleCode
         std::swap(choice.cycles.current, choice.cycles.next);
     } else {
         choice.cycles = CalculeCycles(now);
+        choice.calendarCycle = choice.cycles.current;
     }
     if (!hasAerodromeFile(dataFolder, choice.cycles.current)) {
         choice.cycles = CalculeCycles(now);
+        choice.calendarCycle = choice.cycles.current;
     }
     if (hasAerodromeFile(dataFolder, choice.cycles.next)) {
         choice.switchCaption = "Voir " + choice.cycles.next;

@@ -15,6 +15,9 @@ struct CycleChoice {
     bool fellBack = false;         // the current cycle is the newest file of the folder, not the calendar's
     std::string switchCaption;     // "Voir <cycle>" of the other cycle that has a file, or empty
     bool nextCycleHasFile = false; // the next cycle has a file ("Force NEXT" is offered)
+    // The calendar's current cycle when the cycles were computed from the date (a full run, or a
+    // swap run whose cycle has no file); empty when they were not.
+    std::string calendarCycle;
 };
 
 // Chooses the current cycle. A full run (`swap` false) starts from the calendar's cycles at `now`;

@@ -163,6 +163,24 @@ QWidget* MainControlsWidget::buildWorkArea() {
     legend->addStretch(1);
     legend->addWidget(label(runways, {"Label10", 0})); // the runway-length threshold, written at start
     runwayGrid->addLayout(legend, kRunwayRows, 0, 1, 2);
+    // The surface legend: each name Line1(k) lies over its two swatches Line1(k + 11) and
+    // Line1(k + 22), which the initialisation colours.
+    auto* surfaces = new QGridLayout;
+    surfaces->setSpacing(1);
+    for (int k = 0; k < 11; ++k) {
+        auto* entry = new QWidget(runways);
+        auto* cell = new QGridLayout(entry);
+        cell->setContentsMargins(0, 0, 0, 0);
+        cell->setSpacing(0);
+        cell->addWidget(label(entry, {"Line1", k + 11}), 0, 0);
+        cell->addWidget(label(entry, {"Line1", k + 22}), 0, 1);
+        QLabel* name = label(entry, {"Line1", k});
+        name->setAlignment(Qt::AlignCenter);
+        cell->addWidget(name, 0, 0, 1, 2);
+        name->raise();
+        surfaces->addWidget(entry, k % 6, k / 6);
+    }
+    runwayGrid->addLayout(surfaces, 0, 2, kRunwayRows, 1, Qt::AlignTop);
     runwayGrid->setColumnStretch(0, 1);
     runwayGrid->setColumnStretch(1, 1);
 

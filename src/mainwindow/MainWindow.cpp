@@ -126,7 +126,6 @@ void MainWindow::buildControls() {
     banner_ = new GreetingBannerWidget(controls_->Timer4(), controls_);
     StartupSequence::Hooks hooks;
     hooks.aerodromes = [this]() -> const AerodromeIndex& { return aerodromes(); };
-    hooks.showAerodrome = [this](const std::string& icao) { showAerodrome(icao); };
     hooks.greet = [this] { banner_->MessageDuJour(clock_.now()); };
     startup_ = new StartupSequence(*this, *controls_, state_, settings_, dialogs_, clock_, std::move(hooks), this);
     connect(startup_, &StartupSequence::noDataLeft, this, &MainWindow::noDataLeft);
@@ -279,6 +278,8 @@ void MainWindow::AffTerrain() {
     panel_->paint(display_);
     // The MSA diagram, the sun mark, the fleet status and the programme report are drawn here
     // from display_ by their subsystems.
+    controls_->Text2(2)->setFocus();
+    controls_->frame(QStringLiteral("Frame3"))->setVisible(controls_->List12()->count() > 0);
 }
 
 std::optional<AerodromeDisplay> MainWindow::displayOf(const std::string& icao) {
@@ -299,6 +300,7 @@ std::optional<AerodromeDisplay> MainWindow::displayOf(const std::string& icao) {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
+    batch_->stopJob(); // a running or paused scan ends with the window
     Form_Unload();
     event->accept();
 }

@@ -19,15 +19,16 @@ TEST(CycleChoice, CycleChoice) {
         bool btn43;
         bool fellBack;
         bool found;
+        const char* calendar; // the cycle of the date, when the cycles were computed from it
     };
     const Case cases[] = {
-        {{"APT2612.txt"}, false, "2612", "", false, false, true},
-        {{"APT2612.txt", "APT2613.txt"}, false, "2612", "Voir 2613", true, false, true},
-        {{"APT2612.txt", "apt2611.TXT"}, false, "2612", "Voir 2611", false, false, true},
-        {{"APT2012.txt", "APT2101.txt", "APTold.txt"}, false, "2101", "", false, true, true},
-        {{"APT2612.txt", "APT2613.txt"}, true, "2613", "Voir 2612", true, false, true},
-        {{"APT2612.txt"}, true, "2612", "", false, false, true}, // next cycle missing: the calendar's
-        {{}, false, "", "", false, true, false},
+        {{"APT2612.txt"}, false, "2612", "", false, false, true, "2612"},
+        {{"APT2612.txt", "APT2613.txt"}, false, "2612", "Voir 2613", true, false, true, "2612"},
+        {{"APT2612.txt", "apt2611.TXT"}, false, "2612", "Voir 2611", false, false, true, "2612"},
+        {{"APT2012.txt", "APT2101.txt", "APTold.txt"}, false, "2101", "", false, true, true, "2612"},
+        {{"APT2612.txt", "APT2613.txt"}, true, "2613", "Voir 2612", true, false, true, ""},
+        {{"APT2612.txt"}, true, "2612", "", false, false, true, "2612"}, // next cycle missing: the calendar's
+        {{}, false, "", "", false, true, false, "2612"},
     };
     for (const auto& c : cases) {
         const test::TempDir tmp;
@@ -41,6 +42,7 @@ TEST(CycleChoice, CycleChoice) {
         EXPECT_EQ(choice.nextCycleHasFile, c.btn43) << c.current;
         EXPECT_EQ(choice.fellBack, c.fellBack) << c.current;
         EXPECT_EQ(choice.found, c.found) << c.current;
+        EXPECT_EQ(choice.calendarCycle, c.calendar) << c.current << c.swap;
     }
 }
 

@@ -88,6 +88,7 @@ TEST_F(Handlers, ResultFrameOpensTheTypedAerodromeWhenItsCodeIsAlreadyTyped) {
     settings.save("Data", "Terrains8", "1"); // the company documentation only: LFOA is left out
     start();
     ASSERT_FALSE(controls->Image7()->isHidden());
+    QTest::mouseClick(controls->Text2(0), Qt::LeftButton); // empties the restored code
     QTest::keyClicks(controls->Text2(0), "lfoa");
     ASSERT_FALSE(named("Frame11")->isHidden());
     ASSERT_EQ(controls->Text2(0)->text(), "LFOA");
@@ -174,6 +175,7 @@ TEST_F(Handlers, ASelectionClosesThePinnedSubMenuAndTheThumbnail) {
     ASSERT_FALSE(controls->Fraregrou(8)->isHidden());
     named("Frame18")->show();
 
+    QTest::mouseClick(controls->Text2(0), Qt::LeftButton); // empties the restored code
     QTest::keyClicks(controls->Text2(0), "LFPB");
     ASSERT_EQ(window->state().shownIcao, "LFPB");
     EXPECT_TRUE(controls->Fraregrou(8)->isHidden());

@@ -45,6 +45,7 @@ TEST_F(Panels, TypingCodesAndNamesSelectsTheAerodrome) {
     tmp.write("APT2612.txt", kCycle2612);
     settings.save("Data", "Terrains1", "0"); // LFOA (military) is left out of the lists
     start();
+    QTest::mouseClick(controls->Text2(0), Qt::LeftButton); // empties the box that holds the code restored
     QTest::keyClicks(controls->Text2(0), "lfp");
     EXPECT_EQ(window->state().shownIcao, "LFPO"); // three letters select nothing yet
     QTest::keyClicks(controls->Text2(0), "g");
@@ -72,6 +73,7 @@ TEST_F(Panels, ACodeLeftOutOfTheListsShowsTheResultFrame) {
     tmp.write("APT2612.txt", kCycle2612);
     settings.save("Data", "Terrains1", "0");
     start();
+    QTest::mouseClick(controls->Text2(0), Qt::LeftButton);
     QTest::keyClicks(controls->Text2(0), "LFOA");
     auto* frame = controls->control(QStringLiteral("Frame11"));
     EXPECT_FALSE(frame->isHidden());

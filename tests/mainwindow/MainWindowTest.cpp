@@ -126,16 +126,23 @@ TEST(MainWindow, FilterChangeRebuildsTheLists) {
     EXPECT_EQ(window.findChild<QListWidget*>("List1")->count(), 2);
 }
 
-TEST(MainWindow, CompanyModeWithoutStatusFileSaysSo) {
+TEST(MainWindow, CompanyModeWithoutStatusFileSaysSoAndListsEveryAerodrome) {
     Fixture f;
     f.tmp.write("APT2612.txt", kSmallCycle);
     f.settings.save("Data", "Terrains8", "1");
     MainWindow window(f.tmp.path(), kDec13, f.settings, f.dialogs);
     ASSERT_TRUE(window.Form_Load());
-    EXPECT_EQ(window.state().lists.count, 0);
     ASSERT_EQ(f.dialogs.messages.size(), 1);
     EXPECT_TRUE(f.dialogs.messages[0].endsWith("Fichier Status 2612 absent !"));
-    EXPECT_TRUE(window.state().shownIcao.empty());
+    auto* controls = window.controls();
+    EXPECT_EQ(window.state().lists.count, 3);
+    EXPECT_FALSE(window.state().lists.companyMode);
+    EXPECT_EQ(controls->List1()->count(), 3);
+    EXPECT_EQ(controls->Label1()->text(), "3 terrains.");
+    EXPECT_FALSE(controls->Check8(8)->isChecked());
+    EXPECT_TRUE(controls->Image7()->isHidden());
+    EXPECT_EQ(controls->Btn(56)->text(), "Tous Arp");
+    EXPECT_EQ(window.state().shownIcao, "LFPO");
 }
 
 TEST(MainWindow, ExitOffersToDeleteTheExportsOfThisRun) {

@@ -5,7 +5,6 @@
 #include "common/Windows1252.h"
 #include "batchscans/ScanConditions.h"
 #include "mainwindow/MainControlsWidget.h"
-#include "mainwindow/WindowLock.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>
@@ -88,8 +87,8 @@ JobResult BatchToolsPanel::scan(
         caption->setText(controls_.OP(button)->text());
     }
     state_.stopRequested = false;
+    // The window stays usable while the scan runs: its results, the stop commands, the lists.
     const std::vector<std::string> codes = state_.lists.icaoCodes; // the list as it is when the scan starts
-    WindowLock lock(controls_);
     const JobResult result = runner_.run(
         codes.size(),
         [&](std::size_t i) {
@@ -118,6 +117,12 @@ JobResult BatchToolsPanel::ListePisteCourte() {
         MainControlsWidget::setForeColor(count, 0);
     }
     emit rebuildListsRequested();
+    if (!state_.lists.companyMode) {
+        // The company documentation is missing (the user was told): the lists hold every
+        // aerodrome, which this scan is not about.
+        restoreCompanyRestriction();
+        return JobResult::Refused;
+    }
     const JobResult result = scan(
         8,
         [](const AerodromeDisplay& d, const std::string&) -> std::optional<std::string> {
@@ -162,18 +167,30 @@ bool BatchToolsPanel::stopRequested() {
 }
 
 void BatchToolsPanel::waitWhilePaused() {
-    // Waits in an event loop that the pause and stop buttons end: no spinning.
+    // Waits in an event loop that the pause and stop buttons end: no spinning. A loop that ends
+    // by itself means the application is quitting (every later loop would return at once): the
+    // scan stops then.
     while (controls_.OP(3)->text() == QLatin1String("Reprendre") && !state_.stopRequested) {
         QEventLoop loop;
         pauseLoop_ = &loop;
-        loop.exec();
+        const int ended = loop.exec();
         pauseLoop_ = nullptr;
+        if (ended != 0 || QCoreApplication::closingDown()) {
+            state_.stopRequested = true;
+        }
     }
 }
 
 void BatchToolsPanel::PauseListeOP() {
     QPushButton* pause = controls_.OP(3);
     pause->setText(pause->text() != QLatin1String("Reprendre") ? QStringLiteral("Reprendre") : QStringLiteral("Pause"));
+    if (pauseLoop_) {
+        pauseLoop_->quit();
+    }
+}
+
+void BatchToolsPanel::stopJob() {
+    state_.stopRequested = true;
     if (pauseLoop_) {
         pauseLoop_->quit();
     }
@@ -192,18 +209,12 @@ void BatchToolsPanel::StopListeOP() {
     if (QLabel* stop = controls_.Btn(61)) {
         stop->hide();
     }
-    state_.stopRequested = true;
-    if (pauseLoop_) {
-        pauseLoop_->quit();
-    }
+    stopJob();
 }
 
 void BatchToolsPanel::StopListePisteCourte() {
     restoreCompanyRestriction();
-    state_.stopRequested = true;
-    if (pauseLoop_) {
-        pauseLoop_->quit();
-    }
+    stopJob();
     controls_.Fraregrou(12)->hide();
 }
 

@@ -37,6 +37,8 @@ public:
     void PauseListeOP();
     void StopListeOP();
     void StopListePisteCourte();
+    // Ends a running or paused scan after the aerodrome it is on (the window closes).
+    void stopJob();
     // Writes the result list to Liste.txt; false (and a message) when it cannot.
     bool EnrListeTxt();
     bool jobRunning() const { return runner_.running(); }

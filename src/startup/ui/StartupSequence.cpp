@@ -1,5 +1,6 @@
 #include "startup/ui/StartupSequence.h"
 
+#include "aerodromes/AerodromeFileReport.h"
 #include "aerodromes/AerodromeLists.h"
 #include "common/AtomicFile.h"
 #include "common/DataFiles.h"
@@ -10,12 +11,12 @@
 #include "platform/Colors.h"
 #include "platform/Companion.h"
 #include "preferences/SavedOptions.h"
+#include "startup/SurfaceLegend.h"
 #include "welcome/SplashText.h"
 #include "welcome/ui/SplashWindow.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
-#include <QDateTime>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
@@ -56,16 +57,22 @@ bool StartupSequence::formLoad() {
     if (auto* check17 = find<QCheckBox>(QStringLiteral("Check17"))) {
         check17->setVisible(state_.companyNetwork != 0);
     }
-    showCompanyControls();
+    showCompanyCommands();
     // Company lists (IGO34 studies, security list) are loaded here by the fleet-status subsystem.
     if (!initialise(false)) {
-        return false;
+        return false; // the program ends: none of the steps below runs
     }
+    MainControlsWidget::setBackColor(controls_.Text2(3), 245 + 256 * 245 + 65536 * 240);
     showStartupOptionalControls();
+    // The update status is shown here by the updates subsystem.
+    useRunwayLengthAlgorithm2016();
+    // The schedule archive is unpacked here by the updates subsystem.
+    showDecoderCommands();
+    const std::filesystem::path viewer = settings_.read("data", kChartViewerKey);
+    chartViewerInstalled_ = chartViewerInstalled_ || companionInstalled(viewer);
+    showCompanyOptions();
     hooks_.greet(); // the greeting, once per run
-    // Update status, runway-length algorithm, schedule archive, greeting and role notes are
-    // started here by their own subsystems.
-    state_.options.optionBoxes[kRunwayLengthAlgorithm2016Box] = 1;
+    // The role notes are opened here by the updates subsystem when "Notes Back Office" is ticked.
     return true;
 }
 
@@ -104,21 +111,36 @@ void StartupSequence::showOptions() {
     write(controls_.Text2(7), o.companyDocumentsFolder);
 }
 
-void StartupSequence::showCompanyControls() {
-    // The program always runs for the company: its own commands and options are shown.
-    for (int i : {15, 16, 17, 22, 27, 28, 42, 48, 54, 55, 59}) {
+void StartupSequence::showCompanyCommands() {
+    // The program always runs for the company: its own commands are shown, with the chart
+    // documents command.
+    for (int i : {15, 16, 17, 27, 28, 42, 48, 54, 55, 59}) {
         if (auto* b = controls_.Btn(i)) {
             b->setVisible(true);
         }
     }
-    for (const char* name : {"Check20", "Check(9)", "Check(15)", "Check9(2)", "FraZQ(1)"}) {
+    for (const char* name : {"Check20", "FraZQ(1)"}) {
         if (auto* w = find<QWidget>(QString::fromLatin1(name))) {
             w->setVisible(true);
         }
     }
+}
+
+void StartupSequence::useRunwayLengthAlgorithm2016() {
+    state_.options.optionBoxes[kRunwayLengthAlgorithm2016Box] = 1;
+    if (QCheckBox* box = controls_.Check(kRunwayLengthAlgorithm2016Box)) {
+        box->setChecked(true);
+    }
+    if (QLabel* algorithm = controls_.Label21(19)) {
+        algorithm->setText(QStringLiteral("Algo 2016"));
+    }
+}
+
+void StartupSequence::showDecoderCommands() {
     const std::filesystem::path decoder = settings_.read("data", kDecoderKey);
     if (companionInstalled(decoder)) {
-        // The decoder's update command is offered when updates do not go through the company.
+        // The decoder's update command is offered when updates do not go through the company
+        // and the update status shows no failure; it is never hidden here.
         const bool updateFailed = MainControlsWidget::backColor(controls_.Label39()) == fromWindowsColor(255);
         if (state_.companyNetwork == 0 && !updateFailed) {
             if (auto* b = controls_.Btn(47)) {
@@ -134,8 +156,14 @@ void StartupSequence::showCompanyControls() {
     if (auto* w = controls_.Image5(7)) {
         w->setVisible(!recentDecoder);
     }
-    const std::filesystem::path viewer = settings_.read("data", kChartViewerKey);
-    chartViewerInstalled_ = chartViewerInstalled_ || companionInstalled(viewer);
+}
+
+void StartupSequence::showCompanyOptions() {
+    for (const char* name : {"Btn(22)", "Btn(55)", "Check(15)", "Check(9)", "Check9(2)"}) {
+        if (auto* w = find<QWidget>(QString::fromLatin1(name))) {
+            w->setVisible(true);
+        }
+    }
 }
 
 void StartupSequence::showStartupOptionalControls() {
@@ -152,11 +180,12 @@ void StartupSequence::showStartupOptionalControls() {
 }
 
 bool StartupSequence::initialise(bool swap) {
-    state_.lists = {};
-    state_.aerodromePoints.clear(); // built again from the new lists when a feature needs it
+    clearLists();
     if (!swap) {
         spla().show();
         QCoreApplication::processEvents();
+        state_.chartZoom = 0.8f;
+        controls_.ListeExc()->hide();
     }
     const CycleCodes current{state_.previousCycle, state_.currentCycle, state_.nextCycle};
     const CycleChoice choice = chooseCycle(state_.dataFolder, current, swap, clock_.now());
@@ -165,6 +194,10 @@ bool StartupSequence::initialise(bool swap) {
     state_.nextCycle = choice.cycles.next;
     if (swap) {
         state_.shownRecordCycle = state_.currentCycle;
+    }
+    if (!choice.calendarCycle.empty()) {
+        // The validity of the calendar's cycle, until an aerodrome shown gives its own.
+        controls_.InfoCYC()->setToolTip(q(ValiditeCycle(choice.calendarCycle)));
     }
     state_.otherCycle = choice.switchCaption.empty() ? std::string() : choice.switchCaption.substr(5);
     if (auto* w = find<QLabel>(QStringLiteral("Btn(7)"))) {
@@ -186,36 +219,23 @@ bool StartupSequence::initialise(bool swap) {
     }
 
     const AerodromeIndex& index = hooks_.aerodromes();
+    if (index.empty()) {
+        const auto file = dataFilePath(state_.dataFolder, aerodromeFileName(state_.currentCycle));
+        dialogs_.information(QStringLiteral("Orbelins"), q(noAerodromeMessage(file, index)));
+    }
     state_.dataVersion = index.version();
     spla().showVersion(ORBELINS_VERSION, state_.dataVersion);
     spla().setProgressTwips(1);
     const bool orange = readInitialisationSettings(settings_, state_.options);
-
-    if (state_.options.categoryFilter[8] == 0) {
-        state_.lists = buildAllAerodromeLists(index, state_.options);
-    } else {
-        const std::string statusName = "StatusPPV" + state_.currentCycle + ".txt";
-        const auto statusFile = resolveDataFile(state_.dataFolder, statusName);
-        const auto lines = statusFile ? readTextLines(*statusFile) : std::nullopt;
-        if (lines) {
-            state_.lists = buildCompanyLists(*lines);
-        } else {
-            state_.lists.companyMode = true;
-            dialogs_.information(QStringLiteral("Orbelins"),
-                                 QStringLiteral("Fichier Status %1 absent !").arg(q(state_.currentCycle)));
-        }
-    }
+    buildLists(index);
     state_.lists.countOrange = state_.lists.countOrange || orange;
     spla().setManexVisible(state_.lists.companyMode);
     spla().setProgressTwips(state_.lists.count * (state_.lists.companyMode ? 2.8 : 0.4));
     showOptions();
-    showCycle();
     showLists();
+    restoreLastAerodrome();
+    showCycle();
 
-    const int restore = entryToRestore(state_.lists.icaoCodes, settings_.read("data", "last", "LFPO"));
-    if (restore >= 0) {
-        hooks_.showAerodrome(state_.lists.icaoCodes[static_cast<std::size_t>(restore)]);
-    }
     if (state_.options.companyNetworkMode == 1) {
         state_.fmsContentFile = fmsContentPath(state_.dataFolder, state_.shownIcao.empty() ? state_.currentCycle : state_.shownRecordCycle);
     }
@@ -227,7 +247,61 @@ bool StartupSequence::initialise(bool swap) {
     }
     controls_.Text2(3)->setFocus();
     loadPlacemarkIcons();
+    QWidget* msa = controls_.control(QStringLiteral("FraAMSA"));
+    if (QWidget* msa2 = controls_.control(QStringLiteral("FraAMSA2")); msa && msa2 && !msa->isHidden()) {
+        msa2->show();
+    }
+    showSurfaceLegend();
+    showRunwayThresholdCaptions();
+    finishControls();
     return true;
+}
+
+void StartupSequence::clearLists() {
+    state_.lists = {};
+    state_.aerodromePoints.clear(); // built again from the new lists when a feature needs it
+    for (QListWidget* list : {controls_.ListeExc(), controls_.List1(), controls_.List2(), controls_.List17()}) {
+        const QSignalBlocker block(list);
+        list->clear();
+    }
+    controls_.List17()->hide();
+    MainControlsWidget::setBackColor(controls_.List1(), 0xFFFFFF);
+    MainControlsWidget::setBackColor(controls_.List2(), 0xFFFFFF);
+}
+
+void StartupSequence::buildLists(const AerodromeIndex& index) {
+    if (state_.options.categoryFilter[8] != 0) {
+        const std::string statusName = "StatusPPV" + state_.currentCycle + ".txt";
+        const auto statusFile = resolveDataFile(state_.dataFolder, statusName);
+        if (const auto lines = statusFile ? readTextLines(*statusFile) : std::nullopt) {
+            state_.lists = buildCompanyLists(*lines);
+            return;
+        }
+        dialogs_.information(QStringLiteral("Orbelins"),
+                             QStringLiteral("Fichier Status %1 absent !").arg(q(state_.currentCycle)));
+        // Without the company documentation the lists hold every aerodrome, so that the program
+        // stays usable; the restriction is offered again at the next start.
+        state_.options.categoryFilter[8] = 0;
+    }
+    state_.lists = buildAllAerodromeLists(index, state_.options);
+}
+
+void StartupSequence::restoreLastAerodrome() {
+    if (state_.lists.count < 1) {
+        return;
+    }
+    // Writing the code into the search box runs the search, which selects the first entry of
+    // List1 that begins with it and shows that aerodrome.
+    QLineEdit* search = controls_.Text2(0);
+    {
+        const QSignalBlocker block(search);
+        search->clear(); // so that writing the same code again still runs the search
+    }
+    search->setText(q(settings_.read("data", "last", "LFPO")));
+    QListWidget* list1 = controls_.List1();
+    if (search->text().isEmpty() || !list1->currentItem()) {
+        list1->setCurrentRow(0);
+    }
 }
 
 SplashWindow& StartupSequence::spla() {
@@ -249,8 +323,7 @@ void StartupSequence::handOverWithoutData() {
         std::filesystem::remove(tool.parent_path() / "OrbelinData.zip", ec);
         const CompanionStart start = startCompanion("L'outil de mise à jour", tool, {QStringLiteral("S")}, state_.dataFolder);
         if (start.started) {
-            const QString now = QDateTime::currentDateTime().toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"));
-            writeFileAtomically(dataFilePath(state_.dataFolder, kUpdateStampFile), now.toStdString() + "\r\n");
+            writeFileAtomically(dataFilePath(state_.dataFolder, kUpdateStampFile), dateTimeText(clock_.now()) + "\r\n");
         } else {
             dialogs_.information(QStringLiteral("Orbelins"), q(start.message));
         }
@@ -292,6 +365,25 @@ void StartupSequence::showLists() {
             MainControlsWidget::setForeColor(legend, kLegend[i]);
         }
     }
+}
+
+void StartupSequence::showSurfaceLegend() {
+    for (int k = 0; k < static_cast<int>(kSurfaceLegend.size()); ++k) {
+        const SurfaceLegendRow& row = kSurfaceLegend[static_cast<std::size_t>(k)];
+        auto* name = controls_.element<QLabel>(QStringLiteral("Line1"), k);
+        auto* swatch = controls_.element<QLabel>(QStringLiteral("Line1"), k + 11);
+        auto* lighter = controls_.element<QLabel>(QStringLiteral("Line1"), k + 22);
+        if (!name || !swatch || !lighter) {
+            continue;
+        }
+        MainControlsWidget::setBackColor(lighter, surfaceSwatchColour(row, true));
+        MainControlsWidget::setBackColor(swatch, surfaceSwatchColour(row, false));
+        name->setText(QString::fromUtf8(row.name.data(), static_cast<qsizetype>(row.name.size())));
+        name->raise();
+    }
+}
+
+void StartupSequence::showRunwayThresholdCaptions() {
     const QString m = q(state_.options.shortRunwayThresholdM);
     if (auto* w = find<QLabel>(QStringLiteral("Label10(0)"))) {
         w->setText(QStringLiteral("> à %1 m. < à %1 m.").arg(m));
@@ -302,6 +394,21 @@ void StartupSequence::showLists() {
     if (auto* w = find<QWidget>(QStringLiteral("OP(8)"))) {
         w->setProperty("text", QStringLiteral("Au Manex mais piste < à %1 (m)").arg(m));
     }
+}
+
+void StartupSequence::finishControls() {
+    // The pointing hand over every label that acts on a click.
+    for (int i : controls_.indexes(QStringLiteral("Btn"))) {
+        controls_.Btn(i)->setCursor(Qt::PointingHandCursor);
+    }
+    for (const char* name : {"Label25(3)", "Label21(18)", "LabPROC(1)", "LabPROC(2)", "Image9", "Image7",
+                             "Label2(15)", "Label2(40)", "Label2(41)"}) {
+        if (QWidget* w = find<QWidget>(QString::fromLatin1(name))) {
+            w->setCursor(Qt::PointingHandCursor);
+        }
+    }
+    controls_.Btn(20)->show();
+    controls_.Btn(34)->hide();
 }
 
 void StartupSequence::loadPlacemarkIcons() {

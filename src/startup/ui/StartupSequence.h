@@ -26,9 +26,8 @@ class StartupSequence : public QObject {
   public:
     // What the sequence asks of the window it starts.
     struct Hooks {
-        std::function<const AerodromeIndex&()> aerodromes;          // the current cycle's index
-        std::function<void(const std::string& icao)> showAerodrome; // shows an aerodrome of the ICAO list
-        std::function<void()> greet;                                // the greeting of the day
+        std::function<const AerodromeIndex&()> aerodromes; // the current cycle's index
+        std::function<void()> greet;                       // the greeting of the day
     };
 
     StartupSequence(QMainWindow& window, MainControlsWidget& controls, SessionState& state,
@@ -55,12 +54,23 @@ class StartupSequence : public QObject {
   private:
     SplashWindow& spla();
     void handOverWithoutData();
-    void showLists();
-    void showCycle();
+    // Form_Load, in the order it runs.
+    void showCompanyCommands();
     void showStartupOptionalControls();
-    void showCompanyControls();
+    void useRunwayLengthAlgorithm2016();
+    void showDecoderCommands();
+    void showCompanyOptions();
+    // Initialisation, in the order it runs.
+    void clearLists();
+    void buildLists(const AerodromeIndex& index);
     void showOptions();
+    void showLists();
+    void restoreLastAerodrome();
+    void showCycle();
     void loadPlacemarkIcons();
+    void showSurfaceLegend();
+    void showRunwayThresholdCaptions();
+    void finishControls();
     template <typename T> T* find(const QString& name) const;
 
     QMainWindow& window_;

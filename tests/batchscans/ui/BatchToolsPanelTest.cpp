@@ -6,6 +6,7 @@
 #include "support/ScriptedDialogs.h"
 #include "support/TempDir.h"
 
+#include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -25,6 +26,10 @@ protected:
         controls = window->controls();
         batch = window->batchTools();
         batch->setFileOpener([this](const QString& path) { opened << path; });
+    }
+    // Runs `action` once the scan started by the test runs (the lists are rebuilt first).
+    void whenScanning(std::function<void()> action) {
+        QTimer::singleShot(0, [this, action] { batch->jobRunning() ? action() : whenScanning(action); });
     }
     std::vector<std::string> results() const {
         std::vector<std::string> out;
@@ -79,6 +84,61 @@ TEST_F(Batch, PauseWaitsAndStopEndsTheScan) {
     EXPECT_EQ(window->state().options.categoryFilter[8], 0); // the stop tool restored it
     EXPECT_TRUE(controls->List1()->isEnabled());
     EXPECT_EQ(dialogs.messages.size(), 1); // the refused second scan said so
+}
+
+TEST_F(Batch, ClosingTheWindowWhilePausedEndsTheScan) {
+    bool leftWaiting = false;
+    whenScanning([this, &leftWaiting] {
+        controls->OP(3)->click(); // pause after the first aerodrome
+        QTimer::singleShot(0, [this, &leftWaiting] {
+            window->close();
+            if (!window->state().stopRequested) {
+                leftWaiting = true;       // the close left the scan waiting:
+                controls->OP(4)->click(); // end it so that the test ends
+            }
+        });
+    });
+    EXPECT_EQ(batch->ListePisteCourte(), JobResult::Stopped);
+    EXPECT_FALSE(leftWaiting);
+    EXPECT_FALSE(batch->jobRunning());
+    EXPECT_EQ(settings.read("data", "LR"), "1800"); // the exit ran
+}
+
+TEST_F(Batch, APausedScanLeavesTheWindowUsable) {
+    settings.save("data", "last", "LFAB"); // shown when the scan rebuilds the lists
+    window->show();
+    controls->Fraregrou(12)->show();
+    bool stoppedByFermer = false;
+    whenScanning([this, &stoppedByFermer] {
+        controls->OP(3)->click(); // paused after the first aerodrome, a short-runway hit
+        QTimer::singleShot(0, [this, &stoppedByFermer] {
+            EXPECT_EQ(window->state().shownIcao, "LFAB");
+            QListWidget* results = controls->List18();
+            EXPECT_EQ(results->count(), 1);
+            if (results->count() > 0) {
+                QTest::mouseClick(results->viewport(), Qt::LeftButton, {},
+                                  results->visualItemRect(results->item(0)).center());
+            }
+            EXPECT_EQ(window->state().shownIcao, "LFAA"); // a click on a result shows it
+            EXPECT_TRUE(controls->List1()->isEnabled());
+            QTest::mouseClick(controls->Btn(13), Qt::LeftButton); // "Fermer" of the route tools stops the scan
+            stoppedByFermer = window->state().stopRequested;
+            controls->OP(4)->click(); // ends the scan in any case
+        });
+    });
+    EXPECT_EQ(batch->ListePisteCourte(), JobResult::Stopped);
+    EXPECT_TRUE(stoppedByFermer);
+    EXPECT_EQ(window->state().options.categoryFilter[8], 0); // the stop restored it
+}
+
+TEST_F(Batch, ShortRunwayScanNeedsTheCompanyList) {
+    std::filesystem::remove(tmp.path() / "StatusPPV2612.txt");
+    EXPECT_EQ(batch->ListePisteCourte(), JobResult::Refused);
+    EXPECT_EQ(controls->List18()->count(), 0);
+    ASSERT_EQ(dialogs.messages.size(), 1);
+    EXPECT_TRUE(dialogs.messages[0].endsWith("Fichier Status 2612 absent !"));
+    EXPECT_EQ(window->state().options.categoryFilter[8], 0);
+    EXPECT_EQ(settings.read("Data", "Terrains8"), "0");
 }
 
 TEST_F(Batch, EmptyResultListSavesOneLineEnd) {

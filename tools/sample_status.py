@@ -1,0 +1,130 @@
+"""The fleet status file of the sample cycle, StatusPPV<cycle>.txt (synthetic).
+
+An invented airline based in Paris documents the aerodromes it uses: its
+medium-haul network (A220, A318 to A321) over Europe, North Africa and the
+Middle East, its long-haul network (A330, A350, B777, B777F, B787) over the
+world, and the en-route alternates of its twin-engine long-haul flights.
+Which aerodromes, statuses and marks is decided from facts of the aerodrome
+file (type, airline traffic tier, longest paved runway, elevation, position)
+and from a fixed draw per aerodrome, so every run writes the same file.
+
+One line per aerodrome, in ICAO order:
+    <ICAO>|<IATA or --->[(*)]|ST<fleet>-<code>...|PPV<n>[|RECOB|RECOC][|O2][|ETOY]
+    [|OP][|P5][|CI<nm>][|oFFRimark<text>][|REM<text>]
+The status code is 0 emergency only, 1 adequate, 2 alternate, 3 destination,
+R destination under RCF, E alternate under ERA, X (A220 only) no status given.
+"""
+
+MEDIUM_HAUL = ("220", "318", "319", "320", "321")
+LONG_HAUL = ("330", "350", "772", "773", "77F", "787")
+# Longest paved runway, metres, that each fleet needs for a status.
+MIN_RUNWAY_M = {"220": 1800, "318": 1800, "319": 1800, "320": 1900, "321": 2200,
+                "330": 2500, "350": 2500, "772": 2600, "773": 3000, "77F": 3000, "787": 2500}
+RANK = {"0": 0, "1": 1, "2": 2, "E": 2, "3": 3, "R": 3}
+
+REMARKS = (
+    "Relief : approche à vue interdite de nuit.",
+    "Piste contaminée fréquente l'hiver : consulter le NOTAM.£Freinage médiocre signalé.",
+    "Oiseaux nombreux au printemps.",
+    "Carburant disponible sur préavis de 24 h.",
+    "Couvre-feu 23h00 - 06h00 locales.",
+    "Cisaillement de vent possible en finale par vent d'ouest.",
+)
+OFF_REMARKS = (
+    "Escale sans assistance technique compagnie",
+    "Stationnement éloigné, prévoir bus",
+    "Dégivrage limité à deux postes",
+)
+
+
+def in_medium_haul_area(lat, lon):
+    """Europe, North Africa and the Middle East, roughly."""
+    return 20.0 <= lat <= 72.0 and -25.0 <= lon <= 45.0
+
+
+def fleet_statuses(f, draw):
+    """Status code per fleet for one aerodrome's facts; empty when undocumented."""
+    icao, tier, paved = f["icao"], f["tier"], f["paved_m"]
+    if f["type"] not in ("C", "B", "J") or paved < MIN_RUNWAY_M["220"]:
+        return {}
+    statuses = {}
+    medium = in_medium_haul_area(f["lat"], f["lon"])
+    if medium and tier in ("major", "large", "regional"):
+        for fleet in MEDIUM_HAUL:
+            if paved < MIN_RUNWAY_M[fleet]:
+                continue
+            x = draw(icao, "ST" + fleet)
+            if fleet == "318" and x < 0.5:
+                continue  # a small fleet on part of the network
+            if fleet == "220" and tier == "regional" and x < 0.3:
+                statuses[fleet] = "X"
+            elif tier in ("major", "large"):
+                statuses[fleet] = "R" if x < 0.08 else "2" if x > 0.9 else "3"
+            else:
+                statuses[fleet] = "E" if x < 0.2 else "1" if x > 0.85 else "2"
+    if tier in ("major", "large"):
+        for fleet in LONG_HAUL:
+            if paved < MIN_RUNWAY_M[fleet]:
+                continue
+            x = draw(icao, "ST" + fleet)
+            if fleet == "77F" and x > 0.3:
+                continue  # freighters serve a few hubs
+            if tier == "major" or x < 0.35:
+                statuses[fleet] = "R" if x < 0.05 else "3"
+            else:
+                statuses[fleet] = "E" if x < 0.6 else "2"
+    elif not medium and paved >= 2400 and draw(icao, "etops") < 0.15:
+        # an en-route alternate of the long-haul twins
+        for fleet in ("330", "350", "772", "773", "787"):
+            if paved >= MIN_RUNWAY_M[fleet]:
+                statuses[fleet] = "0" if draw(icao, "ST" + fleet) < 0.25 else "1"
+    return statuses
+
+
+def status_line(f, draw):
+    """The record of one aerodrome, or None when the airline does not document it."""
+    statuses = fleet_statuses(f, draw)
+    if not statuses:
+        return None
+    icao = f["icao"]
+    best = max(RANK.get(code, 0) for code in statuses.values())
+    destination = best == 3
+    en_route = not in_medium_haul_area(f["lat"], f["lon"]) and best <= 1
+    line = "%s|%s" % (icao, f["iata"] or "---")
+    if destination and draw(icao, "star") < 0.08:
+        line += "(*)"
+    fleets = MEDIUM_HAUL + LONG_HAUL
+    line += "".join("|ST%s-%s" % (fleet, statuses[fleet]) for fleet in fleets if fleet in statuses)
+    level = best
+    if destination and f["tier"] == "major" and draw(icao, "ppv") < 0.5:
+        level = 4  # destination with crew overnight stay
+    line += "|PPV%d" % level
+    if destination:
+        line += "|RECOC" if f["elev"] >= 5000 or draw(icao, "reco") < 0.05 else "|RECOB"
+    if f["elev"] >= 6000 or (destination and draw(icao, "o2") < 0.03):
+        line += "|O2"
+    if en_route:
+        line += "|ETOY"
+    if destination or draw(icao, "op") < 0.5:
+        line += "|OP"
+    if best >= 2:
+        line += "|P5"
+    if destination:
+        line += "|CI%d" % (50, 100, 100, 150, 200)[int(draw(icao, "ci") * 5)]
+    if draw(icao, "off") < 0.03:
+        line += "|oFFRimark" + OFF_REMARKS[int(draw(icao, "offtext") * len(OFF_REMARKS))]
+    if draw(icao, "rem") < 0.06:
+        line += "|REM" + REMARKS[int(draw(icao, "remtext") * len(REMARKS))]
+    return line
+
+
+def status_lines(facts, draw):
+    """The lines of the file, in ICAO order; `facts` maps each code to its aerodrome facts
+    (icao, iata, type, tier, paved_m, elev, lat, lon) and `draw(*texts)` gives a fixed
+    number in [0, 1) for the texts."""
+    lines = []
+    for icao in sorted(facts):
+        line = status_line(facts[icao], draw)
+        if line is not None:
+            lines.append(line)
+    return lines
