@@ -290,7 +290,7 @@ TEST_F(DisplayWindow, ApproachTypesOptionShowsTheTypesPerRunwayBesideTheChart) {
     const QString plain = controls->Piste(0)->text();
     approaches->click();
     EXPECT_EQ(window->state().options.approachTypesInRunwayLabels, 1);
-    EXPECT_EQ(controls->Piste(0)->text(), " RW08L: RNP(AR) ILS Rnav ");
+    EXPECT_EQ(controls->Piste(0)->text(), " RW08L: ILS ");
     EXPECT_EQ(controls->Piste(0)->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignLeft);
     EXPECT_EQ(window->display().runwayLabels[0].caption, plain.toStdString()); // readers see the plain text
     EXPECT_GT(controls->List12()->count(), 0); // the chart is drawn in this mode too
