@@ -1,5 +1,9 @@
 #include "mainwindow/MainWindow.h"
 
+#include "aerodromeinfo/ui/ChartFicheButton.h"
+#include "aerodromeinfo/ui/EditBoxClicks.h"
+#include "aerodromeinfo/ui/EgpwsPanel.h"
+#include "aerodromeinfo/ui/MinimaPanel.h"
 #include "aerodromes/AerodromeLists.h"
 #include "aerodromes/AerodromeSelection.h"
 #include "aerodromes/PositionCache.h"
@@ -167,6 +171,7 @@ void MainWindow::buildControls() {
     });
     buildMenuCommands();
     buildSmallHandlers();
+    buildAerodromeTools();
     for (int i : controls_->indexes(QStringLiteral("Label2"))) {
         controls_->Label2(i)->installEventFilter(this);
     }
@@ -235,7 +240,8 @@ void MainWindow::showSelection(const Selection& selection, const char* listUsed)
         list->setCurrentItem(items.front());
     }
     AffTerrain();
-    // The chart-fiche check and the role notes marker follow here with their subsystems.
+    fiche_->check();
+    // The role notes marker follows here with its subsystem.
     cycles_->MajInfoCycle();
 }
 
@@ -250,6 +256,19 @@ ChartOptions chartOptionsOf(const SessionState& state) {
 }
 
 } // namespace
+
+void MainWindow::buildAerodromeTools() {
+    minima_ = new MinimaPanel(*controls_, state_, minimaFiles_, this);
+    // The runway's point file in dimensions mode comes with the KML exports.
+    EgpwsPanel::Hooks hooks;
+    hooks.display = [this]() -> const AerodromeDisplay& { return display_; };
+    hooks.redrawChart = [this](const AerodromeDisplay& marked) { chartView_->draw(marked, chartOptionsOf(state_)); };
+    hooks.aerodromes = [this]() -> const AerodromeIndex& { return aerodromes(); };
+    egpws_ = new EgpwsPanel(*controls_, state_, dialogs_, std::move(hooks), this);
+    fiche_ = new ChartFicheButton(*controls_, state_, clock_, dialogs_, this);
+    // A click on a landing-distance box runs the landing-distance check of the runway lengths.
+    new EditBoxClicks(*controls_, this);
+}
 
 void MainWindow::AffTerrain() {
     DisplayInputs inputs;
@@ -301,6 +320,7 @@ std::optional<AerodromeDisplay> MainWindow::displayOf(const std::string& icao) {
 
 void MainWindow::closeEvent(QCloseEvent* event) {
     batch_->stopJob(); // a running or paused scan ends with the window
+    egpws_->stop();
     Form_Unload();
     event->accept();
 }

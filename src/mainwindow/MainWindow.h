@@ -3,6 +3,7 @@
 // commands, and shows the aerodrome chosen. The start-up and the exit run in startup/ui; the
 // controls are found by their object names; the state they show lives in SessionState.
 #include "aerodromeinfo/AerodromeDisplay.h"
+#include "aerodromeinfo/Minima.h"
 #include "aerodromeinfo/ui/AerodromePanel.h"
 #include "aerodromes/CycleFiles.h"
 #include "common/Clock.h"
@@ -21,6 +22,9 @@
 namespace orb {
 
 class AbbreviationsWindow;
+class ChartFicheButton;
+class EgpwsPanel;
+class MinimaPanel;
 class AnimationTimers;
 class GreetingBannerWidget;
 class RunwayChartView;
@@ -98,6 +102,9 @@ public:
     WebPanel* webPanel() const { return web_; }
     RunwayChartView* chartView() const { return chartView_; }
     AerodromePanel* aerodromePanel() const { return panel_; }
+    MinimaPanel* minimaPanel() const { return minima_; }
+    EgpwsPanel* egpwsPanel() const { return egpws_; }
+    ChartFicheButton* ficheButton() const { return fiche_; }
 
     MainControlsWidget* controls() const { return controls_; }
     SearchPanel* searchPanel() const { return search_; }
@@ -121,6 +128,8 @@ private:
     void buildControls();
     void buildMenuCommands();
     void buildSmallHandlers();
+    // The minima panel, the EGPWS check, the fiche label and the edit-box clicks.
+    void buildAerodromeTools();
     // A selection first closes the pinned sub-menu and the thumbnail panel.
     void closeSubMenuForSelection();
     void startChartViewer(int index);
@@ -152,6 +161,10 @@ private:
     SessionState state_;
     AerodromeDisplay display_;
     ZoneDatabaseDaylightSaving daylightSaving_;
+    MinimaFiles minimaFiles_;
+    MinimaPanel* minima_ = nullptr;
+    EgpwsPanel* egpws_ = nullptr;
+    ChartFicheButton* fiche_ = nullptr;
     AerodromePanel* panel_ = nullptr;
     CycleFiles cycleFiles_;
     bool unloaded_ = false;

@@ -3,6 +3,8 @@
 // small handlers that only show, hide or forward (wired by buildSmallHandlers).
 #include "mainwindow/MainWindow.h"
 
+#include "aerodromeinfo/ui/ChartFicheButton.h"
+#include "aerodromeinfo/ui/EgpwsPanel.h"
 #include "aerodromeinfo/ui/PanelListClicks.h"
 #include "batchscans/ui/BatchToolsPanel.h"
 #include "cycles/ui/CyclePanel.h"
@@ -107,6 +109,8 @@ void MainWindow::buildMenuCommands() {
         }
         return true;
     });
+    add({83}, true, [this](int) { return egpws_->Btn83_Click(); });
+    add({59}, true, [this](int) { return fiche_->click(); });
     add({60}, true, [this](int) {
         state_.options.approachTypesInRunwayLabels = state_.options.approachTypesInRunwayLabels == 0 ? 1 : 0;
         if (auto* box = controls_->control<QCheckBox>(QStringLiteral("Check4"))) {
@@ -379,10 +383,11 @@ void MainWindow::Label2_Click(int index) {
         }
         controls_->Fraregrou(27)->hide();
         break;
+    case 41: egpws_->checkShownAerodrome(); break;
     case 15: web_->showAddress(companyInfoPageUrl(settings_)); break; // the company-information page
     default:
         // 4 and 5 (sun panel), 14, 31 and 36 (fleet KML files), 27 (runway lengths), 40
-        // (performance file) and 41 (EGPWS check) are run by their subsystems.
+        // (performance file) are run by their subsystems.
         break;
     }
 }

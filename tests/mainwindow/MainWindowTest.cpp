@@ -108,7 +108,7 @@ TEST(MainWindow, SettingsAndCompanyCommandsReachTheControls) {
     EXPECT_EQ(controls->TextLR()->text(), "2100");
     EXPECT_TRUE(controls->Check(15)->isChecked());
     EXPECT_FALSE(controls->Btn(42)->isHidden()); // company commands (in a panel shown on demand)
-    EXPECT_FALSE(controls->Btn(59)->isHidden());
+    EXPECT_TRUE(controls->Btn(59)->isHidden()); // no company fiche for the aerodrome shown
     EXPECT_TRUE(controls->Btn(47)->isHidden()); // no decoder configured
     EXPECT_TRUE(controls->Btn(83)->isHidden()); // no EGPWS.csv
     EXPECT_EQ(MainControlsWidget::foreColor(controls->Label1()), fromWindowsColor(33023)); // a category left out

@@ -158,6 +158,13 @@ void AerodromePanel::FraMSA_Click() {
 }
 
 void AerodromePanel::paint(const AerodromeDisplay& display) {
+    // The pop-ups of the previous display close: sun options, minima, IGO34 remark.
+    for (QWidget* popup : {static_cast<QWidget*>(controls_.Fraregrou(3)), static_cast<QWidget*>(controls_.Fraregrou(4)),
+                           controls_.element(QStringLiteral("Text2"), 4)}) {
+        if (popup) {
+            popup->hide();
+        }
+    }
     paintHeader(display);
     paintRunways(display);
     paintEmptiedLists(display);

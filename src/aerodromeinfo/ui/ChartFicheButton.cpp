@@ -1,0 +1,87 @@
+#include "aerodromeinfo/ui/ChartFicheButton.h"
+
+#include "mainwindow/MainControlsWidget.h"
+#include "platform/Colors.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QUrl>
+
+namespace orb {
+namespace {
+
+constexpr int kDesignBack = 0x400000; // dark blue
+constexpr int kStaleBack = 255;       // red
+constexpr int kWhite = 0xFFFFFF;
+constexpr int kGreen = 0xFF00;
+constexpr int kCyan = 0xFFFF00;
+
+QString q(const std::string& s) {
+    return QString::fromStdString(s);
+}
+
+} // namespace
+
+ChartFicheButton::ChartFicheButton(MainControlsWidget& controls, const SessionState& state,
+                                   const Clock& clock, Dialogs& dialogs, QObject* parent)
+    : QObject(parent), controls_(controls), state_(state), clock_(clock), dialogs_(dialogs),
+      openFile_([](const QString& path) { QDesktopServices::openUrl(QUrl::fromLocalFile(path)); }) {}
+
+void ChartFicheButton::check() {
+    QLabel* button = controls_.Btn(59);
+    button->hide();
+    button->setToolTip({});
+    found_.reset();
+    const QLineEdit* folder = controls_.Text2(7);
+    const std::string documents = folder ? folder->text().trimmed().toStdString() : std::string();
+    if (documents.empty()) {
+        return;
+    }
+    const auto today = std::chrono::floor<std::chrono::days>(clock_.now());
+    found_ = finder_.find(documents, state_.shownIcao, std::chrono::sys_days{today.time_since_epoch()});
+    if (!found_) {
+        return;
+    }
+    foundFor_ = state_.shownIcao;
+    button->show();
+    button->setToolTip(q(found_->exportName));
+    switch (found_->freshness) {
+    case FicheFreshness::Stale:
+        MainControlsWidget::setBackColor(button, kStaleBack);
+        MainControlsWidget::setForeColor(button, kWhite);
+        break;
+    case FicheFreshness::Recent:
+        MainControlsWidget::setBackColor(button, kDesignBack);
+        MainControlsWidget::setForeColor(button, kGreen);
+        break;
+    case FicheFreshness::Current:
+        MainControlsWidget::setBackColor(button, kDesignBack);
+        MainControlsWidget::setForeColor(button, kCyan);
+        break;
+    }
+}
+
+bool ChartFicheButton::click() {
+    QLabel* button = controls_.Btn(59);
+    if (!found_ || foundFor_ != state_.shownIcao) {
+        button->hide();
+        return false;
+    }
+    if (MainControlsWidget::backColor(button) == fromWindowsColor(kStaleBack) &&
+        !dialogs_.question(
+            QStringLiteral("Sharepoint !"),
+            QStringLiteral("Vos fiches sont trop anciennes, elles ne sont plus synchronisées avec notre "
+                           "sharepoint. Il faudra se mettre à jour et faire gaffe en attendant. Ouvrir "
+                           "malgré tout ???"))) {
+        return false;
+    }
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    button->hide();
+    QCoreApplication::processEvents();
+    openFile_(q(found_->pdf.string()));
+    QCoreApplication::processEvents();
+    QApplication::restoreOverrideCursor();
+    return true;
+}
+
+} // namespace orb

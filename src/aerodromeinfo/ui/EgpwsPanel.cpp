@@ -1,0 +1,131 @@
+#include "aerodromeinfo/ui/EgpwsPanel.h"
+
+#include "common/AtomicFile.h"
+#include "common/DataFiles.h"
+#include "common/VbText.h"
+#include "common/Windows1252.h"
+#include "mainwindow/MainControlsWidget.h"
+#include "platform/Colors.h"
+
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QUrl>
+
+namespace orb {
+namespace {
+
+QString q(const std::string& s) {
+    return QString::fromStdString(s);
+}
+
+} // namespace
+
+EgpwsPanel::EgpwsPanel(MainControlsWidget& controls, const SessionState& state, Dialogs& dialogs, Hooks hooks,
+                       QObject* parent)
+    : QObject(parent), controls_(controls), state_(state), dialogs_(dialogs), hooks_(std::move(hooks)),
+      openFile_([](const QString& path) { QDesktopServices::openUrl(QUrl::fromLocalFile(path)); }) {}
+
+const RaasRunways* EgpwsPanel::raas() {
+    return raasFile_.get(resolveDataFile(state_.dataFolder, kEgpwsFile),
+                         [](std::string_view bytes) { return RaasRunways::parse(decodeWindows1252(bytes)); });
+}
+
+std::optional<int> EgpwsPanel::levelOf(const std::string& icao) {
+    const StatusLevels* levels =
+        statusFile_.get(resolveDataFile(state_.dataFolder, statusFileName(state_.currentCycle)),
+                        [](std::string_view bytes) { return StatusLevels::parse(decodeWindows1252(bytes)); });
+    return levels ? levels->levelOf(icao) : std::nullopt;
+}
+
+void EgpwsPanel::checkShownAerodrome() {
+    const RaasRunways* known = raas();
+    if (!known) {
+        dialogs_.information(QStringLiteral("EGPWS"),
+                             QStringLiteral("Le fichier EGPWS.csv est absent ou illisible."));
+        return;
+    }
+    const AerodromeDisplay& shown = hooks_.display();
+    const EgpwsCheck check =
+        checkEgpws(shown.header.icao, levelOf(shown.header.icao), shown.runways, *known, true);
+
+    // The runways take their mark as surface, in the data labels and on the chart.
+    AerodromeDisplay marked = shown;
+    for (std::size_t i = 0; i < check.marks.size(); ++i) {
+        marked.runways[i].surface = check.marks[i];
+        marked.runways[i].runwayData = markedRunwayData(marked.runways[i].runwayData, check.marks[i]);
+        if (i < marked.runwayLabels.size()) {
+            marked.runwayLabels[i].sdText = markedRunwayData(marked.runwayLabels[i].sdText, check.marks[i]);
+        }
+        QLabel* sd = controls_.SD(static_cast<int>(i));
+        if (sd && !sd->text().trimmed().isEmpty()) {
+            sd->setText(q(markedRunwayData(sd->text().toStdString(), check.marks[i])));
+        }
+    }
+    hooks_.redrawChart(marked);
+
+    if (check.report.empty()) {
+        return;
+    }
+    controls_.RES(0)->setPlainText(QStringLiteral("Whoop whoop Pull Up !"));
+    QPlainTextEdit* result = controls_.RES(1);
+    result->setPlainText(q(check.report).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    QPalette palette = result->palette();
+    palette.setColor(QPalette::Text, fromWindowsColor(0x80FF));
+    result->setPalette(palette);
+    controls_.Fraregrou(23)->show();
+    controls_.Fraregrou(23)->raise();
+    controls_.Frame24(1)->hide();
+}
+
+bool EgpwsPanel::Btn83_Click() {
+    QLabel* button = controls_.Btn(83);
+    if (runner_.running()) {
+        stopRequested_ = true;
+        return false;
+    }
+    const RaasRunways* known = raas();
+    if (!known) {
+        dialogs_.information(QStringLiteral("EGPWS"),
+                             QStringLiteral("Le fichier EGPWS.csv est absent ou illisible."));
+        return true;
+    }
+    // Copies: the window runs events during the batch, and a cycle switch or a new file then must
+    // not pull the data from under it.
+    const RaasRunways raasCopy = *known;
+    const AerodromeIndex aerodromes = hooks_.aerodromes();
+    stopRequested_ = false;
+    button->setText(QStringLiteral("Stop"));
+    std::vector<std::string> codes;
+    for (const std::string& entry : state_.lists.icaoCodes) {
+        codes.push_back(entry.substr(0, entry.find(' ')));
+    }
+    const std::optional<std::string> report = egpwsBatchReport(
+        codes, aerodromes, raasCopy, [this](const std::string& icao) { return levelOf(icao); }, runner_,
+        *this);
+    button->setText(QStringLiteral("EGPWS"));
+    if (!report) {
+        return true; // stopped: nothing written, the previous report stays
+    }
+    const std::filesystem::path file =
+        dataFilePath(state_.dataFolder, egpwsReportFileName(state_.currentCycle));
+    std::string error;
+    if (!writeFileAtomically(file, encodeWindows1252(*report), &error)) {
+        dialogs_.information(
+            QStringLiteral("EGPWS"),
+            QStringLiteral("Le rapport %1 n'a pas pu être écrit : %2").arg(q(file.string()), q(error)));
+        return true;
+    }
+    openFile_(q(file.string()));
+    return true;
+}
+
+void EgpwsPanel::progress(int) {
+    QCoreApplication::processEvents();
+}
+
+bool EgpwsPanel::stopRequested() {
+    QCoreApplication::processEvents();
+    return stopRequested_;
+}
+
+} // namespace orb

@@ -1,0 +1,65 @@
+#pragma once
+// The EGPWS/RAAS runway check from the window: the label Label2(41) checks the aerodrome shown
+// (result in the panel Fraregrou(23), runway data labels and chart marked GREEN or RED), and the
+// menu label Btn(83) runs the check over the aerodrome list into ResultatDeltaEGPWS<cycle>.txt,
+// a second click stopping it.
+#include "aerodromeinfo/AerodromeDisplay.h"
+#include "aerodromeinfo/EgpwsCheck.h"
+#include "common/FileCache.h"
+#include "common/JobRunner.h"
+#include "fleetstatus/StatusLevels.h"
+#include "platform/Dialogs.h"
+#include "session/SessionState.h"
+
+#include <QObject>
+#include <QString>
+
+#include <functional>
+
+namespace orb {
+
+class MainControlsWidget;
+
+class EgpwsPanel : public QObject, public ProgressSink {
+    Q_OBJECT
+  public:
+    struct Hooks {
+        std::function<const AerodromeDisplay&()> display;         // the aerodrome shown
+        std::function<void(const AerodromeDisplay&)> redrawChart; // the chart of a marked copy
+        std::function<const AerodromeIndex&()> aerodromes;        // the current cycle's file
+    };
+    EgpwsPanel(MainControlsWidget& controls, const SessionState& state, Dialogs& dialogs, Hooks hooks,
+               QObject* parent = nullptr);
+
+    // Label2(41): the check of the aerodrome shown.
+    void checkShownAerodrome();
+    // Btn(83): starts the batch, or asks the running one to stop. False when the click only asked
+    // to stop (the menu's common step does not follow).
+    bool Btn83_Click();
+    // Stops a running batch (the window closes); it writes nothing.
+    void stop() { stopRequested_ = true; }
+    bool running() const { return runner_.running(); }
+    // How the written report is handed to the desktop (tests replace it).
+    void setFileOpener(std::function<void(const QString&)> opener) { openFile_ = std::move(opener); }
+
+    // ProgressSink
+    void progress(int percent) override;
+    bool stopRequested() override;
+    void waitWhilePaused() override {}
+
+  private:
+    const RaasRunways* raas();
+    std::optional<int> levelOf(const std::string& icao);
+
+    MainControlsWidget& controls_;
+    const SessionState& state_;
+    Dialogs& dialogs_;
+    Hooks hooks_;
+    std::function<void(const QString&)> openFile_;
+    FileCache<RaasRunways> raasFile_;
+    FileCache<StatusLevels> statusFile_;
+    JobRunner runner_;
+    bool stopRequested_ = false;
+};
+
+} // namespace orb

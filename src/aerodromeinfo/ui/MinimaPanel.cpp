@@ -1,0 +1,153 @@
+#include "aerodromeinfo/ui/MinimaPanel.h"
+
+#include "mainwindow/MainControlsWidget.h"
+
+#include <QEvent>
+#include <QMouseEvent>
+#include <QRegularExpression>
+
+namespace orb {
+namespace {
+
+QString q(const std::string& s) {
+    return QString::fromStdString(s);
+}
+
+QListWidget* titleList(const MainControlsWidget& controls) {
+    return controls.element<QListWidget>(QStringLiteral("List25"), 2);
+}
+
+QLabel* box(const MainControlsWidget& controls, int i) {
+    return controls.element<QLabel>(QStringLiteral("LabBox"), i);
+}
+
+} // namespace
+
+MinimaPanel::MinimaPanel(MainControlsWidget& controls, const SessionState& state, MinimaFiles& files,
+                         QObject* parent)
+    : QObject(parent), controls_(controls), state_(state), files_(files) {
+    for (int i : controls_.indexes(QStringLiteral("Piste"))) {
+        controls_.Piste(i)->installEventFilter(this);
+    }
+    if (QWidget* lines = controls_.element(QStringLiteral("List25"), 3)) {
+        lines->hide(); // the whole lines are kept here, not shown
+    }
+    if (QRadioButton* categoryC = controls_.Option2(5)) {
+        categoryC->setChecked(true);
+    }
+    for (int i : {5, 6}) {
+        if (QRadioButton* option = controls_.Option2(i)) {
+            connect(option, &QRadioButton::clicked, this, [this, i] { Option2_Click(i); });
+        }
+    }
+    if (QListWidget* titles = titleList(controls_)) {
+        connect(titles, &QListWidget::itemClicked, this, [this] { List25_Click(2); });
+    }
+    box(controls_, 5)->setText(QStringLiteral(" -"));
+    box(controls_, 7)->setText(QStringLiteral("ft"));
+    QFont company = box(controls_, 3)->font();
+    company.setBold(true);
+    company.setPointSizeF(9.75);
+    box(controls_, 3)->setFont(company);
+}
+
+bool MinimaPanel::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseButtonRelease &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+        for (int i : controls_.indexes(QStringLiteral("Piste"))) {
+            if (watched == controls_.Piste(i)) {
+                Piste_Click(i);
+                break;
+            }
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void MinimaPanel::Piste_Click(int index) {
+    QLabel* runway = controls_.Piste(index);
+    const QString tag = runway ? runway->property("tag").toString() : QString();
+    if (tag.isEmpty()) {
+        return;
+    }
+    if (state_.options.approachTypesInRunwayLabels == 0) {
+        const QString name = runway->text().left(5).trimmed();
+        static const QRegularExpression runwayName(QStringLiteral("^RW[0-9]{2}[LCR]?$"));
+        if (runwayName.match(name).hasMatch()) {
+            emit runwayPointRequested(name, tag.left(9), tag.right(10));
+        }
+        return;
+    }
+    const std::string designator = runwayOfApproachCaption(runway->text().toStdString());
+    if (!designator.empty()) {
+        AffMinima(designator);
+    }
+}
+
+void MinimaPanel::AffMinima(const std::string& runway) {
+    controls_.Label2(35)->setText(q("Cycle:" + state_.currentCycle));
+    const char category = controls_.Option2(6) && controls_.Option2(6)->isChecked() ? 'D' : 'C';
+    QListWidget* titles = titleList(controls_);
+    titles->clear();
+    lines_.clear();
+    QLabel* heading = controls_.Label2(9);
+    heading->setProperty("tag", q(runway));
+    const MinimaIndex* index = files_.index(state_.dataFolder, state_.currentCycle, category);
+    if (index) {
+        heading->setText(q(state_.shownIcao + " RWY : " + runway));
+        for (const MinimaLine* line : runwayMinima(*index, state_.shownIcao, runway)) {
+            titles->addItem(q(line->field(3)));
+            lines_.push_back(*line);
+        }
+    } else {
+        heading->setText(
+            QStringLiteral("Fichier absent : %1").arg(q(minimaFileName(state_.currentCycle, category))));
+    }
+    QWidget* panel = controls_.Fraregrou(4);
+    panel->show();
+    panel->raise();
+    if (titles->count() > 0) {
+        titles->setCurrentRow(0);
+        showLine(0);
+    } else {
+        showLine(-1);
+    }
+}
+
+void MinimaPanel::Option2_Click(int index) {
+    if (index != 5 && index != 6) {
+        return;
+    }
+    const int chosen = titleList(controls_)->currentRow();
+    AffMinima(controls_.Label2(9)->property("tag").toString().toStdString());
+    QListWidget* titles = titleList(controls_);
+    if (chosen > -1 && chosen < titles->count()) {
+        titles->setCurrentRow(chosen);
+        showLine(chosen);
+    }
+}
+
+void MinimaPanel::List25_Click(int index) {
+    if (index == 2) {
+        showLine(titleList(controls_)->currentRow());
+    }
+}
+
+void MinimaPanel::showLine(int row) {
+    QLabel* company = box(controls_, 3);
+    if (row < 0 || static_cast<std::size_t>(row) >= lines_.size()) {
+        for (int i : {0, 1, 2, 3, 4, 6}) {
+            box(controls_, i)->clear();
+        }
+        return;
+    }
+    const MinimaBoxes boxes = minimaBoxes(lines_[static_cast<std::size_t>(row)]);
+    for (int i : {0, 1, 2, 3, 4, 6}) {
+        box(controls_, i)->setText(q(boxes.captions[static_cast<std::size_t>(i)]));
+    }
+    QFont font = company->font();
+    font.setUnderline(boxes.emphasis);
+    company->setFont(font);
+}
+
+} // namespace orb
