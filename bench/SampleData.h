@@ -3,10 +3,14 @@
 // with a message rather than timing empty work.
 #include "aerodromes/AerodromeFile.h"
 #include "aerodromes/NavaidFile.h"
+#include "common/TextFile.h"
+#include "common/Windows1252.h"
 
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
+#include <string>
+#include <string_view>
 
 namespace orb::bench {
 
@@ -27,6 +31,16 @@ inline const AerodromeIndex& sampleAerodromes() {
 inline const NavaidIndex& sampleNavaids() {
     static const NavaidIndex index = NavaidIndex::load(kSampleDir / "Navaids2612.txt");
     return index;
+}
+
+// A text file of the sample, decoded from Windows-1252.
+inline std::string sampleText(std::string_view name) {
+    const auto bytes = readFileBytes(kSampleDir / std::string(name));
+    if (!bytes || bytes->empty()) {
+        std::cerr << "sample file missing or empty: " << name << "\n";
+        std::exit(1);
+    }
+    return decodeWindows1252(*bytes);
 }
 
 } // namespace orb::bench

@@ -10,11 +10,16 @@ navaid-file layouts described in tools/APT_FORMAT_NOTES.md:
     data/sample/Navaids<cycle>.txt   one line per navaid
     data/sample/StatusPPV<cycle>.txt the fleet status of the aerodromes an invented
                                      airline documents (tools/sample_status.py)
+    data/sample/MINIMA<cycle>-C-.txt the airline's approach minima, categories C and D
+    data/sample/MINIMA<cycle>-D-.txt (tools/sample_minima.py)
+    data/sample/EGPWS.csv            the runways an invented EGPWS database knows
+                                     (tools/sample_egpws.py)
 
 What the sources lack (ILS, MSA, procedures, pavement strength, H24 marks,
-record weights) is synthesised.  Every synthetic choice is drawn from a
-SHA-256 of fixed texts (aerodrome code, runway, purpose), never from a random
-generator, so two runs on the same sources give byte-identical files.
+record weights, and the whole of the status, minima and RAAS files) is
+synthesised.  Every synthetic choice is drawn from a SHA-256 of fixed texts
+(aerodrome code, runway, purpose), never from a random generator, so two runs
+on the same sources give byte-identical files.
 
 Standard library only.  Usage:
     python3 tools/make_sample_data.py [--source DIR] [--out DIR] [--cycle YYNN]
@@ -29,6 +34,9 @@ import os
 import re
 import unicodedata
 
+import sample_egpws
+import sample_minima
+import sample_records
 import sample_status
 
 CYCLE = "2612"
@@ -1240,9 +1248,11 @@ def header_lines(cycle, count):
 # ---------------------------------------------------------------------------
 
 
-def write_text(path, lines):
-    """Windows-1252, CR LF after every line, written whole then renamed."""
-    data = "".join(line + "\r\n" for line in lines).encode("cp1252")
+def write_text(path, lines, last_line_end=True):
+    """Windows-1252, CR LF after every line (but the last when last_line_end is
+    false), written whole then renamed."""
+    data = "\r\n".join(lines) + ("\r\n" if last_line_end and lines else "")
+    data = data.encode("cp1252")
     tmp = path + ".tmp"
     with open(tmp, "wb") as f:
         f.write(data)
@@ -1283,6 +1293,18 @@ def generate(source, out_dir, cycle):
     report = ["%s: %d records, %d bytes" % (apt_path, len(records), apt_size),
               "%s: %d navaids, %d bytes" % (nav_path, len(nav_lines), nav_size),
               "%s: %d aerodromes, %d bytes" % (status_path, len(status), status_size)]
+
+    facts = [sample_records.record_facts(rec) for rec in records]
+    documented = {line[:4] for line in status}
+    for category in ("C", "D"):
+        minima = sample_minima.minima_lines(facts, documented, category, cycle, stable_fraction)
+        path = os.path.join(out_dir, "MINIMA%s-%s-.txt" % (cycle, category))
+        size = write_text(path, minima)
+        report.append("%s: %d lines, %d bytes" % (path, len(minima) - 1, size))
+    egpws = sample_egpws.egpws_lines(facts, documented, stable_fraction)
+    egpws_path = os.path.join(out_dir, "EGPWS.csv")
+    egpws_size = write_text(egpws_path, egpws, last_line_end=False)
+    report.append("%s: %d lines, %d bytes" % (egpws_path, len(egpws) - 1, egpws_size))
     report += ["  %-55s %d" % (key, builder.stats[key]) for key in sorted(builder.stats)]
     return report
 

@@ -14,6 +14,9 @@ import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import make_sample_data as gen  # noqa: E402
+import sample_egpws  # noqa: E402
+import sample_minima  # noqa: E402
+import sample_records  # noqa: E402
 import sample_status  # noqa: E402
 
 
@@ -38,6 +41,23 @@ def tag_value(line, tag, end_tag=None, width=None):
     if width is not None:
         return line[start:start + width]
     return line[start:line.find(end_tag, start)]
+
+
+SAMPLE_DIR = os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__))), "data", "sample")
+
+
+def read_minima(path):
+    """The header and the split lines of a minima file; every line ends with CR LF."""
+    with open(path, "rb") as f:
+        raw = f.read()
+    text = raw.decode("cp1252")
+    assert raw.count(b"\n") == raw.count(b"\r\n") and text.endswith("\r\n"), path
+    lines = text.split("\r\n")[:-1]
+    return lines[0], [l.split("|") for l in lines[1:]]
+
+
+MINIMA_FIELDS = (r"^[A-Z0-9]{4}$", r"^\d\d[LCR]?$", r"^(ILS|ILS3 CAT1|GLS|RNP AR|RNAV|LOC|VOR/DME|VOR|NDB)$",
+                 r"^[A-Z].* RWY \d\d", r"^\d+$", r"^(R|C)\d+$", r"^[A-Z]", r"^Ft-\d+$")
 
 
 class PositionTest(unittest.TestCase):
@@ -213,8 +233,11 @@ class GeneratedFilesTest(unittest.TestCase):
             self.assertEqual({b for b in raw if b > 127}, {0xB0})
         again = os.path.join(self.tmp.name, "again")
         gen.generate(os.path.join(self.tmp.name, "src"), again, "2612")
-        with open(os.path.join(again, "APT2612.txt"), "rb") as f:
-            self.assertEqual(f.read(), self.raw)
+        for name in ("APT2612.txt", "Navaids2612.txt", "StatusPPV2612.txt", "MINIMA2612-C-.txt",
+                     "MINIMA2612-D-.txt", "EGPWS.csv"):
+            with self.subTest(name), open(os.path.join(again, name), "rb") as f, \
+                    open(os.path.join(self.out, name), "rb") as first:
+                self.assertEqual(f.read(), first.read())
 
     def test_header_and_records(self):
         self.assertIn("Fichier", self.lines[0])
@@ -345,6 +368,44 @@ class GeneratedFilesTest(unittest.TestCase):
         self.assertIn("|ST320-", lines[0])
         self.assertRegex(lines[0], r"\|PPV[34]\|")
 
+    def test_minima_lines_give_each_approach_of_the_documented_aerodrome(self):
+        ap = next(l for l in self.records["LFPG"] if l.startswith("ap"))[2:].split("|")[:-1]
+        names = {"I": "ILS", "R": "RNAV", "D": "VOR/DME", "H": "RNP AR"}
+        files = {}
+        for category in "CD":
+            header, lines = read_minima(os.path.join(self.out, "MINIMA2612-%s-.txt" % category))
+            self.assertIn("NE PAS UTILISER EN VOL", header)
+            self.assertEqual({l[0] for l in lines}, {"LFPG"})  # the only documented aerodrome
+            for entry in ap:
+                with self.subTest(category=category, approach=entry):
+                    runway = entry[1:4].replace("-", "")
+                    self.assertTrue(any(l[1] == runway and l[2] == names[entry[0]] for l in lines))
+            for l in lines:
+                with self.subTest(category=category, line=l[3]):
+                    self.assertIn(l[1], ("08L", "09R", "26R", "27L"))
+                    self.assertEqual(int(l[7][3:]) - int(l[4]), 392)  # altitude = height + elevation
+            files[category] = {(l[1], l[3]): l for l in lines}
+        # category D: the same approaches, less a few, with higher non-precision minima
+        self.assertLessEqual(set(files["D"]), set(files["C"]))
+        for key, d in files["D"].items():
+            c = files["C"][key]
+            with self.subTest(line=key):
+                if c[6] in ("CAT I", "CAT II", "CAT IIIA", "LNAV/VNAV", "RNP 0.3"):
+                    self.assertEqual(d, c)
+                else:
+                    self.assertGreaterEqual(int(d[4]), int(c[4]))
+                    self.assertGreater(int(d[5][1:]), int(c[5][1:]))
+
+    def test_raas_file_lists_the_aerodromes_with_a_long_paved_runway(self):
+        with open(os.path.join(self.out, "EGPWS.csv"), "rb") as f:
+            raw = f.read()
+        lines = raw.decode("cp1252").split("\r\n")
+        self.assertTrue(lines[0].startswith("OACI;"))
+        self.assertFalse(raw.endswith(b"\n"))
+        # gravel, turf and short runways only: CYRB, LF12 and NFNM are not in the database
+        self.assertEqual({l[:4] for l in lines[1:]}, {"LFPG"})
+        self.assertEqual(sorted(d for l in lines[1:] for d in l[5:].split("-")), ["08L", "09R", "26R", "27L"])
+
     def test_navaid_lines(self):
         lines = self.nav_raw.decode("cp1252").split("\r\n")[:-1]
         self.assertEqual([l.split("|")[0] for l in lines], ["CGN", "MT", "OL", "YRB"])  # closed one left out
@@ -418,6 +479,182 @@ class StatusFileTest(unittest.TestCase):
                 self.assertIn(line[:4], codes)
                 self.assertRegex(line, STATUS_LINE)
         self.assertTrue(any(l.startswith("LFPO|ORY|") for l in lines))  # the aerodrome shown first
+
+
+def draws(**values):
+    """A draw that gives values[purpose] for the last text given, else 0.9."""
+    return lambda *parts: values.get(parts[-1].replace(" ", "_"), 0.9)
+
+
+class RaasFileTest(unittest.TestCase):
+    RECORD = sample_records.Record("XXXX", "XXX", 100, [
+        sample_records.Runway("09L", 3000, "ASPHALT", 3),
+        sample_records.Runway("14", 1300, "GRASS", 0),
+        sample_records.Runway("27R", 3000, "ASPHALT / CONCRETE", 1),
+        sample_records.Runway("32", 1300, "GRASS", 0),
+        sample_records.Runway("36", 900, "ASPHALT", 0)], [])
+
+    def test_runways_the_database_knows(self):
+        no_iata = self.RECORD._replace(iata="")
+        grass_only = self.RECORD._replace(runways=self.RECORD.runways[1:2])
+        cases = [  # name, record, documented, draw, expected
+            ("complete, short grass runways included", self.RECORD, set(), draws(), ["09L", "14", "27R", "32"]),
+            ("documented aerodrome left out", self.RECORD, {"XXXX"}, draws(raas=0.01), None),
+            ("left out only when documented", self.RECORD, set(), draws(raas=0.01), ["09L", "14", "32"]),
+            ("one long runway missing", self.RECORD, set(), draws(raas=0.05, raas_runway=0.6), ["09L", "14", "32"]),
+            ("old designator", self.RECORD, set(), draws(raas=0.11, raas_runway=0.0), ["08L", "14", "27R", "32"]),
+            ("neither documented nor served", no_iata, set(), draws(), None),
+            ("documented without IATA code", no_iata, {"XXXX"}, draws(), ["09L", "14", "27R", "32"]),
+            ("no long paved runway", grass_only, {"XXXX"}, draws(), None),
+        ]
+        for name, record, documented, draw, expected in cases:
+            with self.subTest(name):
+                self.assertEqual(sample_egpws.database_runways(record, documented, draw), expected)
+
+    def test_lines_of_an_aerodrome(self):
+        cases = [  # name, runways, draw, lines
+            ("one line", ["09", "27"], draws(), ["XXXX;09-27"]),
+            ("one digit alone on its line", ["03", "21"], draws(one_digit=0.1), ["XXXX;21", "XXXX;3"]),
+            ("a line per runway", ["08L", "08R", "26L", "26R"], draws(raas_lines=0.1),
+             ["XXXX;08L-26R", "XXXX;08R-26L"]),
+            ("01 pairs with 19, 18C with 36C", ["01", "18C", "19", "36C"], draws(raas_lines=0.1),
+             ["XXXX;01-19", "XXXX;18C-36C"]),
+            ("a side keeps two digits", ["04L", "22R"], draws(one_digit=0.1), ["XXXX;04L-22R"]),
+        ]
+        for name, runways, draw, expected in cases:
+            with self.subTest(name):
+                self.assertEqual(sample_egpws.aerodrome_lines("XXXX", runways, draw), expected)
+        self.assertEqual([sample_egpws.old_designator(d) for d in ("01", "10R", "36C")], ["36", "09R", "35C"])
+
+
+class MinimaLinesTest(unittest.TestCase):
+    A = sample_records.Approach
+    RECORD = sample_records.Record("XXXX", "XXX", -11, [
+        sample_records.Runway("09L", 3000, "ASPHALT", 3),
+        sample_records.Runway("09R", 2500, "ASPHALT", 1),
+        sample_records.Runway("27L", 2500, "ASPHALT", 0),
+        sample_records.Runway("27R", 3000, "ASPHALT", 0)],
+        [A("D", "27L", ""), A("I", "09L", ""), A("I", "09R", ""), A("N", "27R", ""), A("R", "09R", ""),
+         A("R", "09R", "Z")])
+
+    def lines(self, category, draw):
+        return [l.split("|") for l in sample_minima.minima_lines([self.RECORD], {"XXXX"}, category, "2612", draw)[1:]]
+
+    def test_lines_in_runway_and_approach_order(self):
+        lines = self.lines("C", draws(company=0.0, cat1=0.5, shared=0.5))
+        self.assertEqual([(l[1], l[2], l[3]) for l in lines], [
+            ("09L", "ILS3 CAT1", "ILS RWY 09L CAT I COMPAGNIE"),
+            ("09L", "ILS", "ILS RWY 09L CAT I"),
+            ("09L", "ILS", "ILS RWY 09L CAT II"),
+            ("09L", "ILS", "ILS RWY 09L CAT IIIA"),
+            ("09R", "ILS3 CAT1", "ILS RWY 09R CAT I COMPAGNIE"),
+            ("09R", "ILS", "ILS RWY 09R CAT I"),
+            ("09R", "RNAV", "RNAV (GNSS) Y RWY 09R LNAV/VNAV"),
+            ("09R", "RNAV", "RNAV (GNSS) Y RWY 09R LNAV"),
+            ("09R", "RNAV", "RNAV (GNSS) Z RWY 09R LNAV/VNAV"),
+            ("09R", "RNAV", "RNAV (GNSS) Z RWY 09R LNAV"),
+            ("09", "VOR/DME", "VOR/DME RWY 09 L/R"),      # flown to both runways 09
+            ("27L", "VOR/DME", "VOR/DME RWY 27L"),
+            ("27R", "NDB", "NDB RWY 27R"),
+            ("27", "VOR/DME", "VOR/DME RWY 27 L/R"),
+        ])
+        for l in lines:
+            with self.subTest(l[3]):
+                for field, pattern in zip(l, MINIMA_FIELDS):
+                    self.assertRegex(field, pattern)
+                altitude = int(l[7][3:])
+                self.assertEqual(altitude - int(l[4]), -11)
+                if l[6] in ("CDFA", "LNAV"):
+                    self.assertEqual(altitude % 10, 0)  # a minimum descent altitude ends in 0
+        self.assertEqual(lines[1][4:], ["200", "R550", "CAT I", "Ft-189"])
+        self.assertEqual(lines[3][4:], ["50", "R200", "CAT IIIA", "Ft-39"])
+        self.assertEqual(lines[12][5][0], "C")  # NDB: a visibility
+
+    def test_category_d_drops_a_few_approaches_and_raises_the_others(self):
+        c = {(l[1], l[3]): l for l in self.lines("C", draws(shared=0.9))}
+        d = {(l[1], l[3]): l for l in self.lines("D", draws(shared=0.9, nod=0.1, catd=0.9))}
+        self.assertEqual(set(c) - set(d), {("27L", "VOR/DME RWY 27L"), ("27R", "NDB RWY 27R")})
+        for key in d:
+            with self.subTest(key[1]):
+                if d[key][6] == "LNAV":  # non-precision: higher
+                    self.assertEqual(int(d[key][4]), int(c[key][4]) + 20)
+                    self.assertGreater(int(d[key][5][1:]), int(c[key][5][1:]))
+                else:
+                    self.assertEqual(d[key], c[key])
+
+
+class BundledMinimaAndRaasTest(unittest.TestCase):
+    """The bundled minima and RAAS files against the bundled aerodrome and status files."""
+
+    @classmethod
+    def setUpClass(cls):
+        cls.runways = {}  # code: {designator: (length m, surface)}
+        with open(os.path.join(SAMPLE_DIR, "APT2612.txt"), encoding="cp1252", newline="") as f:
+            for line in f:
+                if line.startswith("li"):
+                    current = cls.runways.setdefault(line[2:6], {})
+                elif line.startswith("RW"):
+                    surface = line[line.find("revt") + 4:line.find("pcn")]
+                    current[line[2:5].strip()] = (int(line[5:line.find("X")]), surface)
+        with open(os.path.join(SAMPLE_DIR, "StatusPPV2612.txt"), encoding="cp1252", newline="") as f:
+            cls.levels = {l[:4]: int(l[l.find("|PPV") + 4]) for l in f}
+
+    def test_minima_lines_name_runways_of_documented_aerodromes(self):
+        keys = {}
+        for category in "CD":
+            header, lines = read_minima(os.path.join(SAMPLE_DIR, "MINIMA2612-%s-.txt" % category))
+            self.assertTrue(header.startswith("MINIMA CAT " + category))
+            self.assertIn("NE PAS UTILISER EN VOL", header)
+            self.assertNotIn(header[:4], self.runways)
+            shared = 0
+            for l in lines:
+                with self.subTest(category=category, line="|".join(l[:4])):
+                    self.assertEqual(len(l), 8)
+                    for field, pattern in zip(l, MINIMA_FIELDS):
+                        self.assertRegex(field, pattern)
+                    self.assertIn(l[0], self.levels)
+                    runways = self.runways[l[0]]
+                    if l[1] not in runways:  # a number shared by runways L, C or R
+                        self.assertGreaterEqual(len([d for d in runways if d[:2] == l[1] and len(d) == 3]), 2)
+                        shared += 1
+            company = [l for l in lines if "ILS3" in l[2]]
+            self.assertTrue(5 <= len(company) <= 60, len(company))
+            self.assertGreater(shared, 20)
+            keys[category] = [(l[0], l[1], l[3]) for l in lines]
+        self.assertLess(len(keys["D"]), len(keys["C"]))
+        self.assertLessEqual(set(keys["D"]), set(keys["C"]))
+        self.assertIn(("LFPG", "08L", "ILS RWY 08L CAT I"), keys["C"])
+
+    def test_raas_file_has_every_layout_the_check_meets(self):
+        with open(os.path.join(SAMPLE_DIR, "EGPWS.csv"), "rb") as f:
+            raw = f.read()
+        self.assertFalse(raw.endswith(b"\n"))
+        self.assertEqual(raw.count(b"\n"), raw.count(b"\r\n"))
+        lines = raw.decode("cp1252").split("\r\n")
+        self.assertNotIn(lines[0][:4], self.runways)
+        self.assertIn("NE PAS UTILISER EN VOL", lines[0])
+        known = {}
+        for line in lines[1:]:
+            with self.subTest(line=line):
+                self.assertRegex(line, r"^[A-Z0-9]{4};(\d|\d\d[LCR]?(-\d\d[LCR]?)*)$")
+                known.setdefault(line[:4], []).extend(d.zfill(2) for d in line[5:].split("-"))
+        self.assertTrue(any(len(l) == 6 for l in lines[1:]), "a one-digit runway")
+        self.assertLess(len(known), len(lines) - 1, "aerodromes over several lines")
+        flagged, absent, extra = [], 0, 0
+        for code, level in self.levels.items():
+            a424 = {d for d, (length, surface) in self.runways[code].items()
+                    if length >= 1500 and not any(w in surface for w in ("LATERITE", "GRASS", "TURF", "GRAVEL"))}
+            if a424 - set(known.get(code, [])) and level > 0:
+                flagged.append(code)  # reported by the batch
+                absent += code not in known
+            extra += bool(set(known.get(code, [])) - a424)
+        self.assertTrue(30 <= len(flagged) <= 200, len(flagged))
+        self.assertGreater(absent, 5)
+        self.assertGreater(extra, 20)  # runways only the database knows
+        for code, designators in known.items():
+            with self.subTest(code=code):
+                self.assertIn(code, self.runways)
+                self.assertEqual(len(designators), len(set(designators)))
 
 
 class RecordCheckTest(unittest.TestCase):
