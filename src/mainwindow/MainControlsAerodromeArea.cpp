@@ -453,13 +453,20 @@ void MainControlsWidget::buildAerodromePopups(QWidget* workArea) {
     minimaGrid->addWidget(option(minima, {"Option2", 6}, QStringLiteral("Cat D")), 0, 1);
     minimaGrid->addWidget(label(minima, {"Label2", 35}, QStringLiteral("cycle")), 0, 2);
     minimaGrid->addWidget(label(minima, {"Label2", 9}), 0, 3);
-    minimaGrid->addWidget(listBox(minima, {"List25", 2}), 1, 0, 1, 2);
-    minimaGrid->addWidget(listBox(minima, {"List25", 3}), 1, 2, 1, 2);
-    for (int i = 0; i < 8; ++i) {
-        minimaGrid->addWidget(label(minima, {"LabBox", i}), 2 + i / 4, i % 4);
+    minimaGrid->addWidget(listBox(minima, {"List25", 2}), 1, 0, 1, 4);
+    minimaGrid->addWidget(hidden(listBox(minima, {"List25", 3})), 1, 0, 1, 4); // the whole lines, kept
+    // The fields of the chosen line: approach name, title, then "height ft" over "minimum - visibility"
+    // and the company mark.
+    struct BoxPlace {
+        int index, row, column, span;
+    };
+    for (const BoxPlace& place : {BoxPlace{6, 2, 1, 3}, BoxPlace{4, 3, 1, 3}, BoxPlace{2, 4, 0, 1},
+                                  BoxPlace{0, 4, 1, 1}, BoxPlace{5, 4, 2, 1}, BoxPlace{1, 4, 3, 1},
+                                  BoxPlace{7, 5, 0, 1}, BoxPlace{3, 5, 1, 3}}) {
+        minimaGrid->addWidget(label(minima, {"LabBox", place.index}), place.row, place.column, 1, place.span);
     }
     for (QLabel* entry : menuLabels(QStringLiteral("Fraregrou(4)"), minima)) {
-        minimaGrid->addWidget(entry, 4, 3);
+        minimaGrid->addWidget(entry, 6, 3);
     }
     overlay(minima, chart, Placement::TopLeft);
 
