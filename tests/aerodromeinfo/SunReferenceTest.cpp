@@ -110,26 +110,20 @@ const Reference& reference() {
     return ref;
 }
 
-// The difference of two times of day, minutes, on the clock's circle (-720 to 720).
-double clockMinutes(double computedH, double referenceH) {
-    double d = std::fmod(computedH - referenceH, 24.0);
-    if (d > 12) {
-        d -= 24;
-    } else if (d < -12) {
-        d += 24;
-    }
-    return d * 60;
-}
-
-// The difference of two angles, degrees, on the circle (-180 to 180).
-double angleDegrees(double a, double b) {
-    double d = std::fmod(a - b, 360.0);
-    if (d > 180) {
-        d -= 360;
-    } else if (d < -180) {
-        d += 360;
+// The difference a - b of two readings on a circle of `period` (24 h, 360°), from -period/2 to
+// period/2: 23:58 and 00:01 are 3 minutes apart.
+double onCircle(double a, double b, double period) {
+    double d = std::fmod(a - b, period);
+    if (d > period / 2) {
+        d -= period;
+    } else if (d < -period / 2) {
+        d += period;
     }
     return d;
+}
+
+double clockMinutes(double computedH, double referenceH) {
+    return onCircle(computedH, referenceH, 24) * 60;
 }
 
 TEST(SunReference, FixtureCoversTheAerodromesAndTheWeeks) {
@@ -192,7 +186,7 @@ TEST(SunReference, PositionAgreesWithTheAlmanac) {
         const Place place = ref.places.at(p.icao);
         const SunPosition sun = SOLEIL(p.at, place.latDeg, -place.lonDeg);
         EXPECT_NEAR(sun.subsolarLatDeg, p.subsolarLat, 0.1);
-        EXPECT_NEAR(angleDegrees(sun.subsolarLonDeg, p.subsolarLon), 0, 0.1);
+        EXPECT_NEAR(onCircle(sun.subsolarLonDeg, p.subsolarLon, 360), 0, 0.1);
         EXPECT_NEAR(sun.altitudeDeg, p.altitude, 0.1);
         const double cosSeparation = std::sin(sun.altitudeDeg * kDeg) * std::sin(p.altitude * kDeg) +
                                      std::cos(sun.altitudeDeg * kDeg) * std::cos(p.altitude * kDeg) *
