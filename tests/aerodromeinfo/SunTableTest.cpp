@@ -17,8 +17,8 @@ TEST(SunTable, OneRowPerValidDateOfTheYear) {
     const SunTableHeader header{"LFPO", "ORY", " Paris-orly"};
     const std::string common = yearlySunTable(header, 2026, 48.72, 2.35, NightRule::sixDegrees);
     const std::string leap = yearlySunTable(header, 2028, 48.72, 2.35, NightRule::sixDegrees);
-    EXPECT_EQ(count(common, "<TR><TD"), 365);
-    EXPECT_EQ(count(leap, "<TR><TD"), 366);
+    EXPECT_EQ(count(common, "</td><TD style"), 365);
+    EXPECT_EQ(count(leap, "</td><TD style"), 366);
     EXPECT_EQ(count(common, ">29 Février</td>"), 0);
     EXPECT_EQ(count(leap, ">29 Février</td>"), 1);
     EXPECT_EQ(count(common, ">31 Avril</td>"), 0);

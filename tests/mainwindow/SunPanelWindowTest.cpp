@@ -25,7 +25,7 @@ const char* kCycle =
     "liENTCiaTOScy2601noTROMSO@5.0\xB0Eal31'hoCA00Ylr7930poN69404000E018550000\r\n"
     "RW01 2447X45poN69404000E018550000[010\xB0]sd0revtASPHALTpcn60/F/A/W/T\r\n";
 
-class SunWindow : public ::testing::Test {
+class SunPanelWindow : public ::testing::Test {
   protected:
     void start(const char* last) {
         tmp.write("APT2601.txt", kCycle);
@@ -44,7 +44,7 @@ class SunWindow : public ::testing::Test {
     MainControlsWidget* controls = nullptr;
 };
 
-TEST_F(SunWindow, TheLocalTimeOpensTodaysSunTimesAndTheRuleSwitches) {
+TEST_F(SunPanelWindow, TheLocalTimeOpensTodaysSunTimesAndTheRuleSwitches) {
     start("LFPO");
     ASSERT_EQ(window->state().shownIcao, "LFPO");
     QTest::mouseClick(named("HLoc"), Qt::LeftButton);
@@ -72,7 +72,7 @@ TEST_F(SunWindow, TheLocalTimeOpensTodaysSunTimesAndTheRuleSwitches) {
     EXPECT_TRUE(controls->Text2(0)->hasFocus());
 }
 
-TEST_F(SunWindow, AboveSixtyDegreesOnlyTheSixDegreeRuleIsOffered) {
+TEST_F(SunPanelWindow, AboveSixtyDegreesOnlyTheSixDegreeRuleIsOffered) {
     start("ENTC");
     controls->Option7(1)->setChecked(true);
     window->Label2_Click(5);
@@ -81,7 +81,7 @@ TEST_F(SunWindow, AboveSixtyDegreesOnlyTheSixDegreeRuleIsOffered) {
     EXPECT_EQ(controls->Option7(1)->text(), "---");
 }
 
-TEST_F(SunWindow, TheYearlyTableIsWrittenInWindows1252AndOpened) {
+TEST_F(SunPanelWindow, TheYearlyTableIsWrittenInWindows1252AndOpened) {
     start("LFPO");
     QStringList opened;
     window->sunPanel()->setFileOpener([&](const QString& path) { opened << path; });

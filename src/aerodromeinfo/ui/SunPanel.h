@@ -4,6 +4,7 @@
 // a fixed offset), and "Tableau complet" (Btn(50)) writing and opening the yearly table. Opened
 // by a click on the local time, its labels, DST and zone boxes, or the sun and moon icons.
 #include "aerodromeinfo/AerodromeDisplay.h"
+#include "aerodromeinfo/SunTimes.h"
 #include "common/Clock.h"
 #include "platform/Dialogs.h"
 #include "session/SessionState.h"
