@@ -89,8 +89,11 @@ AerodromeDisplay computeDisplay(std::string_view recordText, const NavaidIndex& 
         d.localTime = aerodromeLocalTime(zone.zoneOffsetHours, zone.summerTime, hemisphere, in.now,
                                          in.computerUtcOffset, zoneSummerHours);
     }
-    // Step 9, sun: SOLEIL(localTime.computerOffsetDays, position.latDeg, -position.lonDeg) marks
-    // the sun on the world map (sun position and world map).
+    // Step 9, sun: where the sun stands now, seen from the aerodrome. One UTC instant, so that the
+    // date and the time of day cannot be read on either side of midnight.
+    const UtcDateTime utcNow{in.now.time_since_epoch() - in.computerUtcOffset};
+    d.sun = SOLEIL(utcNow, d.position.latDeg, -d.position.lonDeg);
+    d.sunToolTip = sunIconToolTip(*d.sun);
 
     // Step 10: runway labels and legend, at most 20.
     const int seuil = seuilMinipiste(in.shortRunwayThresholdM);

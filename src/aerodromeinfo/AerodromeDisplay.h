@@ -14,6 +14,7 @@
 #include "aerodromeinfo/Procedures.h"
 #include "aerodromeinfo/RadioAndMsaLists.h"
 #include "aerodromeinfo/RunwayLabels.h"
+#include "aerodromeinfo/SunPosition.h"
 #include "aerodromes/AerodromeFile.h"
 #include "aerodromes/NavaidFile.h"
 #include "common/Clock.h"
@@ -123,6 +124,11 @@ struct AerodromeDisplay {
     ProcedurePages procedures;               // List9(0..2), LabPROC(0..2), List15
     RunwayApproachTypes approachTypes;       // from the runway labels and List15
     LocalTimeBox localTime;                  // HLoc, Image8(0), Image8(1)
+    // The sun at the display's instant, seen from the aerodrome (from T(0).Tag's position, 0° 0°
+    // when the record has none): the world map's day or night picture and its sun marks read it.
+    // Absent in export mode, where the icons keep the previous aerodrome's tooltip.
+    std::optional<SunPosition> sun;
+    std::string sunToolTip;                  // Image8(0) and Image8(1): "Soleil à 41.2° au 181°"
     ChartHandback chart;                     // List12 and List22, when the chart was drawn
 
     PanelVisibility visibility;

@@ -4,6 +4,7 @@
 #include "aerodromeinfo/ui/EditBoxClicks.h"
 #include "aerodromeinfo/ui/EgpwsPanel.h"
 #include "aerodromeinfo/ui/MinimaPanel.h"
+#include "aerodromeinfo/ui/SunPanel.h"
 #include "aerodromes/AerodromeLists.h"
 #include "aerodromes/AerodromeSelection.h"
 #include "aerodromes/PositionCache.h"
@@ -266,6 +267,10 @@ void MainWindow::buildAerodromeTools() {
     hooks.aerodromes = [this]() -> const AerodromeIndex& { return aerodromes(); };
     egpws_ = new EgpwsPanel(*controls_, state_, dialogs_, std::move(hooks), this);
     fiche_ = new ChartFicheButton(*controls_, state_, clock_, dialogs_, this);
+    SunPanel::Hooks sunHooks;
+    sunHooks.showAgain = [this] { AffTerrain(); };
+    sunHooks.display = [this]() -> const AerodromeDisplay& { return display_; };
+    sun_ = new SunPanel(*controls_, state_, clock_, dialogs_, std::move(sunHooks), this);
     // A click on a landing-distance box runs the landing-distance check of the runway lengths.
     new EditBoxClicks(*controls_, this);
 }

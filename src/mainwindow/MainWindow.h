@@ -25,6 +25,7 @@ class AbbreviationsWindow;
 class ChartFicheButton;
 class EgpwsPanel;
 class MinimaPanel;
+class SunPanel;
 class AnimationTimers;
 class GreetingBannerWidget;
 class RunwayChartView;
@@ -105,6 +106,7 @@ public:
     MinimaPanel* minimaPanel() const { return minima_; }
     EgpwsPanel* egpwsPanel() const { return egpws_; }
     ChartFicheButton* ficheButton() const { return fiche_; }
+    SunPanel* sunPanel() const { return sun_; }
 
     MainControlsWidget* controls() const { return controls_; }
     SearchPanel* searchPanel() const { return search_; }
@@ -128,7 +130,7 @@ private:
     void buildControls();
     void buildMenuCommands();
     void buildSmallHandlers();
-    // The minima panel, the EGPWS check, the fiche label and the edit-box clicks.
+    // The minima panel, the EGPWS check, the fiche label, the sun panel and the edit-box clicks.
     void buildAerodromeTools();
     // A selection first closes the pinned sub-menu and the thumbnail panel.
     void closeSubMenuForSelection();
@@ -165,6 +167,7 @@ private:
     MinimaPanel* minima_ = nullptr;
     EgpwsPanel* egpws_ = nullptr;
     ChartFicheButton* fiche_ = nullptr;
+    SunPanel* sun_ = nullptr;
     AerodromePanel* panel_ = nullptr;
     CycleFiles cycleFiles_;
     bool unloaded_ = false;

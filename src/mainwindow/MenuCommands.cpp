@@ -6,6 +6,7 @@
 #include "aerodromeinfo/ui/ChartFicheButton.h"
 #include "aerodromeinfo/ui/EgpwsPanel.h"
 #include "aerodromeinfo/ui/PanelListClicks.h"
+#include "aerodromeinfo/ui/SunPanel.h"
 #include "batchscans/ui/BatchToolsPanel.h"
 #include "cycles/ui/CyclePanel.h"
 #include "cycles/ui/InventoryPanel.h"
@@ -124,6 +125,10 @@ void MainWindow::buildMenuCommands() {
     });
 
     // Run after the common step.
+    add({50}, false, [this](int) {
+        sun_->EditeHorairesSoleil();
+        return true;
+    });
     add({58}, false, [this](int) {
         openAbbreviations();
         return true;
@@ -384,9 +389,11 @@ void MainWindow::Label2_Click(int index) {
         controls_->Fraregrou(27)->hide();
         break;
     case 41: egpws_->checkShownAerodrome(); break;
+    case 4:
+    case 5: sun_->AffSoleilJour(); break;
     case 15: web_->showAddress(companyInfoPageUrl(settings_)); break; // the company-information page
     default:
-        // 4 and 5 (sun panel), 14, 31 and 36 (fleet KML files), 27 (runway lengths), 40
+        // 14, 31 and 36 (fleet KML files), 27 (runway lengths), 40
         // (performance file) are run by their subsystems.
         break;
     }

@@ -176,8 +176,25 @@ TEST_F(World, ExportModeFillsHeaderPositionAndRunwaysOnly) {
     EXPECT_TRUE(d.runwayLabels.empty());
     EXPECT_TRUE(d.frequencies.empty() && d.ilsLines.empty() && d.msaRecords.empty() && d.navaids.empty());
     EXPECT_FALSE(d.localTime.computed);
+    EXPECT_FALSE(d.sun);
     EXPECT_FALSE(d.procedures.any());
     EXPECT_EQ(d.header.lineCounter.text, "");
+}
+
+// The sun is taken at one UTC instant: just past midnight of the computer at UTC+2, the sun is
+// where it stands at 22:30 UTC the day before (declination 21.56°, not the 21.40° of the
+// computer's own date), seen from the aerodrome's position (positions from an almanac).
+TEST_F(World, SunSeenFromTheAerodromeAtTheUtcInstant) {
+    DisplayInputs in = summer();
+    in.now = makeLocalDateTime(2026, 7, 15, 0, 30);
+    const AerodromeDisplay d = show(*world_, "LFPG", in);
+    ASSERT_TRUE(d.sun);
+    EXPECT_EQ(d.sun->subsolarPositionText, "N22000000W156000000");
+    EXPECT_NEAR(d.sun->subsolarLatDeg, 21.561, 0.05);
+    EXPECT_NEAR(d.sun->altitudeDeg, -16.886, 0.1);
+    EXPECT_NEAR(d.sun->azimuthDeg, 339.19, 0.2);
+    EXPECT_EQ(d.sunToolTip, sunIconToolTip(*d.sun));
+    EXPECT_FALSE(d.sun->daylight());
 }
 
 TEST_F(World, RecordWithNothingButItsCode) {
@@ -188,6 +205,8 @@ TEST_F(World, RecordWithNothingButItsCode) {
     EXPECT_FALSE(d.localTime.computed); // no time zone: the box stays empty
     EXPECT_EQ(d.localTime.text, "");
     EXPECT_TRUE(d.navaids.empty()); // no position: no navaids around 0°N 0°E
+    ASSERT_TRUE(d.sun);             // the sun is still placed, seen from 0°N 0°E
+    EXPECT_NEAR(d.sun->altitudeDeg, 52.50, 0.1);
     ASSERT_EQ(d.runwayLabels.size(), 1u);
     EXPECT_EQ(d.runwayLabels[0].caption, "RW27 2000m X 45m");
     EXPECT_EQ(d.runwayLabels[0].tag, "");

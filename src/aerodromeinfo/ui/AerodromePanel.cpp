@@ -234,9 +234,11 @@ void AerodromePanel::paintLocalTime(const AerodromeDisplay& display) {
     }
     if (QLabel* sun = controls_.element<QLabel>(QStringLiteral("Image8"), 0)) {
         sun->setVisible(t.sunIcon);
+        sun->setToolTip(q(display.sunToolTip));
     }
     if (QLabel* moon = controls_.element<QLabel>(QStringLiteral("Image8"), 1)) {
         moon->setVisible(t.moonIcon);
+        moon->setToolTip(q(display.sunToolTip));
     }
 }
 

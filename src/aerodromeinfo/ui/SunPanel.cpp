@@ -1,0 +1,142 @@
+#include "aerodromeinfo/ui/SunPanel.h"
+
+#include "aerodromeinfo/SunTable.h"
+#include "common/AtomicFile.h"
+#include "common/DataFiles.h"
+#include "common/Windows1252.h"
+#include "mainwindow/MainControlsWidget.h"
+#include "platform/Colors.h"
+
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QEvent>
+#include <QUrl>
+
+#include <chrono>
+#include <cmath>
+
+namespace orb {
+namespace {
+
+QString q(const std::string& s) { return QString::fromStdString(s); }
+
+std::chrono::year_month_day today(const Clock& clock) {
+    return std::chrono::year_month_day{std::chrono::floor<std::chrono::days>(clock.now())};
+}
+
+} // namespace
+
+SunPanel::SunPanel(MainControlsWidget& controls, const SessionState& state, const Clock& clock, Dialogs& dialogs,
+                   Hooks hooks, QObject* parent)
+    : QObject(parent), controls_(controls), state_(state), clock_(clock), dialogs_(dialogs), hooks_(std::move(hooks)),
+      openFile_([](const QString& path) { QDesktopServices::openUrl(QUrl::fromLocalFile(path)); }) {
+    QRadioButton* sixDegrees = controls_.Option7(0);
+    QRadioButton* offset = controls_.Option7(1);
+    sixDegrees->setText(QStringLiteral("6 Degrés"));
+    sixDegrees->setToolTip(QStringLiteral("Méthode de calcul recommandée par l'OACI correspondant au crépuscule civil, "
+                                          "lorsque le soleil est 6° sous l'horizon."));
+    sixDegrees->setChecked(true);
+    offset->setText(QStringLiteral("30 Minutes"));
+    offset->setToolTip(QStringLiteral(
+        "Facilité tolérée ou demandée par certains états quand la latitude est inférieure à 60 degrés: 30 minutes avant "
+        "ou après le coucher du soleil si la latitude est supérieure à 30 degrés, 15 minutes entre  N30 et S30."));
+    for (QRadioButton* option : {sixDegrees, offset}) {
+        connect(option, &QRadioButton::clicked, this, [this] { AffSoleilJour(); });
+    }
+    for (QWidget* opener : {controls_.control(QStringLiteral("HLoc")), controls_.element(QStringLiteral("Image8"), 0),
+                            controls_.element(QStringLiteral("Image8"), 1), controls_.element(QStringLiteral("T"), 0),
+                            controls_.element(QStringLiteral("T"), 1), controls_.element(QStringLiteral("T"), 11),
+                            controls_.element(QStringLiteral("T"), 12)}) {
+        if (opener) {
+            opener->installEventFilter(this);
+        }
+    }
+}
+
+bool SunPanel::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseButtonPress) {
+        for (int i : {0, 1, 11, 12}) {
+            if (watched == controls_.element(QStringLiteral("T"), i)) {
+                T_Click(i);
+                return i == 0 || i == 1; // the focus moves to the search box
+            }
+        }
+        if (watched == controls_.control(QStringLiteral("HLoc")) ||
+            watched == controls_.element(QStringLiteral("Image8"), 0) ||
+            watched == controls_.element(QStringLiteral("Image8"), 1)) {
+            AffSoleilJour();
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void SunPanel::T_Click(int index) {
+    if (index == 0 || index == 1) {
+        QLineEdit* search = controls_.Text2(index);
+        search->setFocus();
+        search->setSelection(0, 10);
+    } else if (index == 11 || index == 12) {
+        AffSoleilJour();
+    }
+}
+
+NightRule SunPanel::rule() const {
+    return controls_.Option7(0)->isChecked() ? NightRule::sixDegrees : NightRule::fixedOffset;
+}
+
+void SunPanel::AffSoleilJour() {
+    hooks_.showAgain();
+    QCoreApplication::processEvents();
+    QPlainTextEdit* sunText = controls_.RES(0);
+    QPlainTextEdit* other = controls_.RES(1);
+    sunText->clear();
+    other->clear();
+    controls_.Fraregrou(23)->show();
+    controls_.Fraregrou(23)->raise();
+    controls_.Btn(50)->show();
+
+    const AerodromeDisplay& shown = hooks_.display();
+    const double lat = shown.position.latDeg;
+    const double lon = shown.position.lonDeg;
+    QRadioButton* offset = controls_.Option7(1);
+    offset->setText(std::abs(lat) <= 30 ? QStringLiteral("15 Minutes") : QStringLiteral("30 Minutes"));
+    if (std::abs(lat) > 60) {
+        controls_.Option7(0)->setChecked(true);
+        offset->setEnabled(false);
+        offset->setText(QStringLiteral("---"));
+    } else {
+        offset->setEnabled(true);
+    }
+    const auto day = today(clock_);
+    const int d = static_cast<int>(static_cast<unsigned>(day.day()));
+    const int m = static_cast<int>(static_cast<unsigned>(day.month()));
+    sunText->setPlainText(
+        q(CalculeSoleil(d, m, -lon, lat, false, rule(), shown.header.icao)).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    QPalette palette = sunText->palette();
+    palette.setColor(QPalette::Text, fromWindowsColor(8388608));
+    sunText->setPalette(palette);
+    sunText->show();
+    other->show();
+    emit sunModeRequested();
+    controls_.Fraregrou(3)->show();
+    controls_.Fraregrou(3)->raise();
+}
+
+void SunPanel::EditeHorairesSoleil() {
+    hooks_.showAgain();
+    const AerodromeDisplay& shown = hooks_.display();
+    const SunTableHeader header{controls_.T(0)->text().toStdString(), controls_.T(1)->text().toStdString(),
+                                controls_.T(2)->text().toStdString()};
+    const int year = static_cast<int>(today(clock_).year());
+    const std::string page = yearlySunTable(header, year, shown.position.latDeg, shown.position.lonDeg, rule());
+    const std::filesystem::path file = dataFilePath(state_.dataFolder, kSunTableFile);
+    std::string error;
+    if (!writeFileAtomically(file, encodeWindows1252(page), &error)) {
+        dialogs_.information(QStringLiteral("Orbelins"),
+                             QStringLiteral("Le tableau %1 n'a pas pu être écrit : %2").arg(q(file.string()), q(error)));
+        return;
+    }
+    openFile_(q(file.string()));
+}
+
+} // namespace orb
