@@ -39,6 +39,7 @@ class MainControlsWidget;
 class MenuHover;
 class PreferencesPanel;
 class SearchPanel;
+class WorldMapPanel;
 
 class MainWindow : public QMainWindow {
     Q_OBJECT
@@ -105,6 +106,7 @@ public:
     MinimaPanel* minimaPanel() const { return minima_; }
     EgpwsPanel* egpwsPanel() const { return egpws_; }
     ChartFicheButton* ficheButton() const { return fiche_; }
+    WorldMapPanel* worldMap() const { return worldMap_; }
 
     MainControlsWidget* controls() const { return controls_; }
     SearchPanel* searchPanel() const { return search_; }
@@ -165,6 +167,7 @@ private:
     MinimaPanel* minima_ = nullptr;
     EgpwsPanel* egpws_ = nullptr;
     ChartFicheButton* fiche_ = nullptr;
+    WorldMapPanel* worldMap_ = nullptr;
     AerodromePanel* panel_ = nullptr;
     CycleFiles cycleFiles_;
     bool unloaded_ = false;
