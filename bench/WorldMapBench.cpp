@@ -11,7 +11,8 @@ namespace {
 
 void drawAndPaint(benchmark::State& state, orb::MapDrawing drawing) {
     orb::WorldMapOverlay overlay;
-    overlay.aerodromeMarker = orb::positionMarkerCorner(49, 2.5, orb::kMapPictureTw.width, orb::kMapPictureTw.height);
+    overlay.aerodromeMarker =
+        orb::positionMarkerCorner(49, 2.5, orb::kMapPictureTw.width, orb::kMapPictureTw.height);
     for (auto _ : state) {
         orb::traceWorldMap(overlay, drawing);
         orb::RecordingCanvas canvas(orb::kMapFrameWidthTw, orb::kMapFrameHeightTw);

@@ -3,7 +3,6 @@
 // small map as the window shows it after a drawing (its cached base copied, the overlay painted).
 #include "platform/WorldMapImage.h"
 
-#include <QGuiApplication>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -38,14 +37,3 @@ void BM_WorldMapImage_SmallMapWithSunOverlay(benchmark::State& state) {
 BENCHMARK(BM_WorldMapImage_SmallMapWithSunOverlay)->Unit(benchmark::kMicrosecond);
 
 } // namespace
-
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -20,7 +20,7 @@ struct LandRing {
 };
 
 struct LandOutlines {
-    std::vector<LandRing> rings; // in file order
+    std::vector<LandRing> rings;  // in file order
     std::size_t skippedLines = 0; // lines that are neither a comment, nor empty, nor a ring
 };
 

@@ -12,7 +12,8 @@ PointTw positionMarkerCorner(double latDeg, double lonDeg, double mapWidthTw, do
 }
 
 PointTw picturePoint(double latDeg, double lonDeg, const RectTw& picture) {
-    return {picture.left + (lonDeg + 180) * picture.width / 360, picture.top + (90 - latDeg) * picture.height / 180};
+    return {picture.left + (lonDeg + 180) * picture.width / 360,
+            picture.top + (90 - latDeg) * picture.height / 180};
 }
 
 PointTw enlargedMarkerCorner(double latDeg, double lonDeg, const RectTw& picture) {

@@ -13,7 +13,9 @@ struct RectTw {
     double width = 0;
     double height = 0;
 
-    bool contains(PointTw p) const { return p.x >= left && p.x < left + width && p.y >= top && p.y < top + height; }
+    bool contains(PointTw p) const {
+        return p.x >= left && p.x < left + width && p.y >= top && p.y < top + height;
+    }
 };
 
 // The frame Frame1 and the picture ImMonde inside it, as designed.

@@ -36,8 +36,8 @@ struct WorldMapOverlay {
     // nothing before the first sun-mode drawing gives them their pictures.
     std::array<PointTw, 2> sunMarkers{{{kSunMarkerParkedLeftTw, 0}, {kSunMarkerParkedLeftTw, 0}}};
     bool sunMarkersHavePictures = false;
-    std::vector<RingSegment> ring;     // LinRond(1..)
-    std::vector<ShadingLine> shading;  // LineOmbre(1..), sun mode only
+    std::vector<RingSegment> ring;    // LinRond(1..)
+    std::vector<ShadingLine> shading; // LineOmbre(1..), sun mode only
 };
 
 enum class MapMode {
@@ -58,7 +58,8 @@ struct MapDrawing {
 };
 
 // The step between ring points in whole degrees: 30° below 500 NM, 10° below 1000 NM, 5° up to
-// 3000 NM, 10° beyond; 6° in the sun mode whatever the radius. Every step divides 360, so the last ring point is the first and the ring closes.
+// 3000 NM, 10° beyond; 6° in the sun mode whatever the radius. Every step divides 360, so the last ring point
+// is the first and the ring closes.
 int ringStepDeg(double radiusNm, MapMode mode);
 
 // Draws the overlay: in the normal mode Shape4 goes onto the centre; in the sun mode the sun

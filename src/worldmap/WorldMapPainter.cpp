@@ -36,15 +36,15 @@ void paintSun(Canvas& canvas, PointTw corner) {
         const double a = ray * kPi / 4;
         const double dx = std::cos(a), dy = std::sin(a);
         canvas.line({c.x + dx * 0.32 * kSunMarkerSizeTw, c.y + dy * 0.32 * kSunMarkerSizeTw},
-                    {c.x + dx * 0.46 * kSunMarkerSizeTw, c.y + dy * 0.46 * kSunMarkerSizeTw}, pen(mapcolour::kSunRays));
+                    {c.x + dx * 0.46 * kSunMarkerSizeTw, c.y + dy * 0.46 * kSunMarkerSizeTw},
+                    pen(mapcolour::kSunRays));
     }
     canvas.circle(c, 0.24 * kSunMarkerSizeTw, mapcolour::kSunDisc, pen(mapcolour::kSunRays));
 }
 
 // The points of a circle, a whole turn in `steps`, that pass `keep`, as one run in turning order
 // starting after a point that does not pass (all of them when every point passes).
-template <class Keep>
-std::vector<PointTw> arcWhere(PointTw centre, double radius, int steps, Keep keep) {
+template <class Keep> std::vector<PointTw> arcWhere(PointTw centre, double radius, int steps, Keep keep) {
     std::vector<PointTw> circle;
     for (int i = 0; i < steps; ++i) {
         const double a = 2 * kPi * i / steps;
@@ -52,7 +52,8 @@ std::vector<PointTw> arcWhere(PointTw centre, double radius, int steps, Keep kee
     }
     int start = 0;
     for (int i = 0; i < steps; ++i) {
-        if (!keep(circle[static_cast<std::size_t>((i + steps - 1) % steps)]) && keep(circle[static_cast<std::size_t>(i)])) {
+        if (!keep(circle[static_cast<std::size_t>((i + steps - 1) % steps)]) &&
+            keep(circle[static_cast<std::size_t>(i)])) {
             start = i;
             break;
         }
@@ -74,7 +75,9 @@ void paintMoon(Canvas& canvas, PointTw corner) {
     const double r = 0.42 * kSunMarkerSizeTw;
     const PointTw biteCentre{c.x + 0.55 * r, c.y - 0.35 * r};
     const double biteRadius = 0.85 * r;
-    const auto outside = [&](PointTw p) { return std::hypot(p.x - biteCentre.x, p.y - biteCentre.y) > biteRadius; };
+    const auto outside = [&](PointTw p) {
+        return std::hypot(p.x - biteCentre.x, p.y - biteCentre.y) > biteRadius;
+    };
     const auto inside = [&](PointTw p) { return std::hypot(p.x - c.x, p.y - c.y) < r; };
     std::vector<PointTw> crescent = arcWhere(c, r, 48, outside);
     const std::vector<PointTw> hollow = arcWhere(biteCentre, biteRadius, 48, inside);

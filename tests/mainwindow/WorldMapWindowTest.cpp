@@ -27,7 +27,8 @@ const char* kCycle =
     "Fichier terrains 2612\r\n"
     "liLFPG12iaCDGcy2612noPARIS CHARLES DE GAULLE@1.0\xB0Wal392'hoCA00Ylr13829poN49005900E002332800\r\n"
     "RW08L 4215X45poN49011000E002310000[086\xB0]sd0revtASPHALTpcn85/F/B/W/T\r\n"
-    "liNWWW12iaNOUcy2612noNOUMEA LA TONTOUTA@11.0\xB0" "Eal52'hoCL00Nlr10663poS22003000E166130000\r\n"
+    "liNWWW12iaNOUcy2612noNOUMEA LA TONTOUTA@11.0\xB0"
+    "Eal52'hoCL00Nlr10663poS22003000E166130000\r\n"
     "RW11 3250X45poS22004000E166120000[110\xB0]sd0revtASPHALTpcn60/F/B/W/T\r\n";
 
 struct Place {
@@ -82,7 +83,9 @@ class WorldMapWindow : public ::testing::Test {
         for (int y = 0; y < image.height(); ++y) {
             for (int x = 0; x < image.width(); ++x) {
                 const QColor p = image.pixelColor(x, y);
-                n += std::abs(p.red() - c.red()) + std::abs(p.green() - c.green()) + std::abs(p.blue() - c.blue()) < 40;
+                n += std::abs(p.red() - c.red()) + std::abs(p.green() - c.green()) +
+                         std::abs(p.blue() - c.blue()) <
+                     40;
             }
         }
         return n;
@@ -151,14 +154,19 @@ TEST_F(WorldMapWindow, AClickOnTheMapOpensTheEnlargedMapAndAClickOnItClosesIt) {
     EXPECT_FALSE(controls->Timer2()->isActive());
 }
 
-// The radius search draws Shape4 and the ring around the reference; "Fermer" clears them and
-// closes the radius panel, the aerodrome's marker stays.
+// The radius search draws Shape4 and the ring around the reference, here a typed position, which
+// leaves the aerodrome's position text alone; "Fermer" clears them and closes the radius panel,
+// the aerodrome's marker stays.
 TEST_F(WorldMapWindow, FermerClearsTheRingAndTheSearchMarker) {
+    const QString lfpgTag = positionTag();
     controls->control<QLineEdit>(QStringLiteral("Text10"))->setText(QStringLiteral("2000"));
     control("Frame14")->show();
+    window->worldMap()->setReference({30.5, -40.5}); // mid-Atlantic, far from LFPG's marker
     window->worldMap()->TraceCarteMonde();
     EXPECT_EQ(window->worldMap()->overlay().ring.size(), 72u);
     EXPECT_GT(pixelsOf(33023), 50); // the orange ring and Shape4
+    EXPECT_EQ(mapImage().pixelColor(framePixel(30.5, -40.5)), rgb(33023));
+    EXPECT_EQ(positionTag(), lfpgTag);
 
     QTest::mouseClick(controls->Btn(5), Qt::LeftButton);
     EXPECT_TRUE(window->worldMap()->overlay().ring.empty());

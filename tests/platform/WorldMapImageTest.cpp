@@ -8,7 +8,9 @@
 namespace orb {
 namespace {
 
-QColor colour(int windowsColour) { return QColor(windowsColour & 0xFF, (windowsColour >> 8) & 0xFF, (windowsColour >> 16) & 0xFF); }
+QColor colour(int windowsColour) {
+    return QColor(windowsColour & 0xFF, (windowsColour >> 8) & 0xFF, (windowsColour >> 16) & 0xFF);
+}
 
 // The pixel of a position on a full-picture map of `image`'s size.
 QColor at(const QImage& image, double lat, double lon) {
@@ -29,11 +31,11 @@ TEST(WorldMapImage, BaseMapShowsLandAndSeaWhereTheyAre) {
         double lat, lon;
         bool land;
     } places[] = {
-        {"Paris region", 47.5, 2.5, true},       {"Sahara", 23, 10, true},
-        {"Siberia", 62, 100, true},              {"Brazil", -10, -55, true},
-        {"Antarctica", -85, 0, true},            {"Chukotka past 180°", 66, -172, true},
-        {"North Atlantic", 35, -40, false},      {"Pacific", 0, -150, false},
-        {"Caspian Sea", 42, 51, false},          {"Indian Ocean", -20, 75, false},
+        {"Paris region", 47.5, 2.5, true},  {"Sahara", 23, 10, true},
+        {"Siberia", 62, 100, true},         {"Brazil", -10, -55, true},
+        {"Antarctica", -85, 0, true},       {"Chukotka past 180°", 66, -172, true},
+        {"North Atlantic", 35, -40, false}, {"Pacific", 0, -150, false},
+        {"Caspian Sea", 42, 51, false},     {"Indian Ocean", -20, 75, false},
     };
     for (const MapPicture picture : {MapPicture::Day, MapPicture::Night}) {
         const mapcolour::BaseMapColours& c = picture == MapPicture::Day ? mapcolour::kDay : mapcolour::kNight;

@@ -19,12 +19,12 @@ TEST(LandOutlines, ReadsRingsAndSkipsWhatIsNotARing) {
                              "\r\n"
                              "L -1800,-900 1800,-900 0,-633\r\n"
                              "H 467,367 547,367 500,470\n"
-                             "L 1,2 3,4\n"           // two points: no ring
-                             "L 1,2 3,4 5,x\n"       // not a number
-                             "L 1,2 3,4 1801,0\n"    // beyond 180°
-                             "L 1,2 3,4 0,901\n"     // beyond 90°
-                             "X 1,2 3,4 5,6\n"       // unknown kind
-                             "L 1,2  3,4 5,6";      // doubled blank, no line end: a ring
+                             "L 1,2 3,4\n"        // two points: no ring
+                             "L 1,2 3,4 5,x\n"    // not a number
+                             "L 1,2 3,4 1801,0\n" // beyond 180°
+                             "L 1,2 3,4 0,901\n"  // beyond 90°
+                             "X 1,2 3,4 5,6\n"    // unknown kind
+                             "L 1,2  3,4 5,6";    // doubled blank, no line end: a ring
     const LandOutlines land = parseLandOutlines(text);
     ASSERT_EQ(land.rings.size(), 3u);
     EXPECT_EQ(land.skippedLines, 5u);

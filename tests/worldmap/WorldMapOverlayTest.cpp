@@ -17,7 +17,9 @@ constexpr double kH = kMapPictureTw.height; // 1740
 
 // The map point of a position written out independently: X = (lon + 180) W / 360,
 // Y = (90 - lat) H / 180 + 50.
-PointTw expectedPoint(double lat, double lon) { return {(lon + 180) * kW / 360, (90 - lat) * kH / 180 + 50}; }
+PointTw expectedPoint(double lat, double lon) {
+    return {(lon + 180) * kW / 360, (90 - lat) * kH / 180 + 50};
+}
 
 WorldMapOverlay traced(double lat, double lon, double radiusNm, MapMode mode = MapMode::Normal) {
     WorldMapOverlay overlay;
@@ -61,10 +63,10 @@ TEST(WorldMapOverlay, RingStepFollowsTheRadius) {
         int step;
         std::size_t segments;
     } cases[] = {
-        {0, MapMode::Normal, 30, 12},     {499, MapMode::Normal, 30, 12},  {500, MapMode::Normal, 10, 36},
-        {999, MapMode::Normal, 10, 36},   {1000, MapMode::Normal, 5, 72},  {3000, MapMode::Normal, 5, 72},
-        {3001, MapMode::Normal, 10, 36},  {11800, MapMode::Normal, 10, 36}, {5400, MapMode::Sun, 6, 60},
-        {100, MapMode::Sun, 6, 60},       {NAN, MapMode::Normal, 30, 12},
+        {0, MapMode::Normal, 30, 12},    {499, MapMode::Normal, 30, 12},   {500, MapMode::Normal, 10, 36},
+        {999, MapMode::Normal, 10, 36},  {1000, MapMode::Normal, 5, 72},   {3000, MapMode::Normal, 5, 72},
+        {3001, MapMode::Normal, 10, 36}, {11800, MapMode::Normal, 10, 36}, {5400, MapMode::Sun, 6, 60},
+        {100, MapMode::Sun, 6, 60},      {NAN, MapMode::Normal, 30, 12},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(ringStepDeg(std::isfinite(c.radiusNm) ? c.radiusNm : 0, c.mode), c.step) << c.radiusNm;

@@ -50,8 +50,8 @@ void WorldMapPanel::showAerodrome(const AerodromeDisplay& display) {
     clearWorldMap(overlay_);
     if (!display.header.icao.empty()) {
         reference_ = {display.position.latDeg, display.position.lonDeg};
-        overlay_.aerodromeMarker =
-            positionMarkerCorner(reference_.latDeg, reference_.lonDeg, kMapPictureTw.width, kMapPictureTw.height);
+        overlay_.aerodromeMarker = positionMarkerCorner(reference_.latDeg, reference_.lonDeg,
+                                                        kMapPictureTw.width, kMapPictureTw.height);
     }
     repaint();
 }
@@ -66,9 +66,13 @@ void WorldMapPanel::EffaceCarteMonde() {
     repaint();
 }
 
-void WorldMapPanel::setReference(GeoPoint position) { reference_ = position; }
+void WorldMapPanel::setReference(GeoPoint position) {
+    reference_ = position;
+}
 
-void WorldMapPanel::TraceCarteMonde() { trace(MapMode::Normal); }
+void WorldMapPanel::TraceCarteMonde() {
+    trace(MapMode::Normal);
+}
 
 void WorldMapPanel::placeSearchMarker(GeoPoint position) {
     overlay_.searchMarker =
@@ -122,7 +126,9 @@ void WorldMapPanel::ImMonde_Click() {
     }
 }
 
-void WorldMapPanel::IMSOL_Click(int) { EffaceCarteMonde(); }
+void WorldMapPanel::IMSOL_Click(int) {
+    EffaceCarteMonde();
+}
 
 void WorldMapPanel::closeEnlargedMap() {
     controls_.Fraregrou(6)->hide();
@@ -130,13 +136,15 @@ void WorldMapPanel::closeEnlargedMap() {
 }
 
 bool WorldMapPanel::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() != QEvent::MouseButtonPress || static_cast<QMouseEvent*>(event)->button() != Qt::LeftButton) {
+    if (event->type() != QEvent::MouseButtonPress ||
+        static_cast<QMouseEvent*>(event)->button() != Qt::LeftButton) {
         return QObject::eventFilter(watched, event);
     }
     if (watched == map_) {
         // The label spans its frame: a pixel of it is 15 twips of the frame.
         const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
-        const PointTw point{static_cast<double>(pixelsToTwips(at.x())), static_cast<double>(pixelsToTwips(at.y()))};
+        const PointTw point{static_cast<double>(pixelsToTwips(at.x())),
+                            static_cast<double>(pixelsToTwips(at.y()))};
         if (const auto marker = sunMarkerAt(overlay_, point)) {
             IMSOL_Click(*marker);
         } else if (kMapPictureTw.contains(point)) {
