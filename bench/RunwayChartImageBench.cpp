@@ -4,7 +4,6 @@
 #include "aerodromeinfo/AerodromeDisplay.h"
 #include "platform/RunwayChartImage.h"
 
-#include <QGuiApplication>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -43,14 +42,3 @@ void BM_RunwayChartImage_World(benchmark::State& state) {
 BENCHMARK(BM_RunwayChartImage_World)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -8,6 +8,7 @@
 // never depends on what an earlier painter left behind.
 #include "common/Twips.h" // kTwipsPerPixel
 
+#include <span>
 #include <string_view>
 
 namespace orb {
@@ -52,6 +53,10 @@ class Canvas {
     virtual void line(PointTw from, PointTw to, const Pen& pen) = 0;
     // A disc filled with `fillColour` and outlined with `outline`.
     virtual void circle(PointTw centre, double radiusTw, int fillColour, const Pen& outline) = 0;
+    // A closed outline (the last corner joins the first) filled with `fillColour`, without a
+    // border; where the outline crosses itself the non-zero winding rule decides. Fewer than three
+    // corners draw nothing.
+    virtual void polygon(std::span<const PointTw> corners, int fillColour) = 0;
     // One line of UTF-8 text whose cell (ascent included) has its top-left corner at `topLeft`.
     virtual void text(PointTw topLeft, std::string_view utf8, const TextStyle& style) = 0;
     // The size the same text takes.

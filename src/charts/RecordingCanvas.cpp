@@ -31,6 +31,17 @@ void RecordingCanvas::circle(PointTw centre, double radiusTw, int fillColour, co
     items_.push_back(std::move(item));
 }
 
+void RecordingCanvas::polygon(std::span<const PointTw> corners, int fillColour) {
+    DrawnItem item;
+    item.kind = DrawnItem::Kind::Polygon;
+    if (!corners.empty()) {
+        item.at = corners.front();
+    }
+    item.colour = fillColour;
+    item.corners.assign(corners.begin(), corners.end());
+    items_.push_back(std::move(item));
+}
+
 void RecordingCanvas::text(PointTw topLeft, std::string_view utf8, const TextStyle& style) {
     DrawnItem item;
     item.kind = DrawnItem::Kind::Text;

@@ -10,15 +10,16 @@
 namespace orb {
 
 struct DrawnItem {
-    enum class Kind { Clear, Line, Circle, Text };
+    enum class Kind { Clear, Line, Circle, Text, Polygon };
     Kind kind = Kind::Clear;
-    PointTw at;          // line start, circle centre, text top-left corner
+    PointTw at;          // line start, circle centre, text top-left corner, polygon's first corner
     PointTw to;          // line end
     double radiusTw = 0; // circle
-    int colour = 0;      // clear and line colour, circle fill, text colour
+    int colour = 0;      // clear and line colour, circle and polygon fill, text colour
     Pen pen;             // line pen, circle outline
     std::string text;    // text
     TextStyle textStyle; // text
+    std::vector<PointTw> corners; // polygon
 };
 
 class RecordingCanvas final : public Canvas {
@@ -30,6 +31,7 @@ class RecordingCanvas final : public Canvas {
     void clear(int colour) override;
     void line(PointTw from, PointTw to, const Pen& pen) override;
     void circle(PointTw centre, double radiusTw, int fillColour, const Pen& outline) override;
+    void polygon(std::span<const PointTw> corners, int fillColour) override;
     void text(PointTw topLeft, std::string_view utf8, const TextStyle& style) override;
     TextExtent measureText(std::string_view utf8, const TextStyle& style) const override;
 

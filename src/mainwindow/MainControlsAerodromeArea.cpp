@@ -438,6 +438,17 @@ QWidget* MainControlsWidget::buildStatusArea() {
     chartOptions->addWidget(hidden(label(status, {"Label2", 41}, QStringLiteral("EGPWS"),
                                          QStringLiteral("TDB EGPWS + RAAS instalée conforme ou non ?"))));
     layout->addLayout(chartOptions);
+
+    // The small world map: the frame Frame1 at its design size and its picture ImMonde, which
+    // spans the whole frame so that the overlay, placed in the frame's twips, is painted around
+    // the map as well as on it.
+    auto* mapFrame = new QFrame(status);
+    add(mapFrame, "Frame1");
+    mapFrame->setFixedSize(233, 121); // 3495 x 1815 twips
+    QLabel* map = picture(mapFrame, "ImMonde");
+    map->setGeometry(0, 0, 233, 121);
+    map->setCursor(Qt::PointingHandCursor);
+    layout->addWidget(mapFrame, 0, Qt::AlignHCenter);
     return status;
 }
 
@@ -546,10 +557,14 @@ void MainControlsWidget::buildAerodromePopups(QWidget* workArea) {
     }
     overlay(sunOptions, workArea, Placement::TopLeft);
 
+    // The enlarged world map, its blinking marker Shape1 (200 x 200 twips) lying on the picture.
     QGroupBox* worldMap = hidden(panel(workArea, {"Fraregrou", 6}));
     QLabel* map = picture(worldMap, {"Image8", 2});
     map->setMinimumSize(480, 240);
+    map->setCursor(Qt::PointingHandCursor);
     column(worldMap)->addWidget(map);
+    QLabel* marker = label(map, "Shape1");
+    marker->setFixedSize(13, 13);
     overlay(worldMap, workArea, Placement::TopLeft);
 }
 

@@ -29,6 +29,7 @@
 #include "welcome/ui/AnimationTimers.h"
 #include "welcome/ui/GreetingBannerWidget.h"
 #include "welcome/ui/InfoCreditsWidget.h"
+#include "worldmap/ui/WorldMapPanel.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -55,7 +56,7 @@ MainWindow::MainWindow(std::filesystem::path dataFolder, const Clock& clock, Set
 MainWindow::~MainWindow() {
     // The panels watch the controls: they stop watching before the controls go, and the
     // controls go while the panels are still there.
-    const QList<QObject*> watchers = {this, search_, preferences_, hover_, panel_, chartView_};
+    const QList<QObject*> watchers = {this, search_, preferences_, hover_, panel_, chartView_, worldMap_};
     const QList<QWidget*> watched = controls_->findChildren<QWidget*>() << controls_;
     for (QWidget* widget : watched) {
         for (QObject* watcher : watchers) {
@@ -273,6 +274,8 @@ void MainWindow::buildAerodromeTools() {
     sun_ = new SunPanel(*controls_, state_, clock_, dialogs_, std::move(sunHooks), this);
     // A click on a landing-distance box runs the landing-distance check of the runway lengths.
     new EditBoxClicks(*controls_, this);
+    worldMap_ = new WorldMapPanel(*controls_, this);
+    timers_->setMapMarker(controls_->control(QStringLiteral("Shape1")));
 }
 
 void MainWindow::AffTerrain() {
@@ -292,6 +295,7 @@ void MainWindow::AffTerrain() {
         inputs.majAptModified = fileModifiedLocal(*stamp);
     }
     display_ = computeDisplay(state_.recordText, navaids(), inputs);
+    worldMap_->showAerodrome(display_); // a bare map with the aerodrome's marker, export mode too
     state_.shownIcao = display_.header.icao;       // T(0)
     state_.shownRecordCycle = display_.header.cycle; // T(3)
     if (display_.followUps.drawRunwayChart) {
@@ -300,8 +304,8 @@ void MainWindow::AffTerrain() {
     // The chart goes before the panel: the panel shows what it handed back, and hides it again
     // when there is no aerodrome.
     panel_->paint(display_);
-    // The MSA diagram, the sun mark, the fleet status and the programme report are drawn here
-    // from display_ by their subsystems.
+    // The MSA diagram, the sun mark (and the day or night map, worldMap_->showDayOrNight), the
+    // fleet status and the programme report are drawn here from display_ by their subsystems.
     controls_->Text2(2)->setFocus();
     controls_->frame(QStringLiteral("Frame3"))->setVisible(controls_->List12()->count() > 0);
 }

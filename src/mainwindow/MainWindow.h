@@ -40,6 +40,7 @@ class MainControlsWidget;
 class MenuHover;
 class PreferencesPanel;
 class SearchPanel;
+class WorldMapPanel;
 
 class MainWindow : public QMainWindow {
     Q_OBJECT
@@ -107,6 +108,7 @@ public:
     EgpwsPanel* egpwsPanel() const { return egpws_; }
     ChartFicheButton* ficheButton() const { return fiche_; }
     SunPanel* sunPanel() const { return sun_; }
+    WorldMapPanel* worldMap() const { return worldMap_; }
 
     MainControlsWidget* controls() const { return controls_; }
     SearchPanel* searchPanel() const { return search_; }
@@ -168,6 +170,7 @@ private:
     EgpwsPanel* egpws_ = nullptr;
     ChartFicheButton* fiche_ = nullptr;
     SunPanel* sun_ = nullptr;
+    WorldMapPanel* worldMap_ = nullptr;
     AerodromePanel* panel_ = nullptr;
     CycleFiles cycleFiles_;
     bool unloaded_ = false;

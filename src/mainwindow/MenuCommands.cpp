@@ -15,6 +15,7 @@
 #include "preferences/ui/PreferencesPanel.h"
 #include "webpanel/ui/WebPanel.h"
 #include "welcome/ui/SmallHandlers.h"
+#include "worldmap/ui/WorldMapPanel.h"
 #include "platform/Colors.h"
 #include "platform/Companion.h"
 #include "platform/SettingsStore.h"
@@ -245,8 +246,8 @@ void MainWindow::buildMenuCommands() {
         web_->showInfoPage(controls_->T(0)->text());
         return true;
     });
-    add({5}, false, [show](int) {
-        // The world map's marks are cleared here by the world-map feature.
+    add({5}, false, [this, show](int) {
+        worldMap_->EffaceCarteMonde();
         show("Frame14", false);
         return true;
     });

@@ -5,6 +5,7 @@
 #include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QPen>
+#include <QPolygonF>
 
 namespace orb {
 namespace {
@@ -81,6 +82,21 @@ void QPainterCanvas::circle(PointTw centre, double radiusTw, int fillColour, con
     painter_.setBrush(fromWindowsColor(fillColour));
     const double r = radiusTw / kTwipsPerPixel;
     painter_.drawEllipse(pixels(centre), r, r);
+    painter_.setBrush(Qt::NoBrush);
+}
+
+void QPainterCanvas::polygon(std::span<const PointTw> corners, int fillColour) {
+    if (corners.size() < 3) {
+        return;
+    }
+    QPolygonF outline;
+    outline.reserve(static_cast<qsizetype>(corners.size()));
+    for (const PointTw& corner : corners) {
+        outline.append(pixels(corner));
+    }
+    painter_.setPen(Qt::NoPen);
+    painter_.setBrush(fromWindowsColor(fillColour));
+    painter_.drawPolygon(outline, Qt::WindingFill);
     painter_.setBrush(Qt::NoBrush);
 }
 

@@ -75,6 +75,27 @@ TEST(QPainterCanvas, DrawsInTwipsFifteenToThePixel) {
     EXPECT_LE(inkBottom, 40 + box.heightTw / 15 + 1);
 }
 
+TEST(QPainterCanvas, FillsPolygonsWithoutBorder) {
+    QImage image = whitePicture(100, 100);
+    {
+        QPainterCanvas canvas(image);
+        // A triangle with its right angle at the top-left (10, 10) px, 60 px sides, and a square
+        // whose outline runs twice round (wound twice: still filled once).
+        const PointTw triangle[] = {{150, 150}, {1050, 150}, {150, 1050}};
+        canvas.polygon(triangle, 255);
+        const PointTw square[] = {{1200, 1200}, {1350, 1200}, {1350, 1350}, {1200, 1350},
+                                  {1200, 1200}, {1350, 1200}, {1350, 1350}, {1200, 1350}};
+        canvas.polygon(square, 16711680);
+        const PointTw tooFew[] = {{0, 0}, {1500, 1500}};
+        canvas.polygon(tooFew, 0);
+    }
+    EXPECT_EQ(image.pixelColor(20, 20), QColor(255, 0, 0));
+    EXPECT_EQ(image.pixelColor(12, 60), QColor(255, 0, 0));
+    EXPECT_EQ(image.pixelColor(60, 60), QColor(Qt::white)); // beyond the long side
+    EXPECT_EQ(image.pixelColor(85, 85), QColor(0, 0, 255));
+    EXPECT_EQ(image.pixelColor(50, 50), QColor(Qt::white)); // two corners draw nothing
+}
+
 TEST(RunwayChartImage, RendersTheChartAtTheDesignSize) {
     AerodromeDisplay display;
     display.header.icao = "LFXX";
