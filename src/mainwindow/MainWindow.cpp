@@ -10,6 +10,7 @@
 #include "aerodromes/ui/AbbreviationsWindow.h"
 #include "aerodromes/ui/CountryWindow.h"
 #include "aerodromes/ui/ListToolWindow.h"
+#include "aerodromes/ui/RadiusSearchPanel.h"
 #include "aerodromes/ui/SearchPanel.h"
 #include "batchscans/ui/BatchToolsPanel.h"
 #include "charts/RunwayChart.h"
@@ -54,7 +55,7 @@ MainWindow::MainWindow(std::filesystem::path dataFolder, const Clock& clock, Set
 MainWindow::~MainWindow() {
     // The panels watch the controls: they stop watching before the controls go, and the
     // controls go while the panels are still there.
-    const QList<QObject*> watchers = {this, search_, preferences_, hover_, panel_, chartView_};
+    const QList<QObject*> watchers = {this, search_, preferences_, hover_, panel_, chartView_, radius_};
     const QList<QWidget*> watched = controls_->findChildren<QWidget*>() << controls_;
     for (QWidget* widget : watched) {
         for (QObject* watcher : watchers) {
@@ -157,18 +158,14 @@ void MainWindow::buildControls() {
                                  [this](const std::string& icao) { return displayOf(icao); }, this);
     connect(batch_, &BatchToolsPanel::rebuildListsRequested, this, [this] { rebuildLists(); });
     connect(batch_, &BatchToolsPanel::forceNextCycleRequested, this, [this] { cycles_->ForceCYCFUTUR(); });
-    connect(batch_, &BatchToolsPanel::aerodromeChosen, this, [this](const QString& code) {
-        const int entry = entryToRestore(state_.lists.icaoCodes, code.toStdString());
-        if (entry >= 0 && state_.lists.icaoCodes[static_cast<std::size_t>(entry)].rfind(code.toStdString(), 0) == 0) {
-            showAerodrome(state_.lists.icaoCodes[static_cast<std::size_t>(entry)]);
-        }
-    });
+    connect(batch_, &BatchToolsPanel::aerodromeChosen, this, &MainWindow::selectInList1);
     connect(batch_, &BatchToolsPanel::positionCacheRequested, this, [this] {
         std::string error;
         if (!CreeInfoTxt(state_.dataFolder, aerodromes(), state_.lists.icaoCodes, &error)) {
             dialogs_.information(QStringLiteral("Orbelins"), QStringLiteral("Info.txt n'a pas pu être écrit : %1").arg(q(error)));
         }
     });
+    buildRadiusSearch();
     buildMenuCommands();
     buildSmallHandlers();
     buildAerodromeTools();
@@ -268,6 +265,27 @@ void MainWindow::buildAerodromeTools() {
     fiche_ = new ChartFicheButton(*controls_, state_, clock_, dialogs_, this);
     // A click on a landing-distance box runs the landing-distance check of the runway lengths.
     new EditBoxClicks(*controls_, this);
+}
+
+void MainWindow::selectInList1(const QString& code) {
+    const int entry = entryToRestore(state_.lists.icaoCodes, code.toStdString());
+    if (entry >= 0 && state_.lists.icaoCodes[static_cast<std::size_t>(entry)].rfind(code.toStdString(), 0) == 0) {
+        showAerodrome(state_.lists.icaoCodes[static_cast<std::size_t>(entry)]);
+    }
+}
+
+void MainWindow::buildRadiusSearch() {
+    RadiusSearchPanel::Hooks hooks;
+    hooks.positions = [this]() -> const PositionIndex& {
+        return cycleFiles_.positions(state_.dataFolder, state_.currentCycle);
+    };
+    hooks.pointList = [this]() -> const std::string& { return RenseigneSketches(); };
+    hooks.redisplay = [this] {
+        AffTerrain();
+        return display_.position;
+    };
+    radius_ = new RadiusSearchPanel(*controls_, state_, dialogs_, std::move(hooks), this);
+    connect(radius_, &RadiusSearchPanel::aerodromeChosen, this, &MainWindow::selectInList1);
 }
 
 void MainWindow::AffTerrain() {
