@@ -26,6 +26,7 @@ const AerodromeIndex& CycleFiles::aerodromes(const std::filesystem::path& dataFo
     if (!aerodromes_ || !(stamp == aerodromeStamp_)) {
         aerodromes_ = std::make_unique<AerodromeIndex>(name.empty() ? AerodromeIndex() : AerodromeIndex::load(stamp.path));
         aerodromeStamp_ = stamp;
+        positions_.reset();
     }
     return *aerodromes_;
 }
@@ -40,8 +41,17 @@ const NavaidIndex& CycleFiles::navaids(const std::filesystem::path& dataFolder, 
     return *navaids_;
 }
 
+const PositionIndex& CycleFiles::positions(const std::filesystem::path& dataFolder, std::string_view cycle) {
+    const AerodromeIndex& index = aerodromes(dataFolder, cycle);
+    if (!positions_) {
+        positions_ = std::make_unique<PositionIndex>(PositionIndex::build(index));
+    }
+    return *positions_;
+}
+
 void CycleFiles::reload() {
     aerodromes_.reset();
+    positions_.reset();
     navaids_.reset();
 }
 

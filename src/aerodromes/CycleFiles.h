@@ -1,8 +1,9 @@
 #pragma once
-// The aerodrome and navaid indexes of the cycle in use, read once and read again only when the
-// cycle or the file changes (another cycle, a reload, a new file dropped in the folder).
+// The aerodrome, position and navaid indexes of the cycle in use, read once and read again only
+// when the cycle or the file changes (another cycle, a reload, a new file dropped in the folder).
 #include "aerodromes/AerodromeFile.h"
 #include "aerodromes/NavaidFile.h"
+#include "aerodromes/PositionIndex.h"
 
 #include <filesystem>
 #include <memory>
@@ -19,6 +20,8 @@ public:
     // and parses a file again only when it changed.
     const AerodromeIndex& aerodromes(const std::filesystem::path& dataFolder, std::string_view cycle);
     const NavaidIndex& navaids(const std::filesystem::path& dataFolder, std::string_view cycle);
+    // The aerodromes' positions by one-degree square, built once from the aerodrome index.
+    const PositionIndex& positions(const std::filesystem::path& dataFolder, std::string_view cycle);
 
     // Forgets the indexes, so that the next call reads the files again.
     void reload();
@@ -34,6 +37,7 @@ private:
 
     Stamp aerodromeStamp_;
     std::unique_ptr<AerodromeIndex> aerodromes_;
+    std::unique_ptr<PositionIndex> positions_; // of aerodromes_; dropped whenever it is read again
     Stamp navaidStamp_;
     std::unique_ptr<NavaidIndex> navaids_;
 };

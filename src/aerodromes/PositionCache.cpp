@@ -100,6 +100,16 @@ std::string buildListeSketchesINF(const std::vector<std::string>& statusLines, s
     return out;
 }
 
+std::unordered_set<std::string> pointListCodes(std::string_view points) {
+    std::unordered_set<std::string> codes;
+    for (const std::string& element : Split(points, "*")) {
+        if (!element.empty()) {
+            codes.insert(Left(element, 4));
+        }
+    }
+    return codes;
+}
+
 std::vector<CachedPosition> parseInfoTxt(std::string_view infoTxt) {
     std::vector<CachedPosition> out;
     for (const std::string& line : splitLines(infoTxt)) {

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 namespace orb {
@@ -44,6 +45,9 @@ std::string buildListeSketchesINF(const std::vector<std::string>& statusLines, s
 std::optional<std::string> RenseigneSketches(const std::filesystem::path& dataFolder, const AerodromeIndex& index,
                                              const std::vector<std::string>& listCodes, LocalDateTime now,
                                              std::string* error = nullptr);
+
+// The codes of a point list (each element's first four characters).
+std::unordered_set<std::string> pointListCodes(std::string_view points);
 
 struct CachedPosition {
     std::string icao;

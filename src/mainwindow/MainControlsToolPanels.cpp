@@ -288,18 +288,21 @@ void MainControlsWidget::buildRoutePanels(QWidget* workArea) {
     const QStringList directionCaptions = {QStringLiteral("Ttes directions"), QStringLiteral("Nord"),
                                            QStringLiteral("Est"), QStringLiteral("Sud"), QStringLiteral("Ouest")};
     for (int i = 0; i < directionCaptions.size(); ++i) {
-        addTo(directions, option(directions, {"Option2", i}, directionCaptions[i]));
+        QRadioButton* direction = option(directions, {"Option2", i}, directionCaptions[i]);
+        direction->setChecked(i == 0);
+        addTo(directions, direction);
     }
     radiusGrid->addWidget(directions, 2, 0);
     QListWidget* found = listBox(radius, "List20");
     found->setMinimumSize(220, 120);
     radiusGrid->addWidget(found, 2, 1);
+    radiusGrid->addWidget(label(radius, "Label28"), 3, 1);
     auto* radiusCommands = row(3);
     for (QLabel* entry : menuLabels(QStringLiteral("Frame14"), radius)) {
         entry->setMinimumWidth(80);
         radiusCommands->addWidget(entry);
     }
-    radiusGrid->addLayout(radiusCommands, 3, 0, 1, 2);
+    radiusGrid->addLayout(radiusCommands, 4, 0, 1, 2);
     overlay(radius, workArea, Placement::TopLeft);
 
     // Map export: layers, label contents and progress.

@@ -11,6 +11,7 @@
 #include "aerodromes/ui/AbbreviationsWindow.h"
 #include "aerodromes/ui/CountryWindow.h"
 #include "aerodromes/ui/ListToolWindow.h"
+#include "aerodromes/ui/RadiusSearchPanel.h"
 #include "aerodromes/ui/SearchPanel.h"
 #include "batchscans/ui/BatchToolsPanel.h"
 #include "charts/RunwayChart.h"
@@ -56,7 +57,7 @@ MainWindow::MainWindow(std::filesystem::path dataFolder, const Clock& clock, Set
 MainWindow::~MainWindow() {
     // The panels watch the controls: they stop watching before the controls go, and the
     // controls go while the panels are still there.
-    const QList<QObject*> watchers = {this, search_, preferences_, hover_, panel_, chartView_, worldMap_};
+    const QList<QObject*> watchers = {this, search_, preferences_, hover_, panel_, chartView_, worldMap_, radius_};
     const QList<QWidget*> watched = controls_->findChildren<QWidget*>() << controls_;
     for (QWidget* widget : watched) {
         for (QObject* watcher : watchers) {
@@ -159,21 +160,17 @@ void MainWindow::buildControls() {
                                  [this](const std::string& icao) { return displayOf(icao); }, this);
     connect(batch_, &BatchToolsPanel::rebuildListsRequested, this, [this] { rebuildLists(); });
     connect(batch_, &BatchToolsPanel::forceNextCycleRequested, this, [this] { cycles_->ForceCYCFUTUR(); });
-    connect(batch_, &BatchToolsPanel::aerodromeChosen, this, [this](const QString& code) {
-        const int entry = entryToRestore(state_.lists.icaoCodes, code.toStdString());
-        if (entry >= 0 && state_.lists.icaoCodes[static_cast<std::size_t>(entry)].rfind(code.toStdString(), 0) == 0) {
-            showAerodrome(state_.lists.icaoCodes[static_cast<std::size_t>(entry)]);
-        }
-    });
+    connect(batch_, &BatchToolsPanel::aerodromeChosen, this, &MainWindow::selectInList1);
     connect(batch_, &BatchToolsPanel::positionCacheRequested, this, [this] {
         std::string error;
         if (!CreeInfoTxt(state_.dataFolder, aerodromes(), state_.lists.icaoCodes, &error)) {
             dialogs_.information(QStringLiteral("Orbelins"), QStringLiteral("Info.txt n'a pas pu être écrit : %1").arg(q(error)));
         }
     });
+    buildAerodromeTools();
+    buildRadiusSearch(); // after the world map, which shows the search
     buildMenuCommands();
     buildSmallHandlers();
-    buildAerodromeTools();
     for (int i : controls_->indexes(QStringLiteral("Label2"))) {
         controls_->Label2(i)->installEventFilter(this);
     }
@@ -271,11 +268,46 @@ void MainWindow::buildAerodromeTools() {
     SunPanel::Hooks sunHooks;
     sunHooks.showAgain = [this] { AffTerrain(); };
     sunHooks.display = [this]() -> const AerodromeDisplay& { return display_; };
-    sun_ = new SunPanel(*controls_, state_, clock_, dialogs_, std::move(sunHooks), this);
+
     // A click on a landing-distance box runs the landing-distance check of the runway lengths.
     new EditBoxClicks(*controls_, this);
     worldMap_ = new WorldMapPanel(*controls_, this);
+    sun_ = new SunPanel(*controls_, state_, clock_, dialogs_, std::move(sunHooks), this);
+    connect(sun_, &SunPanel::sunModeRequested, worldMap_, [this] {
+        if (display_.sun) {
+            worldMap_->ModeSoleil({display_.sun->subsolarLatDeg, display_.sun->subsolarLonDeg});
+        }
+    });
     timers_->setMapMarker(controls_->control(QStringLiteral("Shape1")));
+}
+
+void MainWindow::selectInList1(const QString& code) {
+    const int entry = entryToRestore(state_.lists.icaoCodes, code.toStdString());
+    if (entry >= 0 && state_.lists.icaoCodes[static_cast<std::size_t>(entry)].rfind(code.toStdString(), 0) == 0) {
+        showAerodrome(state_.lists.icaoCodes[static_cast<std::size_t>(entry)]);
+    }
+}
+
+void MainWindow::buildRadiusSearch() {
+    RadiusSearchPanel::Hooks hooks;
+    hooks.positions = [this]() -> const PositionIndex& {
+        return cycleFiles_.positions(state_.dataFolder, state_.currentCycle);
+    };
+    hooks.pointList = [this]() -> const std::string& { return RenseigneSketches(); };
+    hooks.redisplay = [this] {
+        AffTerrain();
+        return display_.position;
+    };
+    radius_ = new RadiusSearchPanel(*controls_, state_, dialogs_, std::move(hooks), this);
+    connect(radius_, &RadiusSearchPanel::aerodromeChosen, this, &MainWindow::selectInList1);
+    // The world map shows what the search does: the typed point, the ring, and nothing once closed.
+    connect(radius_, &RadiusSearchPanel::markerMoved, worldMap_,
+            [this](double latDeg, double lonDeg) { worldMap_->placeSearchMarker({latDeg, lonDeg}); });
+    connect(radius_, &RadiusSearchPanel::searched, worldMap_, [this](double latDeg, double lonDeg, double) {
+        worldMap_->setReference({latDeg, lonDeg});
+        worldMap_->TraceCarteMonde();
+    });
+    connect(radius_, &RadiusSearchPanel::closed, worldMap_, &WorldMapPanel::EffaceCarteMonde);
 }
 
 void MainWindow::AffTerrain() {
@@ -296,6 +328,9 @@ void MainWindow::AffTerrain() {
     }
     display_ = computeDisplay(state_.recordText, navaids(), inputs);
     worldMap_->showAerodrome(display_); // a bare map with the aerodrome's marker, export mode too
+    if (display_.sun) {
+        worldMap_->showDayOrNight(display_.sun->daylight() ? MapPicture::Day : MapPicture::Night);
+    }
     state_.shownIcao = display_.header.icao;       // T(0)
     state_.shownRecordCycle = display_.header.cycle; // T(3)
     if (display_.followUps.drawRunwayChart) {
@@ -304,8 +339,8 @@ void MainWindow::AffTerrain() {
     // The chart goes before the panel: the panel shows what it handed back, and hides it again
     // when there is no aerodrome.
     panel_->paint(display_);
-    // The MSA diagram, the sun mark (and the day or night map, worldMap_->showDayOrNight), the
-    // fleet status and the programme report are drawn here from display_ by their subsystems.
+    // The MSA diagram, the fleet status and the programme report are drawn here from display_ by
+    // their subsystems.
     controls_->Text2(2)->setFocus();
     controls_->frame(QStringLiteral("Frame3"))->setVisible(controls_->List12()->count() > 0);
 }

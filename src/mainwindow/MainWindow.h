@@ -39,6 +39,7 @@ class InventoryPanel;
 class MainControlsWidget;
 class MenuHover;
 class PreferencesPanel;
+class RadiusSearchPanel;
 class SearchPanel;
 class WorldMapPanel;
 
@@ -116,6 +117,7 @@ public:
     InventoryPanel* inventoryPanel() const { return inventory_; }
     PreferencesPanel* preferencesPanel() const { return preferences_; }
     BatchToolsPanel* batchTools() const { return batch_; }
+    RadiusSearchPanel* radiusPanel() const { return radius_; }
     // The display values of one aerodrome of the current cycle, computed without showing it.
     std::optional<AerodromeDisplay> displayOf(const std::string& icao);
     bool chartViewerInstalled() const;
@@ -138,6 +140,9 @@ private:
     void closeSubMenuForSelection();
     void startChartViewer(int index);
     void openRoutePaste(bool opened);
+    // The List1 entry of `code` selected and shown, as a click on the list does.
+    void selectInList1(const QString& code);
+    void buildRadiusSearch();
     template <typename T> T* find(const QString& name) const { return findChild<T*>(name); }
 
     void showSelection(const struct Selection& selection, const char* listUsed);
@@ -148,6 +153,7 @@ private:
     InventoryPanel* inventory_ = nullptr;
     PreferencesPanel* preferences_ = nullptr;
     BatchToolsPanel* batch_ = nullptr;
+    RadiusSearchPanel* radius_ = nullptr;
     struct MenuCommand {
         bool beforeCommonStep = false;
         std::function<bool(int)> action;

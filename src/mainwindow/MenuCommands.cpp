@@ -7,6 +7,7 @@
 #include "aerodromeinfo/ui/EgpwsPanel.h"
 #include "aerodromeinfo/ui/PanelListClicks.h"
 #include "aerodromeinfo/ui/SunPanel.h"
+#include "aerodromes/ui/RadiusSearchPanel.h"
 #include "batchscans/ui/BatchToolsPanel.h"
 #include "cycles/ui/CyclePanel.h"
 #include "cycles/ui/InventoryPanel.h"
@@ -109,6 +110,10 @@ void MainWindow::buildMenuCommands() {
             folder->raise();
             controls_->Fraregrou(10)->hide();
         }
+        return true;
+    });
+    add({84}, true, [this](int index) {
+        radius_->Btn_Click(index);
         return true;
     });
     add({83}, true, [this](int) { return egpws_->Btn83_Click(); });
@@ -246,9 +251,8 @@ void MainWindow::buildMenuCommands() {
         web_->showInfoPage(controls_->T(0)->text());
         return true;
     });
-    add({5}, false, [this, show](int) {
-        worldMap_->EffaceCarteMonde();
-        show("Frame14", false);
+    add({0, 4, 5}, false, [this](int index) {
+        radius_->Btn_Click(index);
         return true;
     });
 }

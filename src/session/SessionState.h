@@ -1,6 +1,7 @@
 #pragma once
 // The run-time state the main window shares with every feature, in plain C++.
 #include "aerodromes/AerodromeLists.h"
+#include "aerodromes/RadiusSearch.h"
 #include "session/Options.h"
 
 #include <array>
@@ -40,6 +41,7 @@ struct SessionState {
     float highestMsaFt = 0;                // highest sector altitude of the record shown, feet
     std::string highestMsaCentre;          // the MSA centre that holds it
     std::string aerodromePoints;           // point list of the aerodromes of the ICAO list ("line*line*...")
+    std::vector<RadiusResult> radiusResults; // the radius search's result (List19), shown in List20
     Options options;
     AerodromeListsState lists;
     std::set<std::filesystem::path> createdFiles; // export files written by this run

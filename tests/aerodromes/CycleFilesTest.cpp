@@ -25,6 +25,21 @@ TEST(CycleFiles, ReadsOnceAndAgainWhenTheFileChanges) {
     EXPECT_TRUE(files.navaids(tmp.path(), "2613").lines().empty());
 }
 
+TEST(CycleFiles, PositionsAreBuiltOnceAndFollowTheFile) {
+    const test::TempDir tmp;
+    tmp.write("APT2612.txt", "liLFPGcy2612noA@poN49005900E002332800\r\n");
+    CycleFiles files;
+    const PositionIndex* first = &files.positions(tmp.path(), "2612");
+    EXPECT_EQ(first->size(), 1u);
+    EXPECT_EQ(&files.positions(tmp.path(), "2612"), first);
+
+    tmp.write("APT2612.txt", "liLFPGcy2612noA@poN49005900E002332800\r\nliLFPOcy2612noB@poN48433500E002222300\r\n");
+    EXPECT_EQ(files.positions(tmp.path(), "2612").size(), 2u);
+    files.reload();
+    EXPECT_EQ(files.positions(tmp.path(), "2612").size(), 2u);
+    EXPECT_EQ(files.positions(tmp.path(), "2613").size(), 0u);
+}
+
 TEST(CycleFiles, NewestCycleIgnoresOtherNames) {
     const test::TempDir tmp;
     EXPECT_EQ(newestAerodromeCycle(tmp.path()), "");
