@@ -4,6 +4,7 @@
 #include "aerodromes/ui/RadiusSearchPanel.h"
 #include "mainwindow/MainControlsWidget.h"
 #include "mainwindow/MainWindow.h"
+#include "worldmap/ui/WorldMapPanel.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempDir.h"
 
@@ -157,6 +158,10 @@ TEST_F(RadiusWindow, ChercherSearchesAroundTheTypedPositionAndKeepsTheAerodromeP
     EXPECT_EQ(results(), Results({"LFPO 38 Nm", "LFPB 53 Nm", "LFPG 56 Nm"}));
     EXPECT_TRUE(dialogs.messages.isEmpty());
     EXPECT_EQ(controls->T(0)->property("tag"), aerodromePosition);
+    // The world map takes the typed point as its reference and draws the ring around it.
+    EXPECT_NEAR(window->worldMap()->reference().latDeg, 48 + 5.5 / 60, 1e-5);
+    EXPECT_NEAR(window->worldMap()->reference().lonDeg, 2 + 20.5 / 60, 1e-5);
+    EXPECT_FALSE(window->worldMap()->overlay().ring.empty());
 
     clickResult(1);
     EXPECT_EQ(window->state().shownIcao, "LFPB");
@@ -292,6 +297,7 @@ TEST_F(RadiusWindow, TheWorldMapHearsTheMarkerTheRingAndTheClose) {
     clickMenu(5);
     EXPECT_EQ(closed.size(), 1);
     EXPECT_TRUE(controls->control(QStringLiteral("Frame14"))->isHidden());
+    EXPECT_TRUE(window->worldMap()->overlay().ring.empty()); // the map is cleared with the panel
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "aerodromeinfo/ui/SunPanel.h"
 #include "mainwindow/MainControlsWidget.h"
 #include "mainwindow/MainWindow.h"
+#include "worldmap/ui/WorldMapPanel.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempDir.h"
 
@@ -56,6 +57,11 @@ TEST_F(SunPanelWindow, TheLocalTimeOpensTodaysSunTimesAndTheRuleSwitches) {
     EXPECT_TRUE(lines[2].startsWith(QString::fromUtf8("Lever du soleil à 07:3")));
     EXPECT_EQ(controls->Option7(1)->text(), "30 Minutes");
     EXPECT_TRUE(controls->Option7(1)->isEnabled());
+    // The world map goes to its sun mode around the sub-solar point; T(0) keeps the aerodrome's.
+    ASSERT_TRUE(window->display().sun.has_value());
+    EXPECT_NEAR(window->worldMap()->reference().latDeg, window->display().sun->subsolarLatDeg, 1e-9);
+    EXPECT_NEAR(window->worldMap()->reference().lonDeg, window->display().sun->subsolarLonDeg, 1e-9);
+    EXPECT_EQ(controls->T(0)->property("tag").toString(), "N48433500E002222300");
 
     const QString sixDegrees = controls->RES(0)->toPlainText();
     controls->Option7(1)->click();

@@ -103,8 +103,10 @@ class WorldMapWindow : public ::testing::Test {
 // The yellow marker Shape6 lies centred on the aerodrome: Left = W (lon + 180) / 360 - 50,
 // Top = H - H (lat + 90) / 180 (twips of the frame).
 TEST_F(WorldMapWindow, ShowingAnAerodromePutsItsMarkerOnItsPosition) {
-    // Until the sun says otherwise the map is the night one.
-    EXPECT_EQ(mapImage().pixelColor(framePixel(0, -150)), rgb(0x32140A));
+    // The sun at the aerodrome shown picks the day or the night map.
+    ASSERT_TRUE(window->display().sun.has_value());
+    EXPECT_EQ(window->worldMap()->picture(),
+              window->display().sun->daylight() ? MapPicture::Day : MapPicture::Night);
     for (const Place& place : {kNwww, kLfpg}) {
         SCOPED_TRACE(place.code);
         choose(place.code);
