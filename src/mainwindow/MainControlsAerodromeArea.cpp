@@ -334,7 +334,10 @@ QWidget* MainControlsWidget::buildWorkArea() {
         commandColumn->addWidget(entry);
     }
     programmeGrid->addWidget(programmeCommands, 2, 1);
-    overlay(programme, remarksColumn, Placement::Fill);
+    // Over the lower right of the work area, tall enough for the five lines of the sun times or
+    // an EGPWS block.
+    programme->setMinimumSize(560, 200);
+    overlay(programme, workArea, Placement::BottomRight);
 
     auto* pages = row(4);
     pages->addWidget(
