@@ -35,7 +35,9 @@ std::string yearlySunTable(const SunTableHeader& header, int year, double latDeg
         morning = "(" + minutes + " minutes avant lever)";
         evening = "(" + minutes + " minutes après coucher)";
     }
-    std::string page = "<meta charset=\"windows-1252\">";
+    std::string page;
+    page.reserve(180000); // a year of rows, written once
+    page += "<meta charset=\"windows-1252\">";
     page += "<Table border = 1 width = 60%>";
     page += std::string("  <TR>") + kPale + " colspan='5'>Horaires UTC du Soleil pour " + escapeHtml(header.icao) +
             " (" + escapeHtml(header.iata) + ")" + " " + escapeHtml(header.name) + "</td></TR>";

@@ -115,6 +115,18 @@ SunDayTimes sunDayTimes(int day, int month, double westLongitudeDeg, double lati
     return t;
 }
 
+namespace {
+
+// The "00" format of a whole number, fast enough for a year of rows: 7 "07", 24 "24", -6 "-06".
+std::string atLeastTwoDigits(long value) {
+    if (value < 0) {
+        return "-" + atLeastTwoDigits(-value);
+    }
+    return (value < 10 ? "0" : "") + std::to_string(value);
+}
+
+} // namespace
+
 std::string sunTimeText(std::optional<double> hoursUtc) {
     if (!hoursUtc) {
         return "---";
@@ -125,7 +137,7 @@ std::string sunTimeText(std::optional<double> hoursUtc) {
         minutes = 0;
         hours += 1;
     }
-    return formatNumber(hours, "00") + ":" + formatNumber(minutes, "00");
+    return atLeastTwoDigits(static_cast<long>(hours)) + ":" + atLeastTwoDigits(static_cast<long>(minutes));
 }
 
 std::string frenchMonthName(int month) {
