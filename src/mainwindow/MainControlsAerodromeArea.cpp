@@ -217,6 +217,16 @@ QWidget* MainControlsWidget::buildWorkArea() {
     QLabel* picMsa = picture(msa, "PicMSA", QStringLiteral("Clic Gauche : Données chiffrées / Clic droit : Copier"));
     picMsa->setFixedSize(194, 138); // the diagram is drawn for this size
     setBackColor(picMsa, kWhite);
+    // Laid over the diagram, seen on screen only: the centre's caption at the centre, and a white
+    // label hiding the "Centré sur" captions that the picture prints on the right.
+    QLabel* centreCaption = label(picMsa, "Label12", QStringLiteral("CTR"));
+    centreCaption->setAlignment(Qt::AlignCenter);
+    centreCaption->setGeometry(62, 62, 23, 13); // 930, 930, 345 x 195 twips
+    setBackColor(centreCaption, kWhite);
+    auto* captionCover = new QLabel(picMsa);
+    captionCover->setGeometry(142, 44, 52, 51); // from (2130, 660) to the picture's right edge, 1425 down
+    setBackColor(captionCover, kWhite);
+    centreCaption->raise();
     msaLayout->addWidget(picMsa);
     QListWidget* centres = listBox(msa, "List4");
     centres->setMinimumWidth(64);
