@@ -224,7 +224,9 @@ QWidget* MainControlsWidget::buildWorkArea() {
     centreCaption->setGeometry(62, 62, 23, 13); // 930, 930, 345 x 195 twips
     setBackColor(centreCaption, kWhite);
     auto* captionCover = new QLabel(picMsa);
-    captionCover->setGeometry(142, 44, 52, 51); // from (2130, 660) to the picture's right edge, 1425 down
+    // From (2130, 660) to the picture's right edge and 1425 down, begun 2 pixels further left so
+    // that the first letter of "Centré sur" (printed from 2110) is hidden too.
+    captionCover->setGeometry(140, 44, 54, 51);
     setBackColor(captionCover, kWhite);
     centreCaption->raise();
     msaLayout->addWidget(picMsa);
