@@ -53,6 +53,10 @@ class Canvas {
     virtual void line(PointTw from, PointTw to, const Pen& pen) = 0;
     // A disc filled with `fillColour` and outlined with `outline`.
     virtual void circle(PointTw centre, double radiusTw, int fillColour, const Pen& outline) = 0;
+    // The outline of part of a circle, unfilled. Angles are in degrees as seen on the screen,
+    // counter-clockwise from the 3 o'clock direction; the arc runs counter-clockwise from
+    // `startDeg` to `endDeg`, and is the whole circle when the two are equal.
+    virtual void arc(PointTw centre, double radiusTw, double startDeg, double endDeg, const Pen& pen) = 0;
     // A closed outline (the last corner joins the first) filled with `fillColour`, without a
     // border; where the outline crosses itself the non-zero winding rule decides. Fewer than three
     // corners draw nothing.

@@ -31,6 +31,18 @@ void RecordingCanvas::circle(PointTw centre, double radiusTw, int fillColour, co
     items_.push_back(std::move(item));
 }
 
+void RecordingCanvas::arc(PointTw centre, double radiusTw, double startDeg, double endDeg, const Pen& pen) {
+    DrawnItem item;
+    item.kind = DrawnItem::Kind::Arc;
+    item.at = centre;
+    item.radiusTw = radiusTw;
+    item.startDeg = startDeg;
+    item.endDeg = endDeg;
+    item.colour = pen.colour;
+    item.pen = pen;
+    items_.push_back(std::move(item));
+}
+
 void RecordingCanvas::polygon(std::span<const PointTw> corners, int fillColour) {
     DrawnItem item;
     item.kind = DrawnItem::Kind::Polygon;

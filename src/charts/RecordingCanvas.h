@@ -10,13 +10,15 @@
 namespace orb {
 
 struct DrawnItem {
-    enum class Kind { Clear, Line, Circle, Text, Polygon };
+    enum class Kind { Clear, Line, Circle, Text, Polygon, Arc };
     Kind kind = Kind::Clear;
-    PointTw at;          // line start, circle centre, text top-left corner, polygon's first corner
+    PointTw at;          // line start, circle and arc centre, text top-left corner, polygon's first corner
     PointTw to;          // line end
-    double radiusTw = 0; // circle
-    int colour = 0;      // clear and line colour, circle and polygon fill, text colour
-    Pen pen;             // line pen, circle outline
+    double radiusTw = 0; // circle, arc
+    double startDeg = 0; // arc
+    double endDeg = 0;   // arc
+    int colour = 0;      // clear, line and arc colour, circle and polygon fill, text colour
+    Pen pen;             // line and arc pen, circle outline
     std::string text;    // text
     TextStyle textStyle; // text
     std::vector<PointTw> corners; // polygon
@@ -31,6 +33,7 @@ class RecordingCanvas final : public Canvas {
     void clear(int colour) override;
     void line(PointTw from, PointTw to, const Pen& pen) override;
     void circle(PointTw centre, double radiusTw, int fillColour, const Pen& outline) override;
+    void arc(PointTw centre, double radiusTw, double startDeg, double endDeg, const Pen& pen) override;
     void polygon(std::span<const PointTw> corners, int fillColour) override;
     void text(PointTw topLeft, std::string_view utf8, const TextStyle& style) override;
     TextExtent measureText(std::string_view utf8, const TextStyle& style) const override;

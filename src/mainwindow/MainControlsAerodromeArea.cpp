@@ -217,6 +217,18 @@ QWidget* MainControlsWidget::buildWorkArea() {
     QLabel* picMsa = picture(msa, "PicMSA", QStringLiteral("Clic Gauche : Données chiffrées / Clic droit : Copier"));
     picMsa->setFixedSize(194, 138); // the diagram is drawn for this size
     setBackColor(picMsa, kWhite);
+    // Laid over the diagram, seen on screen only: the centre's caption at the centre, and a white
+    // label hiding the "Centré sur" captions that the picture prints on the right.
+    QLabel* centreCaption = label(picMsa, "Label12", QStringLiteral("CTR"));
+    centreCaption->setAlignment(Qt::AlignCenter);
+    centreCaption->setGeometry(62, 62, 23, 13); // 930, 930, 345 x 195 twips
+    setBackColor(centreCaption, kWhite);
+    auto* captionCover = new QLabel(picMsa);
+    // From (2130, 660) to the picture's right edge and 1425 down, begun 2 pixels further left so
+    // that the first letter of "Centré sur" (printed from 2110) is hidden too.
+    captionCover->setGeometry(140, 44, 54, 51);
+    setBackColor(captionCover, kWhite);
+    centreCaption->raise();
     msaLayout->addWidget(picMsa);
     QListWidget* centres = listBox(msa, "List4");
     centres->setMinimumWidth(64);

@@ -15,6 +15,7 @@
 #include "aerodromes/ui/SearchPanel.h"
 #include "batchscans/ui/BatchToolsPanel.h"
 #include "charts/RunwayChart.h"
+#include "charts/ui/MsaDiagramView.h"
 #include "charts/ui/RunwayChartView.h"
 #include "common/DataFiles.h"
 #include "cycles/ui/CyclePanel.h"
@@ -35,6 +36,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QGridLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 
@@ -74,10 +76,17 @@ void MainWindow::buildControls() {
     controls_ = new MainControlsWidget(this);
     setCentralWidget(controls_);
     panel_ = new AerodromePanel(*controls_, this);
+    msaDiagram_ = new MsaDiagramView(controls_->control<QLabel>(QStringLiteral("PicMSA")),
+                                     controls_->control<QLabel>(QStringLiteral("Label12")), this);
     connect(panel_, &AerodromePanel::msaCentreChosen, this, [this](int index) {
         chooseMsaCentre(display_, static_cast<std::size_t>(index));
         panel_->paintMsa(display_);
+        drawMsaDiagram();
     });
+    connect(panel_, &AerodromePanel::msaPictureCopyAsked, msaDiagram_, &MsaDiagramView::copyToClipboard);
+    if (auto* magneticNorth = controls_->control<QCheckBox>(QStringLiteral("Check7"))) {
+        connect(magneticNorth, &QCheckBox::clicked, this, [this] { drawMsaDiagram(); });
+    }
     chartView_ = new RunwayChartView(controls_->Carte(), this);
     if (auto* navaids = controls_->control<QCheckBox>(QStringLiteral("Check2"))) {
         navaids->setText(QStringLiteral("Navaids"));
@@ -339,10 +348,15 @@ void MainWindow::AffTerrain() {
     // The chart goes before the panel: the panel shows what it handed back, and hides it again
     // when there is no aerodrome.
     panel_->paint(display_);
-    // The MSA diagram, the fleet status and the programme report are drawn here from display_ by
-    // their subsystems.
+    drawMsaDiagram();
+    // The fleet status and the programme report are drawn here from display_ by their subsystems.
     controls_->Text2(2)->setFocus();
     controls_->frame(QStringLiteral("Frame3"))->setVisible(controls_->List12()->count() > 0);
+}
+
+void MainWindow::drawMsaDiagram() {
+    const auto* magneticNorth = controls_->control<QCheckBox>(QStringLiteral("Check7"));
+    msaDiagram_->draw(display_.msa, magneticNorth && magneticNorth->isChecked(), display_.header.variationText);
 }
 
 std::optional<AerodromeDisplay> MainWindow::displayOf(const std::string& icao) {

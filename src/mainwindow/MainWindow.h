@@ -29,6 +29,7 @@ class SunPanel;
 class AnimationTimers;
 class GreetingBannerWidget;
 class RunwayChartView;
+class MsaDiagramView;
 class StartupSequence;
 class WebPanel;
 class CountryWindow;
@@ -104,6 +105,7 @@ public:
     GreetingBannerWidget* banner() const { return banner_; }
     WebPanel* webPanel() const { return web_; }
     RunwayChartView* chartView() const { return chartView_; }
+    MsaDiagramView* msaDiagram() const { return msaDiagram_; }
     AerodromePanel* aerodromePanel() const { return panel_; }
     MinimaPanel* minimaPanel() const { return minima_; }
     EgpwsPanel* egpwsPanel() const { return egpws_; }
@@ -143,6 +145,8 @@ private:
     // The List1 entry of `code` selected and shown, as a click on the list does.
     void selectInList1(const QString& code);
     void buildRadiusSearch();
+    // TraceMSA: the diagram of the MSA entry decoded in display_, with the "Nord Magnétique" box.
+    void drawMsaDiagram();
     template <typename T> T* find(const QString& name) const { return findChild<T*>(name); }
 
     void showSelection(const struct Selection& selection, const char* listUsed);
@@ -163,6 +167,7 @@ private:
     GreetingBannerWidget* banner_ = nullptr;
     WebPanel* web_ = nullptr;
     RunwayChartView* chartView_ = nullptr;
+    MsaDiagramView* msaDiagram_ = nullptr;
     AnimationTimers* timers_ = nullptr;
     StartupSequence* startup_ = nullptr;
     const Clock& clock_;

@@ -2,6 +2,8 @@
 
 #include "platform/Colors.h"
 
+#include <cmath>
+
 #include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QPen>
@@ -83,6 +85,23 @@ void QPainterCanvas::circle(PointTw centre, double radiusTw, int fillColour, con
     const double r = radiusTw / kTwipsPerPixel;
     painter_.drawEllipse(pixels(centre), r, r);
     painter_.setBrush(Qt::NoBrush);
+}
+
+void QPainterCanvas::arc(PointTw centre, double radiusTw, double startDeg, double endDeg, const Pen& pen) {
+    double span = endDeg - startDeg;
+    while (span <= 0) {
+        span += 360; // counter-clockwise; equal ends give the whole circle
+    }
+    while (span > 360) {
+        span -= 360;
+    }
+    const double r = radiusTw / kTwipsPerPixel;
+    const QPointF c = pixels(centre);
+    painter_.setPen(qtPen(pen));
+    painter_.setBrush(Qt::NoBrush);
+    // Qt counts angles in sixteenths of a degree, counter-clockwise from 3 o'clock on the screen.
+    painter_.drawArc(QRectF(c.x() - r, c.y() - r, 2 * r, 2 * r), static_cast<int>(std::lround(startDeg * 16)),
+                     static_cast<int>(std::lround(span * 16)));
 }
 
 void QPainterCanvas::polygon(std::span<const PointTw> corners, int fillColour) {

@@ -22,6 +22,7 @@ class QPainterCanvas final : public Canvas {
     void clear(int colour) override;
     void line(PointTw from, PointTw to, const Pen& pen) override;
     void circle(PointTw centre, double radiusTw, int fillColour, const Pen& outline) override;
+    void arc(PointTw centre, double radiusTw, double startDeg, double endDeg, const Pen& pen) override;
     void polygon(std::span<const PointTw> corners, int fillColour) override;
     void text(PointTw topLeft, std::string_view utf8, const TextStyle& style) override;
     TextExtent measureText(std::string_view utf8, const TextStyle& style) const override;

@@ -1,24 +1,13 @@
 #include "aerodromeinfo/MsaSectors.h"
 
+#include "support/MsaRecords.h"
+
 #include <gtest/gtest.h>
 
 namespace orb {
 namespace {
 
-// An ARINC 424 MSA record of 132 columns: aerodrome LFPG, the given centre, sectors of 11
-// characters from column 43 and the magnetic/true indicator in column 120.
-std::string msaRecord(const std::string& centre, const std::vector<std::string>& sectors,
-                      char indicator = 'M') {
-    std::string r(132, ' ');
-    r.replace(0, 5, "SEURP");
-    r.replace(6, 4, "LFPG");
-    r.replace(13, centre.size(), centre);
-    for (std::size_t k = 0; k < sectors.size(); ++k) {
-        r.replace(42 + 11 * k, sectors[k].size(), sectors[k]);
-    }
-    r[119] = indicator;
-    return r;
-}
+using test::msaRecord;
 
 TEST(MsaSectorList, SectorLinesAndIdentifiers) {
     const MsaSectorList m = ListeMSA(msaRecord("CGN", {"00009002525", "09018001925"}));

@@ -10,6 +10,8 @@
 #include "support/TempDir.h"
 
 #include <QCheckBox>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -306,6 +308,68 @@ TEST_F(DisplayWindow, ApproachTypesOptionShowsTheTypesPerRunwayBesideTheChart) {
     approaches->click();
     EXPECT_EQ(window->state().options.approachTypesInRunwayLabels, 0);
     EXPECT_EQ(controls->Piste(0)->text().toStdString(), window->display().runwayLabels[0].caption);
+}
+
+} // namespace
+} // namespace orb
+
+namespace orb {
+namespace {
+
+// Pixels of the top-left corner (the north caption) with colour `c` (antialiased ink counts).
+int cornerInk(const QImage& picture, QColor c) {
+    int n = 0;
+    for (int y = 0; y < 16; ++y) {
+        for (int x = 0; x < 40; ++x) {
+            const QColor p = picture.pixelColor(x, y);
+            n += std::abs(p.red() - c.red()) < 60 && std::abs(p.green() - c.green()) < 60 &&
+                 std::abs(p.blue() - c.blue()) < 60;
+        }
+    }
+    return n;
+}
+
+// Showing an aerodrome draws its MSA diagram on PicMSA; choosing another centre or untick the
+// magnetic north draws it again; a right press on the diagram or its centre caption copies it.
+TEST_F(DisplayWindow, MsaDiagramIsDrawnRedrawnAndCopied) {
+    start();
+    auto* picture = controls->control<QLabel>(QStringLiteral("PicMSA"));
+    auto* caption = controls->control<QLabel>(QStringLiteral("Label12"));
+    ASSERT_NE(caption, nullptr);
+    const QImage first = picture->pixmap().toImage();
+    ASSERT_EQ(first.size(), QSize(194, 138));
+    EXPECT_EQ(caption->text(), "CGN");
+    EXPECT_GT(cornerInk(first, QColor(0, 0, 255)), 5);  // "N Mag" in blue
+    // The outer black ring passes at the top of the centre (1085, 1035 - 985.7 twips).
+    EXPECT_LT(first.pixelColor(72, 3).lightness(), 160);
+
+    // Another centre: PGS, one whole circle of 30 NM, another picture.
+    list("List4")->setCurrentRow(1);
+    const QImage second = picture->pixmap().toImage();
+    EXPECT_NE(second, first);
+    EXPECT_EQ(caption->text(), "PGS");
+
+    // Untick "Nord Magnétique": "N Vrai" in magenta.
+    auto* north = controls->control<QCheckBox>(QStringLiteral("Check7"));
+    QTest::mouseClick(north, Qt::LeftButton, {}, QPoint(5, north->height() / 2));
+    ASSERT_FALSE(north->isChecked());
+    const QImage trueNorth = picture->pixmap().toImage();
+    EXPECT_GT(cornerInk(trueNorth, QColor(255, 0, 255)), 5);
+    EXPECT_EQ(cornerInk(trueNorth, QColor(0, 0, 255)), 0);
+
+    // A right press copies the picture as drawn (without the labels over it), from the picture or
+    // from the centre caption; the numeric frame stays closed.
+    QGuiApplication::clipboard()->clear();
+    QTest::mouseClick(picture, Qt::RightButton);
+    EXPECT_EQ(QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32),
+              trueNorth.convertToFormat(QImage::Format_RGB32));
+    QGuiApplication::clipboard()->clear();
+    ASSERT_TRUE(QGuiApplication::clipboard()->image().isNull());
+    QTest::mouseClick(caption, Qt::RightButton);
+    EXPECT_FALSE(QGuiApplication::clipboard()->image().isNull());
+    EXPECT_TRUE(control("FraMSA")->isHidden());
+    QTest::mouseClick(caption, Qt::LeftButton);
+    EXPECT_FALSE(control("FraMSA")->isHidden());
 }
 
 } // namespace

@@ -112,3 +112,38 @@ TEST(RunwayChartImage, RendersTheChartAtTheDesignSize) {
 
 } // namespace
 } // namespace orb
+
+namespace orb {
+namespace {
+
+// Arcs run counter-clockwise on the screen from their start to their end angle, 0 at 3 o'clock;
+// equal angles draw the whole circle. Only the outline is drawn.
+TEST(QPainterCanvas, DrawsArcsCounterClockwise) {
+    struct Case {
+        double startDeg;
+        double endDeg;
+        bool right, top, left, bottom; // which of the circle's four extreme points get ink
+    };
+    const Case cases[] = {
+        {45, 135, false, true, false, false},  // the top quarter
+        {170, 10, true, false, true, true},    // the lower half and a little, across 0
+        {315, 45, true, false, false, false},  // across 0: the right quarter
+        {270, 270, true, true, true, true},    // the whole circle
+    };
+    for (const Case& c : cases) {
+        QImage image = whitePicture(100, 100);
+        {
+            QPainterCanvas canvas(image);
+            canvas.arc({750, 750}, 600, c.startDeg, c.endDeg, {255, 1}); // radius 40 px about (50, 50)
+        }
+        const auto inked = [&](int x, int y) { return image.pixelColor(x, y).green() < 160; };
+        EXPECT_EQ(inked(90, 50), c.right) << c.startDeg << " " << c.endDeg;
+        EXPECT_EQ(inked(50, 10), c.top) << c.startDeg << " " << c.endDeg;
+        EXPECT_EQ(inked(10, 50), c.left) << c.startDeg << " " << c.endDeg;
+        EXPECT_EQ(inked(50, 90), c.bottom) << c.startDeg << " " << c.endDeg;
+        EXPECT_EQ(image.pixelColor(50, 50), QColor(Qt::white)); // not filled
+    }
+}
+
+} // namespace
+} // namespace orb

@@ -38,7 +38,7 @@ AerodromePanel::AerodromePanel(MainControlsWidget& controls, QObject* parent) : 
             tab->setCursor(Qt::PointingHandCursor);
         }
     }
-    for (const char* name : {"PicMSA", "FraMSA"}) {
+    for (const char* name : {"PicMSA", "Label12", "FraMSA"}) {
         if (QWidget* w = controls_.control(QString::fromLatin1(name))) {
             w->installEventFilter(this);
         }
@@ -67,7 +67,9 @@ bool AerodromePanel::eventFilter(QObject* watched, QEvent* event) {
                 return true;
             }
         }
-        if (watched == controls_.control(QStringLiteral("PicMSA"))) {
+        // The centre caption lies over the diagram and reacts as the picture under it.
+        if (watched == controls_.control(QStringLiteral("PicMSA")) ||
+            watched == controls_.control(QStringLiteral("Label12"))) {
             PicMSA_MouseDown(static_cast<QMouseEvent*>(event)->button());
             return true;
         }
@@ -142,6 +144,10 @@ void AerodromePanel::List3_Click(int index) {
 }
 
 void AerodromePanel::PicMSA_MouseDown(Qt::MouseButton button) {
+    if (button == Qt::RightButton) {
+        emit msaPictureCopyAsked();
+        return;
+    }
     if (button != Qt::LeftButton) {
         return;
     }

@@ -31,13 +31,16 @@ public:
     // object's records), whose click asks for that record to be decoded.
     void List4_Click();
     void List3_Click(int index);
-    // A left press on the MSA diagram opens the numeric MSA frame; a click on the frame closes it.
+    // A left press on the MSA diagram (or its centre caption Label12) opens the numeric MSA frame,
+    // a right press asks for the picture to be copied; a click on the frame closes it.
     void PicMSA_MouseDown(Qt::MouseButton button);
     void FraMSA_Click();
 
 signals:
     // The MSA record `index` is to be decoded and shown (List3_Click).
     void msaCentreChosen(int index);
+    // A right press on the MSA diagram: its picture is to go to the clipboard.
+    void msaPictureCopyAsked();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
