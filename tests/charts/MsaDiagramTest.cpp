@@ -150,7 +150,7 @@ TEST(MsaDiagram, SingleSectors) {
         const DrawnItem* altitude = textAt(d.canvas, c.altitude);
         ASSERT_NE(altitude, nullptr) << c.name;
         expectPoint(altitude->at, c.altX, c.altY, c.name);
-        const DrawnItem& north = d.canvas.items(Kind::Text).back();
+        const DrawnItem north = d.canvas.items(Kind::Text).back();
         EXPECT_EQ(north.text, c.magneticNorth ? "N Mag" : "N Vrai") << c.name;
         EXPECT_EQ(north.colour, c.magneticNorth ? kBlue : 0xFF00FF) << c.name;
     }
