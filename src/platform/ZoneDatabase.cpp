@@ -81,8 +81,14 @@ std::optional<double> ZoneDatabaseDaylightSaving::addedHours(const AerodromeZone
         return std::nullopt;
     }
     const int standardOffset = static_cast<int>(std::lround(query.standardOffsetHours * 3600));
-    const auto id =
-        chooseAerodromeZone(countryZones(query.countryIso, utc), standardOffset, query.latDeg, query.lonDeg);
+    const int year =
+        static_cast<int>(std::chrono::year_month_day{std::chrono::floor<std::chrono::days>(utc)}.year());
+    auto cached = candidates_.find({query.countryIso, year});
+    if (cached == candidates_.end()) {
+        cached =
+            candidates_.emplace(std::pair{query.countryIso, year}, countryZones(query.countryIso, utc)).first;
+    }
+    const auto id = chooseAerodromeZone(cached->second, standardOffset, query.latDeg, query.lonDeg);
     if (!id) {
         return std::nullopt;
     }

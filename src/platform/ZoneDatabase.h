@@ -5,6 +5,7 @@
 #include "aerodromeinfo/ZoneTabFile.h"
 
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -23,6 +24,8 @@ class ZoneDatabaseDaylightSaving final : public DaylightSavingSource {
 
     std::filesystem::path folder_;
     mutable std::optional<std::vector<ZoneTabEntry>> table_; // read at the first query
+    // The candidates of a country in a year: offsets and rules looked up once, not per display.
+    mutable std::map<std::pair<std::string, int>, std::vector<ZoneCandidate>> candidates_;
 };
 
 } // namespace orb

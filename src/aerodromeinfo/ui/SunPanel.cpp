@@ -18,7 +18,9 @@
 namespace orb {
 namespace {
 
-QString q(const std::string& s) { return QString::fromStdString(s); }
+QString q(const std::string& s) {
+    return QString::fromStdString(s);
+}
 
 std::chrono::year_month_day today(const Clock& clock) {
     return std::chrono::year_month_day{std::chrono::floor<std::chrono::days>(clock.now())};
@@ -26,27 +28,31 @@ std::chrono::year_month_day today(const Clock& clock) {
 
 } // namespace
 
-SunPanel::SunPanel(MainControlsWidget& controls, const SessionState& state, const Clock& clock, Dialogs& dialogs,
-                   Hooks hooks, QObject* parent)
-    : QObject(parent), controls_(controls), state_(state), clock_(clock), dialogs_(dialogs), hooks_(std::move(hooks)),
+SunPanel::SunPanel(MainControlsWidget& controls, const SessionState& state, const Clock& clock,
+                   Dialogs& dialogs, Hooks hooks, QObject* parent)
+    : QObject(parent), controls_(controls), state_(state), clock_(clock), dialogs_(dialogs),
+      hooks_(std::move(hooks)),
       openFile_([](const QString& path) { QDesktopServices::openUrl(QUrl::fromLocalFile(path)); }) {
     QRadioButton* sixDegrees = controls_.Option7(0);
     QRadioButton* offset = controls_.Option7(1);
     sixDegrees->setText(QStringLiteral("6 Degrés"));
-    sixDegrees->setToolTip(QStringLiteral("Méthode de calcul recommandée par l'OACI correspondant au crépuscule civil, "
-                                          "lorsque le soleil est 6° sous l'horizon."));
+    sixDegrees->setToolTip(
+        QStringLiteral("Méthode de calcul recommandée par l'OACI correspondant au crépuscule civil, "
+                       "lorsque le soleil est 6° sous l'horizon."));
     sixDegrees->setChecked(true);
     offset->setText(QStringLiteral("30 Minutes"));
-    offset->setToolTip(QStringLiteral(
-        "Facilité tolérée ou demandée par certains états quand la latitude est inférieure à 60 degrés: 30 minutes avant "
-        "ou après le coucher du soleil si la latitude est supérieure à 30 degrés, 15 minutes entre  N30 et S30."));
+    offset->setToolTip(QStringLiteral("Facilité tolérée ou demandée par certains états quand la latitude est "
+                                      "inférieure à 60 degrés: 30 minutes avant "
+                                      "ou après le coucher du soleil si la latitude est supérieure à 30 "
+                                      "degrés, 15 minutes entre  N30 et S30."));
     for (QRadioButton* option : {sixDegrees, offset}) {
         connect(option, &QRadioButton::clicked, this, [this] { AffSoleilJour(); });
     }
-    for (QWidget* opener : {controls_.control(QStringLiteral("HLoc")), controls_.element(QStringLiteral("Image8"), 0),
-                            controls_.element(QStringLiteral("Image8"), 1), controls_.element(QStringLiteral("T"), 0),
-                            controls_.element(QStringLiteral("T"), 1), controls_.element(QStringLiteral("T"), 11),
-                            controls_.element(QStringLiteral("T"), 12)}) {
+    for (QWidget* opener :
+         {controls_.control(QStringLiteral("HLoc")), controls_.element(QStringLiteral("Image8"), 0),
+          controls_.element(QStringLiteral("Image8"), 1), controls_.element(QStringLiteral("T"), 0),
+          controls_.element(QStringLiteral("T"), 1), controls_.element(QStringLiteral("T"), 11),
+          controls_.element(QStringLiteral("T"), 12)}) {
         if (opener) {
             opener->installEventFilter(this);
         }
@@ -110,8 +116,8 @@ void SunPanel::AffSoleilJour() {
     const auto day = today(clock_);
     const int d = static_cast<int>(static_cast<unsigned>(day.day()));
     const int m = static_cast<int>(static_cast<unsigned>(day.month()));
-    sunText->setPlainText(
-        q(CalculeSoleil(d, m, -lon, lat, false, rule(), shown.header.icao)).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    sunText->setPlainText(q(CalculeSoleil(d, m, -lon, lat, false, rule(), shown.header.icao))
+                              .replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     QPalette palette = sunText->palette();
     palette.setColor(QPalette::Text, fromWindowsColor(8388608));
     sunText->setPalette(palette);
@@ -125,15 +131,17 @@ void SunPanel::AffSoleilJour() {
 void SunPanel::EditeHorairesSoleil() {
     hooks_.showAgain();
     const AerodromeDisplay& shown = hooks_.display();
-    const SunTableHeader header{controls_.T(0)->text().toStdString(), controls_.T(1)->text().toStdString(),
-                                controls_.T(2)->text().toStdString()};
+    const auto texts = shown.T(); // T(0), T(1), T(2) as the display wrote them
+    const SunTableHeader header{texts[0], texts[1], texts[2]};
     const int year = static_cast<int>(today(clock_).year());
-    const std::string page = yearlySunTable(header, year, shown.position.latDeg, shown.position.lonDeg, rule());
+    const std::string page =
+        yearlySunTable(header, year, shown.position.latDeg, shown.position.lonDeg, rule());
     const std::filesystem::path file = dataFilePath(state_.dataFolder, kSunTableFile);
     std::string error;
     if (!writeFileAtomically(file, encodeWindows1252(page), &error)) {
-        dialogs_.information(QStringLiteral("Orbelins"),
-                             QStringLiteral("Le tableau %1 n'a pas pu être écrit : %2").arg(q(file.string()), q(error)));
+        dialogs_.information(
+            QStringLiteral("Orbelins"),
+            QStringLiteral("Le tableau %1 n'a pas pu être écrit : %2").arg(q(file.string()), q(error)));
         return;
     }
     openFile_(q(file.string()));
