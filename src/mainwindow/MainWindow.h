@@ -8,6 +8,7 @@
 #include "aerodromes/CycleFiles.h"
 #include "common/Clock.h"
 #include "common/Settings.h"
+#include "fleetstatus/StatusPanelView.h"
 #include "session/SessionState.h"
 #include "platform/Dialogs.h"
 #include "platform/ZoneDatabase.h"
@@ -124,6 +125,12 @@ public:
     std::optional<AerodromeDisplay> displayOf(const std::string& icao);
     bool chartViewerInstalled() const;
 
+    // AffStatut's source: what the fleet-status panel shows for an aerodrome. Until the status
+    // files are read, every aerodrome is one without a record (noStatusPanelView).
+    using StatusViewProvider = std::function<StatusPanelView(const std::string& icao)>;
+    void setStatusViewProvider(StatusViewProvider provider) { statusViewOf_ = std::move(provider); }
+    StatusPanelView statusViewOf(const std::string& icao) const { return statusViewOf_(icao); }
+
 signals:
     // The data became unusable during a run (a cycle switch found no file): the program ends.
     void noDataLeft();
@@ -185,6 +192,7 @@ private:
     AerodromePanel* panel_ = nullptr;
     CycleFiles cycleFiles_;
     bool unloaded_ = false;
+    StatusViewProvider statusViewOf_ = [](const std::string&) { return noStatusPanelView(); };
     QPointer<AbbreviationsWindow> abbreviations_;
     QPointer<CountryWindow> pays_;
     QPointer<ListToolWindow> nomTerrain_;
