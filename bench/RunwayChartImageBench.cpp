@@ -8,24 +8,8 @@
 
 namespace {
 
-const std::vector<orb::AerodromeDisplay>& worldDisplays() {
-    static const std::vector<orb::AerodromeDisplay> displays = [] {
-        orb::DisplayInputs in;
-        in.showNavaids = 1;
-        in.now = orb::makeLocalDateTime(2026, 7, 15, 12, 0);
-        std::vector<orb::AerodromeDisplay> out;
-        const auto& world = orb::bench::sampleAerodromes();
-        out.reserve(world.size());
-        for (const orb::AerodromeRecord& r : world.records()) {
-            out.push_back(orb::computeDisplay(r, world, orb::bench::sampleNavaids(), in));
-        }
-        return out;
-    }();
-    return displays;
-}
-
 void BM_RunwayChartImage_World(benchmark::State& state) {
-    const auto& displays = worldDisplays();
+    const auto& displays = orb::bench::sampleDisplays();
     orb::ChartOptions options;
     options.showNavaids = 1;
     for (auto _ : state) {

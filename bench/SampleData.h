@@ -1,6 +1,7 @@
 #pragma once
 // The bundled world cycle, read once per benchmark program; a missing sample ends the program
 // with a message rather than timing empty work.
+#include "aerodromeinfo/AerodromeDisplay.h"
 #include "aerodromes/AerodromeFile.h"
 #include "aerodromes/NavaidFile.h"
 #include "common/TextFile.h"
@@ -11,6 +12,7 @@
 #include <iostream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace orb::bench {
 
@@ -41,6 +43,23 @@ inline std::string sampleText(std::string_view name) {
         std::exit(1);
     }
     return decodeWindows1252(*bytes);
+}
+
+// The display of every aerodrome of the sample, navaids included, computed once.
+inline const std::vector<AerodromeDisplay>& sampleDisplays() {
+    static const std::vector<AerodromeDisplay> displays = [] {
+        DisplayInputs in;
+        in.showNavaids = 1;
+        in.now = makeLocalDateTime(2026, 7, 15, 12, 0);
+        std::vector<AerodromeDisplay> out;
+        const AerodromeIndex& world = sampleAerodromes();
+        out.reserve(world.size());
+        for (const AerodromeRecord& r : world.records()) {
+            out.push_back(computeDisplay(r, world, sampleNavaids(), in));
+        }
+        return out;
+    }();
+    return displays;
 }
 
 } // namespace orb::bench

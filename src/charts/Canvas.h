@@ -20,6 +20,11 @@ struct PointTw {
 
 enum class LineStyle { Solid, Dotted };
 
+// How a filled rectangle meets the picture: Copy paints its colour; Mask makes each pixel the
+// bitwise AND of the colour and the pixel already there, so on white the box takes its own
+// colour and earlier drawing under it shows through darker.
+enum class DrawMode { Copy, Mask };
+
 struct Pen {
     int colour = 0;
     int widthPx = 1; // whole pixels, 1 or more; a backend draws 0 or less as 1
@@ -61,6 +66,9 @@ class Canvas {
     // border; where the outline crosses itself the non-zero winding rule decides. Fewer than three
     // corners draw nothing.
     virtual void polygon(std::span<const PointTw> corners, int fillColour) = 0;
+    // A rectangle without border filled with `colour`, from `topLeft` to `bottomRight` (either
+    // corner order), painted in `mode`.
+    virtual void filledRect(PointTw topLeft, PointTw bottomRight, int colour, DrawMode mode) = 0;
     // One line of UTF-8 text whose cell (ascent included) has its top-left corner at `topLeft`.
     virtual void text(PointTw topLeft, std::string_view utf8, const TextStyle& style) = 0;
     // The size the same text takes.

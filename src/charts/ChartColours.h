@@ -12,5 +12,6 @@ inline constexpr int kBlue = 16711680;   // outer markers, ILS category 2
 inline constexpr int kOrange = 33023;    // middle markers, ILS category 1
 inline constexpr int kDarkGreen = 32768; // ILS category 3
 inline constexpr int kNavy = 8388608;    // navaid identifiers
+inline constexpr int kThumbnailChevron = 15855856; // RGB(240, 240, 241): displaced thresholds of the thumbnail
 
 } // namespace orb::chartcolour

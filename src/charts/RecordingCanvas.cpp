@@ -54,6 +54,16 @@ void RecordingCanvas::polygon(std::span<const PointTw> corners, int fillColour) 
     items_.push_back(std::move(item));
 }
 
+void RecordingCanvas::filledRect(PointTw topLeft, PointTw bottomRight, int colour, DrawMode mode) {
+    DrawnItem item;
+    item.kind = DrawnItem::Kind::Rect;
+    item.at = topLeft;
+    item.to = bottomRight;
+    item.colour = colour;
+    item.mode = mode;
+    items_.push_back(std::move(item));
+}
+
 void RecordingCanvas::text(PointTw topLeft, std::string_view utf8, const TextStyle& style) {
     DrawnItem item;
     item.kind = DrawnItem::Kind::Text;

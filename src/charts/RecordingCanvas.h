@@ -10,14 +10,15 @@
 namespace orb {
 
 struct DrawnItem {
-    enum class Kind { Clear, Line, Circle, Text, Polygon, Arc };
+    enum class Kind { Clear, Line, Circle, Text, Polygon, Arc, Rect };
     Kind kind = Kind::Clear;
     PointTw at;          // line start, circle and arc centre, text top-left corner, polygon's first corner
-    PointTw to;          // line end
+    PointTw to;          // line end, rectangle's second corner
     double radiusTw = 0; // circle, arc
     double startDeg = 0; // arc
     double endDeg = 0;   // arc
-    int colour = 0;      // clear, line and arc colour, circle and polygon fill, text colour
+    int colour = 0;      // clear, line and arc colour, circle, polygon and rectangle fill, text colour
+    DrawMode mode = DrawMode::Copy; // rectangle
     Pen pen;             // line and arc pen, circle outline
     std::string text;    // text
     TextStyle textStyle; // text
@@ -35,6 +36,7 @@ class RecordingCanvas final : public Canvas {
     void circle(PointTw centre, double radiusTw, int fillColour, const Pen& outline) override;
     void arc(PointTw centre, double radiusTw, double startDeg, double endDeg, const Pen& pen) override;
     void polygon(std::span<const PointTw> corners, int fillColour) override;
+    void filledRect(PointTw topLeft, PointTw bottomRight, int colour, DrawMode mode) override;
     void text(PointTw topLeft, std::string_view utf8, const TextStyle& style) override;
     TextExtent measureText(std::string_view utf8, const TextStyle& style) const override;
 

@@ -21,7 +21,7 @@ inline constexpr double kCarteHeightTw = 5025;
 struct ChartOptions {
     float zoom = 0.8f;                // zoom slider HScroll1 / 1000; 0.8 after start-up
     int showNavaids = 0;              // "Navaids": 1 draws the navaids of the display object
-    int shortRunwayThresholdM = 2000; // whole metres (seuilMinipiste of the threshold box)
+    double shortRunwayThresholdM = 2000; // metres (seuilMinipiste of the threshold box)
 };
 
 // The values the drawing takes from its picture. The defaults are the runway chart's; the runway
@@ -32,6 +32,7 @@ struct ChartSettings {
     double noRunwayMessageX = 2000; // "Pas de piste publiée" at x, y = W x perW + H x perH
     double noRunwayMessageYPerWidth = 0.25;
     double noRunwayMessageYPerHeight = 0;
+    bool noRunwayMessageBold = true;
     std::optional<double> ilsExtentFixedM; // approach point of the extent; none: 0.3048 x length
     double runwayPenDivisor = 4;           // runway line width = width figure / divisor, pixels
     double endCircleRadiusTw = 90;         // disc that ends a displaced-threshold stretch

@@ -70,7 +70,7 @@ void paintBackground(const ChartPaint& paint, bool noRunway) {
         const ChartSettings& s = paint.settings;
         const PointTw at{s.noRunwayMessageX, paint.canvas.widthTw() * s.noRunwayMessageYPerWidth +
                                                  paint.canvas.heightTw() * s.noRunwayMessageYPerHeight};
-        paint.canvas.text(at, "Pas de piste publiée", {chartcolour::kBlack, s.textSizePt, true});
+        paint.canvas.text(at, "Pas de piste publiée", {chartcolour::kBlack, s.textSizePt, s.noRunwayMessageBold});
     }
 }
 

@@ -11,8 +11,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPainter>
+#include <QPixmap>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 namespace orb {
@@ -445,9 +448,34 @@ QWidget* MainControlsWidget::buildStatusArea() {
 
     auto* chartOptions = row(6);
     chartOptions->addWidget(label(status, {"Label2", 10}, QStringLiteral("Zoom: ")));
+    // The zoom of the chart and of the thumbnail, factor = value / 1000.
+    auto* zoom = new QScrollBar(Qt::Horizontal, status);
+    add(zoom, "HScroll1");
+    zoom->setRange(100, 3000);
+    zoom->setSingleStep(50);
+    zoom->setPageStep(200);
+    zoom->setValue(800);
+    zoom->setFixedWidth(90);
+    zoom->setToolTip(QStringLiteral("Zoom de la carte des pistes"));
+    chartOptions->addWidget(zoom);
     chartOptions->addWidget(checkBox(status, "Check2"));
     chartOptions->addWidget(checkBox(status, "Check4", QStringLiteral("Approches /  Minima par QFU.")));
     chartOptions->addStretch(1);
+    // The thumbnail button: a small sketch of a runway sheet.
+    QLabel* thumbnailButton = picture(status, "Image9", QStringLiteral("Vignette de l'aérodrome"));
+    QPixmap sketch(20, 20);
+    sketch.fill(Qt::white);
+    {
+        QPainter painter(&sketch);
+        painter.setPen(QPen(Qt::black, 1));
+        painter.drawRect(0, 0, 19, 19);
+        painter.setPen(QPen(QColor(90, 90, 90), 3));
+        painter.drawLine(4, 15, 15, 4);
+        painter.fillRect(2, 2, 7, 2, QColor(0, 0, 192));
+    }
+    thumbnailButton->setPixmap(sketch);
+    thumbnailButton->setFixedSize(22, 22);
+    chartOptions->addWidget(thumbnailButton);
     chartOptions->addWidget(
         hidden(label(status, {"Label2", 40}, QStringLiteral("Perfo"), QStringLiteral("En ZIRPEL ou pas ?"))));
     chartOptions->addWidget(hidden(label(status, {"Label2", 41}, QStringLiteral("EGPWS"),

@@ -144,7 +144,7 @@ void MainControlsWidget::buildToolPanels(QWidget* workArea) {
     QGroupBox* thumbnail = hidden(panel(workArea, "Frame18"));
     QGridLayout* thumbnailGrid = grid(thumbnail);
     QLabel* vignette = picture(thumbnail, "CarteVignette");
-    vignette->setMinimumSize(360, 240);
+    vignette->setFixedSize(382, 426); // 5730 x 6390 twips
     setBackColor(vignette, 0xFFFFFF);
     thumbnailGrid->addWidget(vignette, 0, 0, 1, 3);
     QListWidget* vignetteList = listBox(vignette, "List21");

@@ -15,6 +15,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTimer>
 #include <QWidget>
 
@@ -88,6 +89,7 @@ class MainControlsWidget : public QWidget {
     QLineEdit* Text2(int i) const { return element<QLineEdit>(QStringLiteral("Text2"), i); }
     QLineEdit* Text4(int i) const { return element<QLineEdit>(QStringLiteral("Text4"), i); }
     QLineEdit* MiniPisteDirect(int i) const { return element<QLineEdit>(QStringLiteral("MiniPisteDirect"), i); }
+    QScrollBar* HScroll1() const { return control<QScrollBar>(QStringLiteral("HScroll1")); }
     QLineEdit* Minipiste() const { return control<QLineEdit>(QStringLiteral("Minipiste")); }
     QLineEdit* TextLR() const { return control<QLineEdit>(QStringLiteral("TextLR")); }
     QLineEdit* TCouloir() const { return control<QLineEdit>(QStringLiteral("TCouloir")); }

@@ -180,6 +180,7 @@ void MainWindow::buildControls() {
     buildRadiusSearch(); // after the world map, which shows the search
     buildMenuCommands();
     buildSmallHandlers();
+    buildPictureHandlers();
     for (int i : controls_->indexes(QStringLiteral("Label2"))) {
         controls_->Label2(i)->installEventFilter(this);
     }

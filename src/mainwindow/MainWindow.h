@@ -6,11 +6,13 @@
 #include "aerodromeinfo/Minima.h"
 #include "aerodromeinfo/ui/AerodromePanel.h"
 #include "aerodromes/CycleFiles.h"
+#include "charts/RunwayThumbnail.h"
 #include "common/Clock.h"
 #include "common/Settings.h"
 #include "fleetstatus/StatusPanelView.h"
 #include "session/SessionState.h"
 #include "platform/Dialogs.h"
+#include "platform/PictureFiles.h"
 #include "platform/ZoneDatabase.h"
 
 #include <QMainWindow>
@@ -30,6 +32,7 @@ class SunPanel;
 class AnimationTimers;
 class GreetingBannerWidget;
 class RunwayChartView;
+class RunwayThumbnailPanel;
 class MsaDiagramView;
 class StartupSequence;
 class WebPanel;
@@ -125,6 +128,23 @@ public:
     std::optional<AerodromeDisplay> displayOf(const std::string& icao);
     bool chartViewerInstalled() const;
 
+    // The thumbnail button: leaves the approaches mode, sets the zoom to 0.8, draws the thumbnail
+    // of the aerodrome shown and shows its panel Frame18.
+    void Image9_Click();
+    // TraceVignette: the thumbnail of the aerodrome shown into CarteVignette, with List12, List22
+    // and the LabFMS(6) recolour it hands back.
+    void TraceVignette();
+    // The zoom bar changed: chart zoom = value / 1000, and the aerodrome shown again once the
+    // lists are built.
+    void HScroll1_Change();
+    RunwayThumbnailPanel* thumbnailPanel() const { return thumbnail_; }
+    // The pictures as the last drawing left them, saved as JPEG files (written whole; a failure
+    // keeps an older file and says why). The legend is drawn for the call.
+    PictureSaveResult EnrJPG_Carte(const std::string& path);
+    PictureSaveResult EnrJPG_Vignette(const std::string& path);
+    PictureSaveResult EnrJPG_MSA(const std::string& path);
+    PictureSaveResult EnrJPG_Legende(const std::string& path);
+
     // AffStatut's source: what the fleet-status panel shows for an aerodrome. Until the status
     // files are read, every aerodrome is one without a record (noStatusPanelView).
     using StatusViewProvider = std::function<StatusPanelView(const std::string& icao)>;
@@ -143,6 +163,9 @@ private:
     void buildControls();
     void buildMenuCommands();
     void buildSmallHandlers();
+    // The zoom bar, the thumbnail button and panel (MainWindowPictures.cpp).
+    void buildPictureHandlers();
+    ThumbnailOptions thumbnailOptions() const;
     // The minima panel, the EGPWS check, the fiche label, the sun panel and the edit-box clicks.
     void buildAerodromeTools();
     // A selection first closes the pinned sub-menu and the thumbnail panel.
@@ -175,6 +198,7 @@ private:
     WebPanel* web_ = nullptr;
     RunwayChartView* chartView_ = nullptr;
     MsaDiagramView* msaDiagram_ = nullptr;
+    RunwayThumbnailPanel* thumbnail_ = nullptr;
     AnimationTimers* timers_ = nullptr;
     StartupSequence* startup_ = nullptr;
     const Clock& clock_;

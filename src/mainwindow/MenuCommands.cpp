@@ -412,6 +412,10 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
             Text2_DblClick(7);
         }
     }
+    if (event->type() == QEvent::MouseButtonRelease && watched == controls_->control(QStringLiteral("Image9"))) {
+        Image9_Click();
+        return true;
+    }
     if (event->type() == QEvent::MouseButtonPress && watched == controls_->control(QStringLiteral("Image12"))) {
         Label2_Click(15);
         return true;

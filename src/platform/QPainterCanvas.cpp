@@ -119,6 +119,20 @@ void QPainterCanvas::polygon(std::span<const PointTw> corners, int fillColour) {
     painter_.setBrush(Qt::NoBrush);
 }
 
+void QPainterCanvas::filledRect(PointTw topLeft, PointTw bottomRight, int colour, DrawMode mode) {
+    // Whole pixels, edges on pixel boundaries: a box has crisp sides in either mode.
+    const QRectF box = QRectF(QPointF(topLeft.x / kTwipsPerPixel, topLeft.y / kTwipsPerPixel),
+                              QPointF(bottomRight.x / kTwipsPerPixel, bottomRight.y / kTwipsPerPixel))
+                           .normalized();
+    painter_.save();
+    painter_.setRenderHint(QPainter::Antialiasing, false);
+    if (mode == DrawMode::Mask) {
+        painter_.setCompositionMode(QPainter::RasterOp_SourceAndDestination);
+    }
+    painter_.fillRect(box, fromWindowsColor(colour));
+    painter_.restore();
+}
+
 void QPainterCanvas::text(PointTw topLeft, std::string_view utf8, const TextStyle& style) {
     const QFont f = font(style);
     const QString s = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));

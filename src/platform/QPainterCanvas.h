@@ -24,6 +24,7 @@ class QPainterCanvas final : public Canvas {
     void circle(PointTw centre, double radiusTw, int fillColour, const Pen& outline) override;
     void arc(PointTw centre, double radiusTw, double startDeg, double endDeg, const Pen& pen) override;
     void polygon(std::span<const PointTw> corners, int fillColour) override;
+    void filledRect(PointTw topLeft, PointTw bottomRight, int colour, DrawMode mode) override;
     void text(PointTw topLeft, std::string_view utf8, const TextStyle& style) override;
     TextExtent measureText(std::string_view utf8, const TextStyle& style) const override;
 

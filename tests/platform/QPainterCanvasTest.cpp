@@ -147,3 +147,26 @@ TEST(QPainterCanvas, DrawsArcsCounterClockwise) {
 
 } // namespace
 } // namespace orb
+
+namespace orb {
+namespace {
+
+// A masked box takes its colour on white and lets darker drawing under it show through; a copied
+// box covers it. The text written over a masked box is drawn plainly.
+TEST(QPainterCanvas, MaskedBoxesKeepWhatLiesUnderThem) {
+    QImage image = whitePicture(60, 40);
+    {
+        QPainterCanvas canvas(image);
+        canvas.line({0, 20 * 15}, {60 * 15, 20 * 15}, {0x000000, 3});
+        canvas.filledRect({0, 0}, {30 * 15, 40 * 15}, 0x00FFFF, DrawMode::Mask);  // yellow, left half
+        canvas.filledRect({30 * 15, 0}, {60 * 15, 40 * 15}, 0x00FFFF, DrawMode::Copy); // right half
+    }
+    EXPECT_EQ(QColor(image.pixel(10, 5)), QColor(255, 255, 0));  // yellow on white
+    EXPECT_EQ(QColor(image.pixel(10, 20)), QColor(0, 0, 0));     // the black line stays black
+    EXPECT_EQ(QColor(image.pixel(45, 20)), QColor(255, 255, 0)); // copied over it
+    EXPECT_EQ(QColor(image.pixel(29, 5)), QColor(255, 255, 0));  // sides on whole pixels
+    EXPECT_EQ(QColor(image.pixel(30, 5)), QColor(255, 255, 0));
+}
+
+} // namespace
+} // namespace orb

@@ -1,0 +1,70 @@
+// The runway thumbnail of every aerodrome of the world sample drawn with QPainter, alone and then
+// encoded as a JPEG file in memory, as the picture batches do; the display objects are computed
+// beforehand. The minima texts come from the sample's category C file.
+#include "SampleData.h"
+#include "aerodromeinfo/Minima.h"
+#include "charts/RunwayThumbnail.h"
+#include "common/Twips.h"
+#include "platform/PictureFiles.h"
+#include "platform/QPainterCanvas.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+const orb::MinimaIndex& sampleMinima() {
+    static const orb::MinimaIndex index = orb::MinimaIndex::parse(orb::bench::sampleText("MINIMA2612-C-.txt"));
+    return index;
+}
+
+QImage drawThumbnail(const orb::AerodromeDisplay& display, const orb::ThumbnailOptions& options,
+                     const orb::StatusPanelView& status) {
+    QImage image(static_cast<int>(orb::kVignetteWidthTw / orb::kTwipsPerPixel),
+                 static_cast<int>(orb::kVignetteHeightTw / orb::kTwipsPerPixel), QImage::Format_RGB32);
+    orb::QPainterCanvas canvas(image);
+    benchmark::DoNotOptimize(orb::TraceVignette(canvas, display, options, status, &sampleMinima()));
+    return image;
+}
+
+void perThumbnail(benchmark::State& state, std::size_t count) {
+    state.counters["thumbnails"] = static_cast<double>(count);
+    state.counters["per_thumbnail_us"] = benchmark::Counter(
+        static_cast<double>(count), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
+orb::ThumbnailOptions companyOptions() {
+    orb::ThumbnailOptions options;
+    options.showNavaids = 1;
+    options.companyInfo = true;
+    return options;
+}
+
+void BM_RunwayThumbnail_Draw(benchmark::State& state) {
+    const auto& displays = orb::bench::sampleDisplays();
+    const orb::ThumbnailOptions options = companyOptions();
+    const orb::StatusPanelView status = orb::noStatusPanelView();
+    for (auto _ : state) {
+        for (const orb::AerodromeDisplay& d : displays) {
+            const QImage image = drawThumbnail(d, options, status);
+            benchmark::DoNotOptimize(image.constBits());
+        }
+    }
+    perThumbnail(state, displays.size());
+}
+BENCHMARK(BM_RunwayThumbnail_Draw)->Unit(benchmark::kMillisecond);
+
+void BM_RunwayThumbnail_DrawAndJpeg(benchmark::State& state) {
+    const auto& displays = orb::bench::sampleDisplays();
+    const orb::ThumbnailOptions options = companyOptions();
+    const orb::StatusPanelView status = orb::noStatusPanelView();
+    for (auto _ : state) {
+        for (const orb::AerodromeDisplay& d : displays) {
+            const auto jpeg = orb::encodePicture(drawThumbnail(d, options, status), orb::PictureFormat::Jpeg);
+            benchmark::DoNotOptimize(jpeg);
+        }
+    }
+    perThumbnail(state, displays.size());
+}
+BENCHMARK(BM_RunwayThumbnail_DrawAndJpeg)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+} // namespace
