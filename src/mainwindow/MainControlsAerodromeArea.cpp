@@ -455,7 +455,7 @@ QWidget* MainControlsWidget::buildStatusArea() {
     zoom->setSingleStep(50);
     zoom->setPageStep(200);
     zoom->setValue(800);
-    zoom->setFixedWidth(90);
+    zoom->setFixedWidth(60);
     zoom->setToolTip(QStringLiteral("Zoom de la carte des pistes"));
     chartOptions->addWidget(zoom);
     chartOptions->addWidget(checkBox(status, "Check2"));

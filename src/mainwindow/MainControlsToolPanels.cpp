@@ -147,7 +147,7 @@ void MainControlsWidget::buildToolPanels(QWidget* workArea) {
     vignette->setFixedSize(382, 426); // 5730 x 6390 twips
     setBackColor(vignette, 0xFFFFFF);
     thumbnailGrid->addWidget(vignette, 0, 0, 1, 3);
-    QListWidget* vignetteList = listBox(vignette, "List21");
+    QListWidget* vignetteList = hidden(listBox(vignette, "List21"));
     vignetteList->setGeometry(4, 4, 80, 60);
     const QStringList thumbnailCommands = {QStringLiteral("Retour"), QStringLiteral("Enregistrer l'image "),
                                            QStringLiteral("Copier dans le Presse Papier")};
