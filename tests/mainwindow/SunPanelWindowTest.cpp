@@ -3,6 +3,7 @@
 #include "mainwindow/MainControlsWidget.h"
 #include "mainwindow/MainWindow.h"
 #include "worldmap/ui/WorldMapPanel.h"
+#include "support/OrlyRecord.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempDir.h"
 
@@ -17,13 +18,10 @@
 namespace orb {
 namespace {
 
-const FixedClock kJan15(makeLocalDateTime(2026, 1, 15, 10, 0, 0));
+const FixedClock& kJan15 = test::kJan15Morning;
 
-const char* kCycle =
-    "Fichier terrains 2601\r\n"
-    "liLFPOiaORYcy2601noPARIS ORLY@1.0\xB0Wal291'hoCA00Ylr11975poN48433500E002222300\r\n"
-    "RW06 3650X45poN48434000E002200000[062\xB0]sd0revtASPHALTpcn80/F/A/W/T\r\n"
-    "liENTCiaTOScy2601noTROMSO@5.0\xB0Eal31'hoCA00Ylr7930poN69404000E018550000\r\n"
+const std::string kCycle = std::string("Fichier terrains 2601\r\n") + test::kOrlyRecord2601 +
+    "liENTCiaTOScy2601noTROMSO@5.0\xB0" "Eal31'hoCA00Ylr7930poN69404000E018550000\r\n"
     "RW01 2447X45poN69404000E018550000[010\xB0]sd0revtASPHALTpcn60/F/A/W/T\r\n";
 
 class SunPanelWindow : public ::testing::Test {

@@ -4,6 +4,7 @@
 #include "mainwindow/MainControlsWidget.h"
 #include "mainwindow/MainWindow.h"
 #include "platform/Colors.h"
+#include "support/OrlyRecord.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempDir.h"
 
@@ -17,14 +18,11 @@
 namespace orb {
 namespace {
 
-const FixedClock kJan15(makeLocalDateTime(2026, 1, 15, 10, 0, 0));
+const FixedClock& kJan15 = test::kJan15Morning;
 
-const char* kCycle =
-    "Fichier terrains 2601\r\n"
-    "liLFPOiaORYcy2601noPARIS ORLY@1.0\xB0Wal291'hoCA00Ylr11975poN48433500E002222300\r\n"
-    "RW06 3650X45poN48434000E002200000[062\xB0]sd0revtASPHALTpcn80/F/A/W/T\r\n"
+const std::string kCycle = std::string("Fichier terrains 2601\r\n") + test::kOrlyRecord2601 +
     "RW24 3650X45poN48443000E002253000[242\xB0]sd0revtASPHALTpcn80/F/A/W/T\r\n"
-    "liLFXN\x20\x20cy2601noSANS PISTE@1.0\xB0Wal91'hoCA00Ylr0poN48000000E002000000\r\n";
+    "liLFXN  cy2601noSANS PISTE@1.0\xB0Wal91'hoCA00Ylr0poN48000000E002000000\r\n";
 
 class ThumbnailWindow : public ::testing::Test {
   protected:
