@@ -27,8 +27,7 @@ class RunwayExportsRunner : public QObject, public ProgressSink {
         std::function<StatusPanelView(const std::string& icao)> statusOf; // the fleet status
         std::function<const MinimaIndex*()> minima;                       // category C minima, or none
         std::function<bool()> algorithm2016;                              // Check(14) ticked
-        // Called after each aerodrome with its code (tests stop the walk there).
-        std::function<void(const std::string& icao)> aerodromeDone;
+        std::function<void(const std::string& icao)> aerodromeDone;       // may be empty
     };
     RunwayExportsRunner(MainControlsWidget& controls, SessionState& state, Dialogs& dialogs, Hooks hooks,
                         QObject* parent = nullptr);
@@ -37,6 +36,8 @@ class RunwayExportsRunner : public QObject, public ProgressSink {
     JobResult run(RunwayExportKind kind);
     bool running() const { return runner_.running(); }
     void setFileOpener(FileOpener opener) { open_ = std::move(opener); }
+    // Called after each aerodrome of the walk with its code (tests stop the walk there).
+    void setAerodromeDone(std::function<void(const std::string& icao)> done) { hooks_.aerodromeDone = std::move(done); }
 
     void progress(int percent) override;
     bool stopRequested() override;
