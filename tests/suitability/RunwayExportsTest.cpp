@@ -1,5 +1,7 @@
 #include "suitability/RunwayExports.h"
 
+#include "aerodromeinfo/AerodromeDisplay.h"
+
 #include <gtest/gtest.h>
 
 namespace orb {
@@ -71,6 +73,30 @@ TEST(RunwayExports, HeadsNamesAndSmallRules) {
     for (const auto& f : fields) {
         EXPECT_EQ(csvField(f.in), f.out) << f.in;
     }
+}
+
+// The export reads each record straight, without the rest of the display: it must give what the
+// aerodrome display gives, for every aerodrome of the sample cycle.
+TEST(RunwayExports, ReadingARecordGivesWhatTheDisplayGives) {
+    const std::filesystem::path sample = ORBELINS_SAMPLE_DIR;
+    const AerodromeIndex world = AerodromeIndex::load(sample / "APT2612.txt");
+    const NavaidIndex navaids = NavaidIndex::load(sample / "Navaids2612.txt");
+    ASSERT_GT(world.size(), 1000u);
+    DisplayInputs inputs;
+    inputs.showNavaids = 0;
+    inputs.listsInitialised = true;
+    std::size_t ends = 0;
+    for (const AerodromeRecord& record : world.records()) {
+        const AerodromeDisplay display = computeDisplay(record, world, navaids, inputs);
+        const RunwayExportAerodrome fromDisplay = runwayExportAerodrome(display);
+        const RunwayExportAerodrome fromRecord = runwayExportAerodrome(world.recordText(record), 2000);
+        ends += fromRecord.ends.size();
+        EXPECT_EQ(runwayExportRows(RunwayExportKind::Runways, fromRecord, "u", LengthTable::Algo2019, 1500, bestApproach),
+                  runwayExportRows(RunwayExportKind::Runways, fromDisplay, "u", LengthTable::Algo2019, 1500, bestApproach))
+            << record.icao;
+        EXPECT_EQ(fromRecord.approachLines, fromDisplay.approachLines) << record.icao;
+    }
+    EXPECT_GT(ends, 10000u);
 }
 
 } // namespace
