@@ -24,8 +24,8 @@ LandingDistancePanel::LandingDistancePanel(MainControlsWidget& controls, Session
                                            Hooks hooks, QObject* parent)
     : QObject(parent), controls_(controls), state_(state), dialogs_(dialogs), hooks_(std::move(hooks)),
       open_(desktopFileOpener()) {
-    if (QLineEdit* threshold = controls_.Text4(6); threshold && threshold->text().isEmpty()) {
-        threshold->setText(lastThreshold_);
+    if (QLineEdit* threshold = controls_.Text4(6)) {
+        lastThreshold_ = threshold->text(); // "1500" at design time
     }
     if (QLineEdit* lda = controls_.Text4(3)) {
         lda->setToolTip(QStringLiteral("Plus petite d'un ensemble de QFUs"));

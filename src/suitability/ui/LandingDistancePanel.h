@@ -61,7 +61,7 @@ class LandingDistancePanel : public QObject {
     Hooks hooks_;
     FileOpener open_;
     std::optional<LandingJudgement> lastJudgement_;
-    QString lastThreshold_ = QStringLiteral("1500");
+    QString lastThreshold_; // the threshold last accepted
 };
 
 } // namespace orb
