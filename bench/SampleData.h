@@ -1,6 +1,7 @@
 #pragma once
 // The bundled world cycle, read once per benchmark program; a missing sample ends the program
 // with a message rather than timing empty work.
+#include "aerodromeinfo/Minima.h"
 #include "aerodromes/AerodromeFile.h"
 #include "aerodromes/NavaidFile.h"
 #include "common/TextFile.h"
@@ -41,6 +42,17 @@ inline std::string sampleText(std::string_view name) {
         std::exit(1);
     }
     return decodeWindows1252(*bytes);
+}
+
+// The category C approach minima file of the sample cycle, decoded, and its index.
+inline const std::string& sampleMinimaText() {
+    static const std::string text = sampleText(minimaFileName("2612", 'C'));
+    return text;
+}
+
+inline const MinimaIndex& sampleMinimaIndex() {
+    static const MinimaIndex index = MinimaIndex::parse(sampleMinimaText());
+    return index;
 }
 
 } // namespace orb::bench
