@@ -407,6 +407,7 @@ std::optional<AerodromeDisplay> MainWindow::displayOf(const std::string& icao) {
 void MainWindow::closeEvent(QCloseEvent* event) {
     batch_->stopJob(); // a running or paused scan ends with the window
     egpws_->stop();
+    runwayExports_->stop();
     Form_Unload();
     event->accept();
 }

@@ -234,7 +234,11 @@ TEST_F(LandingDistance, DoubleClickOnLdaWritesTheTableInUseAndOpensIt) {
 }
 
 TEST_F(LandingDistance, ExcelWritesTheRunwayLdaFileOfTheWholeList) {
+    auto* navaids = controls->control<QCheckBox>("Check2");
+    navaids->click(); // the user's choice stays as it is
+    const bool navaidsShown = navaids->isChecked();
     click(controls->Btn(40));
+    EXPECT_EQ(navaids->isChecked(), navaidsShown);
     const std::filesystem::path file = tmp.path() / "PISTES2612.csv";
     ASSERT_EQ(opened, QStringList{QString::fromStdString(file.string())});
     EXPECT_TRUE(window->state().createdFiles.count(file));
@@ -275,6 +279,18 @@ TEST_F(LandingDistance, GlobPavoWritesTheRunwayExportFileAndAStopKeepsTheRowsSoF
     EXPECT_EQ(text.find("LFQC"), std::string::npos); // after the stop
     EXPECT_EQ(text.substr(text.size() - 2), "\r\n");
     EXPECT_TRUE(controls->Btn(61)->isHidden());
+}
+
+TEST_F(LandingDistance, ClosingTheWindowStopsARunningExport) {
+    window->runwayExports()->setAerodromeDone([this](const std::string& icao) {
+        if (icao == "LFPG") {
+            window->close();
+        }
+    });
+    click(controls->Btn(40));
+    const std::string text = readFile(tmp.path() / "PISTES2612.csv");
+    EXPECT_NE(text.find("\r\nLFPG;"), std::string::npos);
+    EXPECT_EQ(text.find("LFPO"), std::string::npos);
 }
 
 TEST_F(LandingDistance, AnExportThatCannotBeWrittenIsReportedAndNothingIsOpened) {

@@ -63,6 +63,12 @@ JobResult RunwayExportsRunner::run(RunwayExportKind kind) {
     return result;
 }
 
+void RunwayExportsRunner::stop() {
+    if (runner_.running()) {
+        controls_.Btn(61)->hide(); // the stop request the walk reads
+    }
+}
+
 void RunwayExportsRunner::progress(int percent) {
     controls_.Btn(61)->setText(QStringLiteral("Stop %1%").arg(percent));
     QCoreApplication::processEvents();

@@ -35,6 +35,8 @@ class RunwayExportsRunner : public QObject, public ProgressSink {
     // Runs one export; the result of the walk (Refused: nothing written).
     JobResult run(RunwayExportKind kind);
     bool running() const { return runner_.running(); }
+    // Ends a running export after the aerodrome it is on (the rows so far are written).
+    void stop();
     void setFileOpener(FileOpener opener) { open_ = std::move(opener); }
     // Called after each aerodrome of the walk with its code (tests stop the walk there).
     void setAerodromeDone(std::function<void(const std::string& icao)> done) { hooks_.aerodromeDone = std::move(done); }
