@@ -11,15 +11,8 @@ namespace {
 
 constexpr const char* kCycle = "2612";
 
-const std::string& minimaText() {
-    static const std::string text = orb::bench::sampleText(orb::minimaFileName(kCycle, 'C'));
-    return text;
-}
-
-const orb::MinimaIndex& minimaIndex() {
-    static const orb::MinimaIndex index = orb::MinimaIndex::parse(minimaText());
-    return index;
-}
+const std::string& minimaText() { return orb::bench::sampleMinimaText(); }
+const orb::MinimaIndex& minimaIndex() { return orb::bench::sampleMinimaIndex(); }
 
 struct Query {
     std::string icao;

@@ -12,17 +12,12 @@
 
 namespace {
 
-const orb::MinimaIndex& sampleMinima() {
-    static const orb::MinimaIndex index = orb::MinimaIndex::parse(orb::bench::sampleText("MINIMA2612-C-.txt"));
-    return index;
-}
-
 QImage drawThumbnail(const orb::AerodromeDisplay& display, const orb::ThumbnailOptions& options,
                      const orb::StatusPanelView& status) {
     QImage image(static_cast<int>(orb::kVignetteWidthTw / orb::kTwipsPerPixel),
                  static_cast<int>(orb::kVignetteHeightTw / orb::kTwipsPerPixel), QImage::Format_RGB32);
     orb::QPainterCanvas canvas(image);
-    benchmark::DoNotOptimize(orb::TraceVignette(canvas, display, options, status, &sampleMinima()));
+    benchmark::DoNotOptimize(orb::TraceVignette(canvas, display, options, status, &orb::bench::sampleMinimaIndex()));
     return image;
 }
 

@@ -2,6 +2,7 @@
 // The bundled world cycle, read once per benchmark program; a missing sample ends the program
 // with a message rather than timing empty work.
 #include "aerodromeinfo/AerodromeDisplay.h"
+#include "aerodromeinfo/Minima.h"
 #include "aerodromes/AerodromeFile.h"
 #include "aerodromes/NavaidFile.h"
 #include "common/TextFile.h"
@@ -60,6 +61,17 @@ inline const std::vector<AerodromeDisplay>& sampleDisplays() {
         return out;
     }();
     return displays;
+}
+
+// The category C approach minima file of the sample cycle, decoded, and its index.
+inline const std::string& sampleMinimaText() {
+    static const std::string text = sampleText(minimaFileName("2612", 'C'));
+    return text;
+}
+
+inline const MinimaIndex& sampleMinimaIndex() {
+    static const MinimaIndex index = MinimaIndex::parse(sampleMinimaText());
+    return index;
 }
 
 } // namespace orb::bench

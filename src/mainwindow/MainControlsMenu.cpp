@@ -336,11 +336,11 @@ void MainControlsWidget::buildMenuPopups(QWidget* workArea) {
     ldaGrid->addWidget(textBox(lda, {"Text4", 15}), 1, 1);
     ldaGrid->addWidget(label(lda, {"Label2", 28}, QStringLiteral("m")), 1, 2);
     ldaGrid->addWidget(label(lda, {"Label2", 38}, QStringLiteral("Limite:")), 2, 0);
-    ldaGrid->addWidget(textBox(lda, {"Text4", 2}), 2, 1);
+    ldaGrid->addWidget(textBox(lda, {"Text4", 6}, QStringLiteral("1500")), 2, 1); // the threshold beside "Limite:"
+    ldaGrid->addWidget(label(lda, {"Label21", 19}), 2, 2);
     ldaGrid->addWidget(textBox(lda, {"Text4", 3}), 3, 0, 1, 2);
     ldaGrid->addWidget(label(lda, {"Label2", 30}, QStringLiteral("---")), 3, 2);
-    ldaGrid->addWidget(textBox(lda, {"Text4", 6}), 4, 0, 1, 2);
-    ldaGrid->addWidget(label(lda, {"Label21", 19}), 4, 2);
+    ldaGrid->addWidget(textBox(lda, {"Text4", 2}), 4, 0, 1, 2);
     auto* ldaCommands = new QHBoxLayout;
     ldaCommands->setSpacing(2);
     for (QLabel* entry : menuLabels(QStringLiteral("Fraregrou(2)"), lda)) {

@@ -24,7 +24,11 @@
 #include "mainwindow/MenuHover.h"
 #include "platform/Colors.h"
 #include "platform/TimeZone.h"
+#include "fleetstatus/ui/StatusPanelMirror.h"
 #include "preferences/ui/PreferencesPanel.h"
+#include "suitability/ui/LandingDistancePanel.h"
+#include "suitability/ui/MinimumRunwayLength.h"
+#include "suitability/ui/RunwayExportsRunner.h"
 #include "startup/ui/ExitSequence.h"
 #include "startup/ui/StartupSequence.h"
 #include "webpanel/ui/WebPanel.h"
@@ -59,7 +63,7 @@ MainWindow::MainWindow(std::filesystem::path dataFolder, const Clock& clock, Set
 MainWindow::~MainWindow() {
     // The panels watch the controls: they stop watching before the controls go, and the
     // controls go while the panels are still there.
-    const QList<QObject*> watchers = {this, search_, preferences_, hover_, panel_, chartView_, worldMap_, radius_};
+    const QList<QObject*> watchers = {this, search_, preferences_, hover_, panel_, chartView_, worldMap_, radius_, landing_};
     const QList<QWidget*> watched = controls_->findChildren<QWidget*>() << controls_;
     for (QWidget* widget : watched) {
         for (QObject* watcher : watchers) {
@@ -178,6 +182,7 @@ void MainWindow::buildControls() {
     });
     buildAerodromeTools();
     buildRadiusSearch(); // after the world map, which shows the search
+    buildRunwaySuitability();
     buildMenuCommands();
     buildSmallHandlers();
     buildPictureHandlers();
@@ -280,7 +285,7 @@ void MainWindow::buildAerodromeTools() {
     sunHooks.display = [this]() -> const AerodromeDisplay& { return display_; };
 
     // A click on a landing-distance box runs the landing-distance check of the runway lengths.
-    new EditBoxClicks(*controls_, this);
+    editBoxClicks_ = new EditBoxClicks(*controls_, this);
     worldMap_ = new WorldMapPanel(*controls_, this);
     sun_ = new SunPanel(*controls_, state_, clock_, dialogs_, std::move(sunHooks), this);
     connect(sun_, &SunPanel::sunModeRequested, worldMap_, [this] {
@@ -296,6 +301,23 @@ void MainWindow::selectInList1(const QString& code) {
     if (entry >= 0 && state_.lists.icaoCodes[static_cast<std::size_t>(entry)].rfind(code.toStdString(), 0) == 0) {
         showAerodrome(state_.lists.icaoCodes[static_cast<std::size_t>(entry)]);
     }
+}
+
+void MainWindow::buildRunwaySuitability() {
+    minimumRunway_ = new MinimumRunwayLength(*controls_, state_, dialogs_, this);
+    LandingDistancePanel::Hooks hooks;
+    hooks.display = [this]() -> const AerodromeDisplay& { return display_; };
+    hooks.statusView = [this]() -> StatusPanelView& { return statusView_; };
+    hooks.redisplay = [this] { AffTerrain(); };
+    landing_ = new LandingDistancePanel(*controls_, state_, dialogs_, std::move(hooks), this);
+    connect(editBoxClicks_, &EditBoxClicks::landingDistanceCheckRequested, landing_,
+            [this](double distanceM) { landing_->AffLDA(distanceM, false); });
+    RunwayExportsRunner::Hooks exportHooks;
+    exportHooks.aerodromes = [this]() -> const AerodromeIndex& { return aerodromes(); };
+    exportHooks.statusOf = [this](const std::string& icao) { return statusViewOf(icao); };
+    exportHooks.minima = [this] { return minimaFiles_.index(state_.dataFolder, state_.currentCycle, 'C'); };
+    exportHooks.algorithm2016 = [this] { return landing_->algorithm2016(); };
+    runwayExports_ = new RunwayExportsRunner(*controls_, state_, dialogs_, std::move(exportHooks), this);
 }
 
 void MainWindow::buildRadiusSearch() {
@@ -350,9 +372,15 @@ void MainWindow::AffTerrain() {
     // when there is no aerodrome.
     panel_->paint(display_);
     drawMsaDiagram();
-    // The fleet status and the programme report are drawn here from display_ by their subsystems.
+    // The status panel shows the fleet status of the aerodrome and its own row captions again.
+    statusView_ = statusViewOf(display_.header.icao);
+    paintStatusPanel(*controls_, statusView_);
+    controls_->Label2(25)->setText(QStringLiteral("Statut:"));
+    controls_->Label2(13)->setText(QStringLiteral("FMS:"));
+    // The programme report is drawn here from display_ by its subsystem.
     controls_->Text2(2)->setFocus();
     controls_->frame(QStringLiteral("Frame3"))->setVisible(controls_->List12()->count() > 0);
+    landing_->afterAerodromeDisplay(); // an open landing-distance panel follows the aerodrome
 }
 
 void MainWindow::drawMsaDiagram() {
@@ -380,6 +408,7 @@ std::optional<AerodromeDisplay> MainWindow::displayOf(const std::string& icao) {
 void MainWindow::closeEvent(QCloseEvent* event) {
     batch_->stopJob(); // a running or paused scan ends with the window
     egpws_->stop();
+    runwayExports_->stop();
     Form_Unload();
     event->accept();
 }

@@ -27,6 +27,10 @@ namespace orb {
 class AbbreviationsWindow;
 class ChartFicheButton;
 class EgpwsPanel;
+class EditBoxClicks;
+class LandingDistancePanel;
+class MinimumRunwayLength;
+class RunwayExportsRunner;
 class MinimaPanel;
 class SunPanel;
 class AnimationTimers;
@@ -150,6 +154,13 @@ public:
     using StatusViewProvider = std::function<StatusPanelView(const std::string& icao)>;
     void setStatusViewProvider(StatusViewProvider provider) { statusViewOf_ = std::move(provider); }
     StatusPanelView statusViewOf(const std::string& icao) const { return statusViewOf_(icao); }
+    // What the status panel shows now: the fleet status of the aerodrome shown, or what the
+    // landing-distance display wrote over it (the last writer wins).
+    const StatusPanelView& statusView() const { return statusView_; }
+
+    // The landing-distance panel "LDA Mini", its runway exports and the minimum runway length.
+    LandingDistancePanel* landingPanel() const { return landing_; }
+    RunwayExportsRunner* runwayExports() const { return runwayExports_; }
 
 signals:
     // The data became unusable during a run (a cycle switch found no file): the program ends.
@@ -175,6 +186,7 @@ private:
     // The List1 entry of `code` selected and shown, as a click on the list does.
     void selectInList1(const QString& code);
     void buildRadiusSearch();
+    void buildRunwaySuitability();
     // TraceMSA: the diagram of the MSA entry decoded in display_, with the "Nord Magnétique" box.
     void drawMsaDiagram();
     template <typename T> T* find(const QString& name) const { return findChild<T*>(name); }
@@ -217,6 +229,11 @@ private:
     CycleFiles cycleFiles_;
     bool unloaded_ = false;
     StatusViewProvider statusViewOf_ = [](const std::string&) { return noStatusPanelView(); };
+    StatusPanelView statusView_ = noStatusPanelView();
+    EditBoxClicks* editBoxClicks_ = nullptr;
+    LandingDistancePanel* landing_ = nullptr;
+    RunwayExportsRunner* runwayExports_ = nullptr;
+    MinimumRunwayLength* minimumRunway_ = nullptr;
     QPointer<AbbreviationsWindow> abbreviations_;
     QPointer<CountryWindow> pays_;
     QPointer<ListToolWindow> nomTerrain_;

@@ -6,6 +6,7 @@
 #include "charts/ui/MsaDiagramView.h"
 #include "charts/ui/RunwayChartView.h"
 #include "charts/ui/RunwayThumbnailPanel.h"
+#include "fleetstatus/ui/StatusPanelMirror.h"
 #include "common/Twips.h"
 #include "mainwindow/MainControlsWidget.h"
 #include "platform/QPainterCanvas.h"
@@ -63,11 +64,15 @@ ThumbnailOptions MainWindow::thumbnailOptions() const {
 
 void MainWindow::TraceVignette() {
     const ThumbnailOptions options = thumbnailOptions();
-    // AffStatut: the band shows the panel as refreshed for this aerodrome.
-    const StatusPanelView status = options.companyInfo ? statusViewOf(display_.header.icao) : noStatusPanelView();
+    // AffStatut: the band shows the panel as refreshed for this aerodrome; without the company
+    // information the panel is left as it is and only its security level is read.
+    if (options.companyInfo) {
+        statusView_ = statusViewOf(display_.header.icao);
+        paintStatusPanel(*controls_, statusView_);
+    }
     const char category = controls_->Option2(6) && controls_->Option2(6)->isChecked() ? 'D' : 'C';
     const MinimaIndex* minima = minimaFiles_.index(state_.dataFolder, state_.currentCycle, category);
-    const ThumbnailResult result = thumbnail_->draw(display_, options, status, minima);
+    const ThumbnailResult result = thumbnail_->draw(display_, options, statusView_, minima);
 
     QListWidget* navaids = controls_->List12();
     navaids->clear();
@@ -81,7 +86,8 @@ void MainWindow::TraceVignette() {
         }
     }
     if (result.fms787Recoloured) {
-        MainControlsWidget::setBackColor(controls_->LabFMS(6), statuscolour::kGreen);
+        statusView_.fms[6].backColour = statuscolour::kGreen;
+        paintStatusPanel(*controls_, statusView_);
     }
 }
 

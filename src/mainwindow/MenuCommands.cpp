@@ -14,6 +14,8 @@
 #include "mainwindow/MainControlsWidget.h"
 #include "mainwindow/MenuHover.h"
 #include "preferences/ui/PreferencesPanel.h"
+#include "suitability/ui/LandingDistancePanel.h"
+#include "suitability/ui/RunwayExportsRunner.h"
 #include "webpanel/ui/WebPanel.h"
 #include "welcome/ui/SmallHandlers.h"
 #include "worldmap/ui/WorldMapPanel.h"
@@ -131,6 +133,18 @@ void MainWindow::buildMenuCommands() {
     });
 
     // Run after the common step.
+    add({37}, false, [this](int) {
+        landing_->Btn37_Click();
+        return true;
+    });
+    add({40}, false, [this](int) {
+        runwayExports_->run(RunwayExportKind::RunwayLda);
+        return true;
+    });
+    add({44}, false, [this](int) {
+        landing_->NotamLDA();
+        return true;
+    });
     add({50}, false, [this](int) {
         sun_->EditeHorairesSoleil();
         return true;
@@ -398,8 +412,8 @@ void MainWindow::Label2_Click(int index) {
     case 5: sun_->AffSoleilJour(); break;
     case 15: web_->showAddress(companyInfoPageUrl(settings_)); break; // the company-information page
     default:
-        // 14, 31 and 36 (fleet KML files), 27 (runway lengths), 40
-        // (performance file) are run by their subsystems.
+        // 14, 31 and 36 (fleet KML files), 27 (runway lengths, the landing-distance panel's
+        // own handler), 40 (performance file) are run by their subsystems.
         break;
     }
 }

@@ -71,12 +71,7 @@ PreferencesPanel::PreferencesPanel(MainControlsWidget& controls, SessionState& s
             settings_.save("data", "LR", state_.options.filterMinRunwayM);
         });
     }
-    if (auto* mini = controls_.Minipiste()) {
-        connect(mini, &QLineEdit::textEdited, this, [this](const QString& text) {
-            // The threshold is held as a whole number of metres, halves to even.
-            state_.options.shortRunwayThresholdM = std::to_string(seuilMinipiste(text.toStdString()));
-        });
-    }
+    // Minipiste is held and named by the runway-suitability tools (MinimumRunwayLength).
     for (QWidget* toggle : {static_cast<QWidget*>(controls_.Label1()), static_cast<QWidget*>(controls_.Image7())}) {
         if (toggle) {
             toggle->installEventFilter(this);

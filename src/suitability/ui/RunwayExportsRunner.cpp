@@ -1,0 +1,82 @@
+#include "suitability/ui/RunwayExportsRunner.h"
+
+#include "aerodromeinfo/AerodromeDisplay.h"
+#include "common/Airac.h"
+#include "common/Windows1252.h"
+#include "mainwindow/MainControlsWidget.h"
+#include "platform/Dialogs.h"
+
+#include <QCoreApplication>
+
+namespace orb {
+
+RunwayExportsRunner::RunwayExportsRunner(MainControlsWidget& controls, SessionState& state, Dialogs& dialogs,
+                                         Hooks hooks, QObject* parent)
+    : QObject(parent), controls_(controls), state_(state), dialogs_(dialogs), hooks_(std::move(hooks)),
+      open_(desktopFileOpener()) {
+    if (QPushButton* globPavo = controls_.OP(16)) {
+        connect(globPavo, &QPushButton::clicked, this, [this] { run(RunwayExportKind::Runways); });
+    }
+}
+
+JobResult RunwayExportsRunner::run(RunwayExportKind kind) {
+    const QString title = QStringLiteral("Orbelins");
+    if (runner_.running()) {
+        dialogs_.information(title, QStringLiteral("Un export des pistes est déjà en cours."));
+        return JobResult::Refused;
+    }
+    if (!isCycleCode(state_.currentCycle)) {
+        dialogs_.information(title, QStringLiteral("Aucun cycle valide n'est chargé : l'export des pistes n'est pas fait."));
+        return JobResult::Refused;
+    }
+    const LengthTable table = hooks_.algorithm2016() ? LengthTable::Algo2016 : LengthTable::Algo2019;
+    const int threshold = runwayExportThreshold(controls_.Text4(6) ? controls_.Text4(6)->text().toStdString() : "");
+    const int shortRunwayM = seuilMinipiste(state_.options.shortRunwayThresholdM);
+    const MinimaIndex* minima = hooks_.minima();
+    const BestApproachLookup best = [minima](const std::string& icao, const std::string& line) {
+        return shortMinimaText(minima, icao, line, false);
+    };
+    const AerodromeIndex& aerodromes = hooks_.aerodromes();
+    const std::vector<std::string> codes = state_.lists.icaoCodes; // the list as the export starts
+    std::string text = runwayExportHead(kind, table);
+    controls_.Btn(61)->setText(QStringLiteral("Stop"));
+    controls_.Btn(61)->show();
+    controls_.Btn(61)->raise();
+    const JobResult result = runner_.run(
+        codes.size(),
+        [&](std::size_t i) {
+            if (const AerodromeRecord* record = aerodromes.find(codes[i])) {
+                const RunwayExportAerodrome aerodrome = runwayExportAerodrome(aerodromes.recordText(*record), shortRunwayM);
+                const std::string ppv = ppvColumn(hooks_.statusOf(codes[i]).infrastructure);
+                text += runwayExportRows(kind, aerodrome, ppv, table, threshold, best);
+            }
+            if (hooks_.aerodromeDone) {
+                hooks_.aerodromeDone(codes[i]);
+            }
+        },
+        *this, 50);
+    controls_.Btn(61)->hide();
+    controls_.Btn(61)->setText(QStringLiteral("Stop"));
+    text += "\r\n";
+    writeDataFileAndOpen(state_, dialogs_, open_, runwayExportFileName(kind, state_.currentCycle),
+                         encodeWindows1252(text));
+    return result;
+}
+
+void RunwayExportsRunner::stop() {
+    if (runner_.running()) {
+        controls_.Btn(61)->hide(); // the stop request the walk reads
+    }
+}
+
+void RunwayExportsRunner::progress(int percent) {
+    controls_.Btn(61)->setText(QStringLiteral("Stop %1%").arg(percent));
+    QCoreApplication::processEvents();
+}
+
+bool RunwayExportsRunner::stopRequested() {
+    QCoreApplication::processEvents();
+    return controls_.Btn(61)->isHidden();
+}
+
+} // namespace orb

@@ -1,0 +1,57 @@
+#pragma once
+// The runway CSV exports of the landing-distance panel: "Excel" (Btn(40)) writes PISTES<cycle>.csv
+// and "GlobPavo" (OP(16)) ExportRunways<cycle>.csv, over every aerodrome of List1, item by item
+// with the "Stop" label Btn(61) shown; a stop writes the rows gathered so far.
+#include "aerodromes/AerodromeFile.h"
+#include "aerodromeinfo/Minima.h"
+#include "common/JobRunner.h"
+#include "fleetstatus/StatusPanelView.h"
+#include "session/SessionState.h"
+#include "suitability/RunwayExports.h"
+#include "suitability/ui/SuitabilityFiles.h"
+
+#include <QObject>
+
+#include <functional>
+
+namespace orb {
+
+class Dialogs;
+class MainControlsWidget;
+
+class RunwayExportsRunner : public QObject, public ProgressSink {
+    Q_OBJECT
+  public:
+    struct Hooks {
+        std::function<const AerodromeIndex&()> aerodromes;                // the current cycle's file
+        std::function<StatusPanelView(const std::string& icao)> statusOf; // the fleet status
+        std::function<const MinimaIndex*()> minima;                       // category C minima, or none
+        std::function<bool()> algorithm2016;                              // Check(14) ticked
+        std::function<void(const std::string& icao)> aerodromeDone;       // may be empty
+    };
+    RunwayExportsRunner(MainControlsWidget& controls, SessionState& state, Dialogs& dialogs, Hooks hooks,
+                        QObject* parent = nullptr);
+
+    // Runs one export; the result of the walk (Refused: nothing written).
+    JobResult run(RunwayExportKind kind);
+    bool running() const { return runner_.running(); }
+    // Ends a running export after the aerodrome it is on (the rows so far are written).
+    void stop();
+    void setFileOpener(FileOpener opener) { open_ = std::move(opener); }
+    // Called after each aerodrome of the walk with its code (tests stop the walk there).
+    void setAerodromeDone(std::function<void(const std::string& icao)> done) { hooks_.aerodromeDone = std::move(done); }
+
+    void progress(int percent) override;
+    bool stopRequested() override;
+    void waitWhilePaused() override {}
+
+  private:
+    MainControlsWidget& controls_;
+    SessionState& state_;
+    Dialogs& dialogs_;
+    Hooks hooks_;
+    FileOpener open_;
+    JobRunner runner_;
+};
+
+} // namespace orb

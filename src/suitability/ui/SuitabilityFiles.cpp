@@ -1,0 +1,30 @@
+#include "suitability/ui/SuitabilityFiles.h"
+
+#include "common/AtomicFile.h"
+#include "common/DataFiles.h"
+#include "platform/Dialogs.h"
+
+#include <QDesktopServices>
+#include <QUrl>
+
+namespace orb {
+
+FileOpener desktopFileOpener() {
+    return [](const QString& path) { QDesktopServices::openUrl(QUrl::fromLocalFile(path)); };
+}
+
+bool writeDataFileAndOpen(SessionState& state, Dialogs& dialogs, const FileOpener& open, const std::string& fileName,
+                          std::string_view bytes) {
+    const std::filesystem::path file = dataFilePath(state.dataFolder, fileName);
+    std::string error;
+    if (!writeFileAtomically(file, bytes, &error)) {
+        dialogs.information(QStringLiteral("Orbelins"), QStringLiteral("%1 n'a pas pu être écrit : %2")
+                                                            .arg(QString::fromStdString(fileName), QString::fromStdString(error)));
+        return false;
+    }
+    state.createdFiles.insert(file);
+    open(QString::fromStdString(file.string()));
+    return true;
+}
+
+} // namespace orb

@@ -1,0 +1,26 @@
+#pragma once
+// Writing one output file of the runway-suitability tools into the data folder: written whole or
+// not at all, remembered among the files this run created, then opened for the user; a French
+// message (and the old file kept) when it cannot be written.
+#include "session/SessionState.h"
+
+#include <QString>
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace orb {
+
+class Dialogs;
+
+using FileOpener = std::function<void(const QString& path)>;
+
+// The desktop's default program for the file.
+FileOpener desktopFileOpener();
+
+// Writes `bytes` to `fileName` of the data folder and opens it; false (after a message) on failure.
+bool writeDataFileAndOpen(SessionState& state, Dialogs& dialogs, const FileOpener& open, const std::string& fileName,
+                          std::string_view bytes);
+
+} // namespace orb
