@@ -27,6 +27,7 @@
 #include "preferences/ui/PreferencesPanel.h"
 #include "startup/ui/ExitSequence.h"
 #include "startup/ui/StartupSequence.h"
+#include "suitability/ui/PcnForm.h"
 #include "webpanel/ui/WebPanel.h"
 #include "welcome/ui/AnimationTimers.h"
 #include "welcome/ui/GreetingBannerWidget.h"
@@ -39,6 +40,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QLocale>
 
 namespace orb {
 namespace {
@@ -429,6 +431,19 @@ ListToolWindow* MainWindow::openListTool() {
     nomTerrain_->show();
     nomTerrain_->raise();
     return nomTerrain_;
+}
+
+PcnForm* MainWindow::openPavementWindow() {
+    if (!pcnForm_) {
+        const QString point = QLocale().decimalPoint();
+        const char separator = point.size() == 1 && point[0].unicode() < 0x80 ? static_cast<char>(point[0].unicode()) : '.';
+        pcnForm_ = new PcnForm(state_, [this]() -> const AerodromeIndex& { return aerodromes(); }, dialogs_, separator, this);
+        pcnForm_->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    pcnForm_->show();
+    pcnForm_->raise();
+    pcnForm_->setAerodromeCode(controls_->T(0)->text());
+    return pcnForm_;
 }
 
 AbbreviationsWindow* MainWindow::openAbbreviations() {
