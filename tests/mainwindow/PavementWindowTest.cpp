@@ -236,6 +236,18 @@ TEST_F(PavementWindow, AerodromesChosenByIcaoOrIataCode) {
     EXPECT_EQ(w<QPushButton>("Command2")->text(), "-> IATA");
     EXPECT_FALSE(text3->isHidden());
 
+    // A line of the cycle comparison loads the aerodrome from the other cycle and selects its
+    // runway there.
+    const AerodromeIndex next = AerodromeIndex::parse(
+        "Fichier terrains 2613\r\n"
+        "liLFPOiaORYcy2613noPARIS ORLY NOUVEAU@1.0\xB0Wal291'hoCA00Ylr11975poN48433500E002222300\r\n"
+        "RW06 3650X45poN48434000E002200000[062\xB0]sd0revtASPHALTpcn31/F/B/X/T\r\n"
+        "RW24 3650X45poN48434000E002200000[242\xB0]sd0revtASPHALTpcn16/F/B/W/T\r\n");
+    form->List7_Click(QStringLiteral("LFPO   RW24 16/F/B/W/T"), next);
+    EXPECT_EQ(field(8)->text(), "PARIS ORLY NOUVEAU");
+    EXPECT_EQ(w<QListWidget>("Piste")->currentItem()->text(), "RW24");
+    EXPECT_EQ(field(2)->text(), "16");
+
     // The main window shows another aerodrome: "ACN/PCN" again selects it.
     window->showAerodrome("LFXX");
     QTest::mouseClick(controls->Btn(57), Qt::LeftButton);

@@ -50,6 +50,8 @@ constexpr int kRowStep = 240;
 constexpr int kColumnLeft[4] = {2790, 4860, 6060, 7230};
 constexpr int kColumnWidth[4] = {1995, 1125, 1125, 1125};
 constexpr int kMarkLeft = 8490;
+// The export boxes stand on their rows right of the tyre-pressure marks, which they would hide.
+constexpr int kExportLeft = 10740;
 constexpr int kClientWidth = 15000;
 constexpr int kClientHeight = 9300;
 
@@ -66,6 +68,9 @@ PcnForm::PcnForm(SessionState& state, std::function<const AerodromeIndex&()> aer
         setWindowIcon(parent->windowIcon());
     }
     MainControlsWidget::setBackColor(this, kPavementWhite);
+    QFont small = font(); // the main window's size: the twips layout was made for it
+    small.setPointSize(8);
+    setFont(small);
 
     // The copies of the main window's lists; ListeManex answers "is this code listed?".
     for (const auto& code : state_.lists.icaoCodes) {
@@ -155,7 +160,8 @@ void PcnForm::buildControls() {
         auto* caption = new QLabel(QString::fromUtf8(captions[i]), this);
         caption->setObjectName(QStringLiteral("Label1(%1)").arg(i));
         caption->setToolTip(QString::fromUtf8(tips[i]));
-        place(caption, lefts[i] - 60, 0, 700, 210);
+        place(caption, lefts[i] - 90, 0, 720, 210);
+        setPointSize(caption, 7, false);
     }
 
     TexProg_ = new QLineEdit(QStringLiteral("Destination: "), this);
@@ -224,7 +230,7 @@ void PcnForm::buildGrid() {
         }
         auto* mark = new QLabel(QStringLiteral("Limitation Pression Roues"), this);
         mark->setObjectName(QStringLiteral("PR(%1)").arg(r));
-        place(mark, kMarkLeft, top, 1965, 210);
+        place(mark, kMarkLeft, top, 2200, 210);
         MainControlsWidget::setBackColor(mark, kCoulRouge);
         MainControlsWidget::setForeColor(mark, 0x00FFFF);
         mark->hide();
@@ -235,13 +241,13 @@ void PcnForm::buildGrid() {
     FraHLP_->setObjectName(QStringLiteral("FraHLP"));
     // Under the last row's tyre mark; at its design place when there is no aircraft.
     const int legendTop = rows > 0 ? kGridTop + kRowStep * rows + 500 : 2280;
-    place(FraHLP_, 6060, legendTop, 2355, 1185);
+    place(FraHLP_, 6060, legendTop, 2835, 1185);
     const int legendBacks[5] = {kCoulVert, 0xFFFF80, kCoulJaune, kCoulOrange, kCoulRouge};
     const int legendTops[5] = {0, 225, 450, 660, 870};
     for (int i = 0; i < 5; ++i) {
         auto* entry = new QLabel(QString::fromUtf8(kPavementLegend[static_cast<std::size_t>(i)]), FraHLP_);
         entry->setObjectName(QStringLiteral("Label2(%1)").arg(i));
-        place(entry, 0, legendTops[i], 2385, 225);
+        place(entry, 30, legendTops[i] + 60, 2775, 225);
         MainControlsWidget::setBackColor(entry, legendBacks[i]);
         if (i == 4) {
             MainControlsWidget::setForeColor(entry, kPavementWhite);
@@ -300,6 +306,7 @@ void PcnForm::buildDetails() {
         auto* l = new QLabel(caption, Frame2_);
         l->setObjectName(QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index));
         place(l, left, top, width, 195);
+        setPointSize(l, 7, false);
         array[index] = l;
     };
     heading(Label4_, "Label4", 4, QStringLiteral("Masses Ref"), 0, 0, 480);
@@ -327,13 +334,13 @@ void PcnForm::buildExportControls() {
     auto* first = new QCheckBox(QStringLiteral("Export"), this);
     first->setObjectName(QStringLiteral("ChExport(0)"));
     first->setChecked(true);
-    place(first, kMarkLeft, firstMarkTop, 2025, 225);
+    place(first, kExportLeft, firstMarkTop, 2025, 225);
     first->hide();
     ChExport_.push_back(first);
 
     LabTousAucun_ = new QLabel(QStringLiteral("Tous / Aucun"), this);
     LabTousAucun_->setObjectName(QStringLiteral("LabTousAucun"));
-    place(LabTousAucun_, 8700, 2490, 1185, 225);
+    place(LabTousAucun_, kExportLeft, 2490, 1185, 225);
     MainControlsWidget::setBackColor(LabTousAucun_, 0x800000);
     MainControlsWidget::setForeColor(LabTousAucun_, kPavementWhite);
     LabTousAucun_->installEventFilter(this);
@@ -349,17 +356,17 @@ void PcnForm::buildExportControls() {
 
     ChSTOP_ = new QCheckBox(QStringLiteral("Stop"), this);
     ChSTOP_->setObjectName(QStringLiteral("ChSTOP"));
-    place(ChSTOP_, 4020, 8880, 765, 375);
+    place(ChSTOP_, 4860, 8880, 765, 375);
     ChSTOP_->move(ChSTOP_->x(), bottom);
     ChSTOP_->hide();
 
     FraEXP_ = new QGroupBox(this);
     FraEXP_->setObjectName(QStringLiteral("FraEXP"));
-    place(FraEXP_, 1500, 8640, 2475, 705);
+    place(FraEXP_, 1500, 8640, 3300, 705);
     FraEXP_->move(FraEXP_->x(), bottom - twipsToPixels(240));
     Check1_ = new QCheckBox(QString::fromUtf8("ne pas étudier si inférieure à..."), FraEXP_);
     Check1_->setObjectName(QStringLiteral("Check1"));
-    place(Check1_, 60, 30, 2400, 240);
+    place(Check1_, 60, 30, 3200, 240);
     Text5_[0] = new QLineEdit(QStringLiteral("1500"), FraEXP_);
     Text5_[0]->setObjectName(QStringLiteral("Text5(0)"));
     place(Text5_[0], 60, 300, 900, 330);

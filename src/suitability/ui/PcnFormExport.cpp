@@ -42,7 +42,7 @@ void PcnForm::Command3_Click() {
             auto* box = new QCheckBox(this);
             box->setObjectName(QStringLiteral("ChExport(%1)").arg(r));
             box->setChecked(ChExport_[0]->isChecked());
-            box->setGeometry(PR_[r]->x(), PR_[r]->y(), ChExport_[0]->width(), ChExport_[0]->height());
+            box->setGeometry(ChExport_[0]->x(), PR_[r]->y(), ChExport_[0]->width(), ChExport_[0]->height());
             ChExport_.push_back(box);
         }
         for (QCheckBox* box : ChExport_) {
