@@ -89,6 +89,10 @@ private:
 
     const AerodromeIndex* currentIndex();
     const ProgrammeTypes& programme();
+    // The aerodrome selected in `list` (ICAO or IATA codes, found by `lookup`), its code
+    // echoed into `echo`; an empty selection resets the results.
+    void loadFromList(QListWidget* list, QLineEdit* echo,
+                      PavementAerodrome (*lookup)(const AerodromeIndex&, std::string_view));
     // Shows `aerodrome` (found or not): name, banner, runway list, first runway judged.
     void showAerodrome(const PavementAerodrome& aerodrome, bool refreshBanner);
     void showBanner(const std::string& icao);

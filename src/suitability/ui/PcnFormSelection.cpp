@@ -69,24 +69,13 @@ PavementClassification PcnForm::classification() const {
                                   field(6).toStdString(), field(7).toStdString()};
 }
 
-void PcnForm::List1_Click() {
-    const QString code = currentText(List1_);
-    if (code.isEmpty()) {
-        resetResults();
-        return;
-    }
-    LabnotinMan_->hide();
-    const AerodromeIndex* index = currentIndex();
-    if (!index) {
-        return;
-    }
-    showAerodrome(pavementAerodrome(*index, code.toStdString()), true);
-    const QSignalBlocker block(Text3_);
-    Text3_->setText(code);
-}
+void PcnForm::List1_Click() { loadFromList(List1_, Text3_, &pavementAerodrome); }
 
-void PcnForm::List2_Click() {
-    const QString code = currentText(List2_);
+void PcnForm::List2_Click() { loadFromList(List2_, Text4_, &pavementAerodromeByIata); }
+
+void PcnForm::loadFromList(QListWidget* list, QLineEdit* echo,
+                           PavementAerodrome (*lookup)(const AerodromeIndex&, std::string_view)) {
+    const QString code = currentText(list);
     if (code.isEmpty()) {
         resetResults();
         return;
@@ -96,9 +85,9 @@ void PcnForm::List2_Click() {
     if (!index) {
         return;
     }
-    showAerodrome(pavementAerodromeByIata(*index, code.toStdString()), true);
-    const QSignalBlocker block(Text4_);
-    Text4_->setText(code);
+    showAerodrome(lookup(*index, code.toStdString()), true);
+    const QSignalBlocker block(echo);
+    echo->setText(code);
 }
 
 void PcnForm::List7_Click(const QString& line, const AerodromeIndex& secondCycle) {
