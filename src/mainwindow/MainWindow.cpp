@@ -381,6 +381,9 @@ std::optional<AerodromeDisplay> MainWindow::displayOf(const std::string& icao) {
 void MainWindow::closeEvent(QCloseEvent* event) {
     batch_->stopJob(); // a running or paused scan ends with the window
     egpws_->stop();
+    if (pcnForm_) {
+        pcnForm_->close(); // a running pavement export stops
+    }
     Form_Unload();
     event->accept();
 }
@@ -440,9 +443,10 @@ PcnForm* MainWindow::openPavementWindow() {
         pcnForm_ = new PcnForm(state_, [this]() -> const AerodromeIndex& { return aerodromes(); }, dialogs_, separator, this);
         pcnForm_->setAttribute(Qt::WA_DeleteOnClose);
     }
+    // The aerodrome is judged before a new window shows.
+    pcnForm_->setAerodromeCode(controls_->T(0)->text());
     pcnForm_->show();
     pcnForm_->raise();
-    pcnForm_->setAerodromeCode(controls_->T(0)->text());
     return pcnForm_;
 }
 

@@ -305,6 +305,22 @@ TEST_F(PavementWindow, TheBatchExportIsWrittenWholeAndOpened) {
     EXPECT_NE(only777.find("777-300ER;LFXX;---;RW10;26.5;Non Praticable.;;"), std::string::npos);
 }
 
+TEST_F(PavementWindow, ClosingTheWindowDuringAnExportStopsItFirst) {
+    start();
+    open();
+    QStringList opened;
+    form->setFileOpener([&](const QString& path) { opened << path; });
+    QPointer<PcnForm> pcn(form);
+    auto* command3 = w<QPushButton>("Command3");
+    QTest::mouseClick(command3, Qt::LeftButton);
+    QTimer::singleShot(0, form, [this] { form->close(); });
+    QTest::mouseClick(command3, Qt::LeftButton);
+    EXPECT_EQ(opened.size(), 1); // the lines so far (the first aerodrome) are written
+    EXPECT_EQ(readBytes(tmp.path() / "Export_PCN.csv").find("LFXX"), std::string::npos);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(pcn.isNull()); // and the window closed after it
+}
+
 TEST_F(PavementWindow, WithoutTheAerodromeFileTheExportSaysSoAndWritesNothing) {
     start();
     open();
