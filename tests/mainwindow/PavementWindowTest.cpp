@@ -360,6 +360,16 @@ TEST_F(PavementWindow, TheCommandShowsOnlyWhenThePavementFileGivesAnAircraft) {
     }
 }
 
+TEST_F(PavementWindow, LinesOfThePavementFileOutsideABlockAreSaid) {
+    start();
+    std::ofstream(tmp.path() / "ResPistes.csv", std::ios::app) << ";;;12;1;2;3;4;5;6;7;8\r\n\r\n;;;13\r\n";
+    open();
+    EXPECT_EQ(form->aircraft().size(), 3u);
+    EXPECT_EQ(w<QLabel>("LabBilan")->text(),
+              QString::fromUtf8("ResPistes.csv : ligne(s) ignorée(s) 8, 10 (hors d'un bloc avion)."));
+    EXPECT_FALSE(w<QWidget>("LabBilan")->isHidden());
+}
+
 TEST_F(PavementWindow, CloseUnloadsTheWindowAndTheNextOpeningBuildsItAgain) {
     start();
     open();

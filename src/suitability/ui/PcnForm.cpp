@@ -76,13 +76,25 @@ PcnForm::PcnForm(SessionState& state, std::function<const AerodromeIndex&()> aer
     for (const auto& code : state_.lists.icaoCodes) {
         listeManex_.insert(code);
     }
+    std::vector<SkippedLine> skipped;
     if (const auto file = loadAircraftPavement(dataFilePath(state_.dataFolder, kAircraftPavementFileName))) {
         aircraft_ = file->aircraft;
+        skipped = file->skipped;
     }
     buildControls();
     buildGrid();
     buildDetails();
     buildExportControls();
+    if (!skipped.empty()) {
+        // Lines of the pavement file that belong to no aircraft are said, by number.
+        QStringList numbers;
+        for (const auto& line : skipped) {
+            numbers << QString::number(line.lineNumber);
+        }
+        LabBilan_->setText(QString::fromUtf8("%1 : ligne(s) ignorée(s) %2 (hors d'un bloc avion).")
+                               .arg(QLatin1String(kAircraftPavementFileName), numbers.join(QStringLiteral(", "))));
+        LabBilan_->show();
+    }
     List1_->addItems([this] {
         QStringList items;
         for (const auto& code : state_.lists.icaoCodes) {
