@@ -34,7 +34,11 @@ std::string readBytes(const std::filesystem::path& file) {
 
 class PavementWindow : public ::testing::Test {
   protected:
-    void SetUp() override { QLocale::setDefault(QLocale::c()); }
+    void SetUp() override {
+        saved = QLocale();
+        QLocale::setDefault(QLocale::c());
+    }
+    void TearDown() override { QLocale::setDefault(saved); }
     void start(bool withAircraft = true) {
         for (const char* name : {"APT2612.txt", "Programme2612.csv"}) {
             std::filesystem::copy_file(kFixtures / name, tmp.path() / name);
@@ -77,6 +81,7 @@ class PavementWindow : public ::testing::Test {
         QTest::keyClicks(box, text);
     }
 
+    QLocale saved;
     test::TempDir tmp;
     MemorySettings settings;
     test::ScriptedDialogs dialogs;
@@ -125,6 +130,15 @@ TEST_F(PavementWindow, OpensOnTheAerodromeShownWithItsFirstRunwayJudged) {
     EXPECT_FALSE(w<QWidget>("Label2(1)")->isHidden());
     EXPECT_TRUE(w<QWidget>("Label2(4)")->isHidden());
     EXPECT_EQ(w<QWidget>("FraHLP")->y(), w<QWidget>("PR(2)")->y() + 33); // 500 twips below
+}
+
+TEST_F(PavementWindow, MassesAreWrittenInTheUsersNumberFormat) {
+    QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
+    start();
+    open();
+    EXPECT_EQ(lab(7)->text(), "59,5");
+    w<QListWidget>("Piste")->setCurrentRow(1);
+    EXPECT_EQ(lab(7)->property("tag").toString(), "8,8");
 }
 
 TEST_F(PavementWindow, ARunwayAndARowChosenShowTheAircraftsDetails) {
