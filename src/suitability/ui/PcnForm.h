@@ -121,8 +121,6 @@ private:
     std::vector<AircraftPavement> aircraft_;
     std::set<std::string> listeManex_;
     PavementAerodrome aerodrome_;     // the aerodrome loaded
-    std::string publishedPcn_;        // the runway's PCN as published
-    std::string sizeTag_;             // length "|" width of the runway chosen
     std::string tyreLimit_;           // the runway's tyre-pressure limit text (MPa)
     std::string banner_;              // programme types of the aerodrome; empty when none
     RunwayEvaluation evaluation_;     // the grid shown

@@ -200,11 +200,9 @@ void PcnForm::Piste_Click() {
     const RunwayPavementFields f = parseRunwayPavement(runway.line);
     clearGrid();
     setField(0, q(f.surface));
-    publishedPcn_ = f.publishedPcn;
     setField(1, q(f.publishedPcn));
     setField(2, q(f.number));
     setField(3, q(f.size));
-    sizeTag_ = f.sizeTag;
     RWYINF_[3]->setProperty("tag", q(f.sizeTag));
     MainControlsWidget::setBackColor(RWYINF_[3], f.sizeWarning ? kCoulJaune : kPavementWhite);
     setField(4, q(f.pavement));
@@ -252,7 +250,6 @@ void PcnForm::RWYINF_MouseDown(int index) {
         for (int i : {0, 3, 8}) {
             setField(i, QString());
         }
-        sizeTag_.clear();
         RWYINF_[3]->setProperty("tag", QString());
     }
 }
@@ -297,8 +294,7 @@ void PcnForm::resetResults() {
     for (int i = 0; i < 9; ++i) {
         setField(i, QString());
     }
-    publishedPcn_.clear();
-    sizeTag_.clear();
+    RWYINF_[3]->setProperty("tag", QString());
     clearGrid();
     const QSignalBlocker block(Piste_);
     Piste_->clear();
