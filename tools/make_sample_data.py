@@ -14,6 +14,9 @@ navaid-file layouts described in tools/APT_FORMAT_NOTES.md:
     data/sample/MINIMA<cycle>-D-.txt (tools/sample_minima.py)
     data/sample/EGPWS.csv            the runways an invented EGPWS database knows
                                      (tools/sample_egpws.py)
+    data/sample/ResPistes.csv        the invented fleet's pavement data, and
+    data/sample/Programme<cycle>.csv the destinations of a programme drawn from public
+                                     routes (tools/sample_pavement.py)
 
 What the sources lack (ILS, MSA, procedures, pavement strength, H24 marks,
 record weights, and the whole of the status, minima and RAAS files) is
@@ -36,6 +39,7 @@ import unicodedata
 
 import sample_egpws
 import sample_minima
+import sample_pavement
 import sample_records
 import sample_status
 
@@ -1305,6 +1309,14 @@ def generate(source, out_dir, cycle):
     egpws_path = os.path.join(out_dir, "EGPWS.csv")
     egpws_size = write_text(egpws_path, egpws, last_line_end=False)
     report.append("%s: %d lines, %d bytes" % (egpws_path, len(egpws) - 1, egpws_size))
+    pavement = sample_pavement.pavement_lines()
+    pavement_path = os.path.join(out_dir, "ResPistes.csv")
+    pavement_size = write_text(pavement_path, pavement)
+    report.append("%s: %d lines, %d bytes" % (pavement_path, len(pavement) - 1, pavement_size))
+    programme = sample_pavement.programme_lines(source, {f.icao for f in facts}, cycle)
+    programme_path = os.path.join(out_dir, "Programme%s.csv" % cycle)
+    programme_size = write_text(programme_path, programme)
+    report.append("%s: %d destinations, %d bytes" % (programme_path, len(programme) - 1, programme_size))
     report += ["  %-55s %d" % (key, builder.stats[key]) for key in sorted(builder.stats)]
     return report
 

@@ -16,6 +16,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import make_sample_data as gen  # noqa: E402
 import sample_egpws  # noqa: E402
 import sample_minima  # noqa: E402
+import sample_pavement  # noqa: E402
 import sample_records  # noqa: E402
 import sample_status  # noqa: E402
 
@@ -234,7 +235,7 @@ class GeneratedFilesTest(unittest.TestCase):
         again = os.path.join(self.tmp.name, "again")
         gen.generate(os.path.join(self.tmp.name, "src"), again, "2612")
         for name in ("APT2612.txt", "Navaids2612.txt", "StatusPPV2612.txt", "MINIMA2612-C-.txt",
-                     "MINIMA2612-D-.txt", "EGPWS.csv"):
+                     "MINIMA2612-D-.txt", "EGPWS.csv", "ResPistes.csv", "Programme2612.csv"):
             with self.subTest(name), open(os.path.join(again, name), "rb") as f, \
                     open(os.path.join(self.out, name), "rb") as first:
                 self.assertEqual(f.read(), first.read())
@@ -655,6 +656,52 @@ class BundledMinimaAndRaasTest(unittest.TestCase):
             with self.subTest(code=code):
                 self.assertIn(code, self.runways)
                 self.assertEqual(len(designators), len(set(designators)))
+
+
+class BundledPavementAndProgrammeTest(unittest.TestCase):
+    """The bundled pavement file read block by block, and the programme file's destinations."""
+
+    def test_pavement_blocks_in_both_forms(self):
+        with open(os.path.join(SAMPLE_DIR, "ResPistes.csv"), "rb") as f:
+            raw = f.read()
+        self.assertEqual(raw.count(b"\n"), raw.count(b"\r\n"))
+        lines = raw.decode("cp1252").split("\r\n")[:-1]
+        self.assertTrue(lines[0].startswith("Avion;"))
+        blocks = {}
+        for line in lines[1:]:
+            fields = line.split(";")
+            if fields[0]:
+                blocks[fields[0]] = [fields]
+            else:
+                blocks[list(blocks)[-1]].append(fields)
+        for name, rows in blocks.items():
+            with self.subTest(name):
+                mrw, oew = float(rows[0][1]), float(rows[0][12])
+                self.assertLess(oew, mrw)
+                self.assertIn(len(rows), (2, 3))
+                acn = [[int(a) for a in r[4:12]] for r in rows]
+                for upper, lower in zip(acn, acn[1:]):
+                    self.assertTrue(all(u > l for u, l in zip(upper, lower)))  # ACN grows with mass
+                if len(rows) == 3:
+                    self.assertEqual(rows[2][1], "A")
+                    self.assertEqual(len(rows[1][3].split("|")), 8)
+        # The programme pairs of the pavement window find a type of each kind.
+        for key in ("318", "319", "320", "321", "330", "340", "350", "380", "777-200ER", "777-3",
+                    "777-200-F", "787"):
+            self.assertTrue(any(key in name for name in blocks), key)
+
+    def test_programme_destinations_are_aerodromes_of_the_file(self):
+        with open(os.path.join(SAMPLE_DIR, "APT2612.txt"), encoding="cp1252", newline="") as f:
+            known = {line[2:6] for line in f if line.startswith("li")}
+        with open(os.path.join(SAMPLE_DIR, "Programme2612.csv"), encoding="cp1252", newline="") as f:
+            lines = f.read().split("\r\n")[:-1]
+        self.assertEqual(lines[0].split(";")[15], "Types avion")
+        self.assertGreater(len(lines), 50)
+        for line in lines[1:]:
+            fields = line.split(";")
+            self.assertIn(fields[0], known)
+            self.assertTrue(fields[15])
+            self.assertTrue(set(f for f in fields[15:19] if f) <= set(sample_pavement.PROGRAMME_TYPES))
 
 
 class RecordCheckTest(unittest.TestCase):

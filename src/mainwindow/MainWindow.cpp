@@ -31,6 +31,7 @@
 #include "suitability/ui/RunwayExportsRunner.h"
 #include "startup/ui/ExitSequence.h"
 #include "startup/ui/StartupSequence.h"
+#include "suitability/ui/PcnForm.h"
 #include "webpanel/ui/WebPanel.h"
 #include "welcome/ui/AnimationTimers.h"
 #include "welcome/ui/GreetingBannerWidget.h"
@@ -43,6 +44,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QLocale>
 
 namespace orb {
 namespace {
@@ -409,6 +411,9 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     batch_->stopJob(); // a running or paused scan ends with the window
     egpws_->stop();
     runwayExports_->stop();
+    if (pcnForm_) {
+        pcnForm_->close(); // a running pavement export stops
+    }
     Form_Unload();
     event->accept();
 }
@@ -459,6 +464,20 @@ ListToolWindow* MainWindow::openListTool() {
     nomTerrain_->show();
     nomTerrain_->raise();
     return nomTerrain_;
+}
+
+PcnForm* MainWindow::openPavementWindow() {
+    if (!pcnForm_) {
+        const QString point = QLocale().decimalPoint();
+        const char separator = point.size() == 1 && point[0].unicode() < 0x80 ? static_cast<char>(point[0].unicode()) : '.';
+        pcnForm_ = new PcnForm(state_, [this]() -> const AerodromeIndex& { return aerodromes(); }, dialogs_, separator, this);
+        pcnForm_->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    // The aerodrome is judged before a new window shows.
+    pcnForm_->setAerodromeCode(controls_->T(0)->text());
+    pcnForm_->show();
+    pcnForm_->raise();
+    return pcnForm_;
 }
 
 AbbreviationsWindow* MainWindow::openAbbreviations() {

@@ -42,6 +42,7 @@ class StartupSequence;
 class WebPanel;
 class CountryWindow;
 class ListToolWindow;
+class PcnForm;
 class BatchToolsPanel;
 class CyclePanel;
 class InventoryPanel;
@@ -97,6 +98,9 @@ public:
     // The country browser (menu "Pays") and the list tool ("Exportation Données").
     CountryWindow* openCountryBrowser();
     ListToolWindow* openListTool();
+    // The pavement-strength window ("ACN/PCN"): shown (made when not open), then given the
+    // aerodrome shown here.
+    PcnForm* openPavementWindow();
     // The point list of the aerodrome list, built when it is empty.
     const std::string& RenseigneSketches();
 
@@ -237,6 +241,7 @@ private:
     QPointer<AbbreviationsWindow> abbreviations_;
     QPointer<CountryWindow> pays_;
     QPointer<ListToolWindow> nomTerrain_;
+    QPointer<PcnForm> pcnForm_;
 };
 
 } // namespace orb

@@ -161,6 +161,10 @@ void MainWindow::buildMenuCommands() {
         openCountryBrowser();
         return true;
     });
+    add({57}, false, [this](int) {
+        openPavementWindow();
+        return true;
+    });
     add({56}, false, [this](int) {
         preferences_->Label1_Click();
         return true;

@@ -12,6 +12,7 @@
 #include "platform/Companion.h"
 #include "preferences/SavedOptions.h"
 #include "startup/SurfaceLegend.h"
+#include "suitability/AircraftPavement.h"
 #include "welcome/SplashText.h"
 #include "welcome/ui/SplashWindow.h"
 
@@ -175,7 +176,10 @@ void StartupSequence::showStartupOptionalControls() {
         w->setVisible(egpws);
     }
     if (auto* w = find<QWidget>(QStringLiteral("Btn(57)"))) {
-        w->setVisible(FileExiste(state_.dataFolder / "ResPistesZQ.csv") || FileExiste(state_.dataFolder / "ResPistes.csv"));
+        // Offered only when the pavement file gives at least one aircraft: the window reads no
+        // other file, so a lone ResPistesZQ.csv would open an empty window.
+        const auto pavement = loadAircraftPavement(dataFilePath(state_.dataFolder, kAircraftPavementFileName));
+        w->setVisible(pavement && !pavement->aircraft.empty());
     }
 }
 

@@ -1,0 +1,66 @@
+#pragma once
+// The runways of an aerodrome as the pavement window lists them, and one runway line read into
+// the pavement fields: surface, published PCN and its five parts, size.
+#include "aerodromes/AerodromeFile.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace orb {
+
+// One runway of the list: the sort prefix (the three characters after "pcn", or characters 3
+// to 5 of the line when it has none), the designator (the line's first five characters,
+// blanks trimmed) and the whole line.
+struct PavementRunway {
+    std::string sortPrefix;
+    std::string designator;
+    std::string line;
+};
+
+struct PavementAerodrome {
+    bool found = false;
+    std::string icao;
+    std::string iata;
+    std::string name;                     // up to the "@" of the header line
+    std::vector<PavementRunway> runways;  // "RW" lines sorted as a list box by prefix then line
+    // The designators as the window shows them: the sorted runways in reverse order.
+    std::vector<std::string> designatorList() const;
+};
+
+// The aerodrome of `icao` (exact) or of `iata` in the cycle's index. A record runs to the next
+// record: a line of the block that happens to hold "li" does not end it.
+PavementAerodrome pavementAerodrome(const AerodromeIndex& index, std::string_view icao);
+PavementAerodrome pavementAerodromeByIata(const AerodromeIndex& index, std::string_view iata);
+
+// The runway fields of the window for one runway line.
+struct RunwayPavementFields {
+    std::string surface;      // between "revt" and "pcn", as written
+    std::string publishedPcn; // after "pcn", trimmed
+    std::string number;       // the PCN number: the text before the first "/", when in 1..200
+    std::string pavement;     // "F" or "R", else empty
+    std::string subgrade;     // "A".."D", else empty
+    std::string tyre;         // "W".."Z", else empty
+    std::string evaluation;   // "T" or "U", else empty
+    std::string size;         // "3000m X 45m"; empty when the size cannot be read
+    std::string sizeTag;      // "3000|45"; empty likewise
+    double lengthM = 0;
+    double widthM = 0;
+    bool sizeWarning = false; // shorter than 2000 m, narrower than 45 m, or unreadable
+    std::string note;         // a French note when the published number is refused
+};
+
+RunwayPavementFields parseRunwayPavement(std::string_view runwayLine);
+
+// The checks of the editable fields: a PCN number is a leading number from 1 to 200 (a full
+// stop as decimal point); each letter field takes one upper-case letter of its own set.
+bool acceptedPcnNumber(std::string_view text);
+// `field` 4 pavement, 5 subgrade, 6 tyre, 7 evaluation; the text already upper-cased.
+bool acceptedPcnLetter(int field, std::string_view text);
+// The note shown when a number is refused.
+std::string refusedPcnNote(std::string_view number);
+
+// The overload margin caption for a pavement type: "(10%)" flexible, "(5%)" rigid, empty else.
+std::string overloadMarginCaption(std::string_view pavement);
+
+} // namespace orb

@@ -1,0 +1,531 @@
+// The pavement window: its controls and their places, the result grid, the aircraft details and
+// the small switches (ICAO/IATA entry, "Tous / Aucun", "Fermer").
+#include "suitability/ui/PcnForm.h"
+
+#include "common/DataFiles.h"
+#include "common/Twips.h"
+#include "mainwindow/MainControlsWidget.h"
+#include "platform/Colors.h"
+
+#include <QCheckBox>
+#include <QDesktopServices>
+#include <QUrl>
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSignalBlocker>
+
+#include <algorithm>
+
+namespace orb {
+namespace {
+
+QString q(const std::string& s) { return QString::fromStdString(s); }
+
+void place(QWidget* w, int left, int top, int width, int height) {
+    w->setGeometry(twipsToPixels(left), twipsToPixels(top), twipsToPixels(width), twipsToPixels(height));
+}
+
+void setBold(QWidget* w, bool bold) {
+    QFont font = w->font();
+    font.setBold(bold);
+    w->setFont(font);
+}
+
+void setPointSize(QWidget* w, double points, bool bold) {
+    QFont font = w->font();
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    w->setFont(font);
+}
+
+// Grid geometry (twips).
+constexpr int kGridTop = 1995;
+constexpr int kRowStep = 240;
+constexpr int kColumnLeft[4] = {2790, 4860, 6060, 7230};
+constexpr int kColumnWidth[4] = {1995, 1125, 1125, 1125};
+constexpr int kMarkLeft = 8490;
+// The export boxes stand on their rows right of the tyre-pressure marks, which they would hide.
+constexpr int kExportLeft = 10740;
+constexpr int kClientWidth = 15000;
+constexpr int kClientHeight = 9300;
+
+} // namespace
+
+PcnForm::PcnForm(SessionState& state, std::function<const AerodromeIndex&()> aerodromes, Dialogs& dialogs,
+                 char decimalSeparator, QWidget* parent)
+    : QWidget(parent, Qt::Window), state_(state), aerodromes_(std::move(aerodromes)), dialogs_(dialogs),
+      decimalSeparator_(decimalSeparator),
+      openFile_([](const QString& path) { QDesktopServices::openUrl(QUrl::fromLocalFile(path)); }) {
+    setObjectName(QStringLiteral("PCNForm"));
+    setWindowTitle(QStringLiteral("Resistance de pistes."));
+    if (parent) {
+        setWindowIcon(parent->windowIcon());
+    }
+    MainControlsWidget::setBackColor(this, kPavementWhite);
+    QFont small = font(); // the main window's size: the twips layout was made for it
+    small.setPointSize(8);
+    setFont(small);
+
+    // The copies of the main window's lists; ListeManex answers "is this code listed?".
+    for (const auto& code : state_.lists.icaoCodes) {
+        listeManex_.insert(code);
+    }
+    std::vector<SkippedLine> skipped;
+    if (const auto file = loadAircraftPavement(dataFilePath(state_.dataFolder, kAircraftPavementFileName))) {
+        aircraft_ = file->aircraft;
+        skipped = file->skipped;
+    }
+    buildControls();
+    buildGrid();
+    buildDetails();
+    buildExportControls();
+    if (!skipped.empty()) {
+        // Lines of the pavement file that belong to no aircraft are said, by number.
+        QStringList numbers;
+        for (const auto& line : skipped) {
+            numbers << QString::number(line.lineNumber);
+        }
+        LabBilan_->setText(QString::fromUtf8("%1 : ligne(s) ignorée(s) %2 (hors d'un bloc avion).")
+                               .arg(QLatin1String(kAircraftPavementFileName), numbers.join(QStringLiteral(", "))));
+        LabBilan_->show();
+    }
+    List1_->addItems([this] {
+        QStringList items;
+        for (const auto& code : state_.lists.icaoCodes) {
+            items << q(code);
+        }
+        return items;
+    }());
+    for (const auto& code : state_.lists.iataCodes) {
+        List2_->addItem(q(code));
+    }
+}
+
+PcnForm::~PcnForm() = default;
+
+void PcnForm::buildControls() {
+    Text3_ = new QLineEdit(this);
+    Text3_->setObjectName(QStringLiteral("Text3"));
+    place(Text3_, 210, 210, 1245, 360);
+    List1_ = new QListWidget(this);
+    List1_->setObjectName(QStringLiteral("List1"));
+    place(List1_, 195, 600, 1245, 8220);
+    Text4_ = new QLineEdit(this);
+    Text4_->setObjectName(QStringLiteral("Text4"));
+    place(Text4_, 390, 210, 885, 360);
+    MainControlsWidget::setBackColor(Text4_, 0xC0FFC0);
+    Text4_->hide();
+    List2_ = new QListWidget(this);
+    List2_->setObjectName(QStringLiteral("List2"));
+    place(List2_, 390, 600, 885, 8220);
+    MainControlsWidget::setBackColor(List2_, 0xC0FFC0);
+    List2_->hide();
+    Command2_ = new QPushButton(QStringLiteral("-> IATA"), this);
+    Command2_->setObjectName(QStringLiteral("Command2"));
+    place(Command2_, 1650, 210, 1095, 360);
+    Piste_ = new QListWidget(this);
+    Piste_->setObjectName(QStringLiteral("Piste"));
+    place(Piste_, 1650, 705, 1095, 2955);
+
+    connect(Text3_, &QLineEdit::textChanged, this, [this] { Text3_Change(); });
+    connect(Text4_, &QLineEdit::textChanged, this, [this] { Text4_Change(); });
+    connect(List1_, &QListWidget::currentRowChanged, this, [this] { List1_Click(); });
+    connect(List2_, &QListWidget::currentRowChanged, this, [this] { List2_Click(); });
+    connect(Piste_, &QListWidget::currentRowChanged, this, [this] { Piste_Click(); });
+    connect(Command2_, &QPushButton::clicked, this, [this] { Command2_Click(); });
+
+    // Runway fields: surface, published PCN (kept out of sight), number, size, the four letters
+    // and the aerodrome's name.
+    struct FieldPlace {
+        int left, top, width, height;
+    };
+    const FieldPlace places[9] = {{2940, 210, 2145, 360},  {0, 0, 0, 0},          {5145, 210, 1095, 360},
+                                  {2940, 630, 2145, 360},  {6555, 210, 510, 360}, {7275, 210, 510, 360},
+                                  {8040, 210, 510, 360},   {8745, 210, 510, 360}, {2940, 1070, 3825, 315}};
+    for (int i = 0; i < 9; ++i) {
+        auto* box = new QLineEdit(this);
+        box->setObjectName(QStringLiteral("RWYINF(%1)").arg(i));
+        place(box, places[i].left, places[i].top, places[i].width, places[i].height);
+        RWYINF_[static_cast<std::size_t>(i)] = box;
+        const bool pcnPart = i == 2 || (i >= 4 && i <= 7);
+        if (pcnPart) {
+            MainControlsWidget::setBackColor(box, 0x00FFFF);
+            setPointSize(box, 12, true);
+        } else {
+            setPointSize(box, i == 8 ? 8.25 : 9.75, true);
+        }
+        box->installEventFilter(this);
+        connect(box, &QLineEdit::textEdited, this, [this, i] { RWYINF_Change(i); });
+    }
+    RWYINF_[1]->hide();
+    const char* captions[4] = {"Surface", "S/S", "Press Max", "Type Eval"};
+    const char* tips[4] = {"Etat de la surface Flexible ou Rigide", "Catégorie du sous sol.",
+                           "Pression maximale des pneus.", ""};
+    const int lefts[4] = {6555, 7275, 8040, 8745};
+    for (int i = 0; i < 4; ++i) {
+        auto* caption = new QLabel(QString::fromUtf8(captions[i]), this);
+        caption->setObjectName(QStringLiteral("Label1(%1)").arg(i));
+        caption->setToolTip(QString::fromUtf8(tips[i]));
+        place(caption, lefts[i] - 90, 0, 720, 210);
+        setPointSize(caption, 7, false);
+    }
+
+    TexProg_ = new QLineEdit(QStringLiteral("Destination: "), this);
+    TexProg_->setObjectName(QStringLiteral("TexProg"));
+    TexProg_->setReadOnly(true);
+    place(TexProg_, 6840, 1070, 7485, 315);
+    MainControlsWidget::setBackColor(TexProg_, kPavementBlue);
+    MainControlsWidget::setForeColor(TexProg_, 0xC0FFFF);
+
+    LabnotinMan_ = new QLabel(QStringLiteral("Pas dans le Manex !!!!"), this);
+    LabnotinMan_->setObjectName(QStringLiteral("LabnotinMan"));
+    place(LabnotinMan_, 9660, 30, 5145, 360);
+    MainControlsWidget::setBackColor(LabnotinMan_, kCoulRouge);
+    MainControlsWidget::setForeColor(LabnotinMan_, 0x00FFFF);
+    LabnotinMan_->hide();
+
+    LabLim_ = new QLabel(QStringLiteral("/!\\ Pression Roues /!\\ "), this);
+    LabLim_->setObjectName(QStringLiteral("LabLim"));
+    place(LabLim_, 8745, 615, 1695, 225);
+    MainControlsWidget::setBackColor(LabLim_, kCoulRouge);
+    MainControlsWidget::setForeColor(LabLim_, 0x00FFFF);
+    LabLim_->hide();
+
+    LabPcnNote_ = new QLabel(this);
+    LabPcnNote_->setObjectName(QStringLiteral("LabPcnNote"));
+    place(LabPcnNote_, 5145, 630, 5000, 360);
+    MainControlsWidget::setForeColor(LabPcnNote_, kCoulRouge);
+    LabPcnNote_->hide();
+
+    Command1_ = new QPushButton(QStringLiteral("Fermer"), this);
+    Command1_->setObjectName(QStringLiteral("Command1"));
+    place(Command1_, 13770, 8070, 1140, 1125);
+    connect(Command1_, &QPushButton::clicked, this, [this] { Command1_Click(); });
+}
+
+void PcnForm::buildGrid() {
+    const char* headings[4] = {"Avion", "MRW", "Masse Max", "Marge OACI"};
+    for (int c = 0; c < 4; ++c) {
+        auto* heading = new QLabel(QString::fromUtf8(headings[c]), this);
+        heading->setObjectName(QStringLiteral("LAB(%1)").arg(c));
+        place(heading, kColumnLeft[c], kGridTop, kColumnWidth[c], 210);
+        heading->installEventFilter(this);
+        LAB_[c] = heading;
+    }
+    LAB_[1]->setToolTip(QStringLiteral("Max Ramp Weight"));
+    LAB_[3]->setToolTip(QString::fromUtf8("Marge admise par l'OACI en pratique."));
+    LAB_[0]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    Label3_ = new QLabel(QStringLiteral("-- %"), this);
+    Label3_->setObjectName(QStringLiteral("Label3"));
+    place(Label3_, 8310, kGridTop, 600, 210);
+
+    const int rows = static_cast<int>(aircraft_.size());
+    for (int r = 0; r < rows; ++r) {
+        const int top = kGridTop + kRowStep * (r + 1);
+        for (int c = 0; c < 4; ++c) {
+            const int k = 4 * r + 4 + c;
+            auto* cell = new QLabel(this);
+            cell->setObjectName(QStringLiteral("LAB(%1)").arg(k));
+            place(cell, kColumnLeft[c], top, kColumnWidth[c], 210);
+            if (c == 0) {
+                cell->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            }
+            MainControlsWidget::setBackColor(cell, kPavementWhite);
+            cell->installEventFilter(this);
+            LAB_[k] = cell;
+        }
+        auto* mark = new QLabel(QStringLiteral("Limitation Pression Roues"), this);
+        mark->setObjectName(QStringLiteral("PR(%1)").arg(r));
+        place(mark, kMarkLeft, top, 2200, 210);
+        MainControlsWidget::setBackColor(mark, kCoulRouge);
+        MainControlsWidget::setForeColor(mark, 0x00FFFF);
+        mark->hide();
+        PR_.push_back(mark);
+    }
+
+    FraHLP_ = new QGroupBox(this);
+    FraHLP_->setObjectName(QStringLiteral("FraHLP"));
+    // Under the last row's tyre mark; at its design place when there is no aircraft.
+    const int legendTop = rows > 0 ? kGridTop + kRowStep * rows + 500 : 2280;
+    place(FraHLP_, 6060, legendTop, 2835, 1185);
+    const int legendBacks[5] = {kCoulVert, 0xFFFF80, kCoulJaune, kCoulOrange, kCoulRouge};
+    const int legendTops[5] = {0, 225, 450, 660, 870};
+    for (int i = 0; i < 5; ++i) {
+        auto* entry = new QLabel(QString::fromUtf8(kPavementLegend[static_cast<std::size_t>(i)]), FraHLP_);
+        entry->setObjectName(QStringLiteral("Label2(%1)").arg(i));
+        place(entry, 30, legendTops[i] + 60, 2775, 225);
+        MainControlsWidget::setBackColor(entry, legendBacks[i]);
+        if (i == 4) {
+            MainControlsWidget::setForeColor(entry, kPavementWhite);
+        }
+        Label2_[static_cast<std::size_t>(i)] = entry;
+    }
+    FraHLP_->hide();
+
+    // A long fleet makes the window taller rather than cutting the grid.
+    const int gridBottom = legendTop + 1185 + 600;
+    const int height = std::max(kClientHeight, gridBottom + 600);
+    resize(twipsToPixels(kClientWidth), twipsToPixels(height));
+}
+
+void PcnForm::buildDetails() {
+    Frame1_ = new QGroupBox(this);
+    Frame1_->setObjectName(QStringLiteral("Frame1"));
+    place(Frame1_, 2820, 885, kClientWidth - 2880, 1095);
+    MainControlsWidget::setBackColor(Frame1_, kPavementWhite);
+    // Name, MRW and tyre pressure side by side; the OEW apart at the far left; the three
+    // reference rows (mass, four flexible, four rigid ACN) under the headings of Frame2.
+    const auto box = [this](int index, int left, int top, int width) {
+        auto* b = new QLineEdit(Frame1_);
+        b->setObjectName(QStringLiteral("DataAvion(%1)").arg(index));
+        b->setReadOnly(true);
+        place(b, left, top, width, 330);
+        DataAvion_[static_cast<std::size_t>(index)] = b;
+    };
+    box(0, 1100, 30, 2300);
+    box(1, 3450, 30, 800);
+    box(2, 4300, 30, 700);
+    box(30, 0, 720, 1000);
+    const int tableLeft = 10620 - 2820;
+    for (int r = 0; r < 3; ++r) {
+        const int top = 30 + 345 * r;
+        box(r == 0 ? 3 : (r == 1 ? 12 : 21), tableLeft, top, 480);
+        for (int i = 0; i < 8; ++i) {
+            const int index = 9 * r + 4 + i;
+            box(index, tableLeft + 490 + 485 * i, top, 480);
+            if (i < 4) {
+                MainControlsWidget::setBackColor(DataAvion_[static_cast<std::size_t>(index)], 0xC0E0FF);
+            }
+        }
+    }
+    Text1_ = new QPlainTextEdit(Frame1_);
+    Text1_->setObjectName(QStringLiteral("Text1"));
+    Text1_->setReadOnly(true);
+    place(Text1_, 1100, 390, 6600, 690);
+    Frame1_->hide();
+
+    Frame2_ = new QGroupBox(this);
+    Frame2_->setObjectName(QStringLiteral("Frame2"));
+    place(Frame2_, 10620, 420, 4395, 405);
+    const auto heading = [this](std::map<int, QLabel*>& array, const char* name, int index, const QString& caption,
+                                int left, int top, int width) {
+        auto* l = new QLabel(caption, Frame2_);
+        l->setObjectName(QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index));
+        place(l, left, top, width, 195);
+        setPointSize(l, 7, false);
+        array[index] = l;
+    };
+    heading(Label4_, "Label4", 4, QStringLiteral("Masses Ref"), 0, 0, 480);
+    heading(Label4_, "Label4", 0, QStringLiteral("ACN Piste Souple"), 490, 0, 1940);
+    heading(Label4_, "Label4", 1, QStringLiteral("ACN Piste Rigide"), 490 + 4 * 485, 0, 1940);
+    for (int i = 0; i < 8; ++i) {
+        heading(Labl_, "Labl", 4 + i, QString(QChar('A' + i % 4)), 490 + 485 * i + 180, 200, 300);
+    }
+
+    Label6_ = new QLabel(QStringLiteral("OACI Annexe 14, Revision juil 2016."), this);
+    Label6_->setObjectName(QStringLiteral("Label6"));
+    place(Label6_, 11760, 1950, 3195, 225);
+    MainControlsWidget::setForeColor(Label6_, 0xC0C0C0);
+    Label6_->hide();
+    LabTol_ = new QLabel(QString::fromUtf8("La tolérance peut être demandée pour une masse inférieure à ..."), this);
+    LabTol_->setObjectName(QStringLiteral("LabTol"));
+    LabTol_->setWordWrap(true);
+    place(LabTol_, 10500, 1980, 4395, 525);
+    MainControlsWidget::setBackColor(LabTol_, kCoulOrange);
+    LabTol_->hide();
+}
+
+void PcnForm::buildExportControls() {
+    const auto firstMarkTop = kGridTop + kRowStep - 15;
+    auto* first = new QCheckBox(QStringLiteral("Export"), this);
+    first->setObjectName(QStringLiteral("ChExport(0)"));
+    first->setChecked(true);
+    place(first, kExportLeft, firstMarkTop, 2025, 225);
+    first->hide();
+    ChExport_.push_back(first);
+
+    LabTousAucun_ = new QLabel(QStringLiteral("Tous / Aucun"), this);
+    LabTousAucun_->setObjectName(QStringLiteral("LabTousAucun"));
+    place(LabTousAucun_, kExportLeft, 2490, 1185, 225);
+    MainControlsWidget::setBackColor(LabTousAucun_, 0x800000);
+    MainControlsWidget::setForeColor(LabTousAucun_, kPavementWhite);
+    LabTousAucun_->installEventFilter(this);
+    LabTousAucun_->hide();
+
+    const int bottom = twipsToPixels(8880) + (height() - twipsToPixels(kClientHeight));
+    Command3_ = new QPushButton(QStringLiteral("Exporter"), this);
+    Command3_->setObjectName(QStringLiteral("Command3"));
+    place(Command3_, 210, 8880, 1215, 375);
+    Command3_->move(Command3_->x(), bottom);
+    Command3_->hide();
+    connect(Command3_, &QPushButton::clicked, this, [this] { Command3_Click(); });
+
+    ChSTOP_ = new QCheckBox(QStringLiteral("Stop"), this);
+    ChSTOP_->setObjectName(QStringLiteral("ChSTOP"));
+    place(ChSTOP_, 4860, 8880, 765, 375);
+    ChSTOP_->move(ChSTOP_->x(), bottom);
+    ChSTOP_->hide();
+
+    FraEXP_ = new QGroupBox(this);
+    FraEXP_->setObjectName(QStringLiteral("FraEXP"));
+    place(FraEXP_, 1500, 8640, 3300, 705);
+    FraEXP_->move(FraEXP_->x(), bottom - twipsToPixels(240));
+    Check1_ = new QCheckBox(QString::fromUtf8("ne pas étudier si inférieure à..."), FraEXP_);
+    Check1_->setObjectName(QStringLiteral("Check1"));
+    place(Check1_, 60, 30, 3200, 240);
+    Text5_[0] = new QLineEdit(QStringLiteral("1500"), FraEXP_);
+    Text5_[0]->setObjectName(QStringLiteral("Text5(0)"));
+    place(Text5_[0], 60, 300, 900, 330);
+    auto* by = new QLabel(QStringLiteral("X"), FraEXP_);
+    by->setObjectName(QStringLiteral("Label5"));
+    place(by, 1050, 330, 200, 240);
+    Text5_[1] = new QLineEdit(QStringLiteral("30"), FraEXP_);
+    Text5_[1]->setObjectName(QStringLiteral("Text5(1)"));
+    place(Text5_[1], 1350, 300, 900, 330);
+    FraEXP_->hide();
+
+    LabBilan_ = new QLabel(this);
+    LabBilan_->setObjectName(QStringLiteral("LabBilan"));
+    LabBilan_->setWordWrap(true);
+    place(LabBilan_, 4860, 8700, 8800, 600);
+    LabBilan_->move(LabBilan_->x(), bottom - twipsToPixels(180));
+    LabBilan_->hide();
+}
+
+void PcnForm::paintCell(QLabel* label, const PavementCell& cell) {
+    label->setText(q(cell.caption));
+    MainControlsWidget::setBackColor(label, cell.backColour);
+    MainControlsWidget::setForeColor(label, cell.textColour);
+    setBold(label, cell.bold);
+    label->setProperty("tag", q(cell.tag));
+}
+
+void PcnForm::LAB_Click(int index) {
+    const int row = index / 4 - 1;
+    Frame1_->show();
+    Label6_->show();
+    Frame2_->show();
+    LabTol_->hide();
+    if (row < 0 || row >= static_cast<int>(aircraft_.size())) {
+        return;
+    }
+    showAircraftDetails(row);
+    const QColor back = MainControlsWidget::backColor(LAB_.at(4 * row + 7));
+    LabTol_->setVisible(back == fromWindowsColor(kCoulJaune) || back == fromWindowsColor(kCoulOrange));
+}
+
+void PcnForm::showAircraftDetails(int row) {
+    const AircraftPavement& a = aircraft_[static_cast<std::size_t>(row)];
+    for (QLineEdit* b : DataAvion_) {
+        b->clear();
+        setBold(b, false);
+    }
+    const auto set = [this](int i, const std::string& text) { DataAvion_[static_cast<std::size_t>(i)]->setText(q(text)); };
+    set(0, a.name);
+    set(1, a.mrwT);
+    set(2, a.tyrePressureMpa);
+    set(30, a.oewT);
+    const PavementRow* rows[3] = {&a.row1, &a.row2, &a.row3};
+    for (int r = 0; r < 3; ++r) {
+        if (r == 2 && !a.threeRows) {
+            break;
+        }
+        if (r != 1) {
+            set(9 * r + 3, rows[r]->massT);
+        }
+        for (int i = 0; i < 8; ++i) {
+            set(9 * r + 4 + i, rows[r]->acn[static_cast<std::size_t>(i)]);
+        }
+    }
+    DataAvion_[12]->setProperty("tag", q(a.row2.massT)); // the row-2 mass list, as written
+    DataAvion_[12]->setToolTip(q(a.row2.massT));
+    for (auto& [i, l] : Labl_) {
+        setBold(l, false);
+    }
+    setBold(Label4_[0], false);
+    setBold(Label4_[1], false);
+
+    const PavementClassification runway = classification();
+    if (runway.number.empty()) {
+        return; // no classification: the record only
+    }
+    const WeightLimit limit = CalculeLimitePCN(a, runway, tyreLimit_, decimalSeparator_);
+    tyreLimit_ = limit.tyreLimitText;
+    set(12, limit.segmentLowerMassText);
+    Text1_->setPlainText(q(limit.summary).replace(QLatin1String("\r\n"), QLatin1String("\n")));
+    LabLim_->setVisible(limit.tyreWarning);
+    LabTol_->setText(q(limit.notice));
+    if (limit.boldPavement >= 0) {
+        setBold(Label4_[limit.boldPavement], true);
+        if (limit.boldSubgrade >= 0) {
+            const int column = 4 * limit.boldPavement + limit.boldSubgrade;
+            setBold(Labl_[4 + column], true);
+            for (int r = 0; r < 3; ++r) {
+                setBold(DataAvion_[static_cast<std::size_t>(9 * r + 4 + column)], true);
+            }
+        }
+    }
+}
+
+void PcnForm::LabTousAucun_Click() {
+    for (QCheckBox* box : ChExport_) {
+        box->setChecked(!box->isChecked());
+    }
+}
+
+void PcnForm::Command1_Click() { close(); }
+
+void PcnForm::Command2_Click() {
+    const bool iata = Text4_->isHidden();
+    Text4_->setVisible(iata);
+    List2_->setVisible(iata);
+    Text3_->setVisible(!iata);
+    List1_->setVisible(!iata);
+    Command2_->setText(iata ? QStringLiteral("-> OACI") : QStringLiteral("-> IATA"));
+}
+
+void PcnForm::closeEvent(QCloseEvent* event) {
+    if (runner_.running()) {
+        // Closed during an export: stop it; the window closes once the export has ended.
+        stopAsked_ = true;
+        closeAfterExport_ = true;
+        hide();
+        event->ignore();
+        return;
+    }
+    QWidget::closeEvent(event);
+}
+
+bool PcnForm::eventFilter(QObject* watched, QEvent* event) {
+    const bool press = event->type() == QEvent::MouseButtonPress;
+    const bool release = event->type() == QEvent::MouseButtonRelease;
+    if ((press || release) && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+        for (int i = 0; i < 9; ++i) {
+            if (watched == RWYINF_[static_cast<std::size_t>(i)]) {
+                press ? RWYINF_MouseDown(i) : RWYINF_Click(i);
+                return false;
+            }
+        }
+        if (release && watched == LabTousAucun_) {
+            LabTousAucun_Click();
+            return true;
+        }
+        if (release) {
+            for (const auto& [k, label] : LAB_) {
+                if (label == watched) {
+                    LAB_Click(k);
+                    return true;
+                }
+            }
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+} // namespace orb

@@ -1,0 +1,168 @@
+#pragma once
+// The pavement-strength window, form "PCNForm" ("Resistance de pistes."): every aircraft of the
+// pavement file judged against the pavement classification of one runway of the aerodrome
+// chosen, the details of one aircraft, and the batch export Export_PCN.csv over the aerodrome
+// list. The window paints what the core computes (suitability/Pavement*.h, PcnExport.h).
+#include "aerodromes/AerodromeFile.h"
+#include "common/JobRunner.h"
+#include "session/SessionState.h"
+#include "suitability/AircraftPavement.h"
+#include "suitability/PavementEvaluation.h"
+#include "suitability/PavementProgramme.h"
+#include "suitability/PavementRunways.h"
+#include "platform/Dialogs.h"
+
+#include <QWidget>
+
+#include <array>
+#include <functional>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPlainTextEdit;
+class QPushButton;
+
+namespace orb {
+
+class PcnForm : public QWidget, public ProgressSink {
+    Q_OBJECT
+public:
+    // `aerodromes` gives the current cycle's index. `decimalSeparator` is the user's, for the
+    // masses shown and exported. The aircraft and the copies of the main lists are read here,
+    // once: a new opening reads them again.
+    PcnForm(SessionState& state, std::function<const AerodromeIndex&()> aerodromes, Dialogs& dialogs,
+            char decimalSeparator, QWidget* parent = nullptr);
+    ~PcnForm() override;
+
+    // The main window's aerodrome goes into Text3 (what the "ACN/PCN" command does).
+    void setAerodromeCode(const QString& icao);
+
+    // Aerodrome choice: the ICAO and IATA lists, the typed codes, and a line of the cycle
+    // comparison (its first four characters the code, characters 8 to 12 the designator),
+    // loaded from `secondCycle`, the index of the comparison's other cycle.
+    void List1_Click();
+    void List2_Click();
+    void Text3_Change();
+    void Text4_Change();
+    void List7_Click(const QString& line, const AerodromeIndex& secondCycle);
+    // Runway choice in the designator list, and a user's edit of a runway field.
+    void Piste_Click();
+    void RWYINF_Change(int index);
+    // A press, then a click, into a runway field.
+    void RWYINF_MouseDown(int index);
+    void RWYINF_Click(int index);
+    // A click on a grid label: the aircraft's details.
+    void LAB_Click(int index);
+    void LabTousAucun_Click();
+    void Command1_Click();
+    void Command2_Click();
+    // "Exporter" prepares the export, "Go" runs it.
+    void Command3_Click();
+
+    // How a written file is handed to the desktop (tests replace it).
+    void setFileOpener(std::function<void(const QString&)> opener) { openFile_ = std::move(opener); }
+    const std::vector<AircraftPavement>& aircraft() const { return aircraft_; }
+    const std::set<std::string>& listeManex() const { return listeManex_; }
+    bool exportRunning() const { return runner_.running(); }
+
+    // ProgressSink of the export
+    void progress(int percent) override;
+    bool stopRequested() override;
+    void waitWhilePaused() override {}
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buildControls();
+    void buildGrid();
+    void buildDetails();
+    void buildExportControls();
+
+    const AerodromeIndex* currentIndex();
+    const ProgrammeTypes& programme();
+    // The aerodrome selected in `list` (ICAO or IATA codes, found by `lookup`), its code
+    // echoed into `echo`; an empty selection resets the results.
+    void loadFromList(QListWidget* list, QLineEdit* echo,
+                      PavementAerodrome (*lookup)(const AerodromeIndex&, std::string_view));
+    // Shows `aerodrome` (found or not): name, banner, runway list, first runway judged.
+    void showAerodrome(const PavementAerodrome& aerodrome, bool refreshBanner);
+    void showBanner(const std::string& icao);
+    void ListePistesPCN();
+    void selectFirstRunway();
+    void resetResults();
+    void clearGrid();
+    // Starts the evaluation when the classification is complete, clears the grid when it is
+    // gone, leaves it otherwise.
+    void classificationChanged();
+    void evaluate();
+    void paintCell(QLabel* label, const PavementCell& cell);
+    void showAircraftDetails(int row);
+    void setField(int index, const QString& text);
+    QString field(int index) const;
+    PavementClassification classification() const;
+    void runExport();
+    void finishExport();
+
+    SessionState& state_;
+    std::function<const AerodromeIndex&()> aerodromes_;
+    Dialogs& dialogs_;
+    char decimalSeparator_;
+    std::function<void(const QString&)> openFile_;
+
+    std::vector<AircraftPavement> aircraft_;
+    std::set<std::string> listeManex_;
+    PavementAerodrome aerodrome_;     // the aerodrome loaded
+    std::string tyreLimit_;           // the runway's tyre-pressure limit text (MPa)
+    std::string banner_;              // programme types of the aerodrome; empty when none
+    RunwayEvaluation evaluation_;     // the grid shown
+    std::string programmeCycle_;      // cycle of programme_
+    ProgrammeTypes programme_;
+    JobRunner runner_;
+    bool stopAsked_ = false;
+    bool closeAfterExport_ = false;
+
+    QLineEdit* Text3_ = nullptr;
+    QLineEdit* Text4_ = nullptr;
+    QListWidget* List1_ = nullptr;
+    QListWidget* List2_ = nullptr;
+    QPushButton* Command2_ = nullptr;
+    QListWidget* Piste_ = nullptr;
+    std::array<QLineEdit*, 9> RWYINF_{};
+    QLineEdit* TexProg_ = nullptr;
+    QLabel* LabnotinMan_ = nullptr;
+    QLabel* LabLim_ = nullptr;
+    QLabel* Label3_ = nullptr;
+    QLabel* LabPcnNote_ = nullptr;
+    std::map<int, QLabel*> LAB_;
+    std::vector<QLabel*> PR_;
+    QGroupBox* FraHLP_ = nullptr;
+    std::array<QLabel*, 5> Label2_{};
+    QGroupBox* Frame1_ = nullptr;
+    std::array<QLineEdit*, 31> DataAvion_{};
+    QPlainTextEdit* Text1_ = nullptr;
+    QGroupBox* Frame2_ = nullptr;
+    std::map<int, QLabel*> Label4_;
+    std::map<int, QLabel*> Labl_;
+    QLabel* Label6_ = nullptr;
+    QLabel* LabTol_ = nullptr;
+    std::vector<QCheckBox*> ChExport_;
+    QLabel* LabTousAucun_ = nullptr;
+    QPushButton* Command3_ = nullptr;
+    QCheckBox* ChSTOP_ = nullptr;
+    QGroupBox* FraEXP_ = nullptr;
+    QCheckBox* Check1_ = nullptr;
+    std::array<QLineEdit*, 2> Text5_{};
+    QLabel* LabBilan_ = nullptr;
+    QPushButton* Command1_ = nullptr;
+};
+
+} // namespace orb

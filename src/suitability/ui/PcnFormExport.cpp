@@ -1,0 +1,125 @@
+// The pavement window's batch export: "Exporter" shows the boxes that choose the aircraft and
+// the runway filter, "Go" writes Export_PCN.csv over every aerodrome of the ICAO list.
+#include "suitability/ui/PcnForm.h"
+
+#include "common/AtomicFile.h"
+#include "common/DataFiles.h"
+#include "common/Windows1252.h"
+#include "suitability/PcnExport.h"
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPointer>
+#include <QPushButton>
+
+namespace orb {
+namespace {
+
+QString q(const std::string& s) { return QString::fromStdString(s); }
+
+} // namespace
+
+void PcnForm::Command3_Click() {
+    if (runner_.running()) {
+        return;
+    }
+    ChSTOP_->show();
+    FraEXP_->show();
+    if (!currentIndex()) {
+        dialogs_.information(QStringLiteral("Resistance de pistes."),
+                             QString::fromUtf8("Le fichier des aérodromes du cycle %1 est introuvable : "
+                                               "aucun export n'est possible.")
+                                 .arg(q(state_.currentCycle)));
+        return;
+    }
+    if (Command3_->text() != QLatin1String("Go")) {
+        // One export box per aircraft row; boxes of an earlier preparation keep their tick.
+        for (std::size_t r = ChExport_.size(); r < PR_.size(); ++r) {
+            auto* box = new QCheckBox(this);
+            box->setObjectName(QStringLiteral("ChExport(%1)").arg(r));
+            box->setChecked(ChExport_[0]->isChecked());
+            box->setGeometry(ChExport_[0]->x(), PR_[r]->y(), ChExport_[0]->width(), ChExport_[0]->height());
+            ChExport_.push_back(box);
+        }
+        for (QCheckBox* box : ChExport_) {
+            box->show();
+            box->raise();
+        }
+        if (!PR_.empty()) {
+            LabTousAucun_->move(LabTousAucun_->x(), PR_.back()->y() + 20);
+        }
+        LabTousAucun_->show();
+        LabTousAucun_->raise();
+        Command3_->setText(QStringLiteral("Go"));
+        return;
+    }
+    runExport();
+}
+
+void PcnForm::runExport() {
+    const AerodromeIndex& index = aerodromes_();
+    std::vector<bool> ticked;
+    for (QCheckBox* box : ChExport_) {
+        ticked.push_back(box->isChecked());
+    }
+    PcnExportBuilder builder(index, programme(), aircraft_, ticked,
+                             pcnExportFilter(Check1_->isChecked(), Text5_[0]->text().toStdString(),
+                                             Text5_[1]->text().toStdString()),
+                             decimalSeparator_);
+    std::vector<std::string> codes;
+    for (int i = 0; i < List1_->count(); ++i) {
+        codes.push_back(List1_->item(i)->text().toStdString());
+    }
+    stopAsked_ = false;
+    Command3_->setEnabled(false);
+    LabBilan_->show();
+    QPointer<PcnForm> self(this);
+    const JobResult result =
+        runner_.run(codes.size(), [&](std::size_t i) { builder.addAerodrome(codes[i]); }, *this, 50);
+    if (!self) {
+        return;
+    }
+    if (result == JobResult::Stopped) {
+        builder.markStopped();
+    }
+
+    const std::filesystem::path file = dataFilePath(state_.dataFolder, kPcnExportFileName);
+    std::string error;
+    if (writeFileAtomically(file, encodeWindows1252(builder.text()), &error)) {
+        state_.createdFiles.insert(file);
+        LabBilan_->setText(q(pcnExportSummary(builder.totals())));
+        openFile_(q(file.string()));
+    } else {
+        LabBilan_->setText(QString());
+        dialogs_.information(QStringLiteral("Resistance de pistes."),
+                             QString::fromUtf8("%1 n'a pas pu être écrit : %2").arg(q(kPcnExportFileName), q(error)));
+    }
+    finishExport();
+}
+
+void PcnForm::finishExport() {
+    ChSTOP_->setChecked(false);
+    ChSTOP_->hide();
+    Command3_->setEnabled(true);
+    Command3_->setText(QStringLiteral("Exporter"));
+    if (closeAfterExport_) {
+        closeAfterExport_ = false;
+        close();
+    }
+}
+
+void PcnForm::progress(int percent) {
+    LabBilan_->setText(QStringLiteral("Export en cours : %1%").arg(percent));
+    QCoreApplication::processEvents();
+}
+
+bool PcnForm::stopRequested() {
+    QCoreApplication::processEvents();
+    return stopAsked_ || ChSTOP_->isChecked();
+}
+
+} // namespace orb

@@ -1,0 +1,399 @@
+// The pavement-strength window opened from "ACN/PCN" as a user would: the grid of the aerodrome
+// shown, runway and aircraft choice, PCN edits, the ICAO/IATA entry and the batch export.
+#include "mainwindow/MainControlsWidget.h"
+#include "mainwindow/MainWindow.h"
+#include "platform/Colors.h"
+#include "suitability/PavementEvaluation.h"
+#include "suitability/ui/PcnForm.h"
+#include "support/ScriptedDialogs.h"
+#include "support/TempDir.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QLocale>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+namespace orb {
+namespace {
+
+const FixedClock kDec13(makeLocalDateTime(2026, 12, 13, 10, 45, 50));
+const std::filesystem::path kFixtures = std::filesystem::path(ORBELINS_FIXTURE_DIR) / "suitability";
+
+std::string readBytes(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+class PavementWindow : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        saved = QLocale();
+        QLocale::setDefault(QLocale::c());
+    }
+    void TearDown() override { QLocale::setDefault(saved); }
+    void start(bool withAircraft = true) {
+        for (const char* name : {"APT2612.txt", "Programme2612.csv"}) {
+            std::filesystem::copy_file(kFixtures / name, tmp.path() / name);
+        }
+        if (withAircraft) {
+            std::filesystem::copy_file(kFixtures / "ResPistes.csv", tmp.path() / "ResPistes.csv");
+        }
+        settings.save("data", "last", "LFPO");
+        window = std::make_unique<MainWindow>(tmp.path(), kDec13, settings, dialogs);
+        ASSERT_TRUE(window->Form_Load());
+        controls = window->controls();
+        window->show();
+    }
+    void open() {
+        ASSERT_FALSE(controls->Btn(57)->isHidden());
+        QTest::mouseClick(controls->Btn(57), Qt::LeftButton);
+        form = window->findChild<PcnForm*>(QStringLiteral("PCNForm"));
+        ASSERT_NE(form, nullptr);
+        ASSERT_TRUE(form->isVisible());
+    }
+    template <typename T = QWidget> T* w(const QString& name) const {
+        T* found = form->findChild<T*>(name);
+        EXPECT_NE(found, nullptr) << name.toStdString();
+        return found;
+    }
+    QLabel* lab(int k) const { return w<QLabel>(QStringLiteral("LAB(%1)").arg(k)); }
+    QLineEdit* field(int i) const { return w<QLineEdit>(QStringLiteral("RWYINF(%1)").arg(i)); }
+    static QColor back(const QWidget* widget) { return MainControlsWidget::backColor(widget); }
+    static QColor fore(const QWidget* widget) { return MainControlsWidget::foreColor(widget); }
+    static QStringList entries(const QListWidget* list) {
+        QStringList out;
+        for (int i = 0; i < list->count(); ++i) {
+            out << list->item(i)->text();
+        }
+        return out;
+    }
+    void typeInto(QLineEdit* box, const QString& text) {
+        box->setFocus();
+        box->clear();
+        QTest::keyClicks(box, text);
+    }
+
+    QLocale saved;
+    test::TempDir tmp;
+    MemorySettings settings;
+    test::ScriptedDialogs dialogs;
+    std::unique_ptr<MainWindow> window;
+    MainControlsWidget* controls = nullptr;
+    PcnForm* form = nullptr;
+};
+
+TEST_F(PavementWindow, OpensOnTheAerodromeShownWithItsFirstRunwayJudged) {
+    start();
+    open();
+    EXPECT_EQ(form->windowTitle(), "Resistance de pistes.");
+    EXPECT_EQ(w<QLineEdit>("Text3")->text(), "LFPO");
+    EXPECT_EQ(entries(w<QListWidget>("List1")), QStringList({"LFPO", "LFXX"}));
+    EXPECT_EQ(form->listeManex(), (std::set<std::string>{"LFPO", "LFXX"}));
+    // Runways sorted by PCN text, shown reversed: RW06 (30/F/B/X/T) first.
+    EXPECT_EQ(entries(w<QListWidget>("Piste")), QStringList({"RW06", "RW24"}));
+    EXPECT_EQ(field(0)->text(), "ASPHALT");
+    EXPECT_EQ(field(2)->text(), "30");
+    EXPECT_EQ(field(3)->text(), "3650m X 45m");
+    EXPECT_EQ(field(3)->property("tag").toString(), "3650|45");
+    EXPECT_EQ(back(field(3)), Qt::white);
+    EXPECT_EQ(field(4)->text() + field(5)->text() + field(6)->text() + field(7)->text(), "FBXT");
+    EXPECT_EQ(field(8)->text(), "PARIS ORLY");
+    EXPECT_EQ(w<QLabel>("Label3")->text(), "(10%)");
+    EXPECT_FALSE(w<QWidget>("Command3")->isHidden());
+
+    // The grid: one row per aircraft, A320 and 777-300ER flown there (32A, 77W).
+    EXPECT_EQ(w<QLineEdit>("TexProg")->text(), "Destinations: 32A 77W ");
+    EXPECT_FALSE(w<QWidget>("TexProg")->isHidden());
+    EXPECT_EQ(lab(4)->text(), "A320-200");
+    EXPECT_EQ(lab(5)->text(), "80");
+    EXPECT_EQ(lab(6)->text(), "55");
+    EXPECT_EQ(lab(7)->text(), "59.5");
+    EXPECT_EQ(back(lab(7)), fromWindowsColor(kCoulCyan));
+    EXPECT_TRUE(lab(4)->font().bold());
+    EXPECT_EQ(fore(lab(4)), fromWindowsColor(kPavementBlue));
+    // The 777's tyres (1.9 MPa) are above category X (1.75): marked, its name and the banner orange.
+    EXPECT_TRUE(w<QWidget>("PR(0)")->isHidden());
+    EXPECT_FALSE(w<QWidget>("PR(1)")->isHidden());
+    EXPECT_EQ(fore(lab(8)), fromWindowsColor(kCoulOrange));
+    EXPECT_EQ(back(w<QWidget>("TexProg")), fromWindowsColor(kCoulOrange));
+    EXPECT_EQ(lab(12)->text(), "=Formule");
+    EXPECT_FALSE(lab(12)->font().bold());
+    EXPECT_FALSE(w<QWidget>("FraHLP")->isHidden());
+    EXPECT_FALSE(w<QWidget>("Label2(1)")->isHidden());
+    EXPECT_TRUE(w<QWidget>("Label2(4)")->isHidden());
+    EXPECT_EQ(w<QWidget>("FraHLP")->y(), w<QWidget>("PR(2)")->y() + 33); // 500 twips below
+}
+
+TEST_F(PavementWindow, MassesAreWrittenInTheUsersNumberFormat) {
+    QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
+    start();
+    open();
+    EXPECT_EQ(lab(7)->text(), "59,5");
+    w<QListWidget>("Piste")->setCurrentRow(1);
+    EXPECT_EQ(lab(7)->property("tag").toString(), "8,8");
+}
+
+TEST_F(PavementWindow, ARunwayAndARowChosenShowTheAircraftsDetails) {
+    start();
+    open();
+    auto* piste = w<QListWidget>("Piste");
+    piste->setCurrentRow(1); // RW24, 15/F/B/W/T
+    EXPECT_EQ(field(2)->text(), "15");
+    EXPECT_EQ(lab(7)->text(), "34.8");
+    EXPECT_EQ(back(lab(7)), fromWindowsColor(kCoulOrange));
+    EXPECT_EQ(lab(7)->property("tag").toString(), "8.8");
+    EXPECT_EQ(back(lab(11)), fromWindowsColor(kCoulJaune));
+    EXPECT_TRUE(w<QWidget>("PR(1)")->isHidden());
+    EXPECT_FALSE(w<QWidget>("Label2(3)")->isHidden());
+
+    QTest::mouseClick(lab(9), Qt::LeftButton); // row 1, MRW column
+    EXPECT_FALSE(w<QWidget>("Frame1")->isHidden());
+    EXPECT_FALSE(w<QWidget>("Label6")->isHidden());
+    EXPECT_EQ(w<QLineEdit>("DataAvion(0)")->text(), "777-300ER");
+    EXPECT_EQ(w<QLineEdit>("DataAvion(30)")->text(), "30");
+    EXPECT_EQ(w<QLineEdit>("DataAvion(12)")->text(), "40");
+    EXPECT_TRUE(w<QLineEdit>("DataAvion(5)")->font().bold()); // flexible B, row 1
+    EXPECT_FALSE(w<QLineEdit>("DataAvion(9)")->font().bold());
+    EXPECT_TRUE(w<QLabel>("Label4(0)")->font().bold());
+    EXPECT_FALSE(w<QWidget>("LabTol")->isHidden()); // a yellow margin cell
+    EXPECT_EQ(w<QLabel>("LabTol")->text(),
+              QString::fromUtf8("Une tolérance peut être demandée pour une masse inférieure à 43.8 T."));
+
+    QTest::mouseClick(lab(5), Qt::LeftButton); // row 0: orange margin
+    EXPECT_EQ(w<QLineEdit>("DataAvion(0)")->text(), "A320-200");
+    EXPECT_FALSE(w<QWidget>("LabTol")->isHidden());
+    piste->setCurrentRow(0); // a new evaluation hides the details
+    EXPECT_TRUE(w<QWidget>("Frame1")->isHidden());
+    EXPECT_TRUE(w<QWidget>("LabTol")->isHidden());
+}
+
+TEST_F(PavementWindow, EditingThePcnChecksEachPartAndJudgesOncePerEdit) {
+    start();
+    open();
+    // A press into a PCN part empties the description fields and that part; the grid stays.
+    QTest::mouseClick(field(5), Qt::LeftButton);
+    EXPECT_EQ(field(5)->text(), "");
+    EXPECT_EQ(field(0)->text(), "");
+    EXPECT_EQ(field(3)->text(), "");
+    EXPECT_EQ(field(8)->text(), "");
+    EXPECT_EQ(lab(7)->text(), "59.5");
+
+    QTest::keyClicks(field(5), "e"); // not a subgrade
+    EXPECT_EQ(field(5)->text(), "");
+    QTest::keyClicks(field(5), "d");
+    EXPECT_EQ(field(5)->text(), "D");
+    EXPECT_EQ(lab(7)->text(), "0"); // the table's subgrade D column is 0: no straight line
+    EXPECT_EQ(back(lab(7)), fromWindowsColor(kCoulRouge));
+    EXPECT_EQ(fore(lab(7)), Qt::white);
+
+    typeInto(field(4), "rb"); // two letters
+    EXPECT_EQ(field(4)->text(), "");
+    typeInto(field(4), "r");
+    EXPECT_EQ(field(4)->text(), "R");
+    EXPECT_EQ(w<QLabel>("Label3")->text(), "(5%)");
+    typeInto(field(5), "b");
+    EXPECT_EQ(lab(7)->text(), "57.2"); // 31.5 on rigid B: 57.25, half to even
+
+    typeInto(field(2), "250");
+    EXPECT_EQ(field(2)->text(), "");
+    EXPECT_FALSE(w<QWidget>("LabPcnNote")->isHidden());
+    EXPECT_EQ(lab(7)->text(), "49.4"); // a partial classification keeps the grid of "25"
+
+    // With no number and no letter left, the grid is blanked.
+    for (int i : {4, 5, 6, 7}) {
+        QTest::mouseClick(field(i), Qt::LeftButton);
+    }
+    EXPECT_EQ(lab(7)->text(), "");
+    EXPECT_EQ(back(lab(7)), Qt::white);
+    EXPECT_TRUE(w<QWidget>("FraHLP")->isHidden());
+}
+
+TEST_F(PavementWindow, AerodromesChosenByIcaoOrIataCode) {
+    start();
+    open();
+    auto* text3 = w<QLineEdit>("Text3");
+    typeInto(text3, "lfxx");
+    EXPECT_EQ(text3->text(), "LFXX");
+    EXPECT_EQ(w<QListWidget>("List1")->currentItem()->text(), "LFXX");
+    EXPECT_EQ(field(8)->text(), "PISTE COURTE");
+    EXPECT_EQ(entries(w<QListWidget>("Piste")), QStringList({"RW05", "RW28", "RW10"}));
+    // RW05's PCN 760 is refused with a note, not silently dropped.
+    EXPECT_EQ(field(2)->text(), "");
+    EXPECT_FALSE(w<QWidget>("LabPcnNote")->isHidden());
+    EXPECT_TRUE(w<QWidget>("TexProg")->isHidden()); // not in the programme
+    EXPECT_EQ(lab(7)->text(), "");
+
+    typeInto(text3, "ZZZZ");
+    EXPECT_FALSE(w<QWidget>("LabnotinMan")->isHidden());
+    EXPECT_EQ(w<QLabel>("LabnotinMan")->text(), "Pas dans le Manex !!!!");
+    EXPECT_EQ(w<QListWidget>("Piste")->count(), 0);
+
+    QTest::mouseClick(w<QPushButton>("Command2"), Qt::LeftButton);
+    EXPECT_EQ(w<QPushButton>("Command2")->text(), "-> OACI");
+    EXPECT_FALSE(w<QWidget>("Text4")->isHidden());
+    EXPECT_FALSE(w<QWidget>("List2")->isHidden());
+    EXPECT_TRUE(text3->isHidden());
+    typeInto(w<QLineEdit>("Text4"), "ory");
+    EXPECT_EQ(w<QLineEdit>("Text4")->text(), "ORY");
+    EXPECT_EQ(field(8)->text(), "PARIS ORLY");
+    EXPECT_TRUE(w<QWidget>("LabnotinMan")->isHidden());
+    EXPECT_EQ(lab(7)->text(), "59.5");
+    QTest::mouseClick(w<QPushButton>("Command2"), Qt::LeftButton);
+    EXPECT_EQ(w<QPushButton>("Command2")->text(), "-> IATA");
+    EXPECT_FALSE(text3->isHidden());
+
+    // A line of the cycle comparison loads the aerodrome from the other cycle and selects its
+    // runway there.
+    const AerodromeIndex next = AerodromeIndex::parse(
+        "Fichier terrains 2613\r\n"
+        "liLFPOiaORYcy2613noPARIS ORLY NOUVEAU@1.0\xB0Wal291'hoCA00Ylr11975poN48433500E002222300\r\n"
+        "RW06 3650X45poN48434000E002200000[062\xB0]sd0revtASPHALTpcn31/F/B/X/T\r\n"
+        "RW24 3650X45poN48434000E002200000[242\xB0]sd0revtASPHALTpcn16/F/B/W/T\r\n");
+    form->List7_Click(QStringLiteral("LFPO   RW24 16/F/B/W/T"), next);
+    EXPECT_EQ(field(8)->text(), "PARIS ORLY NOUVEAU");
+    EXPECT_EQ(w<QListWidget>("Piste")->currentItem()->text(), "RW24");
+    EXPECT_EQ(field(2)->text(), "16");
+
+    // The main window shows another aerodrome: "ACN/PCN" again selects it.
+    window->showAerodrome("LFXX");
+    QTest::mouseClick(controls->Btn(57), Qt::LeftButton);
+    EXPECT_EQ(text3->text(), "LFXX");
+    EXPECT_EQ(field(8)->text(), "PISTE COURTE");
+}
+
+TEST_F(PavementWindow, TheBatchExportIsWrittenWholeAndOpened) {
+    start();
+    open();
+    QStringList opened;
+    form->setFileOpener([&](const QString& path) { opened << path; });
+    auto* command3 = w<QPushButton>("Command3");
+    QTest::mouseClick(command3, Qt::LeftButton);
+    EXPECT_EQ(command3->text(), "Go");
+    for (int r = 0; r < 3; ++r) {
+        auto* box = w<QCheckBox>(QStringLiteral("ChExport(%1)").arg(r));
+        EXPECT_TRUE(box->isVisible() && box->isChecked()) << r;
+    }
+    EXPECT_FALSE(w<QWidget>("LabTousAucun")->isHidden());
+    EXPECT_FALSE(w<QWidget>("FraEXP")->isHidden());
+    w<QCheckBox>("Check1")->setChecked(true); // 1500 m x 30 m
+
+    QTest::mouseClick(command3, Qt::LeftButton);
+    const auto file = tmp.path() / "Export_PCN.csv";
+    ASSERT_EQ(opened, QStringList({QString::fromStdString(file.string())}));
+    EXPECT_EQ(readBytes(file), readBytes(kFixtures / "Export_PCN.golden.csv"));
+    EXPECT_EQ(command3->text(), "Exporter");
+    EXPECT_TRUE(w<QWidget>("ChSTOP")->isHidden());
+    EXPECT_TRUE(window->state().createdFiles.contains(file));
+    EXPECT_TRUE(w<QLabel>("LabBilan")->text().contains(QString::fromUtf8("1 piste(s) sans PCN lisible")));
+
+    // A stop keeps the lines written so far (the first aerodrome); the file is opened.
+    QTest::mouseClick(command3, Qt::LeftButton);
+    QTimer::singleShot(0, form, [this] { w<QCheckBox>("ChSTOP")->setChecked(true); });
+    QTest::mouseClick(command3, Qt::LeftButton);
+    EXPECT_EQ(opened.size(), 2);
+    const std::string stopped = readBytes(file);
+    EXPECT_NE(stopped.find("LFPO;ORY;RW24"), std::string::npos);
+    EXPECT_EQ(stopped.find("LFXX"), std::string::npos);
+    EXPECT_FALSE(w<QCheckBox>("ChSTOP")->isChecked());
+    EXPECT_TRUE(w<QLabel>("LabBilan")->text().contains(QString::fromUtf8("arrêté")));
+
+    // A second preparation keeps the ticks; "Tous / Aucun" inverts them box by box.
+    w<QCheckBox>("ChExport(1)")->setChecked(false);
+    QTest::mouseClick(command3, Qt::LeftButton);
+    EXPECT_FALSE(w<QCheckBox>("ChExport(1)")->isChecked());
+    QTest::mouseClick(w<QLabel>("LabTousAucun"), Qt::LeftButton);
+    EXPECT_FALSE(w<QCheckBox>("ChExport(0)")->isChecked());
+    EXPECT_TRUE(w<QCheckBox>("ChExport(1)")->isChecked());
+    EXPECT_FALSE(w<QCheckBox>("ChExport(2)")->isChecked());
+    QTest::mouseClick(command3, Qt::LeftButton);
+    const std::string only777 = readBytes(file);
+    EXPECT_EQ(only777.find("A320"), std::string::npos);
+    EXPECT_NE(only777.find("777-300ER;LFXX;---;RW10;26.5;Non Praticable.;;"), std::string::npos);
+}
+
+TEST_F(PavementWindow, ClosingTheWindowDuringAnExportStopsItFirst) {
+    start();
+    open();
+    QStringList opened;
+    form->setFileOpener([&](const QString& path) { opened << path; });
+    QPointer<PcnForm> pcn(form);
+    auto* command3 = w<QPushButton>("Command3");
+    QTest::mouseClick(command3, Qt::LeftButton);
+    QTimer::singleShot(0, form, [this] { form->close(); });
+    QTest::mouseClick(command3, Qt::LeftButton);
+    EXPECT_EQ(opened.size(), 1); // the lines so far (the first aerodrome) are written
+    EXPECT_EQ(readBytes(tmp.path() / "Export_PCN.csv").find("LFXX"), std::string::npos);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(pcn.isNull()); // and the window closed after it
+}
+
+TEST_F(PavementWindow, WithoutTheAerodromeFileTheExportSaysSoAndWritesNothing) {
+    start();
+    open();
+    QStringList opened;
+    form->setFileOpener([&](const QString& path) { opened << path; });
+    std::filesystem::remove(tmp.path() / "APT2612.txt");
+    QTest::mouseClick(w<QPushButton>("Command3"), Qt::LeftButton);
+    ASSERT_EQ(dialogs.messages.size(), 1);
+    EXPECT_TRUE(dialogs.messages[0].contains("introuvable"));
+    EXPECT_TRUE(opened.isEmpty());
+    EXPECT_FALSE(std::filesystem::exists(tmp.path() / "Export_PCN.csv"));
+}
+
+TEST_F(PavementWindow, TheCommandShowsOnlyWhenThePavementFileGivesAnAircraft) {
+    struct Case {
+        const char* what;
+        const char* file;
+        const char* content;
+        bool shown;
+    };
+    const Case cases[] = {
+        {"no pavement file", nullptr, nullptr, false},
+        {"only the other file name", "ResPistesZQ.csv", "A320;78\r\n;;;42\r\n", false},
+        {"a header only", "ResPistes.csv", "Avion;MRW\r\n", false},
+        {"one aircraft, name in another case", "respistes.CSV", "A320;78\r\n;;;42\r\n", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        test::TempDir dir;
+        std::filesystem::copy_file(kFixtures / "APT2612.txt", dir.path() / "APT2612.txt");
+        if (c.file) {
+            dir.write(c.file, c.content);
+        }
+        MainWindow main(dir.path(), kDec13, settings, dialogs);
+        ASSERT_TRUE(main.Form_Load());
+        EXPECT_EQ(!main.controls()->Btn(57)->isHidden(), c.shown);
+    }
+}
+
+TEST_F(PavementWindow, LinesOfThePavementFileOutsideABlockAreSaid) {
+    start();
+    std::ofstream(tmp.path() / "ResPistes.csv", std::ios::app) << ";;;12;1;2;3;4;5;6;7;8\r\n\r\n;;;13\r\n";
+    open();
+    EXPECT_EQ(form->aircraft().size(), 3u);
+    EXPECT_EQ(w<QLabel>("LabBilan")->text(),
+              QString::fromUtf8("ResPistes.csv : ligne(s) ignorée(s) 8, 10 (hors d'un bloc avion)."));
+    EXPECT_FALSE(w<QWidget>("LabBilan")->isHidden());
+}
+
+TEST_F(PavementWindow, CloseUnloadsTheWindowAndTheNextOpeningBuildsItAgain) {
+    start();
+    open();
+    QPointer<PcnForm> first(form);
+    QTest::mouseClick(w<QPushButton>("Command1"), Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(first.isNull());
+    open();
+    EXPECT_EQ(lab(7)->text(), "59.5");
+}
+
+} // namespace
+} // namespace orb

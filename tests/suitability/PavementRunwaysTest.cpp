@@ -1,0 +1,103 @@
+// The runways of an aerodrome as the pavement window lists them, and one runway line read into
+// the pavement fields.
+#include "suitability/PavementRunways.h"
+
+#include <gtest/gtest.h>
+
+namespace orb {
+namespace {
+
+TEST(PavementRunways, PcnTextsAndSizesReadIntoTheFields) {
+    struct Case {
+        const char* line;
+        const char* number;
+        const char* letters; // pavement, subgrade, tyre, evaluation; "." for an empty field
+        const char* size;
+        const char* sizeTag;
+        bool sizeWarning;
+        bool note;
+    };
+    const Case cases[] = {
+        {"RW09 3000X45poN4843E00222[062\xB0]sd0revtASPHALTpcn80/R/B/W/T", "80", "RBWT", "3000m X 45m", "3000|45", false, false},
+        {"RW09 3000X45po[062]sd0revtASPHALTpcn45/F/A", "45", "FA..", "3000m X 45m", "3000|45", false, false},
+        {"RW09L 3000X45ILSC3po[062]sd0revtASPHALTpcn100/F/A/X/T", "100", "FAXT", "3000m X 45m", "3000|45", false, false},
+        {"RW09 3000X45po[062]sd0revtASPHALTpcn 9/f/a/w/t ", "9", "FAWT", "3000m X 45m", "3000|45", false, false},
+        {"RW09 3000X45po[062]sd0revtASPHALTpcn760/F/A/W/T", "", "FAWT", "3000m X 45m", "3000|45", false, true},
+        {"RW09 3000X45po[062]sd0revtASPHALTpcn0/F/A/W/T", "", "FAWT", "3000m X 45m", "3000|45", false, true},
+        {"RW09 3000X45po[062]sd0revtASPHALTpcn80/E/AB/W/Q", "80", "..W.", "3000m X 45m", "3000|45", false, false},
+        {"RW09 1800X45po[062]sd0revtASPHALTpcn80/F/A/W/T", "80", "FAWT", "1800m X 45m", "1800|45", true, false},
+        {"RW09 3000X30po[062]sd0revtASPHALTpcn80/F/A/W/T", "80", "FAWT", "3000m X 30m", "3000|30", true, false},
+        {"RW09 3000X45p[062]sd0revtASPHALTpcn80/F/A/W/T", "80", "FAWT", "3000m X 45m", "3000|45", false, false},
+        {"RW09 1500X30po[062]sd0revtGRASS", "", "....", "1500m X 30m", "1500|30", true, false},
+        {"RW09 po[062]sd0revtASPHALTpcn80/F/A/W/T", "80", "FAWT", "", "", true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        const RunwayPavementFields f = parseRunwayPavement(c.line);
+        EXPECT_EQ(f.number, c.number);
+        const std::string letters = (f.pavement.empty() ? "." : f.pavement) + (f.subgrade.empty() ? "." : f.subgrade) +
+                                    (f.tyre.empty() ? "." : f.tyre) + (f.evaluation.empty() ? "." : f.evaluation);
+        EXPECT_EQ(letters, c.letters);
+        EXPECT_EQ(f.size, c.size);
+        EXPECT_EQ(f.sizeTag, c.sizeTag);
+        EXPECT_EQ(f.sizeWarning, c.sizeWarning);
+        EXPECT_EQ(!f.note.empty(), c.note);
+    }
+    const RunwayPavementFields f = parseRunwayPavement("RW09 3000X45po[062]sd0revtASPHALT pcn 80/R/B/W/T ");
+    EXPECT_EQ(f.surface, "ASPHALT ");
+    EXPECT_EQ(f.publishedPcn, "80/R/B/W/T");
+    EXPECT_EQ(parseRunwayPavement("RW09 3000X45pcn760/F/A/W/T").note,
+              "PCN 760 refusé : le nombre doit être compris entre 1 et 200.");
+}
+
+TEST(PavementRunways, EditedFieldsAreChecked) {
+    for (const char* refused : {"0", "0.5", "201", "250", "", "abc"}) {
+        EXPECT_FALSE(acceptedPcnNumber(refused)) << refused;
+    }
+    for (const char* accepted : {"1", "200", "80/", " 45"}) {
+        EXPECT_TRUE(acceptedPcnNumber(accepted)) << accepted;
+    }
+    EXPECT_TRUE(acceptedPcnLetter(4, "F"));
+    EXPECT_TRUE(acceptedPcnLetter(4, "R"));
+    EXPECT_FALSE(acceptedPcnLetter(4, "RB"));
+    EXPECT_FALSE(acceptedPcnLetter(5, "E"));
+    EXPECT_TRUE(acceptedPcnLetter(5, "D"));
+    EXPECT_FALSE(acceptedPcnLetter(6, " "));
+    EXPECT_TRUE(acceptedPcnLetter(7, "U"));
+    EXPECT_FALSE(acceptedPcnLetter(3, "F"));
+    EXPECT_EQ(overloadMarginCaption("F"), "(10%)");
+    EXPECT_EQ(overloadMarginCaption("R"), "(5%)");
+    EXPECT_EQ(overloadMarginCaption(""), "");
+}
+
+const char* kCycle = "Fichier terrains 2612\r\n"
+                     "liLFPOiaORYcy2612noPARIS ORLY@1.0\xB0Wal291'hoCA00Ylr11975poN48433500E002222300\r\n"
+                     "RW06 3650X45poN48434000E002200000[062\xB0]sd0revtASPHALTpcn80/F/A/W/T\r\n"
+                     "[frq TWR 118.70 liaison sol\r\n"
+                     "RW24 3650X45poN48434000E002200000[242\xB0]sd0revtASPHALTpcn80/F/A/W/T\r\n"
+                     "RW02 2400X60poN48434000E002200000[022\xB0]sd0revtCONCRETEpcn45/R/B/W/T\r\n"
+                     "RW20 2400X60poN48434000E002200000[202\xB0]sd0revtGRASS\r\n"
+                     "liLFXXcy2612noSANS IATA@1.0\xB0Wal291'hoCA00Ylr11975poN48433500E002222300\r\n"
+                     "RW10 1500X30poN48434000E002200000[100\xB0]sd0revtASPHALTpcn20/F/A/W/T\r\n";
+
+TEST(PavementRunways, AnAerodromesRunwaysSortAsListBoxesAndShowReversed) {
+    const AerodromeIndex index = AerodromeIndex::parse(kCycle);
+    const PavementAerodrome orly = pavementAerodrome(index, "LFPO");
+    ASSERT_TRUE(orly.found);
+    EXPECT_EQ(orly.name, "PARIS ORLY");
+    EXPECT_EQ(orly.iata, "ORY");
+    // The frequency line holding "li" does not end the record; a runway without "pcn" sorts by
+    // its characters 3 to 5.
+    ASSERT_EQ(orly.runways.size(), 4u);
+    EXPECT_EQ(orly.runways[0].sortPrefix, "20 ");
+    EXPECT_EQ(orly.runways[1].sortPrefix, "45/");
+    EXPECT_EQ(orly.designatorList(), (std::vector<std::string>{"RW24", "RW06", "RW02", "RW20"}));
+
+    EXPECT_EQ(pavementAerodromeByIata(index, "ORY").icao, "LFPO");
+    EXPECT_FALSE(pavementAerodromeByIata(index, "").found);
+    EXPECT_FALSE(pavementAerodrome(index, "lfpo").found);
+    EXPECT_EQ(pavementAerodrome(index, "LFXX").iata, "");
+}
+
+} // namespace
+} // namespace orb

@@ -1,0 +1,81 @@
+// The pavement batch export, on the small fixture cycle.
+#include "suitability/PcnExport.h"
+
+#include "common/TextFile.h"
+#include "common/Windows1252.h"
+#include "suitability/PavementProgramme.h"
+
+#include <gtest/gtest.h>
+
+namespace orb {
+namespace {
+
+const std::filesystem::path kFixtures = std::filesystem::path(ORBELINS_FIXTURE_DIR) / "suitability";
+
+struct Fixture {
+    AerodromeIndex index = AerodromeIndex::load(kFixtures / "APT2612.txt");
+    ProgrammeTypes programme = ProgrammeTypes::load(kFixtures / "Programme2612.csv");
+    std::vector<AircraftPavement> aircraft = loadAircraftPavement(kFixtures / "ResPistes.csv")->aircraft;
+};
+
+TEST(PcnExport, GoldenFileOverTheFixtureCycle) {
+    const Fixture f;
+    PcnExportBuilder builder(f.index, f.programme, f.aircraft, {true, true, true}, pcnExportFilter(true, "1500", "30"),
+                             '.');
+    for (const char* icao : {"LFPO", "LFZZ", "LFXX"}) {
+        builder.addAerodrome(icao);
+    }
+    EXPECT_EQ(encodeWindows1252(builder.text()), *readFileBytes(kFixtures / "Export_PCN.golden.csv"));
+    const PcnExportTotals& t = builder.totals();
+    EXPECT_EQ(t.lines, 9u);
+    EXPECT_EQ(t.aerodromes, 3u);
+    EXPECT_EQ(t.absentAerodromes, 1u);
+    EXPECT_EQ(t.filteredRunways, 1u); // 1499 m
+    EXPECT_EQ(t.unreadablePcn, 1u);   // PCN 760
+    EXPECT_EQ(pcnExportSummary(t), "9 ligne(s) écrite(s) pour 3 aérodrome(s). 1 aérodrome(s) absent(s) du fichier "
+                                   "du cycle. 1 piste(s) sans PCN lisible.");
+}
+
+TEST(PcnExport, OnlyTickedAircraftAndTheFilter) {
+    const Fixture f;
+    PcnExportBuilder unfiltered(f.index, f.programme, f.aircraft, {false, true}, pcnExportFilter(false, "1500", "30"),
+                                ',');
+    unfiltered.addAerodrome("LFXX");
+    EXPECT_EQ(unfiltered.text(), std::string(kPcnExportHeader) +
+                                     "\r\n777-300ER;LFXX;---;RW28;26,5;Non Praticable.;;\r\n"
+                                     "777-300ER;LFXX;---;RW10;26,5;Non Praticable.;;\r\n");
+
+    PcnExportBuilder none(f.index, f.programme, f.aircraft, {}, pcnExportFilter(true, "abc", "30"), '.');
+    none.addAerodrome("LFPO");
+    none.markStopped();
+    EXPECT_EQ(none.text(), std::string(kPcnExportHeader) + "\r\n");
+    EXPECT_TRUE(none.totals().stopped);
+    EXPECT_NE(pcnExportSummary(none.totals()).find("Export arrêté avant la fin."), std::string::npos);
+}
+
+TEST(PcnExport, FormulaLikeNamesAreQuoted) {
+    EXPECT_EQ(spreadsheetSafe("=A1"), "'=A1");
+    EXPECT_EQ(spreadsheetSafe("+33"), "'+33");
+    EXPECT_EQ(spreadsheetSafe("@x"), "'@x");
+    EXPECT_EQ(spreadsheetSafe("A320"), "A320");
+    EXPECT_EQ(spreadsheetSafe(""), "");
+}
+
+TEST(PavementProgramme, TypesOfADestinationLine) {
+    const ProgrammeTypes p = ProgrammeTypes::parse("Destination;x;;;;;;;;;;;;;Nb vols;Types avion\n"
+                                                   "LFPO;;;;;;;;;;;;;;2;772;;77W;\n"
+                                                   "LFPO;;;;;;;;;;;;;;1;;;;\n"
+                                                   "LFPG;LFPO\n"
+                                                   "lfml;;;;;;;;;;;;;;1;320\n"
+                                                   "LFBO\n");
+    EXPECT_EQ(p.typesOf("LFPO"), (std::vector<std::string>{"772", "77W", ""}));
+    EXPECT_EQ(programmeBanner(p.typesOf("LFPO")), "Destinations: 772 77W  ");
+    EXPECT_TRUE(p.typesOf("LFML").empty());
+    EXPECT_TRUE(p.typesOf("LFBO").empty());
+    EXPECT_TRUE(p.typesOf("").empty());
+    EXPECT_EQ(programmeBanner({}), "");
+    EXPECT_TRUE(ProgrammeTypes::load(kFixtures / "missing.csv").typesOf("LFPO").empty());
+}
+
+} // namespace
+} // namespace orb
