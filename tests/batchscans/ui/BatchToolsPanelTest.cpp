@@ -70,13 +70,16 @@ TEST_F(Batch, ShortRunwayScanOverTheCompanyListWritesListeTxt) {
 }
 
 TEST_F(Batch, PauseWaitsAndStopEndsTheScan) {
-    // Pause as the scan starts, stop a little later while it waits.
-    QTimer::singleShot(0, [this] { controls->OP(3)->click(); });
-    QTimer::singleShot(100, [this] {
-        EXPECT_EQ(controls->OP(3)->text(), "Reprendre");
-        EXPECT_TRUE(batch->jobRunning());
-        EXPECT_EQ(batch->ListeSansCarte(), JobResult::Refused); // no second scan meanwhile
-        controls->OP(4)->click();
+    // Pause as the scan starts, stop a little later while it waits. Both steps are timed from
+    // the running scan, so a slow start cannot run them before it.
+    whenScanning([this] {
+        controls->OP(3)->click();
+        QTimer::singleShot(100, [this] {
+            EXPECT_EQ(controls->OP(3)->text(), "Reprendre");
+            EXPECT_TRUE(batch->jobRunning());
+            EXPECT_EQ(batch->ListeSansCarte(), JobResult::Refused); // no second scan meanwhile
+            controls->OP(4)->click();
+        });
     });
     EXPECT_EQ(batch->ListePisteCourte(), JobResult::Stopped);
     EXPECT_LE(results().size(), 1u);
