@@ -20,6 +20,7 @@
 #include "common/DataFiles.h"
 #include "cycles/ui/CyclePanel.h"
 #include "cycles/ui/InventoryPanel.h"
+#include "fleetstatus/ui/FleetStatusPanel.h"
 #include "mainwindow/MainControlsWidget.h"
 #include "mainwindow/MenuHover.h"
 #include "platform/Colors.h"
@@ -39,6 +40,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QStatusBar>
 
 namespace orb {
 namespace {
@@ -116,6 +118,17 @@ void MainWindow::buildControls() {
         }
     });
 
+    fleetStatus_ = new FleetStatusPanel(*controls_, state_, this);
+    connect(fleetStatus_, &FleetStatusPanel::fileNote, this, [this](const QString& note) { statusBar()->showMessage(note); });
+    statusViewOf_ = [this](const std::string& icao) { return fleetStatus_->stateOf(icao); };
+    connect(fleetStatus_, &FleetStatusPanel::redisplayRequested, this, [this] { AffTerrain(); });
+    if (auto* studyRow = controls_->control<QCheckBox>(QStringLiteral("Check(15)"))) {
+        connect(studyRow, &QCheckBox::clicked, this, [this] { refreshStatusPanel(); });
+    }
+    for (int i : {4, 5}) {
+        controls_->Image5(i)->installEventFilter(this);
+    }
+
     search_ = new SearchPanel(*controls_, state_, [this]() -> const AerodromeIndex& { return aerodromes(); }, this);
     cycles_ = new CyclePanel(*controls_, state_, dialogs_, clock_, this);
     inventory_ = new InventoryPanel(*controls_, state_, clock_, this);
@@ -143,6 +156,8 @@ void MainWindow::buildControls() {
     StartupSequence::Hooks hooks;
     hooks.aerodromes = [this]() -> const AerodromeIndex& { return aerodromes(); };
     hooks.greet = [this] { banner_->MessageDuJour(clock_.now()); };
+    hooks.refreshStatusPanel = [this] { refreshStatusPanel(); };
+    hooks.loadCompanyLists = [this] { fleetStatus_->loadCompanyLists(); };
     startup_ = new StartupSequence(*this, *controls_, state_, settings_, dialogs_, clock_, std::move(hooks), this);
     connect(startup_, &StartupSequence::noDataLeft, this, &MainWindow::noDataLeft);
     hover_ = new MenuHover(*controls_, [this] { return startup_->chartViewerInstalled(); }, this);
@@ -350,9 +365,16 @@ void MainWindow::AffTerrain() {
     // when there is no aerodrome.
     panel_->paint(display_);
     drawMsaDiagram();
-    // The fleet status and the programme report are drawn here from display_ by their subsystems.
+    if (display_.followUps.refreshFleetStatusAndProgramme) {
+        refreshStatusPanel();
+    }
+    // The programme report is drawn here from display_ by its subsystem.
     controls_->Text2(2)->setFocus();
     controls_->frame(QStringLiteral("Frame3"))->setVisible(controls_->List12()->count() > 0);
+}
+
+void MainWindow::refreshStatusPanel() {
+    statusView_ = fleetStatus_->AffStatut(display_.header.icao, display_.header.iata);
 }
 
 void MainWindow::drawMsaDiagram() {

@@ -27,6 +27,7 @@ namespace orb {
 class AbbreviationsWindow;
 class ChartFicheButton;
 class EgpwsPanel;
+class FleetStatusPanel;
 class MinimaPanel;
 class SunPanel;
 class AnimationTimers;
@@ -81,6 +82,8 @@ public:
     const AerodromeDisplay& display() const { return display_; }
     // Computes the display of the record in Text1 again and paints it (an option changed).
     void AffTerrain();
+    // AffStatut: the fleet-status panel of the aerodrome shown, computed whole and painted.
+    void refreshStatusPanel();
 
     const SessionState& state() const { return state_; }
     SessionState& state() { return state_; }
@@ -150,6 +153,9 @@ public:
     using StatusViewProvider = std::function<StatusPanelView(const std::string& icao)>;
     void setStatusViewProvider(StatusViewProvider provider) { statusViewOf_ = std::move(provider); }
     StatusPanelView statusViewOf(const std::string& icao) const { return statusViewOf_(icao); }
+    // What the status panel shows now (AffStatut's last refresh).
+    const StatusPanelView& statusView() const { return statusView_; }
+    FleetStatusPanel* fleetStatusPanel() const { return fleetStatus_; }
 
 signals:
     // The data became unusable during a run (a cycle switch found no file): the program ends.
@@ -217,6 +223,8 @@ private:
     CycleFiles cycleFiles_;
     bool unloaded_ = false;
     StatusViewProvider statusViewOf_ = [](const std::string&) { return noStatusPanelView(); };
+    StatusPanelView statusView_ = noStatusPanelView();
+    FleetStatusPanel* fleetStatus_ = nullptr;
     QPointer<AbbreviationsWindow> abbreviations_;
     QPointer<CountryWindow> pays_;
     QPointer<ListToolWindow> nomTerrain_;
