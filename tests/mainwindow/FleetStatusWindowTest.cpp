@@ -31,9 +31,11 @@ const char* kFms2612 = "[772-Des]\r\nLFPG=1\r\n[AMM787]\r\nLFPG=1\r\n[320-All]\r
 
 class FleetStatusWindow : public ::testing::Test {
 protected:
-    void start() {
-        tmp.write("APT2612.txt", kCycle2612);
-        window = std::make_unique<MainWindow>(tmp.path(), kDec13, settings, dialogs);
+    void start(const std::filesystem::path& folder = {}) {
+        if (folder.empty()) {
+            tmp.write("APT2612.txt", kCycle2612);
+        }
+        window = std::make_unique<MainWindow>(folder.empty() ? tmp.path() : folder, kDec13, settings, dialogs);
         ASSERT_TRUE(window->Form_Load());
         controls = window->controls();
     }
@@ -42,6 +44,10 @@ protected:
         controls->Text2(0)->clear();
         QTest::keyClicks(controls->Text2(0), icao);
         ASSERT_EQ(window->state().shownIcao, icao);
+    }
+    void click(QWidget* w) const {
+        w->show();
+        QTest::mouseClick(w, Qt::LeftButton);
     }
     QColor back(QWidget* w) const { return MainControlsWidget::backColor(w); }
     QWidget* tera(int i) const { return controls->element(QStringLiteral("TERA"), i); }
@@ -121,6 +127,74 @@ TEST_F(FleetStatusWindow, AMissingStatusFileIsSaid) {
     EXPECT_EQ(controls->Label30(3)->text(), "Inconnu");
     EXPECT_TRUE(window->statusBar()->currentMessage().contains("StatusPPV2612.txt absent"));
     EXPECT_EQ(controls->LabFMS(0)->text(), "Rien");
+}
+
+// On the sample: LFPG's colours, badges, radius, FMS and AMM labels; the studies view and the
+// performance view open and close from their labels.
+TEST_F(FleetStatusWindow, StudiesAndPerformanceViewsOnTheSample) {
+    start(ORBELINS_SAMPLE_DIR);
+    ASSERT_TRUE(window->showAerodrome("LFPG"));
+    EXPECT_EQ(back(controls->labAvion(0)), fromWindowsColor(kTeal));
+    EXPECT_EQ(qobject_cast<QLineEdit*>(tera(0))->text(), "RCF");
+    EXPECT_EQ(controls->Label30(3)->text(), "Infra:3");
+    EXPECT_EQ(controls->T(14)->text(), "200");
+    EXPECT_EQ(controls->LabFMS(0)->text(), "RCF");
+    EXPECT_EQ(controls->LabFMS(6)->text(), "Tout");
+    EXPECT_FALSE(amm(4)->isHidden());
+    EXPECT_FALSE(controls->Btn(55)->isHidden());
+    EXPECT_FALSE(controls->Label2(40)->isHidden());
+
+    click(controls->Btn(55));
+    ASSERT_TRUE(window->fleetStatusPanel()->studiesViewShown());
+    EXPECT_TRUE(controls->List10()->font().bold());
+    EXPECT_GT(controls->List10()->count(), 0);
+    EXPECT_EQ(controls->Label2(25)->text(), "IGO34:");
+    EXPECT_EQ(back(controls->labAvion(5)), fromWindowsColor(kGreen)); // a favourable 332 study
+    EXPECT_EQ(controls->labAvion(5)->toolTip(), "OK");
+    EXPECT_TRUE(qobject_cast<QLineEdit*>(tera(0))->isHidden());
+    click(controls->Btn(55));
+    EXPECT_FALSE(window->fleetStatusPanel()->studiesViewShown());
+    EXPECT_FALSE(controls->List10()->font().bold());
+    EXPECT_EQ(controls->Label2(25)->text(), "Statut:");
+    EXPECT_EQ(back(controls->labAvion(0)), fromWindowsColor(kTeal));
+
+    QTest::mouseClick(controls->Label2(40), Qt::LeftButton);
+    EXPECT_EQ(controls->Label2(13)->text(), "ZIRPEL:");
+    EXPECT_EQ(controls->Label2(25)->text(), "Perfos");
+    EXPECT_EQ(controls->LabFMS(3)->text(), "Perfo: OK");
+    EXPECT_EQ(back(controls->labAvion(3)), fromWindowsColor(kGreen));
+    QTest::mouseClick(controls->Label2(40), Qt::LeftButton);
+    EXPECT_EQ(controls->Label2(13)->text(), "FMS:");
+    EXPECT_EQ(controls->LabFMS(3)->text(), "FMS: Tout");
+}
+
+// The security icon of the aerodrome shown, and its click; the study row of the option "IGO34".
+TEST_F(FleetStatusWindow, SecurityIconAndStudyRow) {
+    tmp.write("StatusPPV2612.txt", kStatus2612);
+    tmp.write("Surete.txt", "LFPG\r\nLFPO-OR\r\n");
+    tmp.write("IGO34.csv", "Code;Type;Etat;Etudes de mars\r\nCDG;320;Favorable;RAS\r\nCDG;77W;D\xe9" "favorable;\r\n");
+    start();
+    EXPECT_EQ(controls->Btn(55)->toolTip(), "Etudes de mars");
+    select("LFPG");
+    EXPECT_FALSE(controls->Image5(4)->isHidden());
+    EXPECT_TRUE(controls->Image5(5)->isHidden());
+    EXPECT_FALSE(controls->Btn(55)->isHidden()); // by its IATA code
+    QTest::mouseClick(controls->Image5(4), Qt::LeftButton);
+    EXPECT_TRUE(controls->Image5(4)->isHidden());
+    EXPECT_TRUE(controls->RES(1)->toPlainText().endsWith("SECURITY Level RED"));
+
+    EXPECT_TRUE(controls->LabIGO(3)->isHidden());
+    click(controls->control(QStringLiteral("Check(15)")));
+    EXPECT_FALSE(controls->LabIGO(3)->isHidden());
+    EXPECT_EQ(back(controls->LabIGO(3)), fromWindowsColor(kGreen));
+    EXPECT_EQ(controls->LabIGO(2)->toolTip(), QString::fromUtf8("77w: défavorable"));
+
+    select("LFPO");
+    EXPECT_TRUE(controls->Image5(4)->isHidden());
+    EXPECT_FALSE(controls->Image5(5)->isHidden());
+    EXPECT_TRUE(controls->Btn(55)->isHidden());
+    EXPECT_EQ(back(controls->LabIGO(3)), fromWindowsColor(kRed));
+    EXPECT_EQ(controls->LabIGO(2)->toolTip(), "");
 }
 
 } // namespace
