@@ -90,6 +90,16 @@ bool StatusRecord::hasStatus(std::string_view key, StatusCode code) const {
                        [&](const StatusTag& tag) { return tag.key == key && tag.code == code; });
 }
 
+std::optional<StatusCode> StatusRecord::lastOf(std::string_view key, std::initializer_list<StatusCode> order) const {
+    std::optional<StatusCode> last;
+    for (StatusCode code : order) {
+        if (hasStatus(key, code)) {
+            last = code;
+        }
+    }
+    return last;
+}
+
 std::optional<int> StatusRecord::highestLevel() const {
     if (levels.empty()) {
         return std::nullopt;

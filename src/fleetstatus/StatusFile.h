@@ -2,6 +2,7 @@
 // The fleet status file of a cycle ("StatusPPV<cycle>.txt"): one record line per aerodrome, keyed
 // by its first four characters, with tags tested as case-sensitive substrings of the whole line.
 // Parsed once into an index; each record keeps its line, so a tag test still reads the line.
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -43,6 +44,9 @@ struct StatusRecord {
     std::vector<StatusCode> codesOf(std::string_view key) const;
     // Whether the key carries that code ("ST320-3").
     bool hasStatus(std::string_view key, StatusCode code) const;
+    // Of the codes the key carries, the last one in `order` (the readers' order rules);
+    // nullopt when it carries none of them.
+    std::optional<StatusCode> lastOf(std::string_view key, std::initializer_list<StatusCode> order) const;
     // The highest "|PPVn" level present; nullopt without one.
     std::optional<int> highestLevel() const;
     // The first "|PPVn" level of the line.

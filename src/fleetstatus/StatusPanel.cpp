@@ -22,38 +22,20 @@ constexpr FleetKey kFleetKeys[] = {{7, "ST318", false},  {9, "ST319", false}, {3
                                    {13, "ST787", false}, {0, "ST772", false}, {2, "ST773", false},
                                    {12, "ST77F", false}, {8, "ST220", true}};
 
-constexpr StatusCode kOrder[] = {StatusCode::Emergency, StatusCode::Adequate, StatusCode::Alternate,
-                                 StatusCode::Rcf,       StatusCode::Era,      StatusCode::Destination};
-constexpr StatusCode kOrder220[] = {StatusCode::Emergency, StatusCode::X,   StatusCode::Adequate,
-                                    StatusCode::Alternate, StatusCode::Era, StatusCode::Rcf,
-                                    StatusCode::Destination};
+using SC = StatusCode;
 
-int codeColour(StatusCode code) {
-    switch (code) {
-    case StatusCode::Emergency: return kRed;
-    case StatusCode::Adequate: return kAdequate;
-    case StatusCode::Alternate:
-    case StatusCode::Era: return kYellow;
-    case StatusCode::Destination:
-    case StatusCode::Rcf: return kTeal;
-    case StatusCode::X: return kSilver;
+void applyFleet(const StatusRecord& record, const FleetKey& fleet, StatusPanelView& view) {
+    const auto last = fleet.fleet220 ? record.lastOf(fleet.key, {SC::Emergency, SC::X, SC::Adequate, SC::Alternate,
+                                                                 SC::Era, SC::Rcf, SC::Destination})
+                                     : record.lastOf(fleet.key, {SC::Emergency, SC::Adequate, SC::Alternate, SC::Rcf,
+                                                                 SC::Era, SC::Destination});
+    if (last) {
+        view.fleets[fleet.label].backColour = statusCodeColour(*last);
     }
-    return kRed;
-}
-
-template <std::size_t N>
-void applyFleet(const StatusRecord& record, const FleetKey& fleet, const StatusCode (&order)[N], StatusPanelView& view) {
-    StatusLabel& label = view.fleets[fleet.label];
-    for (StatusCode code : order) {
-        if (!record.hasStatus(fleet.key, code)) {
-            continue;
-        }
-        label.backColour = codeColour(code);
-        if (code == StatusCode::Rcf) {
-            view.eraRcf[fleet.label] = "RCF";
-        } else if (code == StatusCode::Era) {
-            view.eraRcf[fleet.label] = "ERA";
-        }
+    // The box shows the last of "R" and "E" in the same order.
+    if (const auto box = fleet.fleet220 ? record.lastOf(fleet.key, {SC::Era, SC::Rcf})
+                                        : record.lastOf(fleet.key, {SC::Rcf, SC::Era})) {
+        view.eraRcf[fleet.label] = *box == SC::Rcf ? "RCF" : "ERA";
     }
 }
 
@@ -67,7 +49,7 @@ void applyStatuses(const StatusRecord& record, StatusPanelView& view) {
         return;
     }
     for (const FleetKey& fleet : kFleetKeys) {
-        fleet.fleet220 ? applyFleet(record, fleet, kOrder220, view) : applyFleet(record, fleet, kOrder, view);
+        applyFleet(record, fleet, view);
     }
     for (StatusLabel& label : view.fleets) {
         if (const auto tip = fleetToolTip(label.backColour)) {
@@ -128,6 +110,19 @@ void applyBadges(const StatusRecord& record, StatusPanelView& view) {
 }
 
 } // namespace
+
+int statusCodeColour(StatusCode code) {
+    switch (code) {
+    case StatusCode::Emergency: return kRed;
+    case StatusCode::Adequate: return kAdequate;
+    case StatusCode::Alternate:
+    case StatusCode::Era: return kYellow;
+    case StatusCode::Destination:
+    case StatusCode::Rcf: return kTeal;
+    case StatusCode::X: return kSilver;
+    }
+    return kRed;
+}
 
 std::optional<std::string> fleetToolTip(int backColour) {
     switch (backColour) {

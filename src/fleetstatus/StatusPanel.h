@@ -34,6 +34,9 @@ struct BadgeWidths {
 // infrastructure badge and the frame `chartWidthTwips` − row − 145 from the container's left.
 BadgeLayout layOutBadges(const StatusPanelView& view, int chartWidthTwips, const BadgeWidths& widths = {});
 
+// The colour of a status code: red, adequate, yellow (2, E), teal (3, R), silver (X).
+int statusCodeColour(StatusCode code);
+
 // The tooltip of a fleet label by its back colour; nullopt for a colour that has none (silver).
 std::optional<std::string> fleetToolTip(int backColour);
 
