@@ -26,17 +26,7 @@ std::optional<int> levelOf(const std::string& icao) {
     return record ? record->highestLevel() : std::nullopt;
 }
 
-// Every aerodrome of the world list, in file order.
-const std::vector<std::string>& worldCodes() {
-    static const std::vector<std::string> codes = [] {
-        std::vector<std::string> out;
-        for (const orb::AerodromeRecord& record : orb::bench::sampleAerodromes().records()) {
-            out.push_back(record.icao);
-        }
-        return out;
-    }();
-    return codes;
-}
+const std::vector<std::string>& worldCodes() { return orb::bench::sampleCodes(); }
 
 class NoProgress : public orb::ProgressSink {
   public:

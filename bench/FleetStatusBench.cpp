@@ -12,16 +12,7 @@
 
 namespace {
 
-const std::vector<std::string>& worldCodes() {
-    static const std::vector<std::string> codes = [] {
-        std::vector<std::string> out;
-        for (const orb::AerodromeRecord& record : orb::bench::sampleAerodromes().records()) {
-            out.push_back(record.icao);
-        }
-        return out;
-    }();
-    return codes;
-}
+const std::vector<std::string>& worldCodes() { return orb::bench::sampleCodes(); }
 
 // Parse the three files, then the panel of every aerodrome of the world.
 void BM_ParseAndPanelOfEveryAerodrome(benchmark::State& state) {
