@@ -35,6 +35,8 @@ class StudiesFile {
     // The data lines of an aerodrome: field 0 of 4 characters equal to the ICAO code, of 3 to the
     // IATA code (case-sensitive), in file order.
     std::vector<const StudyLine*> linesOf(std::string_view icao, std::string_view iata) const;
+    // Every data line, in file order.
+    const std::vector<StudyLine>& lines() const { return lines_; }
 
   private:
     std::string menuToolTip_;
