@@ -43,13 +43,8 @@ std::vector<std::string> favourableStudies(const StudiesFile& studies, std::stri
         if (line.fields.size() < 3 || line.fields[1] != type) {
             continue;
         }
-        const std::string state = toLowerLatin(line.fields[2]);
-        bool refused = false;
-        for (const char* word : {"aucune étude", "périmé", "défavorable"}) {
-            refused = refused || state.find(word) != std::string::npos;
-        }
         const std::string& code = line.fields[0];
-        if (!refused && !code.empty() && !list.contains(code)) {
+        if (!unfavourableStudyText(toLowerLatin(line.fields[2])) && !code.empty() && !list.contains(code)) {
             list.add(code);
             codes.push_back(code);
         }

@@ -49,11 +49,7 @@ StudyLine readLine(const std::string& line) {
         }
     }
     study.searched = toLowerLatin(searched);
-    for (const char* word : {"aucune étude", "périmé", "défavorable"}) {
-        if (study.searched.find(word) != std::string::npos) {
-            study.favourable = false;
-        }
-    }
+    study.favourable = !unfavourableStudyText(study.searched);
     for (const FleetCode& fleet : kFleetCodes) {
         if (study.searched.find(fleet.code) != std::string::npos) {
             study.labels.push_back(fleet.label);
@@ -65,6 +61,15 @@ StudyLine readLine(const std::string& line) {
 constexpr std::size_t kResetRed[] = {0, 2, 3, 5, 7, 9, 10, 11, 12, 13, 14};
 
 } // namespace
+
+bool unfavourableStudyText(std::string_view lowerText) {
+    for (const char* word : {"aucune étude", "périmé", "défavorable"}) {
+        if (lowerText.find(word) != std::string_view::npos) {
+            return true;
+        }
+    }
+    return false;
+}
 
 StudiesFile StudiesFile::parse(std::string_view text) {
     StudiesFile file;

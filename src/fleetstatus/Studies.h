@@ -15,6 +15,9 @@ namespace orb {
 
 inline constexpr const char* kStudiesFileName = "IGO34.csv";
 
+// Whether a lower-case text holds "aucune étude", "périmé" or "défavorable".
+bool unfavourableStudyText(std::string_view lowerText);
+
 struct StudyLine {
     std::vector<std::string> fields;  // as split on ";" (no quoting)
     std::string remark;               // field 3 without one leading double quote
