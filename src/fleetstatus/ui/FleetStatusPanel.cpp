@@ -11,6 +11,7 @@
 #include "session/SessionState.h"
 
 #include <QCheckBox>
+#include <QEvent>
 
 namespace orb {
 namespace {
@@ -22,7 +23,18 @@ bool ticked(const QCheckBox* box) { return box && box->isChecked(); }
 } // namespace
 
 FleetStatusPanel::FleetStatusPanel(MainControlsWidget& controls, SessionState& state, QObject* parent)
-    : QObject(parent), controls_(controls), state_(state) {}
+    : QObject(parent), controls_(controls), state_(state) {
+    if (QWidget* chart = controls_.Carte()) {
+        chart->installEventFilter(this);
+    }
+}
+
+bool FleetStatusPanel::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Resize && watched == controls_.Carte()) {
+        placeStatusPanelItems(controls_, shown_); // the badges and AMM labels follow the chart
+    }
+    return QObject::eventFilter(watched, event);
+}
 
 void FleetStatusPanel::note(const QString& text) {
     if (text != lastNote_) {

@@ -52,6 +52,9 @@ class FleetStatusPanel : public QObject {
     const StatusFileIndex* statusFile();
     const StudiesFile* studiesFile();
 
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
   signals:
     // A file the panel reads is missing or has lines it could not take.
     void fileNote(const QString& text);

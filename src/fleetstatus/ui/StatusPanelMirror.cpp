@@ -1,6 +1,7 @@
 #include "fleetstatus/ui/StatusPanelMirror.h"
 
 #include "common/Twips.h"
+#include "fleetstatus/StatusPanel.h"
 #include "mainwindow/MainControlsWidget.h"
 
 namespace orb {
@@ -121,7 +122,6 @@ void paintStatusPanel(MainControlsWidget& controls, const StatusPanelView& view)
     if (QLabel* star = controls.Image5(9)) {
         star->setVisible(view.oneStar);
     }
-    layOut(controls, view.badges);
 
     if (QLineEdit* radius = controls.T(14)) {
         radius->setText(q(view.radiusText));
@@ -154,9 +154,14 @@ void paintStatusPanel(MainControlsWidget& controls, const StatusPanelView& view)
     if (QLabel* orange = controls.Image5(5)) {
         orange->setVisible(view.security == SecurityLevel::Orange);
     }
+    placeStatusPanelItems(controls, view);
+}
+
+void placeStatusPanelItems(MainControlsWidget& controls, const StatusPanelView& view) {
+    const QWidget* chart = controls.Carte();
+    layOut(controls, chart && chart->width() > 0 ? layOutBadges(view, pixelsToTwips(chart->width())) : view.badges);
     for (std::size_t i = 0; i < kAmmLabelCount; ++i) {
-        placeAmmLabel(controls.element<QLabel>(QStringLiteral("Label108"), static_cast<int>(i)), view.amm[i],
-                      controls.Carte());
+        placeAmmLabel(controls.element<QLabel>(QStringLiteral("Label108"), static_cast<int>(i)), view.amm[i], chart);
     }
 }
 

@@ -11,6 +11,9 @@ class MainControlsWidget;
 
 void paintStatusPanel(MainControlsWidget& controls, const StatusPanelView& view);
 
+// Places the badge row and the AMM labels for the chart's present size (after a resize).
+void placeStatusPanelItems(MainControlsWidget& controls, const StatusPanelView& view);
+
 // EffaceTERA: hides and empties every "RCF"/"ERA" box.
 void clearEraRcfBoxes(MainControlsWidget& controls);
 
