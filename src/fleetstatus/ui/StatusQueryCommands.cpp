@@ -69,7 +69,7 @@ StatusQueryCommands::StatusQueryCommands(QWidget& window, const SessionState& st
 }
 
 const std::vector<int>& StatusQueryCommands::indexes() {
-    static const std::vector<int> kIndexes = {1, 2, 3, 4, 5, 6, 7, 10, 11, 12, 15, 17, 20};
+    static const std::vector<int> kIndexes = {0, 1, 2, 3, 4, 5, 6, 7, 10, 11, 12, 15, 17, 20};
     return kIndexes;
 }
 
@@ -101,7 +101,7 @@ bool StatusQueryCommands::run(int index) {
         return false;
     }
     const auto tag = tagOfLabel().find(index);
-    if (tag != tagOfLabel().end() || index == 2 || index == 3) {
+    if (tag != tagOfLabel().end() || index <= 3) {
         if (index != 20) { // the list title: the button's caption
             const auto* caption = window_.findChild<QLabel*>(QStringLiteral("Label1(%1)").arg(index));
             if (auto* title = window_.findChild<QLineEdit*>(QStringLiteral("Text4(0)")); title && caption) {
@@ -110,6 +110,14 @@ bool StatusQueryCommands::run(int index) {
             if (auto* title = window_.findChild<QLineEdit*>(QStringLiteral("Text4(1)"))) {
                 title->clear();
             }
+        }
+        if (index == 0) { // "Liste PPale": the main aerodrome list, as it stands
+            if (auto* stop = window_.findChild<QCheckBox*>(QStringLiteral("ChSTOP"))) {
+                stop->setChecked(false);
+            }
+            startList(true);
+            finish(state_.lists.icaoCodes, true);
+            return true;
         }
         startList();
         ListCodes list(Text1_->toPlainText().toStdString());

@@ -1,5 +1,6 @@
 #pragma once
-// The status query of the list tool window: the labels Label1 of the tag queries ("ETOPS",
+// The status query of the list tool window: "Liste PPale" (the main aerodrome list), the labels
+// Label1 of the tag queries ("ETOPS",
 // "Infra 0".."Infra 3", "Reco B", "Reco C", "Appui O²", "*"), the security lists, "GO" over the
 // type and status boxes of Frame4, and "CLS". Each writes its codes into Text1 and its count into
 // Label2, starting from an empty list unless "Ajouter" (Check2) is ticked.

@@ -85,5 +85,25 @@ TEST(StatusQueryWindow, TypeAndStatusGoTagsAndSecurity) {
     EXPECT_TRUE(text1->toPlainText().isEmpty());
 }
 
+TEST(StatusQueryWindow, MainListCopiedWhole) {
+    SessionState state;
+    state.dataFolder = ORBELINS_SAMPLE_DIR;
+    state.currentCycle = "2612";
+    state.lists.icaoCodes = {"LFPG", "LFPO", "lfpb"};
+    test::ScriptedDialogs dialogs;
+    ListToolWindow window(state, []() -> const AerodromeIndex& { return test::sampleAerodromes(); }, dialogs);
+    auto* text1 = child<QPlainTextEdit>(window, "Text1");
+    text1->setPlainText("LFPG\n");
+    child<QCheckBox>(window, "Check2")->setChecked(true); // plays no part here
+    window.Label1_Click(0);
+    EXPECT_EQ(text1->toPlainText(), "LFPG\nLFPO\nlfpb\n");
+    EXPECT_EQ(child<QLabel>(window, "Label2")->text(), "3");
+    EXPECT_EQ(child<QLineEdit>(window, "Text4(0)")->text(), "Liste PPale");
+    state.lists.icaoCodes.clear();
+    window.Label1_Click(0);
+    EXPECT_TRUE(text1->toPlainText().isEmpty());
+    EXPECT_EQ(child<QLabel>(window, "Label2")->text(), "0");
+}
+
 } // namespace
 } // namespace orb
