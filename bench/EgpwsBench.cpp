@@ -2,7 +2,7 @@
 // beside the way that reads and splits EGPWS.csv again for each aerodrome.
 #include "aerodromeinfo/EgpwsCheck.h"
 #include "common/VbText.h"
-#include "fleetstatus/StatusLevels.h"
+#include "fleetstatus/StatusFile.h"
 
 #include "SampleData.h"
 
@@ -15,27 +15,18 @@ const orb::RaasRunways& raas() {
     return parsed;
 }
 
-const orb::StatusLevels& levels() {
-    static const orb::StatusLevels parsed =
-        orb::StatusLevels::parse(orb::bench::sampleText(orb::statusFileName("2612")));
+const orb::StatusFileIndex& levels() {
+    static const orb::StatusFileIndex parsed =
+        orb::StatusFileIndex::parse(orb::bench::sampleText(orb::statusFileName("2612")));
     return parsed;
 }
 
 std::optional<int> levelOf(const std::string& icao) {
-    return levels().levelOf(icao);
+    const orb::StatusRecord* record = levels().find(icao);
+    return record ? record->highestLevel() : std::nullopt;
 }
 
-// Every aerodrome of the world list, in file order.
-const std::vector<std::string>& worldCodes() {
-    static const std::vector<std::string> codes = [] {
-        std::vector<std::string> out;
-        for (const orb::AerodromeRecord& record : orb::bench::sampleAerodromes().records()) {
-            out.push_back(record.icao);
-        }
-        return out;
-    }();
-    return codes;
-}
+const std::vector<std::string>& worldCodes() { return orb::bench::sampleCodes(); }
 
 class NoProgress : public orb::ProgressSink {
   public:

@@ -36,6 +36,18 @@ inline const NavaidIndex& sampleNavaids() {
     return index;
 }
 
+// The ICAO codes of every aerodrome of the sample, in file order.
+inline const std::vector<std::string>& sampleCodes() {
+    static const std::vector<std::string> codes = [] {
+        std::vector<std::string> out;
+        for (const AerodromeRecord& record : sampleAerodromes().records()) {
+            out.push_back(record.icao);
+        }
+        return out;
+    }();
+    return codes;
+}
+
 // A text file of the sample, decoded from Windows-1252.
 inline std::string sampleText(std::string_view name) {
     const auto bytes = readFileBytes(kSampleDir / std::string(name));

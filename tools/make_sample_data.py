@@ -42,6 +42,7 @@ import sample_minima
 import sample_pavement
 import sample_records
 import sample_status
+import sample_company
 
 CYCLE = "2612"
 DEFAULT_SOURCE = "/work/shared/data"
@@ -1297,6 +1298,7 @@ def generate(source, out_dir, cycle):
     report = ["%s: %d records, %d bytes" % (apt_path, len(records), apt_size),
               "%s: %d navaids, %d bytes" % (nav_path, len(nav_lines), nav_size),
               "%s: %d aerodromes, %d bytes" % (status_path, len(status), status_size)]
+    report += sample_company.write_company_files(out_dir, cycle, status)
 
     facts = [sample_records.record_facts(rec) for rec in records]
     documented = {line[:4] for line in status}

@@ -1,7 +1,7 @@
 #include "aerodromeinfo/EgpwsCheck.h"
 
 #include "common/VbText.h"
-#include "fleetstatus/StatusLevels.h"
+#include "fleetstatus/StatusFile.h"
 
 #include <algorithm>
 

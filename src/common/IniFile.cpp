@@ -31,11 +31,10 @@ std::size_t utf8PrefixBytes(std::string_view text, std::size_t characters) {
 
 } // namespace
 
-std::string profileValue(std::string_view iniText, std::string_view section, std::string_view key) {
-    const std::string_view wantedSection = trimProfile(section);
-    const std::string_view wantedKey = trimProfile(key);
+void readProfileEntries(std::string_view iniText, const ProfileEntrySink& entry) {
+    std::string_view section;
+    std::size_t sectionNumber = 0;
     bool inSection = false;
-    bool sectionSeen = false;
     for (const std::string& rawLine : splitLines(iniText)) {
         const std::string_view line = trimProfile(rawLine);
         if (line.empty()) {
@@ -43,29 +42,49 @@ std::string profileValue(std::string_view iniText, std::string_view section, std
         }
         if (line.front() == '[') {
             const std::size_t close = line.find(']');
-            const std::string_view name =
-                trimProfile(line.substr(1, close == std::string_view::npos ? std::string_view::npos : close - 1));
-            if (inSection) {
-                return {}; // only the first section of that name is searched
-            }
-            inSection = !sectionSeen && equalsIgnoreCase(name, wantedSection);
-            sectionSeen = sectionSeen || inSection;
+            section = trimProfile(line.substr(1, close == std::string_view::npos ? std::string_view::npos : close - 1));
+            ++sectionNumber;
+            inSection = true;
             continue;
         }
         if (!inSection || line.front() == ';') {
             continue;
         }
         const std::size_t equals = line.find('=');
-        if (equals == std::string_view::npos || !equalsIgnoreCase(trimProfile(line.substr(0, equals)), wantedKey)) {
+        if (equals == std::string_view::npos) {
             continue;
         }
         std::string_view value = trimProfile(line.substr(equals + 1));
         if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front()) {
             value = value.substr(1, value.size() - 2);
         }
-        return std::string(value.substr(0, utf8PrefixBytes(value, kMaxValueLength)));
+        value = value.substr(0, utf8PrefixBytes(value, kMaxValueLength));
+        if (!entry(section, sectionNumber, trimProfile(line.substr(0, equals)), value)) {
+            return;
+        }
     }
-    return {};
+}
+
+std::string profileValue(std::string_view iniText, std::string_view section, std::string_view key) {
+    const std::string_view wantedSection = trimProfile(section);
+    const std::string_view wantedKey = trimProfile(key);
+    std::size_t firstSection = 0; // only the first section of that name is searched
+    std::string found;
+    readProfileEntries(iniText, [&](std::string_view name, std::size_t number, std::string_view entryKey,
+                                    std::string_view value) {
+        if (firstSection == 0 && equalsIgnoreCase(name, wantedSection)) {
+            firstSection = number;
+        }
+        if (firstSection != 0 && number > firstSection) {
+            return false;
+        }
+        if (number == firstSection && equalsIgnoreCase(entryKey, wantedKey)) {
+            found = value;
+            return false;
+        }
+        return true;
+    });
+    return found;
 }
 
 std::string LitINI(const std::filesystem::path& iniFile, std::string_view section, std::string_view key,

@@ -1,6 +1,9 @@
 #pragma once
-// The filter "Adéquats" of the radius search: the aerodromes whose line in the fleet status file
-// holds a PPV level 1, 2 or 3.
+// The status filters of result lists: "Adéquats" of the radius search keeps the aerodromes whose
+// record has an infrastructure level 1 to 4; the corridor scan's test of one aerodrome for the
+// fleet box ticked.
+#include "fleetstatus/StatusFile.h"
+
 #include <string>
 #include <string_view>
 #include <unordered_set>
@@ -8,9 +11,14 @@
 
 namespace orb {
 
-// The codes (first four characters) of the status lines that contain "PPV1", "PPV2" or "PPV3"
-// anywhere. Lines end with CR LF or LF; the last one counts without a line end.
-std::unordered_set<std::string> adequateAerodromes(std::string_view statusText);
+// The codes of the records with a "|PPV1" to "|PPV4" tag.
+std::unordered_set<std::string> adequateAerodromes(const StatusFileIndex& status);
+
+// Whether the aerodrome's record is positive for a corridor fleet box: mode 0 ("Tout") always;
+// 2 ("PPV") a level 1 to 4; 3 ("320") any of ST318 to ST321 with a code 1, 2, 3, R or E; 4, 8,
+// 9, 10, 11, 12 (787, 380, 330, 340, 772, 773) that key with such a code; any other mode never.
+// No status file (nullptr) or no record: true for mode 0 only.
+bool StatutPPVPositif(const StatusFileIndex* status, std::string_view icao, int mode);
 
 // Keeps the first entry (the reference of the search) and, in their order, the entries whose
 // code is adequate; `codeOf` gives an entry's code.

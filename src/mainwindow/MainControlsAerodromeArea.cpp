@@ -384,6 +384,14 @@ QWidget* MainControlsWidget::buildStatusArea() {
         type->setFrameShape(QFrame::Box);
         type->setMinimumWidth(22);
         fleetGrid->addWidget(i == 6 || i == 11 ? hidden(type) : type, 0, i + 1);
+        // "RCF" or "ERA" over the label of the same index, in front of it; hidden when empty.
+        QLineEdit* box = hidden(textBox(fleets, {"TERA", i}));
+        box->setReadOnly(true);
+        box->setAlignment(Qt::AlignCenter);
+        box->setFrame(false);
+        box->setMinimumWidth(22);
+        setBackColor(box, 0xFFFF);
+        fleetGrid->addWidget(box, 0, i + 1);
         QLabel* igo = hidden(label(fleets, {"LabIGO", i}));
         igo->setAlignment(Qt::AlignCenter);
         fleetGrid->addWidget(igo, 2, i + 1);
@@ -404,37 +412,35 @@ QWidget* MainControlsWidget::buildStatusArea() {
     fleetGrid->addWidget(help, 0, 16);
     layout->addWidget(fleets);
 
-    // Status badges of the aerodrome.
+    // Status badges of the aerodrome: placed by the status panel (packed from the right of the
+    // chart's width), on two lines.
     QGroupBox* badges = panel(status, {"FraZQ", 1});
-    auto* badgeRow = new QHBoxLayout(badges);
-    badgeRow->setContentsMargins(4, 2, 4, 2);
-    badgeRow->setSpacing(2);
+    badges->setFixedHeight(40);
     struct Badge {
         int index;
         const char* caption;
         const char* tip;
+        int widthTwips;
     };
-    const Badge badgeTable[] = {{6, "O2", "Appui Panne pressu / Panne moteur"},
-                                {4, "Reco:B", ""},
-                                {2, "Etops", ""},
-                                {3, "Infra:1", "Statut PPV (Sureté et infrastructure)"},
-                                {5, "EAM", ""},
-                                {0, "EAM", "Doc à bord"},
-                                {1, "P5", "Terminal Charts"}};
+    const Badge badgeTable[] = {{6, "O2", "Appui Panne pressu / Panne moteur", 720},
+                                {4, "Reco:B", "", 750},
+                                {2, "Etops", "", 600},
+                                {3, "Infra:1", "Statut PPV (Sureté et infrastructure)", 750},
+                                {5, "EAM", "", 1110},
+                                {0, "EAM", "Doc à bord", 600},
+                                {1, "P5", "Terminal Charts", 600}};
     for (const Badge& badge : badgeTable) {
         QLabel* tag = label(badges, {"Label30", badge.index}, QString::fromUtf8(badge.caption),
                             QString::fromUtf8(badge.tip));
         tag->setFrameShape(QFrame::Box);
         tag->setAlignment(Qt::AlignCenter);
-        tag->setMinimumWidth(36);
-        badgeRow->addWidget(badge.index == 5 ? hidden(tag) : tag);
-        if (badge.index == 3) {
-            QLabel* star = picture(badges, {"Image5", 9}, QStringLiteral("Statut 1 étoile \"continuité d'exploitation\""));
-            star->setFixedSize(15, 15);
-            badgeRow->addWidget(star);
+        tag->setGeometry(0, badge.index <= 1 ? 20 : 1, badge.widthTwips / 15, 14);
+        if (badge.index == 5) {
+            hidden(tag);
         }
     }
-    badgeRow->addStretch(1);
+    QLabel* star = picture(badges, {"Image5", 9}, QStringLiteral("Statut 1 étoile \"continuité d'exploitation\""));
+    star->setGeometry(0, 1, 15, 15);
     layout->addWidget(badges);
 
     // The runway chart, with what lies over it: the minima panel, the stop label of the e-RM
@@ -535,6 +541,18 @@ void MainControlsWidget::buildAerodromePopups(QWidget* workArea) {
     QLabel* hoverPicture = hidden(picture(chart, {"Image5", 3}));
     hoverPicture->setMinimumSize(120, 90);
     overlay(hoverPicture, chart, Placement::TopLeft);
+    // The AMM and sister-airline labels in the lower right corner, stacked by the status panel.
+    const char* ammCaptions[] = {"AMM B777", "AMM B787", "OANS A380", "FMS KIVO", "AMM Lido"};
+    for (int i = 0; i < 5; ++i) {
+        QLabel* amm = hidden(label(chart, {"Label108", i}, QString::fromUtf8(ammCaptions[i])));
+        amm->setAlignment(Qt::AlignCenter);
+        amm->setFixedSize(60, 14);
+        setBackColor(amm, i <= 2 ? 0xC000 : i == 3 ? 0xC00000 : 0xC0C000);
+        if (i == 3) {
+            amm->setToolTip(QStringLiteral("Database commune 320/340 KIVO"));
+            setForeColor(amm, 0xFFFFFF);
+        }
+    }
     for (int i : {4, 5}) {
         QLabel* security = hidden(picture(chart, {"Image5", i}));
         security->setFixedSize(24, 24);

@@ -20,6 +20,7 @@
 #include "common/DataFiles.h"
 #include "cycles/ui/CyclePanel.h"
 #include "cycles/ui/InventoryPanel.h"
+#include "fleetstatus/ui/FleetStatusPanel.h"
 #include "mainwindow/MainControlsWidget.h"
 #include "mainwindow/MenuHover.h"
 #include "platform/Colors.h"
@@ -45,6 +46,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QLocale>
+#include <QStatusBar>
 
 namespace orb {
 namespace {
@@ -65,7 +67,8 @@ MainWindow::MainWindow(std::filesystem::path dataFolder, const Clock& clock, Set
 MainWindow::~MainWindow() {
     // The panels watch the controls: they stop watching before the controls go, and the
     // controls go while the panels are still there.
-    const QList<QObject*> watchers = {this, search_, preferences_, hover_, panel_, chartView_, worldMap_, radius_, landing_};
+    const QList<QObject*> watchers = {this,      search_,  preferences_, hover_,      panel_,
+                                      chartView_, worldMap_, radius_,      landing_,    fleetStatus_};
     const QList<QWidget*> watched = controls_->findChildren<QWidget*>() << controls_;
     for (QWidget* widget : watched) {
         for (QObject* watcher : watchers) {
@@ -122,6 +125,17 @@ void MainWindow::buildControls() {
         }
     });
 
+    fleetStatus_ = new FleetStatusPanel(*controls_, state_, this);
+    connect(fleetStatus_, &FleetStatusPanel::fileNote, this, [this](const QString& note) { statusBar()->showMessage(note); });
+    statusViewOf_ = [this](const std::string& icao) { return fleetStatus_->stateOf(icao); };
+    connect(fleetStatus_, &FleetStatusPanel::redisplayRequested, this, [this] { AffTerrain(); });
+    if (auto* studyRow = controls_->control<QCheckBox>(QStringLiteral("Check(15)"))) {
+        connect(studyRow, &QCheckBox::clicked, this, [this] { refreshStatusPanel(); });
+    }
+    for (int i : {4, 5}) {
+        controls_->Image5(i)->installEventFilter(this);
+    }
+
     search_ = new SearchPanel(*controls_, state_, [this]() -> const AerodromeIndex& { return aerodromes(); }, this);
     cycles_ = new CyclePanel(*controls_, state_, dialogs_, clock_, this);
     inventory_ = new InventoryPanel(*controls_, state_, clock_, this);
@@ -149,6 +163,8 @@ void MainWindow::buildControls() {
     StartupSequence::Hooks hooks;
     hooks.aerodromes = [this]() -> const AerodromeIndex& { return aerodromes(); };
     hooks.greet = [this] { banner_->MessageDuJour(clock_.now()); };
+    hooks.refreshStatusPanel = [this] { refreshStatusPanel(); };
+    hooks.loadCompanyLists = [this] { fleetStatus_->loadCompanyLists(); };
     startup_ = new StartupSequence(*this, *controls_, state_, settings_, dialogs_, clock_, std::move(hooks), this);
     connect(startup_, &StartupSequence::noDataLeft, this, &MainWindow::noDataLeft);
     hover_ = new MenuHover(*controls_, [this] { return startup_->chartViewerInstalled(); }, this);
@@ -374,15 +390,17 @@ void MainWindow::AffTerrain() {
     // when there is no aerodrome.
     panel_->paint(display_);
     drawMsaDiagram();
-    // The status panel shows the fleet status of the aerodrome and its own row captions again.
-    statusView_ = statusViewOf(display_.header.icao);
-    paintStatusPanel(*controls_, statusView_);
-    controls_->Label2(25)->setText(QStringLiteral("Statut:"));
-    controls_->Label2(13)->setText(QStringLiteral("FMS:"));
+    if (display_.followUps.refreshFleetStatusAndProgramme) {
+        refreshStatusPanel();
+    }
     // The programme report is drawn here from display_ by its subsystem.
     controls_->Text2(2)->setFocus();
     controls_->frame(QStringLiteral("Frame3"))->setVisible(controls_->List12()->count() > 0);
     landing_->afterAerodromeDisplay(); // an open landing-distance panel follows the aerodrome
+}
+
+void MainWindow::refreshStatusPanel() {
+    statusView_ = fleetStatus_->AffStatut(display_.header.icao, display_.header.iata);
 }
 
 void MainWindow::drawMsaDiagram() {

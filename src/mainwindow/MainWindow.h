@@ -31,6 +31,7 @@ class EditBoxClicks;
 class LandingDistancePanel;
 class MinimumRunwayLength;
 class RunwayExportsRunner;
+class FleetStatusPanel;
 class MinimaPanel;
 class SunPanel;
 class AnimationTimers;
@@ -86,6 +87,8 @@ public:
     const AerodromeDisplay& display() const { return display_; }
     // Computes the display of the record in Text1 again and paints it (an option changed).
     void AffTerrain();
+    // AffStatut: the fleet-status panel of the aerodrome shown, computed whole and painted.
+    void refreshStatusPanel();
 
     const SessionState& state() const { return state_; }
     SessionState& state() { return state_; }
@@ -158,9 +161,10 @@ public:
     using StatusViewProvider = std::function<StatusPanelView(const std::string& icao)>;
     void setStatusViewProvider(StatusViewProvider provider) { statusViewOf_ = std::move(provider); }
     StatusPanelView statusViewOf(const std::string& icao) const { return statusViewOf_(icao); }
-    // What the status panel shows now: the fleet status of the aerodrome shown, or what the
-    // landing-distance display wrote over it (the last writer wins).
+    // What the status panel shows now: AffStatut's last refresh, or what the landing-distance
+    // display wrote over it (the last writer wins).
     const StatusPanelView& statusView() const { return statusView_; }
+    FleetStatusPanel* fleetStatusPanel() const { return fleetStatus_; }
 
     // The landing-distance panel "LDA Mini", its runway exports and the minimum runway length.
     LandingDistancePanel* landingPanel() const { return landing_; }
@@ -238,6 +242,7 @@ private:
     LandingDistancePanel* landing_ = nullptr;
     RunwayExportsRunner* runwayExports_ = nullptr;
     MinimumRunwayLength* minimumRunway_ = nullptr;
+    FleetStatusPanel* fleetStatus_ = nullptr;
     QPointer<AbbreviationsWindow> abbreviations_;
     QPointer<CountryWindow> pays_;
     QPointer<ListToolWindow> nomTerrain_;

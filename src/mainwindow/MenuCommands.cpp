@@ -11,6 +11,7 @@
 #include "batchscans/ui/BatchToolsPanel.h"
 #include "cycles/ui/CyclePanel.h"
 #include "cycles/ui/InventoryPanel.h"
+#include "fleetstatus/ui/FleetStatusPanel.h"
 #include "mainwindow/MainControlsWidget.h"
 #include "mainwindow/MenuHover.h"
 #include "preferences/ui/PreferencesPanel.h"
@@ -143,6 +144,15 @@ void MainWindow::buildMenuCommands() {
     });
     add({44}, false, [this](int) {
         landing_->NotamLDA();
+        return true;
+    });
+    add({55}, false, [this](int) {
+        for (int panel : {3, 9}) {
+            if (QWidget* frame = controls_->Fraregrou(panel)) {
+                frame->hide();
+            }
+        }
+        fleetStatus_->Btn55_Click();
         return true;
     });
     add({50}, false, [this](int) {
@@ -412,6 +422,7 @@ void MainWindow::Label2_Click(int index) {
         controls_->Fraregrou(27)->hide();
         break;
     case 41: egpws_->checkShownAerodrome(); break;
+    case 40: fleetStatus_->Label2_Click40(); break;
     case 4:
     case 5: sun_->AffSoleilJour(); break;
     case 15: web_->showAddress(companyInfoPageUrl(settings_)); break; // the company-information page
@@ -433,6 +444,14 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::MouseButtonRelease && watched == controls_->control(QStringLiteral("Image9"))) {
         Image9_Click();
         return true;
+    }
+    if (event->type() == QEvent::MouseButtonPress) {
+        for (int i : {4, 5}) {
+            if (watched == controls_->Image5(i)) {
+                fleetStatus_->Image5_Click(i);
+                return true;
+            }
+        }
     }
     if (event->type() == QEvent::MouseButtonPress && watched == controls_->control(QStringLiteral("Image12"))) {
         Label2_Click(15);

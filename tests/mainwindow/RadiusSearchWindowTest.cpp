@@ -215,8 +215,9 @@ TEST_F(RadiusWindow, AdequatsKeepsTheReferenceAndTheAdequateAerodromesWithTheirC
     ASSERT_TRUE(window->showAerodrome("LFPG"));
     clickMenu(0);
     clickMenu(84);
-    EXPECT_EQ(results(), Results({"LFPG 0 Nm", "LFPO 19 Nm", "EGLL 188 Nm", "EDDF 242 Nm"}));
-    clickResult(2);
+    // LFOA's level 4 (destination with night stop) is adequate as well.
+    EXPECT_EQ(results(), Results({"LFPG 0 Nm", "LFPO 19 Nm", "LFOA 118 Nm", "EGLL 188 Nm", "EDDF 242 Nm"}));
+    clickResult(3);
     EXPECT_EQ(window->state().shownIcao, "EGLL");
     EXPECT_EQ(Label28()->text(), QString::fromUtf8(" Cap Vrai: 323°"));
 }

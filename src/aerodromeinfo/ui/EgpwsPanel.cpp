@@ -31,10 +31,11 @@ const RaasRunways* EgpwsPanel::raas() {
 }
 
 std::optional<int> EgpwsPanel::levelOf(const std::string& icao) {
-    const StatusLevels* levels =
+    const StatusFileIndex* index =
         statusFile_.get(resolveDataFile(state_.dataFolder, statusFileName(state_.currentCycle)),
-                        [](std::string_view bytes) { return StatusLevels::parse(decodeWindows1252(bytes)); });
-    return levels ? levels->levelOf(icao) : std::nullopt;
+                        [](std::string_view bytes) { return StatusFileIndex::parse(decodeWindows1252(bytes)); });
+    const StatusRecord* record = index ? index->find(icao) : nullptr;
+    return record ? record->highestLevel() : std::nullopt;
 }
 
 void EgpwsPanel::checkShownAerodrome() {

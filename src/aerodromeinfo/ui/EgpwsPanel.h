@@ -7,7 +7,7 @@
 #include "aerodromeinfo/EgpwsCheck.h"
 #include "common/FileCache.h"
 #include "common/JobRunner.h"
-#include "fleetstatus/StatusLevels.h"
+#include "fleetstatus/StatusFile.h"
 #include "platform/Dialogs.h"
 #include "session/SessionState.h"
 
@@ -57,7 +57,7 @@ class EgpwsPanel : public QObject, public ProgressSink {
     Hooks hooks_;
     std::function<void(const QString&)> openFile_;
     FileCache<RaasRunways> raasFile_;
-    FileCache<StatusLevels> statusFile_;
+    FileCache<StatusFileIndex> statusFile_;
     JobRunner runner_;
     bool stopRequested_ = false;
 };

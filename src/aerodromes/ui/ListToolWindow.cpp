@@ -1,5 +1,9 @@
 #include "aerodromes/ui/ListToolWindow.h"
 
+#include "fleetstatus/ui/StatusQueryCommands.h"
+
+#include <algorithm>
+
 #include "platform/WaitCursor.h"
 
 #include <QApplication>
@@ -112,7 +116,9 @@ void ListToolWindow::buildControls() {
         QLabel* label = clickLabel(QStringLiteral("Label1(%1)").arg(index), caption, [this, i = index] { Label1_Click(i); });
         label->setStyleSheet(kActionLabelStyle);
         label->setAlignment(Qt::AlignCenter);
-        label->setEnabled(index == 8 || index == 9 || index == 14);
+        const auto& queries = StatusQueryCommands::indexes();
+        label->setEnabled(index == 8 || index == 9 || index == 14 ||
+                          std::find(queries.begin(), queries.end(), index) != queries.end());
         Label1_[index] = label;
     }
     Label1_[19]->hide();
@@ -175,7 +181,6 @@ void ListToolWindow::buildControls() {
 
     auto* check2 = new QCheckBox(QStringLiteral("Ajouter"), this);
     check2->setObjectName(QStringLiteral("Check2"));
-    check2->setEnabled(false); // the status queries add to the list (not yet)
     auto* titles = new QVBoxLayout;
     for (int i = 0; i < 2; ++i) {
         auto* title = new QLineEdit(this);
@@ -206,6 +211,7 @@ void ListToolWindow::buildControls() {
     }
     frame4->addWidget(Label1_[17]);
     Frame4_->hide();
+    queries_ = new StatusQueryCommands(*this, state_, this);
 
     // Frame1 and Frame2: the programme lists by aircraft type and role (not yet).
     Frame1_ = new QGroupBox(this);
@@ -472,8 +478,9 @@ void ListToolWindow::Label1_Click(int index) {
         emit closedByFermer();
         break;
     default:
-        // The status queries, the hand-over to the main window and the thumbnail album belong to
-        // the fleet-status and export features (not yet).
+        // The hand-over to the main window and the thumbnail album belong to the export
+        // features (not yet).
+        queries_->run(index);
         break;
     }
 }

@@ -25,6 +25,8 @@ class QRadioButton;
 
 namespace orb {
 
+class StatusQueryCommands;
+
 class ListToolWindow : public QWidget {
     Q_OBJECT
 public:
@@ -93,6 +95,7 @@ private:
     QGroupBox* Frame2_ = nullptr;
     QGroupBox* Frame3_ = nullptr;
     QGroupBox* Frame4_ = nullptr;
+    StatusQueryCommands* queries_ = nullptr; // the status query of Frame4 and the list labels
 };
 
 } // namespace orb

@@ -7,7 +7,7 @@
 #include "common/TextFile.h"
 #include "common/Windows1252.h"
 #include "fleetstatus/AdequateAerodromes.h"
-#include "fleetstatus/StatusLevels.h"
+#include "fleetstatus/StatusFile.h"
 #include "mainwindow/MainControlsWidget.h"
 #include "platform/Dialogs.h"
 #include "platform/WaitCursor.h"
@@ -122,7 +122,7 @@ void RadiusSearchPanel::ListeAdequats() {
         return;
     }
     const WaitCursor wait;
-    keepAdequate(state_.radiusResults, adequateAerodromes(decodeWindows1252(*bytes)),
+    keepAdequate(state_.radiusResults, adequateAerodromes(StatusFileIndex::parse(decodeWindows1252(*bytes))),
                  [](const RadiusResult& r) { return r.icao; });
     fillResults();
 }

@@ -1,5 +1,7 @@
 #include "preferences/ui/PreferencesPanel.h"
 
+#include "fleetstatus/ui/StatusPanelMirror.h"
+
 #include "aerodromeinfo/AerodromeDisplay.h"
 #include "common/VbText.h"
 #include "mainwindow/MainControlsWidget.h"
@@ -140,7 +142,7 @@ void PreferencesPanel::Command12_Click(int index) {
     }
     switch (index) {
     case 0: {
-        // The fleet status boxes are hidden here by the fleet-status subsystem.
+        clearEraRcfBoxes(controls_); // EffaceTERA
         controls_.frame(QStringLiteral("FraInfo"))->show();
         controls_.frame(QStringLiteral("FraInfo"))->raise();
         if (auto* procedures = controls_.control(QStringLiteral("FraAApp"))) {

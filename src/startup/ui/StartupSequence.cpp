@@ -59,7 +59,9 @@ bool StartupSequence::formLoad() {
         check17->setVisible(state_.companyNetwork != 0);
     }
     showCompanyCommands();
-    // Company lists (IGO34 studies, security list) are loaded here by the fleet-status subsystem.
+    if (hooks_.loadCompanyLists) {
+        hooks_.loadCompanyLists(); // the IGO34 studies and the security list
+    }
     if (!initialise(false)) {
         return false; // the program ends: none of the steps below runs
     }
@@ -244,8 +246,10 @@ bool StartupSequence::initialise(bool swap) {
         state_.fmsContentFile = fmsContentPath(state_.dataFolder, state_.shownIcao.empty() ? state_.currentCycle : state_.shownRecordCycle);
     }
     state_.listsInitialised = true;
-    // The status panel and the programme report of the aerodrome shown are refreshed here by
-    // their subsystems.
+    if (hooks_.refreshStatusPanel) {
+        hooks_.refreshStatusPanel(); // "Informations compagnie" unticked only hides the panel
+    }
+    // The programme report of the aerodrome shown is refreshed here by its subsystem.
     if (splash_) {
         splash_->hide();
     }

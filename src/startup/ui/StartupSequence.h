@@ -28,6 +28,8 @@ class StartupSequence : public QObject {
     struct Hooks {
         std::function<const AerodromeIndex&()> aerodromes; // the current cycle's index
         std::function<void()> greet;                       // the greeting of the day
+        std::function<void()> refreshStatusPanel;          // AffStatut of the aerodrome shown
+        std::function<void()> loadCompanyLists;            // the studies and security lists
     };
 
     StartupSequence(QMainWindow& window, MainControlsWidget& controls, SessionState& state,

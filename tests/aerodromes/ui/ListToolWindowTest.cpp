@@ -196,12 +196,9 @@ TEST(ListToolWindow, PanelsAndFeaturesNotBuiltYet) {
     QTest::mouseClick(child<QLabel>(window, "Label8"), Qt::LeftButton);
     EXPECT_TRUE(frame4->isHidden());
 
-    // Disabled labels do nothing: "Liste PPale" would fill the list.
-    auto* text1 = child<QPlainTextEdit>(window, "Text1");
-    EXPECT_FALSE(child<QLabel>(window, "Label1(0)")->isEnabled());
-    QTest::mouseClick(child<QLabel>(window, "Label1(0)"), Qt::LeftButton);
-    window.Label1_Click(0);
-    EXPECT_TRUE(text1->toPlainText().isEmpty());
+    // Disabled labels do nothing: the thumbnail album would need the export features.
+    EXPECT_FALSE(child<QLabel>(window, "Label1(18)")->isEnabled());
+    window.Label1_Click(18);
     EXPECT_EQ(child<QLabel>(window, "Label1(16)")->text(), "Envoyer dans liste Principale ");
 }
 

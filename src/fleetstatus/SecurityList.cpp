@@ -1,0 +1,92 @@
+#include "fleetstatus/SecurityList.h"
+
+#include "common/TextFile.h"
+
+namespace orb {
+namespace {
+
+using namespace statuscolour;
+
+struct PerformanceFleet {
+    const char* name;
+    std::vector<std::size_t> cells;
+    const char* shownCaption; // the caption of the first cell when the fleet holds the code
+    std::vector<std::size_t> fleets;
+};
+
+const PerformanceFleet kPerformanceFleets[] = {
+    {"A320", {3}, "Perfo: OK", {10, 7, 9, 3}},
+    {"A330", {5}, "Perfo: OK", {5}},
+    {"A350", {7}, "OK", {14}},
+    {"B787", {6}, "OK", {13}},
+    {"B777", {0, 2}, "Perfo:", {12, 2, 0}},
+};
+
+} // namespace
+
+std::string performanceFileName(std::string_view cycle) {
+    return "ACMS" + std::string(cycle) + ".txt";
+}
+
+SecurityList SecurityList::parse(std::string_view text) {
+    SecurityList list;
+    for (const std::string& line : splitLines(text)) {
+        if (line.size() == 4) {
+            list.red_.insert(line);
+        } else if (line.size() == 7 && line.compare(4, 3, "-OR") == 0) {
+            list.orange_.insert(line.substr(0, 4));
+        }
+    }
+    return list;
+}
+
+SecurityLevel SecurityList::levelOf(std::string_view icao) const {
+    const std::string code(icao);
+    if (orange_.count(code)) {
+        return SecurityLevel::Orange;
+    }
+    return red_.count(code) ? SecurityLevel::Red : SecurityLevel::None;
+}
+
+PerformanceView performanceView(std::string_view acmsText, std::string_view icao, const StatusPanelView& shown) {
+    PerformanceView view;
+    view.panel = shown;
+    StatusPanelView& panel = view.panel;
+    const std::pair<std::size_t, const char*> reset[] = {{3, "No Perfo"}, {5, "No Perfo"}, {7, "No"}, {8, "No"},
+                                                         {6, "No"},       {0, "Perfo:"},   {2, "No"}};
+    for (const auto& [i, caption] : reset) {
+        panel.fms[i].backColour = kSilver;
+        panel.fms[i].caption = caption;
+        panel.fms[i].toolTip.clear();
+        panel.fms[i].textColour = kBlack;
+    }
+    const std::vector<std::string> lines = splitLines(acmsText);
+    for (const PerformanceFleet& fleet : kPerformanceFleets) {
+        bool held = false;
+        for (const std::string& line : lines) {
+            if (!icao.empty() && line.compare(0, 4, fleet.name) == 0 && line.find(icao) != std::string::npos) {
+                held = true;
+                break;
+            }
+        }
+        if (held) {
+            for (std::size_t cell : fleet.cells) {
+                panel.fms[cell].backColour = kGreen;
+            }
+            panel.fms[fleet.cells.back()].caption = fleet.cells.size() > 1 ? "OK" : fleet.shownCaption;
+            panel.fms[fleet.cells.front()].caption = fleet.shownCaption;
+        }
+        for (std::size_t label : fleet.fleets) {
+            panel.fleets[label].backColour = panel.fms[fleet.cells.front()].backColour;
+        }
+        for (std::size_t cell : fleet.cells) {
+            panel.fms[cell].shown = true;
+        }
+    }
+    panel.fms[1].shown = false;
+    panel.eraRcf = {};
+    panel.statusCaptionShown = true;
+    return view;
+}
+
+} // namespace orb

@@ -1,0 +1,41 @@
+#pragma once
+// The security list "Surete.txt": an ICAO code alone on a line is level red, the code followed
+// by "-OR" level orange; an entry with anything else is never found. Read at start-up.
+// The performance list "ACMS<cycle>.txt": per fleet line "A320|LFPG|LFPO", the aerodromes the
+// performance-data system holds.
+#include "fleetstatus/StatusPanelView.h"
+
+#include <string>
+#include <string_view>
+#include <unordered_set>
+#include <vector>
+
+namespace orb {
+
+inline constexpr const char* kSecurityFileName = "Surete.txt";
+
+// "ACMS" + cycle + ".txt".
+std::string performanceFileName(std::string_view cycle);
+
+class SecurityList {
+  public:
+    // Lines end with CR LF or LF; the last one counts without a line end.
+    static SecurityList parse(std::string_view text);
+    // Orange has the last word when a code is listed both ways.
+    SecurityLevel levelOf(std::string_view icao) const;
+
+  private:
+    std::unordered_set<std::string> red_, orange_;
+};
+
+// The performance view of an aerodrome over the panel shown: per fleet line whose first four
+// characters name a fleet and that holds the code, its FMS cells green ("Perfo: OK", "OK"),
+// else silver ("No Perfo", "No", "Perfo:"); the fleet labels of the family take the colour.
+struct PerformanceView {
+    StatusPanelView panel;
+    std::string fmsCaption = "ZIRPEL:";   // Label2(13)
+    std::string statusCaption = "Perfos"; // Label2(25)
+};
+PerformanceView performanceView(std::string_view acmsText, std::string_view icao, const StatusPanelView& shown);
+
+} // namespace orb

@@ -1,0 +1,178 @@
+#include "fleetstatus/StatusFile.h"
+
+#include "common/Numbers.h"
+#include "common/TextFile.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace orb {
+namespace {
+
+bool isCodeCharacter(char c) {
+    return std::isupper(static_cast<unsigned char>(c)) || std::isdigit(static_cast<unsigned char>(c));
+}
+
+// The status tags of a line: every "|ST" followed by three characters, "-" and one character.
+void readStatusTags(StatusRecord& record, std::vector<StatusFileProblem>& problems) {
+    const std::string& line = record.line;
+    for (std::size_t at = line.find("|ST"); at != std::string::npos; at = line.find("|ST", at + 3)) {
+        if (at + 8 > line.size() || line[at + 6] != '-') {
+            continue; // "|ST" in a remark, or a short tag: no status
+        }
+        const auto code = statusCodeOf(line[at + 7]);
+        if (!code) {
+            problems.push_back({record.lineNumber, "code de statut inconnu : " + line.substr(at + 1, 7)});
+            continue;
+        }
+        record.statuses.push_back({line.substr(at + 1, 5), *code});
+    }
+}
+
+void readLevels(StatusRecord& record) {
+    const std::string& line = record.line;
+    for (std::size_t at = line.find("|PPV"); at != std::string::npos; at = line.find("|PPV", at + 4)) {
+        if (at + 4 < line.size() && line[at + 4] >= '0' && line[at + 4] <= '4') {
+            record.levels.push_back(line[at + 4] - '0');
+        }
+    }
+}
+
+} // namespace
+
+std::string statusFileName(std::string_view cycle) {
+    return "StatusPPV" + std::string(cycle) + ".txt";
+}
+
+std::string infrastructureCaption(std::optional<int> level) {
+    return level ? "Infra:" + std::to_string(*level) : "Inconnu";
+}
+
+std::optional<StatusCode> statusCodeOf(char code) {
+    switch (code) {
+    case '0': return StatusCode::Emergency;
+    case '1': return StatusCode::Adequate;
+    case '2': return StatusCode::Alternate;
+    case '3': return StatusCode::Destination;
+    case 'R': return StatusCode::Rcf;
+    case 'E': return StatusCode::Era;
+    case 'X': return StatusCode::X;
+    default: return std::nullopt;
+    }
+}
+
+char statusCodeChar(StatusCode code) {
+    static constexpr char kChars[] = {'0', '1', '2', '3', 'R', 'E', 'X'};
+    return kChars[static_cast<int>(code)];
+}
+
+int statusRank(StatusCode code) {
+    switch (code) {
+    case StatusCode::Rcf: return 3;
+    case StatusCode::Era: return 2;
+    case StatusCode::X: return -1;
+    default: return static_cast<int>(code);
+    }
+}
+
+std::vector<StatusCode> StatusRecord::codesOf(std::string_view key) const {
+    std::vector<StatusCode> codes;
+    for (const StatusTag& tag : statuses) {
+        if (tag.key == key) {
+            codes.push_back(tag.code);
+        }
+    }
+    return codes;
+}
+
+bool StatusRecord::hasStatus(std::string_view key, StatusCode code) const {
+    return std::any_of(statuses.begin(), statuses.end(),
+                       [&](const StatusTag& tag) { return tag.key == key && tag.code == code; });
+}
+
+std::optional<StatusCode> StatusRecord::lastOf(std::string_view key, std::initializer_list<StatusCode> order) const {
+    std::optional<StatusCode> last;
+    for (StatusCode code : order) {
+        if (hasStatus(key, code)) {
+            last = code;
+        }
+    }
+    return last;
+}
+
+std::optional<int> StatusRecord::highestLevel() const {
+    if (levels.empty()) {
+        return std::nullopt;
+    }
+    return *std::max_element(levels.begin(), levels.end());
+}
+
+std::optional<int> StatusRecord::firstLevel() const {
+    if (levels.empty()) {
+        return std::nullopt;
+    }
+    return levels.front();
+}
+
+std::optional<double> StatusRecord::influenceRadiusNm() const {
+    const std::size_t at = line.find("|CI");
+    if (at == std::string::npos) {
+        return std::nullopt;
+    }
+    return ValLocale(std::string_view(line).substr(at + 3, 4));
+}
+
+std::optional<std::string> StatusRecord::remark() const {
+    const std::size_t at = line.find("|REM");
+    if (at == std::string::npos) {
+        return std::nullopt;
+    }
+    return line.substr(at + 4);
+}
+
+std::optional<std::string> StatusRecord::offRemark() const {
+    static constexpr std::string_view kTag = "|oFFRimark";
+    const std::size_t at = line.find(kTag);
+    if (at == std::string::npos) {
+        return std::nullopt;
+    }
+    const std::size_t from = at + kTag.size();
+    const std::size_t end = line.find('|', from);
+    return line.substr(from, end == std::string::npos ? std::string::npos : end - from);
+}
+
+StatusFileIndex StatusFileIndex::parse(std::string_view text) {
+    StatusFileIndex index;
+    std::size_t number = 0;
+    for (std::string& line : splitLines(text)) {
+        ++number;
+        if (line.empty()) {
+            continue;
+        }
+        if (line.size() < 4 || !std::all_of(line.begin(), line.begin() + 4, isCodeCharacter)) {
+            index.problems_.push_back({number, "pas de code OACI en tête de ligne"});
+            continue;
+        }
+        StatusRecord record;
+        record.line = std::move(line);
+        record.lineNumber = number;
+        readStatusTags(record, index.problems_);
+        readLevels(record);
+        const std::string key = record.line.substr(0, 4);
+        if (!index.byKey_.try_emplace(key, index.records_.size()).second) {
+            index.problems_.push_back({number, "second enregistrement de " + key + " (le premier est gardé)"});
+        }
+        index.records_.push_back(std::move(record));
+    }
+    return index;
+}
+
+const StatusRecord* StatusFileIndex::find(std::string_view icao) const {
+    if (icao.empty()) {
+        return nullptr;
+    }
+    const auto it = byKey_.find(std::string(icao));
+    return it == byKey_.end() ? nullptr : &records_[it->second];
+}
+
+} // namespace orb

@@ -1,0 +1,94 @@
+#pragma once
+// The fleet status file of a cycle ("StatusPPV<cycle>.txt"): one record line per aerodrome, keyed
+// by its first four characters, with tags tested as case-sensitive substrings of the whole line.
+// Parsed once into an index; each record keeps its line, so a tag test still reads the line.
+#include <initializer_list>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace orb {
+
+// "StatusPPV" + cycle + ".txt".
+std::string statusFileName(std::string_view cycle);
+
+// The code after "ST<fleet>-": 0 emergency only, 1 adequate, 2 alternate, 3 destination,
+// R destination shown "RCF", E alternate shown "ERA", X (the 220 fleet only).
+enum class StatusCode { Emergency, Adequate, Alternate, Destination, Rcf, Era, X };
+
+// The code of a character; nullopt for a character that is no code.
+std::optional<StatusCode> statusCodeOf(char code);
+// The character of a code ('0', '1', '2', '3', 'R', 'E', 'X').
+char statusCodeChar(StatusCode code);
+// R counts as 3, E as 2, X as nothing (-1); the others as their digit.
+int statusRank(StatusCode code);
+
+// One "|ST<fleet>-<code>" tag: the key "ST320" and its code.
+struct StatusTag {
+    std::string key;
+    StatusCode code = StatusCode::Emergency;
+    bool operator==(const StatusTag&) const = default;
+};
+
+struct StatusRecord {
+    std::string line;               // the whole record line, UTF-8
+    std::size_t lineNumber = 0;     // 1-based, in the file
+    std::vector<StatusTag> statuses; // every status tag, in line order
+    std::vector<int> levels;         // the "|PPVn" digits present, in line order
+
+    // Whether the exact text occurs anywhere in the line (case-sensitive).
+    bool has(std::string_view tag) const { return line.find(tag) != std::string::npos; }
+    // The codes of one key ("ST320") in line order.
+    std::vector<StatusCode> codesOf(std::string_view key) const;
+    // Whether the key carries that code ("ST320-3").
+    bool hasStatus(std::string_view key, StatusCode code) const;
+    // Of the codes the key carries, the last one in `order` (the readers' order rules);
+    // nullopt when it carries none of them.
+    std::optional<StatusCode> lastOf(std::string_view key, std::initializer_list<StatusCode> order) const;
+    // The highest "|PPVn" level present; nullopt without one.
+    std::optional<int> highestLevel() const;
+    // The first "|PPVn" level of the line.
+    std::optional<int> firstLevel() const;
+    // The radius in NM from the four characters after the first "|CI" (leading number, 0 when
+    // none); nullopt without the tag.
+    std::optional<double> influenceRadiusNm() const;
+    // Everything after the first "|REM" to the end of the line; nullopt without the tag.
+    std::optional<std::string> remark() const;
+    // The text after the first "|oFFRimark" up to the next "|" or the end; nullopt without it.
+    std::optional<std::string> offRemark() const;
+};
+
+// A line the reader could not take as it stands, with its 1-based number and the reason.
+struct StatusFileProblem {
+    std::size_t lineNumber = 0;
+    std::string reason;
+};
+
+class StatusFileIndex {
+  public:
+    // Reads a whole file already decoded to UTF-8; lines end with CR LF or LF, the last one may
+    // have none. A line whose first four characters are not a code, a second record of a code
+    // (the first is kept) and a status tag with an unknown code are reported; the rest is kept.
+    static StatusFileIndex parse(std::string_view text);
+
+    // The record of an aerodrome by the key rule: the first line whose first four characters are
+    // the code; nullptr when none (an empty code finds nothing).
+    const StatusRecord* find(std::string_view icao) const;
+    // Every record in file order.
+    const std::vector<StatusRecord>& records() const { return records_; }
+    const std::vector<StatusFileProblem>& problems() const { return problems_; }
+    // The number of distinct aerodromes with a record.
+    std::size_t size() const { return byKey_.size(); }
+
+  private:
+    std::vector<StatusRecord> records_;
+    std::unordered_map<std::string, std::size_t> byKey_;
+    std::vector<StatusFileProblem> problems_;
+};
+
+// The badge caption of a level: "Infra:3", or "Inconnu" for no level.
+std::string infrastructureCaption(std::optional<int> level);
+
+} // namespace orb

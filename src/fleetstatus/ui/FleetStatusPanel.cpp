@@ -1,0 +1,207 @@
+#include "fleetstatus/ui/FleetStatusPanel.h"
+
+#include "common/DataFiles.h"
+#include "common/TextFile.h"
+#include "common/Twips.h"
+#include "common/Windows1252.h"
+#include "fleetstatus/StatusPanel.h"
+#include "fleetstatus/ui/StatusPanelMirror.h"
+#include "fmscontent/FmsCategories.h"
+#include "mainwindow/MainControlsWidget.h"
+#include "session/SessionState.h"
+
+#include <QCheckBox>
+#include <QEvent>
+
+namespace orb {
+namespace {
+
+QString q(const std::string& s) { return QString::fromStdString(s); }
+
+bool ticked(const QCheckBox* box) { return box && box->isChecked(); }
+
+} // namespace
+
+FleetStatusPanel::FleetStatusPanel(MainControlsWidget& controls, SessionState& state, QObject* parent)
+    : QObject(parent), controls_(controls), state_(state) {
+    if (QWidget* chart = controls_.Carte()) {
+        chart->installEventFilter(this);
+    }
+}
+
+bool FleetStatusPanel::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Resize && watched == controls_.Carte()) {
+        placeStatusPanelItems(controls_, shown_); // the badges and AMM labels follow the chart
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void FleetStatusPanel::note(const QString& text) {
+    if (text != lastNote_) {
+        lastNote_ = text;
+        if (!text.isEmpty()) {
+            emit fileNote(text);
+        }
+    }
+}
+
+void FleetStatusPanel::loadCompanyLists() {
+    if (const StudiesFile* studies = studiesFile(); studies && controls_.Btn(55)) {
+        controls_.Btn(55)->setToolTip(q(studies->menuToolTip()));
+    }
+    const auto path = resolveDataFile(state_.dataFolder, kSecurityFileName);
+    const auto bytes = path ? readFileBytes(*path) : std::nullopt;
+    security_ = bytes ? SecurityList::parse(decodeWindows1252(*bytes)) : SecurityList{};
+}
+
+const StatusFileIndex* FleetStatusPanel::statusFile() {
+    const std::string name = statusFileName(state_.currentCycle);
+    const StatusFileIndex* index = statusFile_.get(resolveDataFile(state_.dataFolder, name), [](std::string_view bytes) {
+        return StatusFileIndex::parse(decodeWindows1252(bytes));
+    });
+    if (!index) {
+        note(QStringLiteral("Fichier %1 absent : aucun statut de flotte").arg(q(name)));
+    } else if (!index->problems().empty()) {
+        const StatusFileProblem& first = index->problems().front();
+        note(QStringLiteral("%1 : %2 ligne(s) ignorée(s) ou incomplète(s), la première ligne %3 (%4)")
+                 .arg(q(name))
+                 .arg(index->problems().size())
+                 .arg(first.lineNumber)
+                 .arg(q(first.reason)));
+    } else {
+        note({});
+    }
+    return index;
+}
+
+const StudiesFile* FleetStatusPanel::studiesFile() {
+    return studiesFile_.get(resolveDataFile(state_.dataFolder, kStudiesFileName),
+                            [](std::string_view bytes) { return StudiesFile::parse(decodeWindows1252(bytes)); });
+}
+
+const ProfileIndex* FleetStatusPanel::fmsFile() {
+    const std::filesystem::path path = state_.fmsContentFile.empty()
+                                           ? fmsContentPath(state_.dataFolder, state_.currentCycle)
+                                           : state_.fmsContentFile;
+    return fmsFile_.get(resolveDataFile(path.parent_path(), path.filename().string()),
+                        [](std::string_view bytes) { return ProfileIndex::parse(decodeWindows1252(bytes)); });
+}
+
+StatusPanelView FleetStatusPanel::stateOf(const std::string& icao, const std::string& iata) {
+    const StatusFileIndex* index = statusFile();
+    const ProfileIndex* profile = fmsFile();
+    std::optional<ProfileFmsCategories> categories;
+    if (profile) {
+        categories.emplace(*profile);
+    }
+    StatusPanelInputs in;
+    in.icao = icao;
+    in.iata = iata;
+    in.record = index ? index->find(icao) : nullptr;
+    in.fms = categories ? &*categories : nullptr;
+    in.companyInfo = state_.options.companyInfoBoxes[0] == 1;
+    in.studies = studiesFile();
+    in.studyRow = ticked(controls_.control<QCheckBox>(QStringLiteral("Check(15)")));
+    in.security = security_.levelOf(icao);
+    if (const QWidget* chart = controls_.Carte(); chart && chart->width() > 0) {
+        in.chartWidthTwips = pixelsToTwips(chart->width());
+    }
+    return computeStatusPanel(in);
+}
+
+const StatusPanelView& FleetStatusPanel::AffStatut(const std::string& icao, const std::string& iata) {
+    leaveStudiesView();
+    performanceView_ = false;
+    shownIcao_ = icao;
+    shownIata_ = iata;
+    shown_ = stateOf(icao, iata);
+    paintStatusPanel(controls_, shown_);
+    IndicACMS();
+    return shown_;
+}
+
+void FleetStatusPanel::leaveStudiesView() {
+    if (!studiesView_) {
+        return;
+    }
+    studiesView_ = false;
+    if (QListWidget* list = controls_.List10()) {
+        MainControlsWidget::setBackColor(list, 0xFFFFFF);
+        QFont font = list->font();
+        font.setBold(false);
+        list->setFont(font);
+    }
+    if (QWidget* remark = controls_.element(QStringLiteral("Text2"), 4)) {
+        remark->hide();
+    }
+}
+
+void FleetStatusPanel::Btn55_Click() {
+    if (studiesView_) {
+        leaveStudiesView();
+        emit redisplayRequested();
+        return;
+    }
+    const StudiesFile* studies = studiesFile();
+    const StudiesView view = studiesView(studies ? *studies : StudiesFile{}, shownIcao_, shownIata_, shown_,
+                                         state_.options.optionBoxes[kOnlyAuthorisedStudiesBox] == 1);
+    paintStatusPanel(controls_, view.panel);
+    if (QLabel* caption = controls_.Label2(25)) {
+        caption->setText(QStringLiteral("IGO34:"));
+    }
+    if (QListWidget* list = controls_.List10()) {
+        list->clear();
+        for (const std::string& line : view.lines) {
+            list->addItem(q(line));
+        }
+        MainControlsWidget::setBackColor(list, 0xC0FFFF);
+        QFont font = list->font();
+        font.setBold(true);
+        list->setFont(font);
+        list->show();
+    }
+    if (auto* remark = controls_.element<QPlainTextEdit>(QStringLiteral("Text2"), 4)) {
+        remark->setPlainText(q(view.remark));
+        remark->setVisible(!view.remark.empty());
+        remark->raise();
+    }
+    studiesView_ = true;
+}
+
+void FleetStatusPanel::Label2_Click40() {
+    if (performanceView_) {
+        AffStatut(shownIcao_, shownIata_);
+        return;
+    }
+    const auto path = resolveDataFile(state_.dataFolder, performanceFileName(state_.currentCycle));
+    const auto bytes = path ? readFileBytes(*path) : std::nullopt;
+    if (!bytes) {
+        note(QStringLiteral("Fichier %1 illisible").arg(q(performanceFileName(state_.currentCycle))));
+        return; // the panel stays as it is
+    }
+    const PerformanceView view = performanceView(decodeWindows1252(*bytes), shownIcao_, shown_);
+    paintStatusPanel(controls_, view.panel);
+    controls_.Label2(13)->setText(q(view.fmsCaption));
+    controls_.Label2(25)->setText(q(view.statusCaption));
+    performanceView_ = true;
+}
+
+void FleetStatusPanel::Image5_Click(int index) {
+    if (index != 4 && index != 5) {
+        return;
+    }
+    controls_.Image5(index)->hide();
+    if (QPlainTextEdit* result = controls_.RES(1)) {
+        result->setPlainText(result->toPlainText() + QStringLiteral("\n") +
+                             (index == 4 ? QStringLiteral("SECURITY Level RED") : QStringLiteral("SECURITY Level ORANGE")));
+        MainControlsWidget::setForeColor(result, 255);
+    }
+}
+
+void FleetStatusPanel::IndicACMS() {
+    if (QLabel* perfo = controls_.Label2(40)) {
+        perfo->setVisible(resolveDataFile(state_.dataFolder, performanceFileName(state_.currentCycle)).has_value());
+    }
+}
+
+} // namespace orb

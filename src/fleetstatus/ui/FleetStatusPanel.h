@@ -1,0 +1,83 @@
+#pragma once
+// The fleet-status panel of the main window: reads the status file, the FMS content file and the
+// studies file of the current cycle (each parsed again only when it changes) and the security
+// list (at start-up), computes the panel of an aerodrome and paints it (AffStatut); the studies
+// view ("IGO34"), the performance view ("Perfo") and the security icons. A missing file reads as
+// empty and is said in the status bar.
+#include "common/FileCache.h"
+#include "common/ProfileIndex.h"
+#include "fleetstatus/SecurityList.h"
+#include "fleetstatus/StatusFile.h"
+#include "fleetstatus/StatusPanelView.h"
+#include "fleetstatus/Studies.h"
+
+#include <QObject>
+
+#include <string>
+
+namespace orb {
+
+class MainControlsWidget;
+struct SessionState;
+
+class FleetStatusPanel : public QObject {
+    Q_OBJECT
+  public:
+    FleetStatusPanel(MainControlsWidget& controls, SessionState& state, QObject* parent = nullptr);
+
+    // ChargeIGO34 and ChargeSurete: the tooltip of Btn(55) from the studies file's header, and
+    // the security list, read once at start-up.
+    void loadCompanyLists();
+
+    // AffStatut: the panel of the aerodrome (ICAO, IATA) computed whole and painted; ends the
+    // studies and performance views and shows "Perfo" when the cycle has a performance file.
+    const StatusPanelView& AffStatut(const std::string& icao, const std::string& iata);
+    // The panel of an aerodrome without painting it (the thumbnail, exports and batch tools).
+    StatusPanelView stateOf(const std::string& icao, const std::string& iata = {});
+    // What the panel shows now.
+    const StatusPanelView& shown() const { return shown_; }
+
+    // Btn(55): the studies view of the aerodrome shown, or, when it shows, the aerodrome again.
+    void Btn55_Click();
+    bool studiesViewShown() const { return studiesView_; }
+    // Label2(40) "Perfo": the performance view, or, when it shows, the status panel again.
+    void Label2_Click40();
+    bool performanceViewShown() const { return performanceView_; }
+    // Image5(4) and Image5(5): the security level written into RES(1), the icon hidden.
+    void Image5_Click(int index);
+    // IndicACMS: "Perfo" shown when the current cycle has a performance file.
+    void IndicACMS();
+
+    // The status file of the current cycle; nullptr when it is missing.
+    const StatusFileIndex* statusFile();
+    const StudiesFile* studiesFile();
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  signals:
+    // A file the panel reads is missing or has lines it could not take.
+    void fileNote(const QString& text);
+    // The aerodrome shown is to be displayed again (the studies view closes).
+    void redisplayRequested();
+
+  private:
+    const ProfileIndex* fmsFile();
+    // List10 and Text2(4) back to the aerodrome panel's look.
+    void leaveStudiesView();
+    void note(const QString& text);
+
+    MainControlsWidget& controls_;
+    SessionState& state_;
+    FileCache<StatusFileIndex> statusFile_;
+    FileCache<ProfileIndex> fmsFile_;
+    FileCache<StudiesFile> studiesFile_;
+    SecurityList security_;
+    StatusPanelView shown_ = noStatusPanelView();
+    std::string shownIcao_, shownIata_;
+    bool studiesView_ = false;
+    bool performanceView_ = false;
+    QString lastNote_;
+};
+
+} // namespace orb

@@ -1,0 +1,114 @@
+#include "fleetstatus/StatusFile.h"
+
+#include <gtest/gtest.h>
+
+namespace orb {
+namespace {
+
+TEST(StatusFile, HighestLevelOfTheAerodromesRecord) {
+    const StatusFileIndex index = StatusFileIndex::parse("LFPG|ST772-3|PPV3|O2|CI100\r\n"
+                                                         "LFPO|PPV1|PPV3\r\n"
+                                                         "EGLL|REMvoir LFPG|PPV2\r\n"
+                                                         "LFRS|ST320-2\r\n"
+                                                         "LFMN|ppv4\r\n"
+                                                         "LFPG|PPV0\r\n"
+                                                         "LFBO|PPV4"); // last line without line end
+    const struct {
+        const char* icao;
+        std::optional<int> level;
+        const char* caption;
+    } cases[] = {{"LFPG", 3, "Infra:3"},
+                 {"LFPO", 3, "Infra:3"},
+                 {"EGLL", 2, "Infra:2"},
+                 {"LFRS", std::nullopt, "Inconnu"},
+                 {"LFMN", std::nullopt, "Inconnu"},
+                 {"LFBO", 4, "Infra:4"},
+                 {"KJFK", std::nullopt, "Inconnu"}};
+    for (const auto& c : cases) {
+        const StatusRecord* record = index.find(c.icao);
+        const std::optional<int> level = record ? record->highestLevel() : std::nullopt;
+        EXPECT_EQ(level, c.level) << c.icao;
+        EXPECT_EQ(infrastructureCaption(level), c.caption) << c.icao;
+    }
+    EXPECT_EQ(statusFileName("2612"), "StatusPPV2612.txt");
+}
+
+// One fixture file, LF and CR LF mixed, the last line without line end.
+constexpr const char* kFixture = "EGLL|REMvoir LFPG|PPV2\n"
+                                 "LFPG|ST772-3|ST773-R|PPV3|O2|CI100|REMtexte|O2\r\n"
+                                 "LFPO|oFFRimarkTexte officiel\r\n"
+                                 "LFPB|oFFRimarkTexte|PPV1\r\n"
+                                 "LFOB|oFFRimark|PPV1|CI\r\n"
+                                 "LFRN|ST220-X|ST320-E|ST320-3|PPV1|PPV3|CI12345\r\n"
+                                 "LFMN|ppv1|st320-1|CI 25|O2\r\n"
+                                 "LFBD|(*)|RECOB|ETOY|OP|P5|REMSuite£ligne|ST330-2\r\n"
+                                 "LFLL|ST320-Q|ST318-1\r\n"
+                                 "xx\r\n"
+                                 "LFPG|PPV0\r\n"
+                                 "LFSB|PPV4|CI150|PPV3";
+
+TEST(StatusFile, RecordsOfTheFixtureFile) {
+    const StatusFileIndex index = StatusFileIndex::parse(kFixture);
+    using SC = StatusCode;
+    using Tags = std::vector<StatusTag>;
+    const struct {
+        const char* icao;
+        Tags statuses;
+        std::optional<int> level;
+        std::optional<double> radiusNm;
+        std::optional<std::string> remark;
+        std::optional<std::string> offRemark;
+    } cases[] = {
+        {"EGLL", {}, 2, std::nullopt, "voir LFPG|PPV2", std::nullopt},
+        {"LFPG", Tags{{"ST772", SC::Destination}, {"ST773", SC::Rcf}}, 3, 100, "texte|O2", std::nullopt},
+        {"LFPO", {}, std::nullopt, std::nullopt, std::nullopt, "Texte officiel"},
+        {"LFPB", {}, 1, std::nullopt, std::nullopt, "Texte"},
+        {"LFOB", {}, 1, 0, std::nullopt, ""},
+        {"LFRN", Tags{{"ST220", SC::X}, {"ST320", SC::Era}, {"ST320", SC::Destination}}, 3, 1234, std::nullopt,
+         std::nullopt},
+        {"LFMN", {}, std::nullopt, 25, std::nullopt, std::nullopt}, // lower-case tags are not tags
+        {"LFBD", Tags{{"ST330", SC::Alternate}}, std::nullopt, std::nullopt, "Suite£ligne|ST330-2", std::nullopt},
+        {"LFLL", Tags{{"ST318", SC::Adequate}}, std::nullopt, std::nullopt, std::nullopt, std::nullopt},
+        {"LFSB", {}, 4, 150, std::nullopt, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        const StatusRecord* record = index.find(c.icao);
+        ASSERT_NE(record, nullptr) << c.icao;
+        EXPECT_EQ(record->statuses, c.statuses) << c.icao;
+        EXPECT_EQ(record->highestLevel(), c.level) << c.icao;
+        EXPECT_EQ(record->influenceRadiusNm(), c.radiusNm) << c.icao;
+        EXPECT_EQ(record->remark(), c.remark) << c.icao;
+        EXPECT_EQ(record->offRemark(), c.offRemark) << c.icao;
+    }
+    // The key rule: the remark that names LFPG does not make EGLL's line LFPG's record.
+    EXPECT_EQ(index.find("LFPG")->lineNumber, 2u);
+    EXPECT_EQ(index.find(""), nullptr);
+    EXPECT_EQ(index.find("lfpg"), nullptr);
+    EXPECT_TRUE(index.find("LFPG")->has("|O2"));
+    EXPECT_TRUE(index.find("LFBD")->has("(*)"));
+    EXPECT_EQ(index.find("LFRN")->firstLevel(), 1);
+    EXPECT_TRUE(index.find("LFRN")->hasStatus("ST320", SC::Era));
+    EXPECT_EQ(index.size(), 10u);
+
+    // Reported: the unknown code, the line without code, the second record of LFPG.
+    ASSERT_EQ(index.problems().size(), 3u);
+    EXPECT_EQ(index.problems()[0].lineNumber, 9u);
+    EXPECT_EQ(index.problems()[1].lineNumber, 10u);
+    EXPECT_EQ(index.problems()[2].lineNumber, 11u);
+}
+
+TEST(StatusFile, CodesAndRanks) {
+    for (char c : std::string("0123REX")) {
+        ASSERT_TRUE(statusCodeOf(c)) << c;
+        EXPECT_EQ(statusCodeChar(*statusCodeOf(c)), c);
+    }
+    EXPECT_FALSE(statusCodeOf('4'));
+    EXPECT_FALSE(statusCodeOf('r'));
+    EXPECT_EQ(statusRank(StatusCode::Rcf), 3);
+    EXPECT_EQ(statusRank(StatusCode::Era), 2);
+    EXPECT_EQ(statusRank(StatusCode::X), -1);
+    EXPECT_EQ(statusRank(StatusCode::Adequate), 1);
+}
+
+} // namespace
+} // namespace orb

@@ -1,0 +1,72 @@
+#include "fleetstatus/StatusLookups.h"
+
+#include <gtest/gtest.h>
+
+namespace orb {
+namespace {
+
+using namespace statuscolour;
+
+TEST(StatusLookups, TypeKeys) {
+    const struct {
+        const char* type;
+        const char* icao;
+        const char* programme;
+        const char* destination;
+    } cases[] = {{"A359", "ST350", "", ""},      {"B747", "ST744", "", ""},     {"a320", "", "", ""},
+                 {"B744", "", "", ""},           {"FAM777", "", "ST772", ""},   {"744", "", "ST744", ""},
+                 {"77F", "", "", "ST77F"},       {"77X", "", "ST77F", "ST77F"}, {"32A", "", "ST320", ""},
+                 {"773", "", "", "ST773"},       {"77W", "", "ST773", ""},      {"359", "", "ST350", ""}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(PP2ATT(c.type), c.icao) << c.type;
+        EXPECT_EQ(CodeProg2ST(c.type), c.programme) << c.type;
+        EXPECT_EQ(destinationKey(c.type), c.destination) << c.type;
+    }
+}
+
+TEST(StatusLookups, StatusesOfOneAerodrome) {
+    const StatusFileIndex index = StatusFileIndex::parse("EGLL|REMvoir LFPO|ST772-3\r\n"
+                                                         "LFPG|ST772-R|ST772-E|ST773-3|ST320-1|PPV3\r\n"
+                                                         "LFPO|ST773-R|ST772-3|ST220-3|PPV2|REMPPV3\r\n"
+                                                         "LFBO|ST773-3|PPV3");
+    EXPECT_EQ(CouleurStatut(&index, "LFPG", "ST772"), kYellow);
+    EXPECT_EQ(StatutTypeChoisi(&index, "LFPG", "B772"), kTeal);
+    EXPECT_EQ(CouleurStatut(&index, "LFPG", "ST330"), kRed);
+    EXPECT_EQ(CouleurStatut(&index, "KJFK", "ST772"), kRed);
+    EXPECT_EQ(CouleurStatut(nullptr, "LFPG", "ST772"), kRed);
+    EXPECT_EQ(StatutTypeChoisi(&index, "LFPO", "A220"), kRed); // no key: not the 220's "3"
+
+    std::string type = "B773";
+    EXPECT_EQ(StatutTypeOACI(&index, "LFPG", type), 3);
+    EXPECT_EQ(type, "ST773");
+    type = "ST773";
+    EXPECT_EQ(StatutTypeOACI(&index, "LFPO", type), 3);
+    EXPECT_EQ(type, "ST773");
+    type = "A320";
+    EXPECT_EQ(StatutTypeOACI(&index, "LFPG", type), 1);
+    type = "A330";
+    EXPECT_EQ(StatutTypeOACI(&index, "LFPG", type), std::nullopt);
+
+    EXPECT_EQ(StatutDestination(&index, "LFPG", "LFBO", "773"), 9);
+    EXPECT_EQ(StatutDestination(&index, "LFPO", "LFBO", "773"), 6); // R counts 2 here
+    EXPECT_EQ(StatutDestination(&index, "", "LFBO", "773"), 0);
+    EXPECT_EQ(StatutDestination(&index, "LFPO", "LFPO", "32A"), 0); // no key: unknown, not any "-3"
+
+    EXPECT_EQ(ListePPV3(index), (std::vector<std::string>{"LFPG", "LFBO"})); // not LFPO's remark
+}
+
+TEST(StatusLookups, StudyVerdict) {
+    const StudiesFile studies = StudiesFile::parse("Code;Type;Etat;Remarques\r\n"
+                                                   "CDG;320;Favorable;\r\n"
+                                                   "LFPO;77W;Défavorable;\r\n");
+    std::string type = "32A";
+    EXPECT_EQ(StatutIGO34(&studies, "CDG", type), "Favorable");
+    EXPECT_EQ(type, "320");
+    type = "77W";
+    EXPECT_EQ(StatutIGO34(&studies, "LFPO", type), "Défavorable");
+    EXPECT_EQ(StatutIGO34(&studies, "ORY", type), "Absente");
+    EXPECT_EQ(StatutIGO34(nullptr, "LFPO", type), "Absente");
+}
+
+} // namespace
+} // namespace orb

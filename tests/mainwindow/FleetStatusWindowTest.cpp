@@ -1,0 +1,201 @@
+// The fleet-status panel of the main window, driven through the aerodromes a user selects.
+#include "fleetstatus/ui/FleetStatusPanel.h"
+#include "mainwindow/MainControlsWidget.h"
+#include "mainwindow/MainWindow.h"
+#include "platform/Colors.h"
+#include "support/ScriptedDialogs.h"
+#include "support/TempDir.h"
+
+#include <QStatusBar>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace orb {
+namespace {
+
+using namespace statuscolour;
+
+const FixedClock kDec13(makeLocalDateTime(2026, 12, 13, 10, 45, 50));
+
+const char* kCycle2612 = "Fichier terrains 2612\r\n"
+                         "liLFPGiaCDGcy2612noPARIS CHARLES DE GAULLE@1°Eal392'hoCA60Ylr13829poN49005900E002332800\r\n"
+                         "liLFPOiaORYcy2612noPARIS ORLY@1°Eal291'hoCA60Ylr11975poN48433500E002222300\r\n"
+                         "liLFPBcy2612noPARIS LE BOURGET@1°Eal218'hoCA60Ylr9711poN48580000E002260000\r\n";
+
+// EGLL's remark names LFPG before LFPG's own line: it is not LFPG's record.
+const char* kStatus2612 = "EGLL|REMvoir LFPG|ST772-0|PPV0\r\n"
+                          "LFPG|ST772-3|ST773-R|ST318-1|PPV3|RECOB|O2|CI150|ETOY|(*)\r\n"
+                          "LFPO|PPV1|OP";
+
+const char* kFms2612 = "[772-Des]\r\nLFPG=1\r\n[AMM787]\r\nLFPG=1\r\n[320-All]\r\nLFPO=1\r\n";
+
+class FleetStatusWindow : public ::testing::Test {
+protected:
+    void start(const std::filesystem::path& folder = {}) {
+        if (folder.empty()) {
+            tmp.write("APT2612.txt", kCycle2612);
+        }
+        window = std::make_unique<MainWindow>(folder.empty() ? tmp.path() : folder, kDec13, settings, dialogs);
+        ASSERT_TRUE(window->Form_Load());
+        controls = window->controls();
+    }
+    void select(const char* icao) {
+        QTest::mouseClick(controls->Text2(0), Qt::LeftButton);
+        controls->Text2(0)->clear();
+        QTest::keyClicks(controls->Text2(0), icao);
+        ASSERT_EQ(window->state().shownIcao, icao);
+    }
+    void click(QWidget* w) const {
+        w->show();
+        QTest::mouseClick(w, Qt::LeftButton);
+    }
+    QColor back(QWidget* w) const { return MainControlsWidget::backColor(w); }
+    QWidget* tera(int i) const { return controls->element(QStringLiteral("TERA"), i); }
+    QWidget* amm(int i) const { return controls->element(QStringLiteral("Label108"), i); }
+
+    test::TempDir tmp;
+    MemorySettings settings;
+    test::ScriptedDialogs dialogs;
+    std::unique_ptr<MainWindow> window;
+    MainControlsWidget* controls = nullptr;
+};
+
+// Three aerodromes in a row: each shows its own panel, nothing of the one before stays.
+TEST_F(FleetStatusWindow, EachAerodromeShowsItsOwnPanel) {
+    tmp.write("StatusPPV2612.txt", kStatus2612);
+    tmp.write("ZQ2612.ini", kFms2612);
+    start();
+
+    select("LFPG");
+    EXPECT_EQ(back(controls->labAvion(0)), fromWindowsColor(kTeal));
+    EXPECT_EQ(controls->labAvion(0)->toolTip(), "Destination");
+    EXPECT_EQ(back(controls->labAvion(7)), fromWindowsColor(kAdequate));
+    EXPECT_EQ(back(controls->labAvion(3)), fromWindowsColor(kRed));
+    EXPECT_FALSE(tera(2)->isHidden());
+    EXPECT_EQ(qobject_cast<QLineEdit*>(tera(2))->text(), "RCF");
+    EXPECT_EQ(controls->Label30(3)->text(), "Infra:3");
+    EXPECT_EQ(controls->Label30(3)->toolTip(), "Destination");
+    EXPECT_FALSE(controls->Label30(6)->isHidden()); // O2
+    EXPECT_FALSE(controls->Label30(4)->isHidden()); // Reco:B
+    EXPECT_FALSE(controls->Label30(2)->isHidden()); // Etops
+    EXPECT_FALSE(controls->Image5(9)->isHidden());  // star
+    EXPECT_EQ(controls->T(14)->text(), "150");
+    EXPECT_FALSE(controls->T(14)->isHidden());
+    EXPECT_FALSE(controls->Label2(32)->isHidden());
+    EXPECT_EQ(controls->LabFMS(0)->text(), "Desti");
+    EXPECT_EQ(back(controls->LabFMS(0)), fromWindowsColor(kGreen));
+    EXPECT_FALSE(amm(1)->isHidden());
+    EXPECT_FALSE(controls->FraZQ(0)->isHidden());
+    EXPECT_FALSE(controls->FraZQ(1)->isHidden());
+    // The thumbnail and the exports read the same panel through the window.
+    EXPECT_EQ(window->statusView().fleets[2].backColour, kTeal);
+    EXPECT_EQ(window->statusViewOf("LFPG").infrastructure, "Infra:3");
+
+    select("LFPO"); // a record without status tags
+    for (int i = 0; i < 15; ++i) {
+        EXPECT_EQ(back(controls->labAvion(i)), fromWindowsColor(kWhite)) << i;
+        EXPECT_TRUE(tera(i)->isHidden()) << i;
+    }
+    EXPECT_TRUE(controls->Label2(25)->isHidden());
+    EXPECT_EQ(controls->Label30(3)->text(), "Infra:1");
+    EXPECT_TRUE(controls->Label30(6)->isHidden());
+    EXPECT_TRUE(controls->Label30(4)->isHidden());
+    EXPECT_TRUE(controls->Label30(2)->isHidden());
+    EXPECT_TRUE(controls->Image5(9)->isHidden());
+    EXPECT_EQ(back(controls->Label30(0)), fromWindowsColor(kGreen)); // documentation on board
+    EXPECT_TRUE(controls->T(14)->isHidden());
+    EXPECT_EQ(controls->T(14)->text(), "");
+    EXPECT_EQ(controls->LabFMS(0)->text(), "Rien");
+    EXPECT_EQ(controls->LabFMS(3)->text(), "FMS: Tout");
+    EXPECT_TRUE(amm(1)->isHidden());
+
+    select("LFPB"); // no record
+    EXPECT_FALSE(controls->Label2(25)->isHidden());
+    for (int i = 0; i < 15; ++i) {
+        EXPECT_EQ(back(controls->labAvion(i)), fromWindowsColor(kRed)) << i;
+    }
+    EXPECT_EQ(controls->Label30(3)->text(), "Inconnu");
+    EXPECT_EQ(MainControlsWidget::foreColor(controls->Label30(3)), fromWindowsColor(kWhite));
+    EXPECT_EQ(back(controls->Label30(0)), fromWindowsColor(kRed));
+    EXPECT_EQ(controls->LabFMS(3)->text(), "FMS: Rien");
+}
+
+// Without the status file every aerodrome is one without record, and the status bar says why.
+TEST_F(FleetStatusWindow, AMissingStatusFileIsSaid) {
+    start();
+    select("LFPG");
+    EXPECT_EQ(controls->Label30(3)->text(), "Inconnu");
+    EXPECT_TRUE(window->statusBar()->currentMessage().contains("StatusPPV2612.txt absent"));
+    EXPECT_EQ(controls->LabFMS(0)->text(), "Rien");
+}
+
+// On the sample: LFPG's colours, badges, radius, FMS and AMM labels; the studies view and the
+// performance view open and close from their labels.
+TEST_F(FleetStatusWindow, StudiesAndPerformanceViewsOnTheSample) {
+    start(ORBELINS_SAMPLE_DIR);
+    ASSERT_TRUE(window->showAerodrome("LFPG"));
+    EXPECT_EQ(back(controls->labAvion(0)), fromWindowsColor(kTeal));
+    EXPECT_EQ(qobject_cast<QLineEdit*>(tera(0))->text(), "RCF");
+    EXPECT_EQ(controls->Label30(3)->text(), "Infra:3");
+    EXPECT_EQ(controls->T(14)->text(), "200");
+    EXPECT_EQ(controls->LabFMS(0)->text(), "RCF");
+    EXPECT_EQ(controls->LabFMS(6)->text(), "Tout");
+    EXPECT_FALSE(amm(4)->isHidden());
+    EXPECT_FALSE(controls->Btn(55)->isHidden());
+    EXPECT_FALSE(controls->Label2(40)->isHidden());
+
+    click(controls->Btn(55));
+    ASSERT_TRUE(window->fleetStatusPanel()->studiesViewShown());
+    EXPECT_TRUE(controls->List10()->font().bold());
+    EXPECT_GT(controls->List10()->count(), 0);
+    EXPECT_EQ(controls->Label2(25)->text(), "IGO34:");
+    EXPECT_EQ(back(controls->labAvion(5)), fromWindowsColor(kGreen)); // a favourable 332 study
+    EXPECT_EQ(controls->labAvion(5)->toolTip(), "OK");
+    EXPECT_TRUE(qobject_cast<QLineEdit*>(tera(0))->isHidden());
+    click(controls->Btn(55));
+    EXPECT_FALSE(window->fleetStatusPanel()->studiesViewShown());
+    EXPECT_FALSE(controls->List10()->font().bold());
+    EXPECT_EQ(controls->Label2(25)->text(), "Statut:");
+    EXPECT_EQ(back(controls->labAvion(0)), fromWindowsColor(kTeal));
+
+    QTest::mouseClick(controls->Label2(40), Qt::LeftButton);
+    EXPECT_EQ(controls->Label2(13)->text(), "ZIRPEL:");
+    EXPECT_EQ(controls->Label2(25)->text(), "Perfos");
+    EXPECT_EQ(controls->LabFMS(3)->text(), "Perfo: OK");
+    EXPECT_EQ(back(controls->labAvion(3)), fromWindowsColor(kGreen));
+    QTest::mouseClick(controls->Label2(40), Qt::LeftButton);
+    EXPECT_EQ(controls->Label2(13)->text(), "FMS:");
+    EXPECT_EQ(controls->LabFMS(3)->text(), "FMS: Tout");
+}
+
+// The security icon of the aerodrome shown, and its click; the study row of the option "IGO34".
+TEST_F(FleetStatusWindow, SecurityIconAndStudyRow) {
+    tmp.write("StatusPPV2612.txt", kStatus2612);
+    tmp.write("Surete.txt", "LFPG\r\nLFPO-OR\r\n");
+    tmp.write("IGO34.csv", "Code;Type;Etat;Etudes de mars\r\nCDG;320;Favorable;RAS\r\nCDG;77W;D\xe9" "favorable;\r\n");
+    start();
+    EXPECT_EQ(controls->Btn(55)->toolTip(), "Etudes de mars");
+    select("LFPG");
+    EXPECT_FALSE(controls->Image5(4)->isHidden());
+    EXPECT_TRUE(controls->Image5(5)->isHidden());
+    EXPECT_FALSE(controls->Btn(55)->isHidden()); // by its IATA code
+    QTest::mouseClick(controls->Image5(4), Qt::LeftButton);
+    EXPECT_TRUE(controls->Image5(4)->isHidden());
+    EXPECT_TRUE(controls->RES(1)->toPlainText().endsWith("SECURITY Level RED"));
+
+    EXPECT_TRUE(controls->LabIGO(3)->isHidden());
+    click(controls->control(QStringLiteral("Check(15)")));
+    EXPECT_FALSE(controls->LabIGO(3)->isHidden());
+    EXPECT_EQ(back(controls->LabIGO(3)), fromWindowsColor(kGreen));
+    EXPECT_EQ(controls->LabIGO(2)->toolTip(), QString::fromUtf8("77w: défavorable"));
+
+    select("LFPO");
+    EXPECT_TRUE(controls->Image5(4)->isHidden());
+    EXPECT_FALSE(controls->Image5(5)->isHidden());
+    EXPECT_TRUE(controls->Btn(55)->isHidden());
+    EXPECT_EQ(back(controls->LabIGO(3)), fromWindowsColor(kRed));
+    EXPECT_EQ(controls->LabIGO(2)->toolTip(), "");
+}
+
+} // namespace
+} // namespace orb
