@@ -43,6 +43,7 @@ class WebPanel;
 class CountryWindow;
 class ListToolWindow;
 class PcnForm;
+class ProgrammePanel;
 class BatchToolsPanel;
 class CyclePanel;
 class InventoryPanel;
@@ -164,6 +165,7 @@ public:
 
     // The landing-distance panel "LDA Mini", its runway exports and the minimum runway length.
     LandingDistancePanel* landingPanel() const { return landing_; }
+    ProgrammePanel* programmePanel() const { return programme_; }
     RunwayExportsRunner* runwayExports() const { return runwayExports_; }
 
 signals:
@@ -190,6 +192,7 @@ private:
     // The List1 entry of `code` selected and shown, as a click on the list does.
     void selectInList1(const QString& code);
     void buildRadiusSearch();
+    void buildProgramme();
     void buildRunwaySuitability();
     // TraceMSA: the diagram of the MSA entry decoded in display_, with the "Nord Magnétique" box.
     void drawMsaDiagram();
@@ -236,6 +239,7 @@ private:
     StatusPanelView statusView_ = noStatusPanelView();
     EditBoxClicks* editBoxClicks_ = nullptr;
     LandingDistancePanel* landing_ = nullptr;
+    ProgrammePanel* programme_ = nullptr;
     RunwayExportsRunner* runwayExports_ = nullptr;
     MinimumRunwayLength* minimumRunway_ = nullptr;
     QPointer<AbbreviationsWindow> abbreviations_;
