@@ -1,5 +1,6 @@
 // The programme panel of the main window as a user meets it: the report at each aerodrome
 // display, "Details" switching to the listing and back, "Fermer" and "Programme".
+#include "aerodromes/ui/ListToolWindow.h"
 #include "mainwindow/MainControlsWidget.h"
 #include "mainwindow/MainWindow.h"
 #include "platform/Colors.h"
@@ -9,6 +10,7 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -125,6 +127,52 @@ TEST_F(ProgrammePanelWindow, WithoutCompanyInformationOrProgrammeFileThePanelSta
     controls->Check9(0)->setChecked(true);
     ASSERT_TRUE(window->showAerodrome("LFXX"));
     EXPECT_FALSE(panel()->isVisible());
+}
+
+} // namespace
+} // namespace orb
+
+namespace orb {
+namespace {
+
+TEST_F(ProgrammePanelWindow, TheExportWindowPutsATypeAndRoleListIntoItsWorkingList) {
+    start();
+    {
+        std::ofstream out(tmp.path() / "Programme2612.csv", std::ios::binary | std::ios::trunc);
+        out << "Destination;01/12/2026x31/03/2027;D1\r\n"
+               "KJFK;JFK;KEWR;KBOS;KPHL;;;;;;;;;;4;789;;;;;;;05JAN27;\r\n"
+               "LFPG;CDG;LFPO;KEWR;;;;;;;;;;;4;789;;;;;;;05JAN27;\r\n"
+               "EGLL;LHR;EGKK;;;;;;;;;;;;4;772;;;;;;;05JAN27;\r\n\r\n";
+    }
+    ListToolWindow* tool = window->openListTool();
+    const auto find = [tool](const QString& name) { return tool->findChild<QWidget*>(name); };
+    auto* workingList = qobject_cast<QPlainTextEdit*>(find(QStringLiteral("Text1")));
+    workingList->setPlainText(QStringLiteral("LFMN"));
+    QTest::mouseClick(find(QStringLiteral("Label3")), Qt::LeftButton); // "Programme"
+    EXPECT_EQ(workingList->toPlainText(), QString());
+    ASSERT_TRUE(find(QStringLiteral("Frame1"))->isVisible());
+    ASSERT_TRUE(find(QStringLiteral("Frame2"))->isVisible());
+    // An option answers a click on its round mark, at its left.
+    const auto choose = [&](const char* name) {
+        QWidget* option = find(QString::fromLatin1(name));
+        QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(6, option->height() / 2));
+    };
+    choose("TypeAV(3)");  // "787"
+    choose("TypeARP(1)"); // "Deg 1+2"
+    EXPECT_EQ(qobject_cast<QLineEdit*>(find(QStringLiteral("Text4(0)")))->text(), QStringLiteral("787"));
+    EXPECT_EQ(qobject_cast<QLineEdit*>(find(QStringLiteral("Text4(1)")))->text(), QStringLiteral("Deg 1+2"));
+    EXPECT_EQ(workingList->toPlainText(), QString()); // only "GO" touches the list
+    QTest::mouseClick(find(QStringLiteral("Label4")), Qt::LeftButton);     // "GO"
+    EXPECT_EQ(workingList->toPlainText(), QStringLiteral("KBOS\nKEWR\nLFPO\n"));
+    EXPECT_EQ(qobject_cast<QLabel*>(find(QStringLiteral("Label2")))->text(), QStringLiteral("3"));
+
+    // "Ajouter" adds only the codes the list lacks, and the count stays the number of codes.
+    workingList->setPlainText(QStringLiteral("KEWR"));
+    qobject_cast<QCheckBox*>(find(QStringLiteral("Check1")))->setChecked(true);
+    QTest::mouseClick(find(QStringLiteral("Label4")), Qt::LeftButton);
+    EXPECT_EQ(workingList->toPlainText(), QStringLiteral("KEWR\nKBOS\nLFPO\n"));
+    EXPECT_EQ(qobject_cast<QLabel*>(find(QStringLiteral("Label2")))->text(), QStringLiteral("3"));
+    tool->close();
 }
 
 } // namespace
