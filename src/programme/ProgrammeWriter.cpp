@@ -1,6 +1,10 @@
 #include "programme/ProgrammeWriter.h"
 
+#include "common/AtomicFile.h"
+#include "common/DataFiles.h"
 #include "common/VbText.h"
+#include "common/Windows1252.h"
+#include "programme/ProgrammeFile.h"
 
 #include <algorithm>
 #include <set>
@@ -84,6 +88,31 @@ ProgrammeText programmeText(const ScheduleIndex& schedule, const ProgrammeWriter
     }
     out.text += "\r\n";
     return out;
+}
+
+ProgrammeWriteResult writeProgrammeFile(const std::filesystem::path& folder, std::string_view cycle,
+                                        const ScheduleIndex& schedule, const ProgrammeWriterInputs& in) {
+    ProgrammeWriteResult result;
+    const std::string name = programmeFileName(cycle);
+    if (schedule.legs().empty()) {
+        result.message = "Aucun programme des vols n'est chargé : " + name + " n'est pas réécrit.";
+        return result;
+    }
+    const ProgrammeText text = programmeText(schedule, in);
+    std::string error;
+    if (!writeFileAtomically(dataFilePath(folder, name), encodeWindows1252(text.text), &error)) {
+        result.message = name + " n'a pas pu être écrit : " + error;
+        return result;
+    }
+    result.written = true;
+    if (!text.stationsCut.empty()) {
+        result.message = "Seuls les " + std::to_string(kProgrammeAlternateSlots) +
+                         " premiers dégagements du catalogue sont écrits pour :";
+        for (const std::string& station : text.stationsCut) {
+            result.message += " " + station;
+        }
+    }
+    return result;
 }
 
 } // namespace orb

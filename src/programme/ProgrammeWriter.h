@@ -4,6 +4,7 @@
 // flight's date and the sister airline's mark.
 #include "programme/FlightSearch.h"
 
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -30,5 +31,16 @@ struct ProgrammeText {
 // arriving types in the same order. A station's alternates beyond the 12 slots are left out (so
 // the count and type always stand in fields 14 and 15) and the station is named in stationsCut.
 ProgrammeText programmeText(const ScheduleIndex& schedule, const ProgrammeWriterInputs& in);
+
+struct ProgrammeWriteResult {
+    bool written = false;
+    std::string message; // French; empty when written with nothing to say
+};
+
+// Writes Programme<cycle>.csv into `folder` whole or not at all, in Windows-1252. Without loaded
+// legs nothing is written, so an empty file never replaces a good one. The message names the
+// stations whose alternates were cut, or says why nothing was written.
+ProgrammeWriteResult writeProgrammeFile(const std::filesystem::path& folder, std::string_view cycle,
+                                        const ScheduleIndex& schedule, const ProgrammeWriterInputs& in);
 
 } // namespace orb

@@ -1,6 +1,7 @@
 #include "programme/ProgrammeWriter.h"
 
 #include "programme/ScheduleFixture.h"
+#include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
@@ -97,6 +98,22 @@ TEST(ProgrammeWriter, WithoutScheduleOnlyTheHeader) {
     in.period.clear();
     EXPECT_EQ(programmeText(ScheduleIndex{}, in).text,
               "Destination;;D1;D2;D3;D4;D5;D6;D7;D8;D9;D10;;;Nb vols;Types avion;;;;;;;;;;;;;;\r\n\r\n");
+}
+
+TEST(ProgrammeWriter, WritesTheFileWholeAndNeverAnEmptyOneOverIt) {
+    test::TempDir tmp;
+    const ProgrammeWriteResult written = writeProgrammeFile(tmp.path(), "2612", schedule(), inputs());
+    ASSERT_TRUE(written.written) << written.message;
+    EXPECT_EQ(written.message, "Seuls les 12 premiers dégagements du catalogue sont écrits pour : NTAA");
+    std::ifstream in(tmp.path() / "Programme2612.csv", std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(bytes, golden("Programme.golden.csv"));
+
+    const ProgrammeWriteResult empty = writeProgrammeFile(tmp.path(), "2612", ScheduleIndex{}, inputs());
+    EXPECT_FALSE(empty.written);
+    EXPECT_EQ(empty.message, "Aucun programme des vols n'est chargé : Programme2612.csv n'est pas réécrit.");
+    std::ifstream again(tmp.path() / "Programme2612.csv", std::ios::binary);
+    EXPECT_EQ(std::string((std::istreambuf_iterator<char>(again)), std::istreambuf_iterator<char>()), bytes);
 }
 
 } // namespace
