@@ -65,6 +65,7 @@ const orb::ScheduleIndex& schedule() {
 }
 
 void BM_ParseAndIndex(benchmark::State& state) {
+    scheduleText(); // generated before timing
     for (auto _ : state) {
         orb::ScheduleIndex index(orb::readScheduleLegs(scheduleText()).legs);
         benchmark::DoNotOptimize(index);

@@ -17,6 +17,9 @@ const std::vector<std::size_t>& lookup(const std::unordered_map<std::string, std
     return it == map.end() ? kNone : it->second;
 }
 
+// Two digits of a number from 0 to 99.
+std::string twoDigits(int value) { return {static_cast<char>('0' + value / 10 % 10), static_cast<char>('0' + value % 10)}; }
+
 std::string numberKey(std::string_view flightNumber) { return std::string(trim(flightNumber)); }
 
 struct TypeFilter {
@@ -129,7 +132,7 @@ int countedTypeIndex(std::string_view type) {
 
 std::string flightSortKey(const FlightLeg& leg) {
     const auto serial = (sys_days{leg.firstDate} - sys_days{year{1899} / December / 30}).count();
-    return formatNumber(static_cast<double>(serial), "00000") + leg.departureTime;
+    return std::to_string(serial) + leg.departureTime; // five digits for any date of this century
 }
 
 std::string localTimeText(std::string_view utcHhmm, int variationMin) {
@@ -142,7 +145,7 @@ std::string localTimeText(std::string_view utcHhmm, int variationMin) {
         t -= 1440;
         suffix = ")+1";
     }
-    return formatNumber(t / 60, "00") + formatNumber(t % 60, "00") + suffix;
+    return twoDigits(t / 60) + twoDigits(t % 60) + suffix;
 }
 
 std::string flightDisplayLine(const FlightLeg& leg) {

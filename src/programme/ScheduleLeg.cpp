@@ -1,6 +1,5 @@
 #include "programme/ScheduleLeg.h"
 
-#include "common/TextFile.h"
 #include "common/VbText.h"
 
 #include <array>
@@ -77,9 +76,18 @@ double FlightLeg::approximateFlights() const {
 
 ScheduleRead readScheduleLegs(std::string_view text) {
     ScheduleRead out;
-    const std::vector<std::string> lines = splitLines(text);
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        const std::string& line = lines[i];
+    std::size_t lineNumber = 0;
+    for (std::size_t start = 0; start < text.size();) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string_view::npos) {
+            end = text.size();
+        }
+        std::string_view line = text.substr(start, end - start);
+        start = end + 1;
+        ++lineNumber;
+        if (!line.empty() && line.back() == '\r') {
+            line.remove_suffix(1);
+        }
         bool kept = false;
         for (std::string_view prefix : kGroupPrefixes) {
             kept = kept || line.starts_with(prefix);
@@ -88,7 +96,7 @@ ScheduleRead readScheduleLegs(std::string_view text) {
             continue;
         }
         FlightLeg leg;
-        leg.record = line;
+        leg.record = std::string(line);
         leg.airline = Mid(line, 3, 2);
         leg.flightNumber = Mid(line, 6, 4);
         leg.firstDateText = Mid(line, 15, 7);
@@ -96,7 +104,7 @@ ScheduleRead readScheduleLegs(std::string_view text) {
         const auto first = parseSsimDate(leg.firstDateText);
         const auto last = parseSsimDate(leg.lastDateText);
         if (!first || !last) {
-            out.skipped.push_back({i + 1, "dates de période illisibles: " + leg.firstDateText + " " + leg.lastDateText});
+            out.skipped.push_back({lineNumber, "dates de période illisibles: " + leg.firstDateText + " " + leg.lastDateText});
             continue;
         }
         leg.firstDate = *first;
