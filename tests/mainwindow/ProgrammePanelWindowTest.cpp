@@ -3,6 +3,7 @@
 #include "aerodromes/ui/ListToolWindow.h"
 #include "mainwindow/MainControlsWidget.h"
 #include "mainwindow/MainWindow.h"
+#include "programme/ui/ProgrammePanel.h"
 #include "platform/Colors.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempDir.h"
@@ -129,12 +130,6 @@ TEST_F(ProgrammePanelWindow, WithoutCompanyInformationOrProgrammeFileThePanelSta
     EXPECT_FALSE(panel()->isVisible());
 }
 
-} // namespace
-} // namespace orb
-
-namespace orb {
-namespace {
-
 TEST_F(ProgrammePanelWindow, TheExportWindowPutsATypeAndRoleListIntoItsWorkingList) {
     start();
     {
@@ -173,6 +168,21 @@ TEST_F(ProgrammePanelWindow, TheExportWindowPutsATypeAndRoleListIntoItsWorkingLi
     EXPECT_EQ(workingList->toPlainText(), QStringLiteral("KEWR\nKBOS\nLFPO\n"));
     EXPECT_EQ(qobject_cast<QLabel*>(find(QStringLiteral("Label2")))->text(), QStringLiteral("3"));
     tool->close();
+}
+
+TEST_F(ProgrammePanelWindow, TheSummaryForTheKmlExportAndAMissingFile) {
+    start();
+    ASSERT_TRUE(window->showAerodrome("LFXX"));
+    const auto summary = window->programmePanel()->InfoProgramme();
+    ASSERT_TRUE(summary);
+    EXPECT_EQ(summary->joined(), "|32A-(N°1) 77W-(N°1) | ORY|");
+    EXPECT_EQ(res(0)->toPlainText(), QString()); // the summary empties the report's boxes
+    EXPECT_EQ(res(1)->toPlainText(), QString());
+
+    std::filesystem::remove(tmp.path() / "Programme2612.csv");
+    panel()->show();
+    EXPECT_FALSE(window->programmePanel()->InfoProgramme());
+    EXPECT_FALSE(panel()->isVisible());
 }
 
 } // namespace
