@@ -1,5 +1,6 @@
 #include "common/Airac.h"
 
+#include "common/FrenchDate.h"
 #include "common/VbText.h"
 
 #include <array>
@@ -50,11 +51,9 @@ std::string codeOf(local_days start) {
 }
 
 std::string frenchDate(local_days d) {
-    static constexpr std::array<const char*, 12> kMonths = {"janv.", "févr.", "mars", "avr.", "mai",  "juin",
-                                                           "juil.", "août",  "sept.", "oct.", "nov.", "déc."};
     const year_month_day ymd{d};
     return formatNumber(static_cast<unsigned>(ymd.day()), "00") + " " +
-           kMonths[static_cast<unsigned>(ymd.month()) - 1] + " " + std::to_string(static_cast<int>(ymd.year()));
+           frenchMonthAbbreviation(static_cast<unsigned>(ymd.month())) + " " + std::to_string(static_cast<int>(ymd.year()));
 }
 
 std::string shiftCycle(std::string_view code, int cycles) {

@@ -5,6 +5,7 @@
 #include "common/ui/PanelLayouts.h"
 
 #include <QCheckBox>
+#include <QFontDatabase>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -335,12 +336,18 @@ QWidget* MainControlsWidget::buildWorkArea() {
     auto* programmeGrid = new QGridLayout(programme);
     programmeGrid->setContentsMargins(4, 4, 4, 4);
     programmeGrid->setSpacing(3);
+    programmeGrid->addWidget(label(programme, "Label38"), 0, 0, 1, 2);
     for (int i = 0; i < 3; ++i) {
         QPlainTextEdit* result = textLines(programme, {"RES", i});
         result->setMinimumSize(240, 44);
-        programmeGrid->addWidget(i == 2 ? hidden(result) : result, i, 0);
+        result->setReadOnly(true);
+        if (i == 2) {
+            // The listing's columns line up in a fixed-pitch font.
+            result->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+        }
+        programmeGrid->addWidget(i == 2 ? hidden(result) : result, i + 1, 0);
     }
-    programmeGrid->addWidget(listBox(programme, "List26"), 0, 1, 2, 1);
+    programmeGrid->addWidget(hidden(listBox(programme, "List26")), 1, 1, 2, 1);
     QGroupBox* programmeCommands = panel(programme, {"Frame24", 0});
     QVBoxLayout* commandColumn = column(programmeCommands, 2);
     commandColumn->setContentsMargins(0, 0, 0, 0);
@@ -348,7 +355,7 @@ QWidget* MainControlsWidget::buildWorkArea() {
         entry->setMinimumWidth(70);
         commandColumn->addWidget(entry);
     }
-    programmeGrid->addWidget(programmeCommands, 2, 1);
+    programmeGrid->addWidget(programmeCommands, 3, 1);
     // Over the lower right of the work area, tall enough for the five lines of the sun times or
     // an EGPWS block.
     programme->setMinimumSize(560, 200);

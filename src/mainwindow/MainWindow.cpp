@@ -27,6 +27,8 @@
 #include "platform/TimeZone.h"
 #include "fleetstatus/ui/StatusPanelMirror.h"
 #include "preferences/ui/PreferencesPanel.h"
+#include "programme/ui/ProgrammeListsBinding.h"
+#include "programme/ui/ProgrammePanel.h"
 #include "suitability/ui/LandingDistancePanel.h"
 #include "suitability/ui/MinimumRunwayLength.h"
 #include "suitability/ui/RunwayExportsRunner.h"
@@ -201,6 +203,7 @@ void MainWindow::buildControls() {
     buildAerodromeTools();
     buildRadiusSearch(); // after the world map, which shows the search
     buildRunwaySuitability();
+    buildProgramme();
     buildMenuCommands();
     buildSmallHandlers();
     buildPictureHandlers();
@@ -338,6 +341,22 @@ void MainWindow::buildRunwaySuitability() {
     runwayExports_ = new RunwayExportsRunner(*controls_, state_, dialogs_, std::move(exportHooks), this);
 }
 
+void MainWindow::buildProgramme() {
+    ProgrammePanel::Hooks hooks;
+    hooks.nameOf = [this](const std::string& icao) {
+        const AerodromeRecord* record = aerodromes().find(icao);
+        return record ? destinationNameText(aerodromes().recordLineStartingWith(*record, "li")) : std::string();
+    };
+    hooks.status = [this] {
+        ProgrammePanel::StatusFacts facts;
+        // The security level is the one the status refresh found. The status line's remark and
+        // official remark go here once the status refresh reads them.
+        facts.security = statusView_.security;
+        return facts;
+    };
+    programme_ = new ProgrammePanel(*controls_, state_, clock_, std::move(hooks), this);
+}
+
 void MainWindow::buildRadiusSearch() {
     RadiusSearchPanel::Hooks hooks;
     hooks.positions = [this]() -> const PositionIndex& {
@@ -392,8 +411,8 @@ void MainWindow::AffTerrain() {
     drawMsaDiagram();
     if (display_.followUps.refreshFleetStatusAndProgramme) {
         refreshStatusPanel();
+        programme_->RapportProgramme(false);
     }
-    // The programme report is drawn here from display_ by its subsystem.
     controls_->Text2(2)->setFocus();
     controls_->frame(QStringLiteral("Frame3"))->setVisible(controls_->List12()->count() > 0);
     landing_->afterAerodromeDisplay(); // an open landing-distance panel follows the aerodrome
@@ -471,6 +490,7 @@ ListToolWindow* MainWindow::openListTool() {
     if (!nomTerrain_) {
         nomTerrain_ = new ListToolWindow(state_, [this]() -> const AerodromeIndex& { return aerodromes(); }, dialogs_, this);
         nomTerrain_->setAttribute(Qt::WA_DeleteOnClose);
+        new ProgrammeListsBinding(*nomTerrain_, [this] { return programme_->file(); });
         connect(nomTerrain_, &ListToolWindow::closedByFermer, this, [this] {
             const QColor yellow = fromWindowsColor(65535);
             if (MainControlsWidget::backColor(controls_->List1()) == yellow ||

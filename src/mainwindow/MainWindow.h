@@ -44,6 +44,7 @@ class WebPanel;
 class CountryWindow;
 class ListToolWindow;
 class PcnForm;
+class ProgrammePanel;
 class BatchToolsPanel;
 class CyclePanel;
 class InventoryPanel;
@@ -168,6 +169,7 @@ public:
 
     // The landing-distance panel "LDA Mini", its runway exports and the minimum runway length.
     LandingDistancePanel* landingPanel() const { return landing_; }
+    ProgrammePanel* programmePanel() const { return programme_; }
     RunwayExportsRunner* runwayExports() const { return runwayExports_; }
 
 signals:
@@ -194,6 +196,7 @@ private:
     // The List1 entry of `code` selected and shown, as a click on the list does.
     void selectInList1(const QString& code);
     void buildRadiusSearch();
+    void buildProgramme();
     void buildRunwaySuitability();
     // TraceMSA: the diagram of the MSA entry decoded in display_, with the "Nord Magnétique" box.
     void drawMsaDiagram();
@@ -240,6 +243,7 @@ private:
     StatusPanelView statusView_ = noStatusPanelView();
     EditBoxClicks* editBoxClicks_ = nullptr;
     LandingDistancePanel* landing_ = nullptr;
+    ProgrammePanel* programme_ = nullptr;
     RunwayExportsRunner* runwayExports_ = nullptr;
     MinimumRunwayLength* minimumRunway_ = nullptr;
     FleetStatusPanel* fleetStatus_ = nullptr;

@@ -21,6 +21,7 @@
 #include "welcome/ui/SmallHandlers.h"
 #include "worldmap/ui/WorldMapPanel.h"
 #include "platform/Colors.h"
+#include "programme/ui/ProgrammePanel.h"
 #include "platform/Companion.h"
 #include "platform/SettingsStore.h"
 #include "platform/UrlPolicy.h"
@@ -261,6 +262,14 @@ void MainWindow::buildMenuCommands() {
         controls_->Fraregrou(23)->hide();
         controls_->Frame24(1)->show();
         controls_->Fraregrou(9)->hide();
+        return true;
+    });
+    add({25}, false, [this](int) {
+        programme_->RapportProgramme(true);
+        return true;
+    });
+    add({46}, false, [this](int) {
+        programme_->details();
         return true;
     });
     add({9}, false, [this](int) {

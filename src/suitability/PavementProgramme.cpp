@@ -1,25 +1,22 @@
 #include "suitability/PavementProgramme.h"
 
 #include "common/TextFile.h"
-#include "common/VbText.h"
 
 namespace orb {
 
-std::string programmeFileName(std::string_view cycle) { return "Programme" + std::string(cycle) + ".csv"; }
+ProgrammeTypes ProgrammeTypes::parse(std::string_view text) { return of(ProgrammeFile::parse(text)); }
 
-ProgrammeTypes ProgrammeTypes::parse(std::string_view text) {
+ProgrammeTypes ProgrammeTypes::of(const ProgrammeFile& file) {
     ProgrammeTypes out;
-    const std::vector<std::string> lines = splitLines(text);
-    for (std::size_t i = 1; i < lines.size(); ++i) {
-        const std::vector<std::string> fields = Split(lines[i], ";");
-        if (fields.size() < 2 || fields[0].empty()) {
+    for (std::size_t row = 0; row < file.rowCount(); ++row) {
+        if (file.fieldCount(row) < 2 || file.field(row, 0).empty()) {
             continue;
         }
-        auto& types = out.byIcao_[fields[0]];
-        types.push_back(fieldAt(fields, 15));
+        auto& types = out.byIcao_[file.field(row, 0)];
+        types.push_back(file.field(row, 15));
         for (std::size_t f = 16; f <= 18; ++f) {
-            if (!fieldAt(fields, f).empty()) {
-                types.push_back(fields[f]);
+            if (!file.field(row, f).empty()) {
+                types.push_back(file.field(row, f));
             }
         }
     }
@@ -27,16 +24,8 @@ ProgrammeTypes ProgrammeTypes::parse(std::string_view text) {
 }
 
 ProgrammeTypes ProgrammeTypes::load(const std::filesystem::path& file) {
-    const auto lines = readTextLines(file);
-    if (!lines) {
-        return {};
-    }
-    std::string text;
-    for (const auto& line : *lines) {
-        text += line;
-        text += '\n';
-    }
-    return parse(text);
+    const auto bytes = readFileBytes(file);
+    return bytes ? of(ProgrammeFile::parseBytes(*bytes)) : ProgrammeTypes{};
 }
 
 const std::vector<std::string>& ProgrammeTypes::typesOf(std::string_view icao) const {

@@ -1,6 +1,8 @@
 #pragma once
 // The programme type codes flown to each destination, from the programme file of a cycle
 // (Programme<cycle>.csv), and the banner text the pavement window shows for an aerodrome.
+#include "programme/ProgrammeFile.h"
+
 #include <filesystem>
 #include <map>
 #include <string>
@@ -9,14 +11,13 @@
 
 namespace orb {
 
-std::string programmeFileName(std::string_view cycle); // "Programme" + cycle + ".csv"
-
 class ProgrammeTypes {
 public:
     // Parses the file's text (UTF-8). The first line is a header. A destination line counts for
     // the aerodrome whose code equals its field 0 exactly; it adds field 15 (even empty) and
     // each of fields 16 to 18 that is not empty. A code on several lines gets all their types.
     static ProgrammeTypes parse(std::string_view text);
+    static ProgrammeTypes of(const ProgrammeFile& file);
     // Reads the file; a missing or unreadable file gives no types.
     static ProgrammeTypes load(const std::filesystem::path& file);
 

@@ -128,13 +128,12 @@ void ListToolWindow::buildControls() {
     // The FMS data sets and the programme lists are built by their own features (not yet).
     QLabel* label5 = clickLabel(QStringLiteral("Label5"), QStringLiteral("Nav Database"), [] {});
     label5->setToolTip(QStringLiteral("FMS / AMM / ZIRPEL"));
-    QLabel* label3 = clickLabel(QStringLiteral("Label3"), QStringLiteral("Programme"), [] {});
+    QLabel* label3 = clickLabel(QStringLiteral("Label3"), QStringLiteral("Programme"), [this] { emit programmeListsAsked(); });
     for (QLabel* label : {label8, label5, label3}) {
         label->setStyleSheet(kActionLabelStyle);
         label->setAlignment(Qt::AlignCenter);
     }
     label5->setEnabled(false);
-    label3->setEnabled(false);
 
     Text1_ = new QPlainTextEdit(this);
     Text1_->setObjectName(QStringLiteral("Text1"));
@@ -213,7 +212,7 @@ void ListToolWindow::buildControls() {
     Frame4_->hide();
     queries_ = new StatusQueryCommands(*this, state_, this);
 
-    // Frame1 and Frame2: the programme lists by aircraft type and role (not yet).
+    // Frame1 and Frame2: the programme lists by aircraft type and role.
     Frame1_ = new QGroupBox(this);
     Frame1_->setObjectName(QStringLiteral("Frame1"));
     auto* frame1 = new QVBoxLayout(Frame1_);
@@ -237,8 +236,8 @@ void ListToolWindow::buildControls() {
         option->setObjectName(QStringLiteral("TypeARP(%1)").arg(i));
         frame2->addWidget(option);
     }
-    auto* label4 = new QLabel(QStringLiteral("GO"), Frame2_);
-    label4->setObjectName(QStringLiteral("Label4"));
+    QLabel* label4 = clickLabel(QStringLiteral("Label4"), QStringLiteral("GO"), [this] { emit programmeGoAsked(); });
+    label4->setParent(Frame2_);
     auto* check1 = new QCheckBox(QStringLiteral("Ajouter"), Frame2_);
     check1->setObjectName(QStringLiteral("Check1"));
     frame2->addWidget(label4);

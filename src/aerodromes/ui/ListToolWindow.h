@@ -62,6 +62,9 @@ signals:
     // "Fermer" closed the window (not the title bar): the owner reloads the main lists when a
     // list was replaced by this window.
     void closedByFermer();
+    // "Programme" (Label3) and "GO" (Label4): the programme lists, built by their own feature.
+    void programmeListsAsked();
+    void programmeGoAsked();
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -1,0 +1,154 @@
+// The flight programme on a generated schedule of about 30,000 legs between the sample cycle's
+// aerodromes (deterministic, synthetic) and on the sample programme file. Aims: parse and index
+// under 30 ms, one outstation's search under 20 us, the whole programme file under 50 ms, the
+// sample programme file parsed under 2 ms, the summary of every world aerodrome under 20 ms.
+// Beside them the literal ways: the search as a scan of every record, the summary reading and
+// splitting the whole file for each aerodrome.
+#include "common/VbText.h"
+#include "programme/FlightSearch.h"
+#include "programme/ProgrammeListing.h"
+#include "programme/ProgrammeWriter.h"
+
+#include "SampleData.h"
+
+#include <benchmark/benchmark.h>
+
+#include <map>
+
+namespace {
+
+using orb::bench::kSampleDir;
+
+std::vector<std::string> stations() {
+    std::vector<std::string> out;
+    for (const auto& record : orb::bench::sampleAerodromes().records()) {
+        if (record.iata.size() == 3 && out.size() < 400) {
+            out.push_back(record.iata);
+        }
+    }
+    return out;
+}
+
+const std::string& scheduleText() {
+    static const std::string text = [] {
+        const auto codes = stations();
+        const char* types[] = {"772", "77W", "320", "32A", "789", "773", "359", "388"};
+        std::string out;
+        unsigned seed = 12345;
+        const auto next = [&seed] { return seed = seed * 1103515245u + 12345u; };
+        for (int i = 0; i < 30000; ++i) {
+            std::string r(200, ' ');
+            const auto put = [&r](std::size_t column, const std::string& t) { r.replace(column - 1, t.size(), t); };
+            put(1, "3 ZQ ");
+            put(6, orb::formatNumber(next() % 9999 + 1, "0000"));
+            put(15, "05MAY24");
+            put(22, "26OCT24");
+            put(29, (next() % 2) ? "1234567" : "1 3 5 7");
+            put(37, codes[next() % codes.size()]);
+            put(40, orb::formatNumber(next() % 24, "00") + "30");
+            put(48, "+0100");
+            put(55, codes[next() % codes.size()]);
+            put(58, "1200");
+            put(66, "-0300");
+            put(73, types[next() % 8]);
+            put(129, (next() % 10) ? "ZQ" : "QJ");
+            out += r + "\n";
+        }
+        return out;
+    }();
+    return text;
+}
+
+const orb::ScheduleIndex& schedule() {
+    static const orb::ScheduleIndex index(orb::readScheduleLegs(scheduleText()).legs);
+    return index;
+}
+
+void BM_ParseAndIndex(benchmark::State& state) {
+    scheduleText(); // generated before timing
+    for (auto _ : state) {
+        orb::ScheduleIndex index(orb::readScheduleLegs(scheduleText()).legs);
+        benchmark::DoNotOptimize(index);
+    }
+}
+BENCHMARK(BM_ParseAndIndex)->Unit(benchmark::kMillisecond);
+
+void BM_OutstationSearch(benchmark::State& state) {
+    orb::FlightSearchQuery query;
+    query.station = stations()[17];
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(orb::searchFlights(schedule(), query));
+    }
+}
+BENCHMARK(BM_OutstationSearch)->Unit(benchmark::kMicrosecond);
+
+void BM_OutstationSearchLiteralScan(benchmark::State& state) {
+    const std::string station = stations()[17];
+    for (auto _ : state) {
+        std::size_t found = 0;
+        for (const auto& leg : schedule().legs()) {
+            found += orb::Mid(leg.record, 55, 3) == station ? 1 : 0;
+        }
+        benchmark::DoNotOptimize(found);
+    }
+}
+BENCHMARK(BM_OutstationSearchLiteralScan)->Unit(benchmark::kMicrosecond);
+
+void BM_WholeProgrammeFile(benchmark::State& state) {
+    std::map<std::string, std::string> toIcao;
+    for (const auto& record : orb::bench::sampleAerodromes().records()) {
+        toIcao.emplace(record.iata, record.icao);
+    }
+    orb::ProgrammeWriterInputs in;
+    in.icaoOf = [&toIcao](std::string_view iata) {
+        const auto it = toIcao.find(std::string(iata));
+        return it == toIcao.end() ? std::string() : it->second;
+    };
+    in.iataOf = [](std::string_view icao) {
+        const auto* record = orb::bench::sampleAerodromes().find(icao);
+        return record ? record->iata : std::string();
+    };
+    in.alternatesOf = [](std::string_view) { return std::vector<std::string>{"LFPG", "LFPO", "EGLL"}; };
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(orb::programmeText(schedule(), in));
+    }
+}
+BENCHMARK(BM_WholeProgrammeFile)->Unit(benchmark::kMillisecond);
+
+const std::string& programmeBytes() {
+    static const std::string bytes = orb::readFileBytes(kSampleDir / "Programme2612.csv").value_or("");
+    return bytes;
+}
+
+void BM_ProgrammeFileParse(benchmark::State& state) {
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(orb::ProgrammeFile::parseBytes(programmeBytes()));
+    }
+}
+BENCHMARK(BM_ProgrammeFileParse)->Unit(benchmark::kMicrosecond);
+
+void BM_SummaryOfEveryAerodrome(benchmark::State& state) {
+    const auto file = orb::ProgrammeFile::parseBytes(programmeBytes());
+    const auto& records = orb::bench::sampleAerodromes().records();
+    for (auto _ : state) {
+        for (const auto& record : records) {
+            benchmark::DoNotOptimize(orb::programmeSummary(&file, record.icao, "", nullptr));
+        }
+    }
+    state.counters["aerodromes"] = static_cast<double>(records.size());
+}
+BENCHMARK(BM_SummaryOfEveryAerodrome)->Unit(benchmark::kMillisecond);
+
+// The literal way on 300 aerodromes: the whole file split again for each one.
+void BM_SummaryLiteral300(benchmark::State& state) {
+    const auto& records = orb::bench::sampleAerodromes().records();
+    for (auto _ : state) {
+        for (std::size_t i = 0; i < 300 && i < records.size(); ++i) {
+            const auto file = orb::ProgrammeFile::parseBytes(programmeBytes());
+            benchmark::DoNotOptimize(orb::programmeSummary(&file, records[i].icao, "", nullptr));
+        }
+    }
+}
+BENCHMARK(BM_SummaryLiteral300)->Unit(benchmark::kMillisecond);
+
+} // namespace

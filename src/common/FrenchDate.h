@@ -1,0 +1,14 @@
+#pragma once
+// Dates written in French the way the program shows them: the one table of abbreviated month names.
+#include <chrono>
+#include <string>
+
+namespace orb {
+
+// "janv.", "févr.", "mars", ... "déc." for months 1 to 12; empty outside that range.
+const char* frenchMonthAbbreviation(unsigned month);
+
+// "05 mai 24": two-digit day, abbreviated month, two-digit year.
+std::string frenchShortDate(std::chrono::year_month_day date);
+
+} // namespace orb

@@ -1,0 +1,132 @@
+#include "programme/ProgrammeReport.h"
+
+#include "common/FrenchDate.h"
+#include "common/Numbers.h"
+#include "common/TextReplace.h"
+#include "common/VbText.h"
+
+namespace orb {
+namespace {
+
+using namespace std::chrono;
+
+std::string periodCaption(const std::string& period) {
+    const std::size_t x = period.find('x');
+    if (x == std::string::npos) {
+        return {};
+    }
+    const std::string start = programmePeriodDate(period.substr(0, x));
+    const std::string end = programmePeriodDate(period.substr(x + 1));
+    return start.empty() || end.empty() ? std::string() : "Programme du " + start + " au " + end;
+}
+
+} // namespace
+
+std::string combinedRemark(std::string status, const std::string& official) {
+    status = Replace(status, "|O2", "");
+    status = Replace(status, "\r", ". ");
+    status = Replace(status, "\n", ". ");
+    status = Replace(status, "£", " \r\n");
+    if (!official.empty()) {
+        status = status.empty() ? "Remarque Off: " + official : status + "\r\n- Remarque Off: " + official;
+    }
+    return Replace(status, "\r\n\r\n", "\r\n");
+}
+
+int alternatesTopTwips(const std::string& text) {
+    int n = 0;
+    long p = 0;
+    while (true) {
+        const long q = p;
+        p = static_cast<long>(InStr(text, "\r", static_cast<std::size_t>(q + 1)));
+        if (p - q > 50) {
+            ++n;
+        }
+        if (p > 1) {
+            ++n;
+        } else {
+            break;
+        }
+    }
+    std::size_t length = text.size();
+    if (n == 1 && length < 33) {
+        length = 35;
+    } else if (n == 2 && length < 55) {
+        length = 57;
+    } else if (n == 3 && length < 100) {
+        length = 103;
+    } else if (n == 4 && length < 190) {
+        length = 200;
+    }
+    if (length > 190) {
+        return 1650;
+    }
+    if (length >= 100) {
+        return 1400;
+    }
+    if (length >= 55) {
+        return 1000;
+    }
+    if (length >= 33) {
+        return 650;
+    }
+    return length >= 1 ? 450 : 0;
+}
+
+ProgrammeReport programmeReport(const ProgrammeFile* file, const ProgrammeReportInputs& in, const AerodromeNameOf& nameOf) {
+    ProgrammeReport report;
+    if (in.icao.empty()) {
+        return report;
+    }
+    if (in.companyInfo) {
+        report.redIcon = in.security == SecurityLevel::Red;
+        report.orangeIcon = in.security == SecurityLevel::Orange;
+    }
+    if (!file || in.infoPanelShown) {
+        report.outcome = ProgrammeReport::Outcome::NoProgramme;
+        report.panelShown = false;
+        return report;
+    }
+    report.outcome = ProgrammeReport::Outcome::Filled;
+    const ProgrammeRoles roles = programmeRoles(*file, in.icao, nameOf);
+    report.roleEntries = roles.entries;
+    report.detailsShown = roles.any();
+    if (!roles.destinationTypes.empty()) {
+        std::string note;
+        const auto horizon = in.now + days{7 + in.dayOffsetDays};
+        if (roles.earliestFirstFlight && local_days{sys_days{*roles.earliestFirstFlight}.time_since_epoch()} > horizon) {
+            note = " (" + frenchShortDate(*roles.earliestFirstFlight) + ")";
+        }
+        report.destinations = "- Destinations: " + roles.destinationTypes + note;
+    }
+    if (!roles.alternateRoles.empty()) {
+        report.alternates = "- Dégagements: " + roles.alternateRoles + "\r\n\r\n- (Dégagement de " + roles.destinationNames + ")";
+    }
+    const bool anyRole = !report.destinations.empty() || !report.alternates.empty();
+    if (const std::string remark = combinedRemark(in.statusRemark, in.officialRemark); !remark.empty()) {
+        std::string upper = toUpperAscii(remark);
+        const std::string line = "- " + Polonaise(upper, true);
+        if (report.destinations.empty()) {
+            report.destinationsColour = programmecolour::kRemarkOnly;
+            report.destinations = line;
+        } else {
+            report.destinations += "\r\n" + line;
+        }
+    }
+    report.alternatesTopTwips = alternatesTopTwips(report.destinations);
+    if (report.destinations.empty() && report.alternates.empty() && in.withMessage) {
+        report.alternatesColour = programmecolour::kAbsence;
+        report.alternates = "\r\n - Cet aéroport n'est pas au programme de la période concernée !!!";
+    }
+    report.panelShown = !report.destinations.empty() || !report.alternates.empty();
+    report.programmeButtonShown = !report.panelShown;
+    if (anyRole) {
+        report.periodCaption = periodCaption(file->period());
+    }
+    if (!in.companyInfo) {
+        report.panelShown = false;
+    }
+    return report;
+}
+
+} // namespace orb

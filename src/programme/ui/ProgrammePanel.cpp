@@ -1,0 +1,133 @@
+#include "programme/ui/ProgrammePanel.h"
+
+#include "common/DataFiles.h"
+#include "mainwindow/MainControlsWidget.h"
+#include "session/SessionState.h"
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+
+namespace orb {
+namespace {
+
+QString q(const std::string& s) { return QString::fromStdString(s); }
+
+// The core writes CR LF; a text box breaks lines on LF.
+QString boxText(const std::string& s) { return q(s).replace(QStringLiteral("\r\n"), QStringLiteral("\n")); }
+
+} // namespace
+
+ProgrammePanel::ProgrammePanel(MainControlsWidget& controls, const SessionState& state, const Clock& clock, Hooks hooks,
+                               QObject* parent)
+    : QObject(parent), controls_(controls), state_(state), clock_(clock), hooks_(std::move(hooks)) {}
+
+const ProgrammeFile* ProgrammePanel::file() {
+    return cache_.get(resolveDataFile(state_.dataFolder, programmeFileName(state_.currentCycle)),
+                      [](std::string_view bytes) { return ProgrammeFile::parseBytes(bytes); });
+}
+
+std::string ProgrammePanel::shownIcao() const { return controls_.T(0)->text().toStdString(); }
+
+void ProgrammePanel::showSecurityIcons(bool red, bool orange) {
+    if (QWidget* icon = controls_.element(QStringLiteral("Image5"), 4)) {
+        icon->setVisible(red);
+    }
+    if (QWidget* icon = controls_.element(QStringLiteral("Image5"), 5)) {
+        icon->setVisible(orange);
+    }
+}
+
+void ProgrammePanel::RapportProgramme(bool withMessage) {
+    auto* destinations = controls_.element<QPlainTextEdit>(QStringLiteral("RES"), 0);
+    auto* alternates = controls_.element<QPlainTextEdit>(QStringLiteral("RES"), 1);
+    controls_.element(QStringLiteral("RES"), 2)->hide();
+    destinations->show();
+    alternates->show();
+    controls_.Btn(46)->hide();
+    QCoreApplication::processEvents();
+
+    ProgrammeReportInputs in;
+    in.icao = shownIcao();
+    in.companyInfo = controls_.Check9(0)->isChecked();
+    in.withMessage = withMessage;
+    const QWidget* info = controls_.control(QStringLiteral("FraInfo"));
+    in.infoPanelShown = info && info->isVisible();
+    if (hooks_.status) {
+        const StatusFacts facts = hooks_.status();
+        in.statusRemark = facts.statusRemark;
+        in.officialRemark = facts.officialRemark;
+        in.security = facts.security;
+    }
+    in.now = clock_.now();
+    in.dayOffsetDays = 0; // DecalJours
+    const ProgrammeReport report = programmeReport(file(), in, hooks_.nameOf);
+    if (report.outcome == ProgrammeReport::Outcome::NoAerodrome) {
+        return;
+    }
+    showSecurityIcons(report.redIcon, report.orangeIcon);
+    QGroupBox* panel = controls_.Fraregrou(23);
+    if (report.outcome == ProgrammeReport::Outcome::NoProgramme) {
+        panel->hide();
+        return;
+    }
+    destinations->setPlainText(boxText(report.destinations));
+    alternates->setPlainText(boxText(report.alternates));
+    MainControlsWidget::setForeColor(destinations, report.destinationsColour);
+    MainControlsWidget::setForeColor(alternates, report.alternatesColour);
+    auto* roles = controls_.control<QListWidget>(QStringLiteral("List26"));
+    roles->clear();
+    for (const std::string& entry : report.roleEntries) {
+        roles->addItem(q(entry));
+    }
+    controls_.Btn(46)->setVisible(report.detailsShown);
+    controls_.control<QLabel>(QStringLiteral("Label38"))->setText(q(report.periodCaption));
+    controls_.Frame24(1)->setVisible(report.programmeButtonShown);
+    panel->setVisible(report.panelShown);
+    if (report.panelShown) {
+        panel->raise();
+    }
+}
+
+void ProgrammePanel::ListeProgramme() {
+    controls_.element(QStringLiteral("RES"), 1)->hide();
+    controls_.element(QStringLiteral("RES"), 0)->hide();
+    auto* listing = controls_.element<QPlainTextEdit>(QStringLiteral("RES"), 2);
+    listing->show();
+    const ProgrammeFile* programme = file();
+    const std::string title = controls_.control<QLabel>(QStringLiteral("Label38"))->text().toStdString();
+    // Without a file (removed since the report) the listing is the title alone.
+    const std::string text = programme ? programmeListing(*programme, shownIcao(), title, clock_.now(), 0)
+                                       : programmeListing(ProgrammeFile{}, "", title, clock_.now(), 0);
+    listing->setPlainText(boxText(text));
+}
+
+void ProgrammePanel::details() {
+    if (controls_.element(QStringLiteral("RES"), 2)->isHidden()) {
+        ListeProgramme();
+    } else {
+        RapportProgramme(false);
+    }
+}
+
+std::optional<ProgrammeSummary> ProgrammePanel::InfoProgramme() {
+    const std::string icao = shownIcao();
+    const StatusFacts facts = hooks_.status ? hooks_.status() : StatusFacts{};
+    // No aerodrome, no icon: an empty code is on no security list.
+    showSecurityIcons(!icao.empty() && facts.security == SecurityLevel::Red,
+                      !icao.empty() && facts.security == SecurityLevel::Orange);
+    const ProgrammeFile* programme = file();
+    if (!programme) {
+        controls_.Fraregrou(23)->hide();
+        return std::nullopt;
+    }
+    controls_.element<QPlainTextEdit>(QStringLiteral("RES"), 0)->clear();
+    controls_.element<QPlainTextEdit>(QStringLiteral("RES"), 1)->clear();
+    return programmeSummary(programme, icao, facts.statusRemark, hooks_.nameOf);
+}
+
+} // namespace orb

@@ -1,0 +1,61 @@
+#pragma once
+// The programme panel of the main window (Fraregrou(23)): the report of the aerodrome on display,
+// the "Details" listing, and the summary the fleet KML export asks for. It reads the programme
+// file of the current cycle once per file stamp and paints the values the core computes.
+#include "common/Clock.h"
+#include "common/FileCache.h"
+#include "fleetstatus/StatusPanelView.h"
+#include "programme/ProgrammeListing.h"
+#include "programme/ProgrammeReport.h"
+
+#include <QObject>
+
+#include <functional>
+
+namespace orb {
+
+class MainControlsWidget;
+struct SessionState;
+
+class ProgrammePanel : public QObject {
+    Q_OBJECT
+public:
+    // What the fleet-status refresh knows of the aerodrome on display.
+    struct StatusFacts {
+        std::string statusRemark;
+        std::string officialRemark;
+        SecurityLevel security = SecurityLevel::None;
+    };
+    struct Hooks {
+        AerodromeNameOf nameOf;                 // IATA code, name and tags of a destination
+        std::function<StatusFacts()> status;    // the shown aerodrome's remarks and security level
+    };
+
+    ProgrammePanel(MainControlsWidget& controls, const SessionState& state, const Clock& clock, Hooks hooks,
+                   QObject* parent = nullptr);
+
+    // The report of the aerodrome in T(0); `withMessage` says so when it has no role.
+    void RapportProgramme(bool withMessage);
+    // The listing in RES(2).
+    void ListeProgramme();
+    // "Details": the listing, or back to the report while the listing is on show.
+    void details();
+    // The summary of the aerodrome in T(0) for the fleet KML export; nullopt without a programme
+    // file. Sets the security icons of a shown aerodrome.
+    std::optional<ProgrammeSummary> InfoProgramme();
+
+    // The cycle's programme file, parsed once per file stamp; null when the cycle has none.
+    const ProgrammeFile* file();
+
+private:
+    void showSecurityIcons(bool red, bool orange);
+    std::string shownIcao() const;
+
+    MainControlsWidget& controls_;
+    const SessionState& state_;
+    const Clock& clock_;
+    Hooks hooks_;
+    FileCache<ProgrammeFile> cache_;
+};
+
+} // namespace orb
