@@ -25,6 +25,9 @@
 #include "platform/Colors.h"
 #include "platform/TimeZone.h"
 #include "fleetstatus/ui/StatusPanelMirror.h"
+#include "kml/ui/KmlFileWriter.h"
+#include "kml/ui/KmlToolsPanel.h"
+#include "kml/ui/RoutePastePanel.h"
 #include "preferences/ui/PreferencesPanel.h"
 #include "suitability/ui/LandingDistancePanel.h"
 #include "suitability/ui/MinimumRunwayLength.h"
@@ -65,7 +68,7 @@ MainWindow::MainWindow(std::filesystem::path dataFolder, const Clock& clock, Set
 MainWindow::~MainWindow() {
     // The panels watch the controls: they stop watching before the controls go, and the
     // controls go while the panels are still there.
-    const QList<QObject*> watchers = {this, search_, preferences_, hover_, panel_, chartView_, worldMap_, radius_, landing_};
+    const QList<QObject*> watchers = {this, search_, preferences_, hover_, panel_, chartView_, worldMap_, radius_, landing_, kmlTools_, routePaste_};
     const QList<QWidget*> watched = controls_->findChildren<QWidget*>() << controls_;
     for (QWidget* widget : watched) {
         for (QObject* watcher : watchers) {
@@ -185,6 +188,7 @@ void MainWindow::buildControls() {
     buildAerodromeTools();
     buildRadiusSearch(); // after the world map, which shows the search
     buildRunwaySuitability();
+    buildKmlExports();
     buildMenuCommands();
     buildSmallHandlers();
     buildPictureHandlers();
@@ -205,7 +209,13 @@ const AerodromeIndex& MainWindow::aerodromes() { return cycleFiles_.aerodromes(s
 
 const NavaidIndex& MainWindow::navaids() { return cycleFiles_.navaids(state_.dataFolder, state_.currentCycle); }
 
-bool MainWindow::Form_Load() { return startup_->formLoad(); }
+bool MainWindow::Form_Load() {
+    if (!startup_->formLoad()) {
+        return false;
+    }
+    kmlTools_->PT_Click(0); // the first icon of the row once the icons are loaded
+    return true;
+}
 
 bool MainWindow::Initialisation(bool swap) { return startup_->initialise(swap); }
 
@@ -275,7 +285,6 @@ ChartOptions chartOptionsOf(const SessionState& state) {
 
 void MainWindow::buildAerodromeTools() {
     minima_ = new MinimaPanel(*controls_, state_, minimaFiles_, this);
-    // The runway's point file in dimensions mode comes with the KML exports.
     EgpwsPanel::Hooks hooks;
     hooks.display = [this]() -> const AerodromeDisplay& { return display_; };
     hooks.redrawChart = [this](const AerodromeDisplay& marked) { chartView_->draw(marked, chartOptionsOf(state_)); };

@@ -25,6 +25,10 @@
 namespace orb {
 
 class AbbreviationsWindow;
+class KmlFileWriter;
+class KmlListExports;
+class KmlToolsPanel;
+class RoutePastePanel;
 class ChartFicheButton;
 class EgpwsPanel;
 class EditBoxClicks;
@@ -166,6 +170,13 @@ public:
     LandingDistancePanel* landingPanel() const { return landing_; }
     RunwayExportsRunner* runwayExports() const { return runwayExports_; }
 
+    // The KML exports: the file writer (its opener), the point tools and map link, the list
+    // exports and the route paste panel.
+    KmlFileWriter& kmlWriter() const { return *kmlWriter_; }
+    KmlToolsPanel* kmlTools() const { return kmlTools_; }
+    KmlListExports* kmlLists() const { return kmlLists_; }
+    RoutePastePanel* routePaste() const { return routePaste_; }
+
 signals:
     // The data became unusable during a run (a cycle switch found no file): the program ends.
     void noDataLeft();
@@ -191,6 +202,7 @@ private:
     void selectInList1(const QString& code);
     void buildRadiusSearch();
     void buildRunwaySuitability();
+    void buildKmlExports();
     // TraceMSA: the diagram of the MSA entry decoded in display_, with the "Nord Magnétique" box.
     void drawMsaDiagram();
     template <typename T> T* find(const QString& name) const { return findChild<T*>(name); }
@@ -237,6 +249,10 @@ private:
     EditBoxClicks* editBoxClicks_ = nullptr;
     LandingDistancePanel* landing_ = nullptr;
     RunwayExportsRunner* runwayExports_ = nullptr;
+    std::unique_ptr<KmlFileWriter> kmlWriter_;
+    KmlToolsPanel* kmlTools_ = nullptr;
+    KmlListExports* kmlLists_ = nullptr;
+    RoutePastePanel* routePaste_ = nullptr;
     MinimumRunwayLength* minimumRunway_ = nullptr;
     QPointer<AbbreviationsWindow> abbreviations_;
     QPointer<CountryWindow> pays_;
