@@ -101,9 +101,32 @@ DatisList DatisList::read(const std::filesystem::path& dataFolder) {
 }
 
 std::string withServiceWords(std::string_view line) {
-    std::string text(line);
-    for (const auto& [code, words] : kServiceWords) {
-        text = replaceWord(text, code, words);
+    // One pass over the words: no service word is itself a code of the table (they are written
+    // in mixed case), so replacing each whole word once gives what the table's order would.
+    std::string text;
+    text.reserve(line.size() + 16);
+    std::size_t i = 0;
+    while (i < line.size()) {
+        if (!isWordCharacter(line[i])) {
+            text += line[i++];
+            continue;
+        }
+        std::size_t end = i;
+        while (end < line.size() && isWordCharacter(line[end])) {
+            ++end;
+        }
+        const std::string_view word = line.substr(i, end - i);
+        std::string_view replacement = word;
+        if (word.size() == 3) {
+            for (const auto& [code, words] : kServiceWords) {
+                if (word == code) {
+                    replacement = words;
+                    break;
+                }
+            }
+        }
+        text += replacement;
+        i = end;
     }
     return text;
 }
