@@ -60,18 +60,6 @@ std::string surfaceOf(std::string_view runwayData) {
     return std::string(surface.substr(0, surface.find("pcn")));
 }
 
-std::string withHtmlBreaks(const std::string& text) {
-    std::string out;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text.compare(i, 2, "\r\n") == 0) {
-            out += "<br/>";
-            ++i;
-        } else {
-            out += text[i];
-        }
-    }
-    return out;
-}
 
 } // namespace
 
@@ -179,7 +167,7 @@ std::string balloonRunways(const RunwayBalloonInputs& inputs) {
     text += "<B>Heure loc:</B> " + zone + crlf;
     text += runways;
     text += reconnaissance;
-    return withHtmlBreaks(text);
+    return replaceLineBreaks(text, "<br/>");
 }
 
 } // namespace orb::kml

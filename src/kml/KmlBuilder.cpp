@@ -42,18 +42,6 @@ std::string pointEnd(const std::string& coordinates) {
     return out;
 }
 
-std::string withoutLineBreaks(std::string_view text) {
-    std::string out;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text.compare(i, 2, "\r\n") == 0) {
-            out += ' ';
-            ++i;
-        } else {
-            out += text[i];
-        }
-    }
-    return out;
-}
 
 } // namespace
 
@@ -74,55 +62,38 @@ int swatchWindowsColour(int swatchIndex) {
                                                                                  : 0;
 }
 
-std::optional<std::string> PlacemarkList::coordinatesOf(std::string_view name, std::string_view latitude,
-                                                        std::string_view longitude) {
-    auto coordinates = arincCoordinates(latitude, longitude);
+bool PlacemarkList::addPoint(std::string_view name, std::string_view latitude, std::string_view longitude,
+                             const std::string& styleAndDescription) {
+    if (blank(name) || blank(latitude)) {
+        return true;
+    }
+    const auto coordinates = arincCoordinates(latitude, longitude);
     if (!coordinates) {
         refused_.push_back({std::string(name), std::string(latitude) + std::string(longitude)});
+        return false;
     }
-    return coordinates;
+    text_ += "<Placemark><name>" + escapeText(name) + "</name>" + styleAndDescription + pointEnd(*coordinates);
+    return true;
 }
 
 bool PlacemarkList::addIconPoint(std::string_view name, std::string_view latitude, std::string_view longitude,
                                  std::string_view iconHref) {
-    if (blank(name) || blank(latitude)) {
-        return true;
-    }
-    const auto coordinates = coordinatesOf(name, latitude, longitude);
-    if (!coordinates) {
-        return false;
-    }
-    std::string placemark = "<Placemark><name>" + escapeText(name) + "</name>";
-    placemark += iconStyle(iconHref);
-    placemark += kCrlf;
-    placemark += pointEnd(*coordinates);
-    text_ += placemark;
-    return true;
+    return addPoint(name, latitude, longitude, iconStyle(iconHref) + std::string(kCrlf));
 }
 
 bool PlacemarkList::addDescribedPoint(std::string_view name, std::string_view latitude, std::string_view longitude,
                                       std::string_view runwayText, const std::vector<std::string>& remarks,
                                       std::string_view styleId) {
-    if (blank(name) || blank(latitude)) {
-        return true;
-    }
-    const auto coordinates = coordinatesOf(name, latitude, longitude);
-    if (!coordinates) {
-        return false;
-    }
-    std::string placemark = "<Placemark><name>" + escapeText(name) + "</name>";
-    placemark += "<description>" + escapeText(withoutLineBreaks(runwayText));
-    placemark += kCrlf;
-    placemark += kCrlf;
+    std::string description = "<description>" + escapeText(replaceLineBreaks(runwayText, " "));
+    description += kCrlf;
+    description += kCrlf;
     for (const std::string& remark : remarks) {
-        placemark += escapeText(remark);
-        placemark += kCrlf;
+        description += escapeText(remark);
+        description += kCrlf;
     }
-    placemark += "</description><styleUrl>#" + escapeText(styleId) + "</styleUrl>";
-    placemark += kCrlf;
-    placemark += pointEnd(*coordinates);
-    text_ += placemark;
-    return true;
+    description += "</description><styleUrl>#" + escapeText(styleId) + "</styleUrl>";
+    description += kCrlf;
+    return addPoint(name, latitude, longitude, description);
 }
 
 void PlacemarkList::appendPlacemark(std::string text) { text_ += text; }

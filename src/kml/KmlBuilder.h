@@ -54,8 +54,9 @@ public:
     std::string document(std::string_view documentName, std::string_view styles = {}) const;
 
 private:
-    std::optional<std::string> coordinatesOf(std::string_view name, std::string_view latitude,
-                                             std::string_view longitude);
+    // Appends one point placemark: the name, `styleAndDescription`, the point.
+    bool addPoint(std::string_view name, std::string_view latitude, std::string_view longitude,
+                  const std::string& styleAndDescription);
     std::string text_;
     std::vector<RefusedPoint> refused_;
 };

@@ -83,6 +83,19 @@ std::string cdata(std::string_view value) {
     return out + "]]>";
 }
 
+std::string replaceLineBreaks(std::string_view text, std::string_view replacement) {
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text.compare(i, 2, "\r\n") == 0) {
+            out += replacement;
+            ++i;
+        } else {
+            out += text[i];
+        }
+    }
+    return out;
+}
+
 std::string decimalText(double value) {
     if (!std::isfinite(value) || value == 0) {
         return "0";

@@ -19,6 +19,9 @@ std::string cdata(std::string_view value);
 // into an HTML attribute), forbidden controls are dropped.
 std::string escapeHtml(std::string_view value);
 
+// `text` with every CR LF replaced by `replacement`.
+std::string replaceLineBreaks(std::string_view text, std::string_view replacement);
+
 // `value` in decimal with at most 15 significant digits, a full stop, no exponent, no trailing
 // zeros or point ("45.5", "0", "0.00000277777777777778"). Not a number or infinite gives "0".
 std::string decimalText(double value);
