@@ -38,6 +38,7 @@ import re
 import unicodedata
 
 import sample_egpws
+import sample_kml
 import sample_minima
 import sample_pavement
 import sample_records
@@ -1319,6 +1320,7 @@ def generate(source, out_dir, cycle):
     programme_path = os.path.join(out_dir, "Programme%s.csv" % cycle)
     programme_size = write_text(programme_path, programme)
     report.append("%s: %d destinations, %d bytes" % (programme_path, len(programme) - 1, programme_size))
+    report += sample_kml.write_files(out_dir, cycle)
     report += ["  %-55s %d" % (key, builder.stats[key]) for key in sorted(builder.stats)]
     return report
 

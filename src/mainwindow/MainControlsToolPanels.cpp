@@ -177,6 +177,9 @@ void MainControlsWidget::buildRoutePanels(QWidget* workArea) {
         icon->setCursor(Qt::PointingHandCursor);
         icons->addWidget(icon);
     }
+    QLabel* chosenIcon = picture(route, "Image3"); // the icon chosen in the row
+    chosenIcon->setFixedSize(20, 20);
+    icons->addWidget(chosenIcon);
     icons->addStretch(1);
     routeGrid->addLayout(icons, 5, 0, 1, 5);
     auto* colours = row(2);

@@ -26,6 +26,9 @@
 #include "platform/Colors.h"
 #include "platform/TimeZone.h"
 #include "fleetstatus/ui/StatusPanelMirror.h"
+#include "kml/ui/KmlFileWriter.h"
+#include "kml/ui/KmlToolsPanel.h"
+#include "kml/ui/RoutePastePanel.h"
 #include "preferences/ui/PreferencesPanel.h"
 #include "programme/ui/ProgrammeListsBinding.h"
 #include "programme/ui/ProgrammePanel.h"
@@ -69,8 +72,8 @@ MainWindow::MainWindow(std::filesystem::path dataFolder, const Clock& clock, Set
 MainWindow::~MainWindow() {
     // The panels watch the controls: they stop watching before the controls go, and the
     // controls go while the panels are still there.
-    const QList<QObject*> watchers = {this,      search_,  preferences_, hover_,      panel_,
-                                      chartView_, worldMap_, radius_,      landing_,    fleetStatus_};
+    const QList<QObject*> watchers = {this,    search_,   preferences_, hover_,     panel_,     chartView_,
+                                      worldMap_, radius_, landing_,     fleetStatus_, kmlTools_, routePaste_};
     const QList<QWidget*> watched = controls_->findChildren<QWidget*>() << controls_;
     for (QWidget* widget : watched) {
         for (QObject* watcher : watchers) {
@@ -204,6 +207,7 @@ void MainWindow::buildControls() {
     buildRadiusSearch(); // after the world map, which shows the search
     buildRunwaySuitability();
     buildProgramme();
+    buildKmlExports();
     buildMenuCommands();
     buildSmallHandlers();
     buildPictureHandlers();
@@ -224,7 +228,13 @@ const AerodromeIndex& MainWindow::aerodromes() { return cycleFiles_.aerodromes(s
 
 const NavaidIndex& MainWindow::navaids() { return cycleFiles_.navaids(state_.dataFolder, state_.currentCycle); }
 
-bool MainWindow::Form_Load() { return startup_->formLoad(); }
+bool MainWindow::Form_Load() {
+    if (!startup_->formLoad()) {
+        return false;
+    }
+    kmlTools_->PT_Click(0); // the first icon of the row once the icons are loaded
+    return true;
+}
 
 bool MainWindow::Initialisation(bool swap) { return startup_->initialise(swap); }
 
@@ -294,7 +304,6 @@ ChartOptions chartOptionsOf(const SessionState& state) {
 
 void MainWindow::buildAerodromeTools() {
     minima_ = new MinimaPanel(*controls_, state_, minimaFiles_, this);
-    // The runway's point file in dimensions mode comes with the KML exports.
     EgpwsPanel::Hooks hooks;
     hooks.display = [this]() -> const AerodromeDisplay& { return display_; };
     hooks.redrawChart = [this](const AerodromeDisplay& marked) { chartView_->draw(marked, chartOptionsOf(state_)); };

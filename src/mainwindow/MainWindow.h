@@ -25,6 +25,10 @@
 namespace orb {
 
 class AbbreviationsWindow;
+class KmlFileWriter;
+class KmlListExports;
+class KmlToolsPanel;
+class RoutePastePanel;
 class ChartFicheButton;
 class EgpwsPanel;
 class EditBoxClicks;
@@ -172,6 +176,13 @@ public:
     ProgrammePanel* programmePanel() const { return programme_; }
     RunwayExportsRunner* runwayExports() const { return runwayExports_; }
 
+    // The KML exports: the file writer (its opener), the point tools and map link, the list
+    // exports and the route paste panel.
+    KmlFileWriter& kmlWriter() const { return *kmlWriter_; }
+    KmlToolsPanel* kmlTools() const { return kmlTools_; }
+    KmlListExports* kmlLists() const { return kmlLists_; }
+    RoutePastePanel* routePaste() const { return routePaste_; }
+
 signals:
     // The data became unusable during a run (a cycle switch found no file): the program ends.
     void noDataLeft();
@@ -198,6 +209,7 @@ private:
     void buildRadiusSearch();
     void buildProgramme();
     void buildRunwaySuitability();
+    void buildKmlExports();
     // TraceMSA: the diagram of the MSA entry decoded in display_, with the "Nord Magnétique" box.
     void drawMsaDiagram();
     template <typename T> T* find(const QString& name) const { return findChild<T*>(name); }
@@ -245,6 +257,10 @@ private:
     LandingDistancePanel* landing_ = nullptr;
     ProgrammePanel* programme_ = nullptr;
     RunwayExportsRunner* runwayExports_ = nullptr;
+    std::unique_ptr<KmlFileWriter> kmlWriter_;
+    KmlToolsPanel* kmlTools_ = nullptr;
+    KmlListExports* kmlLists_ = nullptr;
+    RoutePastePanel* routePaste_ = nullptr;
     MinimumRunwayLength* minimumRunway_ = nullptr;
     FleetStatusPanel* fleetStatus_ = nullptr;
     QPointer<AbbreviationsWindow> abbreviations_;

@@ -3,6 +3,9 @@
 // small handlers that only show, hide or forward (wired by buildSmallHandlers).
 #include "mainwindow/MainWindow.h"
 
+#include "kml/ui/KmlListExports.h"
+#include "kml/ui/RoutePastePanel.h"
+
 #include "aerodromeinfo/ui/ChartFicheButton.h"
 #include "aerodromeinfo/ui/EgpwsPanel.h"
 #include "aerodromeinfo/ui/PanelListClicks.h"
@@ -249,13 +252,23 @@ void MainWindow::buildMenuCommands() {
         if (toggle(controls_->frame(QStringLiteral("FraCouloir")))) {
             controls_->Fraregrou(23)->hide();
             controls_->List10()->show();
-            // With route points loaded, the influence circles option is chosen (corridor subsystem).
+            if (QRadioButton* circles = controls_->Option5(4); circles && !state_.kml.routeList.empty()) {
+                circles->setChecked(true); // the corridor variant that follows the route
+            }
         }
         return true;
     });
     add({34}, false, [this](int) {
-        // Without a route, the pasted text is read first by the KML subsystem.
+        routePaste_->readPlanUnlessRouteExists();
         Btn_Click(20);
+        return true;
+    });
+    add({32}, false, [this](int) {
+        routePaste_->ExpRouteGoogle();
+        return true;
+    });
+    add({19}, false, [this](int) {
+        kmlLists_->ExpListeTerrains();
         return true;
     });
     add({24}, false, [this](int) {

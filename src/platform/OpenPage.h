@@ -1,5 +1,7 @@
 #pragma once
-// Opening an address with the desktop's browser, the program's stand-in for the shell's "open".
+// Opening an address with the desktop's browser, the program's stand-in for the shell's "open",
+// and a written file of the data folder with the desktop's program for its type.
+#include <filesystem>
 #include <string>
 
 namespace orb {
@@ -7,5 +9,9 @@ namespace orb {
 // Asks the desktop to open `address`; false when it could not hand it over. Callers may ignore
 // the result: a missing browser shows nothing.
 bool openPage(const std::string& address);
+
+// Asks the desktop to open `file` with its default program, only when it is an existing file
+// inside `dataFolder` (mayHandToDesktop); false when refused or not handed over.
+bool openDataFile(const std::filesystem::path& file, const std::filesystem::path& dataFolder);
 
 } // namespace orb

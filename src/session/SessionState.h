@@ -2,6 +2,7 @@
 // The run-time state the main window shares with every feature, in plain C++.
 #include "aerodromes/AerodromeLists.h"
 #include "aerodromes/RadiusSearch.h"
+#include "kml/KmlChoices.h"
 #include "session/Options.h"
 
 #include <array>
@@ -45,6 +46,7 @@ struct SessionState {
     Options options;
     AerodromeListsState lists;
     std::set<std::filesystem::path> createdFiles; // export files written by this run
+    KmlChoices kml; // icon, colour and route list of the KML exports
 };
 
 } // namespace orb

@@ -1,0 +1,143 @@
+#include "kml/ui/KmlListExports.h"
+
+#include "kml/KmlBuilder.h"
+#include "kml/TypedList.h"
+#include "kml/ui/KmlToolsPanel.h"
+#include "mainwindow/MainControlsWidget.h"
+#include "platform/Dialogs.h"
+
+#include <QCoreApplication>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+
+#include <algorithm>
+
+namespace orb {
+namespace {
+
+const QString kTitle = QStringLiteral("Orbelins");
+
+std::string latitudeOf(const AerodromeDisplay& display) { return display.position.arinc.substr(0, 9); }
+std::string longitudeOf(const AerodromeDisplay& display) {
+    const std::string& arinc = display.position.arinc;
+    return arinc.size() >= 10 ? arinc.substr(arinc.size() - 10) : std::string();
+}
+
+} // namespace
+
+KmlListExports::KmlListExports(MainControlsWidget& controls, SessionState& state, Dialogs& dialogs,
+                               KmlFileWriter& writer, KmlToolsPanel& tools, Hooks hooks, QObject* parent)
+    : QObject(parent), controls_(controls), state_(state), dialogs_(dialogs), writer_(writer), tools_(tools),
+      hooks_(std::move(hooks)) {}
+
+KmlListExports::Lookup KmlListExports::lookUp(const std::string& text) {
+    Lookup lookup;
+    for (const std::string& code : kml::typedListCodes(text)) {
+        std::optional<AerodromeDisplay> display;
+        if (hooks_.inAerodromeList(code)) {
+            display = hooks_.displayOf(code);
+        }
+        if (display && display->header.icao == code) {
+            lookup.found.push_back(std::move(*display));
+        } else {
+            lookup.missing.push_back(code);
+        }
+    }
+    return lookup;
+}
+
+void KmlListExports::reportMissing(const std::vector<std::string>& missing,
+                                   const std::vector<kml::RefusedPoint>& refused) {
+    if (!missing.empty()) {
+        dialogs_.information(kTitle, QString::fromStdString(kml::LookupErrors{missing}.message()));
+    }
+    if (!refused.empty()) {
+        QString names;
+        for (const auto& point : refused) {
+            names += QLatin1Char(' ') + QString::fromStdString(point.name);
+        }
+        dialogs_.information(kTitle, QStringLiteral("Position illisible, pas de repère pour :%1").arg(names));
+    }
+}
+
+void KmlListExports::exportTypedList(const std::string& codesText, std::string documentName,
+                                     const std::string& icon, bool open) {
+    if (documentName.empty()) {
+        documentName = kml::kDefaultDocumentName;
+    }
+    if (const std::string problem = KmlFileWriter::nameProblem(documentName); !problem.empty()) {
+        dialogs_.information(kTitle, QString::fromStdString(problem));
+        return;
+    }
+    QLineEdit* nameBox = controls_.control<QLineEdit>(QStringLiteral("Text8"));
+    if (nameBox) {
+        MainControlsWidget::setBackColor(nameBox, 255); // red while the export runs
+    }
+    const Lookup lookup = lookUp(codesText);
+    kml::PlacemarkList placemarks;
+    for (const AerodromeDisplay& display : lookup.found) {
+        placemarks.addIconPoint(display.header.icao, latitudeOf(display), longitudeOf(display), icon);
+    }
+    reportMissing(lookup.missing, placemarks.refused());
+    if (!placemarks.empty()) {
+        writer_.write(documentName, placemarks.document(documentName), open);
+    }
+    if (nameBox) {
+        MainControlsWidget::setBackColor(nameBox, 0xFFFFFF);
+    }
+}
+
+void KmlListExports::ExpListeTerrains() {
+    const QPlainTextEdit* codes = controls_.Text7();
+    const QLineEdit* nameBox = controls_.control<QLineEdit>(QStringLiteral("Text8"));
+    exportTypedList(codes ? codes->toPlainText().toStdString() : std::string(),
+                    nameBox ? nameBox->text().toStdString() : std::string(), state_.kml.icon,
+                    state_.options.openWrittenKml == 1);
+}
+
+std::vector<std::string> KmlListExports::ExpClasseurKML(const std::string& binderName, const std::string& codes) {
+    const std::string documentName = binderName.empty() ? std::string(kml::kDefaultDocumentName) : binderName;
+    if (const std::string problem = KmlFileWriter::nameProblem(documentName); !problem.empty()) {
+        dialogs_.information(kTitle, QString::fromStdString(problem));
+        return {};
+    }
+    state_.kml.style = kml::kBinderStyle;
+    const QPlainTextEdit* removedBox = controls_.control<QPlainTextEdit>(QStringLiteral("ARETIRER"));
+    const std::vector<std::string> leftOut =
+        kml::leaveOutCodes(removedBox ? removedBox->toPlainText().toStdString() : std::string());
+    const Lookup lookup = lookUp(codes);
+    kml::PlacemarkList placemarks;
+    std::vector<std::string> found;
+    for (const AerodromeDisplay& display : lookup.found) {
+        found.push_back(display.header.icao);
+        if (std::find(leftOut.begin(), leftOut.end(), display.header.icao) != leftOut.end()) {
+            continue;
+        }
+        std::vector<std::string> ilsLines;
+        for (const IlsLine& line : display.ilsLines) {
+            ilsLines.push_back(line.text);
+        }
+        const std::string runway = display.header.longestRunway ? display.header.longestRunway->text : std::string();
+        placemarks.addDescribedPoint(display.header.icao, latitudeOf(display), longitudeOf(display), runway, ilsLines,
+                                     state_.kml.style);
+    }
+    reportMissing(lookup.missing, placemarks.refused());
+    if (!placemarks.empty()) {
+        writer_.write(documentName, placemarks.document(documentName, kml::binderStyle(state_.kml.icon)), false);
+    }
+    return found;
+}
+
+void KmlListExports::exportDestinationAndAlternates(const std::string& destination,
+                                                    const std::vector<std::string>& alternates) {
+    const bool open = state_.options.openWrittenKml == 1;
+    exportTypedList(destination, destination, tools_.iconPath(6).toStdString(), open);
+    QCoreApplication::processEvents();
+    std::string codes;
+    for (const std::string& code : alternates) {
+        codes += code + "\r\n";
+    }
+    exportTypedList(codes, "Deg-" + destination, tools_.iconPath(4).toStdString(), open);
+}
+
+} // namespace orb

@@ -1,0 +1,179 @@
+#include "kml/ui/KmlToolsPanel.h"
+
+#include "kml/KmlBuilder.h"
+#include "kml/KmlText.h"
+#include "mainwindow/MainControlsWidget.h"
+#include "platform/Companion.h"
+#include "platform/Dialogs.h"
+#include "platform/UrlPolicy.h"
+
+#include <QDesktopServices>
+#include <QEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QUrlQuery>
+
+namespace orb {
+namespace {
+
+QString q(const std::string& text) { return QString::fromStdString(text); }
+const QString kTitle = QStringLiteral("Orbelins");
+
+} // namespace
+
+MapPage mapPageUrl(const Settings& settings, const std::string& latitudeText, const std::string& longitudeText) {
+    const QString base = q(settings.read("data", "PageCarte")).trimmed();
+    if (base.isEmpty()) {
+        return {{}, QStringLiteral("L'adresse de la carte en ligne n'est pas réglée (réglage « PageCarte » de la "
+                                   "section « data »).")};
+    }
+    QUrl url(base, QUrl::StrictMode);
+    if (!url.isValid() || (url.scheme() != QLatin1String("http") && url.scheme() != QLatin1String("https")) ||
+        url.host().isEmpty()) {
+        return {{}, QStringLiteral("L'adresse de la carte en ligne « %1 » n'est pas une adresse web.").arg(base)};
+    }
+    QString path = url.path();
+    while (path.endsWith(QLatin1Char('/'))) {
+        path.chop(1);
+    }
+    url.setPath(path + QStringLiteral("/maps"));
+    QUrlQuery query;
+    query.addQueryItem(QStringLiteral("ll"), q(latitudeText) + QLatin1Char(',') + q(longitudeText));
+    query.addQueryItem(QStringLiteral("spn"), QStringLiteral("0.05"));
+    query.addQueryItem(QStringLiteral("t"), QStringLiteral("h"));
+    query.addQueryItem(QStringLiteral("hl"), QStringLiteral("fr"));
+    url.setQuery(query);
+    return {url, {}};
+}
+
+KmlToolsPanel::KmlToolsPanel(MainControlsWidget& controls, SessionState& state, const Settings& settings,
+                             Dialogs& dialogs, KmlFileWriter& writer, std::function<const AerodromeDisplay&()> display,
+                             QObject* parent)
+    : QObject(parent), controls_(controls), state_(state), settings_(settings), dialogs_(dialogs), writer_(writer),
+      display_(std::move(display)), openPage_([](const QUrl& url) { return QDesktopServices::openUrl(url); }) {
+    for (int i : controls_.indexes(QStringLiteral("PT"))) {
+        controls_.element(QStringLiteral("PT"), i)->installEventFilter(this);
+    }
+    for (int i : controls_.indexes(QStringLiteral("Label22"))) {
+        QWidget* swatch = controls_.element(QStringLiteral("Label22"), i);
+        MainControlsWidget::setBackColor(swatch, kml::swatchWindowsColour(i));
+        swatch->installEventFilter(this);
+    }
+    if (QWidget* bar = controls_.control(QStringLiteral("Label23"))) {
+        MainControlsWidget::setBackColor(bar, kml::swatchWindowsColour(state_.kml.colourIndex));
+    }
+    for (int i : {6, 7, 8}) {
+        if (QLabel* icon = controls_.Image5(i)) {
+            icon->installEventFilter(this);
+        }
+    }
+}
+
+bool KmlToolsPanel::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseButtonPress) {
+        for (int i : controls_.indexes(QStringLiteral("PT"))) {
+            if (watched == controls_.element(QStringLiteral("PT"), i)) {
+                PT_Click(i);
+                return true;
+            }
+        }
+        for (int i : controls_.indexes(QStringLiteral("Label22"))) {
+            if (watched == controls_.element(QStringLiteral("Label22"), i)) {
+                Label22_Click(i);
+                return true;
+            }
+        }
+        for (int i : {6, 7, 8}) {
+            if (watched == controls_.Image5(i)) {
+                VoirPosition(i - 6);
+                return true;
+            }
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+QString KmlToolsPanel::iconPath(int index) const {
+    const QWidget* pt = controls_.element(QStringLiteral("PT"), index);
+    return pt ? pt->property("tag").toString() : QString();
+}
+
+void KmlToolsPanel::PT_Click(int index) {
+    const QString path = iconPath(index);
+    state_.kml.icon = path.toStdString();
+    if (auto* preview = controls_.control<QLabel>(QStringLiteral("Image3"))) {
+        preview->setPixmap(path.isEmpty() ? QPixmap() : QPixmap(path));
+    }
+}
+
+void KmlToolsPanel::Label22_Click(int index) {
+    state_.kml.lineColour = kml::lineColour(index);
+    state_.kml.colourIndex = index;
+    if (QWidget* bar = controls_.control(QStringLiteral("Label23"))) {
+        MainControlsWidget::setBackColor(bar, kml::swatchWindowsColour(index));
+        bar->setProperty("tag", QString::number(index));
+    }
+}
+
+void KmlToolsPanel::ExpPointGoogle(const std::string& name, const std::string& latitude,
+                                   const std::string& longitude) {
+    const auto blank = [](const std::string& text) { return text.find_first_not_of(' ') == std::string::npos; };
+    if (blank(name) || blank(latitude)) {
+        return;
+    }
+    const auto text = kml::singlePointDocument(name, latitude, longitude, state_.kml.icon);
+    if (!text) {
+        dialogs_.information(kTitle, QStringLiteral("La position de « %1 » (%2%3) n'est pas lisible : aucun fichier "
+                                                    "KML n'a été écrit.")
+                                         .arg(q(name), q(latitude), q(longitude)));
+        return;
+    }
+    writer_.write(name, *text, state_.options.openWrittenKml == 1);
+}
+
+void KmlToolsPanel::VoirPosition(int mode) {
+    const AerodromeDisplay& display = display_();
+    const std::string& arinc = display.position.arinc;
+    const std::string latitude = arinc.substr(0, 9);
+    const std::string longitude = arinc.size() >= 10 ? arinc.substr(arinc.size() - 10) : std::string();
+    switch (mode) {
+    case 0: ExpPointGoogle(display.header.icao, latitude, longitude); break;
+    case 1: openMap(); break;
+    case 2: startDecoder(); break;
+    default: break;
+    }
+}
+
+void KmlToolsPanel::openMap() {
+    const AerodromeDisplay& display = display_();
+    const std::string& arinc = display.position.arinc;
+    const auto latitude = kml::arincLatitudeText(arinc.substr(0, 9));
+    const auto longitude = kml::arincLongitudeText(arinc.size() >= 10 ? arinc.substr(arinc.size() - 10) : "");
+    if (!latitude || !longitude || !kml::arincCoordinates(arinc.substr(0, 9), arinc.substr(9))) {
+        dialogs_.information(kTitle, QStringLiteral("L'aérodrome affiché n'a pas de position lisible."));
+        return;
+    }
+    const MapPage page = mapPageUrl(settings_, *latitude, *longitude);
+    if (!page.error.isEmpty()) {
+        dialogs_.information(kTitle, page.error);
+        return;
+    }
+    if (!mayHandToDesktop(page.url, state_.dataFolder)) {
+        dialogs_.information(kTitle, QStringLiteral("L'adresse « %1 » n'est pas ouverte.").arg(page.url.toString()));
+        return;
+    }
+    openPage_(page.url);
+}
+
+void KmlToolsPanel::startDecoder() {
+    const QString typed = controls_.Text2(0) ? controls_.Text2(0)->text() : QString();
+    const QString argument = typed.toLower() == QLatin1String("reset") ? typed : q(display_().header.icao);
+    const std::filesystem::path decoder = settings_.read("data", kDecoderKey);
+    const CompanionStart start = startCompanion("Le décodeur", decoder, {argument}, state_.dataFolder);
+    if (!start.started) {
+        dialogs_.information(kTitle, q(start.message));
+    }
+}
+
+} // namespace orb

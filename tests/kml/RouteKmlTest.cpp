@@ -1,0 +1,122 @@
+// The route of a pasted flight plan: tokens, route list, coordinates and the route file.
+#include "kml/KmlBuilder.h"
+#include "kml/RouteKml.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace orb::kml {
+namespace {
+
+using Strings = std::vector<std::string>;
+
+Strings routeOf(const char* text) { return routeListOf(planTokens(text)); }
+
+TEST(RoutePlan, TokensAreSeparatedByBlanksAndLineEndsOnly) {
+    EXPECT_EQ(planTokens("LFPG  N4900.6E00232.9"), (Strings{"LFPG", "N4900.6E00232.9"}));
+    EXPECT_EQ(planTokens("LFPG\r\nN4900.6E00232.9\rX\nY"), (Strings{"LFPG", "N4900.6E00232.9", "X", "Y"}));
+    EXPECT_EQ(planTokens("LFPG\tN4900.6E00232.9"), (Strings{"LFPG\tN4900.6E00232.9"}));
+    EXPECT_EQ(planTokens("   \r\n "), Strings{});
+}
+
+TEST(RoutePlan, RouteListCases) {
+    const std::pair<const char*, Strings> cases[] = {
+        {"LFPG N4900.6E00232.9", {"LFPG|N4900.6E00232.9"}},
+        {"A B N4900.6E00232.9", {"B|N4900.6E00232.9"}},                      // the last identifier counts
+        {"N4900.6E00232.9", {" |N4900.6E00232.9"}},                          // no identifier: a blank
+        {"LFPG\tN4900.6E00232.9", {}},                                       // a tab joins the tokens
+        {"A N4900.6E00232.9 ---- N4800.0E00200.0", {"A|N4900.6E00232.9", "DEGAGEMENT| ", "|N4800.0E00200.0"}},
+        {"A N4900.6E00232.9 ----VABB N1905.5E07252.0",
+         {"A|N4900.6E00232.9", "DEGAGEMENT| ", "VABB|N1905.5E07252.0"}},
+        {"A N4900.6E00232.9 B", {"A|N4900.6E00232.9"}},                      // a last identifier is dropped
+    };
+    for (const auto& [text, list] : cases) {
+        EXPECT_EQ(routeOf(text), list) << text;
+    }
+}
+
+TEST(RoutePlan, PlanCoordinates) {
+    EXPECT_EQ(planCoordinates("N4900.6E00232.9"), "2.54833333333333,49.01");
+    EXPECT_EQ(planCoordinates("S3352.0W07050.5"), "-70.8416666666667,-33.8666666666667");
+    EXPECT_EQ(planCoordinates("N4900.6E00232.9").value(), "2.54833333333333,49.01");
+    EXPECT_FALSE(planCoordinates("N49X0.6E00232.9").has_value());
+    EXPECT_FALSE(planCoordinates("N4900.6E0023A.9").has_value());
+}
+
+TEST(RouteFile, SamplePlanGivesTheDocumentedRoute) {
+    const Strings tokens = planTokens(samplePlan());
+    EXPECT_EQ(tokens.size(), 255u);
+    const Strings list = routeListOf(tokens);
+    ASSERT_EQ(list.size(), 128u);
+    EXPECT_EQ(list[113], "DEGAGEMENT| ");
+    const auto result = routeKml(list, {});
+    ASSERT_TRUE(result.kml);
+    EXPECT_EQ(result.kml->routeName, "LFPG-VABB");
+    EXPECT_EQ(result.kml->departure, "LFPG");
+    EXPECT_EQ(result.kml->destination, "VABB");
+    const std::string& text = result.kml->text;
+    EXPECT_NE(text.find("<tessellate>1</tessellate><coordinates>\r\n2.54833333333333,49.01\r\n"), std::string::npos);
+    EXPECT_NE(text.find("<Placemark><name>\r\nVABB-VAAH</name>\r\n<visibility>1</visibility>\r\n<open>0</open>\r\n"
+                        "<Style>\r\n<LineStyle><color>FF00FFFF</color>"),
+              std::string::npos);
+}
+
+std::string golden(const char* name) {
+    std::ifstream in(std::filesystem::path(ORBELINS_FIXTURE_DIR) / "kml" / name, std::ios::binary);
+    std::ostringstream out;
+    out << in.rdbuf();
+    return out.str();
+}
+
+TEST(RouteFile, SmallRouteMatchesItsGolden) {
+    RouteKmlInput input;
+    input.routeColour = "FFFF0000";
+    input.routeIcon = "/data/PTB.BMP";
+    input.alternateIcon = "/data/PTJ.BMP";
+    const auto result = routeKml(routeOf("LFPG N4900.6E00232.9 VABB N1905.5E07252.0 ---- VABB N1905.5E07252.0 "
+                                         "VAAH N2304.3E07237.6"),
+                                 input);
+    ASSERT_TRUE(result.kml);
+    EXPECT_EQ(fileBytes(result.kml->text), golden("route.kml"));
+}
+
+TEST(RouteFile, RouteOnlyKeepsTheTwoLines) {
+    RouteKmlInput input;
+    input.routeOnly = true;
+    const auto result = routeKml(routeOf("A N4900.6E00232.9 B N4800.0E00200.0"), input);
+    ASSERT_TRUE(result.kml);
+    EXPECT_EQ(result.kml->text.find("<Point>"), std::string::npos);
+    EXPECT_NE(result.kml->text.find(" </coordinates></LineString></Placemark>\r\n\r\n<Placemark>"), std::string::npos);
+}
+
+TEST(RouteFile, SinglePointAndNoMarker) {
+    const auto result = routeKml(routeOf("LFPG N4900.6E00232.9"), {});
+    ASSERT_TRUE(result.kml);
+    EXPECT_EQ(result.kml->routeName, "LFPG-LFPG");
+    EXPECT_NE(result.kml->text.find("LFPG-LFPG</name>"), std::string::npos);
+    EXPECT_NE(result.kml->text.find("<tessellate>1</tessellate><coordinates>\r\n\r\n </coordinates>"),
+              std::string::npos); // the alternate line without points
+}
+
+TEST(RouteFile, RefusedAndEmptyPlans) {
+    const auto bad = routeKml(routeOf("LFPG N49X0.6E00232.9"), {});
+    EXPECT_FALSE(bad.kml);
+    EXPECT_NE(bad.error.find("N49X0.6E00232.9"), std::string::npos);
+    const auto empty = routeKml({}, {});
+    EXPECT_FALSE(empty.kml);
+    EXPECT_TRUE(empty.error.empty());
+}
+
+TEST(RouteFile, ReservedCharactersInIdentifiersAreEscaped) {
+    const auto result = routeKml(routeOf("A&B N4900.6E00232.9 <C> N4800.0E00200.0"), {});
+    ASSERT_TRUE(result.kml);
+    EXPECT_NE(result.kml->text.find("<name>A&amp;B</name>"), std::string::npos);
+    EXPECT_NE(result.kml->text.find("<name>&lt;C&gt;</name>"), std::string::npos);
+    EXPECT_EQ(result.kml->routeName, "A&B-<C>"); // the caller refuses it as a file name
+}
+
+} // namespace
+} // namespace orb::kml

@@ -1,0 +1,260 @@
+// The KML exports reached from the main window: the runway end and the aerodrome as point files,
+// the online map and the decoder, the typed list, the route paste panel, the icon and colour
+// choices, and the binder and alternates exports.
+#include "kml/ui/KmlFileWriter.h"
+#include "kml/ui/KmlListExports.h"
+#include "kml/ui/KmlToolsPanel.h"
+#include "mainwindow/MainControlsWidget.h"
+#include "mainwindow/MainWindow.h"
+#include "support/ScriptedDialogs.h"
+#include "support/TempDir.h"
+
+#include <QCheckBox>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+namespace orb {
+namespace {
+
+const FixedClock kDec13(makeLocalDateTime(2026, 12, 13, 10, 45, 50));
+
+const char* kCycle2612 =
+    "Fichier terrains 2612\r\n"
+    "liLFPGiaCDGcy2612noPARIS CHARLES DE GAULLE@1.0\xB0Wal392'hoCA00Ylr13829poN49005900E002332800\r\n"
+    "RW08L 4215X45ILSC3poN49011000E002310000[086\xB0]sd0revtASPHALTpcn85/F/B/W/T\r\n"
+    "RW26R 4215X45poN49012000E002360000[266\xB0]sd0revtASPHALTpcn85/F/B/W/T\r\n"
+    "liLFPOiaORYcy2612noPARIS ORLY@1.0\xB0Wal291'hoCA00Ylr11975poN48433500E002222300\r\n"
+    "RW06 3650X45poN48434000E002200000[062\xB0]sd0revtASPHALTpcn80/F/A/W/T\r\n"
+    "liLFQAcy2612noALPHA & CO@1.0\xB0Wal1200'hoCA00Ylr4593poN48000000E002000000\r\n"
+    "RW10 1400X45poN48000000E002000000[100\xB0]sd0revtASPHALTpcn30/F/A/W/T\r\n";
+
+std::string readFile(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream out;
+    out << in.rdbuf();
+    return out.str();
+}
+
+class KmlWindow : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        tmp.write("APT2612.txt", kCycle2612);
+        for (const char* name : {"PTA.BMP", "PTB.BMP", "PTG.BMP", "PTJ.BMP", "PTM.BMP", "PTR.BMP", "PTV.BMP"}) {
+            QImage icon(16, 16, QImage::Format_RGB32);
+            icon.fill(Qt::blue);
+            icon.save(QString::fromStdString((tmp.path() / name).string()), "BMP");
+        }
+        settings.save("data", "last", "LFPG");
+    }
+    void start() {
+        window = std::make_unique<MainWindow>(tmp.path(), kDec13, settings, dialogs);
+        ASSERT_TRUE(window->Form_Load());
+        controls = window->controls();
+        // The opener records the file and what it held at that moment.
+        window->kmlWriter().setOpener([this](const std::filesystem::path& file) {
+            opened.push_back({file.filename().string(), readFile(file)});
+            return true;
+        });
+        window->kmlTools()->setPageOpener([this](const QUrl& url) {
+            pages << url.toString();
+            return true;
+        });
+    }
+    void click(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton); }
+    std::string file(const char* name) const { return readFile(tmp.path() / name); }
+    bool exists(const char* name) const { return std::filesystem::exists(tmp.path() / name); }
+
+    test::TempDir tmp;
+    MemorySettings settings;
+    test::ScriptedDialogs dialogs;
+    std::unique_ptr<MainWindow> window;
+    MainControlsWidget* controls = nullptr;
+    std::vector<std::pair<std::string, std::string>> opened;
+    QStringList pages;
+};
+
+TEST_F(KmlWindow, ClickingARunwayEndWritesItsPointFileThenOpensIt) {
+    start();
+    ASSERT_EQ(controls->Piste(0)->text().left(5), "RW08L");
+    click(controls->Piste(0));
+    const std::string text = file("RW08L.kml");
+    EXPECT_NE(text.find("\r\nRW08L\r\n"), std::string::npos);
+    EXPECT_NE(text.find("2.51666666666667,49.0194444444444"), std::string::npos);
+    EXPECT_NE(text.find("PTA.BMP</href>"), std::string::npos); // the first icon, chosen at start-up
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0].first, "RW08L.kml");
+    EXPECT_EQ(opened[0].second, text); // opened only once complete
+    EXPECT_TRUE(window->state().createdFiles.count(tmp.path() / "RW08L.kml"));
+}
+
+TEST_F(KmlWindow, TheAerodromeIconWritesItsFileAndHonoursKmlAutoOpen) {
+    start();
+    auto* autoOpen = controls->control<QCheckBox>("Check17");
+    ASSERT_TRUE(autoOpen->isChecked());
+    click(autoOpen); // "Kml auto Open" unticked
+    EXPECT_EQ(window->state().options.openWrittenKml, 0);
+    click(controls->element("PT", 3)); // the icon choice
+    click(controls->Image5(6));
+    const std::string text = file("LFPG.kml");
+    EXPECT_NE(text.find("PTJ.BMP</href>"), std::string::npos);
+    EXPECT_NE(text.find("2.55777777777778,49.0163888888889"), std::string::npos);
+    EXPECT_TRUE(opened.empty());
+}
+
+TEST_F(KmlWindow, AFileThatCannotBeWrittenIsReportedAndNotOpened) {
+    std::filesystem::create_directory(tmp.path() / "LFPG.kml");
+    start();
+    click(controls->Image5(6));
+    EXPECT_TRUE(opened.empty());
+    ASSERT_FALSE(dialogs.messages.isEmpty());
+    EXPECT_TRUE(dialogs.messages.back().contains("LFPG.kml n'a pas pu être écrit")) << dialogs.messages.back().toStdString();
+}
+
+TEST_F(KmlWindow, TheMapIconOpensTheConfiguredMapOrSaysItIsMissing) {
+    start();
+    click(controls->Image5(7));
+    EXPECT_TRUE(pages.isEmpty());
+    ASSERT_EQ(dialogs.messages.size(), 1);
+    EXPECT_TRUE(dialogs.messages[0].contains("PageCarte"));
+    settings.save("data", "PageCarte", "https://maps.example.org/");
+    click(controls->Image5(7));
+    ASSERT_EQ(pages.size(), 1);
+    EXPECT_EQ(pages[0], "https://maps.example.org/maps?ll=49.0163888888889,2.55777777777778&spn=0.05&t=h&hl=fr");
+    settings.save("data", "PageCarte", "javascript:alert(1)");
+    click(controls->Image5(7));
+    EXPECT_EQ(pages.size(), 1);
+}
+
+TEST_F(KmlWindow, TheDecoderIsStartedWithResetAsTypedOrTheCode) {
+    const auto record = tmp.path() / "argument.txt";
+    const auto script = tmp.write("decoder.sh", "#!/bin/sh\nprintf '%s' \"$1\" > \"" + record.string() + ".tmp\"\nmv \"" +
+                                                     record.string() + ".tmp\" \"" + record.string() + "\"\n");
+    std::filesystem::permissions(script, std::filesystem::perms::owner_all);
+    settings.save("data", "DravikDecoder", script.string());
+    start();
+    ASSERT_FALSE(controls->Image5(8)->isHidden());
+    const auto argument = [&] {
+        EXPECT_TRUE(QTest::qWaitFor([&] { return std::filesystem::exists(record); }, 5000));
+        const std::string text = readFile(record);
+        std::filesystem::remove(record);
+        return text;
+    };
+    controls->Text2(0)->setText("RESET");
+    click(controls->Image5(8));
+    EXPECT_EQ(argument(), "RESET");
+    controls->Text2(0)->setText("reset now");
+    click(controls->Image5(8));
+    EXPECT_EQ(argument(), "LFPG");
+}
+
+TEST_F(KmlWindow, TypedListWritesTheFoundCodesAfterNamingTheOthers) {
+    start();
+    controls->Text7()->setPlainText("lfpg\nLFPO \n\nXYZ\nLFQA");
+    controls->control<QLineEdit>("Text8")->setText("MaListe");
+    click(controls->Btn(19));
+    ASSERT_EQ(dialogs.messages.size(), 1);
+    EXPECT_EQ(dialogs.messages[0], "Orbelins: 1 Erreurs XYZ");
+    const std::string text = file("MaListe.kml");
+    EXPECT_NE(text.find("<Document><name>MaListe\r\n</name>\r\n<Placemark><name>LFPG</name>"), std::string::npos);
+    EXPECT_NE(text.find("<Placemark><name>LFQA</name>"), std::string::npos);
+    EXPECT_EQ(text.find("LFPO"), std::string::npos);
+    EXPECT_EQ(window->state().shownIcao, "LFPG"); // the display did not move
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0].second, text);
+    EXPECT_EQ(MainControlsWidget::backColor(controls->control("Text8")), QColor(255, 255, 255));
+}
+
+TEST_F(KmlWindow, TypedListNamesAreCheckedAndDefaultToOrbelins) {
+    start();
+    controls->Text7()->setPlainText("LFPO");
+    controls->control<QLineEdit>("Text8")->setText("../x");
+    click(controls->Btn(19));
+    ASSERT_EQ(dialogs.messages.size(), 1);
+    EXPECT_TRUE(dialogs.messages[0].contains("../x"));
+    EXPECT_FALSE(exists("../x.kml"));
+    controls->control<QLineEdit>("Text8")->clear();
+    click(controls->Btn(19));
+    EXPECT_NE(file("Orbelins.kml").find("<Document><name>Orbelins\r\n"), std::string::npos);
+}
+
+TEST_F(KmlWindow, TheSamplePlanGivesTheRouteFileAndTheRouteList) {
+    start();
+    window->Btn_Click(31); // the route paste panel
+    ASSERT_FALSE(controls->Fraregrou(0)->isHidden());
+    QTest::mouseDClick(controls->control("Label41"), Qt::LeftButton);
+    EXPECT_TRUE(controls->Text17()->toPlainText().startsWith("LFPG N4900.6E00232.9 PG264 N4859.1E00220.8 PG265"));
+    EXPECT_FALSE(exists("LFPG-VABB.kml")); // filling the text writes nothing
+    click(controls->element("Label22", 4)); // blue line
+    click(controls->Btn(32));
+    EXPECT_EQ(controls->element<QListWidget>("List27", 0)->count(), 255);
+    EXPECT_EQ(controls->element<QListWidget>("List27", 1)->count(), 128);
+    EXPECT_EQ(window->state().kml.routeList.size(), 128u);
+    EXPECT_EQ(controls->Text4(0)->text(), "LFPG");
+    EXPECT_EQ(controls->Text4(1)->text(), "VABB");
+    const std::string text = file("LFPG-VABB.kml");
+    EXPECT_NE(text.find("<LineStyle><color>FFFF0000</color>"), std::string::npos);
+    EXPECT_NE(text.find("VABB-VAAH</name>"), std::string::npos);
+    EXPECT_NE(text.find((tmp.path() / "PTJ.BMP").string() + "</href>"), std::string::npos);
+    EXPECT_EQ(window->state().kml.lineColour, "FFFF0000"); // the user's colour is kept
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0].first, "LFPG-VABB.kml");
+
+    // "Couloir" with a route already read does not read the text again.
+    std::filesystem::remove(tmp.path() / "LFPG-VABB.kml");
+    controls->Text17()->setPlainText("ABCD N4900.6E00232.9");
+    click(controls->Btn(34));
+    EXPECT_FALSE(exists("LFPG-VABB.kml"));
+    EXPECT_FALSE(exists("ABCD-ABCD.kml"));
+    EXPECT_EQ(window->state().kml.routeList.size(), 128u);
+}
+
+TEST_F(KmlWindow, CouloirReadsThePlanWhenThereIsNoRouteAndABadPositionIsRefused) {
+    start();
+    controls->Text17()->setPlainText("LFPG N4900.6E00232.9 LFPO N4843.6E00222.4");
+    click(controls->Btn(34));
+    EXPECT_TRUE(exists("LFPG-LFPO.kml"));
+    EXPECT_EQ(window->state().kml.routeList.size(), 2u);
+    controls->Text17()->setPlainText("LFPG N49X0.6E00232.9");
+    click(controls->Btn(32));
+    ASSERT_EQ(dialogs.messages.size(), 1);
+    EXPECT_TRUE(dialogs.messages[0].contains("N49X0.6E00232.9"));
+    EXPECT_TRUE(window->state().kml.routeList.empty());
+    EXPECT_FALSE(exists("LFPG-LFPG.kml"));
+}
+
+TEST_F(KmlWindow, BinderExportDescribesDeclaresItsStyleLeavesOutAndNeverOpens) {
+    start();
+    const std::vector<std::string> found = window->kmlLists()->ExpClasseurKML("BINDER1", "LFPG\r\nLFPO\r\nLFQA\r\nNONE");
+    EXPECT_EQ(found, (std::vector<std::string>{"LFPG", "LFPO", "LFQA"}));
+    EXPECT_EQ(dialogs.messages, QStringList{"Orbelins: 1 Erreurs NONE"});
+    const std::string text = file("BINDER1.kml");
+    EXPECT_NE(text.find("<Style id='placemark-green'>"), std::string::npos);
+    EXPECT_NE(text.find("<styleUrl>#placemark-green</styleUrl>"), std::string::npos);
+    EXPECT_EQ(text.find("<name>LFPO</name>"), std::string::npos); // ARETIRER holds LFPO
+    EXPECT_NE(text.find("<name>LFQA</name>"), std::string::npos);
+    EXPECT_TRUE(opened.empty());
+    EXPECT_EQ(window->state().kml.style, "placemark-green");
+}
+
+TEST_F(KmlWindow, DestinationAndAlternatesGetTheirOwnIconsAndKeepTheUsersChoice) {
+    start();
+    click(controls->element("PT", 1));
+    const std::string chosen = window->state().kml.icon;
+    window->kmlLists()->exportDestinationAndAlternates("LFPG", {"LFPO", "LFQA"});
+    EXPECT_NE(file("LFPG.kml").find("PTV.BMP</href>"), std::string::npos);   // PT(6)
+    const std::string alternates = file("Deg-LFPG.kml");
+    EXPECT_NE(alternates.find("PTM.BMP</href>"), std::string::npos);         // PT(4)
+    EXPECT_NE(alternates.find("<name>LFQA</name>"), std::string::npos);
+    EXPECT_EQ(window->state().kml.icon, chosen);
+}
+
+} // namespace
+} // namespace orb
