@@ -32,6 +32,7 @@
 #include "startup/ui/ExitSequence.h"
 #include "startup/ui/StartupSequence.h"
 #include "suitability/ui/PcnForm.h"
+#include "fmscontent/ui/FmsContentWindow.h"
 #include "webpanel/ui/WebPanel.h"
 #include "welcome/ui/AnimationTimers.h"
 #include "welcome/ui/GreetingBannerWidget.h"
@@ -478,6 +479,18 @@ PcnForm* MainWindow::openPavementWindow() {
     pcnForm_->show();
     pcnForm_->raise();
     return pcnForm_;
+}
+
+FmsContentWindow* MainWindow::openFmsContentWindow() {
+    if (!fmsWindow_) {
+        fmsWindow_ = new FmsContentWindow(state_, [this]() -> const AerodromeIndex& { return aerodromes(); }, dialogs_, this);
+        fmsWindow_->setAttribute(Qt::WA_DeleteOnClose);
+        connect(fmsWindow_, &FmsContentWindow::searchRequested, this,
+                [this](const QString& code) { controls_->Text2(0)->setText(code); });
+    }
+    fmsWindow_->show();
+    fmsWindow_->raise();
+    return fmsWindow_;
 }
 
 AbbreviationsWindow* MainWindow::openAbbreviations() {
