@@ -1,6 +1,10 @@
 #include "fmscontent/FmsCaptions.h"
 #include "fmscontent/FmsFileNames.h"
+#include "fmscontent/FmsCoverage.h"
 #include "fmscontent/FmsLists.h"
+
+#include "common/TextFile.h"
+#include "common/Windows1252.h"
 
 #include <gtest/gtest.h>
 
@@ -121,6 +125,35 @@ TEST(FmsFileNames, FilterCycleAndSaveName) {
     EXPECT_EQ(fmsSaveFileName("---"), std::nullopt);
     EXPECT_EQ(fmsSaveFileName("24045"), std::nullopt);
     EXPECT_EQ(fmsSaveFileName("../x"), std::nullopt);
+}
+
+} // namespace
+} // namespace orb
+
+namespace orb {
+namespace {
+
+// The bundled sample: 43 categories, "340-Div" found by the lookups' "340-DIV", and a save of
+// the loaded lists gives back the same bytes.
+TEST(FmsLists, SampleContentRoundTrips) {
+    const auto bytes = readFileBytes(std::filesystem::path(ORBELINS_SAMPLE_DIR) / "ZQ2612.ini");
+    ASSERT_TRUE(bytes);
+    const std::string text = decodeWindows1252(*bytes);
+    const FmsLists lists = loadFmsLists(text);
+    EXPECT_EQ(lists.categories.size(), 43u);
+    EXPECT_GT(lists.categories[23].codes.size(), 500u); // 320-All
+    EXPECT_EQ(writeFmsLists(lists), text);
+    const FmsContent content(text);
+    const auto& div = lists.categories[26];
+    ASSERT_EQ(div.key, "340-Div");
+    ASSERT_FALSE(div.codes.empty());
+    // An aerodrome in "340-Div" only is yellow for the A340.
+    for (const std::string& code : div.codes) {
+        if (!content.isCoded("340-RWY", code)) {
+            EXPECT_EQ(fmsCoverageColour(content, code, "A340"), fmscolour::kLastDeg) << code;
+            break;
+        }
+    }
 }
 
 } // namespace
