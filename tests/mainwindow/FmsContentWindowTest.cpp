@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -222,6 +223,29 @@ TEST_F(FmsWindow, UnsavedEditsAreAskedAboutAndClosingRestoresTheCurrentFile) {
     dialogs.answer = true;
     QTest::mouseClick(w<QPushButton>("Command6"), Qt::LeftButton);
     EXPECT_EQ(window->state().fmsContentFile, tmp.path() / "ZQ2612.ini");
+}
+
+TEST_F(FmsWindow, ComparesWithASecondFile) {
+    load("ZQ2612.ini");
+    EXPECT_TRUE(w<QWidget>("Command3")->isHidden());
+    auto* second = w<QListWidget>("File2");
+    const auto found = second->findItems(QStringLiteral("ZQ2611.ini"), Qt::MatchExactly);
+    ASSERT_EQ(found.size(), 1);
+    QTest::mouseClick(second->viewport(), Qt::LeftButton, {}, second->visualItemRect(found.front()).center());
+    EXPECT_EQ(window->state().fmsContentFile, tmp.path() / "ZQ2611.ini");
+    ASSERT_FALSE(w<QWidget>("Command3")->isHidden());
+
+    QTest::mouseClick(w<QPushButton>("Command3"), Qt::LeftButton);
+    auto* report = w<QPlainTextEdit>("Text2");
+    EXPECT_FALSE(report->isHidden());
+    EXPECT_TRUE(report->toPlainText().startsWith("ZQ2611 versus ZQ2612\n\nGE side\nZQR3-All\nDelete LFPG\nDelete LFPO\n\n"))
+        << report->toPlainText().toStdString();
+    EXPECT_TRUE(report->toPlainText().endsWith("ZQ8-All\nAdd LFPG\n\n")) << report->toPlainText().toStdString();
+    EXPECT_EQ(back(lab(0)), QColor(255, 255, 0));
+    EXPECT_EQ(back(lab(4)), QColor(255, 255, 255)); // 772-De1, empty in both files
+    // A second click hides the report.
+    QTest::mouseClick(w<QPushButton>("Command3"), Qt::LeftButton);
+    EXPECT_TRUE(report->isHidden());
 }
 
 TEST_F(FmsWindow, SaveWaitsForALoad) {

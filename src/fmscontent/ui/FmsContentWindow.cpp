@@ -6,11 +6,16 @@
 #include "common/TextFile.h"
 #include "common/Twips.h"
 #include "common/Windows1252.h"
+#include "fmscontent/FmsComparison.h"
 #include "fmscontent/FmsContent.h"
 #include "fmscontent/FmsFileNames.h"
 #include "mainwindow/MainControlsWidget.h"
 
+#include <QCheckBox>
 #include <QCloseEvent>
+#include <QGroupBox>
+#include <QPlainTextEdit>
+#include <QRadioButton>
 
 #include <algorithm>
 #include <QDir>
@@ -96,6 +101,31 @@ FmsContentWindow::FmsContentWindow(SessionState& state, std::function<const Aero
     side->addWidget(command2);
     side->addWidget(command6);
 
+    Command3_ = new QPushButton(QStringLiteral("Comparer"), this);
+    Command3_->setObjectName(QStringLiteral("Command3"));
+    Command3_->hide();
+    Check2_ = new QCheckBox(QStringLiteral("Nom Complet"), this);
+    Check2_->setObjectName(QStringLiteral("Check2"));
+    Check3_ = new QCheckBox(QStringLiteral("Français"), this);
+    Check3_->setObjectName(QStringLiteral("Check3"));
+    auto* captions = new QGroupBox(this);
+    auto* captionsLayout = new QVBoxLayout(captions);
+    const char* captionNames[3] = {"Normal", "Flottes/DSP", "Admin FMS"};
+    for (int i = 0; i < 3; ++i) {
+        Option1_[i] = new QRadioButton(QString::fromUtf8(captionNames[i]), captions);
+        Option1_[i]->setObjectName(indexed("Option1", i));
+        captionsLayout->addWidget(Option1_[i]);
+    }
+    Option1_[2]->setChecked(true);
+    side->addWidget(Command3_);
+    side->addWidget(Check2_);
+    side->addWidget(Check3_);
+    side->addWidget(captions);
+    Text2_ = new QPlainTextEdit(this);
+    Text2_->setObjectName(QStringLiteral("Text2"));
+    Text2_->setReadOnly(true);
+    Text2_->hide();
+
     columns_ = new QWidget;
     columns_->setObjectName(QStringLiteral("Columns"));
     auto* scroll = new QScrollArea(this);
@@ -105,9 +135,12 @@ FmsContentWindow::FmsContentWindow(SessionState& state, std::function<const Aero
     auto* layout = new QHBoxLayout(this);
     layout->addLayout(side, 0);
     layout->addWidget(scroll, 1);
+    layout->addWidget(Text2_, 1);
 
     connect(FILFIC_, &QLineEdit::textChanged, this, [this] { FILFIC_Change(); });
     connect(File1_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) { File1_Click(item->text()); });
+    connect(File2_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) { File2_Click(item->text()); });
+    connect(Command3_, &QPushButton::clicked, this, [this] { Command3_Click(); });
     connect(command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
     connect(command6, &QPushButton::clicked, this, [this] { Command6_Click(); });
     connect(command10, &QPushButton::clicked, this, [this] { Command10_Click(); });
@@ -149,7 +182,53 @@ void FmsContentWindow::File1_Click(const QString& fileName) {
     buildColumns();
     File2_->show();
     CYCLE_->setText(q(fmsFileCycle(s(fileName))));
+    firstName_ = fileName;
     emit contentFileChanged();
+}
+
+void FmsContentWindow::File2_Click(const QString& fileName) {
+    const std::filesystem::path path = state_.dataFolder / s(fileName);
+    const auto bytes = readFileBytes(path);
+    if (!bytes) {
+        dialogs_.information(kTitle, QStringLiteral("Lecture impossible du fichier %1.").arg(q(path.string())));
+        return;
+    }
+    EffaceCouleursLAB();
+    secondLists_ = loadFmsLists(decodeWindows1252(*bytes));
+    secondName_ = fileName;
+    // Every coverage lookup now reads the file compared, as after a load.
+    state_.fmsContentFile = path;
+    Command3_->show();
+    emit contentFileChanged();
+}
+
+void FmsContentWindow::Command3_Click() {
+    EffaceCouleursLAB();
+    if (!Text2_->isHidden()) {
+        Text2_->hide();
+        resize(twipsToPixels(17100), height());
+        return;
+    }
+    resize(twipsToPixels(19100), height());
+    Text2_->show();
+    if (firstName_.isEmpty() || secondName_.isEmpty()) {
+        return;
+    }
+    FmsComparisonOptions options;
+    options.french = Check3_->isChecked();
+    for (int i = 0; i < 3; ++i) {
+        if (Option1_[i]->isChecked()) {
+            options.captions = static_cast<FmsCaptionSet>(i);
+        }
+    }
+    if (Check2_->isChecked()) {
+        options.nameOf = [this](const std::string& code) { return s(aerodromeName(q(code))); };
+    }
+    const FmsComparison result = compareFmsLists(lists_, s(firstName_), secondLists_, s(secondName_), options);
+    Text2_->setPlainText(q(result.report).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    for (int index : result.changedFirst) {
+        setLabColour(index, kYellow);
+    }
 }
 
 void FmsContentWindow::Command2_Click() {

@@ -15,7 +15,10 @@
 #include <functional>
 #include <map>
 
+class QCheckBox;
 class QLabel;
+class QPlainTextEdit;
+class QRadioButton;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
@@ -37,6 +40,8 @@ class FmsContentWindow : public QWidget {
     void LAB_Click(int index);
     void Lis_Click(int index);
     void Command10_Click(); // "?"
+    void File2_Click(const QString& fileName); // the file to compare with
+    void Command3_Click();                     // "Comparer": shows or hides the report
     // Every category label white.
     void EffaceCouleursLAB();
 
@@ -65,6 +70,9 @@ class FmsContentWindow : public QWidget {
     std::function<const AerodromeIndex&()> aerodromes_;
     Dialogs& dialogs_;
     FmsLists lists_;
+    FmsLists secondLists_;
+    QString firstName_;
+    QString secondName_;
     bool loaded_ = false;
     bool modified_ = false;
     bool closing_ = false;
@@ -77,6 +85,11 @@ class FmsContentWindow : public QWidget {
     QLineEdit* Text1_ = nullptr;
     QLabel* Label4_ = nullptr;
     QLabel* Label6_ = nullptr;
+    QPushButton* Command3_ = nullptr;
+    QPlainTextEdit* Text2_ = nullptr;
+    QCheckBox* Check2_ = nullptr; // "Nom Complet"
+    QCheckBox* Check3_ = nullptr; // "Français"
+    QRadioButton* Option1_[3] = {nullptr, nullptr, nullptr};
     QWidget* columns_ = nullptr; // the area of the category columns
     std::map<int, QPushButton*> LAB_;
     std::map<int, QListWidget*> Lis_;
