@@ -487,6 +487,13 @@ FmsContentWindow* MainWindow::openFmsContentWindow() {
         fmsWindow_->setAttribute(Qt::WA_DeleteOnClose);
         connect(fmsWindow_, &FmsContentWindow::searchRequested, this,
                 [this](const QString& code) { controls_->Text2(0)->setText(code); });
+        // While the coverage comes from another file than the current cycle's, the title names it.
+        connect(fmsWindow_, &FmsContentWindow::contentFileChanged, this, [this] {
+            const bool current = state_.fmsContentFile == fmsContentPath(state_.dataFolder, state_.currentCycle);
+            setWindowTitle(current ? QStringLiteral("Orbelins")
+                                   : QStringLiteral("Orbelins - couverture FMS de %1")
+                                         .arg(QString::fromStdString(state_.fmsContentFile.filename().string())));
+        });
     }
     fmsWindow_->show();
     fmsWindow_->raise();

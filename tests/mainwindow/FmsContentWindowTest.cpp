@@ -205,6 +205,7 @@ TEST_F(FmsWindow, LookupAddRemoveAndSaveUnderAnotherCycle) {
 TEST_F(FmsWindow, UnsavedEditsAreAskedAboutAndClosingRestoresTheCurrentFile) {
     load("ZQ2611.ini");
     EXPECT_TRUE(fmsContentAt(window->state().fmsContentFile).isCoded("380-All", "LFPG"));
+    EXPECT_EQ(window->windowTitle(), "Orbelins - couverture FMS de ZQ2611.ini");
     dialogs.answer = true;
     typeCode("LFPO");
     QTest::mouseClick(lab(0), Qt::LeftButton);
@@ -223,6 +224,7 @@ TEST_F(FmsWindow, UnsavedEditsAreAskedAboutAndClosingRestoresTheCurrentFile) {
     dialogs.answer = true;
     QTest::mouseClick(w<QPushButton>("Command6"), Qt::LeftButton);
     EXPECT_EQ(window->state().fmsContentFile, tmp.path() / "ZQ2612.ini");
+    EXPECT_EQ(window->windowTitle(), "Orbelins");
 }
 
 TEST_F(FmsWindow, ComparesWithASecondFile) {
