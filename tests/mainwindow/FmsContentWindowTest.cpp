@@ -8,6 +8,7 @@
 #include "support/ScriptedDialogs.h"
 #include "support/TempDir.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -248,6 +249,22 @@ TEST_F(FmsWindow, ComparesWithASecondFile) {
     // A second click hides the report.
     QTest::mouseClick(w<QPushButton>("Command3"), Qt::LeftButton);
     EXPECT_TRUE(report->isHidden());
+}
+
+TEST_F(FmsWindow, SimulatorCheckReadsTheLoadedFile) {
+    EXPECT_TRUE(w<QWidget>("Command12")->isHidden()); // no requirements file when the window opened
+    form->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    tmp.write("EXIGENCE_SIMU.TXT", "KJFK\r\nLFPG\r\n");
+    tmp.write("ZQ2613.ini", "[773-Des]\r\nKJFK = 1\r\n");
+    QTest::mouseClick(controls->Btn(51), Qt::LeftButton);
+    form = window->findChild<FmsContentWindow*>(QStringLiteral("ForFMS"));
+    ASSERT_NE(form, nullptr);
+    ASSERT_FALSE(w<QWidget>("Command12")->isHidden());
+    EXPECT_FALSE(w<QWidget>("Command11")->isHidden());
+    load("ZQ2613.ini");
+    QTest::mouseClick(w<QPushButton>("Command12"), Qt::LeftButton);
+    EXPECT_EQ(dialogs.messages.back(), "2613.ini: Terrains insuffisants pour les simus B777:\nLFPG\n");
 }
 
 TEST_F(FmsWindow, SaveWaitsForALoad) {

@@ -9,6 +9,7 @@
 #include "fmscontent/FmsComparison.h"
 #include "fmscontent/FmsContent.h"
 #include "fmscontent/FmsFileNames.h"
+#include "fmscontent/FmsSimulatorCheck.h"
 #include "mainwindow/MainControlsWidget.h"
 
 #include <QCheckBox>
@@ -18,7 +19,9 @@
 #include <QRadioButton>
 
 #include <algorithm>
+#include <QDesktopServices>
 #include <QDir>
+#include <QUrl>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -117,6 +120,19 @@ FmsContentWindow::FmsContentWindow(SessionState& state, std::function<const Aero
         captionsLayout->addWidget(Option1_[i]);
     }
     Option1_[2]->setChecked(true);
+    auto* command11 = new QPushButton(QStringLiteral("Fichier Simu 777"), this);
+    command11->setObjectName(QStringLiteral("Command11"));
+    command11->setToolTip(
+        QStringLiteral("Terrains qui ne doivent pas être retirés du FMS 777 (Desti ou Deg ou SpeNeed1)"));
+    auto* command12 = new QPushButton(QStringLiteral("Test simu 777"), this);
+    command12->setObjectName(QStringLiteral("Command12"));
+    const bool requirements = resolveDataFile(state_.dataFolder, kSimulatorRequirementsFile).has_value();
+    command11->setVisible(requirements);
+    command12->setVisible(requirements);
+    connect(command11, &QPushButton::clicked, this, [this] { Command11_Click(); });
+    connect(command12, &QPushButton::clicked, this, [this] { Command12_Click(); });
+    side->addWidget(command11);
+    side->addWidget(command12);
     side->addWidget(Command3_);
     side->addWidget(Check2_);
     side->addWidget(Check3_);
@@ -200,6 +216,26 @@ void FmsContentWindow::File2_Click(const QString& fileName) {
     state_.fmsContentFile = path;
     Command3_->show();
     emit contentFileChanged();
+}
+
+void FmsContentWindow::Command11_Click() {
+    if (const auto file = resolveDataFile(state_.dataFolder, kSimulatorRequirementsFile)) {
+        QDesktopServices::openUrl(QUrl::fromLocalFile(q(file->string())));
+    }
+}
+
+void FmsContentWindow::Command12_Click() {
+    const auto file = resolveDataFile(state_.dataFolder, kSimulatorRequirementsFile);
+    const auto bytes = file ? readFileBytes(*file) : std::nullopt;
+    if (!bytes) {
+        dialogs_.information(kTitle, QStringLiteral("Lecture impossible du fichier %1.")
+                                         .arg(q((state_.dataFolder / kSimulatorRequirementsFile).string())));
+        return;
+    }
+    const std::string shown = state_.fmsContentFile.filename().string();
+    const auto missing = simulatorShortfalls(fmsContentAt(state_.fmsContentFile), decodeWindows1252(*bytes));
+    dialogs_.information(q(shown.substr(shown.size() > 8 ? shown.size() - 8 : 0)),
+                         q(simulatorReport(missing)).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
 }
 
 void FmsContentWindow::Command3_Click() {

@@ -42,6 +42,8 @@ class FmsContentWindow : public QWidget {
     void Command10_Click(); // "?"
     void File2_Click(const QString& fileName); // the file to compare with
     void Command3_Click();                     // "Comparer": shows or hides the report
+    void Command11_Click();                    // "Fichier Simu 777": opens the requirements file
+    void Command12_Click();                    // "Test simu 777"
     // Every category label white.
     void EffaceCouleursLAB();
 
