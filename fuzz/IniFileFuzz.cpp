@@ -64,8 +64,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         ORB_FUZZ_CHECK(profileValue(text, toUpperAscii(section), lowerAscii(key)) == value);
         ORB_FUZZ_CHECK(profileValue(text, " " + section + "\t", "\t" + key + " ") == value);
     }
+    // The parsed profile answers as the line reader.
+    const IniProfile profile = IniProfile::parse(text);
     for (const auto& [section, key] : asked) {
-        ORB_FUZZ_CHECK(characterCount(profileValue(text, section, key)) <= 254);
+        const std::string value = profileValue(text, section, key);
+        ORB_FUZZ_CHECK(characterCount(value) <= 254);
+        ORB_FUZZ_CHECK(profile.value(section, key) == value);
     }
     return 0;
 }

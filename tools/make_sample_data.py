@@ -44,6 +44,7 @@ import sample_pavement
 import sample_records
 import sample_status
 import sample_company
+import sample_fms
 
 CYCLE = "2612"
 DEFAULT_SOURCE = "/work/shared/data"
@@ -1266,6 +1267,26 @@ def write_text(path, lines, last_line_end=True):
     return len(data)
 
 
+def previous_cycle(cycle):
+    """The cycle before: YYNN - 1, from cycle 01 to the last cycle (13) of the year before."""
+    year, number = int(cycle[:2]), int(cycle[2:])
+    return "%02d13" % (year - 1) if number == 1 else "%02d%02d" % (year, number - 1)
+
+
+def write_fms_content(out_dir, cycle, status, icaos):
+    """ZQ<cycle>.ini and ZQ<previous cycle>.ini; report lines."""
+    europe = [c for c in sorted(icaos) if c[:1] in ("L", "E") or c[:2] in ("DA", "DT", "GM")]
+    sections = sample_fms.fms_sections(sample_fms.parse_status(status), europe, stable_fraction)
+    report = []
+    files = ((cycle, sections, sample_fms.CATEGORIES),
+             (previous_cycle(cycle), sample_fms.previous_sections(sections, stable_fraction), sample_fms.previous_order()))
+    for code, content, order in files:
+        path = os.path.join(out_dir, "ZQ%s.ini" % code)
+        size = write_text(path, sample_fms.ini_lines(content, order))
+        report.append("%s: %d sections, %d bytes" % (path, len(order), size))
+    return report
+
+
 def generate(source, out_dir, cycle):
     sources = load_sources(source)
     builder = Builder(sources, cycle)
@@ -1321,6 +1342,7 @@ def generate(source, out_dir, cycle):
     programme_size = write_text(programme_path, programme)
     report.append("%s: %d destinations, %d bytes" % (programme_path, len(programme) - 1, programme_size))
     report += sample_kml.write_files(out_dir, cycle)
+    report += write_fms_content(out_dir, cycle, status, [f.icao for f in facts])
     report += ["  %-55s %d" % (key, builder.stats[key]) for key in sorted(builder.stats)]
     return report
 

@@ -3,12 +3,6 @@
 Derived from the fleet status file by fixed rules and a fixed draw per
 aerodrome, so every run writes the same files:
 
-- ZQ<cycle>.ini, the FMS content file: one section per coding category, one
-  "<ICAO> = 1" line per aerodrome coded there, sections in the category order,
-  codes ascending, an empty line at the end. A fleet's destinations
-  (statuses 3 and R) are coded fully, its alternates (2 and E) partly, its
-  adequate aerodromes (1) as runways only; the AMM sets hold the larger
-  long-haul destinations.
 - IGO34.csv, the aerodrome studies: a header, then "code;type;state;remark"
   per aerodrome and programme type, for the long-haul destinations; the code
   is the IATA code, or the ICAO code for some; states "Favorable",
@@ -67,67 +61,6 @@ def best(codes):
     return max((rank.get(c, -1) for c in codes), default=-1)
 
 
-def fms_lines(records):
-    coded = {c: [] for c in CATEGORIES}
-    for icao, _, st in records:
-        x = draw(icao, "fms")
-        for fleet, key in (("787", "ST787"), ("350", "ST350")):
-            level = best(st.get(key, []))
-            if level == 3:
-                coded["%s-DestiAR" % fleet if x < 0.1 else "%s-Desti" % fleet].append(icao)
-            elif level >= 1:
-                coded["%s-All" % fleet if level == 2 else "787-Rwy" if fleet == "787" else "350-All"].append(icao)
-        for fleet in ("772", "773"):
-            level = best(st.get("ST" + fleet, []))
-            y = draw(icao, fleet)
-            if level == 3:
-                coded[fleet + ("-DestiRCF" if "R" in st.get("ST" + fleet, []) else "-Des")].append(icao)
-                if y < 0.05:
-                    coded[fleet + "-SpeNeed1"].append(icao)
-            elif level == 2:
-                coded[fleet + ("-De4" if y < 0.5 else "-TecDiv1")].append(icao)
-            elif level == 1:
-                coded[fleet + ("-TecDiv2" if y < 0.5 else "-TecDiv3")].append(icao)
-        level320 = max(best(st.get(k, [])) for k in ("ST318", "ST319", "ST320", "ST321"))
-        if level320 >= 2:
-            coded["320-All"].append(icao)
-        elif level320 == 1:
-            coded["320-RWY"].append(icao)
-        level330 = best(st.get("ST330", []))
-        if level330 >= 3:
-            coded["340-All"].append(icao)
-        elif level330 == 2:
-            coded["340-DIV"].append(icao)
-        elif level330 == 1:
-            coded["340-RWY"].append(icao)
-        level220 = best(st.get("ST220", []))
-        if level220 >= 2:
-            coded["220-All"].append(icao)
-        elif level220 == 1:
-            coded["220-Rwy"].append(icao)
-        if level320 >= 2 and x < 0.3:
-            coded["KIVO"].append(icao)
-        long_haul = max(best(st.get(k, [])) for k in ("ST772", "ST773", "ST787", "ST350"))
-        if long_haul == 3:
-            z = draw(icao, "amm")
-            if z < 0.7:
-                coded["AMM77Lin"].append(icao)
-            if z < 0.4:
-                coded["AMM77Win"].append(icao)
-            if z < 0.6:
-                coded["AMM787"].append(icao)
-            if z < 0.2:
-                coded["AMM380"].append(icao)
-            if z > 0.5:
-                coded["AMMLIDO"].append(icao)
-    lines = []
-    for category in CATEGORIES:
-        lines.append("[%s]" % category)
-        lines.extend("%s = 1" % icao for icao in sorted(coded[category], key=str.upper))
-    lines.append("")
-    return lines
-
-
 def igo34_lines(records):
     lines = ["Code;Type;Etat;Remarques"]
     for icao, iata, st in records:
@@ -164,10 +97,10 @@ def acms_lines(records):
 
 
 def company_files(status_lines, cycle):
-    """{file name: (lines, last line end)} of the four company files."""
+    """{file name: (lines, last line end)} of the company files (the FMS content file is
+    written by sample_fms.py)."""
     records = parse_status(status_lines)
     return {
-        "ZQ%s.ini" % cycle: (fms_lines(records), True),
         "IGO34.csv": (igo34_lines(records), True),
         "Surete.txt": (security_lines(records), True),
         "ACMS%s.txt" % cycle: (acms_lines(records), True),

@@ -740,3 +740,20 @@ class RecordCheckTest(unittest.TestCase):
 
 if __name__ == "__main__":
     unittest.main()
+
+
+class FmsContentTest(unittest.TestCase):
+    def test_layout_and_previous_cycle(self):
+        import sample_fms
+        status = sample_fms.parse_status(["LFPG|CDG|ST772-3|ST320-3|PPV4", "KJFK|JFK|ST772-2|PPV4"])
+        sections = sample_fms.fms_sections(status, ["LFPO", "LFPG"], gen.stable_fraction)
+        self.assertEqual(len(sample_fms.CATEGORIES), 43)
+        self.assertIn("LFPG", sections["320-All"])
+        lines = sample_fms.ini_lines(sections, sample_fms.CATEGORIES)
+        self.assertEqual(lines[0], "[787-Desti]")
+        self.assertEqual(lines[-1], "")
+        self.assertTrue(all(l.startswith("[") or l.endswith(" = 1") for l in lines[:-1]))
+        self.assertEqual(gen.previous_cycle("2612"), "2611")
+        self.assertEqual(gen.previous_cycle("2701"), "2613")
+        self.assertEqual(sample_fms.fms_sections(status, ["LFPO"], gen.stable_fraction),
+                         sample_fms.fms_sections(status, ["LFPO"], gen.stable_fraction))

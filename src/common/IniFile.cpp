@@ -4,6 +4,8 @@
 #include "common/TextFile.h"
 #include "common/Windows1252.h"
 
+#include <unordered_set>
+
 namespace orb {
 namespace {
 
@@ -29,7 +31,80 @@ std::size_t utf8PrefixBytes(std::string_view text, std::size_t characters) {
     return text.size();
 }
 
+std::string lowerProfileName(std::string_view text) {
+    std::string out(trimProfile(text));
+    for (char& c : out) {
+        if (c >= 'A' && c <= 'Z') {
+            c = static_cast<char>(c - 'A' + 'a');
+        }
+    }
+    return out;
+}
+
+std::string profileEntryValue(std::string_view raw) {
+    std::string_view value = trimProfile(raw);
+    if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front()) {
+        value = value.substr(1, value.size() - 2);
+    }
+    return std::string(value.substr(0, utf8PrefixBytes(value, kMaxValueLength)));
+}
+
 } // namespace
+
+IniProfile IniProfile::parse(std::string_view text) {
+    IniProfile profile;
+    Entries* current = nullptr;
+    std::unordered_set<std::string> keysOfSection; // lower-case keys of the section being read
+    for (std::string& rawLine : splitLines(text)) {
+        const std::string_view line = trimProfile(rawLine);
+        if (!line.empty() && line.front() == '[') {
+            const std::size_t close = line.find(']');
+            Section section;
+            section.name = std::string(
+                trimProfile(line.substr(1, close == std::string_view::npos ? std::string_view::npos : close - 1)));
+            section.header = std::move(rawLine);
+            const auto [it, added] = profile.lookup_.try_emplace(lowerProfileName(section.name));
+            section.shadowed = !added;
+            current = added ? &it->second : nullptr;
+            keysOfSection.clear();
+            profile.sections_.push_back(std::move(section));
+            continue;
+        }
+        if (profile.sections_.empty()) {
+            profile.leading_.push_back(std::move(rawLine));
+            continue;
+        }
+        Line entry;
+        const std::size_t equals = line.find('=');
+        if (!line.empty() && line.front() != ';' && equals != std::string_view::npos) {
+            entry.isEntry = true;
+            entry.key = std::string(trimProfile(line.substr(0, equals)));
+            entry.value = profileEntryValue(line.substr(equals + 1));
+            std::string lowered = lowerProfileName(entry.key);
+            entry.firstOfKey = keysOfSection.insert(lowered).second;
+            if (current && entry.firstOfKey) {
+                current->emplace(std::move(lowered), entry.value);
+            }
+        }
+        entry.text = std::move(rawLine);
+        profile.sections_.back().lines.push_back(std::move(entry));
+    }
+    return profile;
+}
+
+const std::string* IniProfile::find(std::string_view section, std::string_view key) const {
+    const auto s = lookup_.find(lowerProfileName(section));
+    if (s == lookup_.end()) {
+        return nullptr;
+    }
+    const auto k = s->second.find(lowerProfileName(key));
+    return k == s->second.end() ? nullptr : &k->second;
+}
+
+std::string IniProfile::value(std::string_view section, std::string_view key) const {
+    const std::string* found = find(section, key);
+    return found ? *found : std::string();
+}
 
 void readProfileEntries(std::string_view iniText, const ProfileEntrySink& entry) {
     std::string_view section;
@@ -65,26 +140,42 @@ void readProfileEntries(std::string_view iniText, const ProfileEntrySink& entry)
     }
 }
 
+
 std::string profileValue(std::string_view iniText, std::string_view section, std::string_view key) {
     const std::string_view wantedSection = trimProfile(section);
     const std::string_view wantedKey = trimProfile(key);
-    std::size_t firstSection = 0; // only the first section of that name is searched
-    std::string found;
-    readProfileEntries(iniText, [&](std::string_view name, std::size_t number, std::string_view entryKey,
-                                    std::string_view value) {
-        if (firstSection == 0 && equalsIgnoreCase(name, wantedSection)) {
-            firstSection = number;
+    bool inSection = false;
+    bool sectionSeen = false;
+    for (const std::string& rawLine : splitLines(iniText)) {
+        const std::string_view line = trimProfile(rawLine);
+        if (line.empty()) {
+            continue;
         }
-        if (firstSection != 0 && number > firstSection) {
-            return false;
+        if (line.front() == '[') {
+            const std::size_t close = line.find(']');
+            const std::string_view name =
+                trimProfile(line.substr(1, close == std::string_view::npos ? std::string_view::npos : close - 1));
+            if (inSection) {
+                return {}; // only the first section of that name is searched
+            }
+            inSection = !sectionSeen && equalsIgnoreCase(name, wantedSection);
+            sectionSeen = sectionSeen || inSection;
+            continue;
         }
-        if (number == firstSection && equalsIgnoreCase(entryKey, wantedKey)) {
-            found = value;
-            return false;
+        if (!inSection || line.front() == ';') {
+            continue;
         }
-        return true;
-    });
-    return found;
+        const std::size_t equals = line.find('=');
+        if (equals == std::string_view::npos || !equalsIgnoreCase(trimProfile(line.substr(0, equals)), wantedKey)) {
+            continue;
+        }
+        std::string_view value = trimProfile(line.substr(equals + 1));
+        if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front()) {
+            value = value.substr(1, value.size() - 2);
+        }
+        return std::string(value.substr(0, utf8PrefixBytes(value, kMaxValueLength)));
+    }
+    return {};
 }
 
 std::string LitINI(const std::filesystem::path& iniFile, std::string_view section, std::string_view key,

@@ -8,6 +8,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
+#include <vector>
 
 namespace orb {
 
@@ -26,5 +28,43 @@ std::string profileValue(std::string_view iniText, std::string_view section, std
 using ProfileEntrySink = std::function<bool(std::string_view section, std::size_t sectionNumber,
                                             std::string_view key, std::string_view value)>;
 void readProfileEntries(std::string_view iniText, const ProfileEntrySink& entry);
+
+// A profile text parsed once, answering every lookup as profileValue does on the same text: the
+// first section of a name and the first entry of a key in it count, names without regard to
+// ASCII case and blanks, values trimmed, unquoted and cut to 254 characters. The sections are
+// also kept whole in file order, repeated names and every line included, for an editor.
+class IniProfile {
+  public:
+    // One line of a section: an entry (key and value as a lookup reads them) or any other line.
+    struct Line {
+        std::string text;      // the line as written, without its line end
+        bool isEntry = false;  // holds "=" and does not start with ";"
+        std::string key;       // trimmed key of an entry
+        std::string value;     // value of an entry as a lookup returns it
+        bool firstOfKey = false; // the first entry of this key in its section
+    };
+    struct Section {
+        std::string name;      // as a lookup matches it: trimmed, up to "]"
+        std::string header;    // the section line as written
+        bool shadowed = false; // an earlier section has the same name (any case): lookups skip it
+        std::vector<Line> lines;
+    };
+
+    static IniProfile parse(std::string_view text);
+
+    // The value of `key` in `section`; empty when missing.
+    std::string value(std::string_view section, std::string_view key) const;
+    const std::string* find(std::string_view section, std::string_view key) const;
+
+    const std::vector<Section>& sections() const { return sections_; }
+    // Lines before the first section.
+    const std::vector<std::string>& leadingLines() const { return leading_; }
+
+  private:
+    using Entries = std::unordered_map<std::string, std::string>; // lower-case key -> value
+    std::vector<Section> sections_;
+    std::vector<std::string> leading_;
+    std::unordered_map<std::string, Entries> lookup_; // lower-case name -> entries of its first section
+};
 
 } // namespace orb

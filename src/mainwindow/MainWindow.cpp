@@ -38,6 +38,7 @@
 #include "startup/ui/ExitSequence.h"
 #include "startup/ui/StartupSequence.h"
 #include "suitability/ui/PcnForm.h"
+#include "fmscontent/ui/FmsContentWindow.h"
 #include "webpanel/ui/WebPanel.h"
 #include "welcome/ui/AnimationTimers.h"
 #include "welcome/ui/GreetingBannerWidget.h"
@@ -525,6 +526,25 @@ PcnForm* MainWindow::openPavementWindow() {
     pcnForm_->show();
     pcnForm_->raise();
     return pcnForm_;
+}
+
+FmsContentWindow* MainWindow::openFmsContentWindow() {
+    if (!fmsWindow_) {
+        fmsWindow_ = new FmsContentWindow(state_, [this]() -> const AerodromeIndex& { return aerodromes(); }, dialogs_, this);
+        fmsWindow_->setAttribute(Qt::WA_DeleteOnClose);
+        connect(fmsWindow_, &FmsContentWindow::searchRequested, this,
+                [this](const QString& code) { controls_->Text2(0)->setText(code); });
+        // While the coverage comes from another file than the current cycle's, the title names it.
+        connect(fmsWindow_, &FmsContentWindow::contentFileChanged, this, [this] {
+            const bool current = state_.fmsContentFile == fmsContentPath(state_.dataFolder, state_.currentCycle);
+            setWindowTitle(current ? QStringLiteral("Orbelins")
+                                   : QStringLiteral("Orbelins - couverture FMS de %1")
+                                         .arg(QString::fromStdString(state_.fmsContentFile.filename().string())));
+        });
+    }
+    fmsWindow_->show();
+    fmsWindow_->raise();
+    return fmsWindow_;
 }
 
 AbbreviationsWindow* MainWindow::openAbbreviations() {

@@ -49,6 +49,7 @@ class CountryWindow;
 class ListToolWindow;
 class PcnForm;
 class ProgrammePanel;
+class FmsContentWindow;
 class BatchToolsPanel;
 class CyclePanel;
 class InventoryPanel;
@@ -109,6 +110,8 @@ public:
     // The pavement-strength window ("ACN/PCN"): shown (made when not open), then given the
     // aerodrome shown here.
     PcnForm* openPavementWindow();
+    // The FMS content window ("FMS"), modeless, one at a time.
+    FmsContentWindow* openFmsContentWindow();
     // The point list of the aerodrome list, built when it is empty.
     const std::string& RenseigneSketches();
 
@@ -267,6 +270,7 @@ private:
     QPointer<CountryWindow> pays_;
     QPointer<ListToolWindow> nomTerrain_;
     QPointer<PcnForm> pcnForm_;
+    QPointer<FmsContentWindow> fmsWindow_;
 };
 
 } // namespace orb

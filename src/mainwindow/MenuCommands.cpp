@@ -175,6 +175,10 @@ void MainWindow::buildMenuCommands() {
         openCountryBrowser();
         return true;
     });
+    add({51}, false, [this](int) {
+        openFmsContentWindow();
+        return true;
+    });
     add({57}, false, [this](int) {
         openPavementWindow();
         return true;

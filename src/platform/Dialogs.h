@@ -2,6 +2,8 @@
 // Every message box of the program goes through this interface, so that tests answer them.
 #include <QString>
 
+#include <optional>
+
 namespace orb {
 
 class Dialogs {
@@ -11,6 +13,11 @@ public:
     virtual void information(const QString& title, const QString& text) = 0;
     // A Yes/No question; true for Yes.
     virtual bool question(const QString& title, const QString& text) = 0;
+    // An input box with a default answer; nullopt for Cancel.
+    virtual std::optional<QString> textInput(const QString& title, const QString& prompt, const QString& defaultText) {
+        (void)title, (void)prompt, (void)defaultText;
+        return std::nullopt;
+    }
 };
 
 } // namespace orb

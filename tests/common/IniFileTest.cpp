@@ -56,3 +56,27 @@ TEST(LitINI, CutsLongValuesTo254Characters) {
 
 } // namespace
 } // namespace orb
+
+namespace orb {
+namespace {
+
+// The parsed profile answers every lookup as the line-by-line reader does on the same text.
+TEST(IniProfile, AnswersAsTheLineReader) {
+    const std::string text = std::string(kProfile) + "[ Spaced ]\r\n ; note = 1\r\nk = ' q '\r\n=empty key\r\n"
+                                                     "[B777]\r\nLFPG=1\r\nno equals\r\n[\r\nX=1\r\n";
+    const IniProfile profile = IniProfile::parse(text);
+    const char* sections[] = {"A320", "a320", "B777", " b777 ", "Spaced", "", "A380", "[B777]"};
+    const char* keys[] = {"LFPG", "lfpo", "EMPTY", "QUOTED", "LFLL", "KJFK", "k", "", "; note", "X", "none"};
+    for (const char* section : sections) {
+        for (const char* key : keys) {
+            EXPECT_EQ(profile.value(section, key), profileValue(text, section, key)) << section << "/" << key;
+        }
+    }
+    ASSERT_EQ(profile.sections().size(), 6u);
+    EXPECT_TRUE(profile.sections()[1].shadowed);
+    EXPECT_TRUE(profile.sections()[4].shadowed);
+    EXPECT_EQ(profile.leadingLines(), std::vector<std::string>{"; FMS content"});
+}
+
+} // namespace
+} // namespace orb

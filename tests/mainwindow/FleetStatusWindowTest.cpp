@@ -140,7 +140,7 @@ TEST_F(FleetStatusWindow, StudiesAndPerformanceViewsOnTheSample) {
     EXPECT_EQ(controls->T(14)->text(), "200");
     EXPECT_EQ(controls->LabFMS(0)->text(), "RCF");
     EXPECT_EQ(controls->LabFMS(6)->text(), "Tout");
-    EXPECT_FALSE(amm(4)->isHidden());
+    EXPECT_FALSE(amm(1)->isHidden()); // LFPG is in the sample's AMM787 set
     EXPECT_FALSE(controls->Btn(55)->isHidden());
     EXPECT_FALSE(controls->Label2(40)->isHidden());
 

@@ -13,7 +13,13 @@ public:
         questions << title + ": " + text;
         return answer;
     }
+    std::optional<QString> textInput(const QString& title, const QString& prompt, const QString& defaultText) override {
+        inputs << title + ": " + prompt + " [" + defaultText + "]";
+        return inputAnswer;
+    }
     QStringList messages;
+    QStringList inputs;
+    std::optional<QString> inputAnswer; // nullopt: Cancel
     QStringList questions;
     bool answer = false;
 };

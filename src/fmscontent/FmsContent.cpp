@@ -1,0 +1,30 @@
+#include "fmscontent/FmsContent.h"
+
+#include "common/DataFiles.h"
+#include "common/FileCache.h"
+#include "common/Windows1252.h"
+
+namespace orb {
+namespace {
+
+FileCache<FmsContent>& contentCache() {
+    static FileCache<FmsContent> cache;
+    return cache;
+}
+
+} // namespace
+
+const FmsContent& fmsContentAt(const std::filesystem::path& file) {
+    static const FmsContent empty;
+    std::optional<std::filesystem::path> path;
+    if (!file.empty()) {
+        path = resolveDataFile(file.has_parent_path() ? file.parent_path() : ".", file.filename().string());
+    }
+    const FmsContent* content = contentCache().get(
+        path, [](std::string_view bytes) { return FmsContent(decodeWindows1252(bytes)); });
+    return content ? *content : empty;
+}
+
+void forgetFmsContent() { contentCache() = FileCache<FmsContent>(); }
+
+} // namespace orb

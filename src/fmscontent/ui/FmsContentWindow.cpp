@@ -1,0 +1,491 @@
+#include "fmscontent/ui/FmsContentWindow.h"
+
+#include "common/AtomicFile.h"
+#include "common/DataFiles.h"
+#include "common/Numbers.h"
+#include "common/TextFile.h"
+#include "common/Twips.h"
+#include "common/Windows1252.h"
+#include "fmscontent/FmsComparison.h"
+#include "fmscontent/FmsContent.h"
+#include "fmscontent/FmsFileNames.h"
+#include "fmscontent/FmsSimulatorCheck.h"
+#include "mainwindow/MainControlsWidget.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+
+#include <algorithm>
+#include <QDesktopServices>
+#include <QDir>
+#include <QUrl>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+namespace orb {
+namespace {
+
+QString q(const std::string& s) { return QString::fromStdString(s); }
+std::string s(const QString& text) { return text.toStdString(); }
+
+const QString kTitle = QStringLiteral("Contenu FMS");
+const QString kUnsaved = QStringLiteral("Vous n'avez pas enregistré les modifications, continuer ?");
+
+constexpr int kWhite = 16777215;
+constexpr int kYellow = 65535;
+constexpr int kGreen = 65280;
+constexpr int kRed = 255;
+
+// Column geometry in twips.
+constexpr int kColumnWidth = 950;
+constexpr int kColumnPitch = 950 + 15;
+constexpr int kFirstLeft = 0;
+constexpr int kRowTop[2] = {270, 4650};
+constexpr int kListHeight = 3630;
+
+QString indexed(const char* name, int index) { return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index); }
+
+void paint(QWidget* w, int windowsColour) { MainControlsWidget::setBackColor(w, windowsColour); }
+
+QRect twipsRect(int left, int top, int width, int height) {
+    return QRect(twipsToPixels(left), twipsToPixels(top), twipsToPixels(width), twipsToPixels(height));
+}
+
+} // namespace
+
+FmsContentWindow::FmsContentWindow(SessionState& state, std::function<const AerodromeIndex&()> aerodromes,
+                                   Dialogs& dialogs, QWidget* parent)
+    : QWidget(parent, Qt::Window), state_(state), aerodromes_(std::move(aerodromes)), dialogs_(dialogs) {
+    setObjectName(QStringLiteral("ForFMS"));
+    setWindowTitle(kTitle);
+    resize(twipsToPixels(17100), twipsToPixels(9900));
+
+    auto* side = new QVBoxLayout;
+    FILFIC_ = new QLineEdit(this);
+    FILFIC_->setObjectName(QStringLiteral("FILFIC"));
+    File1_ = new QListWidget(this);
+    File1_->setObjectName(QStringLiteral("File1"));
+    File2_ = new QListWidget(this);
+    File2_->setObjectName(QStringLiteral("File2"));
+    File2_->hide();
+    CYCLE_ = new QLabel(QStringLiteral("---"), this);
+    CYCLE_->setObjectName(QStringLiteral("CYCLE"));
+    Text1_ = new QLineEdit(this);
+    Text1_->setObjectName(QStringLiteral("Text1"));
+    auto* command10 = new QPushButton(QStringLiteral("?"), this);
+    command10->setObjectName(QStringLiteral("Command10"));
+    Label4_ = new QLabel(this);
+    Label4_->setObjectName(QStringLiteral("Label4"));
+    Label6_ = new QLabel(this);
+    Label6_->setObjectName(QStringLiteral("Label6"));
+    auto* command2 = new QPushButton(QStringLiteral("Enregistrer"), this);
+    command2->setObjectName(QStringLiteral("Command2"));
+    auto* command6 = new QPushButton(QStringLiteral("Fermer"), this);
+    command6->setObjectName(QStringLiteral("Command6"));
+
+    side->addWidget(FILFIC_);
+    side->addWidget(File1_, 2);
+    side->addWidget(File2_, 1);
+    side->addWidget(CYCLE_);
+    auto* lookup = new QHBoxLayout;
+    lookup->addWidget(Text1_);
+    lookup->addWidget(command10);
+    side->addLayout(lookup);
+    side->addWidget(Label4_);
+    side->addWidget(Label6_);
+    side->addWidget(command2);
+    side->addWidget(command6);
+
+    Command3_ = new QPushButton(QStringLiteral("Comparer"), this);
+    Command3_->setObjectName(QStringLiteral("Command3"));
+    Command3_->hide();
+    Check2_ = new QCheckBox(QStringLiteral("Nom Complet"), this);
+    Check2_->setObjectName(QStringLiteral("Check2"));
+    Check3_ = new QCheckBox(QStringLiteral("Français"), this);
+    Check3_->setObjectName(QStringLiteral("Check3"));
+    auto* captions = new QGroupBox(this);
+    auto* captionsLayout = new QVBoxLayout(captions);
+    const char* captionNames[3] = {"Normal", "Flottes/DSP", "Admin FMS"};
+    for (int i = 0; i < 3; ++i) {
+        Option1_[i] = new QRadioButton(QString::fromUtf8(captionNames[i]), captions);
+        Option1_[i]->setObjectName(indexed("Option1", i));
+        captionsLayout->addWidget(Option1_[i]);
+    }
+    Option1_[2]->setChecked(true);
+    auto* command11 = new QPushButton(QStringLiteral("Fichier Simu 777"), this);
+    command11->setObjectName(QStringLiteral("Command11"));
+    command11->setToolTip(
+        QStringLiteral("Terrains qui ne doivent pas être retirés du FMS 777 (Desti ou Deg ou SpeNeed1)"));
+    auto* command12 = new QPushButton(QStringLiteral("Test simu 777"), this);
+    command12->setObjectName(QStringLiteral("Command12"));
+    const bool requirements = resolveDataFile(state_.dataFolder, kSimulatorRequirementsFile).has_value();
+    command11->setVisible(requirements);
+    command12->setVisible(requirements);
+    connect(command11, &QPushButton::clicked, this, [this] { Command11_Click(); });
+    connect(command12, &QPushButton::clicked, this, [this] { Command12_Click(); });
+    side->addWidget(command11);
+    side->addWidget(command12);
+    side->addWidget(Command3_);
+    side->addWidget(Check2_);
+    side->addWidget(Check3_);
+    side->addWidget(captions);
+    Text2_ = new QPlainTextEdit(this);
+    Text2_->setObjectName(QStringLiteral("Text2"));
+    Text2_->setReadOnly(true);
+    Text2_->hide();
+
+    columns_ = new QWidget;
+    columns_->setObjectName(QStringLiteral("Columns"));
+    auto* scroll = new QScrollArea(this);
+    scroll->setWidget(columns_);
+    scroll->setWidgetResizable(false);
+
+    auto* layout = new QHBoxLayout(this);
+    layout->addLayout(side, 0);
+    layout->addWidget(scroll, 1);
+    layout->addWidget(Text2_, 1);
+
+    connect(FILFIC_, &QLineEdit::textChanged, this, [this] { FILFIC_Change(); });
+    connect(File1_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) { File1_Click(item->text()); });
+    connect(File2_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) { File2_Click(item->text()); });
+    connect(Command3_, &QPushButton::clicked, this, [this] { Command3_Click(); });
+    connect(command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
+    connect(command6, &QPushButton::clicked, this, [this] { Command6_Click(); });
+    connect(command10, &QPushButton::clicked, this, [this] { Command10_Click(); });
+    connect(Text1_, &QLineEdit::returnPressed, this, [this] { Command10_Click(); });
+
+    FILFIC_->setText(q(fmsFileFilter(state_.currentCycle)));
+    FILFIC_Change();
+    buildColumns();
+}
+
+void FmsContentWindow::FILFIC_Change() { refreshFileList(); }
+
+void FmsContentWindow::refreshFileList() {
+    const QStringList files =
+        QDir(q(state_.dataFolder.string()))
+            .entryList({FILFIC_->text() + QStringLiteral("*.ini")}, QDir::Files, QDir::Name | QDir::IgnoreCase);
+    for (QListWidget* list : {File1_, File2_}) {
+        list->clear();
+        list->addItems(files);
+    }
+}
+
+bool FmsContentWindow::confirmDiscard() { return !modified_ || dialogs_.question(kTitle, kUnsaved); }
+
+void FmsContentWindow::File1_Click(const QString& fileName) {
+    if (!confirmDiscard()) {
+        return;
+    }
+    const std::filesystem::path path = state_.dataFolder / s(fileName);
+    const auto bytes = readFileBytes(path);
+    if (!bytes) {
+        dialogs_.information(kTitle, QStringLiteral("Lecture impossible du fichier %1.").arg(q(path.string())));
+        return;
+    }
+    lists_ = loadFmsLists(decodeWindows1252(*bytes));
+    loaded_ = true;
+    modified_ = false;
+    state_.fmsContentFile = path;
+    buildColumns();
+    File2_->show();
+    CYCLE_->setText(q(fmsFileCycle(s(fileName))));
+    firstName_ = fileName;
+    emit contentFileChanged();
+}
+
+void FmsContentWindow::File2_Click(const QString& fileName) {
+    const std::filesystem::path path = state_.dataFolder / s(fileName);
+    const auto bytes = readFileBytes(path);
+    if (!bytes) {
+        dialogs_.information(kTitle, QStringLiteral("Lecture impossible du fichier %1.").arg(q(path.string())));
+        return;
+    }
+    EffaceCouleursLAB();
+    secondLists_ = loadFmsLists(decodeWindows1252(*bytes));
+    secondName_ = fileName;
+    // Every coverage lookup now reads the file compared, as after a load.
+    state_.fmsContentFile = path;
+    Command3_->show();
+    emit contentFileChanged();
+}
+
+void FmsContentWindow::Command11_Click() {
+    if (const auto file = resolveDataFile(state_.dataFolder, kSimulatorRequirementsFile)) {
+        QDesktopServices::openUrl(QUrl::fromLocalFile(q(file->string())));
+    }
+}
+
+void FmsContentWindow::Command12_Click() {
+    const auto file = resolveDataFile(state_.dataFolder, kSimulatorRequirementsFile);
+    const auto bytes = file ? readFileBytes(*file) : std::nullopt;
+    if (!bytes) {
+        dialogs_.information(kTitle, QStringLiteral("Lecture impossible du fichier %1.")
+                                         .arg(q((state_.dataFolder / kSimulatorRequirementsFile).string())));
+        return;
+    }
+    const std::string shown = state_.fmsContentFile.filename().string();
+    const auto missing = simulatorShortfalls(fmsContentAt(state_.fmsContentFile), decodeWindows1252(*bytes));
+    dialogs_.information(q(shown.substr(shown.size() > 8 ? shown.size() - 8 : 0)),
+                         q(simulatorReport(missing)).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+}
+
+void FmsContentWindow::Command3_Click() {
+    EffaceCouleursLAB();
+    if (!Text2_->isHidden()) {
+        Text2_->hide();
+        resize(twipsToPixels(17100), height());
+        return;
+    }
+    resize(twipsToPixels(19100), height());
+    Text2_->show();
+    if (firstName_.isEmpty() || secondName_.isEmpty()) {
+        return;
+    }
+    FmsComparisonOptions options;
+    options.french = Check3_->isChecked();
+    for (int i = 0; i < 3; ++i) {
+        if (Option1_[i]->isChecked()) {
+            options.captions = static_cast<FmsCaptionSet>(i);
+        }
+    }
+    if (Check2_->isChecked()) {
+        options.nameOf = [this](const std::string& code) { return s(aerodromeName(q(code))); };
+    }
+    const FmsComparison result = compareFmsLists(lists_, s(firstName_), secondLists_, s(secondName_), options);
+    Text2_->setPlainText(q(result.report).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    for (int index : result.changedFirst) {
+        setLabColour(index, kYellow);
+    }
+}
+
+void FmsContentWindow::Command2_Click() {
+    if (!loaded_) {
+        dialogs_.information(kTitle, QStringLiteral("Chargez d'abord un fichier de contenu FMS."));
+        return;
+    }
+    const auto answer = dialogs_.textInput(QStringLiteral("Enregistrer"), QStringLiteral("Numero de cycle ?"),
+                                           CYCLE_->text());
+    if (!answer || answer->isEmpty()) {
+        return;
+    }
+    const auto name = fmsSaveFileName(s(answer->trimmed()));
+    if (!name) {
+        dialogs_.information(kTitle,
+                             QStringLiteral("Le numéro de cycle doit compter quatre chiffres (par exemple 2404)."));
+        return;
+    }
+    const std::filesystem::path target = dataFilePath(state_.dataFolder, *name);
+    std::error_code ec;
+    if (std::filesystem::exists(target, ec) && !std::filesystem::equivalent(target, state_.fmsContentFile, ec) &&
+        !dialogs_.question(kTitle, QStringLiteral("Le fichier %1 existe déjà. Le remplacer ?").arg(q(*name)))) {
+        return;
+    }
+    if (!writeFileAtomically(target, encodeWindows1252(writeFmsLists(lists_)))) {
+        dialogs_.information(kTitle, QStringLiteral("Écriture impossible du fichier %1.").arg(q(target.string())));
+        return;
+    }
+    modified_ = false;
+    forgetFmsContent();
+    refreshFileList();
+    emit contentFileChanged();
+}
+
+void FmsContentWindow::Command6_Click() { close(); }
+
+void FmsContentWindow::closeEvent(QCloseEvent* event) {
+    if (!confirmDiscard()) {
+        event->ignore();
+        return;
+    }
+    modified_ = false;
+    state_.fmsContentFile = fmsContentPath(state_.dataFolder, state_.currentCycle);
+    emit contentFileChanged();
+    event->accept();
+}
+
+void FmsContentWindow::clearColumns() {
+    for (auto* map : {&PCB_, &TypAv_}) {
+        for (auto& [i, w] : *map) {
+            delete w;
+        }
+        map->clear();
+    }
+    for (auto& [i, w] : LAB_) {
+        delete w;
+    }
+    LAB_.clear();
+    for (auto& [i, w] : Lis_) {
+        delete w;
+    }
+    Lis_.clear();
+    labColours_.clear();
+}
+
+void FmsContentWindow::buildColumns() {
+    clearColumns();
+    const int n = static_cast<int>(lists_.categories.size());
+    const int half = std::max(n / 2, n > 0 ? 1 : 0);
+    const std::vector<std::string> types = fmsCategoryTypes(lists_.categories);
+    int right = 0;
+    int typeIndex = 0;
+    for (int i = 0; i < n; ++i) {
+        const int row = i < half ? 0 : 1;
+        const int left = kFirstLeft + (row == 0 ? i : i - half) * kColumnPitch;
+        const int top = kRowTop[row];
+        const FmsCategory& category = lists_.categories[static_cast<std::size_t>(i)];
+
+        auto* lab = new QPushButton(q(category.key), columns_);
+        lab->setObjectName(indexed("LAB", i));
+        lab->setGeometry(twipsRect(left, top, kColumnWidth, 270));
+        if (category.shadowed) {
+            lab->setToolTip(QStringLiteral("Section répétée : les recherches lisent la première section de ce nom."));
+        }
+        connect(lab, &QPushButton::clicked, this, [this, i] { LAB_Click(i); });
+        LAB_[i] = lab;
+        setLabColour(i, kWhite);
+
+        auto* list = new QListWidget(columns_);
+        list->setObjectName(indexed("Lis", i));
+        list->setGeometry(twipsRect(left, top + 270, kColumnWidth, kListHeight));
+        connect(list, &QListWidget::itemClicked, this, [this, i] { Lis_Click(i); });
+        Lis_[i] = list;
+
+        auto* count = new QLabel(columns_);
+        count->setObjectName(indexed("PCB", i));
+        count->setGeometry(twipsRect(left, top - 210, kColumnWidth, 210));
+        PCB_[i] = count;
+        fillList(i);
+
+        const bool rowStart = i == 0 || i == half;
+        if (rowStart || types[static_cast<std::size_t>(i)] != types[static_cast<std::size_t>(i - 1)]) {
+            auto* type = new QLabel(q(types[static_cast<std::size_t>(i)]), columns_);
+            type->setObjectName(indexed("TypAv", typeIndex));
+            type->setAlignment(Qt::AlignCenter);
+            paint(type, typeIndex % 2 == 0 ? 0xC0C000 : 0xFFFF00);
+            type->setGeometry(twipsRect(left, top + 270 + kListHeight + 15, kColumnWidth, 240));
+            TypAv_[typeIndex++] = type;
+        } else {
+            // The group's label spans every column of its type.
+            QLabel* type = TypAv_[typeIndex - 1];
+            const int width = left + kColumnWidth - pixelsToTwips(type->x());
+            type->setGeometry(twipsRect(pixelsToTwips(type->x()), top + 270 + kListHeight + 15, width, 240));
+        }
+        right = std::max(right, left + kColumnWidth);
+    }
+    columns_->resize(twipsToPixels(right + 60), twipsToPixels(kRowTop[1] + 270 + kListHeight + 300));
+    for (QWidget* w : columns_->findChildren<QWidget*>()) {
+        w->show();
+    }
+}
+
+void FmsContentWindow::fillList(int index) {
+    QListWidget* list = Lis_.at(index);
+    const FmsCategory& category = lists_.categories[static_cast<std::size_t>(index)];
+    list->clear();
+    for (const std::string& code : category.codes) {
+        list->addItem(q(code));
+    }
+    PCB_.at(index)->setText(QString::number(category.codes.size()));
+}
+
+void FmsContentWindow::setLabColour(int index, int colour) {
+    labColours_[index] = colour;
+    paint(LAB_.at(index), colour);
+}
+
+void FmsContentWindow::EffaceCouleursLAB() {
+    for (const auto& [i, lab] : LAB_) {
+        setLabColour(i, kWhite);
+    }
+}
+
+QString FmsContentWindow::aerodromeName(const QString& code) const {
+    const AerodromeRecord* record = aerodromes_().find(s(code));
+    return record ? q(PolonaiseSimple(record->name)) : QStringLiteral("-");
+}
+
+void FmsContentWindow::LAB_Click(int index) {
+    if (!LAB_.count(index)) {
+        return;
+    }
+    QListWidget* list = Lis_.at(index);
+    FmsCategory& category = lists_.categories[static_cast<std::size_t>(index)];
+    const QString typed = Text1_->text();
+    const auto selection = [list] { return list->currentItem() && list->currentItem()->isSelected() ? list->currentItem()->text() : QString(); };
+
+    if (typed.size() == 4 && selection() != typed) {
+        if (labColours_[index] == kYellow) {
+            const auto found = list->findItems(typed, Qt::MatchExactly | Qt::MatchCaseSensitive);
+            if (!found.isEmpty()) {
+                list->setCurrentItem(found.front());
+                Lis_Click(index);
+                return;
+            }
+        }
+        EffaceCouleursLAB();
+        const QString code = typed.toUpper();
+        if (!dialogs_.question(kTitle, QStringLiteral("Ajouter %1 %2 ?").arg(code, aerodromeName(typed)))) {
+            return;
+        }
+        addFmsCode(category, s(code));
+        fillList(index);
+        setLabColour(index, kGreen);
+        modified_ = true;
+    }
+    const QString selected = selection();
+    if (!selected.isEmpty() && selected == typed) {
+        if (!dialogs_.question(kTitle, QStringLiteral("Supprimer %1 %2 ?").arg(selected, aerodromeName(typed)))) {
+            return;
+        }
+        removeFmsCode(category, s(selected));
+        fillList(index);
+        setLabColour(index, kRed);
+        modified_ = true;
+    }
+    PCB_.at(index)->setText(QString::number(list->count()));
+}
+
+void FmsContentWindow::Lis_Click(int index) {
+    QListWidget* list = Lis_.at(index);
+    if (!list->currentItem()) {
+        return;
+    }
+    const QString code = list->currentItem()->text();
+    Text1_->setText(code);
+    Label4_->setText(aerodromeName(code));
+    Label6_->setText(QStringLiteral("Cycle: ") + q(state_.currentCycle));
+
+    QString seen;
+    QString duplicates;
+    for (int row = 0; row < list->count(); ++row) {
+        const QString entry = list->item(row)->text();
+        if (seen.contains(entry)) {
+            duplicates += QLatin1Char(' ') + entry;
+        }
+        seen += entry + QLatin1Char(' ');
+    }
+    if (!duplicates.isEmpty()) {
+        dialogs_.information(QStringLiteral("Orbelins"), QStringLiteral("Doublon(s) ") + duplicates);
+    }
+}
+
+void FmsContentWindow::Command10_Click() {
+    const QString code = Text1_->text().trimmed().toUpper();
+    Text1_->setText(code);
+    const FmsContent& content = fmsContentAt(state_.fmsContentFile);
+    for (const auto& [i, lab] : LAB_) {
+        setLabColour(i, content.isCoded(s(lab->text()), s(code)) ? kYellow : kWhite);
+    }
+    emit searchRequested(code);
+}
+
+} // namespace orb

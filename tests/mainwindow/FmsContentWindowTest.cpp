@@ -1,0 +1,279 @@
+// The FMS content window opened from "FMS" as a user would: a file loaded into columns, a code
+// looked up, added, removed and saved under another cycle, the close questions and the shared
+// FMS content path.
+#include "fmscontent/FmsContent.h"
+#include "fmscontent/ui/FmsContentWindow.h"
+#include "mainwindow/MainControlsWidget.h"
+#include "mainwindow/MainWindow.h"
+#include "support/ScriptedDialogs.h"
+#include "support/TempDir.h"
+
+#include <QCoreApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+namespace orb {
+namespace {
+
+const FixedClock kDec13(makeLocalDateTime(2026, 12, 13, 10, 45, 50));
+const std::filesystem::path kFixtures = std::filesystem::path(ORBELINS_FIXTURE_DIR) / "suitability";
+
+std::string readBytes(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+constexpr const char* kContent = "; office copy\r\n"
+                                 "[320-All]\r\n"
+                                 "LFPO = 1\r\n"
+                                 "LFPG = 1\r\n"
+                                 "LFML = 0\r\n"
+                                 "[320-RWY]\r\n"
+                                 "LFBO = 1\r\n"
+                                 "[KIVO]\r\n"
+                                 "LFPG = 1\r\n"
+                                 "[772-Des]\r\n"
+                                 "KJFK = 1\r\n"
+                                 "[772-De1]\r\n"
+                                 "[AMM77Lin]\r\n"
+                                 "KJFK = 1\r\n"
+                                 "[350-Desti]\r\n"
+                                 "LFPG=1\r\n";
+
+class FmsWindow : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        std::filesystem::copy_file(kFixtures / "APT2612.txt", tmp.path() / "APT2612.txt");
+        tmp.write("ZQ2612.ini", kContent);
+        tmp.write("ZQ2611.ini", "[380-All]\r\nLFPG = 1\r\n");
+        tmp.write("ZQ2512.ini", "[380-All]\r\n");
+        settings.save("data", "last", "LFPO");
+        window = std::make_unique<MainWindow>(tmp.path(), kDec13, settings, dialogs);
+        ASSERT_TRUE(window->Form_Load());
+        controls = window->controls();
+        window->show();
+        QTest::mouseClick(controls->Btn(51), Qt::LeftButton);
+        form = window->findChild<FmsContentWindow*>(QStringLiteral("ForFMS"));
+        ASSERT_NE(form, nullptr);
+        ASSERT_TRUE(form->isVisible());
+    }
+    template <typename T = QWidget> T* w(const QString& name) const {
+        T* found = form->findChild<T*>(name);
+        EXPECT_NE(found, nullptr) << name.toStdString();
+        return found;
+    }
+    QPushButton* lab(int i) const { return w<QPushButton>(QStringLiteral("LAB(%1)").arg(i)); }
+    QListWidget* lis(int i) const { return w<QListWidget>(QStringLiteral("Lis(%1)").arg(i)); }
+    static QStringList entries(const QListWidget* list) {
+        QStringList out;
+        for (int i = 0; i < list->count(); ++i) {
+            out << list->item(i)->text();
+        }
+        return out;
+    }
+    void load(const QString& name) {
+        auto* files = w<QListWidget>(QStringLiteral("File1"));
+        const auto found = files->findItems(name, Qt::MatchExactly);
+        ASSERT_EQ(found.size(), 1) << name.toStdString();
+        const QRect at = files->visualItemRect(found.front());
+        QTest::mouseClick(files->viewport(), Qt::LeftButton, {}, at.center());
+    }
+    void typeCode(const QString& code) {
+        auto* box = w<QLineEdit>(QStringLiteral("Text1"));
+        box->clear();
+        QTest::keyClicks(box, code);
+    }
+    static QColor back(const QWidget* widget) { return MainControlsWidget::backColor(widget); }
+
+    test::TempDir tmp;
+    MemorySettings settings;
+    test::ScriptedDialogs dialogs;
+    std::unique_ptr<MainWindow> window;
+    MainControlsWidget* controls = nullptr;
+    FmsContentWindow* form = nullptr;
+};
+
+TEST_F(FmsWindow, LoadsAFileIntoColumnsUnderTypeLabels) {
+    EXPECT_EQ(w<QLineEdit>("FILFIC")->text(), "ZQ261");
+    EXPECT_EQ(entries(w<QListWidget>("File1")), (QStringList{"ZQ2611.ini", "ZQ2612.ini"}));
+    EXPECT_TRUE(w<QWidget>("File2")->isHidden());
+    load("ZQ2612.ini");
+    EXPECT_EQ(w<QLabel>("CYCLE")->text(), "2612");
+    EXPECT_FALSE(w<QWidget>("File2")->isHidden());
+    EXPECT_EQ(window->state().fmsContentFile, tmp.path() / "ZQ2612.ini");
+    EXPECT_EQ(lab(0)->text(), "320-All");
+    EXPECT_EQ(entries(lis(0)), (QStringList{"LFPG", "LFPO"}));
+    EXPECT_EQ(w<QLabel>("PCB(0)")->text(), "2");
+    EXPECT_EQ(entries(lis(6)), (QStringList{"LFPG"})); // "LFPG=1" is coded, so it is loaded
+    // Seven categories: three in the first row, four in the second.
+    EXPECT_LT(lab(2)->y(), lab(3)->y());
+    EXPECT_EQ(lab(3)->x(), lab(0)->x());
+    QStringList types;
+    for (int j = 0; form->findChild<QLabel*>(QStringLiteral("TypAv(%1)").arg(j)); ++j) {
+        types << form->findChild<QLabel*>(QStringLiteral("TypAv(%1)").arg(j))->text();
+    }
+    EXPECT_EQ(types, (QStringList{"320", "772", "350"})); // KIVO keeps the type before it; the rows reset it
+    // A second file replaces every column.
+    load("ZQ2611.ini");
+    EXPECT_EQ(lab(0)->text(), "380-All");
+    EXPECT_EQ(form->findChild<QWidget*>(QStringLiteral("LAB(1)")), nullptr);
+    EXPECT_EQ(form->findChild<QWidget*>(QStringLiteral("TypAv(1)")), nullptr);
+}
+
+TEST_F(FmsWindow, LookupAddRemoveAndSaveUnderAnotherCycle) {
+    load("ZQ2612.ini");
+    typeCode(" lfpg ");
+    QTest::keyClick(w<QLineEdit>("Text1"), Qt::Key_Return);
+    EXPECT_EQ(w<QLineEdit>("Text1")->text(), "LFPG");
+    EXPECT_EQ(controls->Text2(0)->text(), "LFPG");
+    EXPECT_EQ(back(lab(0)), QColor(255, 255, 0));
+    EXPECT_EQ(back(lab(1)), QColor(255, 255, 255));
+    EXPECT_EQ(back(lab(2)), QColor(255, 255, 0));
+
+    // A yellow category that holds the code only selects it: no question.
+    QTest::mouseClick(lab(0), Qt::LeftButton);
+    EXPECT_TRUE(dialogs.questions.isEmpty());
+    EXPECT_EQ(lis(0)->currentItem()->text(), "LFPG");
+    EXPECT_EQ(w<QLabel>("Label6")->text(), "Cycle: 2612");
+
+    // Add to 320-RWY after a Yes.
+    dialogs.answer = true;
+    QTest::mouseClick(lab(1), Qt::LeftButton);
+    ASSERT_EQ(dialogs.questions.size(), 1);
+    EXPECT_TRUE(dialogs.questions.back().startsWith("Contenu FMS: Ajouter LFPG ")) << dialogs.questions.back().toStdString();
+    EXPECT_EQ(entries(lis(1)), (QStringList{"LFBO", "LFPG"}));
+    EXPECT_EQ(w<QLabel>("PCB(1)")->text(), "2");
+    EXPECT_EQ(back(lab(1)), QColor(0, 255, 0));
+    EXPECT_TRUE(form->listsModified());
+
+    // Remove LFPO from 320-All: select it, then click the category.
+    lis(0)->setCurrentRow(1);
+    QTest::mouseClick(lis(0)->viewport(), Qt::LeftButton, {}, lis(0)->visualItemRect(lis(0)->item(1)).center());
+    EXPECT_EQ(w<QLineEdit>("Text1")->text(), "LFPO");
+    QTest::mouseClick(lab(0), Qt::LeftButton);
+    EXPECT_TRUE(dialogs.questions.back().startsWith("Contenu FMS: Supprimer LFPO "));
+    EXPECT_EQ(entries(lis(0)), (QStringList{"LFPG"}));
+    EXPECT_EQ(back(lab(0)), QColor(255, 0, 0));
+
+    // Saving under a cycle that is not four digits writes nothing.
+    dialogs.inputAnswer = QStringLiteral("26x3");
+    QTest::mouseClick(w<QPushButton>("Command2"), Qt::LeftButton);
+    EXPECT_EQ(dialogs.inputs.back(), "Enregistrer: Numero de cycle ? [2612]");
+    EXPECT_FALSE(std::filesystem::exists(tmp.path() / "ZQ26x3.ini"));
+    EXPECT_TRUE(form->listsModified());
+
+    dialogs.inputAnswer = QStringLiteral("2613");
+    QTest::mouseClick(w<QPushButton>("Command2"), Qt::LeftButton);
+    EXPECT_FALSE(form->listsModified());
+    EXPECT_EQ(readBytes(tmp.path() / "ZQ2613.ini"), "; office copy\r\n"
+                                                    "[320-All]\r\n"
+                                                    "LFPG = 1\r\n"
+                                                    "LFML = 0\r\n"
+                                                    "[320-RWY]\r\n"
+                                                    "LFBO = 1\r\n"
+                                                    "LFPG = 1\r\n"
+                                                    "[KIVO]\r\n"
+                                                    "LFPG = 1\r\n"
+                                                    "[772-Des]\r\n"
+                                                    "KJFK = 1\r\n"
+                                                    "[772-De1]\r\n"
+                                                    "[AMM77Lin]\r\n"
+                                                    "KJFK = 1\r\n"
+                                                    "[350-Desti]\r\n"
+                                                    "LFPG = 1\r\n"
+                                                    "\r\n");
+    EXPECT_EQ(entries(w<QListWidget>("File1")), (QStringList{"ZQ2611.ini", "ZQ2612.ini", "ZQ2613.ini"}));
+    // The loaded file stays the one every lookup reads.
+    EXPECT_EQ(w<QLabel>("CYCLE")->text(), "2612");
+    EXPECT_EQ(window->state().fmsContentFile, tmp.path() / "ZQ2612.ini");
+
+    // Saving over another existing file asks first.
+    dialogs.answer = false;
+    dialogs.inputAnswer = QStringLiteral("2611");
+    const int asked = dialogs.questions.size();
+    QTest::mouseClick(w<QPushButton>("Command2"), Qt::LeftButton);
+    EXPECT_EQ(dialogs.questions.size(), asked + 1);
+    EXPECT_EQ(readBytes(tmp.path() / "ZQ2611.ini"), "[380-All]\r\nLFPG = 1\r\n");
+}
+
+TEST_F(FmsWindow, UnsavedEditsAreAskedAboutAndClosingRestoresTheCurrentFile) {
+    load("ZQ2611.ini");
+    EXPECT_TRUE(fmsContentAt(window->state().fmsContentFile).isCoded("380-All", "LFPG"));
+    EXPECT_EQ(window->windowTitle(), "Orbelins - couverture FMS de ZQ2611.ini");
+    dialogs.answer = true;
+    typeCode("LFPO");
+    QTest::mouseClick(lab(0), Qt::LeftButton);
+    ASSERT_TRUE(form->listsModified());
+
+    // Another file after an edit, answered No: nothing changes.
+    dialogs.answer = false;
+    load("ZQ2612.ini");
+    EXPECT_EQ(dialogs.questions.back(), "Contenu FMS: Vous n'avez pas enregistré les modifications, continuer ?");
+    EXPECT_EQ(w<QLabel>("CYCLE")->text(), "2611");
+    EXPECT_EQ(window->state().fmsContentFile, tmp.path() / "ZQ2611.ini");
+
+    // The close box asks too; No keeps the window open.
+    form->close();
+    EXPECT_TRUE(form->isVisible());
+    dialogs.answer = true;
+    QTest::mouseClick(w<QPushButton>("Command6"), Qt::LeftButton);
+    EXPECT_EQ(window->state().fmsContentFile, tmp.path() / "ZQ2612.ini");
+    EXPECT_EQ(window->windowTitle(), "Orbelins");
+}
+
+TEST_F(FmsWindow, ComparesWithASecondFile) {
+    load("ZQ2612.ini");
+    EXPECT_TRUE(w<QWidget>("Command3")->isHidden());
+    auto* second = w<QListWidget>("File2");
+    const auto found = second->findItems(QStringLiteral("ZQ2611.ini"), Qt::MatchExactly);
+    ASSERT_EQ(found.size(), 1);
+    QTest::mouseClick(second->viewport(), Qt::LeftButton, {}, second->visualItemRect(found.front()).center());
+    EXPECT_EQ(window->state().fmsContentFile, tmp.path() / "ZQ2611.ini");
+    ASSERT_FALSE(w<QWidget>("Command3")->isHidden());
+
+    QTest::mouseClick(w<QPushButton>("Command3"), Qt::LeftButton);
+    auto* report = w<QPlainTextEdit>("Text2");
+    EXPECT_FALSE(report->isHidden());
+    EXPECT_TRUE(report->toPlainText().startsWith("ZQ2611 versus ZQ2612\n\nGE side\nZQR3-All\nDelete LFPG\nDelete LFPO\n\n"))
+        << report->toPlainText().toStdString();
+    EXPECT_TRUE(report->toPlainText().endsWith("ZQ8-All\nAdd LFPG\n\n")) << report->toPlainText().toStdString();
+    EXPECT_EQ(back(lab(0)), QColor(255, 255, 0));
+    EXPECT_EQ(back(lab(4)), QColor(255, 255, 255)); // 772-De1, empty in both files
+    // A second click hides the report.
+    QTest::mouseClick(w<QPushButton>("Command3"), Qt::LeftButton);
+    EXPECT_TRUE(report->isHidden());
+}
+
+TEST_F(FmsWindow, SimulatorCheckReadsTheLoadedFile) {
+    EXPECT_TRUE(w<QWidget>("Command12")->isHidden()); // no requirements file when the window opened
+    form->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    tmp.write("EXIGENCE_SIMU.TXT", "KJFK\r\nLFPG\r\n");
+    tmp.write("ZQ2613.ini", "[773-Des]\r\nKJFK = 1\r\n");
+    QTest::mouseClick(controls->Btn(51), Qt::LeftButton);
+    form = window->findChild<FmsContentWindow*>(QStringLiteral("ForFMS"));
+    ASSERT_NE(form, nullptr);
+    ASSERT_FALSE(w<QWidget>("Command12")->isHidden());
+    EXPECT_FALSE(w<QWidget>("Command11")->isHidden());
+    load("ZQ2613.ini");
+    QTest::mouseClick(w<QPushButton>("Command12"), Qt::LeftButton);
+    EXPECT_EQ(dialogs.messages.back(), "2613.ini: Terrains insuffisants pour les simus B777:\nLFPG\n");
+}
+
+TEST_F(FmsWindow, SaveWaitsForALoad) {
+    dialogs.inputAnswer = QStringLiteral("2613");
+    QTest::mouseClick(w<QPushButton>("Command2"), Qt::LeftButton);
+    EXPECT_TRUE(dialogs.inputs.isEmpty());
+    EXPECT_EQ(dialogs.messages.size(), 1);
+    EXPECT_FALSE(std::filesystem::exists(tmp.path() / "ZQ2613.ini"));
+}
+
+} // namespace
+} // namespace orb
