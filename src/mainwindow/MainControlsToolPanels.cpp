@@ -146,13 +146,16 @@ void MainControlsWidget::buildToolPanels(QWidget* workArea) {
     QLabel* vignette = picture(thumbnail, "CarteVignette");
     vignette->setFixedSize(382, 426); // 5730 x 6390 twips
     setBackColor(vignette, 0xFFFFFF);
-    thumbnailGrid->addWidget(vignette, 0, 0, 1, 3);
+    // The buttons stand in a column beside the picture: the work area is not tall enough for
+    // the picture and a row of buttons under it.
+    thumbnailGrid->addWidget(vignette, 0, 0, 4, 1);
+    thumbnailGrid->setRowStretch(3, 1);
     QListWidget* vignetteList = hidden(listBox(vignette, "List21"));
     vignetteList->setGeometry(4, 4, 80, 60);
     const QStringList thumbnailCommands = {QStringLiteral("Retour"), QStringLiteral("Enregistrer l'image "),
                                            QStringLiteral("Copier dans le Presse Papier")};
     for (int i = 0; i < 3; ++i) {
-        thumbnailGrid->addWidget(command(thumbnail, {"Command36", i}, thumbnailCommands[i]), 1, i);
+        thumbnailGrid->addWidget(command(thumbnail, {"Command36", i}, thumbnailCommands[i]), i, 1, Qt::AlignTop);
     }
     overlay(thumbnail, workArea, Placement::TopLeft);
 }
