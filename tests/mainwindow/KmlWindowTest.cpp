@@ -36,12 +36,7 @@ const char* kCycle2612 =
     "liLFQAcy2612noALPHA & CO@1.0\xB0Wal1200'hoCA00Ylr4593poN48000000E002000000\r\n"
     "RW10 1400X45poN48000000E002000000[100\xB0]sd0revtASPHALTpcn30/F/A/W/T\r\n";
 
-std::string readFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream out;
-    out << in.rdbuf();
-    return out.str();
-}
+using test::readFile;
 
 class KmlWindow : public ::testing::Test {
   protected:

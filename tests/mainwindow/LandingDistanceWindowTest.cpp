@@ -48,12 +48,7 @@ const char* kCycle2612 =
 
 const char* kMinimaC = "LFPG|08L|ILS|ILS RWY 08L CAT I|200|R550|X|Ft-250\r\n";
 
-std::string readFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream out;
-    out << in.rdbuf();
-    return out.str();
-}
+using test::readFile;
 
 class LandingDistance : public ::testing::Test {
   protected:

@@ -1,5 +1,7 @@
 #include "suitability/RunwayLengthTables.h"
 
+#include "support/TempDir.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -9,12 +11,7 @@
 namespace orb {
 namespace {
 
-std::string readFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream out;
-    out << in.rdbuf();
-    return out.str();
-}
+using test::readFile;
 
 TEST(RunwayLengthTables, LooksUpTheBandOfTheAltitude) {
     const struct {
