@@ -2,6 +2,7 @@
 // and the JPEG savers of the chart, the thumbnail, the legend and the MSA diagram.
 #include "mainwindow/MainWindow.h"
 
+#include "aerodromeinfo/ui/MinimaPanel.h"
 #include "charts/ThumbnailLegend.h"
 #include "charts/ui/MsaDiagramView.h"
 #include "charts/ui/RunwayChartView.h"
@@ -70,8 +71,7 @@ void MainWindow::TraceVignette() {
         statusView_ = statusViewOf(display_.header.icao);
         paintStatusPanel(*controls_, statusView_);
     }
-    const char category = controls_->Option2(6) && controls_->Option2(6)->isChecked() ? 'D' : 'C';
-    const MinimaIndex* minima = minimaFiles_.index(state_.dataFolder, state_.currentCycle, category);
+    const MinimaIndex* minima = minimaFiles_.index(state_.dataFolder, state_.currentCycle, minima_->category());
     const ThumbnailResult result = thumbnail_->draw(display_, options, statusView_, minima);
 
     QListWidget* navaids = controls_->List12();

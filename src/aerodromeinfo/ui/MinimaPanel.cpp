@@ -84,9 +84,13 @@ void MinimaPanel::Piste_Click(int index) {
     }
 }
 
+char MinimaPanel::category() const {
+    return controls_.Option2(6) && controls_.Option2(6)->isChecked() ? 'D' : 'C';
+}
+
 void MinimaPanel::AffMinima(const std::string& runway) {
     controls_.Label2(35)->setText(q("Cycle:" + state_.currentCycle));
-    const char category = controls_.Option2(6) && controls_.Option2(6)->isChecked() ? 'D' : 'C';
+    const char category = this->category();
     QListWidget* titles = titleList(controls_);
     titles->clear();
     lines_.clear();

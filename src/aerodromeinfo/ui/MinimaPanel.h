@@ -26,6 +26,8 @@ class MinimaPanel : public QObject {
     // Fills and shows the panel for `runway` ("09L", "27") of the aerodrome shown, in the
     // category of the options. A missing file empties the panel and names the file.
     void AffMinima(const std::string& runway);
+    // The aircraft category the options choose: 'D' when Option2(6) is ticked, else 'C'.
+    char category() const;
     // Option2(5) or Option2(6) clicked: the same runway in that category, the same line chosen.
     void Option2_Click(int index);
     // A line of List25(2) chosen: its fields into the boxes.
