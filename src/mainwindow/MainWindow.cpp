@@ -150,6 +150,7 @@ void MainWindow::buildControls() {
     connect(search_, &SearchPanel::entryReselected, this, [this](bool icaoList, const QString& code) {
         icaoList ? showAerodrome(code.toStdString()) : showAerodromeByIata(code.toStdString());
     });
+    connect(cycles_, &CyclePanel::cycleInfoRefreshed, fleetStatus_, &FleetStatusPanel::IndicACMS);
     // The entry chosen in the list used last is shown again, even when the cycle left had no
     // record for it (T(0) is then empty).
     connect(cycles_, &CyclePanel::reshowRequested, this, [this] {
@@ -501,6 +502,27 @@ ListToolWindow* MainWindow::openListTool() {
         nomTerrain_ = new ListToolWindow(state_, [this]() -> const AerodromeIndex& { return aerodromes(); }, dialogs_, this);
         nomTerrain_->setAttribute(Qt::WA_DeleteOnClose);
         new ProgrammeListsBinding(*nomTerrain_, [this] { return programme_->file(); });
+        connect(nomTerrain_, &ListToolWindow::kmlListHandedOver, this, [this](const QString& codes, const QString& title) {
+            controls_->Text7()->setPlainText(QString(codes).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+            if (auto* name = controls_->control<QLineEdit>(QStringLiteral("Text8"))) {
+                name->setText(title);
+            }
+            raise();
+            activateWindow();
+            Modules();
+        });
+        connect(nomTerrain_, &ListToolWindow::mainListHandedOver, this, [this](const QStringList& entries, bool iataList) {
+            // A replaced list is marked yellow; "Fermer" in the tool reloads it.
+            QListWidget* target = iataList ? controls_->List2() : controls_->List1();
+            {
+                const QSignalBlocker block(target);
+                target->clear();
+                target->addItems(entries);
+            }
+            MainControlsWidget::setBackColor(target, 65535);
+            raise();
+            activateWindow();
+        });
         connect(nomTerrain_, &ListToolWindow::closedByFermer, this, [this] {
             const QColor yellow = fromWindowsColor(65535);
             if (MainControlsWidget::backColor(controls_->List1()) == yellow ||
@@ -512,6 +534,26 @@ ListToolWindow* MainWindow::openListTool() {
     nomTerrain_->show();
     nomTerrain_->raise();
     return nomTerrain_;
+}
+
+void MainWindow::Modules() {
+    if (auto* approaches = controls_->control<QCheckBox>(QStringLiteral("Check4"))) {
+        approaches->setChecked(false);
+    }
+    QWidget* panel = controls_->control(QStringLiteral("Frame2"));
+    if (!panel) {
+        return;
+    }
+    panel->setVisible(panel->isHidden());
+    if (panel->isHidden()) {
+        return;
+    }
+    panel->raise();
+    // The chart-binder report controls of the panel are prepared here with their feature.
+    controls_->Fraregrou(23)->hide();
+    if (QLineEdit* departure = controls_->Text4(0)) {
+        departure->setText(controls_->T(0)->text());
+    }
 }
 
 PcnForm* MainWindow::openPavementWindow() {

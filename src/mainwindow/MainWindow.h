@@ -107,6 +107,9 @@ public:
     // The country browser (menu "Pays") and the list tool ("Exportation Données").
     CountryWindow* openCountryBrowser();
     ListToolWindow* openListTool();
+    // "Modules" (Btn(3)): opens or closes the modules panel Frame2 that holds the KML list
+    // Text7/Text8 and the list exports.
+    void Modules();
     // The pavement-strength window ("ACN/PCN"): shown (made when not open), then given the
     // aerodrome shown here.
     PcnForm* openPavementWindow();

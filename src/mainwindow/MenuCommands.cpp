@@ -167,6 +167,10 @@ void MainWindow::buildMenuCommands() {
         openAbbreviations();
         return true;
     });
+    add({3}, false, [this](int) {
+        Modules();
+        return true;
+    });
     add({35}, false, [this](int) {
         openListTool();
         return true;

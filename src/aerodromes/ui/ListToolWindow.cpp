@@ -109,15 +109,14 @@ QLabel* ListToolWindow::clickLabel(const QString& name, const QString& caption, 
 }
 
 void ListToolWindow::buildControls() {
-    // The action labels. Those of the status query, the hand-over to the main window and the
-    // thumbnail album belong to the fleet-status and export features, which are not built yet:
-    // they stay in place, disabled.
+    // The action labels. The thumbnail album belongs to the export features, which are not
+    // built yet: it stays in place, disabled.
     for (const auto& [index, caption] : actionCaptions()) {
         QLabel* label = clickLabel(QStringLiteral("Label1(%1)").arg(index), caption, [this, i = index] { Label1_Click(i); });
         label->setStyleSheet(kActionLabelStyle);
         label->setAlignment(Qt::AlignCenter);
         const auto& queries = StatusQueryCommands::indexes();
-        label->setEnabled(index == 8 || index == 9 || index == 14 ||
+        label->setEnabled(index == 8 || index == 9 || index == 13 || index == 14 || index == 16 ||
                           std::find(queries.begin(), queries.end(), index) != queries.end());
         Label1_[index] = label;
     }
@@ -362,6 +361,12 @@ QString ListToolWindow::listText() const {
     return Text1_->toPlainText().replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
 }
 
+QString ListToolWindow::queryTitle() const {
+    const auto* first = findChild<QLineEdit*>(QStringLiteral("Text4(0)"));
+    const auto* second = findChild<QLineEdit*>(QStringLiteral("Text4(1)"));
+    return (first ? first->text() : QString()) + QLatin1Char(' ') + (second ? second->text() : QString());
+}
+
 void ListToolWindow::Image1_Click() {
     if (running_) {
         return; // one translation at a time: a second start is refused, not interleaved
@@ -476,9 +481,22 @@ void ListToolWindow::Label1_Click(int index) {
         close();
         emit closedByFermer();
         break;
+    case 13:
+        emit kmlListHandedOver(listText(), queryTitle());
+        break;
+    case 16: {
+        const QStringList pieces = listText().split(QStringLiteral("\r\n"));
+        const bool iataList = pieces.front().trimmed().size() == 3;
+        QStringList entries;
+        for (const QString& piece : pieces) {
+            if (!piece.isEmpty()) {
+                entries << piece;
+            }
+        }
+        emit mainListHandedOver(entries, iataList);
+        break;
+    }
     default:
-        // The hand-over to the main window and the thumbnail album belong to the export
-        // features (not yet).
         queries_->run(index);
         break;
     }

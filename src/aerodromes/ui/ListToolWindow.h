@@ -65,6 +65,12 @@ signals:
     // "Programme" (Label3) and "GO" (Label4): the programme lists, built by their own feature.
     void programmeListsAsked();
     void programmeGoAsked();
+    // "Envoyer dans liste KML Orbelin": the list (CR LF lines) and its title for the main window's
+    // KML list Text7/Text8.
+    void kmlListHandedOver(const QString& codes, const QString& title);
+    // "Envoyer dans liste Principale ": the list's lines (empty ones kept out) for the main
+    // window's List2 when `iataList`, else its List1.
+    void mainListHandedOver(const QStringList& entries, bool iataList);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -74,6 +80,7 @@ private:
     void buildControls();
     QLabel* clickLabel(const QString& name, const QString& caption, std::function<void()> onClick);
     QString listText() const; // Text1 with CR LF line ends
+    QString queryTitle() const; // the two Text4 boxes joined by a blank
     void finishClose();
 
     const SessionState& state_;

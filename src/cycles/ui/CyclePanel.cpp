@@ -7,7 +7,6 @@
 #include "cycles/CycleIndicator.h"
 #include "common/DataFiles.h"
 #include "common/TextFile.h"
-#include "common/DataFiles.h"
 #include "mainwindow/MainControlsWidget.h"
 
 namespace orb {
@@ -41,7 +40,7 @@ void CyclePanel::MajInfoCycle() {
     if (mapPanel && !mapPanel->isHidden() && controls_.Label21(20)) {
         controls_.Label21(20)->setText(q(state_.shownRecordCycle));
     }
-    // The performance-list indicator of the fleet-status subsystem is refreshed here.
+    emit cycleInfoRefreshed();
 }
 
 void CyclePanel::cycleChangeRefresh() {

@@ -35,6 +35,8 @@ signals:
     void reshowRequested();
     // Run the initialisation with the swap of the current and next cycles.
     void swapReloadRequested();
+    // The cycle indicator was refreshed; the performance-list indicator follows it.
+    void cycleInfoRefreshed();
 
 private:
     void cycleChangeRefresh();

@@ -116,7 +116,6 @@ const StatusPanelView& FleetStatusPanel::AffStatut(const std::string& icao, cons
     shownIata_ = iata;
     shown_ = stateOf(icao, iata);
     paintStatusPanel(controls_, shown_);
-    IndicACMS();
     return shown_;
 }
 
