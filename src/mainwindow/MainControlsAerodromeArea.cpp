@@ -2,6 +2,7 @@
 // runway labels, frequencies, procedures, MSA and remarks, the status area with the runway chart,
 // and the pop-up panels the aerodrome display opens. Part of MainControlsWidget.
 #include "mainwindow/MainControlsWidget.h"
+#include "mainwindow/ControlIcons.h"
 #include "common/ui/PanelLayouts.h"
 
 #include <QCheckBox>
@@ -562,6 +563,8 @@ void MainControlsWidget::buildAerodromePopups(QWidget* workArea) {
     }
     for (int i : {4, 5}) {
         QLabel* security = hidden(picture(chart, {"Image5", i}));
+        security->setPixmap(paintControlIcon(i == 4 ? ControlIcon::SecurityRed : ControlIcon::SecurityOrange, 24));
+        security->setCursor(Qt::PointingHandCursor);
         security->setFixedSize(24, 24);
         overlay(security, chart, Placement::TopRight);
     }

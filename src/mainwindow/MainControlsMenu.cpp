@@ -2,6 +2,7 @@
 // menu column, and the menu's own pop-up panels: the sub-menu, the chart-section row and the cycle
 // panel. Part of MainControlsWidget.
 #include "mainwindow/MainControlsWidget.h"
+#include "mainwindow/ControlIcons.h"
 #include "common/ui/PanelLayouts.h"
 
 #include <QGridLayout>
@@ -192,6 +193,9 @@ QWidget* MainControlsWidget::buildHeaderAndMenu() {
     for (int i : {6, 7, 8}) {
         const QString tip = i == 6 ? QStringLiteral("Google Earth") : i == 7 ? QStringLiteral("Google Map") : QString();
         QLabel* shortcut = picture(header, {"Image5", i}, tip);
+        shortcut->setPixmap(paintControlIcon(
+            i == 6 ? ControlIcon::PointFile : i == 7 ? ControlIcon::OnlineMap : ControlIcon::Decoder, 16));
+        shortcut->setCursor(Qt::PointingHandCursor);
         shortcut->setFixedSize(16, 16);
         codes->addWidget(i == 8 ? hidden(shortcut) : shortcut);
     }

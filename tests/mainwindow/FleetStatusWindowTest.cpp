@@ -177,6 +177,7 @@ TEST_F(FleetStatusWindow, SecurityIconAndStudyRow) {
     EXPECT_EQ(controls->Btn(55)->toolTip(), "Etudes de mars");
     select("LFPG");
     EXPECT_FALSE(controls->Image5(4)->isHidden());
+    EXPECT_FALSE(controls->Image5(4)->pixmap().isNull()); // a badge the user can see
     EXPECT_TRUE(controls->Image5(5)->isHidden());
     EXPECT_FALSE(controls->Btn(55)->isHidden()); // by its IATA code
     QTest::mouseClick(controls->Image5(4), Qt::LeftButton);

@@ -97,6 +97,8 @@ TEST_F(KmlWindow, TheAerodromeIconWritesItsFileAndHonoursKmlAutoOpen) {
     click(autoOpen); // "Kml auto Open" unticked
     EXPECT_EQ(window->state().options.openWrittenKml, 0);
     click(controls->element("PT", 3)); // the icon choice
+    EXPECT_FALSE(controls->Image5(6)->pixmap().isNull());
+    EXPECT_FALSE(controls->Image5(7)->pixmap().isNull());
     click(controls->Image5(6));
     const std::string text = file("LFPG.kml");
     EXPECT_NE(text.find("PTJ.BMP</href>"), std::string::npos);
