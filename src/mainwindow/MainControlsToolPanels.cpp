@@ -99,15 +99,20 @@ void MainControlsWidget::buildToolPanels(QWidget* workArea) {
     }
     overlay(inventory, workArea, Placement::TopLeft);
 
-    // Role notes: one note per role, each with its own "Ok".
+    // Role notes: one note per role under its heading, each with its own "Ok".
     QGroupBox* notes = hidden(panel(workArea, {"Fraregrou", 9}));
     QGridLayout* notesGrid = grid(notes, 2);
     const QList<QLabel*> saves = menuLabels(QStringLiteral("Fraregrou(9)"), notes); // 66..70, 82
     for (int role = 0; role < 6; ++role) {
+        QLabel* heading = label(notes, {"LabNote", 7 + role});
+        QFont bold = heading->font();
+        bold.setBold(true);
+        heading->setFont(bold);
+        notesGrid->addWidget(heading, role, 0, Qt::AlignTop);
         QPlainTextEdit* note = textLines(notes, {"Text4", 7 + role});
-        note->setMinimumSize(360, 36);
-        notesGrid->addWidget(note, role, 0);
-        notesGrid->addWidget(saves.value(role), role, 1, Qt::AlignTop);
+        note->setMinimumWidth(360);
+        notesGrid->addWidget(note, role, 1);
+        notesGrid->addWidget(saves.value(role), role, 2, Qt::AlignTop);
     }
     overlay(notes, workArea, Placement::TopLeft);
 

@@ -11,6 +11,8 @@
 #include "aerodromes/ui/AbbreviationsWindow.h"
 #include "aerodromes/ui/CountryWindow.h"
 #include "aerodromes/ui/ListToolWindow.h"
+#include "updates/ui/RoleNotesPanel.h"
+#include "platform/SystemNames.h"
 #include "aerodromes/ui/RadiusSearchPanel.h"
 #include "aerodromes/ui/SearchPanel.h"
 #include "batchscans/ui/BatchToolsPanel.h"
@@ -142,6 +144,17 @@ void MainWindow::buildControls() {
         controls_->Image5(i)->installEventFilter(this);
     }
 
+    roleNotes_ = new RoleNotesPanel(*controls_, state_, dialogs_, this);
+    roleNotes_->setUserName(NomUtilisateur());
+    // The user-role file comes from the company server with the download layer.
+    if (QCheckBox* notesOption = controls_->Check9(1)) {
+        connect(notesOption, &QCheckBox::clicked, this, [this](bool ticked) {
+            if (ticked) {
+                roleNotes_->optionTicked();
+            }
+        });
+    }
+
     search_ = new SearchPanel(*controls_, state_, [this]() -> const AerodromeIndex& { return aerodromes(); }, this);
     cycles_ = new CyclePanel(*controls_, state_, dialogs_, clock_, this);
     inventory_ = new InventoryPanel(*controls_, state_, clock_, this);
@@ -172,6 +185,7 @@ void MainWindow::buildControls() {
     hooks.greet = [this] { banner_->MessageDuJour(clock_.now()); };
     hooks.refreshStatusPanel = [this] { refreshStatusPanel(); };
     hooks.loadCompanyLists = [this] { fleetStatus_->loadCompanyLists(); };
+    hooks.openRoleNotes = [this] { roleNotes_->optionTicked(); };
     startup_ = new StartupSequence(*this, *controls_, state_, settings_, dialogs_, clock_, std::move(hooks), this);
     connect(startup_, &StartupSequence::noDataLeft, this, &MainWindow::noDataLeft);
     hover_ = new MenuHover(*controls_, [this] { return startup_->chartViewerInstalled(); }, this);
@@ -288,7 +302,7 @@ void MainWindow::showSelection(const Selection& selection, const char* listUsed)
     }
     AffTerrain();
     fiche_->check();
-    // The role notes marker follows here with its subsystem.
+    roleNotes_->markAerodrome();
     cycles_->MajInfoCycle();
 }
 

@@ -36,6 +36,7 @@ class LandingDistancePanel;
 class MinimumRunwayLength;
 class RunwayExportsRunner;
 class FleetStatusPanel;
+class RoleNotesPanel;
 class MinimaPanel;
 class SunPanel;
 class AnimationTimers;
@@ -176,6 +177,7 @@ public:
     // display wrote over it (the last writer wins).
     const StatusPanelView& statusView() const { return statusView_; }
     FleetStatusPanel* fleetStatusPanel() const { return fleetStatus_; }
+    RoleNotesPanel* roleNotesPanel() const { return roleNotes_; }
 
     // The landing-distance panel "LDA Mini", its runway exports and the minimum runway length.
     LandingDistancePanel* landingPanel() const { return landing_; }
@@ -269,6 +271,7 @@ private:
     RoutePastePanel* routePaste_ = nullptr;
     MinimumRunwayLength* minimumRunway_ = nullptr;
     FleetStatusPanel* fleetStatus_ = nullptr;
+    RoleNotesPanel* roleNotes_ = nullptr;
     QPointer<AbbreviationsWindow> abbreviations_;
     QPointer<CountryWindow> pays_;
     QPointer<ListToolWindow> nomTerrain_;

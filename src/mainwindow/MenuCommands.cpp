@@ -25,6 +25,7 @@
 #include "worldmap/ui/WorldMapPanel.h"
 #include "platform/Colors.h"
 #include "programme/ui/ProgrammePanel.h"
+#include "updates/ui/RoleNotesPanel.h"
 #include "platform/Companion.h"
 #include "platform/SettingsStore.h"
 #include "platform/UrlPolicy.h"
@@ -165,6 +166,18 @@ void MainWindow::buildMenuCommands() {
     });
     add({58}, false, [this](int) {
         openAbbreviations();
+        return true;
+    });
+    add({65}, false, [this](int) {
+        roleNotes_->toggleNotes();
+        return true;
+    });
+    add({66, 67, 68, 69, 70, 82}, false, [this](int index) {
+        roleNotes_->saveNote(index == 82 ? 5 : index - 66);
+        return true;
+    });
+    add({73, 74, 75, 76, 77, 78, 80, 81}, false, [this](int index) {
+        roleNotes_->listAerodromes(index);
         return true;
     });
     add({3}, false, [this](int) {

@@ -75,7 +75,9 @@ bool StartupSequence::formLoad() {
     chartViewerInstalled_ = chartViewerInstalled_ || companionInstalled(viewer);
     showCompanyOptions();
     hooks_.greet(); // the greeting, once per run
-    // The role notes are opened here by the updates subsystem when "Notes Back Office" is ticked.
+    if (hooks_.openRoleNotes && state_.options.companyInfoBoxes[1] == 1) {
+        hooks_.openRoleNotes(); // "Notes Back Office"
+    }
     return true;
 }
 

@@ -30,6 +30,7 @@ class StartupSequence : public QObject {
         std::function<void()> greet;                       // the greeting of the day
         std::function<void()> refreshStatusPanel;          // AffStatut of the aerodrome shown
         std::function<void()> loadCompanyLists;            // the studies and security lists
+        std::function<void()> openRoleNotes;               // the role notes and the user's rights
     };
 
     StartupSequence(QMainWindow& window, MainControlsWidget& controls, SessionState& state,

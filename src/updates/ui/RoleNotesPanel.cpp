@@ -1,0 +1,201 @@
+#include "updates/ui/RoleNotesPanel.h"
+
+#include "common/Twips.h"
+#include "mainwindow/MainControlsWidget.h"
+#include "platform/Colors.h"
+#include "platform/Dialogs.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPlainTextEdit>
+
+namespace orb {
+namespace {
+
+QString q(const std::string& s) { return QString::fromStdString(s); }
+
+// Each role's own text colour (Windows colour values).
+constexpr std::array<int, kNoteRoleCount> kRoleColours = {192, 32768, 8388608, 49152, 12583104, 33023};
+constexpr int kEmptyNoteColour = 0xDCDCDC;
+constexpr int kEditable = 0xFFFFFF;
+constexpr int kGreen = 0xC000;
+constexpr int kMenuBlue = 0x400000;
+constexpr int kNotesList = 0xFF00FF;
+
+int saveCommand(int role) { return role == 5 ? 82 : 66 + role; }
+
+} // namespace
+
+RoleNotesPanel::RoleNotesPanel(MainControlsWidget& controls, SessionState& state, Dialogs& dialogs, QObject* parent)
+    : QObject(parent), controls_(controls), state_(state), dialogs_(dialogs) {
+    for (int role = 0; role < kNoteRoleCount; ++role) {
+        if (QLabel* heading = controls_.element<QLabel>(QStringLiteral("LabNote"), 7 + role)) {
+            heading->setText(q(std::string(roleHeading(role))) + QLatin1Char(':'));
+            MainControlsWidget::setForeColor(heading, kRoleColours[static_cast<std::size_t>(role)]);
+        }
+    }
+}
+
+QPlainTextEdit* RoleNotesPanel::box(int role) const {
+    return controls_.element<QPlainTextEdit>(QStringLiteral("Text4"), 7 + role);
+}
+
+QLabel* RoleNotesPanel::save(int role) const { return controls_.Btn(saveCommand(role)); }
+
+void RoleNotesPanel::open() {
+    const QString folder = controls_.Text2(7) ? controls_.Text2(7)->text().trimmed() : QString();
+    if (folder.isEmpty()) {
+        return;
+    }
+    std::string error;
+    auto store = NotesStore::open(folder.toStdString(), error);
+    if (!store) {
+        dialogs_.information(QStringLiteral("Notes Back Office"), q(error));
+        return;
+    }
+    store_ = std::move(store);
+    controls_.Btn(71)->show();
+}
+
+void RoleNotesPanel::readRoles() {
+    if (fetchRoleFile_) {
+        if (const std::optional<std::string> file = fetchRoleFile_()) {
+            const UserRoleLookup found = lookUpUserRole(*file, user_);
+            if (found.listed) {
+                listed_ = true;
+                if (notesOpen()) {
+                    controls_.Btn(65)->show();
+                }
+            }
+            if (found.rights) {
+                rights_ = *found.rights;
+            }
+        }
+    }
+    showRights();
+    if (notesOpen()) {
+        markAerodrome();
+    }
+}
+
+void RoleNotesPanel::showRights() {
+    for (int role = 0; role < kNoteRoleCount; ++role) {
+        const bool editable = rights_[static_cast<std::size_t>(role)];
+        save(role)->setVisible(editable);
+        QPlainTextEdit* note = box(role);
+        note->setReadOnly(!editable);
+        if (editable) {
+            MainControlsWidget::setBackColor(note, kEditable);
+        } else if (listed_) {
+            MainControlsWidget::setBackColor(note, role == 5 ? 0xF0F0F0 : 0xFAFAFA);
+        }
+    }
+}
+
+void RoleNotesPanel::optionTicked() {
+    open();
+    readRoles();
+}
+
+void RoleNotesPanel::markAerodrome() {
+    if (!notesOpen()) {
+        return;
+    }
+    QLabel* backOffice = controls_.Btn(65);
+    std::optional<RoleNoteTexts> notes;
+    std::string error;
+    if (!store_->find(state_.shownIcao, notes, error)) {
+        return; // the mark keeps its previous state
+    }
+    backOffice->setVisible(notes.has_value() || listed_);
+    MainControlsWidget::setBackColor(backOffice, notes ? kGreen : kMenuBlue);
+    controls_.Fraregrou(9)->hide();
+    if (notes && MainControlsWidget::backColor(controls_.List1()) == fromWindowsColor(kNotesList)) {
+        toggleNotes();
+    }
+}
+
+void RoleNotesPanel::layOut(const std::optional<RoleNoteTexts>& notes) {
+    for (int role = 0; role < kNoteRoleCount; ++role) {
+        QPlainTextEdit* note = box(role);
+        const std::string text = notes ? (*notes)[static_cast<std::size_t>(role)] : std::string();
+        note->setPlainText(q(text));
+        QFont font = note->font();
+        font.setBold(true);
+        font.setPointSize(text.empty() ? 7 : 10);
+        note->setFont(font);
+        MainControlsWidget::setForeColor(note, text.empty() ? kEmptyNoteColour : kRoleColours[static_cast<std::size_t>(role)]);
+        const std::size_t characters = roleHeading(role).size() + 2 + q(text).size();
+        note->setFixedHeight(twipsToPixels(noteBoxHeightTwips(text.empty() ? 0 : characters)));
+    }
+}
+
+void RoleNotesPanel::toggleNotes() {
+    if (!notesOpen()) {
+        controls_.Btn(65)->hide();
+        return;
+    }
+    QGroupBox* panel = controls_.Fraregrou(9);
+    panel->setVisible(panel->isHidden());
+    if (!panel->isHidden()) {
+        panel->raise();
+        std::optional<RoleNoteTexts> notes;
+        std::string error;
+        if (!store_->find(state_.shownIcao, notes, error)) {
+            dialogs_.information(QStringLiteral("Notes Back Office"), q(error));
+        }
+        if (notes) {
+            controls_.Btn(65)->show();
+        }
+        layOut(notes);
+        panel->adjustSize();
+    }
+    for (int role = 0; role < kNoteRoleCount; ++role) {
+        if (rights_[static_cast<std::size_t>(role)]) {
+            save(role)->show(); // an "Ok" hidden by a save comes back
+        }
+    }
+}
+
+void RoleNotesPanel::saveNote(int role) {
+    if (!notesOpen() || role < 0 || role >= kNoteRoleCount || !rights_[static_cast<std::size_t>(role)] ||
+        state_.shownIcao.empty()) {
+        return;
+    }
+    std::string error;
+    if (!store_->save(state_.shownIcao, role, noteToStore(box(role)->toPlainText().toStdString()), error)) {
+        dialogs_.information(QStringLiteral("Notes Back Office"),
+                             QStringLiteral("La note n'a pas été enregistrée : %1").arg(q(error)));
+        return;
+    }
+    save(role)->hide();
+}
+
+void RoleNotesPanel::listAerodromes(int command) {
+    if (!notesOpen()) {
+        controls_.Btn(65)->hide();
+        return;
+    }
+    QListWidget* list = controls_.List1();
+    MainControlsWidget::setBackColor(list, kNotesList);
+    std::vector<AerodromeNotes> rows;
+    std::string error;
+    if (!store_->all(rows, error)) {
+        dialogs_.information(QStringLiteral("Notes Back Office"), q(error));
+    } else if (!rows.empty()) {
+        const std::string search = controls_.Text2(8) ? controls_.Text2(8)->text().toStdString() : std::string();
+        const QSignalBlocker block(list);
+        list->clear();
+        for (const AerodromeNotes& row : rows) {
+            if (listedByRoleCommand(command, row.notes, search)) {
+                list->addItem(q(row.icao));
+            }
+        }
+    }
+    if (QLabel* count = controls_.Label30(9)) {
+        count->setText(QStringLiteral("%1 résultats").arg(list->count()));
+    }
+}
+
+} // namespace orb

@@ -1,0 +1,74 @@
+#pragma once
+// The office roles' notes in the main window: opening the shared database when "Notes Back
+// Office" is ticked, the user's edit rights from the user-role file, the "Back Office" mark of the
+// aerodrome shown (Btn(65)), the notes panel Fraregrou(9) with one box and "Ok" per role, and the
+// role lists of Fraregrou(10) that put the aerodromes with notes into List1 (magenta).
+#include "platform/NotesStore.h"
+#include "session/SessionState.h"
+
+#include <QObject>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+class QLabel;
+class QPlainTextEdit;
+
+namespace orb {
+
+class Dialogs;
+class MainControlsWidget;
+
+class RoleNotesPanel : public QObject {
+    Q_OBJECT
+public:
+    // The user-role file's text when it could be fetched, else nothing.
+    using RoleFileFetcher = std::function<std::optional<std::string>()>;
+
+    RoleNotesPanel(MainControlsWidget& controls, SessionState& state, Dialogs& dialogs, QObject* parent = nullptr);
+
+    void setRoleFileFetcher(RoleFileFetcher fetcher) { fetchRoleFile_ = std::move(fetcher); }
+    void setUserName(std::string user) { user_ = std::move(user); }
+
+    bool notesOpen() const { return store_ != nullptr; }
+
+    // OuvreBaseNotes: opens the database of the company documents folder (Text2(7)); a folder
+    // that is set but whose database cannot be opened is told.
+    void open();
+    // LitDroitsUtilisateurs: the rights of the user from a fresh copy of the user-role file.
+    void readRoles();
+    // Check9(1) ticked: open and read the rights again.
+    void optionTicked();
+    // MarqueNotesTerrain: "Back Office" green when the aerodrome shown has notes.
+    void markAerodrome();
+    // AfficheNotesTerrain: opens or closes the notes panel for the aerodrome shown.
+    void toggleNotes();
+    // EnregistreNoteRole: saves one role's box.
+    void saveNote(int role);
+    // ListeNotesRole: fills List1 with the aerodromes of a role command (73..78, 80, 81).
+    void listAerodromes(int command);
+
+signals:
+    // In notes-list mode the notes panel reopens at once for an aerodrome with notes.
+    void reopenAsked();
+
+private:
+    QPlainTextEdit* box(int role) const;
+    QLabel* save(int role) const;
+    void showRights();
+    void layOut(const std::optional<RoleNoteTexts>& notes);
+
+    MainControlsWidget& controls_;
+    SessionState& state_;
+    Dialogs& dialogs_;
+    std::unique_ptr<NotesStore> store_;
+    RoleFileFetcher fetchRoleFile_;
+    std::string user_;
+    bool listed_ = false;
+    RoleRights rights_{};
+    bool panelHidden_ = true;
+};
+
+} // namespace orb

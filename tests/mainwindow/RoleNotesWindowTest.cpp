@@ -1,0 +1,111 @@
+// The role notes as an office user meets them: rights from the user-role file, the "Back Office"
+// mark, a note saved from the notes panel, and the role lists in List1.
+#include "mainwindow/MainControlsWidget.h"
+#include "mainwindow/MainWindow.h"
+#include "platform/Colors.h"
+#include "updates/ui/RoleNotesPanel.h"
+#include "support/OrlyRecord.h"
+#include "support/ScriptedDialogs.h"
+#include "support/TempDir.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace orb {
+namespace {
+
+const std::string kCycle = std::string("Fichier terrains 2601\r\n") + test::kOrlyRecord2601 +
+    "liLFXN  cy2601noSANS PISTE@1.0\xB0Wal91'hoCA00Ylr0poN48000000E002000000\r\n";
+
+class RoleNotesWindow : public ::testing::Test {
+  protected:
+    void start(const std::string& roleFile) {
+        tmp.write("APT2601.txt", kCycle);
+        std::filesystem::create_directories(tmp.path() / "docs");
+        settings.save("data", "last", "LFPO");
+        settings.save("Data", "Kelmora", (tmp.path() / "docs").string());
+        window = std::make_unique<MainWindow>(tmp.path(), test::kJan15Morning, settings, dialogs);
+        ASSERT_TRUE(window->Form_Load());
+        controls = window->controls();
+        window->show();
+        notes = window->roleNotesPanel();
+        notes->setUserName("DUPONT");
+        notes->setRoleFileFetcher([roleFile] { return std::optional<std::string>(roleFile); });
+        controls->Check9(1)->setVisible(true);
+        QTest::mouseClick(controls->Check9(1), Qt::LeftButton); // "Notes Back Office"
+        ASSERT_TRUE(notes->notesOpen());
+    }
+    void click(int btn) const {
+        ASSERT_TRUE(controls->Btn(btn)->isVisible()) << btn;
+        QTest::mouseClick(controls->Btn(btn), Qt::LeftButton);
+    }
+    QPlainTextEdit* box(int i) const { return controls->element<QPlainTextEdit>(QStringLiteral("Text4"), i); }
+    QColor back(int btn) const { return MainControlsWidget::backColor(controls->Btn(btn)); }
+
+    test::TempDir tmp;
+    MemorySettings settings;
+    test::ScriptedDialogs dialogs;
+    std::unique_ptr<MainWindow> window;
+    MainControlsWidget* controls = nullptr;
+    RoleNotesPanel* notes = nullptr;
+};
+
+TEST_F(RoleNotesWindow, APerfoUserSavesANoteThatMarksTheAerodromeAndListsIt) {
+    start("DUPONTA;ALL|\r\nDUPONT;PERFO|\r\n");
+    EXPECT_TRUE(std::filesystem::exists(tmp.path() / "docs" / "DuvuzU.db"));
+    // Listed: "Back Office" shows, dark blue, at an aerodrome without notes.
+    EXPECT_TRUE(controls->Btn(65)->isVisible());
+    EXPECT_EQ(back(65), fromWindowsColor(0x400000));
+    click(65);
+    ASSERT_TRUE(controls->Fraregrou(9)->isVisible());
+    EXPECT_TRUE(controls->Btn(82)->isVisible());
+    EXPECT_FALSE(controls->Btn(66)->isVisible());
+    EXPECT_TRUE(box(7)->isReadOnly());
+    EXPECT_EQ(MainControlsWidget::backColor(box(12)), fromWindowsColor(0xFFFFFF));
+    EXPECT_EQ(MainControlsWidget::backColor(box(7)), fromWindowsColor(0xFAFAFA));
+    EXPECT_EQ(controls->element<QLabel>(QStringLiteral("LabNote"), 12)->text(), "Perfos:");
+
+    box(12)->setPlainText(QStringLiteral("  Masse: 64 t maxi  "));
+    click(82);
+    EXPECT_FALSE(controls->Btn(82)->isVisible()); // hidden until the panel opens again
+    ASSERT_TRUE(window->showAerodrome("LFXN"));
+    EXPECT_FALSE(controls->Fraregrou(9)->isVisible());
+    ASSERT_TRUE(window->showAerodrome("LFPO"));
+    EXPECT_EQ(back(65), fromWindowsColor(0xC000)); // green: the aerodrome has notes
+    click(65);
+    EXPECT_EQ(box(12)->toPlainText(), "Masse: 64 t maxi"); // the whole note, its colon kept
+    EXPECT_TRUE(controls->Btn(82)->isVisible());
+
+    controls->Fraregrou(8)->show();
+    click(71); // "Infos Back Office"
+    ASSERT_TRUE(controls->Fraregrou(10)->isVisible());
+    click(81); // "Perfos"
+    ASSERT_EQ(controls->List1()->count(), 1);
+    EXPECT_EQ(controls->List1()->item(0)->text(), "LFPO");
+    EXPECT_EQ(MainControlsWidget::backColor(controls->List1()), fromWindowsColor(0xFF00FF));
+    EXPECT_EQ(controls->Label30(9)->text(), QString::fromUtf8("1 résultats"));
+    click(73); // "Manex C": none
+    EXPECT_EQ(controls->List1()->count(), 0);
+    EXPECT_EQ(controls->Label30(9)->text(), QString::fromUtf8("0 résultats"));
+    click(79); // "Retour"
+    EXPECT_GE(controls->List1()->count(), 2);
+    EXPECT_NE(MainControlsWidget::backColor(controls->List1()), fromWindowsColor(0xFF00FF));
+}
+
+TEST_F(RoleNotesWindow, AnUnlistedUserReadsButCannotChange) {
+    start("MARTIN;ALL|");
+    EXPECT_FALSE(controls->Btn(65)->isVisible()); // no notes at LFPO, not listed
+    for (int btn : {66, 67, 68, 69, 70, 82}) {
+        EXPECT_FALSE(controls->Btn(btn)->isVisible()) << btn;
+    }
+    EXPECT_TRUE(box(12)->isReadOnly());
+}
+
+} // namespace
+} // namespace orb
