@@ -1,0 +1,169 @@
+#include "updates/UpdateList.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace orb {
+namespace {
+
+bool bareName(std::string_view name) {
+    if (name.empty() || name == "." || name == "..") {
+        return false;
+    }
+    return std::all_of(name.begin(), name.end(), [](char c) {
+        return std::isalnum(static_cast<unsigned char>(c)) || c == '.' || c == '_' || c == '-';
+    });
+}
+
+bool digits(std::string_view text, std::size_t at, std::size_t count, int& value) {
+    if (at + count > text.size()) {
+        return false;
+    }
+    value = 0;
+    for (std::size_t i = at; i < at + count; ++i) {
+        if (!std::isdigit(static_cast<unsigned char>(text[i]))) {
+            return false;
+        }
+        value = value * 10 + (text[i] - '0');
+    }
+    return true;
+}
+
+std::string_view trim(std::string_view text) {
+    while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) {
+        text.remove_prefix(1);
+    }
+    while (!text.empty() && (text.back() == ' ' || text.back() == '\t' || text.back() == '\r')) {
+        text.remove_suffix(1);
+    }
+    return text;
+}
+
+std::string upper(std::string_view text) {
+    std::string out(text);
+    for (char& c : out) {
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    }
+    return out;
+}
+
+bool hexDigest(std::string_view text) {
+    return text.size() == 64 && std::all_of(text.begin(), text.end(), [](char c) {
+               return std::isxdigit(static_cast<unsigned char>(c)) != 0;
+           });
+}
+
+} // namespace
+
+std::optional<LocalDateTime> parseUpdateDate(std::string_view text) {
+    text = trim(text);
+    int day = 0, month = 0, year = 0, hour = 0, minute = 0, second = 0;
+    if (!digits(text, 0, 2, day) || text.size() < 10 || text[2] != '/' || !digits(text, 3, 2, month) ||
+        text[5] != '/' || !digits(text, 6, 4, year)) {
+        return std::nullopt;
+    }
+    if (text.size() > 10) {
+        const bool withSeconds = text.size() == 19;
+        if ((text.size() != 16 && !withSeconds) || text[10] != ' ' || !digits(text, 11, 2, hour) || text[13] != ':' ||
+            !digits(text, 14, 2, minute) || (withSeconds && (text[16] != ':' || !digits(text, 17, 2, second)))) {
+            return std::nullopt;
+        }
+    }
+    const std::chrono::year_month_day date{std::chrono::year(year), std::chrono::month(static_cast<unsigned>(month)),
+                                           std::chrono::day(static_cast<unsigned>(day))};
+    if (!date.ok() || hour > 23 || minute > 59 || second > 59) {
+        return std::nullopt;
+    }
+    return makeLocalDateTime(year, month, day, hour, minute, second);
+}
+
+UpdateList parseUpdateList(std::string_view text) {
+    UpdateList list;
+    int number = 0;
+    for (std::size_t start = 0, end = text.find('\n'); end != std::string_view::npos;
+         start = end + 1, end = text.find('\n', start)) {
+        ++number;
+        std::string_view line = text.substr(start, end - start);
+        if (!line.empty() && line.back() == '\r') {
+            line.remove_suffix(1);
+        }
+        if (trim(line).empty()) {
+            continue;
+        }
+        std::vector<std::string_view> fields;
+        for (std::size_t from = 0;;) {
+            const std::size_t bar = line.find('|', from);
+            fields.push_back(line.substr(from, bar == std::string_view::npos ? std::string_view::npos : bar - from));
+            if (bar == std::string_view::npos) {
+                break;
+            }
+            from = bar + 1;
+        }
+        const auto reject = [&](const char* reason) {
+            list.problems.push_back("ligne " + std::to_string(number) + " : " + reason);
+        };
+        if (fields.size() < 3) {
+            reject("moins de trois champs");
+            continue;
+        }
+        const std::string_view name = trim(fields[0]);
+        if (!bareName(name)) {
+            reject("nom de fichier refusé");
+            continue;
+        }
+        const std::optional<LocalDateTime> date = parseUpdateDate(fields[1]);
+        if (!date) {
+            reject("date illisible");
+            continue;
+        }
+        UpdateEntry entry;
+        entry.name = std::string(name);
+        entry.date = *date;
+        entry.target = upper(trim(fields[2]).substr(0, 2));
+        if (fields.size() > 3 && !trim(fields[3]).empty()) {
+            const std::string_view digest = trim(fields[3]);
+            if (!hexDigest(digest)) {
+                reject("empreinte SHA-256 illisible");
+                continue;
+            }
+            entry.sha256.assign(digest);
+            std::transform(entry.sha256.begin(), entry.sha256.end(), entry.sha256.begin(),
+                           [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+        }
+        std::string lower = entry.name;
+        std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+        entry.softwarePackage = lower.find("soft") != std::string::npos;
+        list.entries.push_back(std::move(entry));
+    }
+    return list;
+}
+
+UpdatePlan planUpdate(const UpdateList& list, std::string_view target, bool forceAll,
+                      const std::function<std::optional<LocalDateTime>(const std::string& name)>& localDate) {
+    UpdatePlan plan;
+    for (const UpdateEntry& entry : list.entries) {
+        if (entry.target != target) {
+            continue;
+        }
+        const std::optional<LocalDateTime> local = localDate(entry.name);
+        if (local) {
+            ++plan.present;
+        }
+        if (!local || forceAll || entry.date > *local) {
+            plan.downloads.push_back(entry);
+        }
+    }
+    return plan;
+}
+
+std::string updateReport(int installed, int present) {
+    if (installed + present == 0) {
+        return "Problèmes à la mise à jour !";
+    }
+    if (installed > 0) {
+        return std::to_string(installed) + (installed > 1 ? " fichiers" : " fichier") + " mis à jours";
+    }
+    return "Fichiers à jour";
+}
+
+} // namespace orb

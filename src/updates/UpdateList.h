@@ -1,0 +1,49 @@
+#pragma once
+// The update list of the web site ("Maj.txt", kept as MAJ.TXT): one line per file offered,
+// "<name>|<date>|<type>[|<sha-256>]". The plan of a web update decides from it which files of
+// this program ("QV") to download.
+#include "common/Clock.h"
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace orb {
+
+struct UpdateEntry {
+    std::string name;           // a bare file name: letters, digits, '.', '_' and '-' only
+    LocalDateTime date{};       // the date of the file's present version on the site
+    std::string target;         // "QV" this program, "QW" the decoder tool, else other
+    std::string sha256;         // lower-case hexadecimal digest when the list gives one
+    bool softwarePackage = false; // a program to install at shutdown, not an archive to unpack
+};
+
+struct UpdateList {
+    std::vector<UpdateEntry> entries;
+    std::vector<std::string> problems; // "ligne <n> : <reason>", one per line left out
+};
+
+// Lines end at line feeds (a carriage return is dropped); the piece after the last line feed is
+// not a line. A line whose name is not bare, whose date is not "dd/mm/yyyy[ hh:mm[:ss]]", or
+// whose digest is not 64 hexadecimal digits is left out and named in `problems`.
+UpdateList parseUpdateList(std::string_view text);
+
+// "dd/mm/yyyy[ hh:mm[:ss]]", whatever the locale; nothing for anything else.
+std::optional<LocalDateTime> parseUpdateDate(std::string_view text);
+
+struct UpdatePlan {
+    std::vector<UpdateEntry> downloads; // in list order
+    int present = 0;                    // entries of the target already in the data folder
+};
+
+// The entries of `target` to download: missing locally, newer on the site than the local copy
+// (`localDate` gives a local copy's date, nothing when there is none), or all when `forceAll`.
+UpdatePlan planUpdate(const UpdateList& list, std::string_view target, bool forceAll,
+                      const std::function<std::optional<LocalDateTime>(const std::string& name)>& localDate);
+
+// The final status line of a run: `installed` files installed, `present` found present.
+std::string updateReport(int installed, int present);
+
+} // namespace orb
