@@ -209,6 +209,7 @@ void MainWindow::buildControls() {
     buildRunwaySuitability();
     buildProgramme();
     buildKmlExports();
+    buildGlobalSynthesis();
     buildMenuCommands();
     buildSmallHandlers();
     buildPictureHandlers();
