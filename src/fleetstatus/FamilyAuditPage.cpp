@@ -1,5 +1,7 @@
 #include "fleetstatus/FamilyAuditPage.h"
 
+#include "aerodromeinfo/SunTable.h"
+
 #include <array>
 #include <utility>
 
@@ -20,21 +22,6 @@ constexpr std::array<std::pair<const char*, const char*>, 11> kExplanations = {{
     {"RIEN", "Rien: Terrain inconnu du FMS."},
 }};
 
-std::string escaped(std::string_view text) {
-    std::string out;
-    for (char c : text) {
-        switch (c) {
-        case '&': out += "&amp;"; break;
-        case '<': out += "&lt;"; break;
-        case '>': out += "&gt;"; break;
-        case '"': out += "&quot;"; break;
-        case '\'': out += "&#39;"; break;
-        default: out += c;
-        }
-    }
-    return out;
-}
-
 std::string list(const FamilyFindings& findings, SurnotationClass kind,
                  const std::function<std::string(const std::string&)>& nameOf) {
     std::string items;
@@ -43,8 +30,8 @@ std::string list(const FamilyFindings& findings, SurnotationClass kind,
             continue;
         }
         const std::string name = nameOf ? pageAerodromeName(nameOf(row.icao)) : std::string();
-        items += "<li>" + escaped(row.icao) + " " + escaped(name) + " <i>(" +
-                 escaped(codingLevelExplanation(row.level)) + ")</i></li>\r\n";
+        items += "<li>" + escapeHtml(row.icao) + " " + escapeHtml(name) + " <i>(" +
+                 escapeHtml(codingLevelExplanation(row.level)) + ")</i></li>\r\n";
     }
     return items.empty() ? "<p>Aucun.</p>\r\n" : "<ul>\r\n" + items + "</ul>\r\n";
 }
@@ -77,8 +64,8 @@ std::string familyPageFileName(std::string_view pageName) { return "Comm" + std:
 std::string familyAuditPage(std::string_view cycle, const FamilyFindings& findings,
                             const std::function<std::string(const std::string& icao)>& nameOf,
                             std::string_view fmsPart) {
-    const std::string title = "Divergences entre SCA et contenu FMS au cycle: " + escaped(cycle);
-    const std::string label = findings.family ? escaped(findings.family->label) : std::string();
+    const std::string title = "Divergences entre SCA et contenu FMS au cycle: " + escapeHtml(cycle);
+    const std::string label = findings.family ? escapeHtml(findings.family->label) : std::string();
     std::string page = "<!DOCTYPE html>\r\n<html lang=\"fr\">\r\n<head>\r\n<meta charset=\"utf-8\">\r\n<title>" + title +
                        "</title>\r\n</head>\r\n<body style=\"font-family: Arial, Helvetica, sans-serif\">\r\n";
     page += "<h1 style=\"text-align: center; color: #0066CC\">" + title + "</h1>\r\n";
