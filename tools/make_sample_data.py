@@ -17,6 +17,8 @@ navaid-file layouts described in tools/APT_FORMAT_NOTES.md:
     data/sample/ResPistes.csv        the invented fleet's pavement data, and
     data/sample/Programme<cycle>.csv the destinations of a programme drawn from public
                                      routes (tools/sample_pavement.py)
+    data/sample/alter<cycle>.csv     a synthetic alternates catalogue of those
+                                     destinations (tools/sample_alternates.py)
 
 What the sources lack (ILS, MSA, procedures, pavement strength, H24 marks,
 record weights, and the whole of the status, minima and RAAS files) is
@@ -37,6 +39,7 @@ import os
 import re
 import unicodedata
 
+import sample_alternates
 import sample_egpws
 import sample_kml
 import sample_minima
@@ -1341,6 +1344,8 @@ def generate(source, out_dir, cycle):
     programme_path = os.path.join(out_dir, "Programme%s.csv" % cycle)
     programme_size = write_text(programme_path, programme)
     report.append("%s: %d destinations, %d bytes" % (programme_path, len(programme) - 1, programme_size))
+    # The alternates catalogue (synthetic, from the files above).
+    report.append(sample_alternates.write_catalogue(out_dir, cycle, apt_lines, programme, status))
     report += sample_kml.write_files(out_dir, cycle)
     report += write_fms_content(out_dir, cycle, status, [f.icao for f in facts])
     report += ["  %-55s %d" % (key, builder.stats[key]) for key in sorted(builder.stats)]

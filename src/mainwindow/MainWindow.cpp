@@ -224,6 +224,7 @@ void MainWindow::buildControls() {
     buildRunwaySuitability();
     buildProgramme();
     buildKmlExports();
+    buildGlobalSynthesis();
     buildMenuCommands();
     buildSmallHandlers();
     buildPictureHandlers();

@@ -35,6 +35,7 @@ class EditBoxClicks;
 class LandingDistancePanel;
 class MinimumRunwayLength;
 class RunwayExportsRunner;
+class GlobalSynthesisRunner;
 class FleetStatusPanel;
 class RoleNotesPanel;
 class MinimaPanel;
@@ -183,6 +184,7 @@ public:
     LandingDistancePanel* landingPanel() const { return landing_; }
     ProgrammePanel* programmePanel() const { return programme_; }
     RunwayExportsRunner* runwayExports() const { return runwayExports_; }
+    GlobalSynthesisRunner* globalSynthesis() const { return globalSynthesis_; }
 
     // The KML exports: the file writer (its opener), the point tools and map link, the list
     // exports and the route paste panel.
@@ -218,6 +220,7 @@ private:
     void buildProgramme();
     void buildRunwaySuitability();
     void buildKmlExports();
+    void buildGlobalSynthesis(); // MainWindowFleetExports.cpp
     // TraceMSA: the diagram of the MSA entry decoded in display_, with the "Nord Magnétique" box.
     void drawMsaDiagram();
     template <typename T> T* find(const QString& name) const { return findChild<T*>(name); }
@@ -265,6 +268,7 @@ private:
     LandingDistancePanel* landing_ = nullptr;
     ProgrammePanel* programme_ = nullptr;
     RunwayExportsRunner* runwayExports_ = nullptr;
+    GlobalSynthesisRunner* globalSynthesis_ = nullptr;
     std::unique_ptr<KmlFileWriter> kmlWriter_;
     KmlToolsPanel* kmlTools_ = nullptr;
     KmlListExports* kmlLists_ = nullptr;

@@ -15,6 +15,7 @@
 #include "cycles/ui/CyclePanel.h"
 #include "cycles/ui/InventoryPanel.h"
 #include "fleetstatus/ui/FleetStatusPanel.h"
+#include "fleetstatus/ui/GlobalSynthesisRunner.h"
 #include "mainwindow/MainControlsWidget.h"
 #include "mainwindow/MenuHover.h"
 #include "preferences/ui/PreferencesPanel.h"
@@ -268,6 +269,10 @@ void MainWindow::buildMenuCommands() {
         batch_->StopListeOP();
         return true;
     });
+    add({36}, false, [this](int) {
+        globalSynthesis_->ExportGlobal(true);
+        return true;
+    });
     add({20}, false, [this, toggle](int) {
         controls_->Btn(38)->setText(QStringLiteral(">>>>>"));
         if (toggle(controls_->frame(QStringLiteral("FraCouloir")))) {
@@ -470,7 +475,7 @@ void MainWindow::Label2_Click(int index) {
     case 5: sun_->AffSoleilJour(); break;
     case 15: web_->showAddress(companyInfoPageUrl(settings_)); break; // the company-information page
     default:
-        // 14, 31 and 36 (fleet KML files), 27 (runway lengths, the landing-distance panel's
+        // 14 and 31 (fleet KML files), 27 (runway lengths, the landing-distance panel's
         // own handler), 40 (performance file) are run by their subsystems.
         break;
     }

@@ -83,14 +83,10 @@ JobResult BatchToolsPanel::scan(
     }
     std::vector<std::string> results;
     setResults(results);
-    if (QLabel* caption = controls_.Label31()) {
-        caption->setText(controls_.OP(button)->text());
-    }
-    state_.stopRequested = false;
     // The window stays usable while the scan runs: its results, the stop commands, the lists.
     const std::vector<std::string> codes = state_.lists.icaoCodes; // the list as it is when the scan starts
-    const JobResult result = runner_.run(
-        codes.size(),
+    const JobResult result = runListJob(
+        button, codes.size(),
         [&](std::size_t i) {
             if (const auto display = displayOf_(codes[i])) {
                 if (auto line = hit(*display, codes[i])) {
@@ -99,9 +95,22 @@ JobResult BatchToolsPanel::scan(
                 }
             }
         },
-        *this, progressEvery);
+        progressEvery);
     results_ = results;
     return result;
+}
+
+JobResult BatchToolsPanel::runListJob(int button, std::size_t count, const std::function<void(std::size_t)>& item,
+                                      std::size_t progressEvery) {
+    if (runner_.running()) {
+        dialogs_.information(QStringLiteral("Orbelins"), QStringLiteral("Une opération de liste est déjà en cours."));
+        return JobResult::Refused;
+    }
+    if (QLabel* caption = controls_.Label31(); caption && controls_.OP(button)) {
+        caption->setText(controls_.OP(button)->text());
+    }
+    state_.stopRequested = false;
+    return runner_.run(count, item, *this, progressEvery);
 }
 
 JobResult BatchToolsPanel::ListePisteCourte() {

@@ -42,6 +42,11 @@ public:
     // Writes the result list to Liste.txt; false (and a message) when it cannot.
     bool EnrListeTxt();
     bool jobRunning() const { return runner_.running(); }
+    // Runs a list operation of another panel with this panel's progress (Label29, Label20), pause
+    // and stop (OP(4), Btn(13)): `item(i)` for each i below `count`; Label31 takes the caption of
+    // OP(`button`). Refused, with a message, while another list operation runs.
+    JobResult runListJob(int button, std::size_t count, const std::function<void(std::size_t)>& item,
+                         std::size_t progressEvery = 100);
     // How a written file is handed to the desktop (tests replace it).
     void setFileOpener(std::function<void(const QString&)> opener) { openFile_ = std::move(opener); }
 

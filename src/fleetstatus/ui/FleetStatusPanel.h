@@ -51,6 +51,10 @@ class FleetStatusPanel : public QObject {
     // The status file of the current cycle; nullptr when it is missing.
     const StatusFileIndex* statusFile();
     const StudiesFile* studiesFile();
+    // The FMS content file of the current cycle; nullptr when it is missing.
+    const ProfileIndex* fmsContent() { return fmsFile(); }
+    // The security list read at start-up.
+    const SecurityList& securityList() const { return security_; }
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -1,0 +1,67 @@
+#pragma once
+// What the programme audits read of the flight programme, the alternates catalogue and the FMS
+// content, as narrow interfaces: the audits stay plain functions over values, tests serve these
+// in memory, and the programme window serves them from its files.
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_set>
+#include <vector>
+
+namespace orb {
+
+// The programme lines of one aerodrome: "A332" (destination of that programme type), "B332 2"
+// (its second alternate). An aerodrome outside the programme has none.
+class ProgrammeLines {
+  public:
+    virtual ~ProgrammeLines() = default;
+    virtual std::vector<std::string> linesOf(std::string_view icao) const = 0;
+};
+
+// The destinations and alternates a fleet family of the programme uses (ICAO codes).
+struct FamilyUse {
+    std::unordered_set<std::string> destinations;
+    std::unordered_set<std::string> alternates;
+};
+
+// The schedule of the programme window: whether the cycle has a programme file, its type codes in
+// order of first appearance ("318", "32A", "77W"…, groups left out), the stations (IATA codes) a
+// type code serves, and what a family ("318319320321") uses as destinations and alternates.
+class ProgrammeFamilies {
+  public:
+    virtual ~ProgrammeFamilies() = default;
+    virtual bool present() const = 0;
+    virtual std::vector<std::string> typeCodes() const = 0;
+    virtual std::vector<std::string> stations(std::string_view typeCode) const = 0;
+    virtual FamilyUse familyUse(std::string_view familyCode) const = 0;
+};
+
+// One row of the alternates catalogue "alter*.csv": fields 0, 2, 3 and 5 as written.
+struct CatalogueRow {
+    std::string destination;  // ICAO code
+    std::string type;         // ICAO aircraft type: "B772", "A320"
+    std::string alternate;    // ICAO code
+    std::string distanceNm;   // decimal text with a full stop
+};
+
+class AlternatesCatalogue {
+  public:
+    virtual ~AlternatesCatalogue() = default;
+    virtual const std::vector<CatalogueRow>& rows() const = 0;
+};
+
+// The catalogue's rows from its text (lines ended by LF, the first one a header; the piece after
+// the last LF is not a row). A row with fewer fields reads the missing ones as empty.
+std::vector<CatalogueRow> parseAlternatesCatalogue(std::string_view text);
+
+// The FMS coverage the audits report: the coding level of an aerodrome for an ICAO type
+// ("Complet", "Dest RCF", "RIEN" when no section holds it) and its weight in the FMS database
+// (a line count; nullopt when unknown).
+class FmsLevels {
+  public:
+    virtual ~FmsLevels() = default;
+    virtual std::string level(std::string_view icao, std::string_view icaoType) const = 0;
+    virtual std::optional<long> weight(std::string_view icao) const = 0;
+};
+
+} // namespace orb

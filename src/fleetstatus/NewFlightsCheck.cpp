@@ -1,0 +1,36 @@
+#include "fleetstatus/NewFlightsCheck.h"
+
+#include "common/Numbers.h"
+#include "common/VbText.h"
+#include "fleetstatus/StatusLookups.h"
+
+namespace orb {
+
+std::vector<std::string> checkNewFlights(const std::vector<std::string>& flights, const StatusFileIndex* status,
+                                         const StudiesFile* studies, const StationIcaoOf& icaoOf) {
+    std::vector<std::string> verdicts;
+    for (const std::string& flight : flights) {
+        const std::string departure = Mid(flight, 1, 3);
+        const std::string arrival = Mid(flight, 5, 3);
+        const std::string type = Right(flight, 3);
+        if (StatutDestination(status, icaoOf(departure), icaoOf(arrival), type) < 9) {
+            verdicts.push_back(flight);
+        }
+        std::string studyType = type;
+        std::string studyTypeAgain = type;
+        const std::string bothStudies = toLowerLatin(StatutIGO34(studies, departure, studyType)) + " " +
+                                     toLowerLatin(StatutIGO34(studies, arrival, studyTypeAgain));
+        for (const char* word : {"aucune étude", "absente", "périmé", "défavorable"}) {
+            if (bothStudies.find(word) != std::string::npos) {
+                verdicts.push_back(flight + " IGO34");
+                break;
+            }
+        }
+    }
+    if (verdicts.empty()) {
+        verdicts.push_back("Aucune anomalie.");
+    }
+    return verdicts;
+}
+
+} // namespace orb

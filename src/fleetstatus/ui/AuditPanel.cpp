@@ -1,0 +1,357 @@
+#include "fleetstatus/ui/AuditPanel.h"
+
+#include "common/VbText.h"
+#include "common/Windows1252.h"
+#include "fleetstatus/CatalogueCheck.h"
+#include "fleetstatus/FamilyAuditPage.h"
+#include "fleetstatus/StatusLookups.h"
+#include "fleetstatus/SurnotationAudit.h"
+
+#include <QCheckBox>
+#include <algorithm>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QFontDatabase>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTextCursor>
+
+namespace orb {
+namespace {
+
+constexpr int kDesignFleetBoxes = 14;
+
+QString elementName(const char* name, int index) { return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index); }
+
+// The caption of a fleet box made from a programme type code; nullopt keeps the caption it has.
+std::optional<QString> fleetCaption(const std::string& code) {
+    if (code.starts_with('3')) {
+        return QString::fromStdString("A" + code);
+    }
+    if (code == "772") return QStringLiteral("B772");
+    if (code == "77W") return QStringLiteral("B773");
+    if (code == "77X") return QStringLiteral("B77F");
+    if (code == "789") return QStringLiteral("B787");
+    return std::nullopt;
+}
+
+QPushButton* button(QWidget* parent, const QString& name, const QString& caption) {
+    auto* b = new QPushButton(caption, parent);
+    b->setObjectName(name);
+    return b;
+}
+
+} // namespace
+
+AuditPanel::AuditPanel(Inputs inputs, QWidget* parent) : QGroupBox(parent), inputs_(std::move(inputs)) {
+    setObjectName(QStringLiteral("Frame2"));
+    auto* grid = new QGridLayout(this);
+    const auto addBox = [this](const QString& name, const QString& caption) {
+        auto* b = new QCheckBox(caption, this);
+        b->setObjectName(name);
+        boxes_.insert(name, b);
+        return b;
+    };
+    for (int i = 0; i < kDesignFleetBoxes; ++i) {
+        auto* b = addBox(elementName("Check8", i), QStringLiteral("---"));
+        b->hide();
+        grid->addWidget(b, i / 7, i % 7);
+    }
+    const char* familyCaptions[] = {"Aux Destinations", "Aux Dégagements", "320", "330", "380",
+                                    "777",              "787",             "Poids FMS", "CSV", "350"};
+    for (int i = 0; i < 10; ++i) {
+        grid->addWidget(addBox(elementName("Check9", i), QString::fromUtf8(familyCaptions[i])), 2 + i / 5, i % 5);
+    }
+    // Info Sup beside its family box: 0 330, 1 777, 2 320, 3 380, 4 787, 5 350.
+    for (int i = 0; i < 6; ++i) {
+        QPushButton* infoSup = button(this, elementName("Command26", i), QStringLiteral("Info Sup"));
+        connect(infoSup, &QPushButton::clicked, this, [this, i] { runInfoSup(i); });
+        grid->addWidget(infoSup, 4, i);
+    }
+    QPushButton* none = button(this, elementName("Command19", 0), QStringLiteral("Aucun"));
+    QPushButton* all = button(this, elementName("Command19", 1), QStringLiteral("Tous"));
+    QPushButton* catalogue =
+        button(this, QStringLiteral("Command30"), QStringLiteral("Bêtisier du catalogue de dégagements"));
+    QPushButton* surnotation = button(this, QStringLiteral("Command25"), QStringLiteral("Surnotation Manexiale"));
+    QPushButton* gaps = button(this, QStringLiteral("Command20"), QStringLiteral("Lacunes Manex"));
+    gaps->setEnabled(false); // the documentation gaps audit comes with the programme window's views
+    QPushButton* change = button(this, QStringLiteral("Command27"), QStringLiteral("Changer"));
+    QPushButton* back = button(this, QStringLiteral("Command3"), QStringLiteral("Retour"));
+    int column = 0;
+    for (QPushButton* b : {none, all, catalogue, surnotation, gaps, change, back}) {
+        grid->addWidget(b, 5, column++);
+    }
+    addBox(QStringLiteral("Check11"), QStringLiteral("AMM"))->hide();
+    grid->addWidget(boxes_.value(QStringLiteral("Check11")), 6, 0);
+    grid->addWidget(addBox(QStringLiteral("Check10"), QStringLiteral("Inclure les données superflues FMS")), 6, 1, 1, 2);
+    grid->addWidget(addBox(QStringLiteral("Check2M"),
+                           QStringLiteral("Analyser seulement les vols prévus dans les 2 prochains  mois")),
+                    6, 3, 1, 3);
+    auto* number = new QLineEdit(QStringLiteral("10"), this);
+    number->setObjectName(QStringLiteral("Text12"));
+    grid->addWidget(number, 6, 6);
+    QCheckBox* stop = addBox(QStringLiteral("ChSTOP"), QStringLiteral("STOP"));
+    grid->addWidget(stop, 7, 0);
+    progress_ = new QLabel(QStringLiteral("--%"), this);
+    progress_->setObjectName(QStringLiteral("Label13"));
+    grid->addWidget(progress_, 7, 1);
+    auto* mode = new QLabel(QStringLiteral("Statut Infra"), this);
+    mode->setObjectName(QStringLiteral("Label25"));
+    grid->addWidget(mode, 7, 2);
+    report_ = new QPlainTextEdit(this);
+    report_->setObjectName(QStringLiteral("Couille"));
+    report_->setReadOnly(true);
+    report_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    report_->viewport()->installEventFilter(this);
+    grid->addWidget(report_, 8, 0, 1, 7);
+
+    connect(none, &QPushButton::clicked, this, [this] { setAllBoxes(false); });
+    connect(all, &QPushButton::clicked, this, [this] { setAllBoxes(true); });
+    connect(catalogue, &QPushButton::clicked, this, [this] { runCatalogueCheck(); });
+    connect(surnotation, &QPushButton::clicked, this, [this] { runSurnotation(); });
+    connect(change, &QPushButton::clicked, this, [this, mode] {
+        const bool toFms = mode->text() == QLatin1String("Statut Infra");
+        mode->setText(toFms ? QStringLiteral("DataBase FMS") : QStringLiteral("Statut Infra"));
+        boxes_.value(QStringLiteral("Check11"))->setVisible(toFms);
+    });
+    connect(back, &QPushButton::clicked, this, [this] {
+        hide();
+        emit closed();
+    });
+    // Ticking "CSV" ticks "Poids FMS"; unticking it leaves "Poids FMS" alone.
+    connect(box(QStringLiteral("Check9"), 8), &QCheckBox::clicked, this, [this](bool ticked) {
+        if (ticked) {
+            box(QStringLiteral("Check9"), 7)->setChecked(true);
+        }
+    });
+    // Ticking "STOP" hides the panel at once; the running audit ends at its next check point.
+    connect(stop, &QCheckBox::clicked, this, [this](bool ticked) {
+        if (ticked) {
+            hide();
+        }
+    });
+    hide();
+}
+
+QCheckBox* AuditPanel::box(const QString& name, int index) const { return boxes_.value(elementName(name.toLatin1().constData(), index)); }
+
+void AuditPanel::open() {
+    boxes_.value(QStringLiteral("ChSTOP"))->setChecked(false);
+    show();
+    raise();
+    rebuildFleetBoxes();
+}
+
+void AuditPanel::rebuildFleetBoxes() {
+    for (auto it = boxes_.begin(); it != boxes_.end(); ++it) {
+        if (it.key().startsWith(QLatin1String("Check8("))) {
+            it.value()->hide();
+        }
+    }
+    fleetCodes_.clear();
+    const ProgrammeFamilies* programme = inputs_.programme ? inputs_.programme() : nullptr;
+    if (!programme) {
+        return;
+    }
+    auto* grid = qobject_cast<QGridLayout*>(layout());
+    int k = 0;
+    for (const std::string& code : programme->typeCodes()) {
+        if (!code.starts_with('3') && !code.starts_with('7')) {
+            continue;
+        }
+        QCheckBox* b = box(QStringLiteral("Check8"), k);
+        if (!b) {
+            // More type codes than the design's fourteen boxes: one more box each.
+            b = new QCheckBox(QStringLiteral("---"), this);
+            b->setObjectName(elementName("Check8", k));
+            boxes_.insert(b->objectName(), b);
+            grid->addWidget(b, 9 + (k - kDesignFleetBoxes) / 7, (k - kDesignFleetBoxes) % 7);
+        }
+        if (const auto caption = fleetCaption(code)) {
+            b->setText(*caption);
+        } else if (b->text() == QLatin1String("---")) {
+            b->setText(QString::fromStdString(code)); // a type without a caption of its own shows its code
+        }
+        b->show();
+        fleetCodes_.push_back(code);
+        ++k;
+    }
+}
+
+void AuditPanel::setAllBoxes(bool ticked) {
+    for (auto it = boxes_.begin(); it != boxes_.end(); ++it) {
+        if (it.key().startsWith(QLatin1String("Check8("))) {
+            it.value()->setChecked(ticked);
+        }
+    }
+    for (int i : {2, 3, 4, 5, 6, 9}) {
+        box(QStringLiteral("Check9"), i)->setChecked(ticked);
+    }
+}
+
+std::optional<std::vector<std::string>> AuditPanel::fleetFilter() const {
+    std::vector<std::string> keys;
+    bool filter = false;
+    for (auto it = boxes_.begin(); it != boxes_.end(); ++it) {
+        if (!it.key().startsWith(QLatin1String("Check8("))) {
+            continue;
+        }
+        if (!it.value()->isChecked()) {
+            filter = true;
+            continue;
+        }
+        const int index = it.key().mid(7).chopped(1).toInt();
+        if (!it.value()->isHidden() && index < static_cast<int>(fleetCodes_.size())) {
+            if (std::string key = CodeProg2ST(fleetCodes_[static_cast<std::size_t>(index)]); !key.empty()) {
+                keys.push_back(key);
+            }
+        }
+    }
+    return filter ? std::optional(keys) : std::nullopt;
+}
+
+const FmsLevels* AuditPanel::fmsLevels() const { return inputs_.fmsLevels ? inputs_.fmsLevels() : nullptr; }
+
+void AuditPanel::progress(int percent) {
+    progress_->setText(QString::fromStdString(formatNumber(percent, "00")) + QStringLiteral(" %"));
+    QCoreApplication::processEvents();
+}
+
+bool AuditPanel::stopRequested() { return boxes_.value(QStringLiteral("ChSTOP"))->isChecked(); }
+
+void AuditPanel::finish(JobResult result) {
+    progress_->setText(result == JobResult::Stopped ? QStringLiteral("Interrompu") : QStringLiteral("Terminé"));
+    busy_ = false;
+}
+
+JobResult AuditPanel::runCatalogueCheck() {
+    if (busy_) {
+        return JobResult::Refused;
+    }
+    const AlternatesCatalogue* catalogue = inputs_.catalogue ? inputs_.catalogue() : nullptr;
+    if (!catalogue) {
+        report_->setPlainText(QStringLiteral("Aucun catalogue de dégagements n'est choisi."));
+        return JobResult::Refused;
+    }
+    busy_ = true;
+    boxes_.value(QStringLiteral("ChSTOP"))->setChecked(false);
+    const CatalogueCheck check = checkCatalogue(inputs_.statusFile(), catalogue->rows(), fleetFilter(), *this);
+    report_->setPlainText(QString::fromStdString(catalogueCheckText(check)));
+    report_->show();
+    const JobResult result = check.stopped ? JobResult::Stopped : JobResult::Finished;
+    finish(result);
+    return result;
+}
+
+JobResult AuditPanel::runSurnotation() {
+    if (busy_) {
+        return JobResult::Refused;
+    }
+    const std::string cycle = inputs_.cycle ? inputs_.cycle() : std::string();
+    const ProgrammeFamilies* programme = inputs_.programme ? inputs_.programme() : nullptr;
+    if (!programme || !programme->present()) {
+        report_->setPlainText(QStringLiteral("Pas de programme pour le cycle %1 : l'audit n'est pas fait.")
+                                  .arg(QString::fromStdString(cycle)));
+        progress_->setText(QString());
+        return JobResult::Refused;
+    }
+    busy_ = true;
+    boxes_.value(QStringLiteral("ChSTOP"))->setChecked(false);
+    progress_->setText(QString());
+    SurnotationOptions options;
+    options.toDestinations = box(QStringLiteral("Check9"), 0)->isChecked();
+    options.toAlternates = box(QStringLiteral("Check9"), 1)->isChecked();
+    options.fmsWeight = box(QStringLiteral("Check9"), 7)->isChecked();
+    const bool csv = box(QStringLiteral("Check9"), 8)->isChecked();
+    const StatusFileIndex* status = inputs_.statusFile();
+    std::vector<FamilyFindings> families;
+    bool stopped = false;
+    for (const FleetFamily& family : fleetFamilies()) {
+        if (stopped || !box(QStringLiteral("Check9"), family.box)->isChecked()) {
+            continue;
+        }
+        const FamilyUse use = programme->familyUse(family.programmeCode);
+        QCoreApplication::processEvents();
+        families.push_back(verifySurnotation(status, family, use, options, fmsLevels(), [this] {
+            return stopRequested();
+        }));
+        stopped = families.back().stopped || stopRequested();
+    }
+    const std::string text = surnotationReport(cycle, families, csv);
+    if (csv && inputs_.writeAndOpen) {
+        inputs_.writeAndOpen("SurnotationManexiale.csv", encodeWindows1252(text + "\r\n"));
+    }
+    std::string shown = text;
+    if (csv) {
+        std::replace(shown.begin(), shown.end(), ';', ' ');
+    }
+    report_->setPlainText(QString::fromStdString(shown));
+    report_->show();
+    const JobResult result = stopped ? JobResult::Stopped : JobResult::Finished;
+    finish(result);
+    return result;
+}
+
+JobResult AuditPanel::runInfoSup(int index) {
+    if (busy_) {
+        return JobResult::Refused;
+    }
+    const FleetFamily* family = nullptr;
+    for (const FleetFamily& f : fleetFamilies()) {
+        family = f.infoSupButton == index ? &f : family;
+    }
+    const std::string cycle = inputs_.cycle ? inputs_.cycle() : std::string();
+    const ProgrammeFamilies* programme = inputs_.programme ? inputs_.programme() : nullptr;
+    if (!family || !programme || !programme->present()) {
+        report_->setPlainText(QStringLiteral("Pas de programme pour le cycle %1 : l'audit n'est pas fait.")
+                                  .arg(QString::fromStdString(cycle)));
+        return JobResult::Refused;
+    }
+    busy_ = true;
+    boxes_.value(QStringLiteral("ChSTOP"))->setChecked(false);
+    box(QStringLiteral("Check9"), 7)->setChecked(true);
+    box(QStringLiteral("Check9"), 8)->setChecked(true);
+    SurnotationOptions options;
+    options.toDestinations = box(QStringLiteral("Check9"), 0)->isChecked();
+    options.toAlternates = box(QStringLiteral("Check9"), 1)->isChecked();
+    options.fmsWeight = true;
+    const FamilyUse use = programme->familyUse(family->programmeCode);
+    QCoreApplication::processEvents();
+    const FamilyFindings findings = verifySurnotation(inputs_.statusFile(), *family, use, options, fmsLevels(),
+                                                      [this] { return stopRequested(); });
+    const std::string page = familyAuditPage(cycle, findings, inputs_.nameOf, {});
+    const bool written = inputs_.writeAndOpen && inputs_.writeAndOpen(familyPageFileName(family->pageName), page);
+    report_->setPlainText(written ? QStringLiteral("OK") : QStringLiteral("La page n'a pas été écrite."));
+    report_->show();
+    const JobResult result = findings.stopped ? JobResult::Stopped : JobResult::Finished;
+    finish(result);
+    return result;
+}
+
+bool AuditPanel::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == report_->viewport() && event->type() == QEvent::MouseButtonDblClick) {
+        const bool handled = QGroupBox::eventFilter(watched, event);
+        // Let the box select the word first, then read it.
+        QMetaObject::invokeMethod(this, [this] { reportDoubleClicked(); }, Qt::QueuedConnection);
+        return handled;
+    }
+    return QGroupBox::eventFilter(watched, event);
+}
+
+void AuditPanel::reportDoubleClicked() {
+    if (busy_) {
+        return;
+    }
+    const QString word = report_->textCursor().selectedText().trimmed();
+    const bool code = word == word.toUpper() && Val(word.toStdString()) == 0;
+    if (code && word.size() == 4) {
+        emit aerodromeRequested(word);
+    } else if (code && word.size() == 3) {
+        emit stationRequested(word);
+    }
+}
+
+} // namespace orb

@@ -1,0 +1,88 @@
+#pragma once
+// The audit panel of the programme window ("Manex Vs Programme", Frame2): the fleet boxes of the
+// programme's types, the family and option boxes, "Aucun"/"Tous", the "STOP" box, the progress
+// line Label13 and the report box Couille, with the catalogue check (Command30) and the status
+// versus programme audit (Command25). Self-contained: the hosting window hands it its documents
+// through the constructor and listens to its signals.
+#include "common/JobRunner.h"
+#include "fleetstatus/AuditInputs.h"
+#include "fleetstatus/StatusFile.h"
+
+#include <QGroupBox>
+#include <QMap>
+
+#include <functional>
+#include <string>
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+
+namespace orb {
+
+class AuditPanel : public QGroupBox, public ProgressSink {
+    Q_OBJECT
+  public:
+    struct Inputs {
+        std::function<const StatusFileIndex*()> statusFile;     // the current cycle's; null: none
+        std::function<std::string()> cycle;                     // "2612"
+        std::function<const ProgrammeFamilies*()> programme;    // the chosen schedule; null: none
+        std::function<const AlternatesCatalogue*()> catalogue;  // the chosen catalogue; null: none
+        std::function<const FmsLevels*()> fmsLevels;            // null: no FMS content
+        // Writes a file of the data folder whole and opens it; false (the user told) when it
+        // cannot. Used for SurnotationManexiale.csv (Windows-1252 bytes).
+        std::function<bool(const std::string& fileName, const std::string& bytes)> writeAndOpen;
+        // An aerodrome's name for the per-family page (empty when unknown); may be empty.
+        std::function<std::string(const std::string& icao)> nameOf;
+    };
+    explicit AuditPanel(Inputs inputs, QWidget* parent = nullptr);
+
+    // Command2 "Manex Vs Programme": unticks "STOP", shows the panel, rebuilds the fleet boxes.
+    void open();
+    // CreeCasesFlottes: one visible box per programme type code beginning with "3" or "7".
+    void rebuildFleetBoxes();
+    // Command19(0) "Aucun" (false) and Command19(1) "Tous" (true).
+    void setAllBoxes(bool ticked);
+    // Command30: the alternates catalogue check into the report box.
+    JobResult runCatalogueCheck();
+    // Command25: the status versus programme audit of the ticked families.
+    JobResult runSurnotation();
+    // Command26(index) "Info Sup": the audit of one family turned into Comm<page name>.html.
+    JobResult runInfoSup(int index);
+
+    QPlainTextEdit* report() const { return report_; }
+
+    // ProgressSink: Label13 and the "STOP" box.
+    void progress(int percent) override;
+    bool stopRequested() override;
+    void waitWhilePaused() override {}
+
+  signals:
+    // A double click on a code of the report: an ICAO code (4 letters) or an IATA code (3).
+    void aerodromeRequested(const QString& icao);
+    void stationRequested(const QString& iata);
+    // "Retour": the panel hid itself.
+    void closed();
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    QCheckBox* box(const QString& name, int index) const;
+    void reportDoubleClicked();
+    // The status keys of the visible ticked fleet boxes; nullopt when every box is ticked.
+    std::optional<std::vector<std::string>> fleetFilter() const;
+    void finish(JobResult result);
+    const FmsLevels* fmsLevels() const;
+
+    Inputs inputs_;
+    QMap<QString, QCheckBox*> boxes_; // "Check8(3)", "Check9(7)", "ChSTOP"…
+    std::vector<std::string> fleetCodes_; // the programme type code of each visible fleet box
+    QLabel* progress_ = nullptr;
+    QPlainTextEdit* report_ = nullptr;
+    bool busy_ = false;
+};
+
+} // namespace orb

@@ -1,0 +1,72 @@
+#pragma once
+// "Fichier Global" (Btn(36), OP(6)): walks the aerodrome list through the list tools' job (progress
+// in Label29, stop with OP(4) or Btn(13) after the aerodrome in hand), builds one synthesis row per
+// aerodrome from its display values, writes Global<cycle>.csv and, when "Monopistes STS3 LC"
+// (Check9(2)) is ticked, Monopistes<cycle>.txt, and opens them. The window's display is not used:
+// the aerodrome shown stays shown.
+#include "common/JobRunner.h"
+#include "common/ProfileIndex.h"
+#include "fleetstatus/GlobalSynthesis.h"
+#include "suitability/ui/SuitabilityFiles.h"
+
+#include <QObject>
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace orb {
+
+class BatchToolsPanel;
+class Dialogs;
+class MainControlsWidget;
+struct AerodromeDisplay;
+struct SessionState;
+
+class GlobalSynthesisRunner : public QObject {
+    Q_OBJECT
+  public:
+    // A null pointer reads as a missing file.
+    struct Documents {
+        const StatusFileIndex* status = nullptr;
+        const ProfileIndex* fms = nullptr;
+        const StudiesFile* studies = nullptr;
+        const SecurityList* security = nullptr;
+    };
+    struct Hooks {
+        // The display values of an aerodrome of the current cycle; nullopt when the file lacks it.
+        std::function<std::optional<AerodromeDisplay>(const std::string& icao)> displayOf;
+        // The influence radius text the status panel shows for the aerodrome (T(14)).
+        std::function<std::string(const std::string& icao)> radiusOf;
+        // The longest runway in metres; nullopt when the aerodrome file has no line for it.
+        std::function<std::optional<long>(const std::string& icao)> longestRunwayM;
+        // The programme lines of the aerodrome ("A332", "B772 2"); empty without a programme.
+        std::function<std::vector<std::string>(const std::string& icao)> programmeEntries;
+        // The documents of the current cycle, fetched once per run.
+        std::function<Documents()> documents;
+        // The LDA threshold of the runway summary, metres.
+        std::function<double()> runwayThresholdM;
+    };
+    GlobalSynthesisRunner(MainControlsWidget& controls, SessionState& state, Dialogs& dialogs, BatchToolsPanel& batch,
+                          Hooks hooks, QObject* parent = nullptr);
+
+    // ExportGlobal. `fromMenu`: started by Btn(36), whose run shows "STOP" on Btn(13).
+    JobResult ExportGlobal(bool fromMenu);
+    void setFileOpener(FileOpener opener) { open_ = std::move(opener); }
+    // Called after each aerodrome's row with its list entry (tests stop the walk there).
+    void setAerodromeDone(std::function<void(const std::string& entry)> done) { aerodromeDone_ = std::move(done); }
+
+  private:
+    GlobalAerodrome aerodromeOf(const std::string& entry, double thresholdM);
+
+    MainControlsWidget& controls_;
+    SessionState& state_;
+    Dialogs& dialogs_;
+    BatchToolsPanel& batch_;
+    Hooks hooks_;
+    FileOpener open_;
+    std::function<void(const std::string& entry)> aerodromeDone_;
+};
+
+} // namespace orb

@@ -1,0 +1,168 @@
+// "Fichier Global" from the menu label Btn(36) and the list tool OP(6), driven through the real
+// main window: the table and the single-runway list written and opened, both layouts, a stop that
+// leaves a partial table, and the whole world sample.
+#include "batchscans/ui/BatchToolsPanel.h"
+#include "common/VbText.h"
+#include "fleetstatus/ui/GlobalSynthesisRunner.h"
+#include "mainwindow/MainControlsWidget.h"
+#include "mainwindow/MainWindow.h"
+#include "support/ScriptedDialogs.h"
+#include "support/TempDir.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace orb {
+namespace {
+
+const FixedClock kDec13(makeLocalDateTime(2026, 12, 13, 10, 45, 50));
+
+const char* kCycle2612 =
+    "Fichier terrains 2612\r\n"
+    "liLFPGiaCDGcy2612noPARIS CHARLES DE GAULLE@1.0\xB0Wal392'hoCA00Ylr13829poN49005900E002332800\r\n"
+    "RW08L 4215X45poN49011000E002310000[086\xB0]sd0revtASPHALTpcn85/F/B/W/T\r\n"
+    "RW26R 4215X45poN49012000E002360000[266\xB0]sd0revtASPHALTpcn85/F/B/W/T\r\n"
+    "liLFPOiaORYcy2612noPARIS ORLY@1.0\xB0Wal291'hoCA00Ylr11975poN48433500E002222300\r\n"
+    "RW06 3650X45poN48434000E002200000[062\xB0]sd0revtASPHALTpcn80/F/A/W/T\r\n"
+    "RW24 3650X45poN48440000E002240000[242\xB0]sd0revtASPHALTpcn80/F/A/W/T\r\n"
+    "RW07 3320X45poN48434000E002200000[072\xB0]sd0revtASPHALTpcn80/F/A/W/T\r\n"
+    "RW25 3320X45poN48440000E002240000[252\xB0]sd0revtASPHALTpcn80/F/A/W/T\r\n"
+    "liLFQAcy2612noALPHA@1.0\xB0Wal1200'hoCA00Ylr4593poN48000000E002000000\r\n";
+
+const char* kStatus2612 = "LFPG|ST772-R|ST330-1|PPV3|O2|CI150|REMPiste; fermée\r\n"
+                          "LFPO|ST320-1|PPV2\r\n";
+
+class GlobalSynthesisWindow : public ::testing::Test {
+  protected:
+    void start(const std::filesystem::path& folder) {
+        window = std::make_unique<MainWindow>(folder, kDec13, settings, dialogs);
+        ASSERT_TRUE(window->Form_Load());
+        controls = window->controls();
+        window->globalSynthesis()->setFileOpener([this](const QString& path) { opened << path; });
+    }
+    void startOnFixture() {
+        tmp.write("APT2612.txt", kCycle2612);
+        tmp.write("StatusPPV2612.txt", kStatus2612);
+        tmp.write("ZQ2612.ini", "[772-Des]\r\nLFPG=1\r\n");
+        tmp.write("Surete.txt", "LFPO-OR\r\n");
+        start(tmp.path());
+    }
+    void click(QWidget* w) const {
+        w->show();
+        QTest::mouseClick(w, Qt::LeftButton);
+    }
+    std::vector<std::string> lines(const std::filesystem::path& file) const {
+        return Split(test::readFile(file), "\r\n");
+    }
+    std::filesystem::path file(const char* name) const { return window->state().dataFolder / name; }
+
+    test::TempDir tmp;
+    MemorySettings settings;
+    test::ScriptedDialogs dialogs;
+    std::unique_ptr<MainWindow> window;
+    MainControlsWidget* controls = nullptr;
+    QStringList opened;
+};
+
+TEST_F(GlobalSynthesisWindow, MenuLabelWritesAndOpensTheTable) {
+    startOnFixture();
+    const QString shownBefore = QString::fromStdString(window->state().shownIcao);
+    QString stopCaption;
+    window->globalSynthesis()->setAerodromeDone([&](const std::string&) { stopCaption = controls->Btn(13)->text(); });
+    click(controls->Btn(36));
+
+    EXPECT_EQ(stopCaption, "STOP");
+    EXPECT_EQ(controls->Btn(13)->text(), "Fermer");
+    ASSERT_EQ(opened, QStringList{QString::fromStdString(file("Global2612.csv").string())});
+    const auto rows = lines(file("Global2612.csv"));
+    ASSERT_EQ(rows.size(), 6u); // header, three aerodromes, the empty line and what follows it
+    EXPECT_EQ(rows[0].rfind("OACI;Nom;IATA;LAT;LON;787;", 0), 0u);
+    EXPECT_EQ(rows[1].rfind("LFPG; Paris Charles De Gaulle;CDG;49.01639;2.557778;;;;;;772Des;;01;4215;4215;4215;;3;", 0), 0u)
+        << rows[1];
+    EXPECT_NE(rows[1].find(";0;8;O2;;\"Piste; fermée\";"), std::string::npos) << rows[1];
+    EXPECT_NE(rows[1].find(";150;99;"), std::string::npos) << rows[1];
+    EXPECT_NE(rows[2].find(";1;0;;;;"), std::string::npos) << rows[2];
+    EXPECT_NE(rows[2].find(";o;;99;"), std::string::npos) << rows[2]; // orange security mark
+    EXPECT_EQ(rows[3].rfind("LFQA; Alpha;---;48;2;", 0), 0u) << rows[3];
+    EXPECT_EQ(rows[4], "");
+    EXPECT_EQ(controls->Label29()->text(), "100%");
+    EXPECT_TRUE(window->state().createdFiles.contains(file("Global2612.csv")));
+    EXPECT_EQ(QString::fromStdString(window->state().shownIcao), shownBefore); // the walk shows nothing
+    EXPECT_TRUE(dialogs.messages.empty());
+}
+
+TEST_F(GlobalSynthesisWindow, MapLayoutAndSingleRunwayListFromTheListTool) {
+    startOnFixture();
+    controls->Check(11)->setChecked(true);
+    controls->Check9(2)->setChecked(true);
+    click(controls->OP(6));
+
+    ASSERT_EQ(opened.size(), 2);
+    EXPECT_TRUE(opened[0].endsWith("Monopistes2612.txt")); // the list opens before the table
+    EXPECT_TRUE(opened[1].endsWith("Global2612.csv"));
+    EXPECT_EQ(test::readFile(file("Monopistes2612.txt")), "CDG (LFPG)\r\n\r\n");
+    const auto rows = lines(file("Global2612.csv"));
+    EXPECT_EQ(rows[0].rfind("OACI;Nom;Carto_name;IATA;LAT;LON;B787;", 0), 0u);
+    EXPECT_EQ(rows[1].rfind("LFPG; Paris Charles De Gaulle;CartoName;CDG;", 0), 0u);
+    EXPECT_TRUE(rows[1].ends_with(";Small_lambert;Small_stereo"));
+    EXPECT_EQ(controls->Label31()->text(), "Fichier global");
+}
+
+TEST_F(GlobalSynthesisWindow, StopAfterTheFirstAerodromeLeavesAPartialTable) {
+    startOnFixture();
+    window->globalSynthesis()->setAerodromeDone([this](const std::string& entry) {
+        if (entry == "LFPG") {
+            QTest::mouseClick(controls->OP(4), Qt::LeftButton);
+        }
+    });
+    click(controls->OP(6));
+
+    const auto rows = lines(file("Global2612.csv"));
+    ASSERT_EQ(rows.size(), 4u);
+    EXPECT_EQ(rows[1].rfind("LFPG;", 0), 0u);
+    EXPECT_EQ(controls->Label29()->text(), "33%");
+    EXPECT_EQ(opened.size(), 1);
+
+    // The next run clears the stop request and walks the whole list.
+    window->globalSynthesis()->setAerodromeDone({});
+    click(controls->OP(6));
+    EXPECT_EQ(lines(file("Global2612.csv")).size(), 6u);
+}
+
+TEST_F(GlobalSynthesisWindow, AFileThatCannotBeWrittenIsSaidAndNotOpened) {
+    startOnFixture();
+    std::filesystem::create_directory(tmp.path() / "Global2612.csv"); // a folder stands in the way
+    click(controls->OP(6));
+    EXPECT_TRUE(opened.isEmpty());
+    ASSERT_EQ(dialogs.messages.size(), 1);
+    EXPECT_TRUE(dialogs.messages.front().contains("Global2612.csv"));
+}
+
+TEST_F(GlobalSynthesisWindow, WholeSampleGivesOneAlignedRowPerAerodrome) {
+    std::filesystem::copy(ORBELINS_SAMPLE_DIR, tmp.path(), std::filesystem::copy_options::recursive);
+    start(tmp.path());
+    click(controls->Btn(36));
+
+    ASSERT_EQ(opened.size(), 1);
+    const auto rows = lines(file("Global2612.csv"));
+    ASSERT_EQ(rows.size(), window->state().lists.icaoCodes.size() + 3);
+    std::size_t destinations = 0;
+    for (std::size_t i = 1; i + 2 < rows.size(); ++i) {
+        std::size_t fields = 1;
+        bool quoted = false;
+        for (char c : rows[i]) {
+            quoted = c == '"' ? !quoted : quoted;
+            fields += c == ';' && !quoted ? 1 : 0;
+        }
+        ASSERT_EQ(fields, 63u) << rows[i];
+        destinations += rows[i].find(";DES-") != std::string::npos ? 1 : 0;
+    }
+    EXPECT_GT(destinations, 0u); // the sample's programme reaches the PROG columns
+}
+
+} // namespace
+} // namespace orb
