@@ -65,6 +65,8 @@ signals:
     // "Programme" (Label3) and "GO" (Label4): the programme lists, built by their own feature.
     void programmeListsAsked();
     void programmeGoAsked();
+    // "Nav Database" (Label5): the FMS data sets, built by their own feature.
+    void navDatabaseAsked();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
