@@ -1,6 +1,7 @@
 #include "fmscontent/FmsGaps.h"
 
 #include "aerodromeinfo/SunTable.h"
+#include "common/TextReplace.h"
 #include "fmscontent/FmsCoverage.h"
 
 namespace orb {
@@ -34,13 +35,6 @@ std::string shortName(const std::string& name) {
         return name;
     }
     return name.substr(0, hyphen - 1);
-}
-
-std::string replaceAll(std::string text, std::string_view what, std::string_view with) {
-    for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + with.size())) {
-        text.replace(at, what.size(), with);
-    }
-    return text;
 }
 
 } // namespace
@@ -151,7 +145,7 @@ FmsGaps fmsGaps(const FmsContent& content, const FmsGapsInput& in,
         {"(OK)", "(Toutes procédures.)"},
     };
     for (const auto& [word, meaning] : kGlossary) {
-        f = replaceAll(f, word, meaning);
+        f = Replace(f, word, meaning);
     }
     return gaps;
 }

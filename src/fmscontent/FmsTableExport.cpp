@@ -1,6 +1,7 @@
 #include "fmscontent/FmsTableExport.h"
 
 #include "aerodromeinfo/SunTable.h"
+#include "common/TextReplace.h"
 
 #include <algorithm>
 #include <cctype>
@@ -10,13 +11,6 @@ namespace orb {
 namespace {
 
 constexpr const char* kCrLf = "\r\n";
-
-std::string replaceAll(std::string text, std::string_view what, std::string_view with) {
-    for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + with.size())) {
-        text.replace(at, what.size(), with);
-    }
-    return text;
-}
 
 // The non-empty tables in category order.
 std::vector<const StatusColumn*> columnsOf(const std::map<int, StatusColumn>& tables) {
@@ -40,7 +34,7 @@ std::size_t rowCount(const std::vector<const StatusColumn*>& columns) {
 
 std::string htmlText(const StatusCell& cell) {
     if (cell.heading) {
-        return replaceAll(escapeHtml(cell.code), "-", "<br>");
+        return Replace(escapeHtml(cell.code), "-", "<br>");
     }
     return escapeHtml(cell.code) + (cell.member.empty() ? "" : "<br>" + escapeHtml(cell.member)) +
            escapeHtml(cell.suffix);
