@@ -21,9 +21,8 @@ void BM_ParseAndPanelOfEveryAerodrome(benchmark::State& state) {
     const std::string studiesText = orb::bench::sampleText(orb::kStudiesFileName);
     for (auto _ : state) {
         const orb::StatusFileIndex status = orb::StatusFileIndex::parse(statusText);
-        const orb::ProfileIndex profile = orb::ProfileIndex::parse(fmsText);
+        const orb::FmsContent fms(fmsText);
         const orb::StudiesFile studies = orb::StudiesFile::parse(studiesText);
-        const orb::ProfileFmsCategories fms(profile);
         for (const std::string& icao : worldCodes()) {
             orb::StatusPanelInputs in;
             in.icao = icao;

@@ -1,14 +1,23 @@
 // The FMS content of the sample cycle: parsing ZQ2612.ini, one membership lookup, the colour and
 // level of every world aerodrome for one type, and beside them the line-by-line profile lookup
-// that a file read per question costs (50 codes, every category).
+// that a file read per question costs (50 codes, every category); the status tables of every type
+// beside the status file read per lookup; the alternates view and audit gaps of the world.
 #include "SampleData.h"
 
 #include "common/IniFile.h"
 #include "fmscontent/FmsContent.h"
 #include "fmscontent/FmsCoverage.h"
 #include "fmscontent/FmsLists.h"
+#include "fmscontent/FmsAlternatesView.h"
+#include "fmscontent/FmsFleetStatus.h"
+#include "fmscontent/FmsGaps.h"
+#include "fmscontent/FmsTableExport.h"
 
 #include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <fstream>
+#include <map>
 
 namespace {
 
@@ -95,5 +104,91 @@ void BM_ParsedLookups50Codes(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_ParsedLookups50Codes)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+namespace {
+
+using namespace orb;
+using namespace orb::bench;
+
+// The status tables of every type of the window in both modes, then the HTML page and the CSV of
+// all of them ("Tous les avions" with "Tableau"), from the parsed status file.
+void BM_AllTypesStatusTables(benchmark::State& state) {
+    const FmsLists lists = loadFmsLists(sampleText("ZQ2612.ini"));
+    const StatusFileIndex status = StatusFileIndex::parse(sampleText(statusFileName("2612")));
+    std::vector<std::string> types;
+    for (const std::string& type : fmsCategoryTypes(lists.categories)) {
+        if (std::find(types.begin(), types.end(), type) == types.end()) {
+            types.push_back(type);
+        }
+    }
+    for (auto _ : state) {
+        for (StatusTableMode mode : {StatusTableMode::Colour, StatusTableMode::Level}) {
+            std::map<int, StatusColumn> tables;
+            for (const std::string& type : types) {
+                auto built = buildStatusTables(lists.categories, &status, type, mode);
+                for (auto& [i, column] : *built) {
+                    tables[i] = std::move(column);
+                }
+            }
+            benchmark::DoNotOptimize(mode == StatusTableMode::Colour ? statusTablesHtml(tables, "ZQ2612")
+                                                                     : statusTablesCsv(tables));
+        }
+    }
+    state.counters["types"] = static_cast<double>(types.size());
+}
+BENCHMARK(BM_AllTypesStatusTables)->Unit(benchmark::kMillisecond);
+
+// The status tables of one type done as the window did it literally: the status file read from its
+// top to the aerodrome's line for every lookup of every member (four per row for the 320).
+void BM_LiteralStatusTable320(benchmark::State& state) {
+    const FmsLists lists = loadFmsLists(sampleText("ZQ2612.ini"));
+    const std::filesystem::path file = kSampleDir / statusFileName("2612");
+    for (auto _ : state) {
+        std::size_t found = 0;
+        for (const FmsCategory& category : lists.categories) {
+            if (category.key.find("320") == std::string::npos) {
+                continue;
+            }
+            for (const std::string& code : category.codes) {
+                for (int member = 0; member < 4; ++member) {
+                    std::ifstream in(file, std::ios::binary);
+                    for (std::string line; std::getline(in, line);) {
+                        if (line.compare(0, 4, code) == 0) {
+                            ++found;
+                            break;
+                        }
+                    }
+                }
+            }
+        }
+        benchmark::DoNotOptimize(found);
+    }
+}
+BENCHMARK(BM_LiteralStatusTable320)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The FMS colours of the alternates view and the audit's FMS gaps for every aerodrome of the world.
+void BM_WorldAlternatesViewAndGaps(benchmark::State& state) {
+    const FmsContent parsed(sampleText("ZQ2612.ini"));
+    const std::vector<std::string>& codes = sampleCodes();
+    for (auto _ : state) {
+        for (std::size_t i = 0; i + 12 < codes.size(); i += 13) {
+            AlternatesViewInput in;
+            in.code = codes[i];
+            in.type = "B772";
+            in.alternates.assign(codes.begin() + static_cast<long>(i) + 1, codes.begin() + static_cast<long>(i) + 13);
+            benchmark::DoNotOptimize(fmsAlternatesView(parsed, in, {}));
+        }
+        FmsGapsInput gaps;
+        gaps.familyKey = "777";
+        gaps.includeSuperfluous = true;
+        for (const std::string& code : codes) {
+            gaps.adequateCodes += code + "|";
+        }
+        benchmark::DoNotOptimize(fmsGaps(parsed, gaps, {}));
+    }
+}
+BENCHMARK(BM_WorldAlternatesViewAndGaps)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -1287,6 +1287,15 @@ def write_fms_content(out_dir, cycle, status, icaos):
         path = os.path.join(out_dir, "ZQ%s.ini" % code)
         size = write_text(path, sample_fms.ini_lines(content, order))
         report.append("%s: %d sections, %d bytes" % (path, len(order), size))
+    previous, _, previous_order = files[1]
+    decoder = os.path.join(out_dir, "DravikDecodeur")
+    os.makedirs(decoder, exist_ok=True)
+    for name, keys in sample_fms.FILTER_SETS:
+        path = os.path.join(decoder, "%s_%s.Fil" % (name, previous))
+        write_text(path, sample_fms.filter_lines(files[1][1], previous_order, keys))
+    path = os.path.join(out_dir, "EXIGENCE_SIMU.TXT")
+    size = write_text(path, sample_fms.simulator_lines(sections, stable_fraction))
+    report.append("%s: %d bytes; %d filter files in %s" % (path, size, len(sample_fms.FILTER_SETS), decoder))
     return report
 
 

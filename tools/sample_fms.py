@@ -131,3 +131,43 @@ def previous_order():
     a, b = order.index("772-Des"), order.index("773-Des")
     order[a], order[b] = order[b], order[a]
     return order
+
+
+# The decoder's data sets: the filter file name and the categories each takes (whole keys, case
+# included, so "340-Div" is not taken by DATABASE_340).
+FILTER_SETS = (
+    ("DATABASE_777", ("772-Des", "772-De1", "772-De4", "772-TecDiv1", "772-DestiRCF")),
+    ("DATABASE_320", ("320-All",)),
+    ("DATABASE_380", ("380-All",)),
+    ("DATABASE_340", ("340-All", "340-DIV")),
+    ("Verif_QWFs", ("772-Des", "772-De1", "772-De4", "772-SpeNeed1", "772-DestiRCF")),
+    ("DATABASE_787", ("787-Desti",)),
+    ("DATABASE_KIV", ("KIVO",)),
+    ("DATABASE_350", ("350-Desti",)),
+)
+
+
+def filter_lines(sections, order, keys):
+    """A filter file: the codes of the taken categories in file order, each on its line, sorted
+    within a category; then an empty line."""
+    lines = []
+    for name in order:
+        if name in keys:
+            lines.extend(sorted(sections[name], key=str.upper))
+    lines.append("")
+    return lines
+
+
+def simulator_lines(sections, fraction):
+    """EXIGENCE_SIMU.TXT: the aerodromes the 777 simulators need, a stable draw among the coded
+    777-300 destinations, and a few drawn among its runway-only ones so the check has something
+    to report; one code per line, some with blanks around them, and one blank line."""
+    full = sorted(sections["773-Des"] | sections["773-De1"], key=str.upper)
+    short = sorted(sections["773-TecDiv3"], key=str.upper)
+    needed = [c for c in full if fraction("simu", c) < 0.15] + [c for c in short if fraction("simu", c) < 0.05]
+    lines = []
+    for i, code in enumerate(sorted(needed)):
+        lines.append(" %s " % code if i % 7 == 3 else code)
+        if i == 5:
+            lines.append("")
+    return lines

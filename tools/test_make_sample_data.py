@@ -757,3 +757,18 @@ class FmsContentTest(unittest.TestCase):
         self.assertEqual(gen.previous_cycle("2701"), "2613")
         self.assertEqual(sample_fms.fms_sections(status, ["LFPO"], gen.stable_fraction),
                          sample_fms.fms_sections(status, ["LFPO"], gen.stable_fraction))
+
+    def test_filters_and_simulator_requirements(self):
+        import sample_fms
+        sections = {name: set() for name in sample_fms.CATEGORIES}
+        sections["772-Des"] = {"LFPO", "LFPG"}
+        sections["772-De1"] = {"LFPG"}
+        sections["340-Div"] = {"LFBO"}
+        self.assertEqual(sample_fms.filter_lines(sections, sample_fms.CATEGORIES, dict(sample_fms.FILTER_SETS)["DATABASE_777"]),
+                         ["LFPG", "LFPO", "LFPG", ""])
+        self.assertEqual(sample_fms.filter_lines(sections, sample_fms.CATEGORIES, dict(sample_fms.FILTER_SETS)["DATABASE_340"]),
+                         [""])
+        sections["773-Des"] = {"K%03d" % i for i in range(200)}
+        lines = sample_fms.simulator_lines(sections, gen.stable_fraction)
+        self.assertEqual(lines, sample_fms.simulator_lines(sections, gen.stable_fraction))
+        self.assertTrue(0 < len([l for l in lines if l.strip()]) < 200)

@@ -74,14 +74,14 @@ StatusLabel resetLabel(std::size_t index) {
 
 } // namespace
 
-std::array<StatusLabel, kFmsLabelCount> fmsCoverage(const FmsCategories* fms, std::string_view icao) {
+std::array<StatusLabel, kFmsLabelCount> fmsCoverage(const FmsContent* fms, std::string_view icao) {
     std::array<StatusLabel, kFmsLabelCount> labels;
     for (std::size_t i = 0; i < kFmsLabelCount; ++i) {
         labels[i] = resetLabel(i);
     }
     if (fms && !icao.empty()) {
         for (const Category& category : kCategories) {
-            if (!fms->holds(category.section, icao)) {
+            if (!fms->isCoded(category.section, icao)) {
                 continue;
             }
             StatusLabel& label = labels[static_cast<std::size_t>(category.label)];
@@ -104,23 +104,23 @@ std::array<StatusLabel, kFmsLabelCount> fmsCoverage(const FmsCategories* fms, st
     return labels;
 }
 
-std::array<AmmLabel, kAmmLabelCount> ammLabels(const FmsCategories* fms, std::string_view icao) {
+std::array<AmmLabel, kAmmLabelCount> ammLabels(const FmsContent* fms, std::string_view icao) {
     std::array<AmmLabel, kAmmLabelCount> labels{{{false, kGreen, 0},
                                                  {false, kGreen, 0},
                                                  {false, kGreen, 0},
                                                  {false, kDarkBlue, 0},
                                                  {false, kTeal, 0}}};
     if (fms && !icao.empty()) {
-        labels[1].shown = fms->holds("AMM787", icao);
-        labels[3].shown = fms->holds("KIVO", icao);
-        labels[4].shown = fms->holds("AMMLIDO", icao);
+        labels[1].shown = fms->isCoded("AMM787", icao);
+        labels[3].shown = fms->isCoded("KIVO", icao);
+        labels[4].shown = fms->isCoded("AMMLIDO", icao);
         const double sum = ValLocale(std::string_view(fms->value("AMM77Lin", icao))) +
                            ValLocale(std::string_view(fms->value("AMM77Win", icao)));
         if (sum == 1 || sum == 2) {
             labels[0].shown = true;
             labels[0].colour = sum == 1 ? kYellow : labels[1].colour;
         }
-        labels[2].shown = fms->holds("AMM380", icao);
+        labels[2].shown = fms->isCoded("AMM380", icao);
     }
     int k = 0;
     for (std::size_t i = kAmmLabelCount; i-- > 0;) {

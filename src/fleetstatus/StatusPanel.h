@@ -5,7 +5,7 @@
 #include "fleetstatus/StatusFile.h"
 #include "fleetstatus/StatusPanelView.h"
 #include "fleetstatus/Studies.h"
-#include "fmscontent/FmsCategories.h"
+#include "fmscontent/FmsContent.h"
 
 #include <string>
 
@@ -15,7 +15,7 @@ struct StatusPanelInputs {
     std::string icao;                      // T(0); empty: no aerodrome
     std::string iata;                      // T(1)
     const StatusRecord* record = nullptr;  // the aerodrome's line (key rule); nullptr: none
-    const FmsCategories* fms = nullptr;    // nullptr: no FMS content file
+    const FmsContent* fms = nullptr;       // nullptr: no FMS content file
     bool companyInfo = true;               // Check9(0): false only hides the frames
     const StudiesFile* studies = nullptr;  // nullptr: no studies file
     bool studyRow = false;                 // Check(15): the study row under the fleet labels

@@ -22,6 +22,12 @@ class FmsContent {
         const std::string* value = profile_.find(category, code);
         return value && *value == "1";
     }
+    // The value written for `code` in `category` as the profile lookup reads it; empty when absent.
+    const std::string& value(std::string_view category, std::string_view code) const {
+        static const std::string kNone;
+        const std::string* found = profile_.find(category, code);
+        return found ? *found : kNone;
+    }
     const IniProfile& profile() const { return profile_; }
 
   private:

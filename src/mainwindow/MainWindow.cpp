@@ -41,6 +41,7 @@
 #include "startup/ui/StartupSequence.h"
 #include "suitability/ui/PcnForm.h"
 #include "fmscontent/ui/FmsContentWindow.h"
+#include "fmscontent/ui/FmsDataSetsBinding.h"
 #include "webpanel/ui/WebPanel.h"
 #include "welcome/ui/AnimationTimers.h"
 #include "welcome/ui/GreetingBannerWidget.h"
@@ -538,6 +539,7 @@ ListToolWindow* MainWindow::openListTool() {
             raise();
             activateWindow();
         });
+        new FmsDataSetsBinding(*nomTerrain_, state_);
         connect(nomTerrain_, &ListToolWindow::closedByFermer, this, [this] {
             const QColor yellow = fromWindowsColor(65535);
             if (MainControlsWidget::backColor(controls_->List1()) == yellow ||
@@ -587,7 +589,15 @@ PcnForm* MainWindow::openPavementWindow() {
 
 FmsContentWindow* MainWindow::openFmsContentWindow() {
     if (!fmsWindow_) {
-        fmsWindow_ = new FmsContentWindow(state_, [this]() -> const AerodromeIndex& { return aerodromes(); }, dialogs_, this);
+        const auto mainList = [this] {
+            std::vector<std::string> codes;
+            for (int i = 0; i < controls_->List1()->count(); ++i) {
+                codes.push_back(controls_->List1()->item(i)->text().toStdString());
+            }
+            return codes;
+        };
+        fmsWindow_ = new FmsContentWindow(state_, [this]() -> const AerodromeIndex& { return aerodromes(); }, dialogs_,
+                                          settings_, mainList, this);
         fmsWindow_->setAttribute(Qt::WA_DeleteOnClose);
         connect(fmsWindow_, &FmsContentWindow::searchRequested, this,
                 [this](const QString& code) { controls_->Text2(0)->setText(code); });

@@ -8,18 +8,17 @@ namespace {
 using namespace statuscolour;
 
 // The categories holding LFPG: each "section=value" pair becomes a section with LFPG's value.
-ProfileIndex profileOf(std::initializer_list<std::pair<const char*, const char*>> sections) {
+FmsContent profileOf(std::initializer_list<std::pair<const char*, const char*>> sections) {
     std::string text;
     for (const auto& [section, value] : sections) {
         text += std::string("[") + section + "]\r\nLFPG=" + value + "\r\n";
     }
-    return ProfileIndex::parse(text);
+    return FmsContent(text);
 }
 
 TEST(FmsCoverage, NoCategoryHoldsTheAerodrome) {
-    const ProfileIndex profile = profileOf({{"772-Des", "01"}, {"320-All", "2"}, {"340-All", "true"}});
-    const ProfileFmsCategories fms(profile);
-    for (const FmsCategories* source : {static_cast<const FmsCategories*>(&fms), static_cast<const FmsCategories*>(nullptr)}) {
+    const FmsContent fms = profileOf({{"772-Des", "01"}, {"320-All", "2"}, {"340-All", "true"}});
+    for (const FmsContent* source : {&fms, static_cast<const FmsContent*>(nullptr)}) {
         const auto labels = fmsCoverage(source, "LFPG");
         for (std::size_t i : {0u, 1u, 2u, 5u, 6u, 7u}) {
             EXPECT_EQ(labels[i].caption, "Rien") << i;
@@ -59,8 +58,7 @@ TEST(FmsCoverage, LastHoldingCategoryWins) {
         {{{"777-Des", "1"}}, 1, "Rien", kGreen, "Toutes procédures", kBlack},
     };
     for (const auto& c : cases) {
-        const ProfileIndex profile = profileOf(c.held);
-        const ProfileFmsCategories fms(profile);
+        const FmsContent fms = profileOf(c.held);
         const StatusLabel label = fmsCoverage(&fms, "LFPG")[c.label];
         EXPECT_EQ(label.caption, c.caption) << c.caption;
         EXPECT_EQ(label.backColour, c.colour) << c.caption;
@@ -78,8 +76,7 @@ TEST(FmsCoverage, WholeOrSplit777Labels) {
                  {{{"772-Des", "1"}}, true, false},
                  {{}, true, false}};
     for (const auto& c : cases) {
-        const ProfileIndex profile = profileOf(c.held);
-        const ProfileFmsCategories fms(profile);
+        const FmsContent fms = profileOf(c.held);
         const auto labels = fmsCoverage(&fms, "LFPG");
         EXPECT_EQ(labels[0].shown, c.split);
         EXPECT_EQ(labels[2].shown, c.split);
@@ -102,8 +99,7 @@ TEST(FmsCoverage, AmmLabelsAndTheirStacking) {
          {3870, 4095, 4320, 4545, 4770}, kYellow},
     };
     for (const auto& c : cases) {
-        const ProfileIndex profile = profileOf(c.held);
-        const ProfileFmsCategories fms(profile);
+        const FmsContent fms = profileOf(c.held);
         const auto labels = ammLabels(&fms, "LFPG");
         for (std::size_t i = 0; i < 5; ++i) {
             EXPECT_EQ(labels[i].shown, c.tops[i] >= 0) << i;

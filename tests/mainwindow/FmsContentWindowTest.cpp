@@ -7,6 +7,7 @@
 #include "mainwindow/MainWindow.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempDir.h"
+#include "mainwindow/FmsWindowFixture.h"
 
 #include <QCoreApplication>
 #include <QLabel>
@@ -22,83 +23,7 @@
 namespace orb {
 namespace {
 
-const FixedClock kDec13(makeLocalDateTime(2026, 12, 13, 10, 45, 50));
-const std::filesystem::path kFixtures = std::filesystem::path(ORBELINS_FIXTURE_DIR) / "suitability";
-
-std::string readBytes(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
-
-constexpr const char* kContent = "; office copy\r\n"
-                                 "[320-All]\r\n"
-                                 "LFPO = 1\r\n"
-                                 "LFPG = 1\r\n"
-                                 "LFML = 0\r\n"
-                                 "[320-RWY]\r\n"
-                                 "LFBO = 1\r\n"
-                                 "[KIVO]\r\n"
-                                 "LFPG = 1\r\n"
-                                 "[772-Des]\r\n"
-                                 "KJFK = 1\r\n"
-                                 "[772-De1]\r\n"
-                                 "[AMM77Lin]\r\n"
-                                 "KJFK = 1\r\n"
-                                 "[350-Desti]\r\n"
-                                 "LFPG=1\r\n";
-
-class FmsWindow : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        std::filesystem::copy_file(kFixtures / "APT2612.txt", tmp.path() / "APT2612.txt");
-        tmp.write("ZQ2612.ini", kContent);
-        tmp.write("ZQ2611.ini", "[380-All]\r\nLFPG = 1\r\n");
-        tmp.write("ZQ2512.ini", "[380-All]\r\n");
-        settings.save("data", "last", "LFPO");
-        window = std::make_unique<MainWindow>(tmp.path(), kDec13, settings, dialogs);
-        ASSERT_TRUE(window->Form_Load());
-        controls = window->controls();
-        window->show();
-        QTest::mouseClick(controls->Btn(51), Qt::LeftButton);
-        form = window->findChild<FmsContentWindow*>(QStringLiteral("ForFMS"));
-        ASSERT_NE(form, nullptr);
-        ASSERT_TRUE(form->isVisible());
-    }
-    template <typename T = QWidget> T* w(const QString& name) const {
-        T* found = form->findChild<T*>(name);
-        EXPECT_NE(found, nullptr) << name.toStdString();
-        return found;
-    }
-    QPushButton* lab(int i) const { return w<QPushButton>(QStringLiteral("LAB(%1)").arg(i)); }
-    QListWidget* lis(int i) const { return w<QListWidget>(QStringLiteral("Lis(%1)").arg(i)); }
-    static QStringList entries(const QListWidget* list) {
-        QStringList out;
-        for (int i = 0; i < list->count(); ++i) {
-            out << list->item(i)->text();
-        }
-        return out;
-    }
-    void load(const QString& name) {
-        auto* files = w<QListWidget>(QStringLiteral("File1"));
-        const auto found = files->findItems(name, Qt::MatchExactly);
-        ASSERT_EQ(found.size(), 1) << name.toStdString();
-        const QRect at = files->visualItemRect(found.front());
-        QTest::mouseClick(files->viewport(), Qt::LeftButton, {}, at.center());
-    }
-    void typeCode(const QString& code) {
-        auto* box = w<QLineEdit>(QStringLiteral("Text1"));
-        box->clear();
-        QTest::keyClicks(box, code);
-    }
-    static QColor back(const QWidget* widget) { return MainControlsWidget::backColor(widget); }
-
-    test::TempDir tmp;
-    MemorySettings settings;
-    test::ScriptedDialogs dialogs;
-    std::unique_ptr<MainWindow> window;
-    MainControlsWidget* controls = nullptr;
-    FmsContentWindow* form = nullptr;
-};
+using namespace orb::test;
 
 TEST_F(FmsWindow, LoadsAFileIntoColumnsUnderTypeLabels) {
     EXPECT_EQ(w<QLineEdit>("FILFIC")->text(), "ZQ261");
@@ -253,13 +178,9 @@ TEST_F(FmsWindow, ComparesWithASecondFile) {
 
 TEST_F(FmsWindow, SimulatorCheckReadsTheLoadedFile) {
     EXPECT_TRUE(w<QWidget>("Command12")->isHidden()); // no requirements file when the window opened
-    form->close();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     tmp.write("EXIGENCE_SIMU.TXT", "KJFK\r\nLFPG\r\n");
     tmp.write("ZQ2613.ini", "[773-Des]\r\nKJFK = 1\r\n");
-    QTest::mouseClick(controls->Btn(51), Qt::LeftButton);
-    form = window->findChild<FmsContentWindow*>(QStringLiteral("ForFMS"));
-    ASSERT_NE(form, nullptr);
+    ASSERT_NO_FATAL_FAILURE(reopen());
     ASSERT_FALSE(w<QWidget>("Command12")->isHidden());
     EXPECT_FALSE(w<QWidget>("Command11")->isHidden());
     load("ZQ2613.ini");

@@ -124,15 +124,14 @@ void ListToolWindow::buildControls() {
     Label1_[20]->setToolTip(QString::fromUtf8("Statuts 1 étoile"));
 
     QLabel* label8 = clickLabel(QStringLiteral("Label8"), QStringLiteral("Statut / Avion"), [this] { Label8_Click(); });
-    // The FMS data sets and the programme lists are built by their own features (not yet).
-    QLabel* label5 = clickLabel(QStringLiteral("Label5"), QStringLiteral("Nav Database"), [] {});
+    // The FMS data sets and the programme lists are built by their own features.
+    QLabel* label5 = clickLabel(QStringLiteral("Label5"), QStringLiteral("Nav Database"), [this] { emit navDatabaseAsked(); });
     label5->setToolTip(QStringLiteral("FMS / AMM / ZIRPEL"));
     QLabel* label3 = clickLabel(QStringLiteral("Label3"), QStringLiteral("Programme"), [this] { emit programmeListsAsked(); });
     for (QLabel* label : {label8, label5, label3}) {
         label->setStyleSheet(kActionLabelStyle);
         label->setAlignment(Qt::AlignCenter);
     }
-    label5->setEnabled(false);
 
     Text1_ = new QPlainTextEdit(this);
     Text1_->setObjectName(QStringLiteral("Text1"));
@@ -242,7 +241,7 @@ void ListToolWindow::buildControls() {
     frame2->addWidget(label4);
     frame2->addWidget(check1);
     Frame2_->hide();
-    // Frame3: the FMS data sets (not yet).
+    // Frame3: the FMS data sets, filled by their own feature.
     Frame3_ = new QGroupBox(this);
     Frame3_->setObjectName(QStringLiteral("Frame3"));
     auto* frame3 = new QVBoxLayout(Frame3_);

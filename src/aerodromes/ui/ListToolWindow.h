@@ -71,6 +71,8 @@ signals:
     // "Envoyer dans liste Principale ": the list's lines (empty ones kept out) for the main
     // window's List2 when `iataList`, else its List1.
     void mainListHandedOver(const QStringList& entries, bool iataList);
+    // "Nav Database" (Label5): the FMS data sets, built by their own feature.
+    void navDatabaseAsked();
 
 protected:
     void closeEvent(QCloseEvent* event) override;

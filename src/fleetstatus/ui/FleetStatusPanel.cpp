@@ -6,7 +6,6 @@
 #include "common/Windows1252.h"
 #include "fleetstatus/StatusPanel.h"
 #include "fleetstatus/ui/StatusPanelMirror.h"
-#include "fmscontent/FmsCategories.h"
 #include "mainwindow/MainControlsWidget.h"
 #include "session/SessionState.h"
 
@@ -79,26 +78,18 @@ const StudiesFile* FleetStatusPanel::studiesFile() {
                             [](std::string_view bytes) { return StudiesFile::parse(decodeWindows1252(bytes)); });
 }
 
-const ProfileIndex* FleetStatusPanel::fmsFile() {
-    const std::filesystem::path path = state_.fmsContentFile.empty()
-                                           ? fmsContentPath(state_.dataFolder, state_.currentCycle)
-                                           : state_.fmsContentFile;
-    return fmsFile_.get(resolveDataFile(path.parent_path(), path.filename().string()),
-                        [](std::string_view bytes) { return ProfileIndex::parse(decodeWindows1252(bytes)); });
+const FmsContent& FleetStatusPanel::fmsFile() const {
+    return fmsContentAt(state_.fmsContentFile.empty() ? fmsContentPath(state_.dataFolder, state_.currentCycle)
+                                                      : state_.fmsContentFile);
 }
 
 StatusPanelView FleetStatusPanel::stateOf(const std::string& icao, const std::string& iata) {
     const StatusFileIndex* index = statusFile();
-    const ProfileIndex* profile = fmsFile();
-    std::optional<ProfileFmsCategories> categories;
-    if (profile) {
-        categories.emplace(*profile);
-    }
     StatusPanelInputs in;
     in.icao = icao;
     in.iata = iata;
     in.record = index ? index->find(icao) : nullptr;
-    in.fms = categories ? &*categories : nullptr;
+    in.fms = &fmsFile();
     in.companyInfo = state_.options.companyInfoBoxes[0] == 1;
     in.studies = studiesFile();
     in.studyRow = ticked(controls_.control<QCheckBox>(QStringLiteral("Check(15)")));

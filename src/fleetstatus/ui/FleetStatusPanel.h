@@ -5,7 +5,7 @@
 // view ("IGO34"), the performance view ("Perfo") and the security icons. A missing file reads as
 // empty and is said in the status bar.
 #include "common/FileCache.h"
-#include "common/ProfileIndex.h"
+#include "fmscontent/FmsContent.h"
 #include "fleetstatus/SecurityList.h"
 #include "fleetstatus/StatusFile.h"
 #include "fleetstatus/StatusPanelView.h"
@@ -66,7 +66,7 @@ class FleetStatusPanel : public QObject {
     void redisplayRequested();
 
   private:
-    const ProfileIndex* fmsFile();
+    const FmsContent& fmsFile() const;
     // List10 and Text2(4) back to the aerodrome panel's look.
     void leaveStudiesView();
     void note(const QString& text);
@@ -74,7 +74,6 @@ class FleetStatusPanel : public QObject {
     MainControlsWidget& controls_;
     SessionState& state_;
     FileCache<StatusFileIndex> statusFile_;
-    FileCache<ProfileIndex> fmsFile_;
     FileCache<StudiesFile> studiesFile_;
     SecurityList security_;
     StatusPanelView shown_ = noStatusPanelView();

@@ -11,6 +11,7 @@
 #include "fmscontent/FmsFileNames.h"
 #include "fmscontent/FmsSimulatorCheck.h"
 #include "mainwindow/MainControlsWidget.h"
+#include "suitability/ui/SuitabilityFiles.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -62,8 +63,10 @@ QRect twipsRect(int left, int top, int width, int height) {
 } // namespace
 
 FmsContentWindow::FmsContentWindow(SessionState& state, std::function<const AerodromeIndex&()> aerodromes,
-                                   Dialogs& dialogs, QWidget* parent)
-    : QWidget(parent, Qt::Window), state_(state), aerodromes_(std::move(aerodromes)), dialogs_(dialogs) {
+                                   Dialogs& dialogs, const Settings& settings,
+                                   std::function<std::vector<std::string>()> mainList, QWidget* parent)
+    : QWidget(parent, Qt::Window), state_(state), aerodromes_(std::move(aerodromes)), dialogs_(dialogs),
+      settings_(settings), mainList_(std::move(mainList)), openFile_(desktopFileOpener()) {
     setObjectName(QStringLiteral("ForFMS"));
     setWindowTitle(kTitle);
     resize(twipsToPixels(17100), twipsToPixels(9900));
@@ -137,6 +140,7 @@ FmsContentWindow::FmsContentWindow(SessionState& state, std::function<const Aero
     side->addWidget(Check2_);
     side->addWidget(Check3_);
     side->addWidget(captions);
+    buildTools(side);
     Text2_ = new QPlainTextEdit(this);
     Text2_->setObjectName(QStringLiteral("Text2"));
     Text2_->setReadOnly(true);
@@ -302,6 +306,11 @@ void FmsContentWindow::Command2_Click() {
 void FmsContentWindow::Command6_Click() { close(); }
 
 void FmsContentWindow::closeEvent(QCloseEvent* event) {
+    if (runner_.running()) {
+        Check1_->setChecked(true); // the run stops at the next type; close again then
+        event->ignore();
+        return;
+    }
     if (!confirmDiscard()) {
         event->ignore();
         return;
@@ -372,6 +381,8 @@ void FmsContentWindow::buildColumns() {
             type->setAlignment(Qt::AlignCenter);
             paint(type, typeIndex % 2 == 0 ? 0xC0C000 : 0xFFFF00);
             type->setGeometry(twipsRect(left, top + 270 + kListHeight + 15, kColumnWidth, 240));
+            type->setCursor(Qt::PointingHandCursor);
+            type->installEventFilter(this);
             TypAv_[typeIndex++] = type;
         } else {
             // The group's label spans every column of its type.
@@ -463,6 +474,7 @@ void FmsContentWindow::Lis_Click(int index) {
     Text1_->setText(code);
     Label4_->setText(aerodromeName(code));
     Label6_->setText(QStringLiteral("Cycle: ") + q(state_.currentCycle));
+    showFleetStatus(code, LAB_.at(index)->text());
 
     QString seen;
     QString duplicates;

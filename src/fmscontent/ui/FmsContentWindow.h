@@ -5,6 +5,11 @@
 // the session's FMS content path names it; closing the window points it back at the current
 // cycle's file.
 #include "aerodromes/AerodromeFile.h"
+#include "common/FileCache.h"
+#include "common/JobRunner.h"
+#include "common/Settings.h"
+#include "fleetstatus/StatusFile.h"
+#include "fmscontent/FmsFleetStatus.h"
 #include "fmscontent/FmsLists.h"
 #include "session/SessionState.h"
 #include "platform/Dialogs.h"
@@ -16,21 +21,27 @@
 #include <map>
 
 class QCheckBox;
+class QGroupBox;
 class QLabel;
 class QPlainTextEdit;
 class QRadioButton;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
+class QVBoxLayout;
 
 namespace orb {
 
-class FmsContentWindow : public QWidget {
+class FmsContentWindow : public QWidget, public ProgressSink {
     Q_OBJECT
   public:
-    // `aerodromes` gives the current cycle's index (names of the codes).
+    // `aerodromes` gives the current cycle's index (names of the codes); `mainList` the codes of
+    // the main window's aerodrome list; `settings` the decoder's folder.
     FmsContentWindow(SessionState& state, std::function<const AerodromeIndex&()> aerodromes, Dialogs& dialogs,
+                     const Settings& settings, std::function<std::vector<std::string>()> mainList,
                      QWidget* parent = nullptr);
+    // How written files are opened (the desktop's program by default).
+    void setFileOpener(std::function<void(const QString&)> opener) { openFile_ = std::move(opener); }
 
     // Handlers, as the controls run them.
     void FILFIC_Change();
@@ -46,6 +57,22 @@ class FmsContentWindow : public QWidget {
     void Command12_Click();                    // "Test simu 777"
     // Every category label white.
     void EffaceCouleursLAB();
+    // A type label: its status tables (and with "Tableau" their file), else its type list.
+    void TypAv_Click(int index);
+    void Command5_Click(); // "Tous les avions"
+    void Check5_Click();   // "CSV" ticks "Tableau"
+    void Command4_Click(); // "Filtre": the filter frame on or off
+    void Command7_Click(int index); // a data set's filter file
+    void Command9_Click(); // "Manex"
+    void Command1_Click(); // "Hors Manex"
+    void List2_Click();
+
+    // The status tables built so far, by category index.
+    const std::map<int, StatusColumn>& statusTables() const { return tables_; }
+
+    void progress(int percent) override;
+    bool stopRequested() override;
+    void waitWhilePaused() override {}
 
     const FmsLists& lists() const { return lists_; }
     bool listsModified() const { return modified_; }
@@ -58,6 +85,7 @@ class FmsContentWindow : public QWidget {
 
   protected:
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     bool confirmDiscard();
@@ -67,6 +95,12 @@ class FmsContentWindow : public QWidget {
     void fillList(int index);
     void setLabColour(int index, int colour);
     QString aerodromeName(const QString& code) const;
+    void buildTools(QVBoxLayout* side);
+    void showFleetStatus(const QString& code, const QString& categoryKey);
+    const StatusFileIndex* statusFile();
+    bool writeTypeList(const std::string& type);
+    void exportTables(bool html);
+    std::filesystem::path filterFolder() const;
 
     SessionState& state_;
     std::function<const AerodromeIndex&()> aerodromes_;
@@ -79,6 +113,12 @@ class FmsContentWindow : public QWidget {
     bool modified_ = false;
     bool closing_ = false;
     std::map<int, int> labColours_; // Windows colour of each LAB(i)
+    const Settings& settings_;
+    std::function<std::vector<std::string>()> mainList_;
+    std::function<void(const QString&)> openFile_;
+    FileCache<StatusFileIndex> statusFile_;
+    std::map<int, StatusColumn> tables_; // LISTAB(i)
+    JobRunner runner_;
 
     QLineEdit* FILFIC_ = nullptr;
     QListWidget* File1_ = nullptr;
@@ -97,6 +137,15 @@ class FmsContentWindow : public QWidget {
     std::map<int, QListWidget*> Lis_;
     std::map<int, QLabel*> PCB_;
     std::map<int, QLabel*> TypAv_;
+    std::map<int, QLabel*> Label5_;
+    QCheckBox* Check1_ = nullptr; // "Stop"
+    QCheckBox* Check4_ = nullptr; // "Tableau"
+    QCheckBox* Check5_ = nullptr; // "CSV"
+    QLabel* Label1_ = nullptr;    // progress of "Tous les avions"
+    QPushButton* Command4_ = nullptr;
+    QGroupBox* Frame2_ = nullptr;
+    std::map<int, QPushButton*> Command7_;
+    QListWidget* List2_ = nullptr;
 };
 
 } // namespace orb

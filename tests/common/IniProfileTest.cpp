@@ -1,5 +1,3 @@
-#include "common/ProfileIndex.h"
-
 #include "common/IniFile.h"
 
 #include <gtest/gtest.h>
@@ -7,8 +5,8 @@
 namespace orb {
 namespace {
 
-// The index answers every lookup as the one-shot reader does.
-TEST(ProfileIndex, AnswersAsTheProfileReader) {
+// The parsed profile answers every lookup as the one-shot reader does.
+TEST(IniProfile, AnswersAsTheProfileReaderOnRepeatsAndOddValues) {
     const char* text = "LFPG=1\r\n"
                        "[340-DIV]\r\n"
                        "LFPG = 1 \r\n"
@@ -22,7 +20,7 @@ TEST(ProfileIndex, AnswersAsTheProfileReader) {
                        "LFBO=1\r\n"
                        "[AMM77Lin]\n"
                        "LFPG=2";
-    const ProfileIndex index = ProfileIndex::parse(text);
+    const IniProfile index = IniProfile::parse(text);
     const struct {
         const char* section;
         const char* key;

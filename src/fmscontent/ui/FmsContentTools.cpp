@@ -1,0 +1,328 @@
+// The tools of the FMS content window beyond loading and editing: the fleet status of a listed
+// aerodrome, the status tables and type lists of the type labels ("Tous les avions" runs them
+// all), the decoder's filter files and the "Manex" reference lists.
+#include "fmscontent/ui/FmsContentWindow.h"
+
+#include "common/AtomicFile.h"
+#include "common/DataFiles.h"
+#include "common/Twips.h"
+#include "common/Windows1252.h"
+#include "fmscontent/FmsCaptions.h"
+#include "fmscontent/FmsContent.h"
+#include "fmscontent/FmsFilters.h"
+#include "fmscontent/FmsTableExport.h"
+#include "aerodromes/ListTool.h"
+#include "mainwindow/MainControlsWidget.h"
+#include "suitability/ui/SuitabilityFiles.h"
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QEvent>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <optional>
+
+namespace orb {
+namespace {
+
+QString q(const std::string& s) { return QString::fromStdString(s); }
+std::string s(const QString& text) { return text.toStdString(); }
+
+const QString kTitle = QStringLiteral("Contenu FMS");
+constexpr int kWhite = 16777215;
+constexpr int kGreen = 65280;
+
+QString indexed(const char* name, int index) { return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index); }
+
+} // namespace
+
+void FmsContentWindow::buildTools(QVBoxLayout* side) {
+    auto* status = new QHBoxLayout;
+    for (int i = 0; i < 4; ++i) {
+        auto* label = new QLabel(this);
+        label->setObjectName(indexed("Label5", i));
+        label->setAlignment(Qt::AlignCenter);
+        MainControlsWidget::setBackColor(label, kWhite);
+        status->addWidget(label);
+        Label5_[i] = label;
+    }
+    side->addLayout(status);
+
+    Check4_ = new QCheckBox(QStringLiteral("Tableau"), this);
+    Check4_->setObjectName(QStringLiteral("Check4"));
+    Check5_ = new QCheckBox(QStringLiteral("CSV"), this);
+    Check5_->setObjectName(QStringLiteral("Check5"));
+    Check1_ = new QCheckBox(QStringLiteral("Stop"), this);
+    Check1_->setObjectName(QStringLiteral("Check1"));
+    auto* command5 = new QPushButton(QStringLiteral("Tous les avions"), this);
+    command5->setObjectName(QStringLiteral("Command5"));
+    Label1_ = new QLabel(this);
+    Label1_->setObjectName(QStringLiteral("Label1"));
+    auto* exports = new QHBoxLayout;
+    exports->addWidget(Check4_);
+    exports->addWidget(Check5_);
+    exports->addWidget(Check1_);
+    side->addLayout(exports);
+    side->addWidget(command5);
+    side->addWidget(Label1_);
+    connect(Check5_, &QCheckBox::clicked, this, [this] { Check5_Click(); });
+    connect(command5, &QPushButton::clicked, this, [this] { Command5_Click(); });
+
+    auto* command1 = new QPushButton(QStringLiteral("Hors Manex"), this);
+    command1->setObjectName(QStringLiteral("Command1"));
+    auto* command9 = new QPushButton(QStringLiteral("Manex"), this);
+    command9->setObjectName(QStringLiteral("Command9"));
+    List2_ = new QListWidget(this);
+    List2_->setObjectName(QStringLiteral("List2"));
+    List2_->setSortingEnabled(true);
+    side->addWidget(command1);
+    side->addWidget(command9);
+    side->addWidget(List2_, 1);
+    connect(command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    connect(command9, &QPushButton::clicked, this, [this] { Command9_Click(); });
+    connect(List2_, &QListWidget::itemClicked, this, [this] { List2_Click(); });
+
+    Command4_ = new QPushButton(QStringLiteral("Filtre"), this);
+    Command4_->setObjectName(QStringLiteral("Command4"));
+    side->addWidget(Command4_);
+    const QStringList filters = QDir(q(filterFolder().string())).entryList(QDir::Files);
+    Command4_->setVisible(std::any_of(filters.begin(), filters.end(),
+                                      [](const QString& name) { return isFilterFileName(s(name)); }));
+    connect(Command4_, &QPushButton::clicked, this, [this] { Command4_Click(); });
+
+    Frame2_ = new QGroupBox(this);
+    Frame2_->setObjectName(QStringLiteral("Frame2"));
+    Frame2_->setWindowFlag(Qt::Tool);
+    Frame2_->setWindowTitle(QStringLiteral("Filtre"));
+    auto* frame = new QVBoxLayout(Frame2_);
+    auto* title = new QLabel(QStringLiteral("Construction de filtres pour Dravik Decoder"), Frame2_);
+    title->setObjectName(QStringLiteral("Label3"));
+    frame->addWidget(title);
+    const char* notes[2] = {"------ > Desti mais pas Desti AR", "------ > Jusqu'a TD1, pas Special Needs, avec RCF "};
+    for (int i = 0; i < static_cast<int>(kFilterDataSets.size()); ++i) {
+        auto* button = new QPushButton(QLatin1String(kFilterDataSets[static_cast<std::size_t>(i)].caption), Frame2_);
+        button->setObjectName(indexed("Command7", i));
+        connect(button, &QPushButton::clicked, this, [this, i] { Command7_Click(i); });
+        Command7_[i] = button;
+        frame->addWidget(button);
+        if (i < 2) {
+            auto* note = new QLabel(QString::fromUtf8(notes[i]), Frame2_);
+            note->setObjectName(indexed("Label7", i));
+            frame->addWidget(note);
+        }
+    }
+    auto* command8 = new QPushButton(QStringLiteral("Fermer"), Frame2_);
+    command8->setObjectName(QStringLiteral("Command8"));
+    connect(command8, &QPushButton::clicked, Frame2_, &QWidget::hide);
+    frame->addWidget(command8);
+    Frame2_->hide();
+}
+
+bool FmsContentWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseButtonPress) {
+        for (const auto& [k, label] : TypAv_) {
+            if (label == watched) {
+                TypAv_Click(k);
+                return true;
+            }
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+const StatusFileIndex* FmsContentWindow::statusFile() {
+    return statusFile_.get(resolveDataFile(state_.dataFolder, statusFileName(state_.currentCycle)),
+                           [](std::string_view bytes) { return StatusFileIndex::parse(decodeWindows1252(bytes)); });
+}
+
+void FmsContentWindow::showFleetStatus(const QString& code, const QString& categoryKey) {
+    for (const auto& [i, label] : Label5_) {
+        label->clear();
+        MainControlsWidget::setBackColor(label, kWhite);
+    }
+    const StatusFileIndex* index = statusFile();
+    const auto members = fleetGroupStatuses(index ? index->find(s(code)) : nullptr, s(categoryKey.left(3)));
+    if (!members) {
+        return;
+    }
+    for (std::size_t k = 0; k < members->size() && k < Label5_.size(); ++k) {
+        const MemberStatus& member = (*members)[k];
+        const MemberLabel look = memberStatusLabel(member.code);
+        QLabel* label = Label5_.at(static_cast<int>(k));
+        label->setText(q(member.key.substr(2) + look.captionEnd));
+        MainControlsWidget::setBackColor(label, look.backColour);
+    }
+}
+
+void FmsContentWindow::Check5_Click() {
+    if (Check5_->isChecked()) {
+        Check4_->setChecked(true);
+    }
+}
+
+void FmsContentWindow::TypAv_Click(int index) {
+    if (!TypAv_.count(index) || runner_.running()) {
+        return;
+    }
+    const std::string type = s(TypAv_.at(index)->text());
+    const bool colour = !Check5_->isChecked();
+    tables_.clear();
+    if (const auto built = buildStatusTables(lists_.categories, statusFile(), type,
+                                             colour ? StatusTableMode::Colour : StatusTableMode::Level)) {
+        tables_ = *built;
+    }
+    if (Check4_->isChecked()) {
+        exportTables(colour);
+        return;
+    }
+    Check1_->setChecked(false);
+    writeTypeList(type);
+}
+
+bool FmsContentWindow::writeTypeList(const std::string& type) {
+    const auto fileName = typeListFileName(type);
+    if (!fileName) {
+        return false;
+    }
+    const std::string repeats = typeListRepeats(lists_.categories, type);
+    if (!repeats.empty()) {
+        dialogs_.information(QStringLiteral("Orbelins"), QStringLiteral("Doublon(s) ") + q(repeats));
+    }
+    for (std::size_t i = 0; i < lists_.categories.size(); ++i) {
+        if (lists_.categories[i].key.find(type) != std::string::npos) {
+            setLabColour(static_cast<int>(i), kGreen);
+        }
+    }
+    FmsCaptionSet set = FmsCaptionSet::Admin;
+    for (int i = 0; i < 3; ++i) {
+        if (Option1_[i]->isChecked()) {
+            set = static_cast<FmsCaptionSet>(i);
+        }
+    }
+    std::function<std::string(const std::string&)> name;
+    std::optional<ListToolLookup> lookup;
+    if (Check2_->isChecked()) {
+        lookup.emplace(aerodromes_());
+        name = [&lookup](const std::string& code) { return lookup->answer(code, ListToolMode::Total); };
+    }
+    const std::string text = typeListText(
+        lists_.categories, type, [set](const std::string& key) { return fmsCategoryCaption(key, set); }, name);
+    return writeDataFileAndOpen(state_, dialogs_, openFile_, *fileName, encodeWindows1252(text));
+}
+
+void FmsContentWindow::exportTables(bool html) {
+    if (!loaded_) {
+        dialogs_.information(kTitle, QStringLiteral("Chargez d'abord un fichier de contenu FMS."));
+        return;
+    }
+    const std::string name = statusTableFileName(s(firstName_), html);
+    const std::string text = html ? statusTablesHtml(tables_, s(firstName_)) : statusTablesCsv(tables_);
+    writeDataFileAndOpen(state_, dialogs_, openFile_, name, encodeWindows1252(text));
+}
+
+void FmsContentWindow::Command5_Click() {
+    if (runner_.running()) {
+        return;
+    }
+    Check1_->setChecked(false);
+    EffaceCouleursLAB();
+    const bool table = Check4_->isChecked();
+    const bool colour = !Check5_->isChecked();
+    const StatusTableMode mode = colour ? StatusTableMode::Colour : StatusTableMode::Level;
+    const StatusFileIndex* status = statusFile();
+    std::vector<std::string> types;
+    for (const auto& [k, label] : TypAv_) {
+        const std::string type = s(label->text());
+        // The 773 categories share the 772 table; a type repeated in the second row runs once.
+        if (type != "773" && std::find(types.begin(), types.end(), type) == types.end()) {
+            types.push_back(type);
+        }
+    }
+    tables_.clear();
+    runner_.run(
+        types.size(),
+        [&](std::size_t i) {
+            Label1_->setText(QStringLiteral("%1 / %2").arg(i + 1).arg(types.size()));
+            if (table) {
+                if (const auto built = buildStatusTables(lists_.categories, status, types[i], mode)) {
+                    for (auto& [index, column] : *built) {
+                        tables_[index] = std::move(column);
+                    }
+                }
+            } else {
+                writeTypeList(types[i]);
+            }
+        },
+        *this, 1);
+    if (table) {
+        exportTables(colour);
+    }
+}
+
+void FmsContentWindow::progress(int) { QCoreApplication::processEvents(); }
+
+bool FmsContentWindow::stopRequested() {
+    QCoreApplication::processEvents();
+    return Check1_->isChecked();
+}
+
+std::filesystem::path FmsContentWindow::filterFolder() const {
+    const std::string folder = settings_.read(kFilterFolderSection, kFilterFolderKey);
+    return folder.empty() ? state_.dataFolder / kDefaultFilterFolder : std::filesystem::path(folder);
+}
+
+void FmsContentWindow::Command4_Click() {
+    Frame2_->setVisible(Frame2_->isHidden());
+    resize(twipsToPixels(17100), height());
+}
+
+void FmsContentWindow::Command7_Click(int index) {
+    const FilterDataSet& set = kFilterDataSets.at(static_cast<std::size_t>(index));
+    const auto name = filterFileName(set, s(CYCLE_->text()));
+    if (!loaded_ || !name) {
+        dialogs_.information(QStringLiteral("Orbelins"), QStringLiteral("Selectionnez un cycle"));
+        return;
+    }
+    Command7_.at(index)->setToolTip(QStringLiteral("Terrains qui sont :") + QLatin1String(set.categories));
+    const std::filesystem::path target = filterFolder() / *name;
+    std::string error;
+    if (!writeFileAtomically(target, encodeWindows1252(filterFileText(lists_.categories, set)), &error)) {
+        dialogs_.information(kTitle, QStringLiteral("Écriture impossible du fichier %1 : %2")
+                                         .arg(q(target.string()), q(error)));
+    }
+}
+
+void FmsContentWindow::Command9_Click() {
+    List2_->clear();
+    for (const std::string& code : mainList_ ? mainList_() : std::vector<std::string>{}) {
+        List2_->addItem(q(code.substr(0, 4)));
+    }
+}
+
+void FmsContentWindow::Command1_Click() {
+    List2_->clear();
+    for (const std::string& code : codesOutside(lists_.allCodes, mainList_ ? mainList_() : std::vector<std::string>{})) {
+        List2_->addItem(q(code));
+    }
+}
+
+void FmsContentWindow::List2_Click() {
+    if (!List2_->currentItem()) {
+        return;
+    }
+    const std::string code = s(List2_->currentItem()->text());
+    const FmsContent& content = fmsContentAt(state_.fmsContentFile);
+    for (const auto& [i, lab] : LAB_) {
+        setLabColour(i, content.isCoded(s(lab->text()), code) ? kGreen : kWhite);
+    }
+}
+
+} // namespace orb

@@ -1,0 +1,99 @@
+#include "fmscontent/ui/FmsDataSetsBinding.h"
+
+#include "aerodromes/ui/ListToolWindow.h"
+#include "common/DataFiles.h"
+#include "common/TextFile.h"
+#include "common/Windows1252.h"
+#include "fmscontent/FmsLists.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+
+namespace orb {
+namespace {
+
+QString q(const std::string& s) { return QString::fromStdString(s); }
+
+std::string fileText(const SessionState& state, const std::string& name) {
+    const auto path = resolveDataFile(state.dataFolder, name);
+    const auto bytes = path ? readFileBytes(*path) : std::nullopt;
+    return bytes ? decodeWindows1252(*bytes) : std::string();
+}
+
+// A label that runs an action when clicked.
+class DataSetLabel : public QLabel {
+public:
+    DataSetLabel(const QString& caption, std::function<void()> onClick, QWidget* parent)
+        : QLabel(caption, parent), onClick_(std::move(onClick)) {
+        setCursor(Qt::PointingHandCursor);
+    }
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override {
+        QLabel::mousePressEvent(event);
+        onClick_();
+    }
+
+private:
+    std::function<void()> onClick_;
+};
+
+} // namespace
+
+FmsDataSetsBinding::FmsDataSetsBinding(ListToolWindow& window, const SessionState& state)
+    : QObject(&window), window_(window), state_(state) {
+    connect(&window_, &ListToolWindow::navDatabaseAsked, this, &FmsDataSetsBinding::Label5_Click);
+}
+
+QWidget* FmsDataSetsBinding::find(const QString& name) const { return window_.findChild<QWidget*>(name); }
+
+void FmsDataSetsBinding::Label5_Click() {
+    QWidget* frame = find(QStringLiteral("Frame3"));
+    frame->show();
+    if (QWidget* status = find(QStringLiteral("Frame4"))) {
+        status->hide();
+    }
+    if (built_) {
+        return;
+    }
+    built_ = true;
+    qobject_cast<QPlainTextEdit*>(find(QStringLiteral("Text1")))->clear();
+    const FmsLists content = loadFmsLists(fileText(state_, "ZQ" + state_.currentCycle + ".ini"));
+    sets_ = fmsDataSets(content, fileText(state_, "ACMS" + state_.currentCycle + ".txt"));
+    for (std::size_t i = 0; i < sets_.size(); ++i) {
+        const int index = static_cast<int>(i) + 1;
+        auto* label = new DataSetLabel(q(sets_[i].caption), [this, index] { BTNDATA_Click(index); }, frame);
+        label->setObjectName(QStringLiteral("BTNDATA(%1)").arg(index));
+        frame->layout()->addWidget(label);
+    }
+}
+
+void FmsDataSetsBinding::BTNDATA_Click(int index) {
+    if (index < 1 || index > static_cast<int>(sets_.size())) {
+        return;
+    }
+    const FmsDataSet& set = sets_[static_cast<std::size_t>(index - 1)];
+    qobject_cast<QLineEdit*>(find(QStringLiteral("Text4(0)")))->setText(q(set.caption));
+    qobject_cast<QLineEdit*>(find(QStringLiteral("Text4(1)")))->clear();
+    auto* workingList = qobject_cast<QPlainTextEdit*>(find(QStringLiteral("Text1")));
+    const auto* add = qobject_cast<QCheckBox*>(find(QStringLiteral("Check2")));
+    QString current = workingList->toPlainText();
+    current.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+    if (!current.isEmpty() && !current.endsWith(QStringLiteral("\r\n"))) {
+        current += QStringLiteral("\r\n");
+    }
+    QString out = q(workingListWith(current.toStdString(), set, add && add->isChecked()));
+    out.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    if (out.endsWith(QLatin1Char('\n'))) {
+        out.chop(1);
+    }
+    workingList->setPlainText(out);
+    qobject_cast<QLabel*>(find(QStringLiteral("Label2")))->setText(QString::number(set.codes.size()));
+}
+
+} // namespace orb

@@ -1,0 +1,158 @@
+// The tools of the FMS content window as a user reaches them: the fleet status of a listed
+// aerodrome, the status tables and type lists of the type labels, "Tous les avions", the decoder's
+// filter files, the "Manex" lists; and the "Nav Database" data sets of the export window.
+#include "aerodromes/ui/ListToolWindow.h"
+#include "mainwindow/FmsWindowFixture.h"
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QPlainTextEdit>
+
+namespace orb {
+namespace {
+
+using namespace orb::test;
+
+class FmsTools : public FmsWindow {
+  protected:
+    void SetUp() override {
+        tmp.write("StatusPPV2612.txt", "LFPG|ST320-1|ST318-2|ST319-3|ST321-0|ST772-2|ST77F-0\r\n"
+                                       "LFPO|ST320-R\r\n");
+        FmsWindow::SetUp();
+        form->setFileOpener([this](const QString& path) { opened << path; });
+    }
+    QLabel* type(const QString& caption) const {
+        for (int j = 0; auto* label = form->findChild<QLabel*>(QStringLiteral("TypAv(%1)").arg(j)); ++j) {
+            if (label->text() == caption) {
+                return label;
+            }
+        }
+        ADD_FAILURE() << caption.toStdString();
+        return nullptr;
+    }
+    QStringList opened;
+};
+
+TEST_F(FmsTools, ListedAerodromeShowsItsFleetGroup) {
+    load("ZQ2612.ini");
+    QTest::mouseClick(lis(0)->viewport(), Qt::LeftButton, {}, lis(0)->visualItemRect(lis(0)->item(0)).center());
+    EXPECT_EQ(w<QLineEdit>("Text1")->text(), "LFPG");
+    const char* captions[] = {"318", "319", "320", "321"};
+    const QColor colours[] = {QColor(255, 255, 0), QColor(0, 192, 192), QColor(255, 0, 255), QColor(255, 0, 0)};
+    for (int i = 0; i < 4; ++i) {
+        auto* label = w<QLabel>(QStringLiteral("Label5(%1)").arg(i));
+        EXPECT_EQ(label->text(), captions[i]);
+        EXPECT_EQ(back(label), colours[i]) << i;
+    }
+    // An aerodrome without status line clears the labels.
+    QTest::mouseClick(lis(3)->viewport(), Qt::LeftButton, {}, lis(3)->visualItemRect(lis(3)->item(0)).center());
+    EXPECT_EQ(w<QLabel>("Label5(0)")->text(), ""); // KJFK has no status line
+    EXPECT_EQ(back(w<QLabel>("Label5(0)")), QColor(255, 255, 255));
+}
+
+TEST_F(FmsTools, TypeLabelWritesTablesAndTypeLists) {
+    load("ZQ2612.ini");
+    // "CSV" ticks "Tableau": the level table of the 320 categories.
+    QTest::mouseClick(w<QCheckBox>("Check5"), Qt::LeftButton);
+    EXPECT_TRUE(w<QCheckBox>("Check4")->isChecked());
+    QTest::mouseClick(type("320"), Qt::LeftButton);
+    ASSERT_EQ(opened.size(), 1);
+    EXPECT_EQ(opened.back(), QString::fromStdString((tmp.path() / "ZQ2612.csv").string()));
+    EXPECT_EQ(readBytes(tmp.path() / "ZQ2612.csv"), "320-All;Statut;320-RWY;Statut;\r\n"
+                                                    "LFPG-->A319;3;LFBO;?;\r\n"
+                                                    "LFPO-RCF;3 RCF;;;\r\n"
+                                                    ";;;;\r\n"
+                                                    "\r\n");
+    // HTML: the whole page.
+    QTest::mouseClick(w<QCheckBox>("Check5"), Qt::LeftButton);
+    QTest::mouseClick(type("320"), Qt::LeftButton);
+    const std::string html = readBytes(tmp.path() / "ZQ2612.htm");
+    EXPECT_NE(html.find("<html>"), std::string::npos);
+    EXPECT_NE(html.find(">320<br>All</td>"), std::string::npos);
+    // Without "Tableau": the type list, after the repeats report.
+    QTest::mouseClick(w<QCheckBox>("Check4"), Qt::LeftButton);
+    QTest::mouseClick(type("772"), Qt::LeftButton);
+    EXPECT_EQ(readBytes(tmp.path() / "777.csv"), "\r\n**** ZQ1-Destination ****\r\nKJFK\r\n"
+                                                 "\r\n**** ZQ1-First Deg ****\r\n");
+    EXPECT_EQ(back(lab(3)), QColor(0, 255, 0));
+    EXPECT_EQ(opened.back(), QString::fromStdString((tmp.path() / "777.csv").string()));
+}
+
+TEST_F(FmsTools, AllTypesBuildOneTable) {
+    load("ZQ2612.ini");
+    QTest::mouseClick(w<QCheckBox>("Check4"), Qt::LeftButton);
+    QTest::mouseClick(w<QPushButton>("Command5"), Qt::LeftButton);
+    EXPECT_EQ(w<QLabel>("Label1")->text(), "3 / 3");
+    ASSERT_EQ(opened.size(), 1);
+    const std::string html = readBytes(tmp.path() / "ZQ2612.htm");
+    for (const char* heading : {">320<br>All<", ">772<br>Des<", ">350<br>Desti<"}) {
+        EXPECT_NE(html.find(heading), std::string::npos) << heading;
+    }
+    EXPECT_EQ(form->statusTables().size(), 5u); // the 320, 772 and 350 categories
+}
+
+TEST_F(FmsTools, FilterFilesGoToTheDecoderFolder) {
+    EXPECT_TRUE(w<QWidget>("Command4")->isHidden()); // no filter file yet
+    const std::filesystem::path folder = tmp.path() / "decoder";
+    std::filesystem::create_directories(folder);
+    tmp.write("decoder/OLD_2611.FIL", "\r\n");
+    settings.save("data", "DossierFiltres", folder.string());
+    ASSERT_NO_FATAL_FAILURE(reopen());
+    form->setFileOpener([this](const QString& path) { opened << path; });
+    ASSERT_FALSE(w<QWidget>("Command4")->isHidden());
+    QTest::mouseClick(w<QPushButton>("Command4"), Qt::LeftButton);
+    EXPECT_FALSE(w<QWidget>("Frame2")->isHidden());
+    QTest::mouseClick(w<QPushButton>("Command7(1)"), Qt::LeftButton);
+    EXPECT_EQ(dialogs.messages.back(), "Orbelins: Selectionnez un cycle");
+    load("ZQ2612.ini");
+    QTest::mouseClick(w<QPushButton>("Command7(1)"), Qt::LeftButton);
+    EXPECT_EQ(readBytes(folder / "DATABASE_320_2612.Fil"), "LFPG\r\nLFPO\r\n\r\n");
+    QTest::mouseClick(w<QPushButton>("Command8"), Qt::LeftButton);
+    EXPECT_TRUE(w<QWidget>("Frame2")->isHidden());
+}
+
+TEST_F(FmsTools, ManexListsComeFromTheMainList) {
+    load("ZQ2612.ini");
+    QTest::mouseClick(w<QPushButton>("Command9"), Qt::LeftButton);
+    auto* list = w<QListWidget>("List2");
+    EXPECT_EQ(list->count(), controls->List1()->count());
+    ASSERT_GT(list->count(), 0);
+    QTest::mouseClick(w<QPushButton>("Command1"), Qt::LeftButton);
+    QStringList outside = entries(list);
+    for (const QString& code : outside) {
+        EXPECT_TRUE(controls->List1()->findItems(code, Qt::MatchExactly).isEmpty()) << code.toStdString();
+    }
+    EXPECT_TRUE(outside.contains("KJFK") || !controls->List1()->findItems("KJFK", Qt::MatchExactly).isEmpty());
+    // A code of the list shows the categories that hold it.
+    list->clear();
+    list->addItem(QStringLiteral("LFPG"));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(0)).center());
+    EXPECT_EQ(back(lab(0)), QColor(0, 255, 0));
+    EXPECT_EQ(back(lab(1)), QColor(255, 255, 255));
+}
+
+TEST_F(FmsTools, NavDatabaseFillsTheWorkingList) {
+    tmp.write("ACMS2612.txt", "A320|LFPG|LFBO\r\n");
+    ListToolWindow* tool = window->openListTool();
+    ASSERT_NE(tool, nullptr);
+    QTest::mouseClick(tool->findChild<QLabel*>("Label5"), Qt::LeftButton);
+    EXPECT_FALSE(tool->findChild<QWidget*>("Frame3")->isHidden());
+    auto* first = tool->findChild<QLabel*>("BTNDATA(1)");
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->text(), "320-All");
+    auto* zirpel = tool->findChild<QLabel*>("BTNDATA(8)");
+    ASSERT_NE(zirpel, nullptr);
+    EXPECT_EQ(zirpel->text(), "ZIRPEL A320");
+    QTest::mouseClick(first, Qt::LeftButton);
+    auto* text = tool->findChild<QPlainTextEdit*>("Text1");
+    EXPECT_EQ(text->toPlainText(), "LFPG\nLFPO");
+    EXPECT_EQ(tool->findChild<QLabel*>("Label2")->text(), "2");
+    EXPECT_EQ(tool->findChild<QLineEdit*>("Text4(0)")->text(), "320-All");
+    QTest::mouseClick(tool->findChild<QCheckBox*>("Check2"), Qt::LeftButton);
+    QTest::mouseClick(zirpel, Qt::LeftButton);
+    EXPECT_EQ(text->toPlainText(), "LFPG\nLFPO\nLFBO");
+}
+
+} // namespace
+} // namespace orb
