@@ -17,6 +17,8 @@ navaid-file layouts described in tools/APT_FORMAT_NOTES.md:
     data/sample/ResPistes.csv        the invented fleet's pavement data, and
     data/sample/Programme<cycle>.csv the destinations of a programme drawn from public
                                      routes (tools/sample_pavement.py)
+    data/sample/SSIM*.txt, alternateOrbelinsForZQ.csv  the schedule on those routes
+                                     and its alternates catalogue (tools/sample_ssim.py)
 
 What the sources lack (ILS, MSA, procedures, pavement strength, H24 marks,
 record weights, and the whole of the status, minima and RAAS files) is
@@ -45,6 +47,7 @@ import sample_records
 import sample_status
 import sample_company
 import sample_fms
+import sample_ssim
 
 CYCLE = "2612"
 DEFAULT_SOURCE = "/work/shared/data"
@@ -1341,6 +1344,7 @@ def generate(source, out_dir, cycle):
     programme_path = os.path.join(out_dir, "Programme%s.csv" % cycle)
     programme_size = write_text(programme_path, programme)
     report.append("%s: %d destinations, %d bytes" % (programme_path, len(programme) - 1, programme_size))
+    report += sample_ssim.write_files(source, out_dir, {f.icao for f in facts}, apt_lines, write_text)
     report += sample_kml.write_files(out_dir, cycle)
     report += write_fms_content(out_dir, cycle, status, [f.icao for f in facts])
     report += ["  %-55s %d" % (key, builder.stats[key]) for key in sorted(builder.stats)]
