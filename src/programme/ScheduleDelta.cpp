@@ -1,28 +1,12 @@
 #include "programme/ScheduleDelta.h"
 
+#include "common/TextLines.h"
 #include "common/VbText.h"
 
 #include <unordered_set>
 
 namespace orb {
 namespace {
-
-template <typename Visit> void forEachRecord(std::string_view text, Visit visit) {
-    for (std::size_t start = 0; start < text.size();) {
-        std::size_t end = text.find('\n', start);
-        if (end == std::string_view::npos) {
-            end = text.size();
-        }
-        std::string_view line = text.substr(start, end - start);
-        start = end + 1;
-        if (!line.empty() && line.back() == '\r') {
-            line.remove_suffix(1);
-        }
-        if (!visit(line)) {
-            return;
-        }
-    }
-}
 
 bool isLeg(std::string_view line) { return line.size() >= 75 && line[0] == '3'; }
 
@@ -42,7 +26,7 @@ std::string foldDeltaType(std::string_view type, bool groupA320Family) {
 std::vector<std::string> schedulePairKeys(std::string_view text, bool groupA320Family) {
     std::vector<std::string> keys;
     std::unordered_set<std::string> seen;
-    forEachRecord(text, [&](std::string_view line) {
+    forEachLine(text, [&](std::size_t, std::string_view line) {
         if (isLeg(line)) {
             std::string key = keyOf(line, groupA320Family);
             if (seen.insert(key).second) {
@@ -56,7 +40,7 @@ std::vector<std::string> schedulePairKeys(std::string_view text, bool groupA320F
 
 std::string scheduleCreationText(std::string_view text) {
     std::string date;
-    forEachRecord(text, [&](std::string_view line) {
+    forEachLine(text, [&](std::size_t, std::string_view line) {
         if (!line.empty() && line[0] == '2') {
             date = trim(Mid(line, 29, 7));
             return false;
@@ -96,7 +80,7 @@ PairFlights deltaPairFlights(std::string_view text, std::string_view row, bool g
     }
     const std::string wanted = std::string(row.substr(0, 3)) + std::string(row.substr(4, 3)) +
                                std::string(row.substr(row.size() - 3));
-    forEachRecord(text, [&](std::string_view line) {
+    forEachLine(text, [&](std::size_t, std::string_view line) {
         if (isLeg(line) && keyOf(line, groupA320Family) == wanted) {
             const std::string first = Mid(line, 15, 7);
             const std::string last = Mid(line, 22, 7);

@@ -1,6 +1,7 @@
 #include "programme/SsimFile.h"
 
 #include "common/FrenchDate.h"
+#include "common/TextLines.h"
 #include "common/VbText.h"
 
 #include <algorithm>
@@ -26,26 +27,6 @@ bool isKeptLeg(std::string_view line) {
         }
     }
     return false;
-}
-
-// Calls `visit(lineNumber, line)` for every line, CR removed; the empty text after a final LF is
-// not a line.
-template <typename Visit> std::size_t forEachLine(std::string_view text, Visit visit) {
-    std::size_t number = 0;
-    for (std::size_t start = 0; start < text.size();) {
-        std::size_t end = text.find('\n', start);
-        if (end == std::string_view::npos) {
-            end = text.size();
-        }
-        std::string_view line = text.substr(start, end - start);
-        start = end + 1;
-        ++number;
-        if (!line.empty() && line.back() == '\r') {
-            line.remove_suffix(1);
-        }
-        visit(number, line);
-    }
-    return number;
 }
 
 std::string slashDate(year_month_day d) {
