@@ -166,7 +166,7 @@ def write_files(source, out_dir, known_icao, apt_lines, write_text):
     new = _schedule(legs, offset, CREATED_NEW, False)
     # The schedule before: every fifth destination not yet flown, and a 319 where a 320 now flies.
     dropped = sorted({leg[7] for leg in legs if leg[7] not in sample_pavement.BASES})[::5]
-    changed = next(leg[7] for leg in legs if leg[9] == "320" and leg[7] not in sample_pavement.BASES)
+    changed = next((leg[7] for leg in legs if leg[9] == "320" and leg[7] not in sample_pavement.BASES), None)
     old_legs = [leg for leg in legs if leg[7] not in dropped and leg[5] not in dropped]
     old_legs = [leg[:9] + ("319",) + leg[10:] if changed in (leg[5], leg[7]) and leg[9] == "320" else leg
                 for leg in old_legs]
