@@ -4,10 +4,17 @@
 // sample programme file parsed under 2 ms, the summary of every world aerodrome under 20 ms.
 // Beside them the literal ways: the search as a scan of every record, the summary reading and
 // splitting the whole file for each aerodrome.
+// On the sample schedule (SSIM.txt, SSIMOLD.txt, SSIM-export.txt): the load under 20 ms, the
+// cleaner under 20 ms, the delta under 10 ms, beside the delta's literal key lists (a text
+// searched for each key before it is appended, and every old key replaced away from both).
+#include "aerodromes/CodeConversion.h"
+#include "common/TextReplace.h"
 #include "common/VbText.h"
 #include "programme/FlightSearch.h"
 #include "programme/ProgrammeListing.h"
 #include "programme/ProgrammeWriter.h"
+#include "programme/ScheduleDelta.h"
+#include "programme/SsimFile.h"
 
 #include "SampleData.h"
 
@@ -152,3 +159,80 @@ void BM_SummaryLiteral300(benchmark::State& state) {
 BENCHMARK(BM_SummaryLiteral300)->Unit(benchmark::kMillisecond);
 
 } // namespace
+
+namespace {
+
+const std::string& sampleSchedule(const char* name) {
+    static std::map<std::string, std::string> texts;
+    auto [it, added] = texts.try_emplace(name);
+    if (added) {
+        it->second = orb::bench::sampleText(name);
+    }
+    return it->second;
+}
+
+void BM_SampleSsimLoad(benchmark::State& state) {
+    const auto& aerodromes = orb::bench::sampleAerodromes();
+    for (auto _ : state) {
+        auto loaded = orb::loadSchedule(sampleSchedule("SSIM.txt"),
+                                        [&aerodromes](std::string_view iata) { return orb::IATA2OACI(aerodromes, iata); });
+        benchmark::DoNotOptimize(loaded);
+    }
+}
+BENCHMARK(BM_SampleSsimLoad)->Unit(benchmark::kMillisecond);
+
+void BM_SampleSsimClean(benchmark::State& state) {
+    const orb::CleanOptions options{true, true, orb::makeLocalDateTime(2026, 12, 13)};
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(orb::cleanSchedule(sampleSchedule("SSIM-export.txt"), options));
+    }
+}
+BENCHMARK(BM_SampleSsimClean)->Unit(benchmark::kMillisecond);
+
+void BM_SampleDelta(benchmark::State& state) {
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(orb::scheduleDelta(sampleSchedule("SSIM.txt"), sampleSchedule("SSIMOLD.txt"), false));
+    }
+}
+BENCHMARK(BM_SampleDelta)->Unit(benchmark::kMillisecond);
+
+// The delta as the key lists are literally kept: one text per file, searched before each append.
+std::string literalKeys(const std::string& text, std::size_t firstLine) {
+    std::string keys;
+    std::size_t line = 0;
+    for (std::size_t start = 0; start < text.size(); ++line) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string::npos) {
+            end = text.size();
+        }
+        const std::string_view record(text.data() + start, end - start);
+        start = end + 1;
+        if (line < firstLine || record.size() < 75) {
+            continue;
+        }
+        const std::string key = std::string(record.substr(36, 3)) + std::string(record.substr(54, 3)) +
+                                std::string(record.substr(72, 3)) + "|";
+        if (keys.find(key) == std::string::npos) {
+            keys += key + "\r\n";
+        }
+    }
+    return keys;
+}
+
+void BM_SampleDeltaLiteral(benchmark::State& state) {
+    for (auto _ : state) {
+        std::string fresh = literalKeys(sampleSchedule("SSIM.txt"), 1);
+        std::string old = literalKeys(sampleSchedule("SSIMOLD.txt"), 0);
+        for (const std::string& key : orb::Split(std::string(fresh), "\r\n")) {
+            if (!key.empty() && old.find(key) != std::string::npos) {
+                fresh = orb::Replace(fresh, key, "");
+                old = orb::Replace(old, key, "");
+            }
+        }
+        benchmark::DoNotOptimize(fresh);
+    }
+}
+BENCHMARK(BM_SampleDeltaLiteral)->Unit(benchmark::kMillisecond);
+
+} // namespace
+

@@ -19,6 +19,8 @@ navaid-file layouts described in tools/APT_FORMAT_NOTES.md:
                                      routes (tools/sample_pavement.py)
     data/sample/alter<cycle>.csv     a synthetic alternates catalogue of those
                                      destinations (tools/sample_alternates.py)
+    data/sample/SSIM*.txt, alternateOrbelinsForZQ.csv  the schedule on those routes
+                                     and its alternates catalogue (tools/sample_ssim.py)
 
 What the sources lack (ILS, MSA, procedures, pavement strength, H24 marks,
 record weights, and the whole of the status, minima and RAAS files) is
@@ -48,6 +50,7 @@ import sample_records
 import sample_status
 import sample_company
 import sample_fms
+import sample_ssim
 
 CYCLE = "2612"
 DEFAULT_SOURCE = "/work/shared/data"
@@ -1355,6 +1358,7 @@ def generate(source, out_dir, cycle):
     report.append("%s: %d destinations, %d bytes" % (programme_path, len(programme) - 1, programme_size))
     # The alternates catalogue (synthetic, from the files above).
     report.append(sample_alternates.write_catalogue(out_dir, cycle, apt_lines, programme, status))
+    report += sample_ssim.write_files(source, out_dir, {f.icao for f in facts}, apt_lines, write_text)
     report += sample_kml.write_files(out_dir, cycle)
     report += write_fms_content(out_dir, cycle, status, [f.icao for f in facts])
     report += ["  %-55s %d" % (key, builder.stats[key]) for key in sorted(builder.stats)]

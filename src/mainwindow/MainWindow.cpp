@@ -33,6 +33,7 @@
 #include "kml/ui/RoutePastePanel.h"
 #include "preferences/ui/PreferencesPanel.h"
 #include "programme/ui/ProgrammeListsBinding.h"
+#include "programme/ui/AlternateWindow.h"
 #include "programme/ui/ProgrammePanel.h"
 #include "suitability/ui/LandingDistancePanel.h"
 #include "suitability/ui/MinimumRunwayLength.h"
@@ -48,6 +49,7 @@
 #include "welcome/ui/InfoCreditsWidget.h"
 #include "worldmap/ui/WorldMapPanel.h"
 
+#include <QPlainTextEdit>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QGridLayout>
@@ -443,6 +445,9 @@ void MainWindow::AffTerrain() {
     controls_->Text2(2)->setFocus();
     controls_->frame(QStringLiteral("Frame3"))->setVisible(controls_->List12()->count() > 0);
     landing_->afterAerodromeDisplay(); // an open landing-distance panel follows the aerodrome
+    if (programmeWindow_) {
+        programmeWindow_->showAerodromeCode(QString::fromStdString(display_.header.icao));
+    }
 }
 
 void MainWindow::refreshStatusPanel() {
@@ -612,6 +617,27 @@ FmsContentWindow* MainWindow::openFmsContentWindow() {
     fmsWindow_->show();
     fmsWindow_->raise();
     return fmsWindow_;
+}
+
+AlternateWindow* MainWindow::openProgrammeWindow() {
+    if (!programmeWindow_) {
+        AlternateWindow::Hooks hooks;
+        hooks.aerodromes = [this]() -> const AerodromeIndex& { return aerodromes(); };
+        programmeWindow_ = new AlternateWindow(state_, clock_, settings_, dialogs_, std::move(hooks), this);
+        programmeWindow_->setAttribute(Qt::WA_DeleteOnClose);
+        // The city pairs of a type feed the great-circle list once it is built; the audits and
+        // the FMS coverage connect to the window here when they land.
+        connect(programmeWindow_, &AlternateWindow::greatCircleListRequested, this, [this](const QString&, const QString& pairs) {
+            if (auto* routes = controls_->control<QPlainTextEdit>(QStringLiteral("Text7"))) {
+                routes->setPlainText(pairs);
+            }
+        });
+        programmeWindow_->show();
+        programmeWindow_->Form_Load(QString::fromStdString(state_.shownIcao));
+    }
+    programmeWindow_->show();
+    programmeWindow_->raise();
+    return programmeWindow_;
 }
 
 AbbreviationsWindow* MainWindow::openAbbreviations() {

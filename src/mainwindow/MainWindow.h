@@ -25,6 +25,7 @@
 namespace orb {
 
 class AbbreviationsWindow;
+class AlternateWindow;
 class KmlFileWriter;
 class KmlListExports;
 class KmlToolsPanel;
@@ -117,6 +118,9 @@ public:
     PcnForm* openPavementWindow();
     // The FMS content window ("FMS"), modeless, one at a time.
     FmsContentWindow* openFmsContentWindow();
+    // The programme window ("Programme Dégagement"), modeless, one at a time; it follows the
+    // aerodrome shown here while it is open.
+    AlternateWindow* openProgrammeWindow();
     // The point list of the aerodrome list, built when it is empty.
     const std::string& RenseigneSketches();
 
@@ -281,6 +285,7 @@ private:
     QPointer<ListToolWindow> nomTerrain_;
     QPointer<PcnForm> pcnForm_;
     QPointer<FmsContentWindow> fmsWindow_;
+    QPointer<AlternateWindow> programmeWindow_;
 };
 
 } // namespace orb

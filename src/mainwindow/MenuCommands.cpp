@@ -193,6 +193,10 @@ void MainWindow::buildMenuCommands() {
         openCountryBrowser();
         return true;
     });
+    add({39}, false, [this](int) {
+        openProgrammeWindow();
+        return true;
+    });
     add({51}, false, [this](int) {
         openFmsContentWindow();
         return true;

@@ -1,5 +1,6 @@
 #include "programme/ScheduleLeg.h"
 
+#include "common/TextLines.h"
 #include "common/VbText.h"
 
 #include <array>
@@ -76,24 +77,13 @@ double FlightLeg::approximateFlights() const {
 
 ScheduleRead readScheduleLegs(std::string_view text) {
     ScheduleRead out;
-    std::size_t lineNumber = 0;
-    for (std::size_t start = 0; start < text.size();) {
-        std::size_t end = text.find('\n', start);
-        if (end == std::string_view::npos) {
-            end = text.size();
-        }
-        std::string_view line = text.substr(start, end - start);
-        start = end + 1;
-        ++lineNumber;
-        if (!line.empty() && line.back() == '\r') {
-            line.remove_suffix(1);
-        }
+    forEachLine(text, [&out](std::size_t lineNumber, std::string_view line) {
         bool kept = false;
         for (std::string_view prefix : kGroupPrefixes) {
             kept = kept || line.starts_with(prefix);
         }
         if (!kept) {
-            continue;
+            return;
         }
         FlightLeg leg;
         leg.record = std::string(line);
@@ -105,7 +95,7 @@ ScheduleRead readScheduleLegs(std::string_view text) {
         const auto last = parseSsimDate(leg.lastDateText);
         if (!first || !last) {
             out.skipped.push_back({lineNumber, "dates de période illisibles: " + leg.firstDateText + " " + leg.lastDateText});
-            continue;
+            return;
         }
         leg.firstDate = *first;
         leg.lastDate = *last;
@@ -119,7 +109,7 @@ ScheduleRead readScheduleLegs(std::string_view text) {
         leg.aircraftType = Mid(line, 73, 3);
         leg.owner = Mid(line, 129, 2);
         out.legs.push_back(std::move(leg));
-    }
+    });
     return out;
 }
 

@@ -47,4 +47,13 @@ inline std::string ssimLeg(const LegSpec& leg) {
     return r;
 }
 
+// A carrier record (type 2) with its validity end (columns 22-28) and creation date (29-35).
+inline std::string ssimCarrier(std::string_view validTo, std::string_view created) {
+    std::string r(200, ' ');
+    put(r, 1, "2UZQ  0008S24");
+    put(r, 22, validTo);
+    put(r, 29, created);
+    return r;
+}
+
 } // namespace orb::test

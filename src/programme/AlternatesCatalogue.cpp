@@ -1,0 +1,98 @@
+#include "programme/AlternatesCatalogue.h"
+
+#include "common/TextFile.h"
+#include "common/VbText.h"
+
+#include <algorithm>
+#include <unordered_set>
+
+namespace orb {
+
+bool AlternatesCatalogue::isDestination(std::string_view icao) const {
+    return std::find(destinations.begin(), destinations.end(), icao) != destinations.end();
+}
+
+AlternatesCatalogue parseAlternatesCatalogue(std::string_view text) {
+    AlternatesCatalogue out;
+    std::unordered_set<std::string> destinations;
+    std::unordered_set<std::string> alternates;
+    const std::vector<std::string> lines = splitLines(text);
+    for (std::size_t i = 1; i < lines.size(); ++i) {
+        const std::string& line = lines[i];
+        if (trim(line).empty()) {
+            continue;
+        }
+        const std::vector<std::string> fields = Split(line, ";");
+        if (fields.size() < 4) {
+            out.skipped.push_back({i + 1, "moins de quatre champs"});
+            continue;
+        }
+        CatalogueLine entry{Left(line, 4), fieldAt(fields, 2), fieldAt(fields, 3), parseDecimal(fieldAt(fields, 5))};
+        if (destinations.insert(entry.destination).second) {
+            out.destinations.push_back(entry.destination);
+        }
+        if (alternates.insert(entry.alternate).second) {
+            out.alternates.push_back(entry.alternate);
+        }
+        out.lines.push_back(std::move(entry));
+    }
+    return out;
+}
+
+std::vector<std::string> catalogueTypes(const AlternatesCatalogue& catalogue, std::string_view destination) {
+    std::vector<std::string> types;
+    for (const CatalogueLine& line : catalogue.lines) {
+        if (line.destination == destination && line.type != "A310" && line.type != "B747" &&
+            std::find(types.begin(), types.end(), line.type) == types.end()) {
+            types.push_back(line.type);
+        }
+    }
+    sortListBox(types);
+    return types;
+}
+
+std::vector<PlannedAlternate> plannedAlternates(const AlternatesCatalogue& catalogue, std::string_view destination,
+                                                std::string_view type) {
+    std::vector<PlannedAlternate> out;
+    for (const CatalogueLine& line : catalogue.lines) {
+        if (line.destination == destination && line.type == type) {
+            out.push_back({line.alternate, line.distanceNm, static_cast<long>(roundHalfEven(line.distanceNm))});
+        }
+    }
+    std::stable_sort(out.begin(), out.end(),
+                     [](const PlannedAlternate& a, const PlannedAlternate& b) { return a.distanceNm < b.distanceNm; });
+    return out;
+}
+
+int alternatesRangeNm(const std::vector<PlannedAlternate>& alternates) {
+    long range = 1;
+    for (const PlannedAlternate& a : alternates) {
+        range = std::max(range, a.roundedNm);
+    }
+    return static_cast<int>(std::min<long>(range, 32767));
+}
+
+std::string plannedAlternateRow(const PlannedAlternate& alternate, std::string_view name) {
+    return alternate.code + " " + std::string(name) + " (" + std::to_string(alternate.roundedNm) + "Nm)";
+}
+
+std::vector<ReverseRow> destinationsServedBy(const AlternatesCatalogue& catalogue, std::string_view alternate,
+                                             bool withTypes,
+                                             const std::function<std::string(std::string_view icao)>& iataOf) {
+    std::vector<ReverseRow> rows;
+    std::unordered_set<std::string> seen;
+    for (const CatalogueLine& line : catalogue.lines) {
+        if (line.alternate != alternate) {
+            continue;
+        }
+        const std::string iata = iataOf ? iataOf(line.destination) : std::string();
+        ReverseRow row{withTypes ? line.destination + "(" + iata + ")" + line.type : line.destination + " (" + iata + ")",
+                       line.destination, withTypes ? line.type : std::string()};
+        if (seen.insert(row.text).second) {
+            rows.push_back(std::move(row));
+        }
+    }
+    return rows;
+}
+
+} // namespace orb

@@ -1,0 +1,63 @@
+#pragma once
+// The alternates catalogue ("alter*.csv"): per destination and aircraft type, the planned
+// alternates with their distance. The load, the destination view's types and alternates, and the
+// reverse view (the destinations an aerodrome is an alternate for).
+#include "aerodromes/AerodromeFile.h" // SkippedLine
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace orb {
+
+inline constexpr std::string_view kAirlineCatalogueName = "alternateOrbelinsForZQ.csv";
+
+struct CatalogueLine {
+    std::string destination; // field 0, 4 characters
+    std::string type;        // field 2, ICAO type designator
+    std::string alternate;   // field 3
+    double distanceNm = 0;   // field 5, "." decimal; 0 when unreadable
+};
+
+struct AlternatesCatalogue {
+    std::vector<CatalogueLine> lines;       // record lines in file order, the header left out
+    std::vector<std::string> destinations;  // each once, first seen first
+    std::vector<std::string> alternates;    // each once, first seen first
+    std::vector<SkippedLine> skipped;       // non-empty lines with fewer than four fields
+    bool isDestination(std::string_view icao) const;
+};
+
+// Parses the catalogue's text (UTF-8, LF or CR LF); line 1 is a header.
+AlternatesCatalogue parseAlternatesCatalogue(std::string_view text);
+
+// The aircraft types that serve a destination, in sorted list order, A310 and B747 left out.
+std::vector<std::string> catalogueTypes(const AlternatesCatalogue& catalogue, std::string_view destination);
+
+struct PlannedAlternate {
+    std::string code;
+    double distanceNm = 0;
+    long roundedNm = 0; // half to even
+};
+// The alternates of a destination for a type, nearest first (equal distances in file order);
+// a line given twice gives two entries.
+std::vector<PlannedAlternate> plannedAlternates(const AlternatesCatalogue& catalogue, std::string_view destination,
+                                                std::string_view type);
+// The map's range: the largest rounded distance, at least 1.
+int alternatesRangeNm(const std::vector<PlannedAlternate>& alternates);
+// "LFPO Paris Orly (123Nm)".
+std::string plannedAlternateRow(const PlannedAlternate& alternate, std::string_view name);
+
+// The reverse view: one row per distinct destination (or destination and type) whose lines name
+// `alternate`, in catalogue order: "LFPG (CDG)" or, with types, "LFPG(CDG)A320". The row keeps
+// its destination and type as fields, so a destination without IATA code loses nothing.
+struct ReverseRow {
+    std::string text;
+    std::string destination;
+    std::string type; // empty without types
+};
+std::vector<ReverseRow> destinationsServedBy(const AlternatesCatalogue& catalogue, std::string_view alternate,
+                                             bool withTypes,
+                                             const std::function<std::string(std::string_view icao)>& iataOf);
+
+} // namespace orb

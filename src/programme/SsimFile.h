@@ -1,0 +1,65 @@
+#pragma once
+// The SSIM schedule file as the programme window uses it: the load (kept legs, types flown,
+// sister-airline stations, period of the carrier records, records that could not be read) and the
+// cleaner that keeps only the header, carrier and flight-leg records.
+#include "aerodromes/AerodromeFile.h" // SkippedLine
+#include "common/Clock.h"
+#include "programme/FlightSearch.h"
+
+#include <chrono>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace orb {
+
+inline constexpr std::size_t kSsimRecordLength = 200;
+
+struct LoadedSchedule {
+    ScheduleIndex index;                      // the kept legs ("3 ZQ", "3 QX", "3 Z7")
+    std::vector<std::string> types;           // types of the kept legs, each once, first seen first
+    std::vector<std::string> typeChoices;     // the type list: the four groups and the types, sorted
+    std::vector<std::string> sisterStations;  // ICAO codes of the sister airline's stations, arrival first
+    std::optional<std::chrono::year_month_day> periodStart; // earliest creation date of the carrier records
+    std::optional<std::chrono::year_month_day> periodEnd;   // latest validity end of the carrier records
+    std::vector<SkippedLine> problems;        // one per faulty line, by line number
+    std::size_t lineCount = 0;
+};
+
+// Reads the schedule's text (LF or CR LF). A record that is not 200 characters long, a carrier
+// record whose dates are not DDMMMYY, a flight leg shorter than column 75 or with unreadable
+// period dates is named once in `problems`; a leg missing columns or dates is not kept, every
+// other record is used. `icaoOf` converts the sister airline's IATA stations ("" when unknown,
+// which leaves the station out).
+LoadedSchedule loadSchedule(std::string_view text, const std::function<std::string(std::string_view)>& icaoOf);
+
+// "Période du 01 nov 26 au 28 mar 27 (147 jours.)"; "Période inconnue" without a carrier record.
+std::string periodCaption(const LoadedSchedule& schedule);
+// "DD/MM/YYYYxDD/MM/YYYY", the programme file's period tag; empty without a carrier record.
+std::string periodTag(const LoadedSchedule& schedule);
+// True when `now` lies more than 10 days after the midnight that starts the period.
+bool scheduleUpdateDue(const LoadedSchedule& schedule, LocalDateTime now);
+
+struct CleanOptions {
+    bool airlineTypesOnly = false; // legs of a type the airline does not fly are dropped
+    bool dropPastFlights = false;  // legs whose last day is more than five days before `now` are dropped
+    LocalDateTime now{};
+};
+
+struct CleanedSchedule {
+    std::string text;            // the kept records, CR LF after each
+    bool hasCarrierRecord = false;
+    std::size_t keptRecords = 0;
+};
+
+// Keeps the header, carrier and flight-leg records (types 1 to 3), without CR. A past flight is
+// one whose last day began more than five days before `now` (during day D, D-5 goes, D-4 stays);
+// a leg with an unreadable last day is kept.
+CleanedSchedule cleanSchedule(std::string_view text, const CleanOptions& options);
+
+// Whether a type code is one the airline flies (the cleaner's list).
+bool isAirlineType(std::string_view type);
+
+} // namespace orb

@@ -1,0 +1,327 @@
+#include "programme/ui/AlternateWindow.h"
+
+#include "aerodromes/CodeConversion.h"
+#include "common/AtomicFile.h"
+#include "common/DataFiles.h"
+#include "common/FrenchDate.h"
+#include "common/TextFile.h"
+#include "common/VbText.h"
+#include "common/Windows1252.h"
+#include "common/ui/ListBoxes.h"
+#include "common/ui/PanelLayouts.h"
+#include "programme/ProgrammeFile.h"
+#include "programme/ProgrammeWriter.h"
+#include "programme/ScheduleViews.h"
+#include "platform/OpenPage.h"
+#include "platform/UrlPolicy.h"
+#include "platform/WaitCursor.h"
+
+#include <QCheckBox>
+
+#include <algorithm>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace orb {
+namespace {
+
+constexpr const char* kTitle = "Programme et dégagements";
+constexpr const char* kSection = "data";
+
+QString q(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+std::string s(const QString& text) { return text.toStdString(); }
+
+} // namespace
+
+AlternateWindow::AlternateWindow(SessionState& state, const Clock& clock, Settings& settings, Dialogs& dialogs,
+                                 Hooks hooks, QWidget* parent)
+    : QWidget(parent, Qt::Window), state_(state), clock_(clock), settings_(settings), dialogs_(dialogs),
+      hooks_(std::move(hooks)) {
+    setObjectName(QStringLiteral("Alternate"));
+    setWindowTitle(q(kTitle));
+    buildControls();
+    connectHandlers();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Opening and closing
+
+void AlternateWindow::Form_Load(const QString& shownIcao) {
+    const WaitCursor wait;
+    const bool network = state_.companyNetwork != 0;
+    Command18_->setVisible(network);
+    Command21_->setVisible(!network);
+    Option1_[0]->setChecked(true);
+    Check7_->setChecked(settings_.readInt(kSection, "AltC7", 1) == 1);
+    findChild<QLabel*>(QStringLiteral("Label5"))->setText(q("Données du cycle  " + state_.currentCycle));
+    findChild<QLabel*>(QStringLiteral("Label6"))->setText(q("Fichier bases FMS du cycle : " + state_.currentCycle));
+    Command10_->setText(q("Créer un fichier Programme" + state_.currentCycle + ".csv"));
+    refreshFileLists();
+
+    // The catalogue saved last (a plain name of this folder matching the pattern), else the first.
+    const std::string savedCatalogue = settings_.read(kSection, "AltF1");
+    if (!savedCatalogue.empty() && globMatchIgnoreCase("alter*.csv", savedCatalogue) &&
+        savedCatalogue.find_first_of("/\\") == std::string::npos && FileExiste(dataFile(q(savedCatalogue)))) {
+        File1_Click(q(savedCatalogue));
+    } else if (File1_->count() > 0) {
+        File1_Click(File1_->item(0)->text());
+    }
+    // The schedule: SSIM.txt when "keep opening the best file" is ticked, else the one saved last.
+    std::string savedSchedule = settings_.read(kSection, "AltF3");
+    if (savedSchedule.empty() || !globMatchIgnoreCase("SSIM*.txt", savedSchedule) ||
+        savedSchedule.find_first_of("/\\") != std::string::npos) {
+        savedSchedule.clear();
+    }
+    if (Check7_->isChecked() && FileExiste(dataFile(QStringLiteral("SSIM.txt")))) {
+        savedSchedule = "SSIM.txt";
+    }
+    if (!savedSchedule.empty() && FileExiste(dataFile(q(savedSchedule)))) {
+        File3_Click(q(savedSchedule));
+    }
+    File3_->setVisible(File3_->isVisible() && File3_->count() > 0);
+    File1_->setVisible(File1_->isVisible() && File1_->count() > 0);
+    hideFileFrameWhenDone();
+    if (!shownIcao.isEmpty()) {
+        showAerodromeCode(shownIcao);
+    }
+    if (List2_->count() > 0 && !List2_->currentItem()) {
+        List2_->setCurrentRow(0);
+        List2_Click();
+    }
+}
+
+void AlternateWindow::closeEvent(QCloseEvent* event) {
+    settings_.save(kSection, "AltC2", Check2_->isChecked() ? "1" : "0");
+    settings_.save(kSection, "AltC7", Check7_->isChecked() ? "1" : "0");
+    emit closed();
+    event->accept();
+}
+
+void AlternateWindow::showAerodromeCode(const QString& icao) {
+    if (Option1_[0]->isChecked()) {
+        Text2_->setText(icao);
+    } else {
+        Text3_->setText(icao);
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// File-choice frame
+
+std::filesystem::path AlternateWindow::dataFile(const QString& name) const {
+    return state_.dataFolder / std::filesystem::path(s(name));
+}
+
+void AlternateWindow::refreshFileLists() {
+    const QDir folder(q(state_.dataFolder.string()));
+    const QStringList catalogues = folder.entryList({QStringLiteral("alter*.csv")}, QDir::Files, QDir::Name | QDir::IgnoreCase);
+    const QStringList schedules = folder.entryList({QStringLiteral("SSIM*.txt")}, QDir::Files, QDir::Name | QDir::IgnoreCase);
+    std::vector<std::string> a, b;
+    for (const QString& n : catalogues) {
+        a.push_back(s(n));
+    }
+    for (const QString& n : schedules) {
+        b.push_back(s(n));
+    }
+    setListEntries(File1_, a);
+    setListEntries(File3_, b);
+}
+
+void AlternateWindow::hideFileFrameWhenDone() {
+    if (File1_->isHidden() && File3_->isHidden()) {
+        frames_[QStringLiteral("Frame1")]->hide();
+    }
+}
+
+void AlternateWindow::Command6_Click() {
+    refreshFileLists();
+    frames_[QStringLiteral("Frame1")]->show();
+    frames_[QStringLiteral("Frame3")]->hide();
+    File1_->show();
+    File3_->show();
+}
+
+void AlternateWindow::Command9_Click(int index) {
+    (index == 0 ? File3_ : File1_)->hide();
+    hideFileFrameWhenDone();
+}
+
+void AlternateWindow::Command11_Click() {
+    refreshFileLists();
+    File1_->show();
+    File3_->show();
+}
+
+void AlternateWindow::File1_Click(const QString& fileName) {
+    const auto bytes = readFileBytes(dataFile(fileName));
+    if (!bytes) {
+        dialogs_.information(q(kTitle), QStringLiteral("Le catalogue de dégagements %1 ne peut pas être lu.").arg(fileName));
+        return;
+    }
+    catalogue_ = parseAlternatesCatalogue(decodeWindows1252(*bytes));
+    std::vector<std::string> alternates = catalogue_.alternates;
+    sortListBox(alternates);
+    setListEntries(List1_, catalogue_.destinations);
+    setListEntries(List4_, alternates);
+    File1_->hide();
+    hideFileFrameWhenDone();
+    const QString lower = fileName.toLower();
+    findChild<QLabel*>(QStringLiteral("Image2"))->setVisible(lower.contains(QStringLiteral("brelk")));
+    findChild<QLabel*>(QStringLiteral("Image3"))->setVisible(lower.contains(QStringLiteral("zq")));
+    settings_.save(kSection, "AltF1", s(fileName));
+    if (!catalogue_.skipped.empty()) {
+        QString lines;
+        for (const SkippedLine& skipped : catalogue_.skipped) {
+            lines += QStringLiteral("\nligne %1 : %2").arg(skipped.lineNumber).arg(q(skipped.reason));
+            if (lines.count(QLatin1Char('\n')) >= 10) {
+                break;
+            }
+        }
+        dialogs_.information(q(kTitle), QStringLiteral("%1 ligne(s) du catalogue %2 ignorée(s) :%3")
+                                            .arg(catalogue_.skipped.size())
+                                            .arg(fileName, lines));
+    }
+}
+
+void AlternateWindow::File3_Click(const QString& fileName) {
+    const std::filesystem::path path = dataFile(fileName);
+    const auto bytes = readFileBytes(path);
+    if (!bytes) {
+        dialogs_.information(q(kTitle), QStringLiteral("Le programme %1 ne peut pas être lu.").arg(fileName));
+        return;
+    }
+    if (Check3_->isChecked()) {
+        // The cleaner: the cleaned records replace SSIM.txt when the file has a carrier record.
+        if (fileName.compare(QStringLiteral("SSIM.txt"), Qt::CaseInsensitive) != 0 &&
+            FileExiste(dataFile(QStringLiteral("SSIM.txt"))) &&
+            !dialogs_.question(q(kTitle), QStringLiteral("Le fichier nettoyé %1 remplacera SSIM.txt. Continuer ?").arg(fileName))) {
+            return;
+        }
+        const WaitCursor wait;
+        const CleanedSchedule cleaned = cleanSchedule(*bytes, {Check4_->isChecked(), Check6_->isChecked(), clock_.now()});
+        const QString target = cleaned.hasCarrierRecord ? QStringLiteral("SSIM.txt") : QStringLiteral("SSIM-New-") + fileName;
+        std::string error;
+        if (!writeFileAtomically(dataFile(target), cleaned.text, &error)) {
+            dialogs_.information(q(kTitle), QStringLiteral("Le programme nettoyé n'a pas pu être écrit : %1").arg(q(error)));
+            return;
+        }
+        for (QCheckBox* box : {Check3_, Check4_, Check6_}) {
+            box->setChecked(false);
+        }
+        refreshFileLists();
+        if (!cleaned.hasCarrierRecord) {
+            dialogs_.information(q(kTitle), QStringLiteral("%1 n'a pas d'enregistrement transporteur : le fichier nettoyé reste sous le nom %2.")
+                                                .arg(fileName, target));
+        }
+        return;
+    }
+
+    Label11_->setText(QStringLiteral("---"));
+    const AerodromeIndex& aerodromes = hooks_.aerodromes();
+    schedule_ = loadSchedule(*bytes, [&aerodromes](std::string_view iata) { return IATA2OACI(aerodromes, iata); });
+    scheduleName_ = s(fileName);
+    earliest_ = {};
+    runningTotal_ = 0;
+    Label11_->setText(q(periodCaption(schedule_)));
+    Label11_->setProperty("tag", q(periodTag(schedule_)));
+    setListEntries(List6_, schedule_.typeChoices);
+    // The station lists of the views belong to the schedule loaded before: they start again.
+    for (QListWidget* list : {List7_, List8_, List9_, List10_, List11_, List12_, List13_, List14_, List15_}) {
+        list->clear();
+    }
+    Label10_->clear();
+    File3_->hide();
+    hideFileFrameWhenDone();
+    settings_.save(kSection, "AltF3", scheduleName_);
+    if (!schedule_.problems.empty()) {
+        QString lines;
+        for (std::size_t i = 0; i < schedule_.problems.size() && i < 10; ++i) {
+            lines += QStringLiteral("\nligne %1 : %2").arg(schedule_.problems[i].lineNumber).arg(q(schedule_.problems[i].reason));
+        }
+        dialogs_.information(q(kTitle), QStringLiteral("%1 enregistrement(s) de %2 mal formé(s) :%3")
+                                            .arg(schedule_.problems.size())
+                                            .arg(fileName, lines));
+    }
+    if (Command18_->isVisible() && scheduleUpdateDue(schedule_, clock_.now()) && schedule_.periodStart) {
+        std::string day = frenchShortDate(*schedule_.periodStart); // "dd mmm yy": the year is left out
+        day = day.substr(0, day.rfind(' '));
+        const QString question =
+            QStringLiteral("Le fichier du programme des vols est daté du %1, voulez vous le mettre à jour ? (Ca prendra une petite minute.)")
+                .arg(q(day));
+        if (dialogs_.question(QStringLiteral("Orbelins"), question)) {
+            Command18_Click();
+        }
+    }
+}
+
+void AlternateWindow::Command10_Click() {
+    if (schedule_.index.legs().empty()) {
+        dialogs_.information(q(kTitle), QStringLiteral("Aucun programme chargé : le fichier programme n'est pas écrit."));
+        return;
+    }
+    const AerodromeIndex& aerodromes = hooks_.aerodromes();
+    ProgrammeWriterInputs in;
+    in.icaoOf = [&aerodromes](std::string_view iata) { return IATA2OACI(aerodromes, iata); };
+    in.iataOf = [&aerodromes](std::string_view icao) { return OACI2IATA(aerodromes, icao); };
+    in.alternatesOf = [this](std::string_view icao) {
+        std::vector<std::string> codes;
+        for (const std::string& type : catalogueTypes(catalogue_, icao)) {
+            for (const PlannedAlternate& a : plannedAlternates(catalogue_, icao, type)) {
+                if (std::find(codes.begin(), codes.end(), a.code) == codes.end()) {
+                    codes.push_back(a.code);
+                }
+            }
+        }
+        return codes;
+    };
+    in.origin = s(Text10_->text().trimmed().toUpper());
+    in.period = periodTag(schedule_);
+    const WaitCursor wait;
+    const ProgrammeWriteResult result = writeProgrammeFile(state_.dataFolder, state_.currentCycle, schedule_.index, in);
+    const QString name = q(programmeFileName(state_.currentCycle));
+    dialogs_.information(q(kTitle), result.written ? QStringLiteral("%1 écrit.%2").arg(name, result.message.empty() ? QString() : QStringLiteral("\n") + q(result.message))
+                                                   : q(result.message));
+}
+
+void AlternateWindow::Command7_Click() {
+    PageAddress help = helpPageUrl(settings_, state_.options.companyInfoBoxes[0] == 1);
+    if (!help.error.isEmpty()) {
+        dialogs_.information(q(kTitle), help.error);
+        return;
+    }
+    help.url.setFragment(QStringLiteral("prog"));
+    openPage(s(help.url.toString()));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Lookups in the current cycle's aerodromes
+
+std::string AlternateWindow::icaoOf(std::string_view iata) const { return IATA2OACI(hooks_.aerodromes(), iata); }
+std::string AlternateWindow::iataOf(std::string_view icao) const { return OACI2IATA(hooks_.aerodromes(), icao); }
+std::string AlternateWindow::nameOf(std::string_view icao) const {
+    const auto coordinates = CooTerrain(hooks_.aerodromes(), icao);
+    return coordinates ? coordinates->name : std::string();
+}
+
+QString AlternateWindow::selectedText(QListWidget* list) const {
+    return list->currentItem() ? list->currentItem()->text() : QString();
+}
+
+bool AlternateWindow::selectEntry(QListWidget* list, const QString& text) {
+    const QList<QListWidgetItem*> found = list->findItems(text, Qt::MatchExactly);
+    if (found.isEmpty()) {
+        return false;
+    }
+    const QSignalBlocker block(list);
+    list->setCurrentItem(found.first());
+    return true;
+}
+
+} // namespace orb

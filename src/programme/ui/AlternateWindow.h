@@ -1,0 +1,225 @@
+#pragma once
+// The programme window, form "Alternate" ("Programme et dégagements"): loads an SSIM schedule and
+// an alternates catalogue chosen in its file lists, and shows the views built on them: flights
+// of a station or number, stations of a type, the network, the delta against the previous
+// schedule, a destination's alternates on a polar map and the destinations of an alternate.
+// The window holds what it loaded; the computations are in src/programme.
+#include "aerodromes/AerodromeFile.h"
+#include "common/Clock.h"
+#include "common/Settings.h"
+#include "programme/AlternatesCatalogue.h"
+#include "programme/ScheduleDelta.h"
+#include "programme/SsimFile.h"
+#include "session/SessionState.h"
+#include "platform/Dialogs.h"
+
+#include <QImage>
+
+#include <chrono>
+#include <QWidget>
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <vector>
+
+class QCheckBox;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QRadioButton;
+
+namespace orb {
+
+class AlternateWindow : public QWidget {
+    Q_OBJECT
+  public:
+    struct Hooks {
+        std::function<const AerodromeIndex&()> aerodromes; // the current cycle's aerodromes
+    };
+    AlternateWindow(SessionState& state, const Clock& clock, Settings& settings, Dialogs& dialogs, Hooks hooks,
+                    QWidget* parent = nullptr);
+
+    // The opening steps: file lists, saved catalogue and schedule, the code shown by the main window.
+    void Form_Load(const QString& shownIcao);
+    // The main window shows an aerodrome: its code goes to the destination view ("Destinations")
+    // or to the reverse view ("Dégagements").
+    void showAerodromeCode(const QString& icao);
+
+    // File-choice frame.
+    void File1_Click(const QString& fileName); // loads a catalogue
+    void File3_Click(const QString& fileName); // loads a schedule, or cleans it when Check3 is ticked
+    void Command6_Click();                     // "Fichiers"
+    void Command9_Click(int index);            // "Pas de programme" / "Pas de catalogue de dégagement"
+    void Command11_Click();                    // "Changer un des fichiers."
+    void Command10_Click();                    // the programme file
+
+    // Destination view, map and reverse view.
+    void List1_Click();
+    void List2_Click();
+    void List3_Click();
+    void Text2_Change();
+    void List4_Click();
+    void List5_Click();
+    void Text3_Change();
+    void Image1_Click(); // the map saved as <code>.bmp and opened
+
+    // Schedule views.
+    void List6_Click();
+    void List7_Click();
+    void List8_Click();
+    void Command14_Click(); // flights of the number in Text11
+    void Command15_Click(); // "Ortho": the type list for great-circle routes, or the calendar buttons
+    void List14_Click();
+    void Command17_Click(); // "Jour": the calendar on today, open or closed
+    void List16_Click();    // a day, month or year chosen: the flights of that day
+    void Command28_Click(); // "Prochain Vol"
+    void Command4_Click(); // "Réseau"
+    void List11_Click();
+    void List12_Click();
+    void List13_Click();
+
+    // Delta.
+    void DeltaSSIM();
+    void Label19_Click(); // group or ungroup the A320 family
+    void List17_Click();
+    void Label23_Click(); // export Nouveautés.txt
+
+    // "Actualiser le programme" (company network only): fetch, check, clean, load, programme
+    // file, delta; a schedule fetched today only shows the delta.
+    void Command18_Click();
+
+    void Command7_Click(); // "Aide"
+
+    // What the window loaded.
+    const LoadedSchedule& schedule() const { return schedule_; }
+    const AlternatesCatalogue& catalogue() const { return catalogue_; }
+    int mapRangeNm() const { return rangeNm_; }
+    // The map as last drawn.
+    const QImage& mapImage() const { return map_; }
+
+  signals:
+    // The city pairs of a type-list entry as "ICAO ICAO" lines, for the great-circle routes.
+    void greatCircleListRequested(const QString& name, const QString& icaoPairs);
+    // "Manex Vs Programme": the fleet audits.
+    void auditRequested();
+    void closed();
+
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+
+  private:
+    void buildControls();
+    void buildFileFrame(QWidget* frame);
+    void buildScheduleViews(QWidget* area);
+    void buildDestinationView(QWidget* area);
+    void buildDeltaFrame(QWidget* frame);
+    void connectHandlers();
+    bool fetchedToday() const;
+    // A control in red (255) while what it holds is not what it should, white otherwise.
+    static void setAlarm(QWidget* widget, bool red);
+    void refreshFileLists();
+    void hideFileFrameWhenDone();
+    void showFlights(FlightSearchQuery query);
+    void TypeProgramme(const std::string& code);
+    void drawMap(const std::vector<PlannedAlternate>& alternates);
+    std::string icaoOf(std::string_view iata) const;
+    std::string iataOf(std::string_view icao) const;
+    std::string nameOf(std::string_view icao) const;
+    QString selectedText(QListWidget* list) const;
+    bool selectEntry(QListWidget* list, const QString& text);
+    std::filesystem::path dataFile(const QString& name) const;
+
+    SessionState& state_;
+    const Clock& clock_;
+    Settings& settings_;
+    Dialogs& dialogs_;
+    Hooks hooks_;
+
+    LoadedSchedule schedule_;
+    AlternatesCatalogue catalogue_;
+    std::string scheduleName_;
+    int rangeNm_ = 1;
+    bool deltaGrouped_ = false;
+    std::vector<std::string> deltaTestRows_;
+    std::string wantedType_; // the Tag of Text1: the type a new destination selects again
+    // Distance (NM) and true course (degrees) of each alternate of List3(1), for the marker;
+    // `placed` is false for an alternate without position.
+    struct MapPoint {
+        bool placed = false;
+        double distanceNm = 0;
+        double courseDeg = 0;
+    };
+    std::vector<MapPoint> mapPoints_;
+    // The last flight list: its legs, whether it lists arrivals, and its station.
+    std::vector<std::size_t> listedRecords_;
+    bool listedArrivals_ = false;
+    std::string listedStation_;
+    void showDayFlights(std::chrono::year_month_day day);
+    EarliestFlight earliest_;
+    double runningTotal_ = 0;
+    QImage map_;
+    std::string password_; // the server account's password, asked once and kept in memory only
+
+    std::map<QString, QWidget*> frames_;
+    QListWidget* File1_ = nullptr;
+    QListWidget* File3_ = nullptr;
+    QCheckBox* Check1_ = nullptr;
+    QCheckBox* Check2_ = nullptr;
+    QCheckBox* Check3_ = nullptr;
+    QCheckBox* Check4_ = nullptr;
+    QCheckBox* Check6_ = nullptr;
+    QCheckBox* Check7_ = nullptr;
+    QCheckBox* Check2M_ = nullptr;
+    QRadioButton* Option1_[2] = {nullptr, nullptr};
+    QPushButton* Command10_ = nullptr;
+    QPushButton* Command18_ = nullptr;
+    QPushButton* Command21_ = nullptr;
+    QLabel* Label1_ = nullptr;
+    QLabel* Label2_[2] = {nullptr, nullptr};
+    QLabel* Label3_ = nullptr;
+    QLabel* Label10_ = nullptr;
+    QLabel* Label11_ = nullptr;
+    QLabel* Label18_ = nullptr;
+    QPushButton* Label19_ = nullptr;
+    QLabel* Label22_ = nullptr;
+    QLabel* Label24_ = nullptr;
+    QLabel* AVDESIRE_ = nullptr;
+    QLabel* Picture1_ = nullptr;
+    QFrame* Shape1_ = nullptr;
+    QListWidget* List1_ = nullptr;
+    QListWidget* List2_ = nullptr;
+    QListWidget* List3_ = nullptr; // List3(1)
+    QListWidget* List4_ = nullptr;
+    QListWidget* List5_ = nullptr;
+    QListWidget* List6_ = nullptr;
+    QListWidget* List7_ = nullptr;
+    QListWidget* List8_ = nullptr;
+    QListWidget* List9_ = nullptr;
+    QListWidget* List10_ = nullptr; // List10(1)
+    QListWidget* List11_ = nullptr;
+    QListWidget* List12_ = nullptr;
+    QListWidget* List13_ = nullptr;
+    QListWidget* List14_ = nullptr;
+    QListWidget* List15_ = nullptr;
+    QListWidget* List17_ = nullptr;
+    QListWidget* List18_ = nullptr;
+    QListWidget* List19_ = nullptr;
+    QLineEdit* Text1_ = nullptr;
+    QLineEdit* Text2_ = nullptr;
+    QLineEdit* Text3_ = nullptr;
+    QLineEdit* Text8_ = nullptr;
+    QLineEdit* Text9_ = nullptr;
+    QLineEdit* Text10_ = nullptr;
+    QLineEdit* Text11_ = nullptr;
+    QPushButton* Command17_ = nullptr;
+    QListWidget* List16_[3] = {nullptr, nullptr, nullptr};
+    QListWidget* DayList_ = nullptr; // List10(3)
+    QLabel* LabWD_ = nullptr;
+    QLabel* Label14_ = nullptr;
+    QPushButton* Command28_ = nullptr;
+};
+
+} // namespace orb

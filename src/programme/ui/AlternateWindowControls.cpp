@@ -1,0 +1,397 @@
+// The programme window's controls, named as the form names them, and their handlers' wiring.
+#include "programme/ui/AlternateWindow.h"
+
+#include "common/ui/PanelLayouts.h"
+
+#include <QCheckBox>
+#include <QFrame>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace orb {
+namespace {
+
+template <typename W> W* named(W* widget, const QString& name) {
+    widget->setObjectName(name);
+    return widget;
+}
+
+QListWidget* list(QWidget* parent, const char* name) { return named(new QListWidget(parent), QString::fromLatin1(name)); }
+QLabel* label(QWidget* parent, const char* name, const QString& text = {}) {
+    return named(new QLabel(text, parent), QString::fromLatin1(name));
+}
+QPushButton* button(QWidget* parent, const QString& name, const QString& caption) {
+    return named(new QPushButton(caption, parent), name);
+}
+QCheckBox* check(QWidget* parent, const char* name, const QString& caption) {
+    return named(new QCheckBox(caption, parent), QString::fromLatin1(name));
+}
+QLineEdit* edit(QWidget* parent, const char* name) { return named(new QLineEdit(parent), QString::fromLatin1(name)); }
+
+// The picture box of the map, 400 x 400 pixels (6000 twips).
+constexpr int kMapPx = 400;
+
+} // namespace
+
+void AlternateWindow::setAlarm(QWidget* widget, bool red) {
+    widget->setStyleSheet(red ? QStringLiteral("background-color: rgb(255, 0, 0);") : QString());
+    widget->setProperty("alarm", red);
+}
+
+void AlternateWindow::buildControls() {
+    auto* layout = new QHBoxLayout(this);
+    auto* left = new QVBoxLayout;
+    auto* middle = new QVBoxLayout;
+    auto* right = new QVBoxLayout;
+    layout->addLayout(left, 0);
+    layout->addLayout(middle, 1);
+    layout->addLayout(right, 0);
+
+    // Left: the file frame, the period and the window's commands.
+    auto* frame1 = named(new QGroupBox(QStringLiteral("Fichiers"), this), QStringLiteral("Frame1"));
+    frames_[QStringLiteral("Frame1")] = frame1;
+    buildFileFrame(frame1);
+    left->addWidget(frame1);
+    Label11_ = label(this, "Label11", QStringLiteral("---"));
+    Label11_->setWordWrap(true);
+    left->addWidget(Label11_);
+    auto* commands = new QGridLayout;
+    Command18_ = button(this, QStringLiteral("Command18"), QStringLiteral("Actualiser le programme"));
+    Command18_->hide();
+    Command21_ = button(this, QStringLiteral("Command21"), QStringLiteral("Delta"));
+    commands->addWidget(Command18_, 0, 0);
+    commands->addWidget(Command21_, 0, 1);
+    commands->addWidget(button(this, QStringLiteral("Command6"), QStringLiteral("Fichiers")), 1, 0);
+    commands->addWidget(button(this, QStringLiteral("Command4"), QStringLiteral("Réseau")), 1, 1);
+    commands->addWidget(button(this, QStringLiteral("Command2"), QStringLiteral("Manex Vs Programme")), 2, 0);
+    commands->addWidget(button(this, QStringLiteral("Command23"), QStringLiteral("Dossier destinations")), 2, 1);
+    commands->addWidget(button(this, QStringLiteral("Command7"), QStringLiteral("Aide")), 3, 0);
+    commands->addWidget(button(this, QStringLiteral("Command1"), QStringLiteral("Fermer")), 3, 1);
+    left->addLayout(commands);
+    auto* images = new QHBoxLayout;
+    images->addWidget(label(this, "Image2", QStringLiteral("BRELK")));
+    images->addWidget(label(this, "Image3", QStringLiteral("ZQ")));
+    left->addLayout(images);
+    auto* sayings = named(new QGroupBox(this), QStringLiteral("Frame7"));
+    auto* sayingsLayout = layouts::column(sayings);
+    sayingsLayout->addWidget(label(sayings, "Label17"));
+    left->addWidget(sayings);
+    left->addStretch(1);
+
+    // Middle: the destination view, its map and the reverse view; the network and delta panels.
+    buildDestinationView(this);
+    auto* views = new QHBoxLayout;
+    auto* destination = new QVBoxLayout;
+    auto* modes = new QHBoxLayout;
+    Option1_[0] = named(new QRadioButton(QStringLiteral("Destinations"), this), QStringLiteral("Option1(0)"));
+    Option1_[1] = named(new QRadioButton(QStringLiteral("Dégagements"), this), QStringLiteral("Option1(1)"));
+    modes->addWidget(Option1_[0]);
+    modes->addWidget(Option1_[1]);
+    destination->addLayout(modes);
+    auto* codes = new QHBoxLayout;
+    codes->addWidget(Text2_);
+    codes->addWidget(Text1_);
+    codes->addWidget(AVDESIRE_);
+    destination->addLayout(codes);
+    destination->addWidget(Label1_);
+    auto* position = new QHBoxLayout;
+    position->addWidget(Label2_[0]);
+    position->addWidget(Label2_[1]);
+    destination->addLayout(position);
+    auto* lists = new QHBoxLayout;
+    lists->addWidget(List1_, 1);
+    lists->addWidget(List2_, 1);
+    destination->addLayout(lists, 1);
+    destination->addWidget(List3_, 1);
+    auto* reverse = new QHBoxLayout;
+    auto* reverseCodes = new QVBoxLayout;
+    reverseCodes->addWidget(Text3_);
+    reverseCodes->addWidget(List4_, 1);
+    reverse->addLayout(reverseCodes, 1);
+    auto* reverseRows = new QVBoxLayout;
+    reverseRows->addWidget(Label3_);
+    reverseRows->addWidget(Check1_);
+    reverseRows->addWidget(List5_, 1);
+    reverse->addLayout(reverseRows, 1);
+    destination->addLayout(reverse, 1);
+    views->addLayout(destination, 1);
+    auto* mapColumn = new QVBoxLayout;
+    mapColumn->addWidget(Picture1_);
+    mapColumn->addWidget(button(this, QStringLiteral("Image1"), QStringLiteral("Enregistrer la carte")));
+    auto* network = named(new QGroupBox(QStringLiteral("Réseau"), this), QStringLiteral("Frame3"));
+    frames_[QStringLiteral("Frame3")] = network;
+    auto* networkLayout = layouts::grid(network);
+    List11_ = list(network, "List11");
+    List12_ = list(network, "List12");
+    List13_ = list(network, "List13");
+    Text8_ = edit(network, "Text8");
+    Text9_ = edit(network, "Text9");
+    Text10_ = edit(network, "Text10");
+    Text10_->setPlaceholderText(QStringLiteral("Provenance (*)"));
+    networkLayout->addWidget(Text8_, 0, 0);
+    networkLayout->addWidget(Text9_, 0, 1);
+    networkLayout->addWidget(Text10_, 0, 2);
+    networkLayout->addWidget(List11_, 1, 0);
+    networkLayout->addWidget(List13_, 1, 1);
+    networkLayout->addWidget(List12_, 1, 2);
+    networkLayout->addWidget(button(network, QStringLiteral("Command5"), QStringLiteral("Retour")), 2, 2);
+    network->hide();
+    mapColumn->addWidget(network);
+    auto* delta = named(new QGroupBox(QStringLiteral("Delta"), this), QStringLiteral("Frame8"));
+    frames_[QStringLiteral("Frame8")] = delta;
+    buildDeltaFrame(delta);
+    delta->hide();
+    mapColumn->addWidget(delta);
+    mapColumn->addStretch(1);
+    views->addLayout(mapColumn, 0);
+    middle->addLayout(views, 1);
+
+    // Right: the schedule's types, stations and flights.
+    auto* schedule = new QWidget(this);
+    buildScheduleViews(schedule);
+    right->addWidget(schedule, 1);
+}
+
+void AlternateWindow::buildFileFrame(QWidget* frame) {
+    auto* layout = layouts::column(frame);
+    layout->addWidget(label(frame, "Label9", QStringLiteral("Fichier SSIM (Période programme)")));
+    File3_ = list(frame, "File3");
+    layout->addWidget(File3_);
+    Check3_ = check(frame, "Check3", QStringLiteral("Suppression des lignes inutiles"));
+    Check4_ = check(frame, "Check4", QStringLiteral("Suppression des avions qu'ZQ n'a pas !"));
+    Check6_ = check(frame, "Check6", QStringLiteral("Suppression des vols passés."));
+    for (QWidget* w : {static_cast<QWidget*>(Check3_), static_cast<QWidget*>(Check4_), static_cast<QWidget*>(Check6_)}) {
+        layout->addWidget(w);
+    }
+    layout->addWidget(button(frame, QStringLiteral("Command9(0)"), QStringLiteral("Pas de programme")));
+    layout->addWidget(label(frame, "Label9(1)", QStringLiteral("Catalogue de dégagement")));
+    File1_ = list(frame, "File1");
+    layout->addWidget(File1_);
+    layout->addWidget(button(frame, QStringLiteral("Command9(1)"), QStringLiteral("Pas de catalogue de dégagement")));
+    Check7_ = check(frame, "Check7", QStringLiteral("Garder l'ouverture automatique du meilleur fichier"));
+    Check2_ = check(frame, "Check2", QStringLiteral("Ouverture automatique"));
+    layout->addWidget(Check7_);
+    layout->addWidget(Check2_);
+    layout->addWidget(label(frame, "Label5"));
+    layout->addWidget(label(frame, "Label6"));
+    Command10_ = button(frame, QStringLiteral("Command10"), QStringLiteral("Créer un fichier Programme"));
+    layout->addWidget(Command10_);
+    layout->addWidget(button(frame, QStringLiteral("Command11"), QStringLiteral("Changer un des fichiers.")));
+    layout->addWidget(button(frame, QStringLiteral("Command22"), QStringLiteral("Fermer")));
+}
+
+void AlternateWindow::buildDestinationView(QWidget* area) {
+    List1_ = list(area, "List1");
+    List2_ = list(area, "List2");
+    List3_ = list(area, "List3(1)");
+    List4_ = list(area, "List4");
+    List5_ = list(area, "List5");
+    List5_->setFont(QFont(QStringLiteral("Courier New")));
+    List5_->hide();
+    Label1_ = label(area, "Label1");
+    Label2_[0] = label(area, "Label2(0)");
+    Label2_[1] = label(area, "Label2(1)");
+    Label3_ = label(area, "Label3");
+    AVDESIRE_ = label(area, "AVDESIRE");
+    Text1_ = edit(area, "Text1");
+    Text2_ = edit(area, "Text2");
+    Text3_ = edit(area, "Text3");
+    Text2_->setPlaceholderText(QStringLiteral("Destination"));
+    Text3_->setPlaceholderText(QStringLiteral("Dégagement"));
+    Check1_ = check(area, "Check1", QStringLiteral("Type Avion"));
+    Picture1_ = label(area, "Picture1");
+    Picture1_->setFixedSize(kMapPx, kMapPx);
+    map_ = QImage(kMapPx, kMapPx, QImage::Format_RGB32);
+    map_.fill(Qt::white);
+    Picture1_->setPixmap(QPixmap::fromImage(map_));
+    Shape1_ = named(new QFrame(Picture1_), QStringLiteral("Shape1"));
+    Shape1_->setFrameShape(QFrame::Box);
+    Shape1_->setStyleSheet(QStringLiteral("border: 2px solid red;"));
+    Shape1_->setFixedSize(16, 16);
+    Shape1_->hide();
+}
+
+void AlternateWindow::buildScheduleViews(QWidget* area) {
+    auto* layout = layouts::column(area);
+    layout->addWidget(new QLabel(QStringLiteral("Types du programme"), area));
+    List6_ = list(area, "List6");
+    layout->addWidget(List6_, 1);
+    auto* stations = new QHBoxLayout;
+    List7_ = list(area, "List7");
+    List8_ = list(area, "List8");
+    stations->addWidget(List7_);
+    stations->addWidget(List8_);
+    layout->addLayout(stations, 1);
+    auto* number = new QHBoxLayout;
+    Text11_ = edit(area, "Text11");
+    Text11_->setPlaceholderText(QStringLiteral("Numéro de vol ZQ"));
+    number->addWidget(Text11_);
+    number->addWidget(button(area, QStringLiteral("Command14"), QStringLiteral("Vol")));
+    number->addWidget(button(area, QStringLiteral("Command15"), QStringLiteral("Ortho")));
+    layout->addLayout(number);
+    List14_ = list(area, "List14");
+    List15_ = list(area, "List15");
+    List14_->hide();
+    List15_->hide();
+    layout->addWidget(List14_, 1);
+    layout->addWidget(List15_, 1);
+    auto* calendar = new QHBoxLayout;
+    Command17_ = button(area, QStringLiteral("Command17"), QStringLiteral("Jour"));
+    Command28_ = button(area, QStringLiteral("Command28"), QStringLiteral("Prochain Vol"));
+    calendar->addWidget(Command17_);
+    calendar->addWidget(Command28_);
+    layout->addLayout(calendar);
+    auto* calendarFrame = named(new QGroupBox(area), QStringLiteral("FraCAL"));
+    frames_[QStringLiteral("FraCAL")] = calendarFrame;
+    auto* calendarLayout = layouts::grid(calendarFrame);
+    const char* headings[] = {"Jour", "Mois", "Année"};
+    for (int i = 0; i < 3; ++i) {
+        calendarLayout->addWidget(named(new QLabel(QString::fromLatin1(headings[i]), calendarFrame), QStringLiteral("Label15(%1)").arg(i)), 0, i);
+        List16_[i] = named(new QListWidget(calendarFrame), QStringLiteral("List16(%1)").arg(i));
+        List16_[i]->setMaximumHeight(90);
+        calendarLayout->addWidget(List16_[i], 1, i);
+    }
+    LabWD_ = label(calendarFrame, "LabWD", QStringLiteral("---"));
+    Label14_ = label(calendarFrame, "Label14");
+    calendarLayout->addWidget(LabWD_, 2, 0);
+    calendarLayout->addWidget(Label14_, 2, 1, 1, 2);
+    calendarFrame->hide();
+    layout->addWidget(calendarFrame);
+    Check2M_ = check(area, "Check2M", QStringLiteral("Analyser seulement les vols prévus dans les 2 prochains  mois"));
+    layout->addWidget(Check2M_);
+    Label10_ = label(area, "Label10");
+    Label10_->setWordWrap(true);
+    layout->addWidget(Label10_);
+    List10_ = list(area, "List10(1)");
+    List10_->setFont(QFont(QStringLiteral("Courier New")));
+    layout->addWidget(List10_, 2);
+    DayList_ = list(area, "List10(3)");
+    DayList_->setFont(QFont(QStringLiteral("Courier New")));
+    DayList_->hide();
+    layout->addWidget(DayList_, 2);
+    List9_ = list(area, "List9");
+    List9_->hide();
+    layout->addWidget(List9_);
+    auto* counts = new QHBoxLayout;
+    Label22_ = label(area, "Label22");
+    Label24_ = label(area, "Label24");
+    counts->addWidget(Label22_);
+    counts->addWidget(Label24_);
+    layout->addLayout(counts);
+    area->setMinimumWidth(430);
+}
+
+void AlternateWindow::buildDeltaFrame(QWidget* frame) {
+    auto* layout = layouts::column(frame);
+    Label18_ = label(frame, "Label18");
+    Label18_->setWordWrap(true);
+    layout->addWidget(Label18_);
+    auto* actions = new QHBoxLayout;
+    Label19_ = button(frame, QStringLiteral("Label19"), QStringLiteral("Regrouper la famille 320"));
+    actions->addWidget(Label19_);
+    actions->addWidget(button(frame, QStringLiteral("Label20"), QStringLiteral("Masquer")));
+    actions->addWidget(button(frame, QStringLiteral("Label21"), QStringLiteral("Tester")));
+    auto* exportButton = button(frame, QStringLiteral("Label23"), QStringLiteral("Exp"));
+    actions->addWidget(exportButton);
+    layout->addLayout(actions);
+    List17_ = list(frame, "List17");
+    List18_ = list(frame, "List18");
+    List19_ = list(frame, "List19");
+    layout->addWidget(List17_);
+    layout->addWidget(List18_);
+    layout->addWidget(List19_);
+}
+
+void AlternateWindow::connectHandlers() {
+    auto click = [this](const QString& name, auto handler) {
+        if (auto* b = findChild<QPushButton*>(name)) {
+            connect(b, &QPushButton::clicked, this, handler);
+        }
+    };
+    click(QStringLiteral("Command6"), [this] { Command6_Click(); });
+    click(QStringLiteral("Command22"), [this] { frames_[QStringLiteral("Frame1")]->hide(); });
+    click(QStringLiteral("Command9(0)"), [this] { Command9_Click(0); });
+    click(QStringLiteral("Command9(1)"), [this] { Command9_Click(1); });
+    click(QStringLiteral("Command11"), [this] { Command11_Click(); });
+    click(QStringLiteral("Command10"), [this] { Command10_Click(); });
+    click(QStringLiteral("Command7"), [this] { Command7_Click(); });
+    click(QStringLiteral("Command1"), [this] { close(); });
+    click(QStringLiteral("Command2"), [this] { emit auditRequested(); });
+    click(QStringLiteral("Command4"), [this] { Command4_Click(); });
+    click(QStringLiteral("Command17"), [this] { Command17_Click(); });
+    click(QStringLiteral("Command28"), [this] { Command28_Click(); });
+    for (QListWidget* l : List16_) {
+        connect(l, &QListWidget::itemSelectionChanged, this, [this] { List16_Click(); });
+    }
+    click(QStringLiteral("Command5"), [this] { frames_[QStringLiteral("Frame3")]->hide(); });
+    click(QStringLiteral("Command14"), [this] { Command14_Click(); });
+    click(QStringLiteral("Command15"), [this] { Command15_Click(); });
+    click(QStringLiteral("Command18"), [this] { Command18_Click(); });
+    click(QStringLiteral("Command21"), [this] { DeltaSSIM(); });
+    click(QStringLiteral("Image1"), [this] { Image1_Click(); });
+    click(QStringLiteral("Label20"), [this] { frames_[QStringLiteral("Frame8")]->hide(); });
+    click(QStringLiteral("Label23"), [this] { Label23_Click(); });
+    click(QStringLiteral("Label19"), [this] { Label19_Click(); });
+    connect(File1_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) { File1_Click(item->text()); });
+    connect(File3_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) { File3_Click(item->text()); });
+    auto onSelect = [this](QListWidget* l, auto handler) {
+        connect(l, &QListWidget::itemSelectionChanged, this, [l, handler, this] {
+            if (l->currentItem()) {
+                (this->*handler)();
+            }
+        });
+    };
+    onSelect(List1_, &AlternateWindow::List1_Click);
+    onSelect(List2_, &AlternateWindow::List2_Click);
+    onSelect(List3_, &AlternateWindow::List3_Click);
+    onSelect(List4_, &AlternateWindow::List4_Click);
+    onSelect(List5_, &AlternateWindow::List5_Click);
+    onSelect(List6_, &AlternateWindow::List6_Click);
+    onSelect(List7_, &AlternateWindow::List7_Click);
+    onSelect(List8_, &AlternateWindow::List8_Click);
+    onSelect(List11_, &AlternateWindow::List11_Click);
+    onSelect(List12_, &AlternateWindow::List12_Click);
+    onSelect(List13_, &AlternateWindow::List13_Click);
+    onSelect(List14_, &AlternateWindow::List14_Click);
+    onSelect(List17_, &AlternateWindow::List17_Click);
+    connect(List10_, &QListWidget::itemClicked, Shape1_, &QWidget::hide);
+    connect(List19_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
+        const QList<QListWidgetItem*> found = List17_->findItems(item->text(), Qt::MatchExactly);
+        if (!found.isEmpty()) {
+            List17_->setCurrentItem(found.first());
+        }
+    });
+    connect(Text1_, &QLineEdit::textChanged, this, [this](const QString& text) { wantedType_ = text.toUpper().toStdString(); });
+    connect(Text2_, &QLineEdit::textChanged, this, [this] { Text2_Change(); });
+    connect(Text3_, &QLineEdit::textChanged, this, [this] { Text3_Change(); });
+    connect(Text11_, &QLineEdit::returnPressed, this, [this] { Command14_Click(); });
+    connect(Check1_, &QCheckBox::toggled, this, [this] {
+        if (List4_->currentItem()) {
+            List4_Click();
+        }
+    });
+    auto typed = [this](QLineEdit* box, QListWidget* target, int length) {
+        connect(box, &QLineEdit::textEdited, this, [this, box, target, length](const QString& text) {
+            if (text.size() == length) {
+                const QString upper = text.toUpper();
+                if (upper != text) {
+                    box->setText(upper);
+                }
+                const QList<QListWidgetItem*> found = target->findItems(upper, Qt::MatchExactly);
+                if (!found.isEmpty()) {
+                    target->setCurrentItem(found.first());
+                }
+            }
+            setAlarm(box, !(target->currentItem() && target->currentItem()->text() == box->text()));
+        });
+    };
+    typed(Text8_, List11_, 3);
+    typed(Text9_, List13_, 4);
+}
+
+} // namespace orb

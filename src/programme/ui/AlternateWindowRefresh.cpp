@@ -1,0 +1,91 @@
+// "Actualiser le programme": the schedule fetched from the company server, checked, cleaned and
+// loaded, the programme file rebuilt and the delta shown. A schedule already fetched today is not
+// fetched again.
+#include "programme/ui/AlternateWindow.h"
+
+#include "common/AtomicFile.h"
+#include "common/TextFile.h"
+#include "platform/Transfers.h"
+#include "platform/WaitCursor.h"
+
+#include <QCheckBox>
+#include <QLabel>
+
+#include <chrono>
+
+namespace orb {
+
+bool AlternateWindow::fetchedToday() const {
+    const auto modified = fileModifiedLocal(dataFile(QStringLiteral("SSIM.txt")));
+    using std::chrono::days;
+    using std::chrono::floor;
+    return modified && floor<days>(*modified) == floor<days>(clock_.now());
+}
+
+void AlternateWindow::Command18_Click() {
+    if (fetchedToday()) {
+        DeltaSSIM();
+        return;
+    }
+    TransferRequest request;
+    request.url = settings_.read("data", "SsimUrl");
+    request.user = settings_.read("data", "SsimUser");
+    if (request.url.empty()) {
+        dialogs_.information(windowTitle(), QStringLiteral("L'adresse du programme des vols sur le serveur de la compagnie "
+                                                           "n'est pas réglée (SsimUrl) : le programme n'a pas changé."));
+        return;
+    }
+    if (!request.user.empty() && password_.empty()) {
+        const auto answer = dialogs_.textInput(windowTitle(), QStringLiteral("Mot de passe de %1 :").arg(QString::fromStdString(request.user)), {});
+        if (!answer) {
+            return;
+        }
+        password_ = answer->toStdString();
+    }
+    request.password = password_;
+
+    const WaitCursor wait;
+    findChild<QLabel*>(QStringLiteral("Label17"))->setText(QStringLiteral("Chargement du fichier Programme des Vols"));
+    std::string cleaned;
+    const CleanOptions options{Check4_->isChecked(), Check6_->isChecked(), clock_.now()};
+    // The raw export is kept as SSIM-export.txt only when it is a schedule; SSIM.txt and
+    // SSIMOLD.txt change only after that.
+    const TransferResult result = downloadFile(request, dataFile(QStringLiteral("SSIM-export.txt")),
+                                               [&](const std::filesystem::path& temporary) -> std::string {
+        const auto bytes = readFileBytes(temporary);
+        const CleanedSchedule clean = cleanSchedule(bytes.value_or(std::string()), options);
+        if (!clean.hasCarrierRecord || loadSchedule(clean.text, {}).index.legs().empty()) {
+            return "le fichier reçu n'est pas un programme SSIM";
+        }
+        cleaned = clean.text;
+        return {};
+    });
+    findChild<QLabel*>(QStringLiteral("Label17"))->clear();
+    if (!result.ok) {
+        if (result.error.find("mot de passe") != std::string::npos) {
+            password_.clear();
+        }
+        dialogs_.information(windowTitle(), QString::fromStdString(result.error) + QStringLiteral("\nLe programme n'a pas changé."));
+        return;
+    }
+    std::string error;
+    const std::filesystem::path current = dataFile(QStringLiteral("SSIM.txt"));
+    if (const auto previous = readFileBytes(current);
+        previous && !writeFileAtomically(dataFile(QStringLiteral("SSIMOLD.txt")), *previous, &error)) {
+        dialogs_.information(windowTitle(), QStringLiteral("SSIMOLD.txt n'a pas pu être écrit : %1").arg(QString::fromStdString(error)));
+        return;
+    }
+    if (!writeFileAtomically(current, cleaned, &error)) {
+        dialogs_.information(windowTitle(), QStringLiteral("SSIM.txt n'a pas pu être écrit : %1").arg(QString::fromStdString(error)));
+        return;
+    }
+    for (QCheckBox* box : {Check3_, Check4_, Check6_}) {
+        box->setChecked(false);
+    }
+    refreshFileLists();
+    File3_Click(QStringLiteral("SSIM.txt"));
+    Command10_Click();
+    DeltaSSIM();
+}
+
+} // namespace orb

@@ -1,0 +1,272 @@
+// The programme window's schedule views: flights of a station or number, stations of a type,
+// the network, the city pairs for great-circle routes, and the delta against the previous schedule.
+#include "programme/ui/AlternateWindow.h"
+
+#include "aerodromes/CodeConversion.h"
+#include "common/AtomicFile.h"
+#include "common/TextFile.h"
+#include "common/VbText.h"
+#include "common/Windows1252.h"
+#include "common/ui/ListBoxes.h"
+#include "programme/ScheduleViews.h"
+#include "platform/OpenPage.h"
+#include "platform/WaitCursor.h"
+
+#include <QCheckBox>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+namespace orb {
+namespace {
+
+QString q(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------------
+// Flight search
+
+void AlternateWindow::showFlights(FlightSearchQuery query) {
+    query.now = clock_.now();
+    query.twoMonthsOnly = Check2M_->isChecked();
+    query.earliest = earliest_;
+    query.runningTotal = runningTotal_;
+    const FlightSearchResult result = searchFlights(schedule_.index, query);
+    listedRecords_ = result.records;
+    listedArrivals_ = query.mode != SearchMode::Departures && query.mode != SearchMode::Number;
+    listedStation_ = query.station;
+    DayList_->hide();
+    frames_[QStringLiteral("FraCAL")]->hide();
+    earliest_ = result.earliest;
+    runningTotal_ = result.runningTotal;
+    std::vector<std::string> records;
+    records.reserve(result.records.size());
+    for (std::size_t i : result.records) {
+        records.push_back(schedule_.index.legs()[i].record);
+    }
+    setListEntries(List9_, records);
+    setListEntries(List10_, result.chronologicalLines);
+    Label10_->setText(q(result.caption));
+    Label22_->setText(QString::number(runningTotal_, 'f', 0));
+    Label24_->setText(q(earliest_.key));
+    Label24_->setProperty("tag", q(earliest_.dateNote));
+}
+
+void AlternateWindow::Command14_Click() {
+    setAlarm(Text11_, true);
+    FlightSearchQuery query;
+    query.mode = SearchMode::Number;
+    query.flightNumber = Text11_->text().trimmed().toStdString();
+    showFlights(query);
+    if (List9_->count() > 0) {
+        setAlarm(Text11_, false);
+    }
+}
+
+void AlternateWindow::Command15_Click() {
+    if (List14_->isVisible()) {
+        List14_->hide();
+        List15_->hide();
+        Command17_->show();
+        Command28_->show();
+        return;
+    }
+    setListEntries(List14_, schedule_.typeChoices);
+    List14_->show();
+    List15_->show();
+    Check1_->hide();
+    Command17_->hide();
+    Command28_->hide();
+}
+
+void AlternateWindow::List14_Click() {
+    const WaitCursor wait;
+    const std::string choice = selectedText(List14_).toStdString();
+    const std::vector<std::string> pairs = cityPairsOfChoice(schedule_.index, choice);
+    setListEntries(List15_, pairs);
+    std::string routes;
+    for (const std::string& pair : pairs) {
+        routes += icaoOf(pair.substr(0, 3)) + " " + icaoOf(pair.substr(3, 3)) + "\r\n";
+    }
+    emit greatCircleListRequested(q(choice), q(routes));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Types view
+
+void AlternateWindow::TypeProgramme(const std::string& code) {
+    const std::string type = icaoTypeOfScheduleType(code);
+    if (!type.empty()) {
+        Text1_->setText(q(type));
+    }
+    AVDESIRE_->setText(Text1_->text());
+}
+
+void AlternateWindow::List6_Click() {
+    Shape1_->hide();
+    const std::string choice = selectedText(List6_).toStdString();
+    TypeProgramme(choice);
+    const ChoiceStations stations = stationsOfChoice(schedule_.index, choice);
+    setListEntries(List7_, stations.departures);
+    setListEntries(List8_, stations.arrivals);
+}
+
+void AlternateWindow::List7_Click() {
+    Shape1_->hide();
+    const std::string station = selectedText(List7_).toStdString();
+    Text2_->setText(q(Left(icaoOf(station), 4)));
+    TypeProgramme(selectedText(List6_).toStdString());
+    FlightSearchQuery query;
+    query.mode = SearchMode::Departures;
+    query.station = station;
+    query.typeChoice = selectedText(List6_).toStdString();
+    showFlights(query);
+}
+
+void AlternateWindow::List8_Click() {
+    Shape1_->hide();
+    const std::string station = selectedText(List8_).toStdString();
+    const std::string icao = icaoOf(station);
+    setAlarm(List8_, icao.empty());
+    Text2_->setText(q(Left(icao, 4)));
+    TypeProgramme(selectedText(List6_).toStdString());
+    earliest_ = {};
+    FlightSearchQuery query;
+    query.mode = SearchMode::Arrivals;
+    query.station = station;
+    query.typeChoice = selectedText(List6_).toStdString();
+    showFlights(query);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Network view
+
+void AlternateWindow::Command4_Click() {
+    QWidget* frame = frames_[QStringLiteral("Frame3")];
+    if (schedule_.index.legs().empty()) {
+        dialogs_.information(windowTitle(), QStringLiteral("Aucun programme chargé : le réseau est vide."));
+        return;
+    }
+    if (List11_->count() == 0) {
+        const WaitCursor wait;
+        const std::vector<std::string> stations = networkStations(schedule_.index);
+        std::vector<std::string> icaoCodes;
+        for (const std::string& station : stations) {
+            if (std::string icao = icaoOf(station); !icao.empty()) {
+                icaoCodes.push_back(std::move(icao));
+            }
+        }
+        sortListBox(icaoCodes);
+        setListEntries(List11_, stations);
+        setListEntries(List13_, icaoCodes);
+    }
+    frame->setVisible(!frame->isVisible());
+}
+
+void AlternateWindow::List11_Click() {
+    const std::string station = selectedText(List11_).toStdString();
+    Shape1_->hide();
+    setListEntries(List12_, typesArrivingAt(schedule_.index, station));
+    const QString origin = Text10_->text().trimmed().toUpper();
+    if (origin != Text10_->text()) {
+        Text10_->setText(origin);
+    }
+    FlightSearchQuery query;
+    query.station = station;
+    if (origin.isEmpty() || origin == QStringLiteral("*")) {
+        query.mode = SearchMode::Network;
+    } else {
+        query.mode = SearchMode::FromOrigin;
+        query.origin = origin.toStdString();
+    }
+    showFlights(query);
+    Text2_->setText(q(icaoOf(station)));
+    if (List12_->count() > 0) {
+        List12_->setCurrentRow(0);
+    }
+}
+
+void AlternateWindow::List12_Click() {
+    setAlarm(List2_, false);
+    TypeProgramme(selectedText(List12_).toStdString());
+    Shape1_->hide();
+    if (List2_->count() > 0 && !selectEntry(List2_, Text1_->text())) {
+        setAlarm(List2_, true);
+    } else if (List2_->currentItem()) {
+        List2_Click();
+    }
+}
+
+void AlternateWindow::List13_Click() {
+    const QString code = selectedText(List13_);
+    setAlarm(List2_, false);
+    const QString iata = q(iataOf(code.toStdString()));
+    const QList<QListWidgetItem*> found = List11_->findItems(iata, Qt::MatchExactly);
+    if (!found.isEmpty()) {
+        List11_->setCurrentItem(found.first()); // its types, its flights, the destination view
+    }
+    Shape1_->hide();
+    Text2_->setText(code);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Delta
+
+void AlternateWindow::DeltaSSIM() {
+    const auto newBytes = readFileBytes(dataFile(QStringLiteral("SSIM.txt")));
+    const auto oldBytes = readFileBytes(dataFile(QStringLiteral("SSIMOLD.txt")));
+    if (!newBytes || !oldBytes) {
+        dialogs_.information(windowTitle(), QStringLiteral("Le delta compare SSIM.txt à SSIMOLD.txt : %1 manque.")
+                                                .arg(!newBytes ? QStringLiteral("SSIM.txt") : QStringLiteral("SSIMOLD.txt")));
+        return;
+    }
+    const ScheduleDelta delta = scheduleDelta(*newBytes, *oldBytes, deltaGrouped_);
+    setListEntries(List17_, delta.rows);
+    List18_->clear();
+    Label18_->setText(q(delta.summary));
+    // The destination test of the fleet status reads the new pairs; until it runs here the list
+    // says nothing was checked.
+    deltaTestRows_.clear();
+    List19_->clear();
+    frames_[QStringLiteral("Frame8")]->show();
+}
+
+void AlternateWindow::Label19_Click() {
+    deltaGrouped_ = !deltaGrouped_;
+    DeltaSSIM();
+    Label19_->setText(deltaGrouped_ ? QStringLiteral("Dégrouper la famille 320") : QStringLiteral("Regrouper la famille 320"));
+}
+
+void AlternateWindow::List17_Click() {
+    const auto bytes = readFileBytes(dataFile(QStringLiteral("SSIM.txt")));
+    const PairFlights flights = deltaPairFlights(bytes.value_or(std::string()), selectedText(List17_).toStdString(), deltaGrouped_);
+    setListEntries(List18_, flights.rows);
+    if (flights.rows.empty()) {
+        return;
+    }
+    TypeProgramme(flights.lastType);
+    Text2_->setText(q(Left(icaoOf(flights.lastArrival), 4)));
+}
+
+void AlternateWindow::Label23_Click() {
+    std::vector<std::string> rows;
+    for (int i = 0; i < List17_->count(); ++i) {
+        rows.push_back(List17_->item(i)->text().toStdString());
+    }
+    std::vector<std::string> tested;
+    for (int i = 0; i < List19_->count(); ++i) {
+        tested.push_back(List19_->item(i)->text().toStdString());
+    }
+    const std::filesystem::path file = dataFile(QStringLiteral("Nouveautés.txt"));
+    std::string error;
+    if (!writeFileAtomically(file, encodeWindows1252(deltaExportText(rows, tested)), &error)) {
+        dialogs_.information(windowTitle(), QStringLiteral("Nouveautés.txt n'a pas pu être écrit : %1").arg(q(error)));
+        return;
+    }
+    openDataFile(file, state_.dataFolder);
+}
+
+} // namespace orb

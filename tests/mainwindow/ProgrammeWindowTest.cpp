@@ -1,0 +1,359 @@
+// The programme window opened from "Programme Dégagement" as a user would: the schedule and the
+// catalogue loaded from the file lists, a destination's alternates on the map, the reverse view,
+// the flight search, the types view, the network, the delta, the cleaner and the programme file;
+// then the same window on the sample data.
+#include "common/TextFile.h"
+#include "mainwindow/MainControlsWidget.h"
+#include "mainwindow/MainWindow.h"
+#include "programme/ScheduleFixture.h"
+#include "programme/ui/AlternateWindow.h"
+#include "support/LocalHttpServer.h"
+#include "support/ScriptedDialogs.h"
+#include "support/TempDir.h"
+
+#include <QCheckBox>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <chrono>
+
+namespace orb {
+namespace {
+
+using test::LegSpec;
+using test::ssimCarrier;
+using test::ssimLeg;
+
+const FixedClock kDec13(makeLocalDateTime(2026, 12, 13, 10, 45, 50));
+
+const char* kAerodromes = "Fichier terrains 2612\r\n"
+                          "liLFPGiaCDGcy2612noPARIS CHARLES DE GAULLE@1°Eal392'hoCA60Ylr13829poN49005900E002332800\r\n"
+                          "liLFPOiaORYcy2612noPARIS ORLY@1°Eal291'hoCA60Ylr11975poN48433500E002222300\r\n"
+                          "liLFOBiaBVAcy2612noBEAUVAIS (TILLE)@1°Eal359'hoCA60Ylr7972poN49273100E002062700\r\n"
+                          "liLFMNiaNCEcy2612noNICE COTE D'AZUR@1°Eal12'hoCA60Ylr9711poN43395100E007123900\r\n"
+                          "liKJFKiaJFKcy2612noNEW YORK KENNEDY@13°Wal13'hoCA60Ylr14511poN40382300W073464700\r\n";
+
+const char* kCatalogue = "Destination;Oper;Type;Alternate;Name;Distance\r\n"
+                         "LFPG;ZQ;A320;LFPO;x;18.63\r\n"
+                         "LFPG;ZQ;A320;LFOB;x;31.55\r\n"
+                         "LFPG;ZQ;A320;LFXX;x;50\r\n"
+                         "LFPG;ZQ;B772;KJFK;x;3150.4\r\n"
+                         "LFPG;ZQ;A310;LFMN;x;370\r\n"
+                         "LFMN;ZQ;A320;LFPO;x;370.2\r\n";
+
+std::string header() { return "1AIRLINE STANDARD SCHEDULE DATA SET" + std::string(165, ' '); }
+
+std::string schedule(std::string_view created, const std::vector<LegSpec>& legs) {
+    std::string text = header() + "\r\n" + ssimCarrier("27MAR27", created) + "\r\n";
+    for (const LegSpec& leg : legs) {
+        text += ssimLeg(leg) + "\r\n";
+    }
+    return text;
+}
+
+const LegSpec kCdgNce{.number = "12", .first = "01DEC26", .last = "27MAR27", .from = "CDG", .to = "NCE", .type = "320"};
+const LegSpec kNceCdg{.number = "13", .first = "01DEC26", .last = "27MAR27", .from = "NCE", .to = "CDG", .type = "320"};
+const LegSpec kCdgJfk{.number = "120", .first = "01DEC26", .last = "27MAR27", .from = "CDG", .to = "JFK", .type = "77W"};
+const LegSpec kCdgNce319{.number = "12", .first = "01NOV26", .last = "27MAR27", .from = "CDG", .to = "NCE", .type = "319"};
+
+class ProgrammeWindow : public ::testing::Test {
+  protected:
+    void open(const std::filesystem::path& folder, bool companyNetwork = false) {
+        settings.save("data", "last", "LFPO");
+        window = std::make_unique<MainWindow>(folder, kDec13, settings, dialogs);
+        ASSERT_TRUE(window->Form_Load());
+        window->state().companyNetwork = companyNetwork ? -1 : 0;
+        controls = window->controls();
+        window->show();
+        QTest::mouseClick(controls->Btn(39), Qt::LeftButton);
+        form = window->findChild<AlternateWindow*>(QStringLiteral("Alternate"));
+        ASSERT_NE(form, nullptr);
+        ASSERT_TRUE(form->isVisible());
+    }
+    void openFixture(bool companyNetwork = false) {
+        tmp.write("APT2612.txt", kAerodromes);
+        tmp.write("alternateOrbelinsForZQ.csv", kCatalogue);
+        tmp.write("SSIM.txt", schedule("01DEC26", {kCdgNce, kNceCdg, kCdgJfk}));
+        tmp.write("SSIMOLD.txt", schedule("02NOV26", {kCdgNce319, kCdgJfk}));
+        // Fetched two days ago.
+        std::filesystem::last_write_time(tmp.path() / "SSIM.txt",
+                                         std::filesystem::file_time_type::clock::now() - std::chrono::hours(48));
+        open(tmp.path(), companyNetwork);
+    }
+    template <typename T = QWidget> T* w(const QString& name) const {
+        T* found = form->findChild<T*>(name);
+        EXPECT_NE(found, nullptr) << name.toStdString();
+        return found;
+    }
+    QListWidget* list(const char* name) const { return w<QListWidget>(QString::fromLatin1(name)); }
+    void click(const char* name) const { QTest::mouseClick(w<QPushButton>(QString::fromLatin1(name)), Qt::LeftButton); }
+    void choose(const char* listName, const QString& entry) const {
+        QListWidget* l = list(listName);
+        const auto found = l->findItems(entry, Qt::MatchExactly);
+        ASSERT_FALSE(found.isEmpty()) << listName << " " << entry.toStdString();
+        l->setCurrentItem(found.first());
+    }
+    static QStringList entries(const QListWidget* l) {
+        QStringList out;
+        for (int i = 0; i < l->count(); ++i) {
+            out << l->item(i)->text();
+        }
+        return out;
+    }
+    void showInMain(const char* code) const {
+        controls->Text2(0)->clear();
+        QTest::keyClicks(controls->Text2(0), code);
+    }
+    test::TempDir tmp;
+    MemorySettings settings;
+    test::ScriptedDialogs dialogs;
+    std::unique_ptr<MainWindow> window;
+    MainControlsWidget* controls = nullptr;
+    AlternateWindow* form = nullptr;
+};
+
+TEST_F(ProgrammeWindow, OpensOnTheSavedFilesAndFollowsTheMainWindow) {
+    openFixture();
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join('\n').toStdString();
+    EXPECT_EQ(w<QLabel>(QStringLiteral("Label11"))->text(), QStringLiteral("Période du 01 déc. 26 au 27 mars 27 (116 jours.)"));
+    EXPECT_TRUE(w(QStringLiteral("Frame1"))->isHidden()); // both lists used
+    EXPECT_EQ(entries(list("List1")), (QStringList{"LFPG", "LFMN"}));
+    EXPECT_EQ(entries(list("List6")), (QStringList{"**ALL**", "320", "77W", "FAM320", "FAM777", "KivO"}));
+    EXPECT_EQ(settings.read("data", "AltF3"), "SSIM.txt");
+    EXPECT_EQ(settings.read("data", "AltF1"), "alternateOrbelinsForZQ.csv");
+
+    // LFPO (shown at the start) is no destination: "RIEN !" and the type list in red.
+    EXPECT_EQ(w<QLineEdit>(QStringLiteral("Text2"))->text(), QStringLiteral("LFPO"));
+    EXPECT_EQ(list("List2")->count(), 0);
+    EXPECT_TRUE(list("List2")->property("alarm").toBool());
+
+    showInMain("LFPG");
+    EXPECT_EQ(w<QLineEdit>(QStringLiteral("Text2"))->text(), QStringLiteral("LFPG"));
+    EXPECT_EQ(entries(list("List2")), (QStringList{"A320", "B772"})); // never A310
+    EXPECT_EQ(list("List2")->currentItem()->text(), QStringLiteral("A320"));
+    EXPECT_EQ(entries(list("List3(1)")),
+              (QStringList{"LFPO Paris Orly (19Nm)", "LFOB Beauvais (tille) (32Nm)", "LFXX  (50Nm) - sans position"}));
+    EXPECT_EQ(form->mapRangeNm(), 50);
+    EXPECT_EQ(w<QLabel>(QStringLiteral("Label1"))->text(), QStringLiteral("Paris Charles De Gaulle"));
+    // The map holds the yellow alternates and the green destination; the marker goes to a placed
+    // alternate and not to one without position.
+    const QImage& map = form->mapImage();
+    bool yellow = false;
+    for (int y = 0; y < map.height() && !yellow; ++y) {
+        for (int x = 0; x < map.width() && !yellow; ++x) {
+            yellow = map.pixelColor(x, y) == QColor(255, 255, 0);
+        }
+    }
+    EXPECT_TRUE(yellow);
+    list("List3(1)")->setCurrentRow(1);
+    EXPECT_TRUE(w(QStringLiteral("Shape1"))->isVisible());
+    list("List3(1)")->setCurrentRow(2);
+    EXPECT_FALSE(w(QStringLiteral("Shape1"))->isVisible());
+
+    // Typed in lower case, a destination opens; with "Dégagements" the main window feeds the reverse view.
+    w<QLineEdit>(QStringLiteral("Text2"))->setText(QStringLiteral("lfmn"));
+    EXPECT_EQ(entries(list("List3(1)")), (QStringList{"LFPO Paris Orly (370Nm)"}));
+    QTest::mouseClick(w<QRadioButton>(QStringLiteral("Option1(1)")), Qt::LeftButton);
+    showInMain("LFPO");
+    EXPECT_EQ(w<QLineEdit>(QStringLiteral("Text3"))->text(), QStringLiteral("LFPO"));
+    EXPECT_EQ(entries(list("List5")), (QStringList{"LFPG (CDG)", "LFMN (NCE)"}));
+    EXPECT_EQ(list("List1")->currentItem()->text(), QStringLiteral("LFPG")); // the first destination opened
+    EXPECT_EQ(list("List3(1)")->currentItem()->text().left(4), QStringLiteral("LFPO")); // marker on the alternate
+    w<QCheckBox>(QStringLiteral("Check1"))->setChecked(true);
+    EXPECT_EQ(entries(list("List5")), (QStringList{"LFPG(CDG)A320", "LFMN(NCE)A320"}));
+
+    form->close();
+    EXPECT_EQ(settings.read("data", "AltC7"), "1");
+}
+
+TEST_F(ProgrammeWindow, FlightSearchTypesAndNetwork) {
+    openFixture();
+    auto* number = w<QLineEdit>(QStringLiteral("Text11"));
+    QTest::keyClicks(number, "12");
+    QTest::keyClick(number, Qt::Key_Return);
+    EXPECT_EQ(list("List10(1)")->count(), 2); // 12 and 120
+    EXPECT_TRUE(w<QLabel>(QStringLiteral("Label10"))->text().contains(QStringLiteral(" vols ZQ12")));
+    EXPECT_FALSE(number->property("alarm").toBool());
+
+    choose("List6", QStringLiteral("FAM320"));
+    EXPECT_EQ(entries(list("List7")), (QStringList{"CDG", "NCE"}));
+    EXPECT_EQ(entries(list("List8")), (QStringList{"CDG", "NCE"}));
+    EXPECT_EQ(w<QLabel>(QStringLiteral("AVDESIRE"))->text(), QStringLiteral("A320"));
+    choose("List8", QStringLiteral("NCE"));
+    EXPECT_EQ(w<QLineEdit>(QStringLiteral("Text2"))->text(), QStringLiteral("LFMN"));
+    EXPECT_TRUE(w<QLabel>(QStringLiteral("Label10"))->text().contains(QStringLiteral(" vols à destination de NCE")));
+    EXPECT_EQ(list("List10(1)")->count(), 1);
+
+    // "Jour": today's flights of that list; an impossible date keeps the list; "Prochain Vol".
+    click("Command17");
+    EXPECT_TRUE(w(QStringLiteral("FraCAL"))->isVisible());
+    EXPECT_EQ(list("List10(3)")->count(), 1);
+    EXPECT_EQ(w<QLabel>(QStringLiteral("Label10"))->text(), QStringLiteral("1 vols à destination de NCE le dimanche 13 déc. 26"));
+    list("List16(0)")->setCurrentRow(30); // 31 December
+    EXPECT_EQ(list("List10(3)")->count(), 1);
+    list("List16(1)")->setCurrentRow(10); // November has no 31st
+    EXPECT_EQ(w<QLabel>(QStringLiteral("LabWD"))->text(), QStringLiteral("---"));
+    EXPECT_EQ(list("List10(3)")->count(), 1);
+    click("Command28");
+    EXPECT_EQ(w<QLabel>(QStringLiteral("Label10"))->text(), QStringLiteral("Prochain vol prévu le 13 déc. 26 (dans 0 jour)"));
+    click("Command17");
+    EXPECT_FALSE(w(QStringLiteral("FraCAL"))->isVisible());
+
+    click("Command4"); // "Réseau"
+    EXPECT_TRUE(w(QStringLiteral("Frame3"))->isVisible());
+    EXPECT_EQ(entries(list("List11")), (QStringList{"CDG", "JFK", "NCE"}));
+    EXPECT_EQ(entries(list("List13")), (QStringList{"KJFK", "LFMN", "LFPG"}));
+    auto* iata = w<QLineEdit>(QStringLiteral("Text8"));
+    QTest::keyClicks(iata, "cd");
+    EXPECT_TRUE(iata->property("alarm").toBool());
+    QTest::keyClicks(iata, "g");
+    EXPECT_EQ(iata->text(), QStringLiteral("CDG"));
+    EXPECT_FALSE(iata->property("alarm").toBool());
+    EXPECT_EQ(list("List11")->currentItem()->text(), QStringLiteral("CDG"));
+    EXPECT_EQ(entries(list("List12")), (QStringList{"320"}));
+    EXPECT_EQ(w<QLineEdit>(QStringLiteral("Text2"))->text(), QStringLiteral("LFPG"));
+    click("Command4");
+    EXPECT_FALSE(w(QStringLiteral("Frame3"))->isVisible());
+
+    // "Ortho": the type list; a type's city pairs go out as ICAO pairs.
+    click("Command15");
+    QString routes;
+    QObject::connect(form, &AlternateWindow::greatCircleListRequested, [&routes](const QString&, const QString& pairs) { routes = pairs; });
+    choose("List14", QStringLiteral("**ALL**"));
+    EXPECT_EQ(entries(list("List15")), (QStringList{"CDGNCE", "CDGJFK"}));
+    EXPECT_EQ(routes, QStringLiteral("LFPG LFMN\r\nLFPG KJFK\r\n"));
+}
+
+TEST_F(ProgrammeWindow, DeltaAgainstThePreviousSchedule) {
+    openFixture();
+    click("Command21"); // "Delta"
+    EXPECT_TRUE(w(QStringLiteral("Frame8"))->isVisible());
+    EXPECT_EQ(entries(list("List17")), (QStringList{"CDG NCE en 320", "NCE CDG en 320"}));
+    EXPECT_EQ(w<QLabel>(QStringLiteral("Label18"))->text(),
+              QStringLiteral("2 Vols présents au 01DEC26 qui n'étaient pas au programme du 02NOV26"));
+    click("Label19"); // the A320 family grouped: the 319 that became a 320 is no news
+    EXPECT_EQ(entries(list("List17")), (QStringList{"NCE CDG en 320"}));
+    choose("List17", QStringLiteral("NCE CDG en 320"));
+    EXPECT_EQ(entries(list("List18")), (QStringList{"ZQ   13 NCE->CDG Du 01DEC26 au 27MAR27 (Jours:1234567 ) en 320"}));
+    EXPECT_EQ(w<QLineEdit>(QStringLiteral("Text2"))->text(), QStringLiteral("LFPG"));
+    click("Label23");
+    const auto exported = readFileBytes(tmp.path() / "Nouveautés.txt");
+    ASSERT_TRUE(exported);
+    EXPECT_EQ(*exported, "NCE CDG en 320\r\n--- Vols causant des soucis --- :\r\n\r\n");
+}
+
+TEST_F(ProgrammeWindow, CleanerReplacesTheScheduleAndTheProgrammeFileIsWritten) {
+    std::string raw = "0000\r\n" + schedule("01DEC26", {kCdgNce, {.number = "9", .type = "744"}, kCdgJfk}) + "5 ZQ\r\n";
+    tmp.write("SSIM-export.txt", raw);
+    openFixture();
+    click("Command6"); // "Fichiers"
+    EXPECT_TRUE(w(QStringLiteral("Frame1"))->isVisible());
+    w<QCheckBox>(QStringLiteral("Check3"))->setChecked(true);
+    w<QCheckBox>(QStringLiteral("Check4"))->setChecked(true);
+    dialogs.answer = false;
+    auto items = list("File3")->findItems(QStringLiteral("SSIM-export.txt"), Qt::MatchExactly);
+    ASSERT_FALSE(items.isEmpty());
+    emit list("File3")->itemClicked(items.first());
+    ASSERT_EQ(dialogs.questions.size(), 1); // cleaning another file asks first
+    EXPECT_EQ(readFileBytes(tmp.path() / "SSIM.txt"), schedule("01DEC26", {kCdgNce, kNceCdg, kCdgJfk}));
+    dialogs.answer = true;
+    emit list("File3")->itemClicked(items.first());
+    EXPECT_EQ(readFileBytes(tmp.path() / "SSIM.txt"), schedule("01DEC26", {kCdgNce, kCdgJfk})); // 744 and 0, 5 records out
+    EXPECT_FALSE(w<QCheckBox>(QStringLiteral("Check3"))->isChecked());
+
+    // Without a carrier record the output keeps its own name.
+    tmp.write("SSIMnoCarrier.txt", ssimLeg(kCdgNce) + "\n");
+    click("Command6");
+    w<QCheckBox>(QStringLiteral("Check3"))->setChecked(true);
+    items = list("File3")->findItems(QStringLiteral("SSIMnoCarrier.txt"), Qt::MatchExactly);
+    ASSERT_FALSE(items.isEmpty());
+    emit list("File3")->itemClicked(items.first());
+    EXPECT_TRUE(std::filesystem::exists(tmp.path() / "SSIM-New-SSIMnoCarrier.txt"));
+    EXPECT_TRUE(dialogs.messages.last().contains(QStringLiteral("SSIM-New-SSIMnoCarrier.txt")));
+
+    // The programme file from the loaded schedule and catalogue.
+    click("Command10");
+    const auto programme = readTextLines(tmp.path() / "Programme2612.csv");
+    ASSERT_TRUE(programme);
+    EXPECT_EQ(programme->at(0).substr(0, 34), "Destination;01/12/2026x27/03/2027;");
+    bool lfpg = false;
+    for (const std::string& line : *programme) {
+        lfpg = lfpg || line.starts_with("LFPG;CDG;LFPO;LFOB;LFXX;KJFK;");
+    }
+    EXPECT_TRUE(lfpg) << programme->at(1);
+}
+
+TEST_F(ProgrammeWindow, RefreshFetchesChecksCleansAndShowsTheDelta) {
+    const LegSpec cdgLys{.number = "44", .first = "10DEC26", .last = "27MAR27", .from = "CDG", .to = "LYS", .type = "321"};
+    test::TempDir served;
+    const std::string fetched = schedule("10DEC26", {kCdgNce, kNceCdg, kCdgJfk, cdgLys});
+    served.write("SSIM-export.txt", "0000\r\n" + fetched + "5 ZQ\r\n");
+    test::LocalHttpServer server(served.path());
+    ASSERT_GT(server.port(), 0);
+    openFixture(true);
+    EXPECT_TRUE(w(QStringLiteral("Command18"))->isVisible());
+    EXPECT_FALSE(w(QStringLiteral("Command21"))->isVisible());
+    ASSERT_EQ(dialogs.questions.size(), 1); // created 12 days ago: the update is offered (and declined)
+    const auto before = readFileBytes(tmp.path() / "SSIM.txt");
+    const auto oldBefore = readFileBytes(tmp.path() / "SSIMOLD.txt");
+
+    for (const std::string& path : {std::string("error.html"), std::string("short"), std::string("missing.txt")}) {
+        settings.save("data", "SsimUrl", server.url(path));
+        dialogs.messages.clear();
+        click("Command18");
+        ASSERT_EQ(dialogs.messages.size(), 1) << path;
+        EXPECT_TRUE(dialogs.messages[0].contains(QStringLiteral("Le programme n'a pas changé."))) << path;
+        EXPECT_FALSE(dialogs.messages[0].contains(QStringLiteral("Pas de vol"))) << path;
+        EXPECT_EQ(readFileBytes(tmp.path() / "SSIM.txt"), before) << path;
+        EXPECT_EQ(readFileBytes(tmp.path() / "SSIMOLD.txt"), oldBefore) << path;
+    }
+
+    settings.save("data", "SsimUrl", server.url("SSIM-export.txt"));
+    click("Command18");
+    EXPECT_EQ(readFileBytes(tmp.path() / "SSIMOLD.txt"), before);
+    EXPECT_EQ(readFileBytes(tmp.path() / "SSIM.txt"), fetched); // cleaned: no filler, no trailer
+    EXPECT_TRUE(w<QLabel>(QStringLiteral("Label11"))->text().startsWith(QStringLiteral("Période du 10 déc. 26")));
+    EXPECT_TRUE(std::filesystem::exists(tmp.path() / "Programme2612.csv"));
+    EXPECT_TRUE(w(QStringLiteral("Frame8"))->isVisible());
+    EXPECT_EQ(entries(list("List17")), (QStringList{"CDG LYS en 321"}));
+
+    // Fetched today: the second refresh only shows the delta.
+    served.write("SSIM-export.txt", "garbage");
+    click("Command18");
+    EXPECT_EQ(readFileBytes(tmp.path() / "SSIMOLD.txt"), before);
+    EXPECT_EQ(entries(list("List17")), (QStringList{"CDG LYS en 321"}));
+}
+
+TEST_F(ProgrammeWindow, FaultyScheduleRecordsAreNamedOnce) {
+    tmp.write("SSIM.txt", schedule("01DEC26", {kCdgNce}) + ssimLeg(kCdgJfk).substr(0, 60) + "\r\n");
+    tmp.write("APT2612.txt", kAerodromes);
+    open(tmp.path());
+    const QStringList faults = dialogs.messages.filter(QStringLiteral("mal formé"));
+    ASSERT_EQ(faults.size(), 1);
+    EXPECT_TRUE(faults[0].contains(QStringLiteral("ligne 4")));
+    EXPECT_FALSE(faults[0].contains(QStringLiteral("ligne 3")));
+    EXPECT_EQ(form->schedule().index.legs().size(), 1u);
+}
+
+TEST_F(ProgrammeWindow, OnTheSampleData) {
+    open(ORBELINS_SAMPLE_DIR);
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join('\n').toStdString();
+    EXPECT_TRUE(w<QLabel>(QStringLiteral("Label11"))->text().startsWith(QStringLiteral("Période du 01 déc. 26 au 27 mars 27")));
+    showInMain("LFPG");
+    EXPECT_GE(list("List3(1)")->count(), 3);
+    EXPECT_GT(list("List3(1)")->item(0)->text().size(), 10);
+    click("Command21");
+    EXPECT_GT(list("List17")->count(), 0);
+    EXPECT_TRUE(w<QLabel>(QStringLiteral("Label18"))->text().contains(QStringLiteral("02NOV26")));
+    click("Command4");
+    EXPECT_GT(list("List11")->count(), 50);
+}
+
+} // namespace
+} // namespace orb

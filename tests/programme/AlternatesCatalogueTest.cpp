@@ -1,0 +1,70 @@
+#include "programme/AlternatesCatalogue.h"
+
+#include <gtest/gtest.h>
+
+namespace orb {
+namespace {
+
+const char* kCatalogue = "Destination;Oper;Type;Alternate;Name;Distance\r\n"
+                         "LFPG;ZQ;A320;LFPO;x;123.45\r\n"
+                         "LFPG;ZQ;A320;LFOB;x;8.2\r\n"
+                         "LFPG;ZQ;A320;EGLL;x;1500\r\n"
+                         "LFPG;ZQ;B772;LFPO;x;122.5\r\n"
+                         "LFPG;ZQ;A310;LFLL;x;200\r\n"
+                         "LFMN;ZQ;A320;LFPO;x;400\r\n"
+                         "LFMN;ZQ\r\n"
+                         "LFPG;ZQ;A320;LFOB;x;8.2\r\n"
+                         "\r\n";
+
+std::string iataOf(std::string_view icao) { return icao == "LFPG" ? "CDG" : icao == "LFMN" ? "NCE" : ""; }
+
+TEST(AlternatesCatalogue, LoadListsDestinationsAndAlternatesOnceAndReportsShortLines) {
+    const AlternatesCatalogue c = parseAlternatesCatalogue(kCatalogue);
+    EXPECT_EQ(c.destinations, (std::vector<std::string>{"LFPG", "LFMN"}));
+    EXPECT_EQ(c.alternates, (std::vector<std::string>{"LFPO", "LFOB", "EGLL", "LFLL"}));
+    ASSERT_EQ(c.skipped.size(), 1u);
+    EXPECT_EQ(c.skipped[0].lineNumber, 8u);
+    EXPECT_TRUE(c.isDestination("LFMN"));
+    EXPECT_FALSE(c.isDestination("Dest"));
+}
+
+TEST(AlternatesCatalogue, TypesSortedWithoutA310AndB747) {
+    const AlternatesCatalogue c = parseAlternatesCatalogue(kCatalogue);
+    EXPECT_EQ(catalogueTypes(c, "LFPG"), (std::vector<std::string>{"A320", "B772"}));
+    EXPECT_TRUE(catalogueTypes(c, "KJFK").empty());
+}
+
+TEST(AlternatesCatalogue, AlternatesNearestFirstRoundedHalfEven) {
+    const AlternatesCatalogue c = parseAlternatesCatalogue(kCatalogue);
+    const auto a320 = plannedAlternates(c, "LFPG", "A320");
+    std::vector<std::string> rows;
+    for (const auto& a : a320) {
+        rows.push_back(plannedAlternateRow(a, "N"));
+    }
+    EXPECT_EQ(rows, (std::vector<std::string>{"LFOB N (8Nm)", "LFOB N (8Nm)", "LFPO N (123Nm)", "EGLL N (1500Nm)"}));
+    EXPECT_EQ(alternatesRangeNm(a320), 1500);
+    EXPECT_EQ(plannedAlternates(c, "LFPG", "B772").at(0).roundedNm, 122); // 122.5 goes to the even 122
+    EXPECT_EQ(alternatesRangeNm(plannedAlternates(c, "LFPG", "A330")), 1);
+}
+
+TEST(AlternatesCatalogue, ReverseViewWithAndWithoutTypes) {
+    const AlternatesCatalogue c = parseAlternatesCatalogue(kCatalogue);
+    std::vector<std::string> plain;
+    for (const auto& r : destinationsServedBy(c, "LFPO", false, iataOf)) {
+        plain.push_back(r.text);
+    }
+    EXPECT_EQ(plain, (std::vector<std::string>{"LFPG (CDG)", "LFMN (NCE)"}));
+    const auto typed = destinationsServedBy(c, "LFPO", true, iataOf);
+    ASSERT_EQ(typed.size(), 3u);
+    EXPECT_EQ(typed[1].text, "LFPG(CDG)B772");
+    EXPECT_EQ(typed[1].type, "B772");
+    // Without IATA code the type stays a field of its own.
+    const auto unknown = destinationsServedBy(c, "LFPO", true, [](std::string_view) { return std::string(); });
+    EXPECT_EQ(unknown[0].text, "LFPG()A320");
+    EXPECT_EQ(unknown[0].destination, "LFPG");
+    EXPECT_EQ(unknown[0].type, "A320");
+    EXPECT_TRUE(destinationsServedBy(c, "KJFK", false, iataOf).empty());
+}
+
+} // namespace
+} // namespace orb

@@ -1,0 +1,66 @@
+#include "programme/FamilyDestinations.h"
+
+#include <gtest/gtest.h>
+
+namespace orb {
+namespace {
+
+std::string row(const std::string& destination, const std::vector<std::string>& alternates, const std::string& type,
+                const std::string& sister = "") {
+    std::vector<std::string> fields(24);
+    fields[0] = destination;
+    for (std::size_t i = 0; i < alternates.size(); ++i) {
+        fields[2 + i] = alternates[i];
+    }
+    fields[14] = "7";
+    fields[15] = type;
+    fields[23] = sister;
+    std::string line;
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        line += (i ? ";" : "") + fields[i];
+    }
+    return line + "\r\n";
+}
+
+std::string level(std::string_view code) {
+    if (code == "LFOB") return "Diverting";
+    if (code == "LFRS") return "Runway";
+    if (code == "LFLL") return "RIEN";
+    return "OK";
+}
+
+std::vector<std::string> codes(const std::vector<IncompleteCoding>& entries) {
+    std::vector<std::string> out;
+    for (const auto& e : entries) out.push_back(e.code);
+    return out;
+}
+
+const char* kHeader = "Destination;x;D1;D2;D3;D4;D5;D6;D7;D8;D9;D10;;;Nb vols;Types avion;;;;;;;;;;;;;;\r\n";
+
+TEST(FamilyDestinations, DestinationsAlternatesAndIncompleteCodingByRank) {
+    const std::string text = std::string(kHeader) + row("LFPG", {"LFPO", "LFOB", "LFRS"}, "320") +
+                             row("LFPG", {"LFLL"}, "321") + row("LFMN", {"LFOB", "LFPO", "LFOB"}, "319") +
+                             row("KJFK", {"KEWR"}, "772") + "LFBO;;LFRS;;;;;;;;;;;;;320\r\n";
+    const ProgrammeFile file = ProgrammeFile::parse(text);
+    const FamilyDestinations a320 = familyDestinations(file, "318319320321", 10, level);
+    EXPECT_EQ(a320.destinations, (std::vector<std::string>{"LFPG", "LFMN"}));
+    EXPECT_EQ(a320.alternates, (std::vector<std::string>{"LFPO", "LFOB", "LFRS", "LFLL"}));
+    EXPECT_EQ(codes(a320.incomplete[1]), (std::vector<std::string>{"LFLL", "LFOB"}));
+    EXPECT_EQ(codes(a320.incomplete[2]), (std::vector<std::string>{"LFOB"}));
+    // Rank 3: "Runway" is listed, "Diverting" is not, and LFOB already stands at a lower rank.
+    EXPECT_EQ(codes(a320.incomplete[3]), (std::vector<std::string>{"LFRS"}));
+    EXPECT_TRUE(a320.incomplete[0].empty());
+    EXPECT_TRUE(familyDestinations(file, "789", 10, level).destinations.empty());
+}
+
+TEST(FamilyDestinations, SisterA340AndShortLinesLeftOut) {
+    const std::string text = std::string(kHeader) + row("LFLL", {"LFPO"}, "343", "DestiKivo") + row("LFLL", {}, "332");
+    const FamilyDestinations out = familyDestinations(ProgrammeFile::parse(text), "332343", 10, level);
+    EXPECT_EQ(out.destinations, (std::vector<std::string>{"LFLL"}));
+    EXPECT_TRUE(out.alternates.empty());
+    ASSERT_EQ(out.incomplete[0].size(), 1u);
+    EXPECT_EQ(out.incomplete[0][0].level, "RIEN");
+}
+
+} // namespace
+} // namespace orb

@@ -1,0 +1,117 @@
+#include "programme/SsimFile.h"
+
+#include "programme/ScheduleFixture.h"
+
+#include <gtest/gtest.h>
+
+namespace orb {
+namespace {
+
+using test::LegSpec;
+using test::ssimCarrier;
+using test::ssimLeg;
+using namespace std::chrono;
+
+std::string icaoOf(std::string_view iata) {
+    if (iata == "CDG") return "LFPG";
+    if (iata == "NCE") return "LFMN";
+    if (iata == "JFK") return "KJFK";
+    return "";
+}
+
+std::string header() { return "1AIRLINE STANDARD SCHEDULE DATA SET" + std::string(165, ' '); }
+
+TEST(SsimLoad, TwoCarrierRecordsGiveTheWidestPeriodAndCaption) {
+    const std::string text = header() + "\n" + ssimCarrier("28MAR27", "01NOV26") + "\n" +
+                             ssimCarrier("30APR27", "25OCT26") + "\r\n" + ssimLeg({}) + "\n";
+    const LoadedSchedule s = loadSchedule(text, icaoOf);
+    ASSERT_TRUE(s.periodStart && s.periodEnd);
+    EXPECT_EQ(*s.periodStart, year_month_day{2026y / October / 25});
+    EXPECT_EQ(*s.periodEnd, year_month_day{2027y / April / 30});
+    EXPECT_EQ(periodTag(s), "25/10/2026x30/04/2027");
+    EXPECT_EQ(periodCaption(s), "Période du 25 oct. 26 au 30 avr. 27 (187 jours.)");
+    EXPECT_TRUE(s.problems.empty());
+    EXPECT_EQ(s.index.legs().size(), 1u);
+}
+
+TEST(SsimLoad, KeepsGroupLegsOnlyAndListsTypesOnceBesideTheGroups) {
+    std::string suffixed = ssimLeg({.type = "321"});
+    suffixed[1] = 'A'; // operational suffix: not a leg of the group
+    LegSpec qx{.type = "320", .airline = "QX "};
+    LegSpec other{.type = "388", .airline = "AF "};
+    const std::string text = ssimLeg({.type = "77W"}) + "\n" + suffixed + "\n" + ssimLeg(qx) + "\n" + ssimLeg(other) +
+                             "\n" + ssimLeg({.type = "77W"}) + "\n";
+    const LoadedSchedule s = loadSchedule(text, icaoOf);
+    EXPECT_EQ(s.index.legs().size(), 3u);
+    EXPECT_EQ(s.types, (std::vector<std::string>{"77W", "320"}));
+    EXPECT_EQ(s.typeChoices, (std::vector<std::string>{"**ALL**", "320", "77W", "FAM320", "FAM777", "KivO"}));
+    EXPECT_EQ(periodCaption(s), "Période inconnue");
+    EXPECT_EQ(periodTag(s), "");
+}
+
+TEST(SsimLoad, SisterStationsArrivalFirstEachOnce) {
+    const std::string text = ssimLeg({.from = "CDG", .to = "NCE", .owner = "QJ"}) + "\n" +
+                             ssimLeg({.from = "NCE", .to = "CDG", .owner = "QJ"}) + "\n" +
+                             ssimLeg({.from = "CDG", .to = "JFK"}) + "\n";
+    EXPECT_EQ(loadSchedule(text, icaoOf).sisterStations, (std::vector<std::string>{"LFMN", "LFPG"}));
+}
+
+TEST(SsimLoad, FaultyRecordsAreNamedOnceAndGoodOnesKept) {
+    std::string shortLeg = ssimLeg({}).substr(0, 70);
+    std::string badDate = ssimLeg({.first = "05MAI24"});
+    std::string longHeader = header() + "XX";
+    const std::string text = longHeader + "\n" + ssimCarrier("28MAR27", "1NOV26 ") + "\n" + shortLeg + "\n" + badDate +
+                             "\n" + ssimLeg({.number = "7"}) + "\n\n";
+    const LoadedSchedule s = loadSchedule(text, icaoOf);
+    ASSERT_EQ(s.problems.size(), 4u);
+    EXPECT_EQ(s.problems[0].lineNumber, 1u);
+    EXPECT_EQ(s.problems[1].lineNumber, 2u);
+    EXPECT_EQ(s.problems[2].lineNumber, 3u); // too short and not 200 long: named once
+    EXPECT_EQ(s.problems[3].lineNumber, 4u);
+    ASSERT_EQ(s.index.legs().size(), 1u);
+    EXPECT_EQ(s.index.legs()[0].flightNumber, "   7");
+    EXPECT_FALSE(s.periodStart);
+    EXPECT_TRUE(s.periodEnd);
+}
+
+TEST(SsimLoad, UpdateOfferedAfterTenDays) {
+    const LoadedSchedule s = loadSchedule(ssimCarrier("28MAR27", "01NOV26") + "\n", icaoOf);
+    EXPECT_TRUE(scheduleUpdateDue(s, makeLocalDateTime(2026, 11, 11, 0, 0, 1)));
+    EXPECT_FALSE(scheduleUpdateDue(s, makeLocalDateTime(2026, 11, 10, 23, 59)));
+    EXPECT_FALSE(scheduleUpdateDue(loadSchedule("", icaoOf), makeLocalDateTime(2030, 1, 1)));
+}
+
+TEST(SsimClean, KeepsRecordTypesOneToThreeWithCrLf) {
+    const std::string text = "0filler\r\n" + header() + "\r\n" + ssimCarrier("28MAR27", "01NOV26") + "\r\n\r\n" +
+                             ssimLeg({.type = "744"}) + "\r\n4 record\r\n5 trailer\r\n";
+    const CleanedSchedule c = cleanSchedule(text, {});
+    EXPECT_TRUE(c.hasCarrierRecord);
+    EXPECT_EQ(c.keptRecords, 3u);
+    EXPECT_EQ(c.text, header() + "\r\n" + ssimCarrier("28MAR27", "01NOV26") + "\r\n" + ssimLeg({.type = "744"}) + "\r\n");
+}
+
+TEST(SsimClean, OptionsDropForeignTypesAndPastFlights) {
+    struct Case {
+        LegSpec leg;
+        bool airlineTypesOnly;
+        bool dropPast;
+        bool kept;
+    };
+    // Day D is 20 May 2024, 08:00.
+    const Case cases[] = {
+        {{.type = "744"}, true, false, false}, {{.type = "74Y"}, true, false, true},
+        {{.type = "744"}, false, false, true}, {{.last = "15MAY24"}, false, true, false}, // D-5
+        {{.last = "16MAY24"}, false, true, true},                                          // D-4
+        {{.last = "15MAY24"}, false, false, true},
+    };
+    for (const Case& c : cases) {
+        const std::string text = header() + "\n" + ssimLeg(c.leg) + "\n";
+        const CleanedSchedule out =
+            cleanSchedule(text, {c.airlineTypesOnly, c.dropPast, makeLocalDateTime(2024, 5, 20, 8)});
+        EXPECT_EQ(out.keptRecords, c.kept ? 2u : 1u) << c.leg.type << " " << c.leg.last;
+        EXPECT_FALSE(out.hasCarrierRecord);
+    }
+}
+
+} // namespace
+} // namespace orb
