@@ -291,24 +291,33 @@ std::string corridorReportName(const std::string& departure, const std::string& 
     return "Couloir" + departure + "_" + destination + sizeSuffix(etopsCriteria, widthNm) + ".html";
 }
 
-CorridorResult runCorridor(const CorridorOptions& options, const CorridorData& data, ProgressSink& sink) {
-    CorridorResult refused;
+std::string checkRun(const CorridorOptions& options, const CorridorData& data, bool needsFlightPlan,
+                     std::string& checkedDeparture, std::string& checkedDestination) {
     static const AerodromeIndex kNoAerodromes;
     const AerodromeIndex& index = data.aerodromes ? *data.aerodromes : kNoAerodromes;
-    std::string dep, dest;
-    refused.refusal = checkRouteCodes(options.departureCode, options.destinationCode, index, dep, dest);
-    if (!refused.refusal.empty()) {
-        return refused;
+    std::string refusal =
+        checkRouteCodes(options.departureCode, options.destinationCode, index, checkedDeparture, checkedDestination);
+    if (refusal.empty() && needsFlightPlan && flightPlanPoints(options.flightPlan).empty()) {
+        refusal = kNoFlightPlanMessage;
     }
+    return refusal;
+}
+
+std::string listedCaption(std::size_t count) {
+    return std::to_string(count) + (count < 2 ? " Terrain listé." : " Terrains listés.");
+}
+
+CorridorResult runCorridor(const CorridorOptions& options, const CorridorData& data, ProgressSink& sink) {
+    CorridorResult refused;
+    std::string dep, dest;
+    const bool plan = options.track == CorridorTrack::FlightPlan;
+    refused.refusal = checkRun(options, data, plan, dep, dest);
     const std::optional<double> width = corridorWidthNm(options.widthNm);
-    if (!width) {
+    if (refused.refusal.empty() && !width) {
         refused.refusal = "La largeur du couloir « " + options.widthNm +
                           " » n'est pas un nombre positif de milles nautiques.";
-        return refused;
     }
-    const bool plan = options.track == CorridorTrack::FlightPlan;
-    if (plan && flightPlanPoints(options.flightPlan).empty()) {
-        refused.refusal = "Veuillez d'abord entrer un OFP Lido ! (et faire le fichier KML)";
+    if (!refused.refusal.empty()) {
         return refused;
     }
 
@@ -356,8 +365,7 @@ CorridorResult runCorridor(const CorridorOptions& options, const CorridorData& d
         }
         endCircles(scan, walk);
     }
-    result.countCaption = std::to_string(result.keys.size()) +
-                          (result.keys.size() < 2 ? " Terrain listé." : " Terrains listés.");
+    result.countCaption = listedCaption(result.keys.size());
     result.reportName = corridorReportName(dep, dest, result.etopsCriteriaAtEnd, result.widthNmAtEnd);
     if (o.writeKml) {
         result.kmlText = scan.kmlFile();

@@ -19,6 +19,17 @@ inline constexpr double kEtopsStageHalfWidthM[] = {777840, 1555680, 2333520, 268
 // above 0; nullopt otherwise.
 std::optional<double> corridorWidthNm(const std::string& text);
 
+inline constexpr const char* kNoFlightPlanMessage = "Veuillez d'abord entrer un OFP Lido ! (et faire le fichier KML)";
+
+// The checks every run makes before it starts: the route codes (checkRouteCodes, on an empty
+// index when there is none) and, for the runs along the flight plan, at least one point.
+// The French message of the first fault, or empty; the checked codes are set either way.
+std::string checkRun(const CorridorOptions& options, const CorridorData& data, bool needsFlightPlan,
+                     std::string& checkedDeparture, std::string& checkedDestination);
+
+// "<n> Terrain listé." below 2, else "<n> Terrains listés.".
+std::string listedCaption(std::size_t count);
+
 // The two codes trimmed and upper-cased, checked: four letters or digits each, distinct, both in
 // the aerodrome file with a readable position. The French message of the first fault, or empty.
 std::string checkRouteCodes(const std::string& departure, const std::string& destination, const AerodromeIndex& index,

@@ -122,17 +122,13 @@ std::vector<TubeSample> legSamples(double fromLat, double fromLon, double toLat,
 
 CorridorResult runRouteTube(const CorridorOptions& options, const CorridorData& data, ProgressSink& sink) {
     CorridorResult result;
-    static const AerodromeIndex kNoAerodromes;
-    const AerodromeIndex& index = data.aerodromes ? *data.aerodromes : kNoAerodromes;
     std::string dep, dest;
-    result.refusal = checkRouteCodes(options.departureCode, options.destinationCode, index, dep, dest);
-    const std::vector<PlanPoint> points = flightPlanPoints(options.flightPlan);
-    if (result.refusal.empty() && points.empty()) {
-        result.refusal = "Veuillez d'abord entrer un OFP Lido ! (et faire le fichier KML)";
-    }
+    result.refusal = checkRun(options, data, true, dep, dest);
     if (!result.refusal.empty()) {
         return result;
     }
+    const AerodromeIndex& index = *data.aerodromes;
+    const std::vector<PlanPoint> points = flightPlanPoints(options.flightPlan);
     result.departure = dep;
     result.destination = dest;
     result.etopsCaption = " Cercles d'influence inscrits";
@@ -195,8 +191,7 @@ CorridorResult runRouteTube(const CorridorOptions& options, const CorridorData& 
         result.progress.push_back({lastBoxEnd, 1.0, 65535});
         result.percent = 100;
     }
-    result.countCaption = std::to_string(result.keys.size()) +
-                          (result.keys.size() < 2 ? " Terrain listé." : " Terrains listés.");
+    result.countCaption = listedCaption(result.keys.size());
     result.reportName = corridorReportName(dep, dest, options.etopsCriteria, options.widthNm);
     result.tubeCodes = result.codes;
     return result;

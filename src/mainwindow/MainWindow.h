@@ -30,6 +30,7 @@ class KmlListExports;
 class KmlToolsPanel;
 class RoutePastePanel;
 class ChartFicheButton;
+class CorridorPanel;
 class EgpwsPanel;
 class EditBoxClicks;
 class LandingDistancePanel;
@@ -185,6 +186,9 @@ public:
     KmlToolsPanel* kmlTools() const { return kmlTools_; }
     KmlListExports* kmlLists() const { return kmlLists_; }
     RoutePastePanel* routePaste() const { return routePaste_; }
+    // The corridor panel FraCouloir and the thumbnail it saves for one aerodrome of its lists.
+    CorridorPanel* corridorPanel() const { return corridor_; }
+    PictureSaveResult saveCorridorThumbnail(const std::string& icao, const std::string& path);
 
 signals:
     // The data became unusable during a run (a cycle switch found no file): the program ends.
@@ -213,6 +217,7 @@ private:
     void buildProgramme();
     void buildRunwaySuitability();
     void buildKmlExports();
+    void buildCorridor();
     // TraceMSA: the diagram of the MSA entry decoded in display_, with the "Nord Magnétique" box.
     void drawMsaDiagram();
     template <typename T> T* find(const QString& name) const { return findChild<T*>(name); }
@@ -264,6 +269,7 @@ private:
     KmlToolsPanel* kmlTools_ = nullptr;
     KmlListExports* kmlLists_ = nullptr;
     RoutePastePanel* routePaste_ = nullptr;
+    CorridorPanel* corridor_ = nullptr;
     MinimumRunwayLength* minimumRunway_ = nullptr;
     FleetStatusPanel* fleetStatus_ = nullptr;
     QPointer<AbbreviationsWindow> abbreviations_;
