@@ -215,59 +215,98 @@ void MainControlsWidget::buildRoutePanels(QWidget* workArea) {
     }
     overlay(route, workArea, Placement::TopLeft);
 
-    // Corridor analysis.
+    // Corridor analysis: fleet filter, track, width and end circles, options, counts, progress
+    // and the result lists.
     QGroupBox* corridor = hidden(panel(workArea, "FraCouloir"));
     QGridLayout* corridorGrid = grid(corridor);
     const QStringList fleets = {"Tout", "777", "PPV", "320", "787", "ZQ5", "Doc",
                                 "dummy", "380", "330", "340", "772", "773"};
     auto* fleetGrid = new QGridLayout;
     fleetGrid->setSpacing(2);
+    fleetGrid->addWidget(label(corridor, {"Label21", 12}, QStringLiteral("Avion:")), 0, 0);
+    int fleetSlot = 0;
     for (int i = 0; i < fleets.size(); ++i) {
         QCheckBox* fleet = checkBox(corridor, {"cbfms", i}, fleets[i]);
-        fleetGrid->addWidget(i == 1 || (i >= 5 && i <= 7) ? hidden(fleet) : fleet, i / 5, i % 5);
+        const bool shown = !(i == 1 || (i >= 5 && i <= 7)); // 777, ZQ5, Doc and dummy are never offered
+        fleetGrid->addWidget(shown ? fleet : hidden(fleet), fleetSlot / 5, 1 + fleetSlot % 5);
+        fleetSlot += shown ? 1 : 0;
     }
     corridorGrid->addLayout(fleetGrid, 0, 0, 1, 3);
     QWidget* modes = optionGroup(corridor, Qt::Vertical);
+    add(modes, "Frame25");
     const QStringList modeCaptions = {QStringLiteral("Déviation Droite"), QStringLiteral("Déviation Gauche"),
                                       QStringLiteral("Orthodromie"), QStringLiteral("Brevanta"),
                                       QStringLiteral("Cercles Influence")};
     for (int i = 0; i < modeCaptions.size(); ++i) {
-        addTo(modes, option(modes, {"Option5", i}, modeCaptions[i]));
+        QRadioButton* mode = option(modes, {"Option5", i}, modeCaptions[i]);
+        mode->setChecked(i == 2);
+        addTo(modes, mode);
     }
-    corridorGrid->addWidget(modes, 1, 0, 3, 1);
-    QWidget* angles = optionGroup(corridor, Qt::Horizontal);
-    addTo(angles, option(angles, {"Option6", 0}, QStringLiteral("10°")));
+    QWidget* angles = hidden(optionGroup(modes, Qt::Horizontal));
+    add(angles, "Frame26");
+    QRadioButton* narrow = option(angles, {"Option6", 0}, QStringLiteral("10°"));
+    narrow->setChecked(true);
+    addTo(angles, narrow);
     addTo(angles, option(angles, {"Option6", 1}, QStringLiteral("25°")));
-    corridorGrid->addWidget(angles, 1, 1, 1, 2);
-    auto* widths = row(3);
-    widths->addWidget(label(corridor, {"Label33", 0}));
-    widths->addWidget(textBox(corridor, "CerclDes", QStringLiteral("150")));
-    widths->addWidget(label(corridor, {"Label33", 1}));
-    widths->addWidget(textBox(corridor, "CerclDep", QStringLiteral("50")));
-    widths->addWidget(label(corridor, {"Label33", 2}));
-    widths->addWidget(textBox(corridor, "TCouloir", QStringLiteral("100")));
-    widths->addWidget(label(corridor, {"Label33", 3}));
-    corridorGrid->addLayout(widths, 2, 1, 1, 2);
-    auto* widthNotes = row(3);
-    for (int i = 0; i < 4; ++i) {
-        widthNotes->addWidget(label(corridor, {"Label33b", i}));
+    addTo(angles, textBox(angles, "Text16", QStringLiteral("10")));
+    addTo(modes, angles);
+    corridorGrid->addWidget(modes, 1, 0, 4, 1);
+    QWidget* widthFrame = optionGroup(corridor, Qt::Horizontal);
+    add(widthFrame, "FraTCOULOIR");
+    addTo(widthFrame, label(widthFrame, {"Label21", 4}, QStringLiteral("Largeur du couloir :")));
+    addTo(widthFrame, textBox(widthFrame, "TCouloir", QStringLiteral("100")));
+    addTo(widthFrame, label(widthFrame, {"Label21", 5}, QStringLiteral("Nm")));
+    corridorGrid->addWidget(widthFrame, 1, 1, 1, 2);
+    auto* endCircles = new QGridLayout;
+    endCircles->addWidget(label(corridor, {"Label21", 13}, QStringLiteral("Dégagement au départ:")), 0, 0);
+    endCircles->addWidget(textBox(corridor, "CerclDep", QStringLiteral("50")), 0, 1);
+    endCircles->addWidget(label(corridor, {"Label21", 16}, QStringLiteral("Nm")), 0, 2);
+    endCircles->addWidget(label(corridor, {"Label21", 14}, QStringLiteral("Dégagement à destination:")), 1, 0);
+    endCircles->addWidget(textBox(corridor, "CerclDes", QStringLiteral("150")), 1, 1);
+    endCircles->addWidget(label(corridor, {"Label21", 17}, QStringLiteral("Nm")), 1, 2);
+    corridorGrid->addLayout(endCircles, 2, 1, 1, 2);
+    corridorGrid->addWidget(checkBox(corridor, "Check18", QStringLiteral("Critères ETOPS")), 3, 1);
+    corridorGrid->addWidget(checkBox(corridor, "Check16", QStringLiteral("Largeur évolutive")), 3, 2);
+    corridorGrid->addWidget(checkBox(corridor, "Check19", QStringLiteral("Google Earth ")), 4, 1);
+    corridorGrid->addWidget(checkBox(corridor, {"Check", 8}, QStringLiteral("Afficher les cercles")), 4, 2);
+    corridorGrid->addWidget(checkBox(corridor, "Check14", QStringLiteral("Dossier")), 5, 0);
+    auto* counts = row(3);
+    counts->addWidget(label(corridor, {"Label21", 6}, QStringLiteral("Terrains adéquats:")));
+    counts->addWidget(label(corridor, "Label27"));
+    counts->addWidget(label(corridor, {"Label21", 7}), 1);
+    corridorGrid->addLayout(counts, 5, 1, 1, 2);
+    auto* etops = new QGridLayout;
+    etops->setSpacing(2);
+    const QStringList times = {"60'", "120'", "180'", "207'"};
+    for (int k = 0; k < 4; ++k) {
+        etops->addWidget(label(corridor, {"Label21", 8 + k}, times[k]), 0, k);
+        QLabel* count = label(corridor, {"Label33", k});
+        count->setAutoFillBackground(true);
+        count->setAlignment(Qt::AlignCenter);
+        etops->addWidget(count, 1, k);
+        etops->addWidget(label(corridor, {"Label33b", k}), 2, k);
     }
-    corridorGrid->addLayout(widthNotes, 3, 1, 1, 2);
-    corridorGrid->addWidget(checkBox(corridor, "Check18", QStringLiteral("Critères ETOPS")), 4, 0);
-    corridorGrid->addWidget(checkBox(corridor, "Check14", QStringLiteral("Dossier")), 4, 1);
-    corridorGrid->addWidget(hidden(checkBox(corridor, "Check16", QStringLiteral("Largeur évolutive"))), 4, 2);
-    corridorGrid->addWidget(checkBox(corridor, "Check19", QStringLiteral("Google Earth ")), 5, 0);
-    corridorGrid->addWidget(checkBox(corridor, {"Check", 8}, QStringLiteral("Afficher les cercles")), 5, 1);
+    corridorGrid->addLayout(etops, 6, 0, 1, 3);
+    auto* corridorProgress = row(3);
+    QLabel* bar = hidden(picture(corridor, "Picture5"));
+    bar->setFixedHeight(14);
+    bar->setMinimumWidth(200);
+    corridorProgress->addWidget(bar, 1);
+    corridorProgress->addWidget(label(corridor, "Label36"));
+    corridorGrid->addLayout(corridorProgress, 7, 0, 1, 3);
     auto* corridorCommands = row(3);
     for (QLabel* entry : menuLabels(QStringLiteral("FraCouloir"), corridor)) {
         entry->setMinimumWidth(90);
         corridorCommands->addWidget(entry);
     }
     corridorCommands->addStretch(1);
-    corridorCommands->addWidget(hidden(picture(corridor, "Picture5")));
-    corridorCommands->addWidget(hidden(listBox(corridor, {"List24", 0})));
-    corridorCommands->addWidget(hidden(listBox(corridor, {"List24", 1})));
-    corridorGrid->addLayout(corridorCommands, 6, 0, 1, 3);
+    corridorGrid->addLayout(corridorCommands, 8, 0, 1, 3);
+    auto* results = row(3);
+    results->addWidget(hidden(listBox(corridor, {"List24", 0})));
+    results->addWidget(listBox(corridor, {"List24", 1}), 1);
+    results->addWidget(hidden(listBox(corridor, {"List25", 0}, true)));
+    results->addWidget(hidden(listBox(corridor, {"List25", 1}, true)));
+    corridorGrid->addLayout(results, 9, 0, 1, 3);
     overlay(corridor, workArea, Placement::TopLeft);
 
     // Radius search around the aerodrome or a typed position.

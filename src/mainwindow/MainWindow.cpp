@@ -228,6 +228,7 @@ void MainWindow::buildControls() {
     buildProgramme();
     buildKmlExports();
     buildGlobalSynthesis();
+    buildCorridor();
     buildMenuCommands();
     buildSmallHandlers();
     buildPictureHandlers();

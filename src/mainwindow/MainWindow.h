@@ -31,6 +31,7 @@ class KmlListExports;
 class KmlToolsPanel;
 class RoutePastePanel;
 class ChartFicheButton;
+class CorridorPanel;
 class EgpwsPanel;
 class EditBoxClicks;
 class LandingDistancePanel;
@@ -196,6 +197,9 @@ public:
     KmlToolsPanel* kmlTools() const { return kmlTools_; }
     KmlListExports* kmlLists() const { return kmlLists_; }
     RoutePastePanel* routePaste() const { return routePaste_; }
+    // The corridor panel FraCouloir and the thumbnail it saves for one aerodrome of its lists.
+    CorridorPanel* corridorPanel() const { return corridor_; }
+    PictureSaveResult saveCorridorThumbnail(const std::string& icao, const std::string& path);
 
 signals:
     // The data became unusable during a run (a cycle switch found no file): the program ends.
@@ -225,6 +229,7 @@ private:
     void buildRunwaySuitability();
     void buildKmlExports();
     void buildGlobalSynthesis(); // MainWindowFleetExports.cpp
+    void buildCorridor();
     // TraceMSA: the diagram of the MSA entry decoded in display_, with the "Nord Magnétique" box.
     void drawMsaDiagram();
     template <typename T> T* find(const QString& name) const { return findChild<T*>(name); }
@@ -277,6 +282,7 @@ private:
     KmlToolsPanel* kmlTools_ = nullptr;
     KmlListExports* kmlLists_ = nullptr;
     RoutePastePanel* routePaste_ = nullptr;
+    CorridorPanel* corridor_ = nullptr;
     MinimumRunwayLength* minimumRunway_ = nullptr;
     FleetStatusPanel* fleetStatus_ = nullptr;
     RoleNotesPanel* roleNotes_ = nullptr;

@@ -3,6 +3,7 @@
 // small handlers that only show, hide or forward (wired by buildSmallHandlers).
 #include "mainwindow/MainWindow.h"
 
+#include "corridor/ui/CorridorPanel.h"
 #include "kml/ui/KmlListExports.h"
 #include "kml/ui/RoutePastePanel.h"
 
@@ -244,6 +245,10 @@ void MainWindow::buildMenuCommands() {
     });
     add({31}, false, [this, toggle](int) {
         openRoutePaste(toggle(controls_->Fraregrou(0)));
+        return true;
+    });
+    add({21}, false, [this](int) {
+        corridor_->Calcul();
         return true;
     });
     add({30}, false, [this](int) {

@@ -1,0 +1,58 @@
+#pragma once
+// The corridor analyses behind "Calcul": the walk along the great circle or a track pushed to one
+// side of it, and the walk along an entered flight plan. Each checks the codes and the width
+// first, walks the route searching a circle at every point, widens where nothing qualifies, then
+// searches the two end circles. Runs with a progress sink that can stop it between points.
+#include "common/JobRunner.h"
+#include "corridor/CorridorTypes.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace orb {
+
+// Half-widths of the ETOPS stages in metres: 420, 840, 1260, 1449 Nm.
+inline constexpr double kEtopsStageHalfWidthM[] = {777840, 1555680, 2333520, 2683548};
+
+// The corridor width in Nm of a typed text: digits with at most one decimal point or comma,
+// above 0; nullopt otherwise.
+std::optional<double> corridorWidthNm(const std::string& text);
+
+inline constexpr const char* kNoFlightPlanMessage = "Veuillez d'abord entrer un OFP Lido ! (et faire le fichier KML)";
+
+// The checks every run makes before it starts: the route codes (checkRouteCodes, on an empty
+// index when there is none) and, for the runs along the flight plan, at least one point.
+// The French message of the first fault, or empty; the checked codes are set either way.
+std::string checkRun(const CorridorOptions& options, const CorridorData& data, bool needsFlightPlan,
+                     std::string& checkedDeparture, std::string& checkedDestination);
+
+// "<n> Terrain listé." below 2, else "<n> Terrains listés.".
+std::string listedCaption(std::size_t count);
+
+// The two codes trimmed and upper-cased, checked: four letters or digits each, distinct, both in
+// the aerodrome file with a readable position. The French message of the first fault, or empty.
+std::string checkRouteCodes(const std::string& departure, const std::string& destination, const AerodromeIndex& index,
+                            std::string& checkedDeparture, std::string& checkedDestination);
+
+struct PlanPoint {
+    double latDeg = 0;
+    double lonDeg = 0;
+};
+// The points of a route list ("identifier|NddMM.mEdddMM.m" lines), in order; the marker lines
+// (blank position) and positions that do not read are left out.
+std::vector<PlanPoint> flightPlanPoints(const std::vector<std::string>& routeList);
+
+// The run for the panel's track: great circle, either deviation, or the flight plan (the route
+// tube has its own run). A refused run has only `refusal` set.
+CorridorResult runCorridor(const CorridorOptions& options, const CorridorData& data, ProgressSink& sink);
+
+// The corridor file names: "<A>_<B><S><D>" for the KML file (no extension) and
+// "Couloir<A>_<B><S>.html" for the report; S is "_Etops" with the ETOPS criteria, else
+// "_<width>Nm"; D is "_DX", "_GX", "_Brevanta" or nothing by the track.
+std::string corridorKmlName(const std::string& departure, const std::string& destination, bool etopsCriteria,
+                            const std::string& widthNm, CorridorTrack track);
+std::string corridorReportName(const std::string& departure, const std::string& destination, bool etopsCriteria,
+                               const std::string& widthNm);
+
+} // namespace orb

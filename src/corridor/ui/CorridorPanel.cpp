@@ -1,0 +1,421 @@
+#include "corridor/ui/CorridorPanel.h"
+
+#include "aerodromes/AerodromeLookups.h"
+#include "aerodromes/PositionCache.h"
+#include "corridor/CorridorScan.h"
+#include "common/AtomicFile.h"
+#include "common/DataFiles.h"
+#include "common/VbText.h"
+#include "corridor/CorridorReport.h"
+#include "corridor/CorridorWalk.h"
+#include "corridor/RouteTube.h"
+#include "fleetstatus/StatusFile.h"
+#include "kml/ui/KmlFileWriter.h"
+#include "mainwindow/MainControlsWidget.h"
+#include "platform/Dialogs.h"
+#include "webpanel/ui/WebPanel.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPainter>
+#include <QPixmap>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QThread>
+#include <QUrl>
+
+#include <algorithm>
+#include <system_error>
+
+namespace orb {
+namespace {
+
+QColor windowsColour(int bgr) { return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF); }
+
+QString q(const std::string& text) { return QString::fromStdString(text); }
+
+
+void fillList(QListWidget* list, const std::vector<std::string>& rows) {
+    if (!list) {
+        return;
+    }
+    list->clear();
+    for (const std::string& row : rows) {
+        list->addItem(q(row));
+    }
+}
+
+std::filesystem::file_time_type modified(const std::filesystem::path& file) {
+    std::error_code error;
+    const auto time = std::filesystem::last_write_time(file, error);
+    return error ? std::filesystem::file_time_type::min() : time;
+}
+
+} // namespace
+
+CorridorPanel::CorridorPanel(MainControlsWidget& controls, SessionState& state, const Settings& settings,
+                             Dialogs& dialogs, KmlFileWriter& kmlWriter, WebPanel* web, Hooks hooks, QObject* parent)
+    : QObject(parent), controls_(controls), state_(state), settings_(settings), dialogs_(dialogs),
+      kmlWriter_(kmlWriter), web_(web), hooks_(std::move(hooks)) {
+    for (int i = 0; i < kFleetBoxCount; ++i) {
+        if (auto* box = controls_.element<QCheckBox>(QStringLiteral("cbfms"), i)) {
+            connect(box, &QCheckBox::clicked, this, [this, i] { cbfms_MouseUp(i); });
+        }
+    }
+    if (auto* criteria = controls_.control<QCheckBox>(QStringLiteral("Check18"))) {
+        connect(criteria, &QCheckBox::clicked, this, [this] { Check18_Click(); });
+    }
+    for (int i = 0; i < 5; ++i) {
+        if (auto* track = controls_.element<QRadioButton>(QStringLiteral("Option5"), i)) {
+            connect(track, &QRadioButton::toggled, this, [this, i](bool on) {
+                if (on) {
+                    Option5_Click(i);
+                }
+            });
+        }
+    }
+    for (int i = 0; i < 2; ++i) {
+        if (auto* list = controls_.element<QListWidget>(QStringLiteral("List24"), i)) {
+            connect(list, &QListWidget::itemClicked, this, [this, i] { List24_Click(i); });
+        }
+    }
+    if (auto* stop = controls_.control<QPushButton>(QStringLiteral("Command15"))) {
+        connect(stop, &QPushButton::clicked, this, [this] {
+            thumbnailsStopped_ = true;
+            controls_.control(QStringLiteral("Frame9"))->hide();
+        });
+    }
+    if (auto* pause = controls_.control<QPushButton>(QStringLiteral("Command16"))) {
+        connect(pause, &QPushButton::clicked, this, [pause] {
+            pause->setText(pause->text() == QStringLiteral("Reprendre") ? QStringLiteral("Pause")
+                                                                          : QStringLiteral("Reprendre"));
+        });
+    }
+}
+
+void CorridorPanel::tell(const std::string& text) { dialogs_.information(QStringLiteral("Orbelins"), q(text)); }
+
+CorridorPanelState CorridorPanel::panelState() const {
+    CorridorPanelState s;
+    for (int i = 0; i < kFleetBoxCount; ++i) {
+        auto* box = controls_.element<QCheckBox>(QStringLiteral("cbfms"), i);
+        s.fleetBoxes[i] = box && box->isChecked();
+    }
+    auto* criteria = controls_.control<QCheckBox>(QStringLiteral("Check18"));
+    s.etopsCriteria = criteria && criteria->isChecked();
+    s.widthNm = controls_.TCouloir()->text().toStdString();
+    s.widthFrameShown = !controls_.control(QStringLiteral("FraTCOULOIR"))->isHidden();
+    auto* circles = controls_.element<QRadioButton>(QStringLiteral("Option5"), 4);
+    s.circlesTrack = circles && circles->isChecked();
+    s.companyListsShown = controls_.Image7() && !controls_.Image7()->isHidden();
+    return s;
+}
+
+void CorridorPanel::applyPanelState(const CorridorPanelState& s) {
+    for (int i = 0; i < kFleetBoxCount; ++i) {
+        if (auto* box = controls_.element<QCheckBox>(QStringLiteral("cbfms"), i)) {
+            box->setChecked(s.fleetBoxes[i]);
+        }
+    }
+    if (auto* criteria = controls_.control<QCheckBox>(QStringLiteral("Check18"))) {
+        criteria->setChecked(s.etopsCriteria);
+    }
+    controls_.TCouloir()->setText(q(s.widthNm));
+    controls_.control(QStringLiteral("FraTCOULOIR"))->setVisible(s.widthFrameShown);
+}
+
+void CorridorPanel::cbfms_MouseUp(int index) {
+    CorridorPanelState s = panelState();
+    fleetBoxReleased(s, index, settings_.read("data", "Couloir", "100"));
+    applyPanelState(s);
+}
+
+void CorridorPanel::Check18_Click() {
+    CorridorPanelState s = panelState();
+    etopsCriteriaChanged(s, settings_.read("data", "Couloir", "100"));
+    applyPanelState(s);
+}
+
+void CorridorPanel::Option5_Click(int index) {
+    controls_.control(QStringLiteral("Frame26"))->setVisible(deviationAngleShown(index));
+}
+
+void CorridorPanel::List24_Click(int index) {
+    auto* clicked = controls_.element<QListWidget>(QStringLiteral("List24"), index);
+    auto* codes = controls_.element<QListWidget>(QStringLiteral("List24"), 0);
+    if (!clicked || !codes) {
+        return;
+    }
+    const int row = clicked->currentRow();
+    for (int i = 0; i < 2; ++i) {
+        if (auto* list = controls_.element<QListWidget>(QStringLiteral("List24"), i)) {
+            list->setCurrentRow(row);
+        }
+    }
+    if (row < 0 || row >= codes->count()) {
+        return;
+    }
+    if (const auto code = resultLineCode(codes->item(row)->text().toStdString())) {
+        hooks_.showAerodrome(q(*code));
+    }
+}
+
+CorridorOptions CorridorPanel::readOptions() const {
+    CorridorOptions o;
+    auto checked = [this](const QString& name) {
+        auto* box = controls_.control<QAbstractButton>(name);
+        return box && box->isChecked();
+    };
+    auto text = [this](const QString& name) {
+        auto* box = controls_.control<QLineEdit>(name);
+        return box ? box->text().toStdString() : std::string();
+    };
+    o.departureCode = controls_.Text4(0)->text().toStdString();
+    o.destinationCode = controls_.Text4(1)->text().toStdString();
+    const CorridorTrack tracks[] = {CorridorTrack::RightDeviation, CorridorTrack::LeftDeviation,
+                                    CorridorTrack::GreatCircle, CorridorTrack::FlightPlan, CorridorTrack::Tube};
+    for (int i = 0; i < 5; ++i) {
+        if (checked(QStringLiteral("Option5(%1)").arg(i))) {
+            o.track = tracks[i];
+        }
+    }
+    o.wideAngle = checked(QStringLiteral("Option6(1)"));
+    o.widthNm = text(QStringLiteral("TCouloir"));
+    o.storedWidthNm = settings_.read("data", "Couloir", "100");
+    o.etopsCriteria = checked(QStringLiteral("Check18"));
+    o.evolvingWidth = checked(QStringLiteral("Check16"));
+    for (int i = 0; i < kFleetBoxCount; ++i) {
+        o.fleetBoxes[i] = checked(QStringLiteral("cbfms(%1)").arg(i));
+    }
+    o.departureRadiusNm = text(QStringLiteral("CerclDep"));
+    o.destinationRadiusNm = text(QStringLiteral("CerclDes"));
+    o.writeKml = checked(QStringLiteral("Check19"));
+    o.drawCircles = checked(QStringLiteral("Check(8)"));
+    o.companyOnly = state_.options.categoryFilter[8] != 0;
+    // The counts run over the company's lists; "Tout" asks for the whole world, where they do not.
+    o.etopsAnalysis = state_.lists.companyMode && !o.fleetBoxes[kAllFleetsBox];
+    o.flightPlan = state_.kml.routeList;
+    for (int i = 0; i < 7; ++i) {
+        o.icons[i] = hooks_.iconPath ? hooks_.iconPath(i).toStdString() : std::string();
+    }
+    return o;
+}
+
+void CorridorPanel::setRunning(bool running) {
+    running_ = running;
+    controls_.Btn(30)->setVisible(running);
+    controls_.Btn(21)->setEnabled(!running);
+    controls_.control(QStringLiteral("Check16"))->setVisible(!running);
+    if (running) {
+        state_.corridorStopRequested = false;
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    } else {
+        QApplication::restoreOverrideCursor();
+    }
+}
+
+void CorridorPanel::progress(int percent) {
+    controls_.control<QLabel>(QStringLiteral("Label36"))->setText(QStringLiteral("%1 %").arg(percent));
+    QCoreApplication::processEvents();
+}
+
+bool CorridorPanel::stopRequested() {
+    QCoreApplication::processEvents();
+    return state_.corridorStopRequested;
+}
+
+void CorridorPanel::Calcul() {
+    if (running_) {
+        tell("Un calcul de couloir est déjà en cours : attendez sa fin ou cliquez sur STOP.");
+        return;
+    }
+    CorridorOptions options = readOptions();
+    const bool tube = options.track == CorridorTrack::Tube;
+    if ((tube || options.track == CorridorTrack::FlightPlan) && options.flightPlan.empty()) {
+        tell(kNoFlightPlanMessage);
+        if (hooks_.openFlightPlanPanel) {
+            hooks_.openFlightPlanPanel();
+        }
+        return;
+    }
+    bool anyBox = false;
+    for (int i = 0; i < kFleetBoxCount; ++i) {
+        anyBox = anyBox || (options.fleetBoxes[i] && CorridorScan::countsForFilter(i));
+    }
+    if (!anyBox) {
+        controls_.element<QCheckBox>(QStringLiteral("cbfms"), kAllFleetsBox)->setChecked(true);
+        options.fleetBoxes[kAllFleetsBox] = true;
+        options.etopsAnalysis = false;
+    }
+    CorridorData data;
+    data.aerodromes = &hooks_.aerodromes();
+    data.status = hooks_.status ? hooks_.status() : nullptr;
+    std::string points = hooks_.pointList ? hooks_.pointList() : std::string();
+    std::replace(points.begin(), points.end(), '*', '\n');
+    data.pointList = parseInfoTxt(points);
+
+    setRunning(true);
+    for (int k = 0; k < 4; ++k) {
+        controls_.element(QStringLiteral("Label33"), k)->setVisible(!tube);
+        controls_.element(QStringLiteral("Label21"), 8 + k)->setVisible(!tube);
+    }
+    controls_.control(QStringLiteral("Picture5"))->show();
+    controls_.element(QStringLiteral("List24"), 0)->show();
+    const CorridorResult result = tube ? runRouteTube(options, data, *this) : runCorridor(options, data, *this);
+    setRunning(false);
+    for (int k = 0; k < 4; ++k) {
+        controls_.element(QStringLiteral("Label33"), k)->show();
+        controls_.element(QStringLiteral("Label21"), 8 + k)->show();
+    }
+    if (!result.refusal.empty()) {
+        tell(result.refusal);
+        return;
+    }
+    last_ = result;
+    showResult(result, options);
+    finishFiles(result, options);
+}
+
+void CorridorPanel::showResult(const CorridorResult& r, const CorridorOptions& options) {
+    controls_.Text4(0)->setText(q(r.departure));
+    controls_.Text4(1)->setText(q(r.destination));
+    std::vector<std::string> left, right;
+    for (const CorridorRow& row : r.rows) {
+        left.push_back(row.left);
+        right.push_back(row.right);
+    }
+    fillList(controls_.element<QListWidget>(QStringLiteral("List24"), 0), left);
+    fillList(controls_.element<QListWidget>(QStringLiteral("List24"), 1), right);
+    fillList(controls_.element<QListWidget>(QStringLiteral("List25"), 0), r.keys);
+    fillList(controls_.element<QListWidget>(QStringLiteral("List25"), 1), r.lastPointCodes);
+    std::string codes;
+    for (const std::string& code : r.codes) {
+        codes += (codes.empty() ? "" : "\n") + code;
+    }
+    controls_.Text7()->setPlainText(q(codes));
+    controls_.control<QLabel>(QStringLiteral("Label27"))->setText(q(r.countCaption));
+    auto* caption = controls_.element<QLabel>(QStringLiteral("Label21"), 6);
+    caption->setText(q(r.etopsCaption));
+    caption->setStyleSheet(r.etopsCaptionRed ? QStringLiteral("color: rgb(255, 0, 0);") : QString());
+    if (r.etopsShown) {
+        for (int k = 0; k < 4; ++k) {
+            auto* count = controls_.element<QLabel>(QStringLiteral("Label33"), k);
+            count->setText(QString::number(r.etops.counts[k]));
+            count->setStyleSheet(QStringLiteral("background-color: %1;").arg(windowsColour(r.etops.colours[k]).name()));
+            controls_.element<QLabel>(QStringLiteral("Label33b"), k)->setText(q(r.etops.names[k]));
+        }
+    }
+    if (!r.deviationDeg.empty()) {
+        controls_.control<QLineEdit>(QStringLiteral("Text16"))->setText(q(r.deviationDeg));
+    }
+    controls_.element<QLabel>(QStringLiteral("Label21"), 7)->clear();
+    controls_.control<QLabel>(QStringLiteral("Label36"))->setText(r.stopped ? QStringLiteral("%1 %").arg(r.percent)
+                                                                            : QString());
+    paintProgress(r);
+    // The ETOPS exit dropped the criteria: the box and the width follow.
+    if (options.etopsCriteria && !r.etopsCriteriaAtEnd && options.track != CorridorTrack::Tube) {
+        controls_.control<QCheckBox>(QStringLiteral("Check18"))->setChecked(false);
+        Check18_Click();
+    }
+}
+
+void CorridorPanel::paintProgress(const CorridorResult& r) {
+    auto* bar = controls_.control<QLabel>(QStringLiteral("Picture5"));
+    const int width = std::max(bar->width(), 200);
+    const int height = std::max(bar->height(), 14);
+    QPixmap picture(width, height);
+    picture.fill(Qt::white);
+    QPainter painter(&picture);
+    for (const ProgressBox& box : r.progress) {
+        const int from = static_cast<int>(std::min(box.from, 1.0) * width);
+        const int to = static_cast<int>(std::min(box.to, 1.0) * width);
+        if (to > from) {
+            painter.fillRect(from, 0, to - from, height, windowsColour(box.colour));
+        }
+    }
+    painter.end();
+    bar->setPixmap(picture);
+}
+
+void CorridorPanel::finishFiles(const CorridorResult& r, const CorridorOptions& options) {
+    lastReport_.clear();
+    const bool tube = options.track == CorridorTrack::Tube;
+    auto* dossier = controls_.control<QCheckBox>(QStringLiteral("Check14"));
+    if (!r.stopped && dossier && dossier->isChecked()) {
+        makeThumbnails(r);
+        const std::string html =
+            tube ? tubeReportHtml(r, options,
+                                  [this](const std::string& code) { return LibelleTerrain(hooks_.aerodromes(), code); })
+                 : corridorReportHtml(r, options);
+        const std::filesystem::path report = state_.dataFolder / "Couloir" / r.reportName;
+        std::string error;
+        if (writeFileAtomically(report, html + "\r\n", &error)) {
+            lastReport_ = report;
+            if (web_) {
+                web_->showPage(QUrl::fromLocalFile(QString::fromStdString(report.string())));
+            }
+        } else {
+            tell("Le dossier du couloir n'a pas pu être écrit : " + error);
+        }
+    }
+    if (options.writeKml) {
+        if (tube) {
+            if (hooks_.influenceCircles) {
+                hooks_.influenceCircles(r.tubeCodes, r.tubeName);
+            }
+        } else {
+            kmlWriter_.write(r.kmlName, r.kmlText, state_.options.openWrittenKml == 1);
+        }
+    }
+}
+
+void CorridorPanel::makeThumbnails(const CorridorResult& r) {
+    const std::filesystem::path folder = state_.dataFolder / "Couloir";
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    QWidget* frame9 = controls_.control(QStringLiteral("Frame9"));
+    auto* pause = controls_.control<QPushButton>(QStringLiteral("Command16"));
+    auto* label37 = controls_.control<QLabel>(QStringLiteral("Label37"));
+    thumbnailsStopped_ = false;
+    pause->setText(QStringLiteral("Pause"));
+    frame9->show();
+    frame9->raise();
+    if (!std::filesystem::exists(folder / "legende.jpg") && hooks_.saveLegend) {
+        hooks_.saveLegend(folder / "legende.jpg");
+    }
+    // A picture older than the cycle's aerodrome or status file is drawn again.
+    auto newest = std::filesystem::file_time_type::min();
+    for (const std::string& name : {aerodromeFileName(state_.currentCycle), statusFileName(state_.currentCycle)}) {
+        if (const auto file = resolveDataFile(state_.dataFolder, name)) {
+            newest = std::max(newest, modified(*file));
+        }
+    }
+    const std::size_t count = r.keys.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        while (pause->text() != QStringLiteral("Pause") && !thumbnailsStopped_) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+            QThread::msleep(20);
+        }
+        if (thumbnailsStopped_) {
+            break;
+        }
+        label37->setText(q(formatNumber(static_cast<double>(i) / count * 100, "00") + "%"));
+        const std::string code = r.keys[i].size() >= 4 ? r.keys[i].substr(r.keys[i].size() - 4) : r.keys[i];
+        const std::filesystem::path file = folder / (code + ".jpg");
+        if ((!std::filesystem::exists(file) || modified(file) < newest) && hooks_.saveThumbnail) {
+            hooks_.saveThumbnail(code, file);
+        }
+        QCoreApplication::processEvents();
+    }
+    frame9->hide();
+    label37->clear();
+}
+
+} // namespace orb

@@ -1,0 +1,91 @@
+#pragma once
+// The corridor panel FraCouloir: the panel rules (fleet boxes, ETOPS criteria, track), "Calcul"
+// (the corridor, the flight-plan corridor or the route tube, run with progress and STOP), the
+// result lists and their click, the KML file, the thumbnails and the HTML report "Dossier".
+#include "common/JobRunner.h"
+#include "common/Settings.h"
+#include "corridor/CorridorPanelRules.h"
+#include "corridor/CorridorTypes.h"
+#include "session/SessionState.h"
+
+#include <QObject>
+#include <QString>
+
+#include <filesystem>
+#include <functional>
+
+namespace orb {
+
+class Dialogs;
+class KmlFileWriter;
+class MainControlsWidget;
+class WebPanel;
+
+class CorridorPanel : public QObject, public ProgressSink {
+    Q_OBJECT
+public:
+    struct Hooks {
+        std::function<const AerodromeIndex&()> aerodromes;   // the current cycle's file
+        std::function<const StatusFileIndex*()> status;      // nullptr without a status file
+        std::function<const std::string&()> pointList;       // ListeSketches, built when empty
+        std::function<QString(int)> iconPath;                // PT(i)'s icon file
+        std::function<void(const QString&)> showAerodrome;   // List1 selects and shows the code
+        std::function<void()> openFlightPlanPanel;           // "OFP Lido"
+        // The thumbnail of a code and the legend, saved as JPEG files; false when not saved.
+        std::function<bool(const std::string& icao, const std::filesystem::path& file)> saveThumbnail;
+        std::function<bool(const std::filesystem::path& file)> saveLegend;
+        // The route tube hands its aerodromes and document name to the influence-circle writer.
+        std::function<void(const std::vector<std::string>& codes, const std::string& name)> influenceCircles;
+    };
+
+    CorridorPanel(MainControlsWidget& controls, SessionState& state, const Settings& settings, Dialogs& dialogs,
+                  KmlFileWriter& kmlWriter, WebPanel* web, Hooks hooks, QObject* parent = nullptr);
+
+    // "Calcul": the analysis of the track chosen; refused with a message while one runs.
+    void Calcul();
+    // A mouse release over fleet box `index`, after its own toggle.
+    void cbfms_MouseUp(int index);
+    // The width rule of "Critères ETOPS".
+    void Check18_Click();
+    // The track chosen: the angle choice for the deviations only.
+    void Option5_Click(int index);
+    // A click in either result list shows the aerodrome of the line chosen in List24(0).
+    void List24_Click(int index);
+
+    bool running() const { return running_; }
+    const CorridorResult& lastResult() const { return last_; }
+    // The report written by the last run with "Dossier"; empty when none.
+    const std::filesystem::path& lastReport() const { return lastReport_; }
+
+    // ProgressSink: the percentage under the bar, STOP read between points.
+    void progress(int percent) override;
+    bool stopRequested() override;
+    void waitWhilePaused() override {}
+
+private:
+    void tell(const std::string& text);
+    CorridorOptions readOptions() const;
+    void applyPanelState(const CorridorPanelState& panel);
+    CorridorPanelState panelState() const;
+    void showResult(const CorridorResult& result, const CorridorOptions& options);
+    void paintProgress(const CorridorResult& result);
+    void finishFiles(const CorridorResult& result, const CorridorOptions& options);
+    // SketchesCouloir: the legend and one thumbnail per listed aerodrome in the folder Couloir,
+    // with Frame9's Pause and STOP; a thumbnail older than the cycle's files is drawn again.
+    void makeThumbnails(const CorridorResult& result);
+    void setRunning(bool running);
+
+    MainControlsWidget& controls_;
+    SessionState& state_;
+    const Settings& settings_;
+    Dialogs& dialogs_;
+    KmlFileWriter& kmlWriter_;
+    WebPanel* web_;
+    Hooks hooks_;
+    bool running_ = false;
+    bool thumbnailsStopped_ = false;
+    CorridorResult last_;
+    std::filesystem::path lastReport_;
+};
+
+} // namespace orb

@@ -1,0 +1,202 @@
+// The corridor panel driven through the main window on a copy of the sample data: "Couloir"
+// opens it, the fleet boxes and the ETOPS criteria set the width, "Calcul" lists the aerodromes
+// of LFPG -> KJFK and writes the KML file, "Dossier" writes and shows the report, STOP ends a
+// run, a result line shows its aerodrome, and bad codes are refused with a message.
+#include "corridor/ui/CorridorPanel.h"
+#include "kml/ui/KmlFileWriter.h"
+#include "mainwindow/MainControlsWidget.h"
+#include "mainwindow/MainWindow.h"
+#include "support/ScriptedDialogs.h"
+#include "support/TempDir.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace orb {
+namespace {
+
+const FixedClock kDec13(makeLocalDateTime(2026, 12, 13, 10, 45, 50));
+
+class CorridorWindow : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::filesystem::copy(ORBELINS_SAMPLE_DIR, tmp.path(), std::filesystem::copy_options::recursive);
+        window = std::make_unique<MainWindow>(tmp.path(), kDec13, settings, dialogs);
+        ASSERT_TRUE(window->Form_Load());
+        controls = window->controls();
+        window->resize(1600, 1000);
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        window->kmlWriter().setOpener([this](const std::filesystem::path& file) {
+            opened.push_back(file);
+            return true;
+        });
+        clickMenu(20); // "Couloir"
+        ASSERT_FALSE(controls->control(QStringLiteral("FraCouloir"))->isHidden());
+    }
+    void clickMenu(int index) {
+        QLabel* entry = controls->Btn(index);
+        entry->show();
+        QTest::mouseClick(entry, Qt::LeftButton);
+    }
+    template <class W = QWidget> W* find(const QString& name) const { return controls->control<W>(name); }
+    QCheckBox* box(const QString& name) const { return find<QCheckBox>(name); }
+    void route(const char* dep, const char* dest) {
+        controls->Text4(0)->setText(QString::fromLatin1(dep));
+        controls->Text4(1)->setText(QString::fromLatin1(dest));
+    }
+    void setWidth(const char* width) {
+        find<QLineEdit>(QStringLiteral("TCouloir"))->clear();
+        QTest::keyClicks(find<QLineEdit>(QStringLiteral("TCouloir")), QString::fromLatin1(width));
+    }
+    std::vector<std::string> list(const QString& name) const {
+        std::vector<std::string> out;
+        auto* l = find<QListWidget>(name);
+        for (int i = 0; i < l->count(); ++i) {
+            out.push_back(l->item(i)->text().toStdString());
+        }
+        return out;
+    }
+
+    test::TempDir tmp;
+    MemorySettings settings;
+    test::ScriptedDialogs dialogs;
+    std::unique_ptr<MainWindow> window;
+    MainControlsWidget* controls = nullptr;
+    std::vector<std::filesystem::path> opened;
+};
+
+TEST_F(CorridorWindow, GreatCircleListsTheAerodromesWritesTheKmlAndTheReport) {
+    route("lfpg", "kjfk");
+    QTest::mouseClick(box(QStringLiteral("cbfms(11)")), Qt::LeftButton); // 772: ticks the ETOPS criteria
+    QTest::mouseClick(box(QStringLiteral("Check18")), Qt::LeftButton);   // which are dropped again
+    EXPECT_FALSE(find(QStringLiteral("FraTCOULOIR"))->isHidden());
+    setWidth("420");
+    QTest::mouseClick(box(QStringLiteral("Check19")), Qt::LeftButton);
+    QTest::mouseClick(box(QStringLiteral("Check14")), Qt::LeftButton);
+    clickMenu(21); // "Calcul"
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join("\n").toStdString();
+    const auto codes = list(QStringLiteral("List24(0)"));
+    ASSERT_GT(codes.size(), 4u);
+    EXPECT_EQ(codes.front().rfind("Distance: ", 0), 0u);
+    EXPECT_EQ(codes[1].substr(0, 5), "     ");
+    const auto keys = list(QStringLiteral("List25(0)"));
+    ASSERT_FALSE(keys.empty());
+    EXPECT_TRUE(std::is_sorted(keys.begin(), keys.end()));
+    EXPECT_EQ(keys.front().size(), 12u);
+    EXPECT_TRUE(find<QLabel>(QStringLiteral("Label27"))->text().endsWith(QStringLiteral("Terrains listés.")));
+    EXPECT_TRUE(find<QPlainTextEdit>(QStringLiteral("Text7"))->toPlainText().contains(QStringLiteral("KJFK")));
+    EXPECT_TRUE(controls->Btn(30)->isHidden());
+    EXPECT_FALSE(find(QStringLiteral("Check16"))->isHidden());
+    EXPECT_TRUE(controls->Btn(21)->isEnabled());
+
+    const auto kml = tmp.path() / "LFPG_KJFK_420Nm.kml";
+    ASSERT_TRUE(std::filesystem::exists(kml));
+    EXPECT_EQ(std::system(("xmllint --noout '" + kml.string() + "'").c_str()), 0);
+    const auto report = tmp.path() / "Couloir" / "CouloirLFPG_KJFK_420Nm.html";
+    ASSERT_TRUE(std::filesystem::exists(report));
+    EXPECT_TRUE(std::filesystem::exists(tmp.path() / "Couloir" / "legende.jpg"));
+    EXPECT_TRUE(std::filesystem::exists(tmp.path() / "Couloir" / (keys.front().substr(8) + ".jpg")));
+    EXPECT_EQ(window->corridorPanel()->lastReport(), report);
+    EXPECT_FALSE(find(QStringLiteral("Frame17"))->isHidden());
+
+    // A click on a listed aerodrome shows it.
+    auto* names = find<QListWidget>(QStringLiteral("List24(1)"));
+    const QRect row = names->visualItemRect(names->item(1));
+    QTest::mouseClick(names->viewport(), Qt::LeftButton, {}, row.center());
+    EXPECT_EQ(controls->T(0)->text().toStdString(), codes[1].substr(5));
+}
+
+TEST_F(CorridorWindow, EtopsCountsAreColouredOnCompanyLists) {
+    route("LFPG", "KJFK");
+    QTest::mouseClick(box(QStringLiteral("cbfms(11)")), Qt::LeftButton); // 772
+    EXPECT_TRUE(box(QStringLiteral("Check18"))->isChecked());
+    EXPECT_EQ(find<QLineEdit>(QStringLiteral("TCouloir"))->text(), "840");
+    EXPECT_TRUE(find(QStringLiteral("FraTCOULOIR"))->isHidden());
+    window->state().lists.companyMode = true; // the lists of the company documentation
+    clickMenu(21);
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join("\n").toStdString();
+    auto* count = controls->element<QLabel>(QStringLiteral("Label33"), 3);
+    EXPECT_FALSE(count->text().isEmpty());
+    EXPECT_TRUE(count->styleSheet().contains(QStringLiteral("background-color")));
+    const QString caption = controls->element<QLabel>(QStringLiteral("Label21"), 6)->text();
+    EXPECT_TRUE(caption.startsWith(QStringLiteral("ETOPS")) || caption.startsWith(QStringLiteral("Terrains")) ||
+                caption == QStringLiteral("Sortie ETOPS"))
+        << caption.toStdString();
+    QTest::mouseClick(box(QStringLiteral("cbfms(3)")), Qt::LeftButton); // 320 drops the criteria
+    EXPECT_FALSE(box(QStringLiteral("Check18"))->isChecked());
+    EXPECT_FALSE(box(QStringLiteral("cbfms(11)"))->isChecked());
+    EXPECT_EQ(find<QLineEdit>(QStringLiteral("TCouloir"))->text(), "100");
+    EXPECT_FALSE(find(QStringLiteral("FraTCOULOIR"))->isHidden());
+}
+
+TEST_F(CorridorWindow, StopEndsTheRunAndRestoresThePanel) {
+    route("LFPG", "YSSY");
+    setWidth("20");
+    QTest::mouseClick(box(QStringLiteral("Check14")), Qt::LeftButton);
+    QTimer::singleShot(0, [this] {
+        EXPECT_FALSE(controls->Btn(30)->isHidden());
+        EXPECT_FALSE(controls->Btn(21)->isEnabled());
+        clickMenu(30); // "STOP"
+    });
+    clickMenu(21);
+    EXPECT_TRUE(window->corridorPanel()->lastResult().stopped);
+    EXPECT_TRUE(controls->Btn(30)->isHidden());
+    EXPECT_FALSE(find(QStringLiteral("Check16"))->isHidden());
+    EXPECT_TRUE(window->corridorPanel()->lastReport().empty()); // no report after STOP
+}
+
+TEST_F(CorridorWindow, RefusalsAreSaidAndTheFlightPlanIsAskedFor) {
+    struct Case {
+        const char* dep;
+        const char* dest;
+        const char* width;
+        const char* message;
+    };
+    const Case cases[] = {{"LFPG", "LFPG", "100", "même terrain"},
+                          {"LFPG", "ZZZZ", "100", "absent"},
+                          {"LFPG", "KJ", "100", "code OACI"},
+                          {"LFPG", "KJFK", "abc", "largeur"}};
+    for (const Case& c : cases) {
+        dialogs.messages.clear();
+        route(c.dep, c.dest);
+        setWidth(c.width);
+        clickMenu(21);
+        ASSERT_EQ(dialogs.messages.size(), 1);
+        EXPECT_TRUE(dialogs.messages[0].contains(QString::fromUtf8(c.message))) << dialogs.messages[0].toStdString();
+        EXPECT_TRUE(controls->Btn(30)->isHidden());
+        EXPECT_TRUE(controls->Btn(21)->isEnabled());
+    }
+    dialogs.messages.clear();
+    find<QRadioButton>(QStringLiteral("Option5(3)"))->click();
+    EXPECT_TRUE(find(QStringLiteral("Frame26"))->isHidden());
+    clickMenu(21);
+    ASSERT_EQ(dialogs.messages.size(), 1);
+    EXPECT_TRUE(dialogs.messages[0].contains(QStringLiteral("Veuillez d'abord entrer un OFP Lido !")));
+    find<QRadioButton>(QStringLiteral("Option5(0)"))->click();
+    EXPECT_FALSE(find(QStringLiteral("Frame26"))->isHidden());
+}
+
+TEST_F(CorridorWindow, RouteTubeHandsItsCodesToTheCircles) {
+    window->state().kml.routeList = {"LFPG|N4900.8E00233.5", "EGLL|N5128.6W00027.7"};
+    window->state().lists.companyMode = true;
+    find<QRadioButton>(QStringLiteral("Option5(4)"))->click();
+    route("LFPG", "EGLL");
+    QTest::mouseClick(box(QStringLiteral("Check19")), Qt::LeftButton);
+    clickMenu(21);
+    ASSERT_EQ(dialogs.messages.size(), 1);
+    EXPECT_TRUE(dialogs.messages[0].contains(QStringLiteral("CerclesInfluence_LFPG_EGLL")));
+    EXPECT_EQ(controls->element<QLabel>(QStringLiteral("Label21"), 6)->text(), " Cercles d'influence inscrits");
+}
+
+} // namespace
+} // namespace orb
