@@ -209,6 +209,7 @@ void MainWindow::buildControls() {
     buildRunwaySuitability();
     buildProgramme();
     buildKmlExports();
+    buildCorridorTools();
     buildMenuCommands();
     buildSmallHandlers();
     buildPictureHandlers();

@@ -51,6 +51,9 @@ class PcnForm;
 class ProgrammePanel;
 class FmsContentWindow;
 class BatchToolsPanel;
+class CircleCommands;
+class GreatCircleTool;
+class NearestGridTool;
 class CyclePanel;
 class InventoryPanel;
 class MainControlsWidget;
@@ -186,6 +189,12 @@ public:
     KmlListExports* kmlLists() const { return kmlLists_; }
     RoutePastePanel* routePaste() const { return routePaste_; }
 
+    // The corridor tools: the nearest-aerodrome grid (OP(13)), the great circles (Btn(14),
+    // Btn(18), and ListeOrtho for the programme window's route lines) and the circles.
+    NearestGridTool* nearestGrid() const { return nearestGrid_; }
+    GreatCircleTool* greatCircles() const { return greatCircles_; }
+    CircleCommands* circles() const { return circles_; }
+
 signals:
     // The data became unusable during a run (a cycle switch found no file): the program ends.
     void noDataLeft();
@@ -213,6 +222,7 @@ private:
     void buildProgramme();
     void buildRunwaySuitability();
     void buildKmlExports();
+    void buildCorridorTools();
     // TraceMSA: the diagram of the MSA entry decoded in display_, with the "Nord Magnétique" box.
     void drawMsaDiagram();
     template <typename T> T* find(const QString& name) const { return findChild<T*>(name); }
@@ -264,6 +274,9 @@ private:
     KmlToolsPanel* kmlTools_ = nullptr;
     KmlListExports* kmlLists_ = nullptr;
     RoutePastePanel* routePaste_ = nullptr;
+    NearestGridTool* nearestGrid_ = nullptr;
+    GreatCircleTool* greatCircles_ = nullptr;
+    CircleCommands* circles_ = nullptr;
     MinimumRunwayLength* minimumRunway_ = nullptr;
     FleetStatusPanel* fleetStatus_ = nullptr;
     QPointer<AbbreviationsWindow> abbreviations_;
