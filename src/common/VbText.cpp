@@ -84,6 +84,29 @@ double roundHalfEven(double value) {
     return std::nearbyint(value); // the default rounding mode is to nearest, ties to even
 }
 
+namespace {
+
+// Lays the integer digits into the digit places of `integerPattern` from the right; a blank of the
+// pattern is written where it stands, also left of the last digit; digits beyond the places go
+// in front.
+std::string placeDigits(const std::string& digits, std::string_view integerPattern) {
+    std::string out;
+    std::size_t left = digits.size();
+    for (std::size_t i = integerPattern.size(); i-- > 0;) {
+        const char c = integerPattern[i];
+        if (c == '0' || c == '#') {
+            if (left > 0) {
+                out.insert(out.begin(), digits[--left]);
+            }
+        } else {
+            out.insert(out.begin(), c);
+        }
+    }
+    return digits.substr(0, left) + out;
+}
+
+} // namespace
+
 std::string formatNumber(double value, std::string_view pattern) {
     const std::size_t point = pattern.find('.');
     const std::string_view integerPart = pattern.substr(0, point);
@@ -118,6 +141,9 @@ std::string formatNumber(double value, std::string_view pattern) {
     }
     while (static_cast<int>(whole.size()) < minDigits) {
         whole.insert(whole.begin(), '0');
+    }
+    if (integerPart.find(' ') != std::string_view::npos) {
+        whole = placeDigits(whole, integerPart);
     }
     return (negative ? "-" : "") + whole + fraction;
 }

@@ -28,7 +28,9 @@ double roundHalfEven(double value);
 
 // Formats a number with a digit pattern: "0", "00", "000", "0.0", "0.00", "##0"... The count of
 // "0" before the point is the minimum of integer digits, the count after it the decimals; "#" adds
-// nothing. Rounds half away from zero, writes a full stop, never a thousands separator.
+// nothing. Rounds half away from zero, writes a full stop, never a thousands separator. Blanks in
+// the integer part are literal and written even left of the first digit ("### ### ###.0": 123.4
+// gives "  123.4", 1111.2 gives " 1 111.2").
 std::string formatNumber(double value, std::string_view pattern);
 
 // The shortest text of a double with up to 15 significant digits, full stop, no trailing zeros.

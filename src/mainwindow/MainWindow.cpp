@@ -229,6 +229,7 @@ void MainWindow::buildControls() {
     buildKmlExports();
     buildGlobalSynthesis();
     buildCorridor();
+    buildCorridorTools();
     buildMenuCommands();
     buildSmallHandlers();
     buildPictureHandlers();

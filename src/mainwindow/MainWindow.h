@@ -55,6 +55,9 @@ class PcnForm;
 class ProgrammePanel;
 class FmsContentWindow;
 class BatchToolsPanel;
+class CircleCommands;
+class GreatCircleTool;
+class NearestGridTool;
 class CyclePanel;
 class InventoryPanel;
 class MainControlsWidget;
@@ -201,6 +204,12 @@ public:
     CorridorPanel* corridorPanel() const { return corridor_; }
     PictureSaveResult saveCorridorThumbnail(const std::string& icao, const std::string& path);
 
+    // The corridor tools: the nearest-aerodrome grid (OP(13)), the great circles (Btn(14),
+    // Btn(18), and ListeOrtho for the programme window's route lines) and the circles.
+    NearestGridTool* nearestGrid() const { return nearestGrid_; }
+    GreatCircleTool* greatCircles() const { return greatCircles_; }
+    CircleCommands* circles() const { return circles_; }
+
 signals:
     // The data became unusable during a run (a cycle switch found no file): the program ends.
     void noDataLeft();
@@ -230,6 +239,7 @@ private:
     void buildKmlExports();
     void buildGlobalSynthesis(); // MainWindowFleetExports.cpp
     void buildCorridor();
+    void buildCorridorTools();
     // TraceMSA: the diagram of the MSA entry decoded in display_, with the "Nord Magnétique" box.
     void drawMsaDiagram();
     template <typename T> T* find(const QString& name) const { return findChild<T*>(name); }
@@ -283,6 +293,9 @@ private:
     KmlListExports* kmlLists_ = nullptr;
     RoutePastePanel* routePaste_ = nullptr;
     CorridorPanel* corridor_ = nullptr;
+    NearestGridTool* nearestGrid_ = nullptr;
+    GreatCircleTool* greatCircles_ = nullptr;
+    CircleCommands* circles_ = nullptr;
     MinimumRunwayLength* minimumRunway_ = nullptr;
     FleetStatusPanel* fleetStatus_ = nullptr;
     RoleNotesPanel* roleNotes_ = nullptr;

@@ -4,6 +4,7 @@
 #include "mainwindow/MainWindow.h"
 
 #include "charts/ui/RunwayThumbnailPanel.h"
+#include "corridor/ui/CircleCommands.h"
 #include "corridor/ui/CorridorPanel.h"
 #include "fleetstatus/ui/FleetStatusPanel.h"
 #include "kml/ui/KmlToolsPanel.h"
@@ -25,12 +26,13 @@ void MainWindow::buildCorridor() {
     };
     hooks.saveLegend = [this](const std::filesystem::path& file) { return EnrJPG_Legende(file.string()).ok; };
     // The influence circles are written by the circle tool; until it takes the list, say so.
+    // The tube's aerodromes go to the influence-circle writer under the tube's own name.
     hooks.influenceCircles = [this](const std::vector<std::string>& codes, const std::string& name) {
-        dialogs_.information(QStringLiteral("Orbelins"),
-                             QStringLiteral("Les %1 cercles d'influence du tube « %2 » seront écrits par l'outil "
-                                            "des cercles d'influence.")
-                                 .arg(codes.size())
-                                 .arg(QString::fromStdString(name)));
+        QStringList lines;
+        for (const std::string& code : codes) {
+            lines << QString::fromStdString(code);
+        }
+        circles_->CerclesInfluence(lines, circles_->chosenVariant(), name);
     };
     corridor_ = new CorridorPanel(*controls_, state_, settings_, dialogs_, *kmlWriter_, web_, std::move(hooks), this);
 }

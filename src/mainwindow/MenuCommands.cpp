@@ -13,6 +13,8 @@
 #include "aerodromeinfo/ui/SunPanel.h"
 #include "aerodromes/ui/RadiusSearchPanel.h"
 #include "batchscans/ui/BatchToolsPanel.h"
+#include "corridor/ui/CircleCommands.h"
+#include "corridor/ui/GreatCircleTool.h"
 #include "cycles/ui/CyclePanel.h"
 #include "cycles/ui/InventoryPanel.h"
 #include "fleetstatus/ui/FleetStatusPanel.h"
@@ -231,12 +233,23 @@ void MainWindow::buildMenuCommands() {
         inventory_->AgeFichiersData(settings_.read("data", kUpdateToolKey));
         return true;
     });
-    add({41, 45}, false, [this](int) {
-        if (controls_->Text7()->toPlainText().isEmpty()) {
-            dialogs_.information(QStringLiteral("Orbelins"),
-                                 QStringLiteral("Il faut mettre au moins un terrain dans la zone de texte juste à gauche !"));
+    add({41}, false, [this](int) {
+        circles_->Btn41_Click();
+        return true;
+    });
+    add({45}, false, [this](int) {
+        circles_->Btn45_Click();
+        return true;
+    });
+    add({14}, false, [this](int) {
+        greatCircles_->OrthoKML();
+        if (QGroupBox* popUp = controls_->Fraregrou(2)) {
+            popUp->hide();
         }
-        // The ETOPS and influence circles are drawn here by the corridor subsystem.
+        return true;
+    });
+    add({18}, false, [this](int) {
+        greatCircles_->Btn18_Click();
         return true;
     });
     add({33}, false, [this, toggle](int) {

@@ -4,6 +4,8 @@
 
 #include <QStringList>
 
+#include <deque>
+
 namespace orb::test {
 
 class ScriptedDialogs final : public Dialogs {
@@ -11,17 +13,29 @@ public:
     void information(const QString& title, const QString& text) override { messages << title + ": " + text; }
     bool question(const QString& title, const QString& text) override {
         questions << title + ": " + text;
+        if (!answers.empty()) {
+            const bool next = answers.front();
+            answers.pop_front();
+            return next;
+        }
         return answer;
     }
     std::optional<QString> textInput(const QString& title, const QString& prompt, const QString& defaultText) override {
         inputs << title + ": " + prompt + " [" + defaultText + "]";
+        if (!inputAnswers.empty()) {
+            const auto next = inputAnswers.front();
+            inputAnswers.pop_front();
+            return next;
+        }
         return inputAnswer;
     }
     QStringList messages;
     QStringList inputs;
     std::optional<QString> inputAnswer; // nullopt: Cancel
+    std::deque<std::optional<QString>> inputAnswers; // answered first, in order, before inputAnswer
     QStringList questions;
     bool answer = false;
+    std::deque<bool> answers; // answered first, in order, before answer
 };
 
 } // namespace orb::test

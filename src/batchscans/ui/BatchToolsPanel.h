@@ -63,6 +63,8 @@ signals:
     // The position cache must be written anew from the current lists.
     void positionCacheRequested();
     void forceNextCycleRequested();
+    // "Tableau QMT": the nearest-aerodrome grid must run.
+    void nearestGridRequested();
 
 private:
     JobResult scan(int button, const std::function<std::optional<std::string>(const AerodromeDisplay&, const std::string&)>& hit,

@@ -1,0 +1,158 @@
+#include "corridor/ui/CircleCommands.h"
+
+#include "aerodromes/AerodromeFile.h"
+#include "fleetstatus/StatusFile.h"
+#include "kml/ui/KmlFileWriter.h"
+#include "mainwindow/MainControlsWidget.h"
+#include "platform/Dialogs.h"
+
+#include <QCheckBox>
+#include <QEvent>
+#include <QPlainTextEdit>
+
+namespace orb {
+namespace {
+
+const QString kTitle = QStringLiteral("Orbelins");
+
+std::vector<std::string> texts(const QStringList& lines) {
+    std::vector<std::string> out;
+    for (const QString& line : lines) {
+        out.push_back(line.toStdString());
+    }
+    return out;
+}
+
+} // namespace
+
+CircleCommands::CircleCommands(MainControlsWidget& controls, SessionState& state, Dialogs& dialogs,
+                               KmlFileWriter& writer, CorridorHooks hooks, QObject* parent)
+    : QObject(parent), controls_(controls), state_(state), dialogs_(dialogs), writer_(writer),
+      hooks_(std::move(hooks)) {
+    if (QLineEdit* influence = controls_.T(14)) {
+        influence->installEventFilter(this);
+    }
+}
+
+bool CircleCommands::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseButtonDblClick && watched == controls_.T(14)) {
+        T14_DblClick();
+        return true;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+CircleVariant CircleCommands::chosenVariant() const {
+    const QCheckBox* polygons = controls_.Check(13);
+    return polygons && polygons->checkState() != Qt::Unchecked ? CircleVariant::Filled : CircleVariant::Outline;
+}
+
+bool CircleCommands::listEmpty() {
+    if (!controls_.Text7()->toPlainText().isEmpty()) {
+        return false;
+    }
+    dialogs_.information(kTitle, QStringLiteral("Il faut mettre au moins un terrain dans la zone de texte juste à gauche !"));
+    return true;
+}
+
+void CircleCommands::Btn41_Click() {
+    if (!listEmpty()) {
+        CerclesETOPS(chosenVariant());
+    }
+}
+
+void CircleCommands::Btn45_Click() {
+    if (!listEmpty()) {
+        CerclesInfluence(listLines(), chosenVariant());
+    }
+}
+
+void CircleCommands::T14_DblClick() {
+    const QString code = controls_.T(0)->text();
+    controls_.Text7()->setPlainText(code);
+    CerclesInfluence(listLines(), chosenVariant());
+}
+
+QStringList CircleCommands::listLines() const {
+    // A line end after the last code counts as one more, empty, line.
+    QStringList lines = controls_.Text7()->toPlainText().split(QLatin1Char('\n'));
+    for (QString& line : lines) {
+        if (line.endsWith(QLatin1Char('\r'))) {
+            line.chop(1);
+        }
+    }
+    return lines;
+}
+
+CircleLookup CircleCommands::lookup() const {
+    return [this](const std::string& code) -> std::optional<CircleAerodrome> {
+        if (!hooks_.inAerodromeList(code)) {
+            return std::nullopt;
+        }
+        const AerodromeRecord* record = hooks_.aerodromes().find(code);
+        if (!record) {
+            return std::nullopt;
+        }
+        CircleAerodrome aerodrome{record->position, std::nullopt};
+        if (const StatusFileIndex* status = hooks_.statusFile()) {
+            if (const StatusRecord* line = status->find(code)) {
+                aerodrome.influenceRadiusNm = line->influenceRadiusNm();
+            }
+        }
+        return aerodrome;
+    };
+}
+
+void CircleCommands::setNameBoxColour(int windowsColour) {
+    if (QWidget* name = controls_.control(QStringLiteral("Text8"))) {
+        MainControlsWidget::setBackColor(name, windowsColour);
+    }
+}
+
+void CircleCommands::CerclesETOPS(CircleVariant variant) {
+    const QString prompt = QStringLiteral("Rayon du cercle \r\n 60'  = 420 Nm \r\n120' = 840 Nm \r\n180' = 1260 Nm \r\n"
+                                          "207' = 1449 Nm");
+    const auto answer = dialogs_.textInput(QStringLiteral("ETOPS"), prompt, QStringLiteral("1260"));
+    const auto radiusNm = answer ? etopsRadiusFromAnswer(answer->toStdString()) : std::nullopt;
+    if (!radiusNm) {
+        return;
+    }
+    setNameBoxColour(0x0000FF);
+    std::string name;
+    if (auto* box = controls_.control<QLineEdit>(QStringLiteral("Text8"))) {
+        name = cleanDocumentName(box->text().toStdString());
+    }
+    const CircleFile file = buildCircleFile(texts(listLines()), lookup(), {CircleRadius::Kind::Etops, *radiusNm},
+                                            variant, name, state_.kml.icon);
+    finish(file);
+    setNameBoxColour(0xFFFFFF);
+}
+
+CircleFile CircleCommands::CerclesInfluence(const QStringList& lines, CircleVariant variant,
+                                            const std::string& documentName) {
+    setNameBoxColour(0x0000FF);
+    const CircleFile file = buildCircleFile(texts(lines), lookup(), {CircleRadius::Kind::Influence, 0}, variant,
+                                            documentName, state_.kml.icon);
+    if (!file.drawn.empty()) {
+        if (auto* box = controls_.control<QLineEdit>(QStringLiteral("Text8"))) {
+            box->setText(lines.size() == 1 ? QString::fromStdString(file.baseName) : QString());
+        }
+    }
+    finish(file);
+    setNameBoxColour(0xFFFFFF);
+    return file;
+}
+
+void CircleCommands::finish(const CircleFile& file) {
+    if (!file.lastFound.empty()) {
+        hooks_.showAerodrome(file.lastFound);
+    }
+    if (const std::string errors = circleErrorMessage(file); !errors.empty()) {
+        dialogs_.information(kTitle, QString::fromStdString(errors));
+    }
+    if (!file.baseName.empty()) {
+        writer_.write(file.baseName, file.document, state_.options.openWrittenKml == 1);
+    }
+}
+
+} // namespace orb

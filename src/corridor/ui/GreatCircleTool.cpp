@@ -1,0 +1,111 @@
+#include "corridor/ui/GreatCircleTool.h"
+
+#include "corridor/GreatCircle.h"
+#include "kml/ui/KmlFileWriter.h"
+#include "mainwindow/MainControlsWidget.h"
+#include "platform/Pause.h"
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QLocale>
+#include <QPlainTextEdit>
+
+namespace orb {
+
+GreatCircleTool::GreatCircleTool(MainControlsWidget& controls, SessionState& state, KmlFileWriter& writer,
+                                 CorridorHooks hooks, QObject* parent)
+    : QObject(parent), controls_(controls), state_(state), writer_(writer), hooks_(std::move(hooks)) {}
+
+bool GreatCircleTool::ticked(const char* box) const {
+    const auto* check = controls_.control<QCheckBox>(QString::fromLatin1(box));
+    return check && check->isChecked();
+}
+
+void GreatCircleTool::OrthoKML() {
+    const std::string colour = state_.kml.lineColour;
+    auto* result = controls_.control<QLabel>(QStringLiteral("Label20"));
+    if (result) {
+        result->clear();
+    }
+    QLineEdit* fromBox = controls_.element<QLineEdit>(QStringLiteral("Text4"), 0);
+    QLineEdit* toBox = controls_.element<QLineEdit>(QStringLiteral("Text4"), 1);
+    if (!fromBox || !toBox) {
+        return;
+    }
+    fromBox->setText(fromBox->text().trimmed().toUpper());
+    toBox->setText(toBox->text().trimmed().toUpper());
+    const std::string a = fromBox->text().toStdString();
+    const std::string b = toBox->text().toStdString();
+    if (a == b) {
+        return;
+    }
+    const AerodromeIndex& aerodromes = hooks_.aerodromes();
+    const auto from = routeEnd(aerodromes, a);
+    if (!from) {
+        return;
+    }
+    const bool endFiles = ticked("Check6");
+    if (endFiles) {
+        hooks_.pointFile(a, from->latitudeText, from->longitudeText);
+        QCoreApplication::processEvents();
+    }
+    if (b.empty()) {
+        return;
+    }
+    const auto to = routeEnd(aerodromes, b);
+    if (!to) {
+        return;
+    }
+    if (endFiles) {
+        hooks_.pointFile(b, to->latitudeText, to->longitudeText);
+        // The viewer gets a moment with the two end files before the route comes.
+        Pause(state_.options.openWrittenKml == 1 ? 1 : 0);
+    }
+    const GreatCircleRoute route = greatCircleRoute(*from, *to);
+    if (result) {
+        const QChar sign = QLocale().decimalPoint().at(0);
+        const std::string caption = greatCircleCaption(route, sign.toLatin1() ? sign.toLatin1() : '.');
+        result->setText(QString::fromStdString(caption).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+        result->show();
+        result->raise();
+    }
+    if (!ticked("Check5")) {
+        return;
+    }
+    QCoreApplication::processEvents();
+    writer_.write(greatCircleFileName(route), greatCircleDocument(route, colour), state_.options.openWrittenKml == 1);
+}
+
+void GreatCircleTool::Btn18_Click() {
+    const QString text = controls_.Text7()->toPlainText();
+    QStringList lines;
+    if (!text.isEmpty()) {
+        for (QString line : text.split(QLatin1Char('\n'))) {
+            if (line.endsWith(QLatin1Char('\r'))) {
+                line.chop(1);
+            }
+            lines << line;
+        }
+    }
+    ListeOrtho(lines);
+}
+
+void GreatCircleTool::ListeOrtho(const QStringList& lines) {
+    std::vector<std::string> texts;
+    for (const QString& line : lines) {
+        texts.push_back(line.toStdString());
+    }
+    QLineEdit* fromBox = controls_.element<QLineEdit>(QStringLiteral("Text4"), 0);
+    QLineEdit* toBox = controls_.element<QLineEdit>(QStringLiteral("Text4"), 1);
+    for (const RouteListLine& route : orb::ListeOrtho(texts, state_.kml.colourIndex)) {
+        if (fromBox && toBox) {
+            fromBox->setText(QString::fromStdString(route.from));
+            toBox->setText(QString::fromStdString(route.to));
+        }
+        OrthoKML();
+        QCoreApplication::processEvents();
+        hooks_.chooseSwatch(nextSwatch(route.swatch));
+    }
+}
+
+} // namespace orb

@@ -1,0 +1,199 @@
+#include "corridor/ui/NearestGridTool.h"
+
+#include "aerodromes/AerodromeFile.h"
+#include "common/Arinc.h"
+#include "common/AtomicFile.h"
+#include "common/DataFiles.h"
+#include "common/VbText.h"
+#include "corridor/GridCategories.h"
+#include "corridor/NearestGrid.h"
+#include "mainwindow/MainControlsWidget.h"
+#include "platform/Dialogs.h"
+#include "platform/WaitCursor.h"
+
+#include <QCoreApplication>
+#include <QPlainTextEdit>
+
+#include <cmath>
+#include <tuple>
+
+#include <unordered_set>
+
+namespace orb {
+namespace {
+
+const QString kTitle = QStringLiteral("Fichiers QMT");
+
+// Progress into Label29; pause and stop from the list tools.
+class GridSink final : public ProgressSink {
+public:
+    GridSink(QLabel* label, ProgressSink& lists) : label_(label), lists_(lists) {}
+    void progress(int percent) override {
+        if (label_) {
+            label_->setText(QStringLiteral("%1%").arg(percent));
+        }
+    }
+    bool stopRequested() override {
+        // Window events run every few nodes: the pause and stop commands stay live.
+        if (++calls_ % 16 != 0) {
+            return false;
+        }
+        lists_.waitWhilePaused();
+        return lists_.stopRequested();
+    }
+    void waitWhilePaused() override {}
+
+private:
+    QLabel* label_;
+    ProgressSink& lists_;
+    std::size_t calls_ = 0;
+};
+
+double readNumber(const QString& answer) {
+    std::string text = answer.trimmed().toStdString();
+    for (char& c : text) {
+        if (c == ',') {
+            c = '.';
+        }
+    }
+    return Val(text);
+}
+
+// The icon of a band as the data folder spells it, so the map viewer finds it beside the file.
+std::string iconName(const std::filesystem::path& folder, const std::string& name) {
+    const auto found = resolveDataFile(folder, name);
+    return found ? found->filename().string() : name;
+}
+
+} // namespace
+
+NearestGridTool::NearestGridTool(MainControlsWidget& controls, SessionState& state, Dialogs& dialogs,
+                                 CorridorHooks hooks, ProgressSink& pauseAndStop, QObject* parent)
+    : QObject(parent), controls_(controls), state_(state), dialogs_(dialogs), hooks_(std::move(hooks)),
+      pauseAndStop_(pauseAndStop) {}
+
+std::optional<double> NearestGridTool::askNumber(const QString& prompt, const QString& defaultText) {
+    const auto answer = dialogs_.textInput(kTitle, prompt, defaultText);
+    if (!answer) {
+        return std::nullopt;
+    }
+    return readNumber(*answer);
+}
+
+std::optional<std::pair<double, double>> NearestGridTool::askLimits(const QString& highPrompt, const QString& highDefault,
+                                                                    const QString& lowPrompt, const QString& lowDefault) {
+    for (;;) {
+        const auto high = askNumber(highPrompt, highDefault);
+        const auto low = high ? askNumber(lowPrompt, lowDefault) : std::nullopt;
+        if (!low) {
+            return std::nullopt;
+        }
+        if (*low < *high) {
+            return std::pair{*high, *low};
+        }
+    }
+}
+
+bool NearestGridTool::writeFile(const std::string& name, const std::string& bytes) {
+    const std::filesystem::path file = dataFilePath(state_.dataFolder, name);
+    std::string error;
+    if (!writeFileAtomically(file, bytes, &error)) {
+        dialogs_.information(QStringLiteral("Orbelins"), QStringLiteral("Le fichier %1 n'a pas pu être écrit : %2")
+                                                             .arg(QString::fromStdString(name), QString::fromStdString(error)));
+        return false;
+    }
+    state_.createdFiles.insert(file);
+    return true;
+}
+
+void NearestGridTool::GrilleTerrainsProches() {
+    if (running_) {
+        dialogs_.information(QStringLiteral("Orbelins"), QStringLiteral("Le tableau QMT est déjà en cours de calcul."));
+        return;
+    }
+    if (!writeFile(kGridTableFile, gridTableHeader())) {
+        return;
+    }
+    // The category: Cancel, an empty answer or 0 ends the tool; a number outside 1..18 asks again.
+    const GridCategory* category = nullptr;
+    while (!category) {
+        const auto answer = dialogs_.textInput(QString(), QString::fromStdString(gridCategoryQuestion()), QString());
+        if (!answer) {
+            return;
+        }
+        const double number = readNumber(*answer);
+        if (number == 0) {
+            return;
+        }
+        category = number == std::floor(number) ? gridCategory(static_cast<int>(number)) : nullptr;
+    }
+    std::vector<std::string> codes;
+    if (category->number == kTypedListCategory) {
+        codes = typedListCodes(controls_.Text7()->toPlainText().toStdString());
+        if (codes.empty()) {
+            dialogs_.information(QStringLiteral("Orbelins"), QStringLiteral("Rien dans dans liste !!!"));
+            return;
+        }
+    } else if (const StatusFileIndex* status = hooks_.statusFile()) {
+        codes = gridCategoryCodes(category->number, *status);
+    }
+    const std::unordered_set<std::string> chosen(codes.begin(), codes.end());
+    std::vector<AerodromeSite> sites;
+    for (const AerodromeRecord& record : hooks_.aerodromes().records()) {
+        if (chosen.count(record.icao) && isArincPosition(record.position)) {
+            sites.push_back({record.icao, ConvertLatARINC(record.position), ConvertLonARINC(record.position)});
+        }
+    }
+    std::optional<GridKmlOptions> kml;
+    if (dialogs_.question(kTitle, QStringLiteral("Fichier KML ??"))) {
+        kml = GridKmlOptions{};
+        kml->tag = category->tag;
+        for (auto& icon : kml->icons) {
+            icon = iconName(state_.dataFolder, icon);
+        }
+    }
+    GridLimits limits;
+    const auto upperLower = askLimits(QStringLiteral("Limite Haute latitude"), QStringLiteral("80"),
+                                      QStringLiteral("Limite Basse latitude"), QStringLiteral("-80"));
+    const auto eastWest = upperLower ? askLimits(QStringLiteral("Limite Est longitude"), QStringLiteral("180"),
+                                                 QStringLiteral("Limite Ouest longitude"), QStringLiteral("-180"))
+                                     : std::nullopt;
+    if (!eastWest) {
+        return;
+    }
+    std::tie(limits.upperLatDeg, limits.lowerLatDeg) = *upperLower;
+    std::tie(limits.eastLonDeg, limits.westLonDeg) = *eastWest;
+    // A step that is not a positive number, or one that makes the grid too large, is asked again.
+    for (;;) {
+        const auto step = askNumber(QStringLiteral("Pas entre points (en degrés)"), QStringLiteral("1"));
+        if (!step) {
+            return;
+        }
+        limits.stepDeg = *step;
+        if (limits.stepDeg > 0 && gridNodeCount(limits) <= kMaxGridNodes) {
+            break;
+        }
+    }
+    if (kml) {
+        kml->arcs = dialogs_.question(kTitle, QStringLiteral("Fichier KML avec arcs ?"));
+    }
+
+    running_ = true;
+    state_.stopRequested = false;
+    const NearestAerodromeIndex index(std::move(sites));
+    GridSink sink(controls_.Label29(), pauseAndStop_);
+    GridFiles files;
+    {
+        const WaitCursor wait;
+        files = walkNearestGrid(index, limits, kml, sink);
+    }
+    running_ = false;
+    if (writeFile(kGridTableFile, files.table) && files.kml) {
+        writeFile(category->tag + ".kml", *files.kml);
+    }
+    if (QLabel* label = controls_.Label29(); label && !files.stopped) {
+        label->setText(QStringLiteral("100%"));
+    }
+}
+
+} // namespace orb
