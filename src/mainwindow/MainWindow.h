@@ -28,6 +28,7 @@ class AbbreviationsWindow;
 class KmlFileWriter;
 class KmlListExports;
 class KmlToolsPanel;
+class MapExportPanel;
 class RoutePastePanel;
 class ChartFicheButton;
 class EgpwsPanel;
@@ -143,8 +144,9 @@ public:
     PreferencesPanel* preferencesPanel() const { return preferences_; }
     BatchToolsPanel* batchTools() const { return batch_; }
     RadiusSearchPanel* radiusPanel() const { return radius_; }
-    // The display values of one aerodrome of the current cycle, computed without showing it.
-    std::optional<AerodromeDisplay> displayOf(const std::string& icao);
+    // The display values of one aerodrome of the current cycle, computed without showing it;
+    // `withNavaidChart` adds the navaids and what the chart at zoom 0.2 hands back (the map exports).
+    std::optional<AerodromeDisplay> displayOf(const std::string& icao, bool withNavaidChart = false);
     bool chartViewerInstalled() const;
 
     // The thumbnail button: leaves the approaches mode, sets the zoom to 0.8, draws the thumbnail
@@ -185,6 +187,7 @@ public:
     KmlToolsPanel* kmlTools() const { return kmlTools_; }
     KmlListExports* kmlLists() const { return kmlLists_; }
     RoutePastePanel* routePaste() const { return routePaste_; }
+    MapExportPanel* mapExport() const { return mapExport_; }
 
 signals:
     // The data became unusable during a run (a cycle switch found no file): the program ends.
@@ -264,6 +267,7 @@ private:
     KmlToolsPanel* kmlTools_ = nullptr;
     KmlListExports* kmlLists_ = nullptr;
     RoutePastePanel* routePaste_ = nullptr;
+    MapExportPanel* mapExport_ = nullptr;
     MinimumRunwayLength* minimumRunway_ = nullptr;
     FleetStatusPanel* fleetStatus_ = nullptr;
     QPointer<AbbreviationsWindow> abbreviations_;

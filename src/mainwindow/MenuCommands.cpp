@@ -4,6 +4,7 @@
 #include "mainwindow/MainWindow.h"
 
 #include "kml/ui/KmlListExports.h"
+#include "kml/ui/MapExportPanel.h"
 #include "kml/ui/RoutePastePanel.h"
 
 #include "aerodromeinfo/ui/ChartFicheButton.h"
@@ -269,6 +270,10 @@ void MainWindow::buildMenuCommands() {
     });
     add({32}, false, [this](int) {
         routePaste_->ExpRouteGoogle();
+        return true;
+    });
+    add({17}, false, [this](int) {
+        mapExport_->MontreFrame19();
         return true;
     });
     add({19}, false, [this](int) {

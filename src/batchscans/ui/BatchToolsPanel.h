@@ -42,6 +42,8 @@ public:
     // Writes the result list to Liste.txt; false (and a message) when it cannot.
     bool EnrListeTxt();
     bool jobRunning() const { return runner_.running(); }
+    // The one runner of the list tools and the exports that walk the list: one job at a time.
+    JobRunner& jobs() { return runner_; }
     // How a written file is handed to the desktop (tests replace it).
     void setFileOpener(std::function<void(const QString&)> opener) { openFile_ = std::move(opener); }
 
@@ -58,6 +60,8 @@ signals:
     // The position cache must be written anew from the current lists.
     void positionCacheRequested();
     void forceNextCycleRequested();
+    // OP(14) "Avenza": the cycle KML.
+    void cycleKmlRequested();
 
 private:
     JobResult scan(int button, const std::function<std::optional<std::string>(const AerodromeDisplay&, const std::string&)>& hit,
