@@ -197,15 +197,37 @@ std::vector<FleetFileRow> fleetFiles(char category) {
 std::string fleetFileText(const FleetFileRow& row, std::string_view documentName, std::string_view styles,
                           const std::vector<FleetPlacemark>& placemarks) {
     const auto slot = slotOf(row.type);
-    std::string body;
+    const std::string label = rowLabel(row.type);
+    const std::string plainCell = label.empty() ? std::string() : "<TD><div align='center'>" + label + "</div></TD>";
+    const std::string litCell = "<TD bgcolor='#00FFFF'><div align='center'>" + label + "</div></TD>";
+    // The document around an empty body, then the placemarks written straight into it.
+    const std::string frame = mapDocument(documentName, documentName, styles, "");
+    const std::size_t bodyAt = frame.size() - std::string_view("</Document></kml>").size();
+    std::size_t size = frame.size();
     for (const FleetPlacemark& placemark : placemarks) {
-        body += highlighted(placemark.head, row.type);
-        if (slot && placemark.colours[*slot]) {
-            body += styleReference(*placemark.colours[*slot], row.amberIsPink);
-        }
-        body += placemark.tail;
+        size += placemark.head.size() + placemark.tail.size() + 64;
     }
-    return mapDocument(documentName, documentName, styles, body);
+    std::string out;
+    out.reserve(size);
+    out.append(frame, 0, bodyAt);
+    for (const FleetPlacemark& placemark : placemarks) {
+        std::size_t from = 0;
+        if (!plainCell.empty()) {
+            for (auto at = placemark.head.find(plainCell); at != std::string::npos;
+                 at = placemark.head.find(plainCell, from)) {
+                out.append(placemark.head, from, at - from);
+                out += litCell;
+                from = at + plainCell.size();
+            }
+        }
+        out.append(placemark.head, from);
+        if (slot && placemark.colours[*slot]) {
+            out += styleReference(*placemark.colours[*slot], row.amberIsPink);
+        }
+        out += placemark.tail;
+    }
+    out.append(frame, bodyAt);
+    return out;
 }
 
 std::string fleetTokenDocument(std::string_view styles, const std::vector<FleetPlacemark>& placemarks) {

@@ -184,6 +184,20 @@ TEST_F(MapExportWindow, PrefixOtherThanLettersAndDigitsRefusesTheRun) {
     EXPECT_EQ(text.find("LFQA"), std::string::npos);
 }
 
+TEST_F(MapExportWindow, LayerBatchWritesOneFilePerTickedLayer) {
+    window->Btn_Click(17);
+    controls->Option4(0)->click();
+    click(controls->Label2(22)); // "Faire tous les fichiers": the batch panel, "Hors Manex" ticked
+    ASSERT_FALSE(controls->Fraregrou(27)->isHidden());
+    controls->Check21(11)->setChecked(true);
+    click(controls->Label2(14));
+    EXPECT_TRUE(exists("Hors Manex 2612-26NOV.(GE).kml"));
+    EXPECT_TRUE(exists("Plus_longue_piste_2612-26NOV.(GE).kml"));
+    EXPECT_EQ(controls->Label2(21)->text(), "2/2");
+    EXPECT_TRUE(controls->Option3(12)->isChecked()); // the last layer of the batch
+    EXPECT_EQ(window->windowTitle(), "Orbelins");
+}
+
 TEST_F(MapExportWindow, FleetFilesOfBothCategories) {
     window->Btn_Click(17);
     controls->Option4(0)->click();
