@@ -127,4 +127,18 @@ def status_lines(facts, draw):
         line = status_line(facts[icao], draw)
         if line is not None:
             lines.append(line)
-    return lines
+    extra = record_without_status(facts, lines)
+    return sorted(lines + [extra], key=lambda line: line[:4]) if extra else lines
+
+
+def record_without_status(facts, lines):
+    """One synthetic record without any fleet status, for the undocumented aerodrome that comes
+    just before the first documented one with a remark; its remark names that aerodrome, so a
+    reader that takes the first line holding a code finds the wrong line. None when the file has
+    no such pair."""
+    documented = {line[:4] for line in lines}
+    named = next((line[:4] for line in lines if "|REM" in line), None)
+    before = [code for code in facts if named and code < named and code not in documented]
+    if not before:
+        return None
+    return "%s|---|PPV2|OP|REMDégagement de %s hors statut flotte." % (max(before), named)

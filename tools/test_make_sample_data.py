@@ -428,7 +428,7 @@ class GeneratedFilesTest(unittest.TestCase):
                 self.assertRegex(f[2], r"^[EW]\d{9}$")
 
 
-STATUS_LINE = (r"^[A-Z0-9]{4}\|([A-Z]{3}|---)(\(\*\))?(\|ST(220|318|319|320|321|330|350|772|773|77F|787)-[0123REX])+"
+STATUS_LINE = (r"^[A-Z0-9]{4}\|([A-Z]{3}|---)(\(\*\))?(\|ST(220|318|319|320|321|330|350|772|773|77F|787)-[0123REX])*"
                r"\|PPV[0-4](\|RECO[BC])?(\|O2)?(\|ETOY)?(\|OP)?(\|P5)?(\|CI\d+)?(\|oFFRimark[^|]+)?(\|REM.+)?$")
 
 

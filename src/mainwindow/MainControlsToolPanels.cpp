@@ -384,6 +384,10 @@ void MainControlsWidget::buildRoutePanels(QWidget* workArea) {
     mapGrid->addWidget(label(mapExport, {"Label2", 17}, QStringLiteral("Limiter aux terrains commencant par")), 4, 0);
     mapGrid->addWidget(textBox(mapExport, "Text11"), 4, 1);
     auto* mapCommands = row(6);
+    QLabel* createPicture = hidden(picture(mapExport, {"Image11", 0}));
+    createPicture->setFixedSize(20, 20);
+    createPicture->setCursor(Qt::PointingHandCursor);
+    mapCommands->addWidget(createPicture);
     mapCommands->addWidget(hidden(label(mapExport, {"Label2", 11}, QStringLiteral("Créer le Fichier"))));
     mapCommands->addWidget(hidden(label(mapExport, {"Label2", 12}, QStringLiteral("Afficher..."))));
     mapCommands->addWidget(hidden(label(mapExport, {"Label2", 16}, QStringLiteral("Fichier..."))));
@@ -407,6 +411,8 @@ void MainControlsWidget::buildRoutePanels(QWidget* workArea) {
     progressRow->addWidget(label(progressBox, {"Label2", 19}, QStringLiteral("---")), 1);
     progressRow->addWidget(label(progressBox, {"Label2", 21}));
     mapGrid->addWidget(progressBox, 6, 0, 1, 2);
+    // What the last layer file holds: its aerodromes and those left out without a position.
+    mapGrid->addWidget(label(mapExport, "LabCarteResultat"), 8, 0, 1, 2);
     auto* closeRow = row(3);
     closeRow->addStretch(1);
     closeRow->addWidget(hidden(command(mapExport, "Command39", QStringLiteral("Stop"))));
@@ -468,6 +474,10 @@ void MainControlsWidget::buildOptionPanels(QWidget* workArea) {
         exportGrid->addWidget(entry, 5 + slot / 2, slot % 2);
         ++slot;
     }
+    QLabel* mapsPicture = picture(exports, {"Image11", 1}); // beside "Maps.Me": the map-export panel
+    mapsPicture->setFixedSize(20, 20);
+    mapsPicture->setCursor(Qt::PointingHandCursor);
+    exportGrid->addWidget(mapsPicture, 5 + slot / 2, slot % 2);
     preferencesGrid->addWidget(exports, 0, 1);
 
     // Runway threshold and the company options.

@@ -461,19 +461,24 @@ void MainWindow::drawMsaDiagram() {
     msaDiagram_->draw(display_.msa, magneticNorth && magneticNorth->isChecked(), display_.header.variationText);
 }
 
-std::optional<AerodromeDisplay> MainWindow::displayOf(const std::string& icao) {
+std::optional<AerodromeDisplay> MainWindow::displayOf(const std::string& icao, bool withNavaidChart) {
     const AerodromeRecord* record = aerodromes().find(icao);
     if (!record) {
         return std::nullopt;
     }
+    ChartOptions chart = chartOptionsOf(state_);
+    if (withNavaidChart) {
+        chart.showNavaids = 1;
+        chart.zoom = 0.2f;
+    }
     DisplayInputs inputs;
-    inputs.showNavaids = 0; // a scan reads header values: no navaids
+    inputs.showNavaids = withNavaidChart ? 1 : 0; // a scan reads header values: no navaids
     inputs.listsInitialised = state_.listsInitialised;
     inputs.shortRunwayThresholdM = state_.options.shortRunwayThresholdM;
     inputs.now = clock_.now();
     AerodromeDisplay display = computeDisplay(*record, aerodromes(), navaids(), inputs);
     if (display.followUps.drawRunwayChart) {
-        keepChartResult(display, chartResult(display, chartOptionsOf(state_)));
+        keepChartResult(display, chartResult(display, chart));
     }
     return display;
 }

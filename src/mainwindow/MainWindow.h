@@ -29,6 +29,7 @@ class AlternateWindow;
 class KmlFileWriter;
 class KmlListExports;
 class KmlToolsPanel;
+class MapExportPanel;
 class RoutePastePanel;
 class ChartFicheButton;
 class CorridorPanel;
@@ -156,8 +157,9 @@ public:
     PreferencesPanel* preferencesPanel() const { return preferences_; }
     BatchToolsPanel* batchTools() const { return batch_; }
     RadiusSearchPanel* radiusPanel() const { return radius_; }
-    // The display values of one aerodrome of the current cycle, computed without showing it.
-    std::optional<AerodromeDisplay> displayOf(const std::string& icao);
+    // The display values of one aerodrome of the current cycle, computed without showing it;
+    // `withNavaidChart` adds the navaids and what the chart at zoom 0.2 hands back (the map exports).
+    std::optional<AerodromeDisplay> displayOf(const std::string& icao, bool withNavaidChart = false);
     bool chartViewerInstalled() const;
 
     // The thumbnail button: leaves the approaches mode, sets the zoom to 0.8, draws the thumbnail
@@ -209,6 +211,7 @@ public:
     NearestGridTool* nearestGrid() const { return nearestGrid_; }
     GreatCircleTool* greatCircles() const { return greatCircles_; }
     CircleCommands* circles() const { return circles_; }
+    MapExportPanel* mapExport() const { return mapExport_; }
 
 signals:
     // The data became unusable during a run (a cycle switch found no file): the program ends.
@@ -296,6 +299,7 @@ private:
     NearestGridTool* nearestGrid_ = nullptr;
     GreatCircleTool* greatCircles_ = nullptr;
     CircleCommands* circles_ = nullptr;
+    MapExportPanel* mapExport_ = nullptr;
     MinimumRunwayLength* minimumRunway_ = nullptr;
     FleetStatusPanel* fleetStatus_ = nullptr;
     RoleNotesPanel* roleNotes_ = nullptr;

@@ -1,12 +1,17 @@
 // The KML exports in the main window: the point tools and the map link of the aerodrome panel, the
-// runway end of the minima panel, the typed-list exports and the route paste panel.
+// runway end of the minima panel, the typed-list exports, the route paste panel and the map-export
+// panel with its layer, fleet and cycle files.
 #include "aerodromeinfo/ui/MinimaPanel.h"
+#include "batchscans/ui/BatchToolsPanel.h"
+#include "fleetstatus/ui/FleetStatusPanel.h"
 #include "kml/ui/KmlFileWriter.h"
 #include "kml/ui/KmlListExports.h"
 #include "kml/ui/KmlToolsPanel.h"
+#include "kml/ui/MapExportPanel.h"
 #include "kml/ui/RoutePastePanel.h"
 #include "mainwindow/MainControlsWidget.h"
 #include "mainwindow/MainWindow.h"
+#include "programme/ui/ProgrammePanel.h"
 
 #include <QListWidget>
 
@@ -27,6 +32,24 @@ void MainWindow::buildKmlExports() {
     hooks.displayOf = [this](const std::string& code) { return displayOf(code); };
     kmlLists_ = new KmlListExports(*controls_, state_, dialogs_, *kmlWriter_, *kmlTools_, std::move(hooks), this);
     routePaste_ = new RoutePastePanel(*controls_, state_, dialogs_, *kmlWriter_, this);
+
+    MapExportPanel::Hooks mapHooks;
+    mapHooks.displayOf = [this](const std::string& code, bool withChart) { return displayOf(code, withChart); };
+    mapHooks.statusOf = [this](const std::string& code) { return statusViewOf(code); };
+    mapHooks.programmeOf = [this](const std::string& code, const StatusPanelView& status) {
+        const ProgrammePanel::StatusFacts facts{status.remark, status.offRemark, status.security};
+        const ProgrammeReport report = programme_->reportOf(code, facts);
+        return MapExportPanel::ProgrammeFacts{report.destinations, report.alternates,
+                                              programme_->summaryOf(code, status.remark)};
+    };
+    mapHooks.minima = [this](char category) {
+        return minimaFiles_.index(state_.dataFolder, state_.currentCycle, category);
+    };
+    mapHooks.statusFile = [this] { return fleetStatus_->statusFile(); };
+    mapHooks.jobs = &batch_->jobs();
+    mapHooks.listSink = batch_;
+    mapExport_ = new MapExportPanel(*controls_, state_, settings_, dialogs_, *kmlWriter_, std::move(mapHooks), this);
+    connect(batch_, &BatchToolsPanel::cycleKmlRequested, mapExport_, &MapExportPanel::ExpKMLCycle);
 }
 
 } // namespace orb

@@ -5,6 +5,7 @@
 
 #include "corridor/ui/CorridorPanel.h"
 #include "kml/ui/KmlListExports.h"
+#include "kml/ui/MapExportPanel.h"
 #include "kml/ui/RoutePastePanel.h"
 
 #include "aerodromeinfo/ui/ChartFicheButton.h"
@@ -313,6 +314,10 @@ void MainWindow::buildMenuCommands() {
     });
     add({32}, false, [this](int) {
         routePaste_->ExpRouteGoogle();
+        return true;
+    });
+    add({17}, false, [this](int) {
+        mapExport_->MontreFrame19();
         return true;
     });
     add({19}, false, [this](int) {

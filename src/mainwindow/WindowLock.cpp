@@ -29,6 +29,9 @@ WindowLock::WindowLock(MainControlsWidget& controls) {
     if (QLabel* stop = controls.Btn(49)) {
         stop->setEnabled(true);
     }
+    if (QWidget* stop = controls.control(QStringLiteral("Command39"))) {
+        stop->setEnabled(true); // the map exports' Stop
+    }
 }
 
 WindowLock::~WindowLock() {

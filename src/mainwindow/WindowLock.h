@@ -12,7 +12,8 @@ class MainControlsWidget;
 
 // The window lock around a long job: disables the window's interactive controls (menu labels,
 // header fields, the count label, lists, text boxes, pictures, check boxes, command buttons and
-// scroll bars) and keeps the job's stop label Btn(49) usable. The destructor gives every control
+// scroll bars) and keeps the jobs' stop controls Btn(49) and Command39 usable (the list tools'
+// OP(3) pause and OP(4) stop are never taken). The destructor gives every control
 // back the state it had, also when the job ends with an exception; a control that was disabled
 // before stays disabled.
 class WindowLock {

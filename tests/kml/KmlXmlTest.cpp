@@ -2,64 +2,18 @@
 // Document, coordinates "lon,lat" in range and every styleUrl declared in the file.
 #include "kml/KmlBuilder.h"
 #include "kml/RouteKml.h"
+#include "support/KmlChecks.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdio>
-#include <sstream>
-
 namespace orb::kml {
 namespace {
 
-std::string run(const std::string& command) {
-    std::string out;
-    if (FILE* pipe = ::popen(command.c_str(), "r")) {
-        std::array<char, 4096> buffer{};
-        while (std::size_t n = std::fread(buffer.data(), 1, buffer.size(), pipe)) {
-            out.append(buffer.data(), n);
-        }
-        ::pclose(pipe);
-    }
-    return out;
-}
-
-std::string xpath(const std::filesystem::path& file, const std::string& expression) {
-    std::string out = run("xmllint --xpath \"" + expression + "\" '" + file.string() + "' 2>/dev/null");
-    while (!out.empty() && out.back() == '\n') {
-        out.pop_back();
-    }
-    return out;
-}
-
-void expectViewerReady(const std::filesystem::path& file) {
-    SCOPED_TRACE(file.filename().string());
-    EXPECT_EQ(std::system(("xmllint --noout '" + file.string() + "' 2>/dev/null").c_str()), 0);
-    EXPECT_EQ(xpath(file, "count(/*[local-name()='kml']/*[local-name()='Document'])"), "1");
-    std::istringstream coordinates(xpath(file, "//*[local-name()='coordinates']/text()"));
-    std::string pair;
-    int pairs = 0;
-    while (coordinates >> pair) {
-        double lon = 0;
-        double lat = 0;
-        char comma = 0;
-        std::istringstream fields(pair);
-        ASSERT_TRUE(fields >> lon >> comma >> lat) << pair;
-        EXPECT_EQ(comma, ',');
-        EXPECT_TRUE(lon >= -180 && lon <= 180 && lat >= -90 && lat <= 90) << pair;
-        ++pairs;
-    }
-    EXPECT_GT(pairs, 0);
-    std::istringstream styles(xpath(file, "//*[local-name()='styleUrl']/text()"));
-    std::string style;
-    while (styles >> style) {
-        EXPECT_EQ(xpath(file, "count(//*[local-name()='Style'][@id='" + style.substr(1) + "'])"), "1") << style;
-    }
-}
+using test::expectViewerReady;
 
 TEST(KmlXml, EveryFileKindIsReadyForAViewer) {
-    if (std::system("xmllint --version >/dev/null 2>&1") != 0) {
+    if (!test::haveXmllint()) {
         GTEST_SKIP() << "xmllint is not installed";
     }
     test::TempDir tmp;

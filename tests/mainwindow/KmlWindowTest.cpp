@@ -6,6 +6,7 @@
 #include "kml/ui/KmlToolsPanel.h"
 #include "mainwindow/MainControlsWidget.h"
 #include "mainwindow/MainWindow.h"
+#include "support/KmlWindowData.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempDir.h"
 
@@ -26,27 +27,14 @@ namespace {
 
 const FixedClock kDec13(makeLocalDateTime(2026, 12, 13, 10, 45, 50));
 
-const char* kCycle2612 =
-    "Fichier terrains 2612\r\n"
-    "liLFPGiaCDGcy2612noPARIS CHARLES DE GAULLE@1.0\xB0Wal392'hoCA00Ylr13829poN49005900E002332800\r\n"
-    "RW08L 4215X45ILSC3poN49011000E002310000[086\xB0]sd0revtASPHALTpcn85/F/B/W/T\r\n"
-    "RW26R 4215X45poN49012000E002360000[266\xB0]sd0revtASPHALTpcn85/F/B/W/T\r\n"
-    "liLFPOiaORYcy2612noPARIS ORLY@1.0\xB0Wal291'hoCA00Ylr11975poN48433500E002222300\r\n"
-    "RW06 3650X45poN48434000E002200000[062\xB0]sd0revtASPHALTpcn80/F/A/W/T\r\n"
-    "liLFQAcy2612noALPHA & CO@1.0\xB0Wal1200'hoCA00Ylr4593poN48000000E002000000\r\n"
-    "RW10 1400X45poN48000000E002000000[100\xB0]sd0revtASPHALTpcn30/F/A/W/T\r\n";
 
 using test::readFile;
 
 class KmlWindow : public ::testing::Test {
   protected:
     void SetUp() override {
-        tmp.write("APT2612.txt", kCycle2612);
-        for (const char* name : {"PTA.BMP", "PTB.BMP", "PTG.BMP", "PTJ.BMP", "PTM.BMP", "PTR.BMP", "PTV.BMP"}) {
-            QImage icon(16, 16, QImage::Format_RGB32);
-            icon.fill(Qt::blue);
-            icon.save(QString::fromStdString((tmp.path() / name).string()), "BMP");
-        }
+        tmp.write("APT2612.txt", test::kKmlCycle2612);
+        test::writeKmlIcons(tmp);
         settings.save("data", "last", "LFPG");
     }
     void start() {

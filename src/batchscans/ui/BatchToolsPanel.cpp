@@ -58,6 +58,7 @@ void BatchToolsPanel::OP_Click(int index) {
     case 7: ListeSansCarte(); break;
     case 8: ListePisteCourte(); break;
     case 11: emit forceNextCycleRequested(); break;
+    case 14: emit cycleKmlRequested(); break;
     case 12: QDesktopServices::openUrl(QUrl::fromLocalFile(q(state_.dataFolder.string()))); break;
     case 13: emit nearestGridRequested(); break;
     case 15:
@@ -69,8 +70,8 @@ void BatchToolsPanel::OP_Click(int index) {
         }
         break;
     default:
-        // 6 (global export), 9 and 10 (FMS scans), 14 (KML of the cycle) and 16 (runway export)
-        // are run by their subsystems.
+        // 6 (global export), 9 and 10 (FMS scans), 13 (nearest-aerodrome grid), 14 (KML of the
+        // cycle) and 16 (runway export) are run by their subsystems.
         break;
     }
 }

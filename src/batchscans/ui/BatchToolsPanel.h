@@ -47,6 +47,8 @@ public:
     // OP(`button`). Refused, with a message, while another list operation runs.
     JobResult runListJob(int button, std::size_t count, const std::function<void(std::size_t)>& item,
                          std::size_t progressEvery = 100);
+    // The one runner of the list tools and the exports that walk the list: one job at a time.
+    JobRunner& jobs() { return runner_; }
     // How a written file is handed to the desktop (tests replace it).
     void setFileOpener(std::function<void(const QString&)> opener) { openFile_ = std::move(opener); }
 
@@ -65,6 +67,8 @@ signals:
     void forceNextCycleRequested();
     // "Tableau QMT": the nearest-aerodrome grid must run.
     void nearestGridRequested();
+    // OP(14) "Avenza": the cycle KML.
+    void cycleKmlRequested();
 
 private:
     JobResult scan(int button, const std::function<std::optional<std::string>(const AerodromeDisplay&, const std::string&)>& hit,

@@ -21,23 +21,35 @@ std::string KmlFileWriter::nameProblem(std::string_view name) {
            " aucun fichier KML n'a été écrit.";
 }
 
-std::filesystem::path KmlFileWriter::write(std::string_view name, std::string_view text, bool open) {
-    const QString title = QStringLiteral("Orbelins");
-    if (const std::string problem = nameProblem(name); !problem.empty()) {
-        dialogs_.information(title, QString::fromStdString(problem));
+std::filesystem::path KmlFileWriter::tryWrite(std::string_view name, std::string_view text, std::string& error) {
+    error = nameProblem(name);
+    if (!error.empty()) {
         return {};
     }
     const std::filesystem::path file = state_.dataFolder / (std::string(name) + ".kml");
-    std::string error;
     if (!writeFileAtomically(file, kml::fileBytes(text), &error)) {
-        dialogs_.information(title, QStringLiteral("Le fichier %1 n'a pas pu être écrit : %2")
-                                        .arg(QString::fromStdString(file.filename().string()),
-                                             QString::fromStdString(error)));
+        error = "Le fichier " + file.filename().string() + " n'a pas pu être écrit : " + error;
         return {};
     }
     state_.createdFiles.insert(file);
-    if (open && open_) {
+    return file;
+}
+
+void KmlFileWriter::open(const std::filesystem::path& file) const {
+    if (open_) {
         open_(file);
+    }
+}
+
+std::filesystem::path KmlFileWriter::write(std::string_view name, std::string_view text, bool open) {
+    std::string error;
+    const std::filesystem::path file = tryWrite(name, text, error);
+    if (file.empty()) {
+        dialogs_.information(QStringLiteral("Orbelins"), QString::fromStdString(error));
+        return {};
+    }
+    if (open) {
+        this->open(file);
     }
     return file;
 }

@@ -25,6 +25,11 @@ public:
     // Writes `text` and one CR LF to "<name>.kml" of the data folder; opens it when `open` is
     // true and the write succeeded. The written path, or an empty path after a message.
     std::filesystem::path write(std::string_view name, std::string_view text, bool open);
+    // The same write without a message and without opening: the written path, or an empty path
+    // with the reason in `error`.
+    std::filesystem::path tryWrite(std::string_view name, std::string_view text, std::string& error);
+    // Hands a written file to the desktop.
+    void open(const std::filesystem::path& file) const;
 
     // The message for a name that is not one plain file name; empty when it is one.
     static std::string nameProblem(std::string_view name);

@@ -114,6 +114,25 @@ void ProgrammePanel::details() {
     }
 }
 
+ProgrammeReport ProgrammePanel::reportOf(const std::string& icao, const StatusFacts& facts) {
+    ProgrammeReportInputs in;
+    in.icao = icao;
+    in.companyInfo = true;
+    in.statusRemark = facts.statusRemark;
+    in.officialRemark = facts.officialRemark;
+    in.security = facts.security;
+    in.now = clock_.now();
+    return programmeReport(file(), in, hooks_.nameOf);
+}
+
+std::optional<ProgrammeSummary> ProgrammePanel::summaryOf(const std::string& icao, const std::string& statusRemark) {
+    const ProgrammeFile* programme = file();
+    if (!programme) {
+        return std::nullopt;
+    }
+    return programmeSummary(programme, icao, statusRemark, hooks_.nameOf);
+}
+
 std::optional<ProgrammeSummary> ProgrammePanel::InfoProgramme() {
     const std::string icao = shownIcao();
     const StatusFacts facts = hooks_.status ? hooks_.status() : StatusFacts{};

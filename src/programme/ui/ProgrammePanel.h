@@ -44,6 +44,12 @@ public:
     // file. Sets the security icons of a shown aerodrome.
     std::optional<ProgrammeSummary> InfoProgramme();
 
+    // The report of any aerodrome with its status facts, without showing it (the map exports read
+    // its RES lines); the company information counted as shown.
+    ProgrammeReport reportOf(const std::string& icao, const StatusFacts& facts);
+    // The summary of any aerodrome; nullopt without a programme file.
+    std::optional<ProgrammeSummary> summaryOf(const std::string& icao, const std::string& statusRemark);
+
     // The cycle's programme file, parsed once per file stamp; null when the cycle has none.
     const ProgrammeFile* file();
 

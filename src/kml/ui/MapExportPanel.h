@@ -1,0 +1,110 @@
+#pragma once
+// The map-export panel Frame19 and the exports it runs: the layer file of the aerodrome list
+// ("Créer le Fichier"), the layer batch and the fleet files of the panel Fraregrou(27), and the
+// cycle KML of the list tools (OP(14)). Every run walks List1 in core through the one job runner
+// of the list tools, from values computed per aerodrome (never by selecting it in the window),
+// shows its progress and stops at once on Stop; a second start while a job runs is refused.
+#include "aerodromeinfo/AerodromeDisplay.h"
+#include "aerodromeinfo/Minima.h"
+#include "common/JobRunner.h"
+#include "common/Settings.h"
+#include "fleetstatus/StatusFile.h"
+#include "fleetstatus/StatusPanelView.h"
+#include "kml/MapLayers.h"
+#include "programme/ProgrammeListing.h"
+#include "session/SessionState.h"
+
+#include <QObject>
+
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace orb {
+
+class Dialogs;
+class KmlFileWriter;
+class MainControlsWidget;
+
+class MapExportPanel : public QObject, public ProgressSink {
+    Q_OBJECT
+  public:
+    // The programme lines of an aerodrome as the programme panel writes them (RES(0), RES(1)) and
+    // its summary; no summary without a programme file.
+    struct ProgrammeFacts {
+        std::string destinations;
+        std::string alternates;
+        std::optional<ProgrammeSummary> summary;
+    };
+    struct Hooks {
+        // The display of an aerodrome of the current cycle; `withChart` adds the navaids and what
+        // the runway chart at zoom 0.2 hands back (List12).
+        std::function<std::optional<AerodromeDisplay>(const std::string& code, bool withChart)> displayOf;
+        std::function<StatusPanelView(const std::string& code)> statusOf;
+        std::function<ProgrammeFacts(const std::string& code, const StatusPanelView& status)> programmeOf;
+        std::function<const MinimaIndex*(char category)> minima;
+        std::function<const StatusFileIndex*()> statusFile;
+        JobRunner* jobs = nullptr;        // the one runner of the list tools and exports
+        ProgressSink* listSink = nullptr; // the list tools' progress, OP(3) pause and OP(4) stop
+    };
+
+    MapExportPanel(MainControlsWidget& controls, SessionState& state, Settings& settings, Dialogs& dialogs,
+                   KmlFileWriter& writer, Hooks hooks, QObject* parent = nullptr);
+
+    // Btn(17) "Maps.Me" and Image11(1): the panel takes the place of FraInfo and List10.
+    void MontreFrame19();
+    // "Fermer": closes the panel unless an export runs.
+    void Command38_Click();
+    // "Stop": the running export stops at once.
+    void Command39_Click();
+    // Image11(0) "Créer le Fichier": the layer file of the chosen layer.
+    JobResult ExpTerrainsGoogle();
+    // Label2(14): one layer file per layer ticked in Check21.
+    void layerBatch();
+    // Label2(31) 'C' and Label2(36) 'D': the fleet files of the approach category.
+    JobResult ExpFlotteGoogle(char category);
+    // OP(14) "Avenza": the cycle KML, always opened once written.
+    JobResult ExpKMLCycle();
+
+    // The outside addresses from the settings (section "data"); a host that is not an http(s)
+    // scheme and host is left out.
+    kml::MapHosts hosts() const;
+
+    // ProgressSink of the map exports: Label2(18) and the stop button Command39.
+    void progress(int percent) override;
+    bool stopRequested() override;
+    void waitWhilePaused() override {}
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    // The checks every run makes first: no other job, a cycle code and an acceptable prefix
+    // (Text11 normalised). False after a message.
+    bool mayStart(bool withPrefix);
+    void showRunning(const std::string& exportName);
+    void endRunning();
+    int selectedLayer() const;
+    kml::MapFlavour flavour() const;
+    kml::PictureHref pictureHref() const;
+    // Runs `each` for every code of List1 that begins with the prefix, the window locked, with
+    // progress and Stop.
+    JobResult walkList(const std::function<void(const std::string& code)>& each);
+    // The balloon's runway lines with the minima of the category.
+    std::string runwayLines(const AerodromeDisplay& display, const StatusPanelView& status,
+                            char category) const;
+    // Label2(18) and the window caption at index i of n.
+    void showWalk(std::size_t i, std::size_t n);
+    std::string prefix_;
+
+    MainControlsWidget& controls_;
+    SessionState& state_;
+    Settings& settings_;
+    Dialogs& dialogs_;
+    KmlFileWriter& writer_;
+    Hooks hooks_;
+    bool stop_ = false;
+    bool running_ = false;
+};
+
+} // namespace orb
