@@ -17,6 +17,9 @@ navaid-file layouts described in tools/APT_FORMAT_NOTES.md:
     data/sample/ResPistes.csv        the invented fleet's pavement data, and
     data/sample/Programme<cycle>.csv the destinations of a programme drawn from public
                                      routes (tools/sample_pavement.py)
+    data/sample/APT<next>.txt,       the next cycle, derived by fixed rules, and the
+    StatusPPV<next>.txt,             facts of what changed (tools/sample_next_cycle.py)
+    Differences<cycle>-<next>.txt
 
 What the sources lack (ILS, MSA, procedures, pavement strength, H24 marks,
 record weights, and the whole of the status, minima and RAAS files) is
@@ -45,6 +48,7 @@ import sample_records
 import sample_status
 import sample_company
 import sample_fms
+import sample_next_cycle
 
 CYCLE = "2612"
 DEFAULT_SOURCE = "/work/shared/data"
@@ -1343,6 +1347,7 @@ def generate(source, out_dir, cycle):
     report.append("%s: %d destinations, %d bytes" % (programme_path, len(programme) - 1, programme_size))
     report += sample_kml.write_files(out_dir, cycle)
     report += write_fms_content(out_dir, cycle, status, [f.icao for f in facts])
+    report += sample_next_cycle.write_files(out_dir, cycle)
     report += ["  %-55s %d" % (key, builder.stats[key]) for key in sorted(builder.stats)]
     return report
 
