@@ -48,6 +48,7 @@ class WebPanel;
 class CountryWindow;
 class ListToolWindow;
 class PcnForm;
+class ComparisonWindow;
 class ProgrammePanel;
 class FmsContentWindow;
 class BatchToolsPanel;
@@ -112,6 +113,8 @@ public:
     PcnForm* openPavementWindow();
     // The FMS content window ("FMS"), modeless, one at a time.
     FmsContentWindow* openFmsContentWindow();
+    // The cycle comparison window ("Comparaison", "Compare"), modeless, one at a time.
+    ComparisonWindow* openComparisonWindow();
     // The point list of the aerodrome list, built when it is empty.
     const std::string& RenseigneSketches();
 
@@ -271,6 +274,7 @@ private:
     QPointer<ListToolWindow> nomTerrain_;
     QPointer<PcnForm> pcnForm_;
     QPointer<FmsContentWindow> fmsWindow_;
+    QPointer<ComparisonWindow> comparisonWindow_;
 };
 
 } // namespace orb

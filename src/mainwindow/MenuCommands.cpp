@@ -12,6 +12,7 @@
 #include "aerodromeinfo/ui/SunPanel.h"
 #include "aerodromes/ui/RadiusSearchPanel.h"
 #include "batchscans/ui/BatchToolsPanel.h"
+#include "comparison/ui/ComparisonWindow.h"
 #include "cycles/ui/CyclePanel.h"
 #include "cycles/ui/InventoryPanel.h"
 #include "fleetstatus/ui/FleetStatusPanel.h"
@@ -181,6 +182,14 @@ void MainWindow::buildMenuCommands() {
     });
     add({57}, false, [this](int) {
         openPavementWindow();
+        return true;
+    });
+    add({8}, false, [this](int) {
+        openComparisonWindow();
+        return true;
+    });
+    add({64}, false, [this](int) {
+        openComparisonWindow()->Command6_Click();
         return true;
     });
     add({56}, false, [this](int) {
