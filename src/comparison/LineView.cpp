@@ -7,24 +7,7 @@
 namespace orb {
 namespace {
 
-std::vector<std::string_view> splitCrLf(std::string_view text) {
-    std::vector<std::string_view> lines;
-    if (text.empty()) {
-        return lines;
-    }
-    std::size_t begin = 0;
-    while (true) {
-        const auto end = text.find("\r\n", begin);
-        if (end == std::string_view::npos) {
-            lines.push_back(text.substr(begin));
-            return lines;
-        }
-        lines.push_back(text.substr(begin, end - begin));
-        begin = end + 2;
-    }
-}
-
-ViewCell cellFor(const std::vector<std::string_view>& lines, std::size_t i, std::string_view otherText,
+ViewCell cellFor(const std::vector<std::string>& lines, std::size_t i, std::string_view otherText,
                  int absentColour) {
     ViewCell cell;
     if (i >= lines.size()) {
@@ -40,8 +23,8 @@ ViewCell cellFor(const std::vector<std::string_view>& lines, std::size_t i, std:
 } // namespace
 
 LineViewRows layOutLines(std::string_view side0, std::string_view side1) {
-    const auto a = splitCrLf(side0);
-    const auto b = splitCrLf(side1);
+    const auto a = Split(side0, "\r\n");
+    const auto b = Split(side1, "\r\n");
     LineViewRows rows;
     const std::size_t count = std::max<std::size_t>({a.size(), b.size(), 1});
     for (std::size_t i = 0; i < count; ++i) {

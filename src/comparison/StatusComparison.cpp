@@ -97,20 +97,6 @@ std::string listLine(std::string_view side, const std::string& cycle) {
     return line + " (" + cycle + ")";
 }
 
-std::vector<std::string_view> splitCrLf(std::string_view text) {
-    std::vector<std::string_view> lines;
-    std::size_t begin = 0;
-    while (true) {
-        const auto end = text.find("\r\n", begin);
-        if (end == std::string_view::npos) {
-            lines.push_back(text.substr(begin));
-            return lines;
-        }
-        lines.push_back(text.substr(begin, end - begin));
-        begin = end + 2;
-    }
-}
-
 } // namespace
 
 StatusOptions defaultStatusOptions() {
@@ -132,8 +118,8 @@ std::string compareStatusLines(std::string_view line0, std::string_view line1, c
 
 StatusComparisonResult compareStatusFiles(std::string_view text0, std::string_view text1, const std::string& cycle0,
                                           const std::string& cycle1, const StatusOptions& options) {
-    const auto lines0 = splitCrLf(text0);
-    const auto lines1 = splitCrLf(text1);
+    const auto lines0 = Split(text0, "\r\n");
+    const auto lines1 = Split(text1, "\r\n");
     std::unordered_map<std::string, std::vector<std::size_t>> byCode1;
     for (std::size_t j = 0; j < lines1.size(); ++j) {
         byCode1[std::string(lines1[j].substr(0, 4))].push_back(j);

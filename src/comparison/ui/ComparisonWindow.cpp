@@ -1,10 +1,11 @@
 #include "comparison/ui/ComparisonWindow.h"
 
+#include "comparison/ui/Placement.h"
+
 #include "aerodromes/AerodromeFile.h"
 #include "aerodromes/CycleFiles.h"
 #include "common/DataFiles.h"
 #include "common/Numbers.h"
-#include "common/Twips.h"
 #include "common/ui/ListBoxes.h"
 #include "comparison/DifferenceReport.h"
 #include "comparison/NewAndRemoved.h"
@@ -30,10 +31,6 @@ namespace {
 
 QString q(const std::string& s) { return QString::fromStdString(s); }
 std::string s(const QString& text) { return text.toStdString(); }
-
-void place(QWidget* w, int left, int top, int width, int height) {
-    w->setGeometry(twipsToPixels(left), twipsToPixels(top), twipsToPixels(width), twipsToPixels(height));
-}
 
 constexpr int kRed = 255;
 constexpr int kBlack = 0;
@@ -86,41 +83,41 @@ void ComparisonWindow::buildControls() {
     for (int side = 0; side < 2; ++side) {
         auto* list = new QListWidget(this);
         list->setObjectName(QStringLiteral("List2(%1)").arg(side));
-        place(list, 120 + side * 1500, 360, 1100, 1800);
+        placeTwips(list, 120 + side * 1500, 360, 1100, 1800);
         connect(list, &QListWidget::itemClicked, this, [this, side] { List2_Click(side); });
         List2_[static_cast<std::size_t>(side)] = list;
     }
     auto* title = new QLabel(QStringLiteral("Cycles à comparer:"), this);
     title->setObjectName(QStringLiteral("Label8(0)"));
-    place(title, 120, 60, 2800, 255);
+    placeTwips(title, 120, 60, 2800, 255);
     onClick(title, [this] { Label3_Click(); });
     auto* vs = new QLabel(QStringLiteral("Vs"), this);
     vs->setObjectName(QStringLiteral("Label5"));
-    place(vs, 1260, 900, 300, 255);
+    placeTwips(vs, 1260, 900, 300, 255);
     Label9_ = new QLabel(QStringLiteral("1210"), this);
     Label9_->setObjectName(QStringLiteral("Label9"));
-    place(Label9_, 120, 900, 1100, 300);
+    placeTwips(Label9_, 120, 900, 1100, 300);
     Label9_->hide();
 
     Label1_ = new QLabel(QStringLiteral("---"), this);
     Label1_->setObjectName(QStringLiteral("Label1"));
-    place(Label1_, 120, 2220, 3000, 255);
+    placeTwips(Label1_, 120, 2220, 3000, 255);
 
     Frame3_ = new QGroupBox(this);
     Frame3_->setObjectName(QStringLiteral("Frame3"));
-    place(Frame3_, 120, 2520, 2900, 420);
+    placeTwips(Frame3_, 120, 2520, 2900, 420);
     ChSTOP_ = new QCheckBox(QStringLiteral("Stop"), Frame3_);
     ChSTOP_->setObjectName(QStringLiteral("ChSTOP"));
-    place(ChSTOP_, 60, 60, 1000, 300);
+    placeTwips(ChSTOP_, 60, 60, 1000, 300);
     LabAV_ = new QLabel(QStringLiteral("-- %"), Frame3_);
     LabAV_->setObjectName(QStringLiteral("LabAV"));
-    place(LabAV_, 1200, 60, 1000, 300);
+    placeTwips(LabAV_, 1200, 60, 1000, 300);
     Frame3_->hide();
 
     const auto button = [this](const char* name, const QString& text, int top, std::function<void()> action) {
         auto* b = new QPushButton(text, this);
         b->setObjectName(QString::fromLatin1(name));
-        place(b, 120, top, 2900, 375);
+        placeTwips(b, 120, top, 2900, 375);
         connect(b, &QPushButton::clicked, this, std::move(action));
         return b;
     };
@@ -131,15 +128,15 @@ void ComparisonWindow::buildControls() {
 
     auto* frame1 = new QGroupBox(QStringLiteral("Recherche OACI"), this);
     frame1->setObjectName(QStringLiteral("Frame1"));
-    place(frame1, 120, 4740, 2900, 700);
+    placeTwips(frame1, 120, 4740, 2900, 700);
     Text3_ = new QLineEdit(frame1);
     Text3_->setObjectName(QStringLiteral("Text3"));
-    place(Text3_, 120, 300, 1400, 315);
+    placeTwips(Text3_, 120, 300, 1400, 315);
     connect(Text3_, &QLineEdit::textChanged, this, [this] { Text3_Change(); });
 
     Image1_ = new QLabel(this);
     Image1_->setObjectName(QStringLiteral("Image1"));
-    place(Image1_, 13900, 60, 1200, 1200);
+    placeTwips(Image1_, 13900, 60, 1200, 1200);
     Image1_->setScaledContents(true);
 
     delta_ = new DeltaView(this, twipsToPixels(3330), twipsToPixels(45));
@@ -147,7 +144,7 @@ void ComparisonWindow::buildControls() {
     onClick(delta_->label("Label8(2)"), [this] { Label3_Click(); });
     auto* hint = new QLabel(QStringLiteral("Cliquer dans les étiquettes pour montrer les différences de ce terrain."), this);
     hint->setObjectName(QStringLiteral("Label8(1)"));
-    place(hint, 3330, 3700, 9000, 255);
+    placeTwips(hint, 3330, 3700, 9000, 255);
     onClick(hint, [this] { Label3_Click(); });
 
     buildFieldLists();
@@ -164,18 +161,18 @@ void ComparisonWindow::buildControls() {
 void ComparisonWindow::buildFieldLists() {
     auto* frame7 = new QWidget(this);
     frame7->setObjectName(QStringLiteral("Frame7"));
-    place(frame7, 60, kFieldsTop, kClientWidth - 120, kClientHeight - kFieldsTop - 60);
+    placeTwips(frame7, 60, kFieldsTop, kClientWidth - 120, kClientHeight - kFieldsTop - 60);
     const int width = (kClientWidth - 240) / kRecordFieldCount;
     for (int k = 0; k < kRecordFieldCount; ++k) {
         auto* caption = new QLabel(q(std::string(recordFieldCaption(k))), frame7);
         caption->setObjectName(QStringLiteral("Label2(%1)").arg(k));
         caption->setWordWrap(true);
-        place(caption, 60 + k * width, 0, width - 30, 480);
+        placeTwips(caption, 60 + k * width, 0, width - 30, 480);
         onClick(caption, [this, k] { Label2_Click(k); });
         auto* list = new QListWidget(frame7);
         list->setObjectName(QStringLiteral("List3(%1)").arg(k));
         list->setSortingEnabled(false);
-        place(list, 60 + k * width, 500, width - 30, kClientHeight - kFieldsTop - 700);
+        placeTwips(list, 60 + k * width, 500, width - 30, kClientHeight - kFieldsTop - 700);
         connect(list, &QListWidget::itemClicked, this, [this, k] { List3_Click(k); });
         Label2_[static_cast<std::size_t>(k)] = caption;
         List3_[static_cast<std::size_t>(k)] = list;
@@ -186,23 +183,23 @@ void ComparisonWindow::buildNewAndRemovedPanel() {
     Frame2_ = new QGroupBox(this);
     Frame2_->setObjectName(QStringLiteral("Frame2"));
     Frame2_->setAutoFillBackground(true);
-    place(Frame2_, 3180, 45, 7000, 5200);
+    placeTwips(Frame2_, 3180, 45, 7000, 5200);
     for (int index = 0; index < 2; ++index) {
         // ListAbs(0) (side 0's codes side 1 lacks) stands on the right, under Label10(1).
         const int left = index == 0 ? 3560 : 120;
         auto* caption = new QLabel(Frame2_);
         caption->setObjectName(QStringLiteral("Label10(%1)").arg(1 - index));
-        place(caption, left, 120, 3300, 255);
+        placeTwips(caption, left, 120, 3300, 255);
         auto* list = new QListWidget(Frame2_);
         list->setObjectName(QStringLiteral("ListAbs(%1)").arg(index));
-        place(list, left, 420, 3300, 4100);
+        placeTwips(list, left, 420, 3300, 4100);
         connect(list, &QListWidget::itemClicked, this, [this, index] { ListAbs_Click(index); });
         ListAbs_[static_cast<std::size_t>(index)] = list;
         Label10_[static_cast<std::size_t>(1 - index)] = caption;
     }
     auto* close = new QPushButton(QStringLiteral("Fermer"), Frame2_);
     close->setObjectName(QStringLiteral("Command4"));
-    place(close, 2800, 4650, 1400, 375);
+    placeTwips(close, 2800, 4650, 1400, 375);
     connect(close, &QPushButton::clicked, this, [this] { Command4_Click(); });
     Frame2_->hide();
 }

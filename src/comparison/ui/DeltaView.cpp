@@ -1,6 +1,7 @@
 #include "comparison/ui/DeltaView.h"
 
-#include "common/Twips.h"
+#include "comparison/ui/Placement.h"
+
 #include "mainwindow/MainControlsWidget.h"
 
 #include <QLabel>
@@ -11,10 +12,6 @@ namespace orb {
 namespace {
 
 QString q(const std::string& s) { return QString::fromStdString(s); }
-
-void place(QWidget* w, int left, int top, int width, int height) {
-    w->setGeometry(twipsToPixels(left), twipsToPixels(top), twipsToPixels(width), twipsToPixels(height));
-}
 
 constexpr int kPanelWidth = 9015;
 constexpr int kViewHeight = 3600; // rows 0 to 13 in view at the home position
@@ -32,7 +29,7 @@ DeltaView::DeltaView(QWidget* window, int left, int top) : QObject(window) {
     const auto addLabel = [this](const QString& name, const QString& text, int l, int t, int w) {
         auto* label = new QLabel(text, panel_);
         label->setObjectName(name);
-        place(label, l, t, w, 240);
+        placeTwips(label, l, t, w, 240);
         return label;
     };
     addLabel(QStringLiteral("Label4(0)"), QString(), 165, 60, 900);
@@ -87,7 +84,7 @@ void DeltaView::ensureRows(int count) {
             label->setObjectName(QStringLiteral("%1(%2)").arg(left ? "LigneGX" : "LigneDX").arg(i));
             label->setAutoFillBackground(true);
             MainControlsWidget::setBackColor(label, kViewWhite);
-            place(label, left ? 165 : 4470, top, left ? 4200 : 4425, 195);
+            placeTwips(label, left ? 165 : 4470, top, left ? 4200 : 4425, 195);
             label->show();
             (left ? left_ : right_).push_back(label);
         }

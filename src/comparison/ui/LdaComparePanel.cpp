@@ -1,9 +1,10 @@
 #include "comparison/ui/LdaComparePanel.h"
 
+#include "comparison/ui/Placement.h"
+
 #include "common/AtomicFile.h"
 #include "common/DataFiles.h"
 #include "common/TextFile.h"
-#include "common/Twips.h"
 #include "common/Windows1252.h"
 #include "comparison/LdaComparison.h"
 
@@ -27,10 +28,6 @@ namespace {
 
 QString q(const std::string& s) { return QString::fromStdString(s); }
 
-void place(QWidget* w, int left, int top, int width, int height) {
-    w->setGeometry(twipsToPixels(left), twipsToPixels(top), twipsToPixels(width), twipsToPixels(height));
-}
-
 constexpr const char* kCsvName = "ComparaisonLDAs.csv";
 
 } // namespace
@@ -41,19 +38,19 @@ LdaComparePanel::LdaComparePanel(QWidget* window, std::filesystem::path dataFold
     Frame4_ = new QGroupBox(window);
     Frame4_->setObjectName(QStringLiteral("Frame4"));
     Frame4_->setAutoFillBackground(true);
-    place(Frame4_, 15, 45, 12300, 5300);
+    placeTwips(Frame4_, 15, 45, 12300, 5300);
     for (int i = 0; i < 2; ++i) {
         auto* caption = new QLabel(i == 0 ? QStringLiteral("Référence") : QStringLiteral("Comparaison"), Frame4_);
         caption->setObjectName(QStringLiteral("Label13(%1)").arg(i));
-        place(caption, 120 + i * 2400, 120, 2300, 255);
+        placeTwips(caption, 120 + i * 2400, 120, 2300, 255);
         File2_[i] = new QListWidget(Frame4_);
         File2_[i]->setObjectName(QStringLiteral("File2(%1)").arg(i));
-        place(File2_[i], 120 + i * 2400, 400, 2300, 2600);
+        placeTwips(File2_[i], 120 + i * 2400, 400, 2300, 2600);
     }
     const auto button = [this](const char* name, const QString& text, int left, int top, void (LdaComparePanel::*action)()) {
         auto* b = new QPushButton(text, Frame4_);
         b->setObjectName(QString::fromLatin1(name));
-        place(b, left, top, 1500, 375);
+        placeTwips(b, left, top, 1500, 375);
         connect(b, &QPushButton::clicked, this, action);
     };
     button("Command7", QStringLiteral("Compare"), 120, 3100, &LdaComparePanel::Command7_Click);
@@ -61,19 +58,19 @@ LdaComparePanel::LdaComparePanel(QWidget* window, std::filesystem::path dataFold
     button("Command12", QStringLiteral("Fermer"), 3280, 3100, &LdaComparePanel::Command12_Click);
     Check2_ = new QCheckBox(QStringLiteral("Inclure les Statuts 0"), Frame4_);
     Check2_->setObjectName(QStringLiteral("Check2"));
-    place(Check2_, 120, 3600, 2600, 300);
+    placeTwips(Check2_, 120, 3600, 2600, 300);
     Check1_ = new QCheckBox(QStringLiteral("Stop"), Frame4_);
     Check1_->setObjectName(QStringLiteral("Check1"));
-    place(Check1_, 2800, 3600, 1000, 300);
+    placeTwips(Check1_, 2800, 3600, 1000, 300);
     Label12_ = new QLabel(Frame4_);
     Label12_->setObjectName(QStringLiteral("Label12"));
-    place(Label12_, 120, 4000, 2000, 255);
+    placeTwips(Label12_, 120, 4000, 2000, 255);
     Label11_ = new QLabel(QStringLiteral("--"), Frame4_);
     Label11_->setObjectName(QStringLiteral("Label11"));
-    place(Label11_, 2200, 4000, 2000, 255);
+    placeTwips(Label11_, 2200, 4000, 2000, 255);
     Text1_ = new QPlainTextEdit(Frame4_);
     Text1_->setObjectName(QStringLiteral("Text1"));
-    place(Text1_, 4920, 120, 7260, 5060);
+    placeTwips(Text1_, 4920, 120, 7260, 5060);
     Frame4_->hide();
 }
 

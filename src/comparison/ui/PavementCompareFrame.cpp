@@ -1,7 +1,8 @@
 #include "comparison/ui/PavementCompareFrame.h"
 
+#include "comparison/ui/Placement.h"
+
 #include "common/DataFiles.h"
-#include "common/Twips.h"
 #include "common/ui/ListBoxes.h"
 #include "session/SessionState.h"
 #include "suitability/ui/PcnForm.h"
@@ -21,10 +22,6 @@ namespace {
 
 QString q(const std::string& s) { return QString::fromStdString(s); }
 
-void place(QWidget* w, int left, int top, int width, int height) {
-    w->setGeometry(twipsToPixels(left), twipsToPixels(top), twipsToPixels(width), twipsToPixels(height));
-}
-
 std::optional<std::filesystem::path> cycleFile(const SessionState& state, const std::string& cycle) {
     if (cycle.empty()) {
         return std::nullopt;
@@ -39,20 +36,20 @@ PavementCompareFrame::PavementCompareFrame(PcnForm* form, const SessionState& st
     auto* compare = new QPushButton(QStringLiteral("Comparer"), form);
     compare->setObjectName(QStringLiteral("Command4"));
     compare->setToolTip(QStringLiteral("Lance une comparaison des deux cycles actifs."));
-    place(compare, 9315, 2100, 1400, 375);
+    placeTwips(compare, 9315, 2100, 1400, 375);
     connect(compare, &QPushButton::clicked, this, [this] { Command4_Click(); });
 
     FraCompare_ = new QGroupBox(form);
     FraCompare_->setObjectName(QStringLiteral("FraCompare"));
     FraCompare_->setAutoFillBackground(true);
-    place(FraCompare_, 9315, 2565, 5640, 5445);
+    placeTwips(FraCompare_, 9315, 2565, 5640, 5445);
     Check2_ = new QCheckBox(QStringLiteral("Manex"), FraCompare_);
     Check2_->setObjectName(QStringLiteral("Check2"));
-    place(Check2_, 120, 120, 1200, 255);
+    placeTwips(Check2_, 120, 120, 1200, 255);
     const auto label = [this](const char* name, const QString& text, int left, int top, int width) {
         auto* l = new QLabel(text, FraCompare_);
         l->setObjectName(QString::fromLatin1(name));
-        place(l, left, top, width, 255);
+        placeTwips(l, left, top, width, 255);
         return l;
     };
     Label7_ = label("Label7", QStringLiteral("---"), 1440, 120, 900);
@@ -61,7 +58,7 @@ PavementCompareFrame::PavementCompareFrame(PcnForm* form, const SessionState& st
     const auto list = [this](const char* name, int left, int top, int width, int height) {
         auto* l = new QListWidget(FraCompare_);
         l->setObjectName(QString::fromLatin1(name));
-        place(l, left, top, width, height);
+        placeTwips(l, left, top, width, height);
         return l;
     };
     List5_ = list("List5", 120, 720, 1000, 4600);

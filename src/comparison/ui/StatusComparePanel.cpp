@@ -1,8 +1,9 @@
 #include "comparison/ui/StatusComparePanel.h"
 
+#include "comparison/ui/Placement.h"
+
 #include "common/DataFiles.h"
 #include "common/TextFile.h"
-#include "common/Twips.h"
 #include "common/Windows1252.h"
 #include "common/ui/ListBoxes.h"
 
@@ -20,10 +21,6 @@ namespace orb {
 namespace {
 
 QString q(const std::string& s) { return QString::fromStdString(s); }
-
-void place(QWidget* w, int left, int top, int width, int height) {
-    w->setGeometry(twipsToPixels(left), twipsToPixels(top), twipsToPixels(width), twipsToPixels(height));
-}
 
 constexpr std::array<const char*, 16> kCaptions = {
     "A 380", "Remarques", "B 787", "A 320", "A 330", "A 340", "B 772", "Code IATA", "B 773", "B 77 F",
@@ -47,14 +44,14 @@ StatusComparePanel::StatusComparePanel(QWidget* window, std::filesystem::path da
     Frame5_ = new QGroupBox(window);
     Frame5_->setObjectName(QStringLiteral("Frame5"));
     Frame5_->setAutoFillBackground(true);
-    place(Frame5_, 3075, 45, 9400, 5300);
+    placeTwips(Frame5_, 3075, 45, 9400, 5300);
     List5_ = new QListWidget(Frame5_);
     List5_->setObjectName(QStringLiteral("List5(0)"));
-    place(List5_, 60, 120, 9280, 5100);
+    placeTwips(List5_, 60, 120, 9280, 5100);
     Text4_ = new QPlainTextEdit(Frame5_);
     Text4_->setObjectName(QStringLiteral("Text4"));
     Text4_->setReadOnly(true);
-    place(Text4_, 60, 120, 9280, 5100);
+    placeTwips(Text4_, 60, 120, 9280, 5100);
     Text4_->hide();
     Frame5_->hide();
 
@@ -62,26 +59,26 @@ StatusComparePanel::StatusComparePanel(QWidget* window, std::filesystem::path da
     Frame6_ = new QGroupBox(window);
     Frame6_->setObjectName(QStringLiteral("Frame6"));
     Frame6_->setAutoFillBackground(true);
-    place(Frame6_, 0, 5520, 15300, 4020);
+    placeTwips(Frame6_, 0, 5520, 15300, 4020);
     for (int k = 0; k < 16; ++k) {
         auto* box = new QCheckBox(QString::fromUtf8(kCaptions[static_cast<std::size_t>(k)]), Frame6_);
         box->setObjectName(QStringLiteral("Check3(%1)").arg(k));
         box->setChecked(k != kOptionAdequateOnly);
-        place(box, 120 + (k / 4) * 3700, 240 + (k % 4) * 330, 3600, 300);
+        placeTwips(box, 120 + (k / 4) * 3700, 240 + (k % 4) * 330, 3600, 300);
         connect(box, &QCheckBox::clicked, this, [this, k] { Check3_Click(k); });
         Check3_[static_cast<std::size_t>(k)] = box;
     }
     auto* compare = new QPushButton(QStringLiteral("Comparer"), Frame6_);
     compare->setObjectName(QStringLiteral("Command10"));
-    place(compare, 120, 1740, 1600, 375);
+    placeTwips(compare, 120, 1740, 1600, 375);
     connect(compare, &QPushButton::clicked, this, [this] { Command10_Click(); });
     Command11_ = new QPushButton(QStringLiteral("Exporter"), Frame6_);
     Command11_->setObjectName(QStringLiteral("Command11"));
-    place(Command11_, 1820, 1740, 1600, 375);
+    placeTwips(Command11_, 1820, 1740, 1600, 375);
     connect(Command11_, &QPushButton::clicked, this, [this] { Command11_Click(); });
     Label14_ = new QLabel(QStringLiteral("---"), Frame6_);
     Label14_->setObjectName(QStringLiteral("Label14"));
-    place(Label14_, 3600, 1800, 6000, 255);
+    placeTwips(Label14_, 3600, 1800, 6000, 255);
     Frame6_->hide();
 }
 
