@@ -8,6 +8,8 @@
 #include "common/VbText.h"
 #include "common/Windows1252.h"
 
+#include "support/SampleDifferences.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -32,18 +34,16 @@ struct Facts {
 };
 
 Facts readFacts() {
+    const test::SampleFacts all = test::sampleDifferences();
     Facts facts;
-    for (const std::string& line : splitLines(sampleText("Differences2612-2613.txt"))) {
-        const auto parts = Split(line, "|");
-        if (parts.size() < 2) {
-            continue;
-        }
-        if (parts[0] == "field") {
-            facts.byField[fieldAt(parts, 2)].insert(parts[1]);
-        } else if (parts[0] == "status") {
-            facts.statusByDetail[fieldAt(parts, 2)].insert(parts[1]);
-        }
-        facts.byKind[parts[0]].insert(parts[1]);
+    if (all.contains("field")) {
+        facts.byField = all.at("field");
+    }
+    if (all.contains("status")) {
+        facts.statusByDetail = all.at("status");
+    }
+    for (const auto& [kind, details] : all) {
+        facts.byKind[kind] = test::codesOf(all, kind);
     }
     return facts;
 }

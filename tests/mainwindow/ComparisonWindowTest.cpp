@@ -15,6 +15,7 @@
 #include "platform/Colors.h"
 #include "suitability/RunwayExports.h"
 #include "support/ListEntries.h"
+#include "support/SampleDifferences.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempDir.h"
 
@@ -38,18 +39,7 @@ namespace {
 const FixedClock kDec13(makeLocalDateTime(2026, 12, 13, 10, 45, 50));
 const std::filesystem::path kSample(ORBELINS_SAMPLE_DIR);
 
-// The facts the generator wrote beside the next cycle: kind -> detail -> codes.
-std::map<std::string, std::map<std::string, std::set<std::string>>> sampleFacts() {
-    std::map<std::string, std::map<std::string, std::set<std::string>>> facts;
-    const auto bytes = readFileBytes(kSample / "Differences2612-2613.txt");
-    for (const std::string& line : splitLines(bytes ? decodeWindows1252(*bytes) : std::string())) {
-        const auto parts = Split(line, "|");
-        if (parts.size() >= 2) {
-            facts[parts[0]][fieldAt(parts, 2)].insert(parts[1]);
-        }
-    }
-    return facts;
-}
+using test::sampleDifferences;
 
 class ComparisonWindowTest : public ::testing::Test {
 protected:
@@ -93,7 +83,7 @@ protected:
 };
 
 TEST_F(ComparisonWindowTest, ComparesTheCurrentCycleWithTheNextOne) {
-    const auto facts = sampleFacts();
+    const auto facts = sampleDifferences();
     ASSERT_FALSE(facts.empty());
     start(kSample);
     open(8);
@@ -185,7 +175,7 @@ TEST_F(ComparisonWindowTest, ComparesTheCurrentCycleWithTheNextOne) {
 }
 
 TEST_F(ComparisonWindowTest, FleetStatusPanelComparesTheStatusFiles) {
-    const auto facts = sampleFacts();
+    const auto facts = sampleDifferences();
     start(kSample);
     open(8);
     QTest::mouseClick(w<QPushButton>(QStringLiteral("Command9")), Qt::LeftButton);
@@ -238,7 +228,7 @@ std::string sampleExport(const char* aptName, const std::set<std::string>& codes
 }
 
 TEST_F(ComparisonWindowTest, CompareOpensTheLandingDistancePanelAndWritesItsCsv) {
-    const auto facts = sampleFacts();
+    const auto facts = sampleDifferences();
     std::set<std::string> codes;
     for (const auto& [detail, set] : facts.at("field")) {
         codes.insert(set.begin(), set.end());
@@ -300,7 +290,7 @@ TEST_F(ComparisonWindowTest, ClosingDropsTheWindowAndTheNextOpeningStartsAfresh)
 }
 
 TEST_F(ComparisonWindowTest, InCompanyModeOnlyTheListedAerodromesAreCompared) {
-    const auto facts = sampleFacts();
+    const auto facts = sampleDifferences();
     for (const auto& [codes, expected] :
          std::vector<std::pair<std::unordered_set<std::string>, QString>>{
              {{}, QStringLiteral("Aucun terrain dans la liste : rien à comparer")},

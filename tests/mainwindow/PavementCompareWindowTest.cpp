@@ -8,6 +8,7 @@
 #include "mainwindow/MainWindow.h"
 #include "suitability/ui/PcnForm.h"
 #include "support/ListEntries.h"
+#include "support/SampleDifferences.h"
 #include "support/ScriptedDialogs.h"
 
 #include <QCheckBox>
@@ -25,18 +26,6 @@ namespace {
 
 const FixedClock kDec13(makeLocalDateTime(2026, 12, 13, 10, 45, 50));
 const std::filesystem::path kSample(ORBELINS_SAMPLE_DIR);
-
-std::set<std::string> pavementFacts() {
-    std::set<std::string> codes;
-    const auto bytes = readFileBytes(kSample / "Differences2612-2613.txt");
-    for (const std::string& line : splitLines(bytes ? decodeWindows1252(*bytes) : std::string())) {
-        const auto parts = Split(line, "|");
-        if (fieldAt(parts, 0) == "pavement") {
-            codes.insert(parts[1]);
-        }
-    }
-    return codes;
-}
 
 void clickEntry(QListWidget* list, int row) {
     QListWidgetItem* item = list->item(row);
@@ -70,7 +59,7 @@ TEST(PavementCompareWindow, ListsTheAerodromesWhosePavementChangedAndOpensTheirR
               QString::fromUtf8("Orbelins modifiés entre le cycle 2612 et le cycle 2613."));
     auto* codes = form->findChild<QListWidget*>(QStringLiteral("List5"));
     const auto listed = test::listEntries(codes);
-    EXPECT_EQ(std::set<std::string>(listed.begin(), listed.end()), pavementFacts());
+    EXPECT_EQ(std::set<std::string>(listed.begin(), listed.end()), test::codesOf(test::sampleDifferences(), "pavement"));
 
     // An aerodrome of both cycles whose entries changed: its entry of the current cycle opens the
     // runway in the window.
