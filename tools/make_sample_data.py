@@ -21,6 +21,9 @@ navaid-file layouts described in tools/APT_FORMAT_NOTES.md:
                                      destinations (tools/sample_alternates.py)
     data/sample/SSIM*.txt, alternateOrbelinsForZQ.csv  the schedule on those routes
                                      and its alternates catalogue (tools/sample_ssim.py)
+    data/sample/APT<next>.txt,       the next cycle, derived by fixed rules, and the
+    StatusPPV<next>.txt,             facts of what changed (tools/sample_next_cycle.py)
+    Differences<cycle>-<next>.txt
 
 What the sources lack (ILS, MSA, procedures, pavement strength, H24 marks,
 record weights, and the whole of the status, minima and RAAS files) is
@@ -51,6 +54,7 @@ import sample_status
 import sample_company
 import sample_fms
 import sample_ssim
+import sample_next_cycle
 
 CYCLE = "2612"
 DEFAULT_SOURCE = "/work/shared/data"
@@ -1361,6 +1365,7 @@ def generate(source, out_dir, cycle):
     report += sample_ssim.write_files(source, out_dir, {f.icao for f in facts}, apt_lines, write_text)
     report += sample_kml.write_files(out_dir, cycle)
     report += write_fms_content(out_dir, cycle, status, [f.icao for f in facts])
+    report += sample_next_cycle.write_files(out_dir, cycle)
     report += ["  %-55s %d" % (key, builder.stats[key]) for key in sorted(builder.stats)]
     return report
 

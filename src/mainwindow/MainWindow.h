@@ -53,6 +53,7 @@ class WebPanel;
 class CountryWindow;
 class ListToolWindow;
 class PcnForm;
+class ComparisonWindow;
 class ProgrammePanel;
 class FmsContentWindow;
 class BatchToolsPanel;
@@ -126,6 +127,8 @@ public:
     // The programme window ("Programme Dégagement"), modeless, one at a time; it follows the
     // aerodrome shown here while it is open.
     AlternateWindow* openProgrammeWindow();
+    // The cycle comparison window ("Comparaison", "Compare"), modeless, one at a time.
+    ComparisonWindow* openComparisonWindow();
     // The point list of the aerodrome list, built when it is empty.
     const std::string& RenseigneSketches();
 
@@ -309,6 +312,7 @@ private:
     QPointer<PcnForm> pcnForm_;
     QPointer<FmsContentWindow> fmsWindow_;
     QPointer<AlternateWindow> programmeWindow_;
+    QPointer<ComparisonWindow> comparisonWindow_;
 };
 
 } // namespace orb

@@ -16,6 +16,7 @@
 #include "batchscans/ui/BatchToolsPanel.h"
 #include "corridor/ui/CircleCommands.h"
 #include "corridor/ui/GreatCircleTool.h"
+#include "comparison/ui/ComparisonWindow.h"
 #include "cycles/ui/CyclePanel.h"
 #include "cycles/ui/InventoryPanel.h"
 #include "fleetstatus/ui/FleetStatusPanel.h"
@@ -207,6 +208,14 @@ void MainWindow::buildMenuCommands() {
     });
     add({57}, false, [this](int) {
         openPavementWindow();
+        return true;
+    });
+    add({8}, false, [this](int) {
+        openComparisonWindow();
+        return true;
+    });
+    add({64}, false, [this](int) {
+        openComparisonWindow()->Command6_Click();
         return true;
     });
     add({56}, false, [this](int) {

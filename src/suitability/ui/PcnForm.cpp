@@ -4,6 +4,7 @@
 
 #include "common/DataFiles.h"
 #include "common/Twips.h"
+#include "comparison/ui/PavementCompareFrame.h"
 #include "mainwindow/MainControlsWidget.h"
 #include "platform/Colors.h"
 
@@ -85,6 +86,7 @@ PcnForm::PcnForm(SessionState& state, std::function<const AerodromeIndex&()> aer
     buildGrid();
     buildDetails();
     buildExportControls();
+    new PavementCompareFrame(this, state_);
     if (!skipped.empty()) {
         // Lines of the pavement file that belong to no aircraft are said, by number.
         QStringList numbers;

@@ -1,0 +1,37 @@
+#pragma once
+// The fleet-status comparison of two cycles: for every aerodrome whose status line changed, the
+// changed fields of both lines that the ticked options cover; aerodromes of one file only are
+// named ABSENT (side 0 only) or NEW (side 1 only).
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace orb {
+
+// The option boxes, by index: 0 A380, 1 remarks, 2 B787, 3 A320 family, 4 A330, 5 A340, 6 B772,
+// 7 IATA code, 8 B773, 9 B77F, 10 global PPV level, 11 influence circle, 12 other information,
+// 13 all aircraft (a click copies it to the type boxes), 14 entry into or exit from the adequate
+// status only, 15 A350.
+using StatusOptions = std::array<bool, 16>;
+inline constexpr int kOptionAllAircraft = 13;
+inline constexpr int kOptionAdequateOnly = 14;
+StatusOptions defaultStatusOptions();
+// The type boxes that "Tous Avions" sets, in the order it sets them (A350 is not among them).
+inline constexpr std::array<int, 8> kAllAircraftBoxes = {0, 2, 3, 4, 5, 8, 9, 6};
+
+// The changed fields of one aerodrome's two lines: "<code> <fields of side 0, each followed by
+// ;>|<code> <fields of side 1, each followed by ;>", or empty when no ticked option covers a change.
+std::string compareStatusLines(std::string_view line0, std::string_view line1, const StatusOptions& options);
+
+struct StatusComparisonResult {
+    std::vector<std::string> entries; // the result list, line by line
+    std::size_t changes = 0;          // changed aerodromes plus NEW ones
+};
+
+// Compares two status files' texts (lines cut at CR LF). Lines are matched by their first four
+// characters: every side-1 line of an aerodrome is held against its side-0 line.
+StatusComparisonResult compareStatusFiles(std::string_view text0, std::string_view text1, const std::string& cycle0,
+                                          const std::string& cycle1, const StatusOptions& options);
+
+} // namespace orb

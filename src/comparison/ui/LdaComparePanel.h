@@ -1,0 +1,64 @@
+#pragma once
+// The landing-distance panel of the comparison window (Frame4): two runway exports PISTES*.CSV
+// of the data folder picked in File2(0) ("Référence") and File2(1) ("Comparaison"), compared by
+// "Compare" (Command7) into Text1, written by "Fichier CSV" (Command8) as ComparaisonLDAs.csv
+// (comparison/LdaComparison.h).
+#include "common/JobRunner.h"
+#include "platform/Dialogs.h"
+
+#include <QObject>
+
+#include <filesystem>
+#include <functional>
+
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QListWidget;
+class QPlainTextEdit;
+class QWidget;
+
+namespace orb {
+
+class LdaComparePanel : public QObject, public ProgressSink {
+    Q_OBJECT
+public:
+    LdaComparePanel(QWidget* window, std::filesystem::path dataFolder, Dialogs& dialogs);
+
+    // "Comparer les LDAs": lists the exports again and shows or hides the panel.
+    void toggle();
+    void Command7_Click();
+    void Command8_Click();
+    void Command12_Click();
+
+    // Ticks "Stop", as the user would.
+    void requestStop();
+    bool shown() const;
+    bool running() const { return running_; }
+    // How the written file is handed to the desktop (tests replace it).
+    void setFileOpener(std::function<void(const QString&)> opener) { openFile_ = std::move(opener); }
+
+    void progress(int percent) override;
+    bool stopRequested() override;
+    void waitWhilePaused() override {}
+
+signals:
+    void runFinished();
+
+private:
+    void listExports();
+
+    std::filesystem::path dataFolder_;
+    Dialogs& dialogs_;
+    std::function<void(const QString&)> openFile_;
+    bool running_ = false;
+    QGroupBox* Frame4_ = nullptr;
+    QListWidget* File2_[2] = {nullptr, nullptr};
+    QCheckBox* Check1_ = nullptr;
+    QCheckBox* Check2_ = nullptr;
+    QPlainTextEdit* Text1_ = nullptr;
+    QLabel* Label11_ = nullptr;
+    QLabel* Label12_ = nullptr;
+};
+
+} // namespace orb

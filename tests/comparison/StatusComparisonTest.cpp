@@ -1,0 +1,70 @@
+// The fleet-status comparison of two cycles' status files.
+#include "comparison/StatusComparison.h"
+
+#include <gtest/gtest.h>
+
+namespace orb {
+namespace {
+
+StatusComparisonResult compare(const std::string& a, const std::string& b, const StatusOptions& o = defaultStatusOptions()) {
+    return compareStatusFiles(a, b, "2101", "2102", o);
+}
+
+TEST(StatusComparison, WorkedExample) {
+    EXPECT_EQ(compareStatusLines("LFXX|XXA|ST320-1|ST321-1|PPV1", "LFXX|XXA|ST320-2|ST321-2|PPV1", defaultStatusOptions()),
+              "LFXX ST320-1;ST321-1;|LFXX ST320-2;ST321-2;");
+    const auto r = compare("LFXX|XXA|ST320-1|ST321-1|PPV1\r\n", "LFXX|XXA|ST320-2|ST321-2|PPV1\r\n");
+    EXPECT_EQ(r.entries, (std::vector<std::string>{"LFXX 320-1 321-1  (2101)", "LFXX 320-2 321-2  (2102)", "--"}));
+    EXPECT_EQ(r.changes, 1u);
+}
+
+TEST(StatusComparison, FieldCases) {
+    StatusOptions adequate = defaultStatusOptions();
+    adequate[kOptionAdequateOnly] = true;
+    StatusOptions noOther = defaultStatusOptions();
+    noOther[12] = false;
+    StatusOptions noFleet = defaultStatusOptions();
+    noFleet[3] = false;
+    struct Case {
+        const char* what;
+        std::string a, b;
+        StatusOptions options;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"a field found inside a longer one counts as unchanged", "LFXX|XXA|CI1", "LFXX|XXA|CI10", defaultStatusOptions(),
+         "LFXX |LFXX CI10;"},
+        {"adequate only: a code 0 leaving", "LFXX|XXA|ST787-0", "LFXX|XXA|ST787-1", adequate, "LFXX ST787-0;|LFXX "},
+        {"adequate only: a code 0 arriving", "LFXX|XXA|ST787-1", "LFXX|XXA|ST787-0", adequate, "LFXX |LFXX ST787-0;"},
+        {"remark blanks per side", "LFXX|XXA|REMPiste£fermée", "LFXX|XXA|REMAutre", defaultStatusOptions(),
+         "LFXX Piste fermée;|LFXX Autre;"},
+        {"remark on side 1 loses its £", "LFXX|XXA", "LFXX|XXA|REMPiste£fermée", defaultStatusOptions(), "LFXX |LFXX Pistefermée;"},
+        {"a fleet with no option of its own falls under Autres Infos", "LFXX|XXA|ST220-1", "LFXX|XXA|ST220-2",
+         defaultStatusOptions(), "LFXX ST220-1;|LFXX ST220-2;"},
+        {"... and not without it", "LFXX|XXA|ST220-1", "LFXX|XXA|ST220-2", noOther, ""},
+        {"... and whatever its code with adequate only", "LFXX|XXA|ST220-1", "LFXX|XXA|ST220-2", adequate,
+         "LFXX ST220-1;|LFXX ST220-2;"},
+        {"an unticked fleet gives nothing", "LFXX|XXA|ST320-1", "LFXX|XXA|ST320-2", noFleet, ""},
+        {"an IATA code beginning with CI is listed twice", "LFXX|CIA", "LFXX|CIB", defaultStatusOptions(),
+         "LFXX CIA;IATA : CIA;|LFXX CIB;IATA : CIB;"},
+        {"ETOY shown as ETOPS", "LFXX|XXA", "LFXX|XXA|ETOY", defaultStatusOptions(), "LFXX |LFXX ETOPS;"},
+        {"the same fields in another order", "LFXX|XXA|PPV1|CI50", "LFXX|XXA|CI50|PPV1", defaultStatusOptions(), ""},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(compareStatusLines(c.a, c.b, c.options), c.expected) << c.what;
+    }
+}
+
+TEST(StatusComparison, FilesAbsentNewAndTheListedForm) {
+    const auto r = compare("LFAA|AAA|ST320-1\r\nLFBB|BBB|PPV1\r\nLFCC|CCC|REMVoir STAR 1\r\n",
+                           "LFAA|AAA|ST320-1\r\nLFCC|CCC|REMVoir STAR 2\r\nLFDD|DDD|PPV2\r\n");
+    EXPECT_EQ(r.entries, (std::vector<std::string>{"LFBB  *********** ABSENT ********** ", "--",
+                                                   "LFCC Voir STAR 1  (2101)", "LFCC Voir STAR 2  (2102)", "--",
+                                                   "LFDD  *********** NEW ********** "}));
+    EXPECT_EQ(r.changes, 2u);
+    EXPECT_EQ(compare("LFAA|AAA\r\n", "LFAA|AAA\r\n").changes, 0u);
+    EXPECT_TRUE(compare("LFAA|AAA\r\n", "LFAA|AAA\r\n").entries.empty());
+}
+
+} // namespace
+} // namespace orb

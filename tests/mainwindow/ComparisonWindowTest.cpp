@@ -1,0 +1,311 @@
+// The cycle comparison window as a user meets it: "Comparaison" on the sample's two cycles (the
+// count, the new and removed aerodromes, a field's two columns, the ICAO search, a code handed to
+// the main window), the fleet-status panel, and "Compare" on two runway exports.
+#include "mainwindow/MainWindow.h"
+
+#include "common/TextFile.h"
+#include "common/TextReplace.h"
+#include "common/VbText.h"
+#include "common/Windows1252.h"
+#include "comparison/ui/ComparisonWindow.h"
+#include "comparison/ui/DeltaView.h"
+#include "comparison/ui/LdaComparePanel.h"
+#include "comparison/ui/StatusComparePanel.h"
+#include "mainwindow/MainControlsWidget.h"
+#include "platform/Colors.h"
+#include "suitability/RunwayExports.h"
+#include "support/ListEntries.h"
+#include "support/SampleDifferences.h"
+#include "support/ScriptedDialogs.h"
+#include "support/TempDir.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <map>
+#include <optional>
+#include <unordered_set>
+#include <set>
+
+namespace orb {
+namespace {
+
+const FixedClock kDec13(makeLocalDateTime(2026, 12, 13, 10, 45, 50));
+const std::filesystem::path kSample(ORBELINS_SAMPLE_DIR);
+
+using test::sampleDifferences;
+
+class ComparisonWindowTest : public ::testing::Test {
+protected:
+    void start(const std::filesystem::path& folder) {
+        window = std::make_unique<MainWindow>(folder, kDec13, settings, dialogs);
+        ASSERT_TRUE(window->Form_Load());
+        controls = window->controls();
+        window->show();
+    }
+    void open(int menu) {
+        window->Btn_Click(menu);
+        form = window->findChild<ComparisonWindow*>(QStringLiteral("Form2"));
+        ASSERT_NE(form, nullptr);
+        ASSERT_TRUE(form->isVisible());
+    }
+    template <typename T = QWidget> T* w(const QString& name) const {
+        T* found = form->findChild<T*>(name);
+        EXPECT_NE(found, nullptr) << name.toStdString();
+        return found;
+    }
+    void click(const QString& list, const QString& entry) {
+        auto* box = w<QListWidget>(list);
+        const auto items = box->findItems(entry, Qt::MatchExactly);
+        ASSERT_FALSE(items.isEmpty()) << entry.toStdString();
+        box->scrollToItem(items.front());
+        QTest::mouseClick(box->viewport(), Qt::LeftButton, {}, box->visualItemRect(items.front()).center());
+    }
+    std::set<std::string> entrySet(const QString& list) const {
+        const auto v = test::listEntries(w<QListWidget>(list));
+        return std::set<std::string>(v.begin(), v.end());
+    }
+    bool red(const QString& label) const {
+        return MainControlsWidget::foreColor(w(label)) == fromWindowsColor(255);
+    }
+
+    MemorySettings settings;
+    test::ScriptedDialogs dialogs;
+    std::unique_ptr<MainWindow> window;
+    MainControlsWidget* controls = nullptr;
+    ComparisonWindow* form = nullptr;
+};
+
+TEST_F(ComparisonWindowTest, ComparesTheCurrentCycleWithTheNextOne) {
+    const auto facts = sampleDifferences();
+    ASSERT_FALSE(facts.empty());
+    start(kSample);
+    open(8);
+    // Side 0 is fixed to the current cycle; side 1 offers both.
+    EXPECT_TRUE(w(QStringLiteral("List2(0)"))->isHidden());
+    EXPECT_EQ(w<QLabel>(QStringLiteral("Label9"))->text(), "2612");
+    EXPECT_EQ(test::listEntries(w<QListWidget>(QStringLiteral("List2(1)"))), (std::vector<std::string>{"2612", "2613"}));
+
+    click(QStringLiteral("List2(1)"), QStringLiteral("2613"));
+    std::set<std::string> changed;
+    for (const auto& [caption, codes] : facts.at("field")) {
+        changed.insert(codes.begin(), codes.end());
+    }
+    EXPECT_EQ(w<QLabel>(QStringLiteral("Label1"))->text(), QStringLiteral("%1 terrains modifiés").arg(changed.size()));
+    EXPECT_EQ(w<QLabel>(QStringLiteral("Label4(1)"))->text(), "2613");
+    EXPECT_EQ(entrySet(QStringLiteral("List3(7)")), facts.at("field").at("Pistes"));
+    EXPECT_EQ(entrySet(QStringLiteral("List3(1)")), facts.at("field").at("Nom"));
+
+    // The new and removed aerodromes open by themselves.
+    ASSERT_TRUE(w(QStringLiteral("Frame2"))->isVisible());
+    EXPECT_EQ(entrySet(QStringLiteral("ListAbs(0)")), facts.at("removed").at(""));
+    EXPECT_EQ(entrySet(QStringLiteral("ListAbs(1)")), facts.at("added").at(""));
+    EXPECT_EQ(w<QLabel>(QStringLiteral("Label10(1)"))->text(),
+              QStringLiteral("%1 dans 2612 et pas dans 2613").arg(facts.at("removed").at("").size()));
+    // A click hands the code to the main window's search.
+    const QString removed = QString::fromStdString(*facts.at("removed").at("").begin());
+    click(QStringLiteral("ListAbs(0)"), removed);
+    EXPECT_EQ(controls->Text2(0)->text(), removed);
+    QTest::mouseClick(w<QPushButton>(QStringLiteral("Command4")), Qt::LeftButton);
+    EXPECT_FALSE(w(QStringLiteral("Frame2"))->isVisible());
+
+    // A code under "Pistes" whose runway was added: the new line is blue on the right.
+    std::string added;
+    for (const std::string& code : facts.at("field").at("Nb Pistes")) {
+        if (facts.at("pavement").at("RW99").contains(code)) {
+            added = code;
+            break;
+        }
+    }
+    ASSERT_FALSE(added.empty());
+    click(QStringLiteral("List3(7)"), QString::fromStdString(added));
+    DeltaView* view = form->deltaView();
+    EXPECT_EQ(view->label("Label3")->text(), QString::fromStdString(added));
+    EXPECT_EQ(view->label("Label7")->text(), "Pistes");
+    EXPECT_TRUE(red(QStringLiteral("Label2(7)")));
+    EXPECT_TRUE(red(QStringLiteral("Label2(14)")));
+    EXPECT_FALSE(red(QStringLiteral("Label2(1)")));
+    int blue = 0;
+    int redRows = 0;
+    for (int i = 0; i < view->rowCount(); ++i) {
+        blue += MainControlsWidget::foreColor(view->row(false, i)) == fromWindowsColor(0xFF0000) ? 1 : 0;
+        redRows += MainControlsWidget::foreColor(view->row(true, i)) == fromWindowsColor(255) ? 1 : 0;
+    }
+    EXPECT_GE(blue, 1);
+    EXPECT_EQ(redRows, 0);
+    EXPECT_TRUE(view->row(false, 0)->text().startsWith("RW"));
+
+    // "lfpg" in "Recherche OACI": its lowest changed field opens.
+    auto* search = w<QLineEdit>(QStringLiteral("Text3"));
+    QTest::keyClicks(search, "lfp");
+    EXPECT_EQ(view->label("Label6")->text(), "Pas de modifications !");
+    QTest::keyClicks(search, "g");
+    EXPECT_EQ(view->label("Label3")->text(), "LFPG");
+    EXPECT_EQ(view->label("Label7")->text(), QString::fromUtf8("Fréquences Com"));
+    EXPECT_EQ(view->label("Label6")->text(), "Paris Charles De Gaulle");
+    EXPECT_TRUE(red(QStringLiteral("Label2(9)")));
+    EXPECT_TRUE(red(QStringLiteral("Label2(10)")));
+    EXPECT_TRUE(view->row(true, 0)->text().endsWith("(H24)"));
+    // A red caption switches the field; the approach added is blue and marked yellow.
+    QTest::mouseClick(w(QStringLiteral("Label2(10)")), Qt::LeftButton);
+    EXPECT_EQ(view->label("Label7")->text(), "Approches");
+    bool yellow = false;
+    for (int i = 0; i < view->rowCount(); ++i) {
+        yellow = yellow || MainControlsWidget::backColor(view->row(false, i)) == fromWindowsColor(65535);
+    }
+    EXPECT_TRUE(yellow);
+    // A black caption does nothing; the code goes to the main window.
+    QTest::mouseClick(w(QStringLiteral("Label2(0)")), Qt::LeftButton);
+    EXPECT_EQ(view->label("Label7")->text(), "Approches");
+    QTest::mouseClick(view->label("Label3"), Qt::LeftButton);
+    EXPECT_EQ(controls->Text2(0)->text(), "LFPG");
+    // Scrolling: the approach list of LFPG runs past 14 rows.
+    auto* up = w<QPushButton>(QStringLiteral("Command13(0)"));
+    ASSERT_TRUE(up->isEnabled());
+    const int home = view->panel()->y();
+    QTest::mouseClick(up, Qt::LeftButton);
+    EXPECT_LT(view->panel()->y(), home);
+    EXPECT_TRUE(w<QPushButton>(QStringLiteral("Command13(1)"))->isEnabled());
+}
+
+TEST_F(ComparisonWindowTest, FleetStatusPanelComparesTheStatusFiles) {
+    const auto facts = sampleDifferences();
+    start(kSample);
+    open(8);
+    QTest::mouseClick(w<QPushButton>(QStringLiteral("Command9")), Qt::LeftButton);
+    ASSERT_TRUE(w(QStringLiteral("Frame5"))->isVisible());
+    ASSERT_TRUE(w(QStringLiteral("Frame6"))->isVisible());
+    // With the status panel shown, the cycle choice loads the files without the record comparison.
+    click(QStringLiteral("List2(1)"), QStringLiteral("2613"));
+    EXPECT_EQ(w<QLabel>(QStringLiteral("Label1"))->text(), "---");
+    // "Tous Avions" leaves A350 as it was.
+    auto* all = w<QCheckBox>(QStringLiteral("Check3(13)"));
+    QTest::mouseClick(all, Qt::LeftButton, {}, QPoint(8, all->height() / 2)); // on its box
+    EXPECT_FALSE(w<QCheckBox>(QStringLiteral("Check3(0)"))->isChecked());
+    EXPECT_FALSE(w<QCheckBox>(QStringLiteral("Check3(6)"))->isChecked());
+    EXPECT_TRUE(w<QCheckBox>(QStringLiteral("Check3(15)"))->isChecked());
+    QTest::mouseClick(all, Qt::LeftButton, {}, QPoint(8, all->height() / 2)); // on its box
+    EXPECT_TRUE(w<QCheckBox>(QStringLiteral("Check3(0)"))->isChecked());
+
+    QTest::mouseClick(w<QPushButton>(QStringLiteral("Command10")), Qt::LeftButton);
+    EXPECT_EQ(w<QLabel>(QStringLiteral("Label14"))->text(), "2613 Vs 2612");
+    const auto& status = facts.at("status");
+    EXPECT_EQ(w<QLabel>(QStringLiteral("Label1"))->text(),
+              QStringLiteral("%1 changements").arg(status.at("changed").size() + status.at("NEW").size()));
+    const auto entries = test::listEntries(w<QListWidget>(QStringLiteral("List5(0)")));
+    ASSERT_FALSE(entries.empty());
+    for (const std::string& code : status.at("ABSENT")) {
+        EXPECT_NE(std::find(entries.begin(), entries.end(), code + "  *********** ABSENT ********** "), entries.end()) << code;
+    }
+    // "Exporter" shows the list as text, then hides and empties it.
+    auto* text = w<QPlainTextEdit>(QStringLiteral("Text4"));
+    QTest::mouseClick(w<QPushButton>(QStringLiteral("Command11")), Qt::LeftButton);
+    EXPECT_TRUE(text->isVisible());
+    EXPECT_TRUE(text->toPlainText().startsWith(QString::fromStdString(entries.front())));
+    QTest::mouseClick(w<QPushButton>(QStringLiteral("Command11")), Qt::LeftButton);
+    EXPECT_FALSE(text->isVisible());
+    EXPECT_TRUE(text->toPlainText().isEmpty());
+}
+
+// The runway exports of both sample cycles over the aerodromes the facts name, as the
+// landing-distance export writes them (every aerodrome at PPV level 1).
+std::string sampleExport(const char* aptName, const std::set<std::string>& codes) {
+    const AerodromeIndex index = AerodromeIndex::load(kSample / aptName);
+    std::string text = runwayExportHead(RunwayExportKind::RunwayLda, LengthTable::Algo2016);
+    for (const std::string& code : codes) {
+        if (const AerodromeRecord* record = index.find(code)) {
+            text += runwayExportRows(RunwayExportKind::RunwayLda, runwayExportAerodrome(index.recordText(*record), 800), "1",
+                                     LengthTable::Algo2016, 0, [](const std::string&, const std::string&) { return ""; });
+        }
+    }
+    return encodeWindows1252(text + "\r\n");
+}
+
+TEST_F(ComparisonWindowTest, CompareOpensTheLandingDistancePanelAndWritesItsCsv) {
+    const auto facts = sampleDifferences();
+    std::set<std::string> codes;
+    for (const auto& [detail, set] : facts.at("field")) {
+        codes.insert(set.begin(), set.end());
+    }
+    for (const char* kind : {"added", "removed"}) {
+        codes.insert(facts.at(kind).at("").begin(), facts.at(kind).at("").end());
+    }
+    test::TempDir tmp;
+    std::filesystem::copy_file(kSample / "APT2612.txt", tmp.path() / "APT2612.txt");
+    tmp.write("PISTES2612.csv", sampleExport("APT2612.txt", codes));
+    tmp.write("PISTES2613.csv", sampleExport("APT2613.txt", codes));
+    start(tmp.path());
+    open(64);
+    ASSERT_TRUE(w(QStringLiteral("Frame4"))->isVisible());
+    QString opened;
+    form->ldaPanel()->setFileOpener([&](const QString& path) { opened = path; });
+    click(QStringLiteral("File2(0)"), QStringLiteral("PISTES2612.csv"));
+    click(QStringLiteral("File2(1)"), QStringLiteral("PISTES2613.csv"));
+    QTest::mouseClick(w<QPushButton>(QStringLiteral("Command7")), Qt::LeftButton);
+    const QStringList lines = w<QPlainTextEdit>(QStringLiteral("Text1"))->toPlainText().split('\n', Qt::SkipEmptyParts);
+    ASSERT_FALSE(lines.isEmpty());
+    EXPECT_EQ(w<QLabel>(QStringLiteral("Label11"))->text(), QStringLiteral("%1 Lignes").arg(lines.size()));
+    const auto& fields = facts.at("field");
+    for (const QString& line : lines) {
+        const std::string code = line.left(4).toStdString();
+        if (line.endsWith(QString::fromUtf8("Nouveau QFU"))) {
+            EXPECT_TRUE(fields.at("Nb Pistes").contains(code) || facts.at("added").at("").contains(code)) << line.toStdString();
+        } else if (line.endsWith(QString::fromUtf8("QFU supprimé"))) {
+            EXPECT_TRUE(fields.at("Nb Pistes").contains(code) || facts.at("removed").at("").contains(code)) << line.toStdString();
+        } else {
+            // A verdict changes with a runway's length or the aerodrome's elevation.
+            EXPECT_TRUE(fields.at("Pistes").contains(code) || fields.at("Altitude").contains(code)) << line.toStdString();
+        }
+    }
+    QTest::mouseClick(w<QPushButton>(QStringLiteral("Command8")), Qt::LeftButton);
+    EXPECT_EQ(opened, QString::fromStdString((tmp.path() / "ComparaisonLDAs.csv").string()));
+    const auto csv = readFileBytes(tmp.path() / "ComparaisonLDAs.csv");
+    ASSERT_TRUE(csv);
+    EXPECT_EQ(splitLines(decodeWindows1252(*csv)).front(), Replace(Replace(lines.front().toStdString(), "  ", " "), " ", ";"));
+    QTest::mouseClick(w<QPushButton>(QStringLiteral("Command12")), Qt::LeftButton);
+    EXPECT_FALSE(w(QStringLiteral("Frame4"))->isVisible());
+}
+
+TEST_F(ComparisonWindowTest, ClosingDropsTheWindowAndTheNextOpeningStartsAfresh) {
+    test::TempDir tmp;
+    for (const char* name : {"APT2612.txt", "APT2613.txt"}) {
+        std::filesystem::copy_file(kSample / name, tmp.path() / name);
+    }
+    start(tmp.path());
+    open(8);
+    click(QStringLiteral("List2(1)"), QStringLiteral("2613"));
+    EXPECT_NE(w<QLabel>(QStringLiteral("Label1"))->text(), "---");
+    QTest::mouseClick(w<QPushButton>(QStringLiteral("Command2")), Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(window->findChild<ComparisonWindow*>(QStringLiteral("Form2")), nullptr);
+    open(8);
+    EXPECT_EQ(w<QLabel>(QStringLiteral("Label1"))->text(), "---");
+    EXPECT_TRUE(w<QListWidget>(QStringLiteral("List3(7)"))->count() == 0);
+}
+
+TEST_F(ComparisonWindowTest, InCompanyModeOnlyTheListedAerodromesAreCompared) {
+    const auto facts = sampleDifferences();
+    for (const auto& [codes, expected] :
+         std::vector<std::pair<std::unordered_set<std::string>, QString>>{
+             {{}, QStringLiteral("Aucun terrain dans la liste : rien à comparer")},
+             {{"LFPG", "LFPO"}, QStringLiteral("1 terrains modifiés")}}) {
+        ComparisonWindow::Inputs inputs;
+        inputs.dataFolder = kSample;
+        inputs.currentCycle = "2612";
+        inputs.companyCodes = [codes = codes]() { return std::optional<std::unordered_set<std::string>>(codes); };
+        ComparisonWindow direct(inputs, dialogs);
+        EXPECT_TRUE(direct.findChild<QLabel*>(QStringLiteral("Image1"))->isVisibleTo(&direct));
+        ASSERT_TRUE(direct.chooseCycle(1, QStringLiteral("2613")));
+        EXPECT_EQ(direct.findChild<QLabel*>(QStringLiteral("Label1"))->text(), expected);
+    }
+    EXPECT_TRUE(dialogs.messages.isEmpty());
+}
+
+} // namespace
+} // namespace orb
