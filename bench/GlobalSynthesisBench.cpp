@@ -33,8 +33,7 @@ void BM_GlobalSynthesisOfTheWorld(benchmark::State& state) {
     const std::string securityText = orb::bench::sampleText(orb::kSecurityFileName);
     for (auto _ : state) {
         const orb::StatusFileIndex status = orb::StatusFileIndex::parse(statusText);
-        const orb::ProfileIndex profile = orb::ProfileIndex::parse(fmsText);
-        const orb::ProfileFmsCategories fms(profile);
+        const orb::FmsContent fms(fmsText);
         const orb::StudiesFile studies = orb::StudiesFile::parse(studiesText);
         const orb::SecurityList security = orb::SecurityList::parse(securityText);
         const orb::GlobalSources sources{&status, &fms, &studies, &security};

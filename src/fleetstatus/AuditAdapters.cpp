@@ -91,7 +91,7 @@ std::string CategoryFmsLevels::level(std::string_view icao, std::string_view ica
     std::string level = "RIEN";
     if (const Levels* levels = levelsOf(icaoType)) {
         for (const auto& [section, name] : *levels) {
-            if (fms_.holds(section, icao)) {
+            if (fms_.isCoded(section, icao)) {
                 level = name;
             }
         }

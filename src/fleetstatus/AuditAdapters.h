@@ -2,7 +2,7 @@
 // The audit inputs served from the files the program already reads: the programme file of the
 // cycle (its families, type codes and stations) and the FMS content categories (coding levels).
 #include "fleetstatus/AuditInputs.h"
-#include "fmscontent/FmsCategories.h"
+#include "fmscontent/FmsContent.h"
 #include "programme/ProgrammeFile.h"
 
 namespace orb {
@@ -28,12 +28,12 @@ class ProgrammeFileFamilies : public ProgrammeFamilies {
 // "Diverting", "Dest RCF"…), "RIEN" when none does or the type is not listed; no weight table.
 class CategoryFmsLevels : public FmsLevels {
   public:
-    explicit CategoryFmsLevels(const FmsCategories& fms) : fms_(fms) {}
+    explicit CategoryFmsLevels(const FmsContent& fms) : fms_(fms) {}
     std::string level(std::string_view icao, std::string_view icaoType) const override;
     std::optional<long> weight(std::string_view) const override { return std::nullopt; }
 
   private:
-    const FmsCategories& fms_;
+    const FmsContent& fms_;
 };
 
 } // namespace orb

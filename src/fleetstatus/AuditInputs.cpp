@@ -4,7 +4,7 @@
 
 namespace orb {
 
-std::vector<CatalogueRow> parseAlternatesCatalogue(std::string_view text) {
+std::vector<CatalogueRow> parseCatalogueRows(std::string_view text) {
     std::vector<CatalogueRow> rows;
     std::vector<std::string> lines = Split(text, "\n");
     if (!lines.empty()) {

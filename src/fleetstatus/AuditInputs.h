@@ -44,15 +44,15 @@ struct CatalogueRow {
     std::string distanceNm;   // decimal text with a full stop
 };
 
-class AlternatesCatalogue {
+class AuditCatalogue {
   public:
-    virtual ~AlternatesCatalogue() = default;
+    virtual ~AuditCatalogue() = default;
     virtual const std::vector<CatalogueRow>& rows() const = 0;
 };
 
 // The catalogue's rows from its text (lines ended by LF, the first one a header; the piece after
 // the last LF is not a row). A row with fewer fields reads the missing ones as empty.
-std::vector<CatalogueRow> parseAlternatesCatalogue(std::string_view text);
+std::vector<CatalogueRow> parseCatalogueRows(std::string_view text);
 
 // The FMS coverage the audits report: the coding level of an aerodrome for an ICAO type
 // ("Complet", "Dest RCF", "RIEN" when no section holds it) and its weight in the FMS database

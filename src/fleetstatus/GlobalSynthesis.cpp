@@ -117,11 +117,11 @@ StatusBlock statusBlock(const StatusRecord* record) {
     return block;
 }
 
-std::string fmsCode(const FmsCategories* fms, const std::vector<FmsSection>& sections, const std::string& icao) {
+std::string fmsCode(const FmsContent* fms, const std::vector<FmsSection>& sections, const std::string& icao) {
     std::string code;
     if (fms) {
         for (const FmsSection& s : sections) {
-            if (fms->holds(s.section, icao)) {
+            if (fms->isCoded(s.section, icao)) {
                 code = s.code;
             }
         }

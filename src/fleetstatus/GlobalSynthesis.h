@@ -6,7 +6,7 @@
 #include "fleetstatus/SecurityList.h"
 #include "fleetstatus/StatusFile.h"
 #include "fleetstatus/Studies.h"
-#include "fmscontent/FmsCategories.h"
+#include "fmscontent/FmsContent.h"
 
 #include <optional>
 #include <string>
@@ -40,7 +40,7 @@ struct GlobalAerodrome {
 // The documents the synthesis reads; a null pointer reads as a missing file.
 struct GlobalSources {
     const StatusFileIndex* status = nullptr;
-    const FmsCategories* fms = nullptr;
+    const FmsContent* fms = nullptr;
     const StudiesFile* studies = nullptr;
     const SecurityList* security = nullptr;
 };

@@ -1,6 +1,6 @@
 #include "fleetstatus/AuditAdapters.h"
 
-#include "common/ProfileIndex.h"
+#include "fmscontent/FmsContent.h"
 
 #include <gtest/gtest.h>
 
@@ -44,9 +44,8 @@ TEST(AuditAdapters, ProgrammeFamiliesFromTheProgrammeFile) {
 }
 
 TEST(AuditAdapters, FmsLevelsOfTheLastSectionHoldingTheAerodrome) {
-    const ProfileIndex profile = ProfileIndex::parse("[772-Des]\r\nLFPG=1\r\n[772-DestiRCF]\r\nLFPG=1\r\n"
+    const FmsContent categories("[772-Des]\r\nLFPG=1\r\n[772-DestiRCF]\r\nLFPG=1\r\n"
                                                      "[340-DIV]\r\nLFPO=1\r\n[320-All]\r\nLFPO=2\r\n");
-    const ProfileFmsCategories categories(profile);
     const CategoryFmsLevels levels(categories);
     EXPECT_EQ(levels.level("LFPG", "B772"), "Dest RCF");
     EXPECT_EQ(levels.level("LFPG", "B773"), "RIEN");

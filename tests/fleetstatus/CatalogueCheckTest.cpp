@@ -40,7 +40,7 @@ constexpr const char* kCatalogue = "DEST;X;TYPE;DEG;X;NM\n"
 
 TEST(CatalogueCheck, ReportOfEveryFleet) {
     const StatusFileIndex status = StatusFileIndex::parse(kStatus);
-    const auto rows = parseAlternatesCatalogue(kCatalogue);
+    const auto rows = parseCatalogueRows(kCatalogue);
     ASSERT_EQ(rows.size(), 12u);
     ScriptedSink sink;
     const CatalogueCheck check = checkCatalogue(&status, rows, std::nullopt, sink);
@@ -64,7 +64,7 @@ TEST(CatalogueCheck, ReportOfEveryFleet) {
 
 TEST(CatalogueCheck, FleetFilterKeepsTheTickedFleetsOnly) {
     const StatusFileIndex status = StatusFileIndex::parse(kStatus);
-    const auto rows = parseAlternatesCatalogue(kCatalogue);
+    const auto rows = parseCatalogueRows(kCatalogue);
     ScriptedSink sink;
     const CatalogueCheck only772 = checkCatalogue(&status, rows, std::vector<std::string>{"ST772"}, sink);
     for (const CatalogueFinding& f : only772.findings) {
@@ -76,7 +76,7 @@ TEST(CatalogueCheck, FleetFilterKeepsTheTickedFleetsOnly) {
 
 TEST(CatalogueCheck, StopKeepsWhatWasFound) {
     const StatusFileIndex status = StatusFileIndex::parse(kStatus);
-    const auto rows = parseAlternatesCatalogue(kCatalogue);
+    const auto rows = parseCatalogueRows(kCatalogue);
     ScriptedSink sink;
     sink.stopAt = rows.size() + 3; // the fourth row of the second section
     const CatalogueCheck check = checkCatalogue(&status, rows, std::nullopt, sink);
@@ -99,11 +99,11 @@ TEST(CatalogueCheck, ProgressEveryHundredRowsInTheSectionBands) {
 }
 
 TEST(CatalogueCheck, MissingStatusFileListsNothing) {
-    const auto rows = parseAlternatesCatalogue(kCatalogue);
+    const auto rows = parseCatalogueRows(kCatalogue);
     ScriptedSink sink;
     EXPECT_TRUE(checkCatalogue(nullptr, rows, std::nullopt, sink).findings.empty());
-    EXPECT_TRUE(parseAlternatesCatalogue("").empty());
-    EXPECT_TRUE(parseAlternatesCatalogue("header only\n").empty());
+    EXPECT_TRUE(parseCatalogueRows("").empty());
+    EXPECT_TRUE(parseCatalogueRows("header only\n").empty());
 }
 
 } // namespace

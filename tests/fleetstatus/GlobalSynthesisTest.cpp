@@ -1,6 +1,6 @@
 #include "fleetstatus/GlobalSynthesis.h"
 
-#include "common/ProfileIndex.h"
+#include "fmscontent/FmsContent.h"
 #include "common/TextFile.h"
 #include "common/VbText.h"
 
@@ -101,8 +101,7 @@ std::vector<GlobalAerodrome> aerodromes() {
 
 struct Fixture {
     StatusFileIndex status = StatusFileIndex::parse(kStatus);
-    ProfileIndex profile = ProfileIndex::parse(kFms);
-    ProfileFmsCategories fms{profile};
+    FmsContent fms{kFms};
     StudiesFile studies = StudiesFile::parse(kStudies);
     SecurityList security = SecurityList::parse(kSecurity);
     GlobalSources sources() const { return {&status, &fms, &studies, &security}; }

@@ -231,7 +231,7 @@ JobResult AuditPanel::runCatalogueCheck() {
     if (busy_) {
         return JobResult::Refused;
     }
-    const AlternatesCatalogue* catalogue = inputs_.catalogue ? inputs_.catalogue() : nullptr;
+    const AuditCatalogue* catalogue = inputs_.catalogue ? inputs_.catalogue() : nullptr;
     if (!catalogue) {
         report_->setPlainText(QStringLiteral("Aucun catalogue de dégagements n'est choisi."));
         return JobResult::Refused;

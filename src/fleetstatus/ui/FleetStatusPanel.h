@@ -51,8 +51,8 @@ class FleetStatusPanel : public QObject {
     // The status file of the current cycle; nullptr when it is missing.
     const StatusFileIndex* statusFile();
     const StudiesFile* studiesFile();
-    // The FMS content file of the current cycle; nullptr when it is missing.
-    const ProfileIndex* fmsContent() { return fmsFile(); }
+    // The FMS content file in use (empty when it is missing).
+    const FmsContent* fmsContent() const { return &fmsFile(); }
     // The security list read at start-up.
     const SecurityList& securityList() const { return security_; }
 

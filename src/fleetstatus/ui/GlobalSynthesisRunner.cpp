@@ -48,11 +48,7 @@ JobResult GlobalSynthesisRunner::ExportGlobal(bool fromMenu) {
     const QCheckBox* mapLayout = controls_.Check(11);
     const GlobalLayout layout = mapLayout && mapLayout->isChecked() ? GlobalLayout::MapLabels : GlobalLayout::Usual;
     const Documents documents = hooks_.documents();
-    std::optional<ProfileFmsCategories> fms;
-    if (documents.fms) {
-        fms.emplace(*documents.fms);
-    }
-    const GlobalSources sources{documents.status, fms ? &*fms : nullptr, documents.studies, documents.security};
+    const GlobalSources sources{documents.status, documents.fms, documents.studies, documents.security};
     const double thresholdM = hooks_.runwayThresholdM();
     const std::vector<std::string> entries = state_.lists.icaoCodes; // the list as the run starts
     std::vector<GlobalRow> rows;

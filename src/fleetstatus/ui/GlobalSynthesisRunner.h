@@ -5,7 +5,7 @@
 // (Check9(2)) is ticked, Monopistes<cycle>.txt, and opens them. The window's display is not used:
 // the aerodrome shown stays shown.
 #include "common/JobRunner.h"
-#include "common/ProfileIndex.h"
+#include "fmscontent/FmsContent.h"
 #include "fleetstatus/GlobalSynthesis.h"
 #include "suitability/ui/SuitabilityFiles.h"
 
@@ -30,7 +30,7 @@ class GlobalSynthesisRunner : public QObject {
     // A null pointer reads as a missing file.
     struct Documents {
         const StatusFileIndex* status = nullptr;
-        const ProfileIndex* fms = nullptr;
+        const FmsContent* fms = nullptr;
         const StudiesFile* studies = nullptr;
         const SecurityList* security = nullptr;
     };

@@ -26,7 +26,7 @@ struct MemoryProgramme : ProgrammeFamilies {
     FamilyUse familyUse(std::string_view) const override { return use; }
 };
 
-struct MemoryCatalogue : AlternatesCatalogue {
+struct MemoryCatalogue : AuditCatalogue {
     std::vector<CatalogueRow> catalogueRows;
     const std::vector<CatalogueRow>& rows() const override { return catalogueRows; }
 };
@@ -41,7 +41,7 @@ class AuditPanelTest : public ::testing::Test {
         inputs.statusFile = [this] { return &status; };
         inputs.cycle = [] { return std::string("2612"); };
         inputs.programme = [this]() -> const ProgrammeFamilies* { return &programme; };
-        inputs.catalogue = [this]() -> const AlternatesCatalogue* { return &catalogue; };
+        inputs.catalogue = [this]() -> const AuditCatalogue* { return &catalogue; };
         inputs.writeAndOpen = [this](const std::string& name, const std::string& bytes) {
             written.emplace_back(name, bytes);
             return true;
