@@ -44,6 +44,7 @@ import sample_pavement
 import sample_records
 import sample_status
 import sample_company
+import sample_reports
 import sample_fms
 
 CYCLE = "2612"
@@ -1342,6 +1343,7 @@ def generate(source, out_dir, cycle):
     programme_size = write_text(programme_path, programme)
     report.append("%s: %d destinations, %d bytes" % (programme_path, len(programme) - 1, programme_size))
     report += sample_kml.write_files(out_dir, cycle)
+    report += sample_reports.write_files(out_dir, cycle, status)
     report += write_fms_content(out_dir, cycle, status, [f.icao for f in facts])
     report += ["  %-55s %d" % (key, builder.stats[key]) for key in sorted(builder.stats)]
     return report

@@ -1,6 +1,7 @@
 #include "mainwindow/MainWindow.h"
 
 #include "aerodromeinfo/ui/ChartFicheButton.h"
+#include "reports/ui/DestinationFolderExport.h"
 #include "aerodromeinfo/ui/EditBoxClicks.h"
 #include "aerodromeinfo/ui/EgpwsPanel.h"
 #include "aerodromeinfo/ui/MinimaPanel.h"
@@ -212,6 +213,7 @@ void MainWindow::buildControls() {
     buildMenuCommands();
     buildSmallHandlers();
     buildPictureHandlers();
+    buildReports();
     for (int i : controls_->indexes(QStringLiteral("Label2"))) {
         controls_->Label2(i)->installEventFilter(this);
     }
@@ -437,6 +439,10 @@ void MainWindow::drawMsaDiagram() {
     msaDiagram_->draw(display_.msa, magneticNorth && magneticNorth->isChecked(), display_.header.variationText);
 }
 
+ChartOptions MainWindow::chartOptions() const {
+    return chartOptionsOf(state_);
+}
+
 std::optional<AerodromeDisplay> MainWindow::displayOf(const std::string& icao) {
     const AerodromeRecord* record = aerodromes().find(icao);
     if (!record) {
@@ -501,6 +507,9 @@ ListToolWindow* MainWindow::openListTool() {
         nomTerrain_ = new ListToolWindow(state_, [this]() -> const AerodromeIndex& { return aerodromes(); }, dialogs_, this);
         nomTerrain_->setAttribute(Qt::WA_DeleteOnClose);
         new ProgrammeListsBinding(*nomTerrain_, [this] { return programme_->file(); });
+        connect(nomTerrain_, &ListToolWindow::labelsFolderAsked, this, [this](const QString& codes, const QString& title) {
+            destinationFolder_->DossierVignettes(codes, title);
+        });
         connect(nomTerrain_, &ListToolWindow::closedByFermer, this, [this] {
             const QColor yellow = fromWindowsColor(65535);
             if (MainControlsWidget::backColor(controls_->List1()) == yellow ||

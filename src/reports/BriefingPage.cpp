@@ -2,78 +2,14 @@
 
 #include "common/TextReplace.h"
 #include "common/VbText.h"
+#include "kml/BalloonFrequencies.h"
 #include "reports/MarkupText.h"
 
-#include <utility>
 
 namespace orb {
 namespace {
 
 constexpr const char* kEnd = "\r\n";
-
-// The service names, applied in this order.
-constexpr std::pair<const char*, const char*> kServiceNames[] = {
-    {"APP", "Approche"},
-    {"ARR", "Arrival"},
-    {"ATI", "ATIS"},
-    {"TWR", "Tower"},
-    {"GND", "Ground"},
-    {"RDR", "Radar"},
-    {"DEP", "Departure"},
-    {"CLD", "Clearance Delivery"},
-    {"ACC", "Air Control Center"},
-    {"AIR", "Air to Air"},
-    {"ASO", "Automatic Surface observing System"},
-    {"AWI", "Airport Weather"},
-    {"AWO", "Automatic Weather"},
-    {"AWS", "Aerodrome Weather"},
-    {"CPT", "Clearance pre taxi"},
-    {"CTA", "Control Area"},
-    {"CTL", "Control"},
-    {"EMR", "Emergency"},
-    {"FSS", "Flight service station"},
-    {"HEL", "Helicopters frequency"},
-    {"MIL", "Military frequency"},
-    {"MUL", "Multicom"},
-    {"PAL", "Pilot activating lighting"},
-    {"RFS", "Remote flight service station"},
-    {"RSA", "Radar service area"},
-    {"TCA", "Terminal control area"},
-    {"TMA", "Terminal control area"},
-    {"TML", "Terminal"},
-    {"TRS", "Terminal Radar Service"},
-    {"GCO", "Ground Communications Outlet"},
-    {"GTE", "Gate Control"},
-    {"INF", "Information"},
-    {"OPS", "Operations"},
-    {"RMP", "Ramp/Taxi Control"},
-    {"UNI", "Unicom"},
-    {"RDO", "Radio"},
-    {"DIR", "Director"},
-};
-
-bool wordCharacter(char c) {
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
-           static_cast<unsigned char>(c) >= 0x80;
-}
-
-std::string replaceWord(std::string_view text, std::string_view word, std::string_view with) {
-    std::string out;
-    std::size_t from = 0;
-    while (from <= text.size()) {
-        const std::size_t at = text.find(word, from);
-        if (at == std::string_view::npos) {
-            break;
-        }
-        const std::size_t end = at + word.size();
-        const bool alone = (at == 0 || !wordCharacter(text[at - 1])) && (end == text.size() || !wordCharacter(text[end]));
-        out.append(text.substr(from, at - from));
-        out.append(alone ? with : word);
-        from = end;
-    }
-    out.append(text.substr(std::min(from, text.size())));
-    return out;
-}
 
 void section(std::string& html, const char* open, const char* title, const std::vector<std::string>& lines,
              const char* whenEmpty) {
@@ -92,14 +28,6 @@ void section(std::string& html, const char* open, const char* title, const std::
 }
 
 } // namespace
-
-std::string communicationNames(std::string_view line) {
-    std::string text(line);
-    for (const auto& [code, name] : kServiceNames) {
-        text = replaceWord(text, code, name);
-    }
-    return text;
-}
 
 std::string msaPictureName(std::string_view icao) {
     return "MSA-" + std::string(icao) + ".jpg";
@@ -200,7 +128,7 @@ std::string briefingPageHtml(const BriefingPage& page) {
     if (page.sections[kSectionFrequencies]) {
         std::vector<std::string> named;
         for (const std::string& line : page.frequencies) {
-            named.push_back(communicationNames(line));
+            named.push_back(kml::withServiceWords(line));
         }
         section(html, "<tr><td colspan=\"5\">", "Communication:", named, "Pas d'info de fréquences.<br>");
     }

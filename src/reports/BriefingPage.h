@@ -2,7 +2,8 @@
 // The briefing page of one aerodrome: a header table with its identity, then, as the export
 // boxes ask, its MSA and chart pictures and its lists (frequencies, navaids, runways with minima,
 // ILS, procedures). Built from the aerodrome display's value object; every text is escaped, the
-// page is UTF-8 and says so.
+// page is UTF-8 and says so. Service codes of the frequencies are written out as words, each only
+// where it stands as a whole word (so "ATIS" stays "ATIS").
 #include "aerodromeinfo/AerodromeDisplay.h"
 
 #include <array>
@@ -52,11 +53,6 @@ using RunwayMinimaLookup = std::function<std::string(const std::string& caption)
 // The page's content from the display (chart result kept in it) and the ticked boxes.
 BriefingPage briefingPageOf(const AerodromeDisplay& display, const std::array<int, kBriefingSectionCount>& boxes,
                             const RunwayMinimaLookup& minimaOf);
-
-// The three-letter service codes of a frequency line written as names ("TWR" "Tower", "APP"
-// "Approche"...): a code is replaced only where it stands as a whole word (no letter or digit on
-// either side), so "ATIS" stays "ATIS".
-std::string communicationNames(std::string_view line);
 
 // The picture files beside the page.
 std::string msaPictureName(std::string_view icao);   // "MSA-LFPG.jpg"

@@ -13,6 +13,10 @@ public:
         questions << title + ": " + text;
         return answer;
     }
+    Answer questionWithCancel(const QString& title, const QString& text) override {
+        questions << title + ": " + text;
+        return threeWayAnswer;
+    }
     std::optional<QString> textInput(const QString& title, const QString& prompt, const QString& defaultText) override {
         inputs << title + ": " + prompt + " [" + defaultText + "]";
         return inputAnswer;
@@ -22,6 +26,7 @@ public:
     std::optional<QString> inputAnswer; // nullopt: Cancel
     QStringList questions;
     bool answer = false;
+    Answer threeWayAnswer = Answer::Cancel;
 };
 
 } // namespace orb::test

@@ -65,6 +65,9 @@ signals:
     // "Programme" (Label3) and "GO" (Label4): the programme lists, built by their own feature.
     void programmeListsAsked();
     void programmeGoAsked();
+    // "Dossier d'étiquettes" (Label1(18)): the folder of thumbnails of the list, one code per
+    // line, under the title made of the two title boxes Text4(0) and Text4(1).
+    void labelsFolderAsked(const QString& codes, const QString& title);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
