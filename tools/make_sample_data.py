@@ -52,6 +52,7 @@ import sample_pavement
 import sample_records
 import sample_status
 import sample_company
+import sample_reports
 import sample_fms
 import sample_ssim
 import sample_next_cycle
@@ -1364,6 +1365,7 @@ def generate(source, out_dir, cycle):
     report.append(sample_alternates.write_catalogue(out_dir, cycle, apt_lines, programme, status))
     report += sample_ssim.write_files(source, out_dir, {f.icao for f in facts}, apt_lines, write_text)
     report += sample_kml.write_files(out_dir, cycle)
+    report += sample_reports.write_files(out_dir, cycle, status)
     report += write_fms_content(out_dir, cycle, status, [f.icao for f in facts])
     report += sample_next_cycle.write_files(out_dir, cycle)
     report += ["  %-55s %d" % (key, builder.stats[key]) for key in sorted(builder.stats)]

@@ -1,5 +1,6 @@
 #include "charts/RunwayThumbnail.h"
 
+#include "charts/AdequateRunways.h"
 #include "charts/ChartColours.h"
 #include "common/TextReplace.h"
 #include "common/Utf8.h"
@@ -38,94 +39,25 @@ TextStyle font(double sizePt, bool bold = false, int colour = chartcolour::kBlac
     return {colour, sizePt, bold};
 }
 
-// The number of `text` from 1-based `start` up to, not including, the first `stop` found from
-// there; none when there is no `stop` (the step that reads it is skipped).
-std::optional<double> numberBefore(std::string_view text, std::size_t start, std::string_view stop) {
-    if (start == 0) {
-        return std::nullopt;
-    }
-    const std::size_t end = InStr(text, stop, start);
-    if (end == 0) {
-        return std::nullopt;
-    }
-    return Val(Mid(text, static_cast<long>(start), static_cast<long>(end - start)));
-}
-
-// L, X, D and W of one runway label. A value that cannot be read keeps the previous runway's.
-struct RunwayFigures {
-    double lengthM = 0;    // L: the caption's number from its first blank up to its first "m"
-    double displacedM = 0; // X: the SD caption's feet before "revt", in whole metres
-    double widthM = 0;     // W: the caption's number after " X" up to the next "m"
-    double landingM() const { return lengthM - displacedM; }
-};
-
-void readFigures(const RunwayLabel& label, RunwayFigures& f) {
-    const std::string& caption = label.caption;
-    if (const std::size_t blank = InStr(caption, " "); blank > 0) {
-        if (const std::size_t m = InStr(caption, "m"); m >= blank) {
-            f.lengthM = Val(Mid(caption, static_cast<long>(blank), static_cast<long>(m - blank)));
-        }
-    }
-    if (const std::size_t revt = InStr(label.sdText, "revt"); revt > 0) {
-        f.displacedM = std::trunc(Val(Left(label.sdText, static_cast<long>(revt - 1))) * 0.3048);
-    }
-    if (const std::size_t x = InStr(caption, " X"); x > 0) {
-        if (const std::optional<double> w = numberBefore(caption, x + 3, "m")) {
-            f.widthM = *w;
-        }
-    }
-}
-
-// "09L 3600|3301|x45" (with a displaced threshold) or "09L 3600||x45" from the plain caption
-// "RW09L 3600m X 45m [090°]".
-std::string runwayText(const std::string& caption, const RunwayFigures& f) {
-    std::string text = Replace(Mid(caption, 3), "m", "");
-    const std::string length = formatDoubleShort(f.lengthM);
-    text = Replace(text, length,
-                   f.displacedM > 0 ? length + "|" + formatDoubleShort(f.landingM()) + "|" : length + "||");
-    text = Replace(text, " X ", "x");
-    if (const std::size_t bracket = text.find('['); bracket != std::string::npos) {
-        text.resize(bracket);
-    }
-    return std::string(trim(text));
-}
 
 // The runway lines under the title: one per runway whose landing distance exceeds the minimum
 // distance and whose width reaches the minimum width.
 void paintRunwayLines(Canvas& canvas, const AerodromeDisplay& display, const ThumbnailOptions& options,
                       double minDistanceM, const MinimaIndex* minima, ThumbnailResult& result) {
-    const std::vector<std::string>& approachLines = display.approachTypes.lines;
-    const double minWidthM = Val(options.minWidth);
-    RunwayFigures figures;
+    const ApproachMinimaLookup minimaOf = [&](const std::string& line) {
+        return shortMinimaText(minima, display.header.icao, line, options.minimaDocumentationOrder);
+    };
     int printed = 0;
-    for (const RunwayLabel& label : display.runwayLabels) {
-        readFigures(label, figures);
-        if (!(figures.landingM() > minDistanceM && figures.widthM >= minWidthM)) {
-            continue;
-        }
-        std::string text = runwayText(label.caption, figures);
-        const std::string key = "RW" + Left(text, 3);
-        for (const std::string& line : approachLines) {
-            if (Left(line, 5) == key) {
-                text += "|" + shortMinimaText(minima, display.header.icao, line, options.minimaDocumentationOrder);
-            }
-        }
-        if (text.empty()) {
-            continue;
-        }
-        const std::vector<std::string> fields = Split(Replace(text, " ", "|") + "|", "|");
-        const std::string& length = fieldAt(fields, 1);
-        const std::string& landing = fieldAt(fields, 2);
-        const std::string& width = fieldAt(fields, 3);
+    for (const AdequateRunway& runway : adequateRunways(display, minDistanceM, Val(options.minWidth), minimaOf)) {
         const double y = 200 + 300.0 * printed;
         const TextStyle small = font(7);
-        canvas.text({0, y}, fieldAt(fields, 0), small);
-        canvas.text({300, y}, length + width, small);
-        std::string minimaText = ": " + fieldAt(fields, 4);
-        if (!landing.empty()) {
-            minimaText += " (LDA " + landing + "m)";
+        canvas.text({0, y}, runway.designator, small);
+        canvas.text({300, y}, runway.lengthM + runway.width, small);
+        std::string minimaText = ": " + runway.minima;
+        if (!runway.landingM.empty()) {
+            minimaText += " (LDA " + runway.landingM + "m)";
         }
-        canvas.text({width.size() > 3 ? 960.0 : 870.0, y}, minimaText, small);
+        canvas.text({runway.width.size() > 3 ? 960.0 : 870.0, y}, minimaText, small);
         ++printed;
     }
     if (printed == 0) {

@@ -460,6 +460,9 @@ void MainControlsWidget::buildOptionPanels(QWidget* workArea) {
     for (int i = 0; i < sections.size(); ++i) {
         exportGrid->addWidget(checkBox(exports, {"Export", i}, sections[i]), i / 2, i % 2);
     }
+    // "Tout" and "Rien": every section box ticked or cleared.
+    exportGrid->addWidget(label(exports, {"Label10", 5}, QStringLiteral("Tout")), 3, 1, Qt::AlignLeft);
+    exportGrid->addWidget(label(exports, {"Label10", 9}, QStringLiteral("Rien")), 3, 1, Qt::AlignRight);
     auto* thumbnails = row(3);
     const QStringList thumbnailDefaults = {QStringLiteral("1500"), QStringLiteral("1200"), QStringLiteral("30")};
     for (int i = 0; i < thumbnailDefaults.size(); ++i) {

@@ -1,6 +1,7 @@
 #include "mainwindow/MainWindow.h"
 
 #include "aerodromeinfo/ui/ChartFicheButton.h"
+#include "reports/ui/DestinationFolderExport.h"
 #include "aerodromeinfo/ui/EditBoxClicks.h"
 #include "aerodromeinfo/ui/EgpwsPanel.h"
 #include "aerodromeinfo/ui/MinimaPanel.h"
@@ -12,6 +13,7 @@
 #include "aerodromes/ui/CountryWindow.h"
 #include "aerodromes/ui/ListToolWindow.h"
 #include "updates/ui/RoleNotesPanel.h"
+#include "reports/ui/BinderReportPanel.h"
 #include "platform/SystemNames.h"
 #include "aerodromes/ui/RadiusSearchPanel.h"
 #include "aerodromes/ui/SearchPanel.h"
@@ -233,6 +235,7 @@ void MainWindow::buildControls() {
     buildMenuCommands();
     buildSmallHandlers();
     buildPictureHandlers();
+    buildReports();
     for (int i : controls_->indexes(QStringLiteral("Label2"))) {
         controls_->Label2(i)->installEventFilter(this);
     }
@@ -461,6 +464,10 @@ void MainWindow::drawMsaDiagram() {
     msaDiagram_->draw(display_.msa, magneticNorth && magneticNorth->isChecked(), display_.header.variationText);
 }
 
+ChartOptions MainWindow::chartOptions() const {
+    return chartOptionsOf(state_);
+}
+
 std::optional<AerodromeDisplay> MainWindow::displayOf(const std::string& icao, bool withNavaidChart) {
     const AerodromeRecord* record = aerodromes().find(icao);
     if (!record) {
@@ -552,6 +559,9 @@ ListToolWindow* MainWindow::openListTool() {
             activateWindow();
         });
         new FmsDataSetsBinding(*nomTerrain_, state_);
+        connect(nomTerrain_, &ListToolWindow::labelsFolderAsked, this, [this](const QString& codes, const QString& title) {
+            destinationFolder_->DossierVignettes(codes, title);
+        });
         connect(nomTerrain_, &ListToolWindow::closedByFermer, this, [this] {
             const QColor yellow = fromWindowsColor(65535);
             if (MainControlsWidget::backColor(controls_->List1()) == yellow ||
@@ -569,20 +579,7 @@ void MainWindow::Modules() {
     if (auto* approaches = controls_->control<QCheckBox>(QStringLiteral("Check4"))) {
         approaches->setChecked(false);
     }
-    QWidget* panel = controls_->control(QStringLiteral("Frame2"));
-    if (!panel) {
-        return;
-    }
-    panel->setVisible(panel->isHidden());
-    if (panel->isHidden()) {
-        return;
-    }
-    panel->raise();
-    // The chart-binder report controls of the panel are prepared here with their feature.
-    controls_->Fraregrou(23)->hide();
-    if (QLineEdit* departure = controls_->Text4(0)) {
-        departure->setText(controls_->T(0)->text());
-    }
+    binders_->Modules();
 }
 
 PcnForm* MainWindow::openPavementWindow() {

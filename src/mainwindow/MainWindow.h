@@ -68,6 +68,11 @@ class PreferencesPanel;
 class RadiusSearchPanel;
 class SearchPanel;
 class WorldMapPanel;
+class BriefingExport;
+class CompanyFilesExport;
+class BriefingWalks;
+class DestinationFolderExport;
+class BinderReportPanel;
 
 class MainWindow : public QMainWindow {
     Q_OBJECT
@@ -216,6 +221,14 @@ public:
     CircleCommands* circles() const { return circles_; }
     MapExportPanel* mapExport() const { return mapExport_; }
 
+    // The briefing pages and the company files (MainWindowReports.cpp).
+    BriefingExport* briefingExport() const { return briefing_; }
+    CompanyFilesExport* companyFiles() const { return companyFiles_; }
+    BriefingWalks* briefingWalks() const { return walks_; }
+    // DossierVignettes, for the list tool and the programme window's "Dossier Sketches".
+    DestinationFolderExport* destinationFolder() const { return destinationFolder_; }
+    BinderReportPanel* binderReport() const { return binders_; }
+
 signals:
     // The data became unusable during a run (a cycle switch found no file): the program ends.
     void noDataLeft();
@@ -246,6 +259,10 @@ private:
     void buildGlobalSynthesis(); // MainWindowFleetExports.cpp
     void buildCorridor();
     void buildCorridorTools();
+    void buildReports();
+    // The chart's options as the window holds them, and the thumbnails' legend picture.
+    ChartOptions chartOptions() const;
+    QImage legendPicture() const;
     // TraceMSA: the diagram of the MSA entry decoded in display_, with the "Nord Magnétique" box.
     void drawMsaDiagram();
     template <typename T> T* find(const QString& name) const { return findChild<T*>(name); }
@@ -303,6 +320,11 @@ private:
     GreatCircleTool* greatCircles_ = nullptr;
     CircleCommands* circles_ = nullptr;
     MapExportPanel* mapExport_ = nullptr;
+    BriefingExport* briefing_ = nullptr;
+    CompanyFilesExport* companyFiles_ = nullptr;
+    BriefingWalks* walks_ = nullptr;
+    DestinationFolderExport* destinationFolder_ = nullptr;
+    BinderReportPanel* binders_ = nullptr;
     MinimumRunwayLength* minimumRunway_ = nullptr;
     FleetStatusPanel* fleetStatus_ = nullptr;
     RoleNotesPanel* roleNotes_ = nullptr;

@@ -123,6 +123,10 @@ PictureSaveResult MainWindow::EnrJPG_MSA(const std::string& path) {
 }
 
 PictureSaveResult MainWindow::EnrJPG_Legende(const std::string& path) {
+    return saveJpeg(legendPicture(), path);
+}
+
+QImage MainWindow::legendPicture() const {
     QImage legend(static_cast<int>(kLegendWidthTw / kTwipsPerPixel), static_cast<int>(kLegendHeightTw / kTwipsPerPixel),
                   QImage::Format_RGB32);
     {
@@ -133,7 +137,7 @@ PictureSaveResult MainWindow::EnrJPG_Legende(const std::string& path) {
         minima.width = textOf(controls_->MiniPisteDirect(2), "30");
         drawThumbnailLegend(canvas, minima);
     }
-    return saveJpeg(legend, path);
+    return legend;
 }
 
 } // namespace orb

@@ -13,6 +13,11 @@ public:
     virtual void information(const QString& title, const QString& text) = 0;
     // A Yes/No question; true for Yes.
     virtual bool question(const QString& title, const QString& text) = 0;
+    enum class Answer { Yes, No, Cancel };
+    // A Yes/No/Cancel question. The default asks Yes/No (a box that cannot cancel).
+    virtual Answer questionWithCancel(const QString& title, const QString& text) {
+        return question(title, text) ? Answer::Yes : Answer::No;
+    }
     // An input box with a default answer; nullopt for Cancel.
     virtual std::optional<QString> textInput(const QString& title, const QString& prompt, const QString& defaultText) {
         (void)title, (void)prompt, (void)defaultText;

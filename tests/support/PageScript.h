@@ -5,13 +5,15 @@
 #include <QTest>
 #include <QVariant>
 #include <QWebEnginePage>
+#include <QWebEngineScript>
 
 #include <functional>
 
 namespace orb::test {
 
 // True once `script`'s answer, as text, satisfies `awaited`, within `timeoutMs`; `answer` (when
-// given) receives the last answer.
+// given) receives the last answer. The script runs in the program's own world, apart from the
+// page's scripts, so it also reads pages that run none.
 inline bool waitForScript(QWebEnginePage* page, const QString& script,
                           const std::function<bool(const QString&)>& awaited, QString* answer = nullptr,
                           int timeoutMs = 30000) {
@@ -25,7 +27,7 @@ inline bool waitForScript(QWebEnginePage* page, const QString& script,
             }
             if (!asking) {
                 asking = true;
-                page->runJavaScript(script, [&](const QVariant& v) {
+                page->runJavaScript(script, QWebEngineScript::ApplicationWorld, [&](const QVariant& v) {
                     last = v.toString();
                     seen = true;
                     asking = false;

@@ -20,6 +20,10 @@ public:
         }
         return answer;
     }
+    Answer questionWithCancel(const QString& title, const QString& text) override {
+        questions << title + ": " + text;
+        return threeWayAnswer;
+    }
     std::optional<QString> textInput(const QString& title, const QString& prompt, const QString& defaultText) override {
         inputs << title + ": " + prompt + " [" + defaultText + "]";
         if (!inputAnswers.empty()) {
@@ -36,6 +40,7 @@ public:
     QStringList questions;
     bool answer = false;
     std::deque<bool> answers; // answered first, in order, before answer
+    Answer threeWayAnswer = Answer::Cancel;
 };
 
 } // namespace orb::test

@@ -116,7 +116,7 @@ void ListToolWindow::buildControls() {
         label->setStyleSheet(kActionLabelStyle);
         label->setAlignment(Qt::AlignCenter);
         const auto& queries = StatusQueryCommands::indexes();
-        label->setEnabled(index == 8 || index == 9 || index == 13 || index == 14 || index == 16 ||
+        label->setEnabled(index == 8 || index == 9 || index == 13 || index == 14 || index == 16 || index == 18 ||
                           std::find(queries.begin(), queries.end(), index) != queries.end());
         Label1_[index] = label;
     }
@@ -468,6 +468,16 @@ void ListToolWindow::Label1_Click(int index) {
         Text1_->setFocus();
         Text1_->selectAll();
         break;
+    case 18: {
+        QStringList title;
+        for (int i = 0; i < 2; ++i) {
+            if (const auto* box = findChild<QLineEdit*>(QStringLiteral("Text4(%1)").arg(i))) {
+                title << box->text();
+            }
+        }
+        emit labelsFolderAsked(Text1_->toPlainText(), title.join(QLatin1Char(' ')));
+        break;
+    }
     case 14:
         ChSTOP_->setChecked(true);
         if (running_) {

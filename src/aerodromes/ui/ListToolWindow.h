@@ -73,6 +73,9 @@ signals:
     void mainListHandedOver(const QStringList& entries, bool iataList);
     // "Nav Database" (Label5): the FMS data sets, built by their own feature.
     void navDatabaseAsked();
+    // "Dossier d'étiquettes" (Label1(18)): the folder of thumbnails of the list, one code per
+    // line, under the title made of the two title boxes Text4(0) and Text4(1).
+    void labelsFolderAsked(const QString& codes, const QString& title);
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -14,6 +14,15 @@ bool MessageDialog::question(const QString& title, const QString& text) {
            QMessageBox::Yes;
 }
 
+Dialogs::Answer MessageDialog::questionWithCancel(const QString& title, const QString& text) {
+    switch (QMessageBox::question(parent_, title, text, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
+                                  QMessageBox::Cancel)) {
+    case QMessageBox::Yes: return Answer::Yes;
+    case QMessageBox::No: return Answer::No;
+    default: return Answer::Cancel;
+    }
+}
+
 std::optional<QString> MessageDialog::textInput(const QString& title, const QString& prompt,
                                                 const QString& defaultText) {
     bool ok = false;

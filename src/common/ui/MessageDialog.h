@@ -12,6 +12,7 @@ public:
     void setParent(QWidget* parent) { parent_ = parent; }
     void information(const QString& title, const QString& text) override;
     bool question(const QString& title, const QString& text) override;
+    Answer questionWithCancel(const QString& title, const QString& text) override;
     std::optional<QString> textInput(const QString& title, const QString& prompt, const QString& defaultText) override;
 
 private:

@@ -12,6 +12,8 @@
 #include <QVBoxLayout>
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
+#include <QWebEngineSettings>
+#include <QWebEngineUrlRequestInterceptor>
 #include <QWebEngineView>
 
 namespace orb {
@@ -22,6 +24,22 @@ const QString kTitle = QStringLiteral("Orbelins");
 constexpr const char* kDecoderSettingKey = "DravikDecoder"; // section "data": the decoder's path
 
 } // namespace
+
+// Pages of the data folder are the program's own reports: they fetch nothing from the network
+// (a picture or style named by an outside address stays away). Web pages load as usual.
+class LocalPagesStayLocal final : public QWebEngineUrlRequestInterceptor {
+public:
+    using QWebEngineUrlRequestInterceptor::QWebEngineUrlRequestInterceptor;
+    void interceptRequest(QWebEngineUrlRequestInfo& info) override {
+        const QString scheme = info.requestUrl().scheme();
+        const bool local = info.requestUrl().isLocalFile() || scheme == QLatin1String("data") ||
+                           scheme == QLatin1String("qrc") || scheme == QLatin1String("about");
+        if (info.firstPartyUrl().isLocalFile() && !local &&
+            info.resourceType() != QWebEngineUrlRequestInfo::ResourceTypeMainFrame) {
+            info.block(true);
+        }
+    }
+};
 
 // The browser's page: script dialogs go through the program's dialogs until the first page has
 // loaded, then the browser is silent (no script dialogs, no console output).
@@ -42,6 +60,14 @@ protected:
         return !silent && dialogs_.question(kTitle, message);
     }
     bool javaScriptPrompt(const QUrl&, const QString&, const QString&, QString*) override { return false; }
+    // A file of the data folder runs no script: the reports are plain documents, and a file put
+    // there by someone else must not act in the program's browser. Web pages keep theirs.
+    bool acceptNavigationRequest(const QUrl& url, NavigationType, bool isMainFrame) override {
+        if (isMainFrame) {
+            settings()->setAttribute(QWebEngineSettings::JavascriptEnabled, !url.isLocalFile());
+        }
+        return true;
+    }
     void javaScriptConsoleMessage(JavaScriptConsoleMessageLevel level, const QString& message, int line,
                                   const QString& source) override {
         if (!silent) {
@@ -70,6 +96,7 @@ WebPanel::WebPanel(MainControlsWidget& controls, const SessionState& state, Sett
     // A profile must outlive its pages: made after the view, it is deleted after it, since a
     // widget deletes its children in the order they were added.
     profile_ = new QWebEngineProfile(place); // no storage name: nothing kept on disk
+    profile_->setUrlRequestInterceptor(new LocalPagesStayLocal(profile_));
     page_ = new WebPanelPage(profile_, dialogs_, view_);
     view_->setPage(page_);
     layout->addWidget(view_);

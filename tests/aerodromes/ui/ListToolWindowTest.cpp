@@ -196,9 +196,11 @@ TEST(ListToolWindow, PanelsAndFeaturesNotBuiltYet) {
     QTest::mouseClick(child<QLabel>(window, "Label8"), Qt::LeftButton);
     EXPECT_TRUE(frame4->isHidden());
 
-    // Disabled labels do nothing: the thumbnail album would need the export features.
-    EXPECT_FALSE(child<QLabel>(window, "Label1(18)")->isEnabled());
+    // "Dossier d'étiquettes" hands the list and its title to the main window.
+    EXPECT_TRUE(child<QLabel>(window, "Label1(18)")->isEnabled());
+    QSignalSpy folder(&window, &ListToolWindow::labelsFolderAsked);
     window.Label1_Click(18);
+    EXPECT_EQ(folder.count(), 1);
     EXPECT_EQ(child<QLabel>(window, "Label1(16)")->text(), "Envoyer dans liste Principale ");
 }
 

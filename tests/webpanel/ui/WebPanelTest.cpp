@@ -102,10 +102,15 @@ TEST_F(WebPanelTest, RefusesScriptsAndFilesOutsideTheDataFolder) {
 }
 
 TEST_F(WebPanelTest, ScriptDialogsAreSilencedOnceAPageHasLoaded) {
-    tmp.write("hello.html", "<html><head><title>Hello</title><script>alert('bonjour')</script></head></html>");
-    ASSERT_TRUE(panel.showPage(file("hello.html")));
-    ASSERT_TRUE(waitForTitle(QStringLiteral("Hello")));
+    panel.view()->setHtml(QStringLiteral("<html><head><title>Salut</title><script>alert('bonjour')</script></head></html>"));
+    ASSERT_TRUE(waitForTitle(QStringLiteral("Salut")));
     EXPECT_EQ(dialogs.messages, QStringList{QStringLiteral("Orbelins: bonjour")});
+
+    // A page of the data folder runs no script at all: its title stays as written.
+    tmp.write("hello.html", "<html><head><title>Hello</title><script>document.title = 'Script';</script></head></html>");
+    ASSERT_TRUE(panel.showPage(file("hello.html")));
+    // (With scripts on, the title would read "Script" by the time the page could be asked.)
+    ASSERT_TRUE(waitForTitle(QStringLiteral("Hello")));
 
     bool ran = false;
     panel.view()->page()->runJavaScript(QStringLiteral("alert('encore'); 1"), [&ran](const QVariant&) { ran = true; });

@@ -1,0 +1,121 @@
+// The briefing pages and the company files in the main window: "Exporter" (Btn(2)) with the
+// section labels, "Exporter les terrains" (Btn(15)) and "Vignettes" (Btn(16)), "Fichiers e-RM
+// Lido" (Btn(48)) and its stop label, "eWAS" (Btn(54)), "Modules" (Btn(3)) and the binder report
+// (Btn(11)), and the destination folder of thumbnails.
+#include "aerodromeinfo/ui/MinimaPanel.h"
+#include "charts/ui/MsaDiagramView.h"
+#include "charts/ui/RunwayChartView.h"
+#include "cycles/ui/CyclePanel.h"
+#include "mainwindow/MainControlsWidget.h"
+#include "mainwindow/MainWindow.h"
+#include "platform/QPainterCanvas.h"
+#include "reports/ui/BriefingExport.h"
+#include "kml/ui/KmlListExports.h"
+#include "reports/ui/BinderReportPanel.h"
+#include "reports/ui/BriefingWalks.h"
+#include "reports/ui/DestinationFolderExport.h"
+#include "reports/ui/CompanyFilesExport.h"
+#include "webpanel/ui/WebPanel.h"
+
+namespace orb {
+
+void MainWindow::buildReports() {
+    // ChercheMinima: the minima of a runway caption or approach line at an aerodrome, from the
+    // minima file of the category chosen.
+    const auto minimaAt = [this](const std::string& icao, const std::string& text) {
+        const MinimaIndex* minima = minimaFiles_.index(state_.dataFolder, state_.currentCycle, minima_->category());
+        return shortMinimaText(minima, icao, text, false);
+    };
+    const auto showPage = [this](const std::filesystem::path& page) {
+        return web_->showPage(QUrl::fromLocalFile(QString::fromStdString(page.string())));
+    };
+    BriefingExport::Hooks briefing;
+    briefing.display = [this]() -> const AerodromeDisplay& { return display_; };
+    briefing.refreshStatus = [this] {
+        refreshStatusPanel();
+        return statusView_;
+    };
+    briefing.chartPicture = [this] { return chartView_->picture(); };
+    briefing.msaPicture = [this] { return msaDiagram_->picture(); };
+    briefing.minimaOf = [this, minimaAt](const std::string& caption) { return minimaAt(display_.header.icao, caption); };
+    briefing.showPage = showPage;
+    briefing_ = new BriefingExport(*controls_, state_, dialogs_, std::move(briefing), this);
+
+    CompanyFilesExport::Hooks company;
+    company.forceNextCycle = [this] { return cycles_->ForceCYCFUTUR(); };
+    company.displayOf = [this](const std::string& icao) { return displayOf(icao); };
+    company.approachMinima = minimaAt;
+    company.aerodromes = [this]() -> const AerodromeIndex& { return aerodromes(); };
+    companyFiles_ = new CompanyFilesExport(*controls_, state_, dialogs_, std::move(company), this);
+
+    // A thumbnail drawn off screen with the window's options; the album's are its own, for its
+    // pictures only: zoom 0.8, no navaids, the company information and the cycle legend.
+    const auto drawThumbnail = [this](QImage& picture, const AerodromeDisplay& display, bool album) {
+        ThumbnailOptions options = thumbnailOptions();
+        if (album) {
+            options.zoom = 0.8f;
+            options.showNavaids = 0;
+            options.companyInfo = true;
+            options.batchSketch = true;
+            options.cycle = state_.currentCycle;
+        }
+        const MinimaIndex* minima = minimaFiles_.index(state_.dataFolder, state_.currentCycle, minima_->category());
+        QPainterCanvas canvas(picture);
+        return orb::TraceVignette(canvas, display, options, statusViewOf(display.header.icao), minima);
+    };
+    BriefingWalks::Hooks walks;
+    walks.displayOf = [this](const std::string& icao) { return displayOf(icao); };
+    walks.statusOf = [this](const std::string& icao) { return statusViewOf(icao); };
+    walks.minimaOf = minimaAt;
+    walks.chartOptions = [this] { return chartOptions(); };
+    walks.drawThumbnail = [drawThumbnail](QImage& picture, const AerodromeDisplay& display) {
+        return drawThumbnail(picture, display, true);
+    };
+    walks.legend = [this] { return legendPicture(); };
+    walks.now = [this] { return clock_.now(); };
+    walks_ = new BriefingWalks(*controls_, state_, dialogs_, std::move(walks), this);
+
+    DestinationFolderExport::Hooks folder;
+    folder.displayOf = [this](const std::string& icao) { return displayOf(icao); };
+    folder.drawThumbnail = [drawThumbnail](QImage& picture, const AerodromeDisplay& display) {
+        return drawThumbnail(picture, display, false);
+    };
+    folder.showPage = showPage;
+    destinationFolder_ = new DestinationFolderExport(state_, dialogs_, std::move(folder), this);
+
+    BinderReportPanel::Hooks binders;
+    binders.displayOf = [this](const std::string& icao) { return displayOf(icao); };
+    binders.binderKml = [this](const std::string& name, const std::string& codes) {
+        return kmlLists_->ExpClasseurKML(name, codes);
+    };
+    binders.showPage = showPage;
+    binders.now = [this] { return clock_.now(); };
+    binders_ = new BinderReportPanel(*controls_, state_, settings_, dialogs_, std::move(binders), this);
+    menuCommands_[11] = MenuCommand{false, [this](int) {
+                                        binders_->Btn11_Click();
+                                        return true;
+                                    }};
+
+    menuCommands_[15] = MenuCommand{false, [this](int) {
+                                        walks_->Btn15_Click();
+                                        return true;
+                                    }};
+    menuCommands_[16] = MenuCommand{false, [this](int) {
+                                        walks_->Btn16_Click();
+                                        return true;
+                                    }};
+    menuCommands_[2] = MenuCommand{false, [this](int) {
+                                       briefing_->exportShown();
+                                       return true;
+                                   }};
+    menuCommands_[48] = MenuCommand{false, [this](int) {
+                                        companyFiles_->Btn48_Click();
+                                        return true;
+                                    }};
+    menuCommands_[54] = MenuCommand{false, [this](int) {
+                                        companyFiles_->Btn54_Click();
+                                        return true;
+                                    }};
+}
+
+} // namespace orb

@@ -1,0 +1,55 @@
+#include "reports/EwasTable.h"
+
+#include "common/Numbers.h"
+#include "common/TextReplace.h"
+#include "common/VbText.h"
+#include "reports/FleetStatusFields.h"
+
+namespace orb {
+namespace {
+
+// The keys of the status columns, in column order.
+constexpr const char* kColumnKeys[] = {"ST318", "ST319", "ST320", "ST321", "ST330", "ST340",
+                                       "ST350", "ST380", "ST772", "ST773", "ST77F", "ST787"};
+
+} // namespace
+
+std::string ewasFileName(std::string_view cycle) {
+    return "eWAS-" + std::string(cycle) + ".csv";
+}
+
+std::string ewasRow(std::string_view statusLine, const AerodromeNameLookup& nameOf) {
+    const std::vector<std::string> fields = Split(statusLine, "|");
+    const std::string code(trim(fieldAt(fields, 0)));
+    if (code.empty()) {
+        return {};
+    }
+    std::string name = nameOf ? nameOf(code) : std::string();
+    if (!name.empty()) {
+        name = Replace(PolonaiseSimple(name), ";", " ");
+    }
+    std::string row = code + ";" + name + ";" + Replace(fieldAt(fields, 1), ";", " ");
+    for (const char* key : kColumnKeys) {
+        row += ";";
+        if (auto status = fleetStatusCode(statusLine, key)) {
+            if (*status == 'R' || *status == 'E') {
+                status = '2';
+            }
+            row += std::string(key + 2) + "-" + *status;
+        }
+    }
+    return row;
+}
+
+std::string ewasTable(const std::vector<std::string>& statusLines, const AerodromeNameLookup& nameOf) {
+    std::string text = std::string(kEwasHeader) + "\r\n";
+    for (const std::string& line : statusLines) {
+        const std::string row = ewasRow(line, nameOf);
+        if (!row.empty()) {
+            text += row + "\r\n";
+        }
+    }
+    return text;
+}
+
+} // namespace orb

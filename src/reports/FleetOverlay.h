@@ -1,0 +1,26 @@
+#pragma once
+// The fleet overlay of the e-RM briefing product, "airport_overlay.xml": per aerodrome of the
+// status file and per fleet a colour and a symbol (red emergency where the fleet's status is 0,
+// orange where the aerodrome is on the orange security list, green otherwise), then the three
+// symbols as SVG discs. UTF-8 declared, written in ASCII.
+#include "fleetstatus/SecurityList.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace orb {
+
+inline constexpr const char* kFleetOverlayFileName = "airport_overlay.xml";
+
+// "coinfo_" + cycle + "_zq.zip".
+std::string fleetOverlayArchiveName(std::string_view cycle);
+
+// The lines of one aerodrome (each ended by CR LF), one per fleet; none for a line without a
+// code. A fleet whose key the line lacks has no usable status: the emergency symbol.
+std::string fleetOverlayLines(std::string_view statusLine, const SecurityList& security);
+
+// The whole file, CR LF line ends and one after the last line. Blank status lines are skipped.
+std::string fleetOverlayXml(const std::vector<std::string>& statusLines, const SecurityList& security);
+
+} // namespace orb

@@ -1,0 +1,78 @@
+#include "reports/ui/BatchProgress.h"
+
+#include "mainwindow/MainControlsWidget.h"
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QGroupBox>
+#include <QPushButton>
+
+namespace orb {
+namespace {
+
+const QString kPause = QStringLiteral("Pause");
+const QString kResume = QStringLiteral("Reprendre");
+
+} // namespace
+
+BatchProgress::BatchProgress(MainControlsWidget& controls, QObject* parent) : QObject(parent), controls_(controls) {
+    if (auto* stop = controls_.control<QPushButton>(QStringLiteral("Command15"))) {
+        connect(stop, &QPushButton::clicked, this, &BatchProgress::Command15_Click);
+    }
+    if (auto* pause = controls_.control<QPushButton>(QStringLiteral("Command16"))) {
+        connect(pause, &QPushButton::clicked, this, &BatchProgress::Command16_Click);
+    }
+}
+
+void BatchProgress::begin() {
+    stop_ = false;
+    if (auto* pause = controls_.control<QPushButton>(QStringLiteral("Command16"))) {
+        pause->setText(kPause);
+    }
+    if (QGroupBox* panel = controls_.frame(QStringLiteral("Frame9"))) {
+        panel->move(0, panel->y());
+        panel->show();
+        panel->raise();
+    }
+}
+
+void BatchProgress::end() {
+    if (QGroupBox* panel = controls_.frame(QStringLiteral("Frame9"))) {
+        panel->hide();
+    }
+}
+
+void BatchProgress::showCaption(const QString& caption) {
+    if (QWidget* window = controls_.window()) {
+        window->setWindowTitle(caption);
+    }
+}
+
+void BatchProgress::Command15_Click() {
+    stop_ = true;
+    end();
+}
+
+void BatchProgress::Command16_Click() {
+    if (auto* pause = controls_.control<QPushButton>(QStringLiteral("Command16"))) {
+        pause->setText(pause->text() != kResume ? kResume : kPause);
+    }
+}
+
+bool BatchProgress::paused() const {
+    const auto* pause = controls_.control<QPushButton>(QStringLiteral("Command16"));
+    return pause && pause->text() != kPause;
+}
+
+bool BatchProgress::stopRequested() {
+    QCoreApplication::processEvents();
+    return stop_;
+}
+
+void BatchProgress::waitWhilePaused() {
+    while (paused() && !stop_) {
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    }
+}
+
+} // namespace orb

@@ -1,0 +1,61 @@
+#pragma once
+// The list panel's chart-binder report: "Modules" (Btn(3)) opens or closes the list panel Frame2
+// and looks for the binder contents file "listing*.csv" (in the folder of the setting
+// data/DossierClasseurs, else in the data folder; the alphabetically last name, so the highest
+// cycle); "Classeurs Carto" (Btn(11)) writes Classeurs.html and one KML map per binder, and reads
+// "Stop" while it runs (a click then stops it).
+#include "aerodromeinfo/AerodromeDisplay.h"
+#include "common/Clock.h"
+#include "common/JobRunner.h"
+#include "common/Settings.h"
+#include "session/SessionState.h"
+
+#include <QObject>
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+
+namespace orb {
+
+class Dialogs;
+class MainControlsWidget;
+
+class BinderReportPanel : public QObject, private ProgressSink {
+    Q_OBJECT
+  public:
+    struct Hooks {
+        std::function<std::optional<AerodromeDisplay>(const std::string& icao)> displayOf;
+        // The binder's KML map (ExpClasseurKML): its name and codes, one per line; the codes found.
+        std::function<std::vector<std::string>(const std::string& name, const std::string& codes)> binderKml;
+        std::function<bool(const std::filesystem::path&)> showPage; // the web panel
+        std::function<LocalDateTime()> now;
+    };
+
+    BinderReportPanel(MainControlsWidget& controls, SessionState& state, const Settings& settings, Dialogs& dialogs,
+                      Hooks hooks, QObject* parent = nullptr);
+
+    // Modules: Frame2 opened or closed; when opened, the binder file looked for.
+    void Modules();
+    // RapportClasseurs, or the stop request while it runs. Returns the page written.
+    std::filesystem::path Btn11_Click();
+    // The binder file found by the last look, none when there is none.
+    const std::optional<std::filesystem::path>& binderFile() const { return file_; }
+
+  private:
+    void findBinderFile();
+    void progress(int) override {}
+    bool stopRequested() override;
+    void waitWhilePaused() override {}
+
+    MainControlsWidget& controls_;
+    SessionState& state_;
+    const Settings& settings_;
+    Dialogs& dialogs_;
+    Hooks hooks_;
+    JobRunner runner_;
+    std::optional<std::filesystem::path> file_;
+    bool stop_ = false;
+};
+
+} // namespace orb

@@ -1,0 +1,42 @@
+#pragma once
+// The files of one briefing page in a folder: the MSA picture, the chart picture with its overlay
+// (drawn on a copy, the chart shown stays as it is) and the page, each written whole. The pictures
+// of a walk over many aerodromes are drawn off screen from the aerodrome's display.
+#include "charts/RunwayChart.h"
+#include "reports/BriefingPage.h"
+#include "reports/ChartOverlay.h"
+
+#include <QImage>
+#include <QStringList>
+
+#include <filesystem>
+#include <vector>
+
+namespace orb {
+
+struct BriefingPictures {
+    QImage chart; // the runway chart as drawn
+    QImage msa;   // the MSA diagram as drawn
+    OverlayInputs overlay;
+};
+
+struct BriefingFilesResult {
+    std::filesystem::path page;                // the page written; empty when it was not
+    std::vector<std::filesystem::path> written; // every file written, pictures included
+    QStringList problems;                       // French, one line per file not written
+};
+
+// Writes the page of `page` (named after its code T(0), which must be an aerodrome code) and the
+// pictures it refers to into `folder`, created when missing. A picture that cannot be written is
+// said in `problems`; the page is still written.
+BriefingFilesResult writeBriefingFiles(const std::filesystem::path& folder, const BriefingPage& page,
+                                       const BriefingPictures& pictures);
+
+// The chart picture with the overlay drawn over a copy of it.
+QImage chartWithOverlay(const QImage& chart, const OverlayInputs& overlay);
+
+// Off-screen drawings of an aerodrome's chart and MSA diagram at their window sizes.
+QImage drawChartPicture(const AerodromeDisplay& display, const ChartOptions& options);
+QImage drawMsaPicture(const AerodromeDisplay& display, bool magneticNorth);
+
+} // namespace orb

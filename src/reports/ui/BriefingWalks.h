@@ -1,0 +1,71 @@
+#pragma once
+// The walks over every aerodrome of the list, each computed from the aerodrome's display without
+// selecting it: "Exporter les terrains" (Btn(15)), the synthesis site of the cycle in EXP<cycle>,
+// and "Vignettes" (Btn(16)), the thumbnail album in Direct. Both run under the batch panel Frame9
+// (stop, pause) and open what they wrote.
+#include "aerodromeinfo/AerodromeDisplay.h"
+#include "charts/RunwayThumbnail.h"
+#include "common/Clock.h"
+#include "common/JobRunner.h"
+#include "fleetstatus/StatusPanelView.h"
+#include "reports/BriefingPage.h"
+#include "session/SessionState.h"
+#include "suitability/ui/SuitabilityFiles.h"
+
+#include <QImage>
+#include <QObject>
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+
+namespace orb {
+
+class BatchProgress;
+class Dialogs;
+class MainControlsWidget;
+
+class BriefingWalks : public QObject {
+    Q_OBJECT
+  public:
+    struct Hooks {
+        std::function<std::optional<AerodromeDisplay>(const std::string& icao)> displayOf;
+        std::function<StatusPanelView(const std::string& icao)> statusOf;
+        // ChercheMinima of a runway caption or approach line at an aerodrome.
+        std::function<std::string(const std::string& icao, const std::string& text)> minimaOf;
+        std::function<ChartOptions()> chartOptions;
+        // The album's thumbnail of an aerodrome drawn into `picture`, and what it hands back.
+        std::function<ThumbnailResult(QImage& picture, const AerodromeDisplay& display)> drawThumbnail;
+        std::function<QImage()> legend; // the thumbnails' legend picture
+        std::function<LocalDateTime()> now; // the album log's date
+    };
+
+    BriefingWalks(MainControlsWidget& controls, SessionState& state, Dialogs& dialogs, Hooks hooks,
+                  QObject* parent = nullptr);
+
+    // ExporteHTMLTerrains: the site's entry page written (empty when the walk could not run).
+    std::filesystem::path Btn15_Click();
+    // GalerieVignettes: the album page written (empty when the walk could not run).
+    std::filesystem::path Btn16_Click();
+
+    BatchProgress* progress() const { return progress_; }
+    bool running() const { return runner_.running(); }
+    void setOpener(FileOpener open) { open_ = std::move(open); }
+
+  private:
+    // Writes `bytes` to `path`; a failure is kept for the closing message.
+    bool write(const std::filesystem::path& path, std::string_view bytes);
+    void tellProblems();
+    void showProgress(std::size_t i, std::size_t count);
+
+    MainControlsWidget& controls_;
+    SessionState& state_;
+    Dialogs& dialogs_;
+    Hooks hooks_;
+    BatchProgress* progress_ = nullptr;
+    JobRunner runner_;
+    FileOpener open_ = desktopFileOpener();
+    QStringList problems_;
+};
+
+} // namespace orb

@@ -1,0 +1,189 @@
+#include "reports/ui/CompanyFilesExport.h"
+
+#include "common/AtomicFile.h"
+#include "common/DataFiles.h"
+#include "common/TextFile.h"
+#include "common/VbText.h"
+#include "common/Windows1252.h"
+#include "fleetstatus/SecurityList.h"
+#include "fleetstatus/StatusFile.h"
+#include "mainwindow/MainControlsWidget.h"
+#include "mainwindow/WindowLock.h"
+#include "platform/Dialogs.h"
+#include "platform/ZipArchive.h"
+#include "reports/CompanyInfo.h"
+#include "reports/FleetOverlay.h"
+#include "reports/OutsideManex.h"
+#include "reports/ui/EwasExport.h"
+
+#include <QCoreApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+
+namespace orb {
+namespace {
+
+QString q(const std::string& s) { return QString::fromStdString(s); }
+
+double boxNumber(const QLineEdit* box, double designValue) {
+    return box ? Val(box->text().toStdString()) : designValue;
+}
+
+} // namespace
+
+CompanyFilesExport::CompanyFilesExport(MainControlsWidget& controls, SessionState& state, Dialogs& dialogs,
+                                       Hooks hooks, QObject* parent)
+    : QObject(parent), controls_(controls), state_(state), dialogs_(dialogs), hooks_(std::move(hooks)) {}
+
+bool CompanyFilesExport::Btn54_Click() {
+    return ExporteEWAS(state_, dialogs_, open_, hooks_.aerodromes());
+}
+
+void CompanyFilesExport::stop() {
+    state_.eRMRunning = false;
+    if (QLabel* label = controls_.Btn(49)) {
+        label->hide();
+    }
+}
+
+void CompanyFilesExport::progress(int percent) {
+    if (QWidget* window = controls_.window()) {
+        window->setWindowTitle(QStringLiteral("%1%").arg(percent));
+    }
+}
+
+bool CompanyFilesExport::stopRequested() {
+    QCoreApplication::processEvents(); // a click on the stop label gets its turn
+    return !state_.eRMRunning;
+}
+
+bool CompanyFilesExport::writeWithArchive(const std::string& fileName, const std::string& bytes,
+                                          const std::string& archiveName) {
+    const std::filesystem::path file = dataFilePath(state_.dataFolder, fileName);
+    std::string error;
+    if (!writeFileAtomically(file, bytes, &error)) {
+        problems_ << QStringLiteral("%1 n'a pas pu être écrit : %2").arg(q(fileName), q(error));
+        return false;
+    }
+    state_.createdFiles.insert(file);
+    const std::filesystem::path archive = dataFilePath(state_.dataFolder, archiveName);
+    if (!writeZipArchive(archive, {ZipEntry{fileName, bytes}}, &error)) {
+        problems_ << q(error);
+        return false;
+    }
+    state_.createdFiles.insert(archive);
+    written_ << q(archive.string());
+    return true;
+}
+
+std::string CompanyFilesExport::outsideManexBlocks(const std::set<std::string>& manex) {
+    OutsideManexOptions options;
+    if (const QLineEdit* code = controls_.Text2(5)) {
+        options.remarkIcao = code->text().trimmed().toUpper().toStdString();
+    }
+    if (const auto* text = controls_.element<QPlainTextEdit>(QStringLiteral("Text2"), 6)) {
+        options.remarkText = text->toPlainText().toStdString();
+    }
+    options.minDistanceOutsideEuropeM = boxNumber(controls_.MiniPisteDirect(0), 1500);
+    options.minDistanceEuropeM = boxNumber(controls_.MiniPisteDirect(1), 1200);
+    options.minWidthM = boxNumber(controls_.MiniPisteDirect(2), 30);
+    const std::vector<std::string> codes = outsideManexCodes(state_.lists.icaoCodes, manex);
+    std::string blocks;
+    runner_.run(
+        codes.size(),
+        [&](std::size_t i) {
+            const std::optional<AerodromeDisplay> display = hooks_.displayOf(codes[i]);
+            if (!display) {
+                return;
+            }
+            const std::string icao = display->header.icao;
+            blocks += outsideManexBlock(*display, options, [this, &icao](const std::string& line) {
+                return hooks_.approachMinima(icao, line);
+            });
+        },
+        *this, 20);
+    return blocks;
+}
+
+std::vector<std::filesystem::path> CompanyFilesExport::Btn48_Click() {
+    const QString title = QStringLiteral("Orbelins");
+    if (runner_.running()) {
+        return {};
+    }
+    written_.clear();
+    problems_.clear();
+    QLabel* stopLabel = controls_.Btn(49);
+    state_.eRMRunning = true;
+    if (stopLabel) {
+        stopLabel->show();
+        stopLabel->raise();
+    }
+    if (hooks_.forceNextCycle) {
+        hooks_.forceNextCycle();
+    }
+    const std::string cycle = state_.currentCycle;
+    if (stopLabel) {
+        QString caption = q(cycle);
+        if (cycle != state_.shownRecordCycle) {
+            caption += QStringLiteral("\nProblème dates");
+        }
+        stopLabel->setText(caption + QStringLiteral("\nSTOP"));
+    }
+    const auto finish = [this, stopLabel] {
+        state_.eRMRunning = false;
+        if (stopLabel) {
+            stopLabel->hide();
+        }
+    };
+    const std::optional<std::filesystem::path> statusPath = resolveDataFile(state_.dataFolder, statusFileName(cycle));
+    const std::optional<std::vector<std::string>> lines = statusPath ? readTextLines(*statusPath) : std::nullopt;
+    if (!lines) {
+        finish();
+        dialogs_.information(title, QStringLiteral("Problème de fichier. Le cycle prochain ne semble pas prêt."));
+        return {};
+    }
+    SecurityList security;
+    if (const auto surete = resolveDataFile(state_.dataFolder, kSecurityFileName)) {
+        security = SecurityList::parse(decodeWindows1252(readFileBytes(*surete).value_or("")));
+    }
+    writeWithArchive(kFleetOverlayFileName, fleetOverlayXml(*lines, security), fleetOverlayArchiveName(cycle));
+
+    std::set<std::string> manex;
+    for (const std::string& line : *lines) {
+        if (!trim(line).empty()) {
+            manex.insert(Left(line, 4));
+        }
+    }
+    const QString savedTitle = controls_.window() ? controls_.window()->windowTitle() : QString();
+    {
+        WindowLock lock(controls_);
+        const Dialogs::Answer answer = dialogs_.questionWithCancel(title, QStringLiteral("Faire le hors Manex ?"));
+        if (answer != Dialogs::Answer::Cancel) {
+            const std::string outside = answer == Dialogs::Answer::Yes ? outsideManexBlocks(manex) : std::string();
+            if (state_.eRMRunning) {
+                writeWithArchive(kCompanyInfoFileName, companyInfoXml(*lines, security, outside),
+                                 companyInfoArchiveName(cycle));
+            } else {
+                problems_ << QStringLiteral("Arrêt demandé : %1 n'est pas écrit.").arg(q(kCompanyInfoFileName));
+            }
+        }
+    }
+    if (controls_.window()) {
+        controls_.window()->setWindowTitle(savedTitle);
+    }
+    finish();
+    QString report = written_.isEmpty() ? QStringLiteral("Aucune archive e-RM n'a été écrite.")
+                                        : QStringLiteral("Archives e-RM écrites :\n") + written_.join(QLatin1Char('\n'));
+    if (!problems_.isEmpty()) {
+        report += QLatin1Char('\n') + problems_.join(QLatin1Char('\n'));
+    }
+    dialogs_.information(title, report);
+    std::vector<std::filesystem::path> archives;
+    for (const QString& path : written_) {
+        archives.emplace_back(path.toStdString());
+    }
+    return archives;
+}
+
+} // namespace orb

@@ -1,0 +1,68 @@
+#pragma once
+// "Fichiers e-RM Lido" (Btn(48)) and its stop label Btn(49): for the next cycle, the fleet overlay
+// airport_overlay.xml in coinfo_<cycle>_zq.zip, then, unless the user cancels, the company-info
+// file company_info.xml in XML<cycle>.Zip, with (on Yes) the blocks of the listed aerodromes that
+// the status file does not hold, computed from their displays on a job that Btn(49) stops; and
+// "eWAS" (Btn(54)), the status table for the weather-briefing tool.
+#include "aerodromeinfo/AerodromeDisplay.h"
+#include "common/JobRunner.h"
+#include "session/SessionState.h"
+#include "suitability/ui/SuitabilityFiles.h"
+
+#include <QObject>
+#include <QStringList>
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <set>
+
+namespace orb {
+
+class Dialogs;
+class MainControlsWidget;
+
+class CompanyFilesExport : public QObject, private ProgressSink {
+    Q_OBJECT
+  public:
+    struct Hooks {
+        std::function<bool()> forceNextCycle; // ForceCYCFUTUR; the current cycle is the next one after it
+        std::function<std::optional<AerodromeDisplay>(const std::string& icao)> displayOf;
+        // The minima of an approach-types line of an aerodrome (ChercheMinima).
+        std::function<std::string(const std::string& icao, const std::string& approachLine)> approachMinima;
+        std::function<const AerodromeIndex&()> aerodromes; // the current cycle's file
+    };
+
+    CompanyFilesExport(MainControlsWidget& controls, SessionState& state, Dialogs& dialogs, Hooks hooks,
+                       QObject* parent = nullptr);
+
+    // The command. Returns the archives written (none when the status file is missing, after a
+    // message); the user is told what was written.
+    std::vector<std::filesystem::path> Btn48_Click();
+    // Btn(49): the stop request of a running command.
+    void stop();
+    bool running() const { return runner_.running(); }
+    // ExporteEWAS: the table written and opened; false (after a message) when it is not.
+    bool Btn54_Click();
+    // What opens a written table (default: the desktop's program).
+    void setOpener(FileOpener open) { open_ = std::move(open); }
+
+  private:
+    void progress(int percent) override;
+    bool stopRequested() override;
+    void waitWhilePaused() override {}
+    // Writes `file` and an archive holding it alone; false (problem noted) on failure.
+    bool writeWithArchive(const std::string& fileName, const std::string& bytes, const std::string& archiveName);
+    std::string outsideManexBlocks(const std::set<std::string>& manex);
+
+    MainControlsWidget& controls_;
+    SessionState& state_;
+    Dialogs& dialogs_;
+    Hooks hooks_;
+    JobRunner runner_;
+    QStringList written_;
+    QStringList problems_;
+    FileOpener open_ = desktopFileOpener();
+};
+
+} // namespace orb

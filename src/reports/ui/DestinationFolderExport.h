@@ -1,0 +1,45 @@
+#pragma once
+// DossierVignettes: the printable folder of runway thumbnails of a list of aerodromes in
+// <data>\Couloir\ (Dossier.html), shown in the web panel. A thumbnail already there is reused
+// when it is newer than the cycle's aerodrome file; the others are drawn from the aerodrome's
+// display without selecting it. Callers: the list tool's "Dossier d'étiquettes" and the programme
+// window's "Dossier Sketches" (which gives the plot of the destination and its alternates).
+#include "aerodromeinfo/AerodromeDisplay.h"
+#include "charts/RunwayThumbnail.h"
+#include "session/SessionState.h"
+
+#include <QImage>
+#include <QObject>
+#include <QString>
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+
+namespace orb {
+
+class Dialogs;
+
+class DestinationFolderExport : public QObject {
+    Q_OBJECT
+  public:
+    struct Hooks {
+        std::function<std::optional<AerodromeDisplay>(const std::string& icao)> displayOf;
+        std::function<ThumbnailResult(QImage& picture, const AerodromeDisplay& display)> drawThumbnail;
+        std::function<bool(const std::filesystem::path&)> showPage; // the web panel
+    };
+
+    DestinationFolderExport(SessionState& state, Dialogs& dialogs, Hooks hooks, QObject* parent = nullptr);
+
+    // The folder of `list` ("LFPG|LFPO|" or one code per line) under `title`; `plot` (when not
+    // null) heads it as Destination.jpg. Returns the page written, empty when none (after a
+    // message).
+    std::filesystem::path DossierVignettes(const QString& list, const QString& title, const QImage& plot = {});
+
+  private:
+    SessionState& state_;
+    Dialogs& dialogs_;
+    Hooks hooks_;
+};
+
+} // namespace orb

@@ -1,0 +1,235 @@
+// The briefing page, the e-RM company files and the eWAS table, driven through the main window.
+#include "charts/ui/RunwayChartView.h"
+#include "mainwindow/MainControlsWidget.h"
+#include "mainwindow/MainWindow.h"
+#include "reports/ui/CompanyFilesExport.h"
+#include "support/PageScript.h"
+#include "support/ScriptedDialogs.h"
+#include "support/TempDir.h"
+#include "support/Xmllint.h"
+#include "webpanel/ui/WebPanel.h"
+
+#include <QCheckBox>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+#include <QTimer>
+#include <QWebEngineView>
+#include <gtest/gtest.h>
+
+#include <zip.h>
+
+namespace orb {
+namespace {
+
+const FixedClock kDec13(makeLocalDateTime(2026, 12, 13, 10, 45, 50));
+const std::filesystem::path kFixtures = std::filesystem::path(ORBELINS_FIXTURE_DIR) / "reports" / "data";
+
+// The status file: LFPG and LFPO documented (a blank line between them), KDAL left outside.
+const char* kStatus =
+    "LFPG|CDG(*)|ST220-3|ST319-3|ST320-3|ST321-3|ST330-3|ST350-3|ST772-R|ST773-3|ST77F-3|ST787-3|PPV3|RECOB|OP|P5|"
+    "CI200|REMPiste 09R ferm\xE9\x65 & balisage\r\n"
+    "\r\n"
+    "LFPO|ORY|ST220-3|ST318-3|ST319-3|ST320-3|ST321-3|ST330-0|ST350-3|ST772-3|ST773-3|ST77F-3|ST787-3|PPV4|P5|CI50\r\n";
+
+// The names of an archive's entries.
+std::vector<std::string> archiveEntries(const std::filesystem::path& archive) {
+    std::vector<std::string> names;
+    int error = 0;
+    if (zip_t* zip = zip_open(archive.c_str(), ZIP_RDONLY | ZIP_CHECKCONS, &error)) {
+        for (zip_int64_t i = 0; i < zip_get_num_entries(zip, 0); ++i) {
+            names.emplace_back(zip_get_name(zip, static_cast<zip_uint64_t>(i), 0));
+        }
+        zip_close(zip);
+    }
+    return names;
+}
+
+class ReportsWindow : public ::testing::Test {
+  protected:
+    static void SetUpTestSuite() {
+        if (qEnvironmentVariableIsEmpty("QTWEBENGINE_CHROMIUM_FLAGS")) {
+            qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--no-sandbox");
+        }
+    }
+    void start(bool withStatus = true) {
+        for (const char* name : {"APT2612.txt", "MINIMA2612-C-.txt"}) {
+            tmp.write(name, test::readFile(kFixtures / name));
+        }
+        if (withStatus) {
+            tmp.write("StatusPPV2612.txt", kStatus);
+            tmp.write("Surete.txt", "LFPG-OR\r\n");
+        }
+        settings.save("data", "last", "LFPG");
+        window = std::make_unique<MainWindow>(tmp.path(), kDec13, settings, dialogs);
+        ASSERT_TRUE(window->Form_Load());
+        controls = window->controls();
+        window->companyFiles()->setOpener([this](const QString& path) { opened << path; });
+        window->show();
+        ASSERT_TRUE(window->showAerodrome("LFPG"));
+    }
+    void click(QWidget* w) const { QTest::mouseClick(w, Qt::LeftButton); }
+    std::filesystem::path data(const std::string& name) const { return tmp.path() / name; }
+
+    test::TempDir tmp;
+    MemorySettings settings;
+    test::ScriptedDialogs dialogs;
+    std::unique_ptr<MainWindow> window;
+    MainControlsWidget* controls = nullptr;
+    QStringList opened;
+};
+
+TEST_F(ReportsWindow, ToutAndRienTickAndClearEverySection) {
+    start();
+    click(controls->element(QStringLiteral("Label10"), 9));
+    for (int i = 0; i < 7; ++i) {
+        EXPECT_FALSE(controls->Export(i)->isChecked()) << i;
+        EXPECT_EQ(window->state().options.briefingSections[static_cast<std::size_t>(i)], 0);
+    }
+    click(controls->element(QStringLiteral("Label10"), 5));
+    for (int i = 0; i < 7; ++i) {
+        EXPECT_TRUE(controls->Export(i)->isChecked()) << i;
+        EXPECT_EQ(window->state().options.briefingSections[static_cast<std::size_t>(i)], 1);
+    }
+}
+
+// "Exporter" on LFPG: the page and its two pictures in EXP, the overlay on the saved chart only,
+// the page shown in the web panel, where it reads as written.
+TEST_F(ReportsWindow, ExporterWritesAndShowsTheBriefingPage) {
+    start();
+    click(controls->element(QStringLiteral("Label10"), 5));
+    const QImage chartBefore = window->chartView()->picture().copy();
+    ASSERT_FALSE(chartBefore.isNull());
+    click(controls->Btn(2));
+
+    const auto page = data("EXP/LFPG.html");
+    ASSERT_TRUE(std::filesystem::exists(page)) << dialogs.messages.join("\n").toStdString();
+    const std::string html = test::readFile(page);
+    EXPECT_EQ(test::xmllintComplaints(html, true), "");
+    for (const char* piece : {"<title>LFPG</title>", "LFPG ( CDG )", "Communication:", "Tower 119.25",
+                              "ATIS 127.125", "Pistes:", "RW08L 4215m X 45m", ". Minima: ", "ILS RW08L",
+                              "Approches:", "CarteLFPG.jpg", "MSA-LFPG.jpg", "<b>Cycle: 2612</b>"}) {
+        EXPECT_NE(html.find(piece), std::string::npos) << piece;
+    }
+    const QImage saved(QString::fromStdString(data("EXP/CarteLFPG.jpg").string()));
+    ASSERT_FALSE(saved.isNull());
+    EXPECT_EQ(saved.size(), chartBefore.size());
+    EXPECT_TRUE(window->chartView()->picture() == chartBefore); // the chart shown has no overlay
+    EXPECT_FALSE(QImage(QString::fromStdString(data("EXP/MSA-LFPG.jpg").string())).isNull());
+    for (const char* name : {"EXP/LFPG.html", "EXP/CarteLFPG.jpg", "EXP/MSA-LFPG.jpg"}) {
+        EXPECT_TRUE(window->state().createdFiles.contains(data(name))) << name;
+    }
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join("\n").toStdString();
+
+    EXPECT_FALSE(controls->frame(QStringLiteral("Frame17"))->isHidden());
+    QWebEnginePage* web = window->webPanel()->view()->page();
+    EXPECT_TRUE(test::waitForScript(web, QStringLiteral("document.title"),
+                                    [](const QString& t) { return t == "LFPG"; }));
+    EXPECT_TRUE(test::waitForScript(web, QStringLiteral("document.body.innerText.indexOf('Communication:') >= 0"),
+                                    [](const QString& t) { return t == "true"; }));
+    EXPECT_TRUE(test::waitForScript(
+        web, QStringLiteral("Array.from(document.images).every(i => i.complete && i.naturalWidth > 0) && "
+                            "document.images.length == 2"),
+        [](const QString& t) { return t == "true"; }));
+}
+
+TEST_F(ReportsWindow, NoBoxTickedWritesTheHeaderAloneAndPicturesStayAway) {
+    start();
+    click(controls->element(QStringLiteral("Label10"), 9));
+    click(controls->Btn(2));
+    const std::string html = test::readFile(data("EXP/LFPG.html"));
+    EXPECT_NE(html.find("Terrain: "), std::string::npos);
+    EXPECT_EQ(html.find("<img"), std::string::npos);
+    EXPECT_FALSE(std::filesystem::exists(data("EXP/CarteLFPG.jpg")));
+    EXPECT_FALSE(std::filesystem::exists(data("EXP/MSA-LFPG.jpg")));
+}
+
+TEST_F(ReportsWindow, EwasWritesTheTableAndOpensIt) {
+    start();
+    click(controls->Btn(54));
+    const auto table = data("eWAS-2612.csv");
+    ASSERT_TRUE(std::filesystem::exists(table));
+    EXPECT_EQ(test::readFile(table),
+              "OACI;Nom;IATA;AL-A318;AL-A319;AL-A320;AL-A321;AL-A332;AL-A343;AL-A359;AL-A388;AL-B772;AL-B77W;AL-B77L;"
+              "AL-B789\r\n"
+              "LFPG;Paris Charles De Gaulle;CDG(*);;319-3;320-3;321-3;330-3;;350-3;;772-2;773-3;77F-3;787-3\r\n"
+              "LFPO;Paris-orly;ORY;318-3;319-3;320-3;321-3;330-0;;350-3;;772-3;773-3;77F-3;787-3\r\n");
+    EXPECT_EQ(opened, QStringList{QString::fromStdString(table.string())});
+    EXPECT_TRUE(window->state().createdFiles.contains(table));
+}
+
+TEST_F(ReportsWindow, EwasWithoutStatusFileSaysSoAndWritesNothing) {
+    start(false);
+    click(controls->Btn(54));
+    EXPECT_EQ(dialogs.messages, QStringList{QStringLiteral("Orbelins: Fichier absent.")});
+    EXPECT_FALSE(std::filesystem::exists(data("eWAS-2612.csv")));
+    EXPECT_TRUE(opened.isEmpty());
+}
+
+// "Fichiers e-RM Lido": the overlay and the company-info file, each alone in its archive; the
+// aerodrome outside the status file gets its block on Yes, none on No; Cancel leaves the overlay.
+TEST_F(ReportsWindow, ERmFilesByAnswer) {
+    struct Case {
+        Dialogs::Answer answer;
+        bool companyInfo;
+        bool outsideBlock;
+    };
+    for (const Case c : {Case{Dialogs::Answer::Yes, true, true}, Case{Dialogs::Answer::No, true, false},
+                         Case{Dialogs::Answer::Cancel, false, false}}) {
+        SCOPED_TRACE(static_cast<int>(c.answer));
+        window.reset();
+        std::filesystem::remove_all(tmp.path());
+        std::filesystem::create_directories(tmp.path());
+        dialogs = {};
+        dialogs.answer = false; // no copy of the aerodrome file to the next cycle: 2612 stays current
+        dialogs.threeWayAnswer = c.answer;
+        start();
+        click(controls->Btn(48));
+        EXPECT_TRUE(dialogs.questions.contains(QStringLiteral("Orbelins: Faire le hors Manex ?")));
+        EXPECT_TRUE(controls->Btn(49)->isHidden());
+        EXPECT_FALSE(window->state().eRMRunning);
+
+        EXPECT_EQ(archiveEntries(data("coinfo_2612_zq.zip")), std::vector<std::string>{"airport_overlay.xml"});
+        const std::string overlay = test::readFile(data("airport_overlay.xml"));
+        EXPECT_EQ(test::xmllintComplaints(overlay, false), "");
+        EXPECT_NE(overlay.find("fleet=\"A330-2\" icao=\"LFPO\" symbolId=\"E\""), std::string::npos);
+        EXPECT_NE(overlay.find("fleet=\"A330-2\" icao=\"LFPG\" symbolId=\"O\""), std::string::npos);
+
+        if (!c.companyInfo) {
+            EXPECT_FALSE(std::filesystem::exists(data("XML2612.Zip")));
+            continue;
+        }
+        EXPECT_EQ(archiveEntries(data("XML2612.Zip")), std::vector<std::string>{"company_info.xml"});
+        const std::string info = test::readFile(data("company_info.xml"));
+        EXPECT_EQ(test::xmllintComplaints(info, false), "");
+        EXPECT_NE(info.find("<Text label='Remarques:' text='Piste 09R ferm&#233;e et balisage'/>"), std::string::npos);
+        EXPECT_NE(info.find("text='Level Orange'"), std::string::npos);
+        EXPECT_EQ(info.find("icao='KDAL' dayColor='180,180,180'") != std::string::npos, c.outsideBlock);
+        EXPECT_TRUE(dialogs.messages.last().contains("XML2612.Zip")) << dialogs.messages.join("\n").toStdString();
+    }
+}
+
+TEST_F(ReportsWindow, ERmStopKeepsTheCompanyInfoUnwritten) {
+    dialogs.threeWayAnswer = Dialogs::Answer::Yes;
+    start();
+    // The stop label is clicked as soon as the window gets its turn, during the walk.
+    QTimer::singleShot(0, window.get(), [this] { window->Btn_Click(49); });
+    window->Btn_Click(48);
+    EXPECT_TRUE(std::filesystem::exists(data("coinfo_2612_zq.zip")));
+    EXPECT_FALSE(std::filesystem::exists(data("XML2612.Zip")));
+    EXPECT_FALSE(std::filesystem::exists(data("company_info.xml")));
+    EXPECT_TRUE(dialogs.messages.last().contains(QStringLiteral("Arrêt demandé")));
+}
+
+TEST_F(ReportsWindow, ERmWithoutStatusFileSaysTheCycleIsNotReady) {
+    start(false);
+    click(controls->Btn(48));
+    EXPECT_EQ(dialogs.messages.last(),
+              QStringLiteral("Orbelins: Problème de fichier. Le cycle prochain ne semble pas prêt."));
+    EXPECT_FALSE(std::filesystem::exists(data("coinfo_2612_zq.zip")));
+    EXPECT_TRUE(controls->Btn(49)->isHidden());
+}
+
+} // namespace
+} // namespace orb
