@@ -193,8 +193,10 @@ TEST_F(CorridorWindow, RouteTubeHandsItsCodesToTheCircles) {
     route("LFPG", "EGLL");
     QTest::mouseClick(box(QStringLiteral("Check19")), Qt::LeftButton);
     clickMenu(21);
-    ASSERT_EQ(dialogs.messages.size(), 1);
-    EXPECT_TRUE(dialogs.messages[0].contains(QStringLiteral("CerclesInfluence_LFPG_EGLL")));
+    // No aerodrome of the sample lies in this tube's circles: the influence-circle writer gets an
+    // empty list and writes no file.
+    EXPECT_FALSE(std::filesystem::exists(tmp.path() / "CerclesInfluence_LFPG_EGLL.kml"));
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join('\n').toStdString();
     EXPECT_EQ(controls->element<QLabel>(QStringLiteral("Label21"), 6)->text(), " Cercles d'influence inscrits");
 }
 

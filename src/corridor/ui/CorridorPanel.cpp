@@ -92,12 +92,8 @@ CorridorPanel::CorridorPanel(MainControlsWidget& controls, SessionState& state, 
             controls_.control(QStringLiteral("Frame9"))->hide();
         });
     }
-    if (auto* pause = controls_.control<QPushButton>(QStringLiteral("Command16"))) {
-        connect(pause, &QPushButton::clicked, this, [pause] {
-            pause->setText(pause->text() == QStringLiteral("Reprendre") ? QStringLiteral("Pause")
-                                                                          : QStringLiteral("Reprendre"));
-        });
-    }
+    // Command16 toggles between "Pause" and "Reprendre" through the walks' progress panel; the
+    // thumbnails read its caption.
 }
 
 void CorridorPanel::tell(const std::string& text) { dialogs_.information(QStringLiteral("Orbelins"), q(text)); }

@@ -65,11 +65,16 @@ void AlternateWindow::Form_Load(const QString& shownIcao) {
     Command10_->setText(q("Créer un fichier Programme" + state_.currentCycle + ".csv"));
     refreshFileLists();
 
-    // The catalogue saved last (a plain name of this folder matching the pattern), else the first.
+    // The catalogue saved last (a plain name of this folder matching the pattern), else the
+    // airline's own catalogue when the folder has it, else the first.
     const std::string savedCatalogue = settings_.read(kSection, "AltF1");
+    const QList<QListWidgetItem*> airline =
+        File1_->findItems(q(std::string(kAirlineCatalogueName)), Qt::MatchFixedString);
     if (!savedCatalogue.empty() && globMatchIgnoreCase("alter*.csv", savedCatalogue) &&
         savedCatalogue.find_first_of("/\\") == std::string::npos && FileExiste(dataFile(q(savedCatalogue)))) {
         File1_Click(q(savedCatalogue));
+    } else if (!airline.isEmpty()) {
+        File1_Click(airline.front()->text());
     } else if (File1_->count() > 0) {
         File1_Click(File1_->item(0)->text());
     }
