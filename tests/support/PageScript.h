@@ -8,6 +8,7 @@
 #include <QWebEngineScript>
 
 #include <functional>
+#include <memory>
 
 namespace orb::test {
 
@@ -17,27 +18,32 @@ namespace orb::test {
 inline bool waitForScript(QWebEnginePage* page, const QString& script,
                           const std::function<bool(const QString&)>& awaited, QString* answer = nullptr,
                           int timeoutMs = 30000) {
-    QString last;
-    bool asking = false;
-    bool seen = false;
+    // The state outlives this call: an answer still on its way when the wait ends lands here,
+    // not in a finished frame.
+    struct State {
+        QString last;
+        bool asking = false;
+        bool seen = false;
+    };
+    const auto state = std::make_shared<State>();
     const bool done = QTest::qWaitFor(
         [&] {
-            if (seen && awaited(last)) {
+            if (state->seen && awaited(state->last)) {
                 return true;
             }
-            if (!asking) {
-                asking = true;
-                page->runJavaScript(script, QWebEngineScript::ApplicationWorld, [&](const QVariant& v) {
-                    last = v.toString();
-                    seen = true;
-                    asking = false;
+            if (!state->asking) {
+                state->asking = true;
+                page->runJavaScript(script, QWebEngineScript::ApplicationWorld, [state](const QVariant& v) {
+                    state->last = v.toString();
+                    state->seen = true;
+                    state->asking = false;
                 });
             }
             return false;
         },
         timeoutMs);
     if (answer) {
-        *answer = last;
+        *answer = state->last;
     }
     return done;
 }
