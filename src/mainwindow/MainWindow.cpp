@@ -629,13 +629,7 @@ AlternateWindow* MainWindow::openProgrammeWindow() {
         hooks.aerodromes = [this]() -> const AerodromeIndex& { return aerodromes(); };
         programmeWindow_ = new AlternateWindow(state_, clock_, settings_, dialogs_, std::move(hooks), this);
         programmeWindow_->setAttribute(Qt::WA_DeleteOnClose);
-        // The city pairs of a type feed the great-circle list once it is built; the audits and
-        // the FMS coverage connect to the window here when they land.
-        connect(programmeWindow_, &AlternateWindow::greatCircleListRequested, this, [this](const QString&, const QString& pairs) {
-            if (auto* routes = controls_->control<QPlainTextEdit>(QStringLiteral("Text7"))) {
-                routes->setPlainText(pairs);
-            }
-        });
+        connectProgrammeWindow(); // MainWindowProgrammeLinks.cpp
         programmeWindow_->show();
         programmeWindow_->Form_Load(QString::fromStdString(state_.shownIcao));
     }

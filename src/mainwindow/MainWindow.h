@@ -259,6 +259,8 @@ private:
     void buildGlobalSynthesis(); // MainWindowFleetExports.cpp
     void buildCorridor();
     void buildCorridorTools();
+    // The programme window's hand-overs: great circles, the destination folder and the audits.
+    void connectProgrammeWindow();
     void buildReports();
     // The chart's options as the window holds them, and the thumbnails' legend picture.
     ChartOptions chartOptions() const;

@@ -12,6 +12,7 @@
 #include "support/TempDir.h"
 
 #include <QCheckBox>
+#include <QGroupBox>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -353,6 +354,30 @@ TEST_F(ProgrammeWindow, OnTheSampleData) {
     EXPECT_TRUE(w<QLabel>(QStringLiteral("Label18"))->text().contains(QStringLiteral("02NOV26")));
     click("Command4");
     EXPECT_GT(list("List11")->count(), 50);
+}
+
+} // namespace
+} // namespace orb
+
+namespace orb {
+namespace {
+
+// The window's hand-overs on a copy of the sample: the destination folder of the alternates in
+// view, and the fleet audits hosted in the window.
+TEST_F(ProgrammeWindow, DestinationFolderAndAuditsOnACopyOfTheSample) {
+    std::filesystem::copy(ORBELINS_SAMPLE_DIR, tmp.path(), std::filesystem::copy_options::recursive);
+    open(tmp.path());
+    showInMain("LFPG");
+    ASSERT_GE(list("List3(1)")->count(), 3);
+    click("Command23");
+    const std::string page = test::readFile(tmp.path() / "Couloir" / "Dossier.html");
+    EXPECT_NE(page.find("Degagements de LFPG"), std::string::npos);
+    EXPECT_TRUE(std::filesystem::exists(tmp.path() / "Couloir" / "LFPB.jpg"));
+
+    click("Command2");
+    const auto* audits = form->findChild<QGroupBox*>(QStringLiteral("Frame2"));
+    ASSERT_NE(audits, nullptr);
+    EXPECT_TRUE(audits->isVisible());
 }
 
 } // namespace

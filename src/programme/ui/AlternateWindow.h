@@ -105,6 +105,9 @@ class AlternateWindow : public QWidget {
     void greatCircleListRequested(const QString& name, const QString& icaoPairs);
     // "Manex Vs Programme": the fleet audits.
     void auditRequested();
+    // "Dossier destinations": the folder of the alternates in view ("CODE|CODE|…"), its title,
+    // with the map as the folder's plot.
+    void destinationFolderRequested(const QString& codes, const QString& title);
     void closed();
 
   protected:

@@ -322,6 +322,21 @@ void AlternateWindow::connectHandlers() {
     click(QStringLiteral("Command7"), [this] { Command7_Click(); });
     click(QStringLiteral("Command1"), [this] { close(); });
     click(QStringLiteral("Command2"), [this] { emit auditRequested(); });
+    click(QStringLiteral("Command23"), [this] {
+        const std::string destination = selectedText(List1_).toStdString();
+        const std::string type = selectedText(List2_).toStdString();
+        QString codes;
+        for (const PlannedAlternate& a : plannedAlternates(catalogue_, destination, type)) {
+            codes += QString::fromStdString(a.code) + QLatin1Char('|');
+        }
+        if (destination.empty() || codes.isEmpty()) {
+            dialogs_.information(QStringLiteral("Programme"),
+                                 QStringLiteral("Choisissez d'abord une destination et un type qui ont des dégagements."));
+            return;
+        }
+        emit destinationFolderRequested(codes, QStringLiteral("Degagements de %1 en %2")
+                                                   .arg(QString::fromStdString(destination), QString::fromStdString(type)));
+    });
     click(QStringLiteral("Command4"), [this] { Command4_Click(); });
     click(QStringLiteral("Command17"), [this] { Command17_Click(); });
     click(QStringLiteral("Command28"), [this] { Command28_Click(); });

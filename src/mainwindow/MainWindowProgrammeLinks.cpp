@@ -1,0 +1,99 @@
+// The programme window's hand-overs to the main window: the city pairs of a type to the
+// great-circle list, the alternates in view to the destination folder, and "Manex Vs Programme"
+// to the fleet audit panel hosted in the programme window. Part of MainWindow.
+#include "mainwindow/MainWindow.h"
+
+#include "corridor/ui/GreatCircleTool.h"
+#include "fleetstatus/AuditAdapters.h"
+#include "fleetstatus/ui/AuditPanel.h"
+#include "fleetstatus/ui/FleetStatusPanel.h"
+#include "mainwindow/MainControlsWidget.h"
+#include "programme/ui/AlternateWindow.h"
+#include "programme/ui/ProgrammePanel.h"
+#include "reports/ui/DestinationFolderExport.h"
+#include "suitability/ui/SuitabilityFiles.h"
+
+#include <QPlainTextEdit>
+
+#include <cstdio>
+#include <memory>
+
+namespace orb {
+namespace {
+
+// The programme window's catalogue as the audits read it.
+class WindowCatalogue : public AuditCatalogue {
+  public:
+    explicit WindowCatalogue(const AlternatesCatalogue& catalogue) {
+        rows_.reserve(catalogue.lines.size());
+        for (const CatalogueLine& line : catalogue.lines) {
+            char distance[32];
+            std::snprintf(distance, sizeof distance, "%g", line.distanceNm);
+            rows_.push_back({line.destination, line.type, line.alternate, distance});
+        }
+    }
+    const std::vector<CatalogueRow>& rows() const override { return rows_; }
+
+  private:
+    std::vector<CatalogueRow> rows_;
+};
+
+// What the audit panel reads, rebuilt at each of its questions from the files of the moment.
+struct AuditDocuments {
+    std::unique_ptr<ProgrammeFileFamilies> programme;
+    std::unique_ptr<WindowCatalogue> catalogue;
+    std::unique_ptr<CategoryFmsLevels> fms;
+};
+
+} // namespace
+
+void MainWindow::connectProgrammeWindow() {
+    connect(programmeWindow_, &AlternateWindow::greatCircleListRequested, this, [this](const QString&, const QString& pairs) {
+        if (auto* routes = controls_->control<QPlainTextEdit>(QStringLiteral("Text7"))) {
+            routes->setPlainText(pairs);
+        }
+        greatCircles_->ListeOrtho(pairs.split(QLatin1Char('\n'), Qt::SkipEmptyParts));
+    });
+    connect(programmeWindow_, &AlternateWindow::destinationFolderRequested, this,
+            [this](const QString& codes, const QString& title) {
+                destinationFolder_->DossierVignettes(codes, title, programmeWindow_->mapImage());
+            });
+
+    auto documents = std::make_shared<AuditDocuments>();
+    AuditPanel::Inputs inputs;
+    inputs.statusFile = [this] { return fleetStatus_->statusFile(); };
+    inputs.cycle = [this] { return state_.currentCycle; };
+    inputs.programme = [this, documents]() -> const ProgrammeFamilies* {
+        documents->programme = std::make_unique<ProgrammeFileFamilies>(programme_->file());
+        return documents->programme.get();
+    };
+    inputs.catalogue = [this, documents]() -> const AuditCatalogue* {
+        if (!programmeWindow_ || programmeWindow_->catalogue().lines.empty()) {
+            return nullptr;
+        }
+        documents->catalogue = std::make_unique<WindowCatalogue>(programmeWindow_->catalogue());
+        return documents->catalogue.get();
+    };
+    inputs.fmsLevels = [this, documents]() -> const FmsLevels* {
+        documents->fms = std::make_unique<CategoryFmsLevels>(*fleetStatus_->fmsContent());
+        return documents->fms.get();
+    };
+    inputs.writeAndOpen = [this](const std::string& name, const std::string& bytes) {
+        return writeDataFileAndOpen(state_, dialogs_, desktopFileOpener(), name, bytes);
+    };
+    inputs.nameOf = [this](const std::string& icao) {
+        const AerodromeRecord* record = aerodromes().find(icao);
+        return record ? record->name : std::string();
+    };
+    auto* audits = new AuditPanel(std::move(inputs), programmeWindow_);
+    audits->hide();
+    connect(programmeWindow_, &AlternateWindow::auditRequested, audits, [audits] {
+        audits->open();
+        audits->raise();
+    });
+    connect(audits, &AuditPanel::aerodromeRequested, this, [this](const QString& icao) { showAerodrome(icao.toStdString()); });
+    connect(audits, &AuditPanel::stationRequested, this,
+            [this](const QString& iata) { showAerodromeByIata(iata.toStdString()); });
+}
+
+} // namespace orb
