@@ -87,7 +87,10 @@ void MainWindow::connectProgrammeWindow() {
     };
     auto* audits = new AuditPanel(std::move(inputs), programmeWindow_);
     audits->hide();
-    connect(programmeWindow_, &AlternateWindow::auditRequested, audits, [audits] {
+    audits->setAutoFillBackground(true);
+    // The panel covers the programme window while it is open; "Retour" hides it.
+    connect(programmeWindow_, &AlternateWindow::auditRequested, audits, [this, audits] {
+        audits->setGeometry(programmeWindow_->rect());
         audits->open();
         audits->raise();
     });
