@@ -1,12 +1,14 @@
 // The programme window's hand-overs to the main window: the city pairs of a type to the
-// great-circle list, the alternates in view to the destination folder, and "Manex Vs Programme"
-// to the fleet audit panel hosted in the programme window. Part of MainWindow.
+// great-circle list, the alternates in view to the destination folder and to the KML files of
+// "Google Earth", and "Manex Vs Programme" to the fleet audit panel hosted in the programme
+// window. Part of MainWindow.
 #include "mainwindow/MainWindow.h"
 
 #include "corridor/ui/GreatCircleTool.h"
 #include "fleetstatus/AuditAdapters.h"
 #include "fleetstatus/ui/AuditPanel.h"
 #include "fleetstatus/ui/FleetStatusPanel.h"
+#include "kml/ui/KmlListExports.h"
 #include "mainwindow/MainControlsWidget.h"
 #include "programme/ui/AlternateWindow.h"
 #include "programme/ui/ProgrammePanel.h"
@@ -54,6 +56,14 @@ void MainWindow::connectProgrammeWindow() {
         }
         greatCircles_->ListeOrtho(pairs.split(QLatin1Char('\n'), Qt::SkipEmptyParts));
     });
+    connect(programmeWindow_, &AlternateWindow::alternatesKmlRequested, this,
+            [this](const QString& destination, const QStringList& alternates) {
+                std::vector<std::string> codes;
+                for (const QString& code : alternates) {
+                    codes.push_back(code.toStdString());
+                }
+                kmlLists_->exportDestinationAndAlternates(destination.toStdString(), codes);
+            });
     connect(programmeWindow_, &AlternateWindow::destinationFolderRequested, this,
             [this](const QString& codes, const QString& title) {
                 destinationFolder_->DossierVignettes(codes, title, programmeWindow_->mapImage());

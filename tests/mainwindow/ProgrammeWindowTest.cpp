@@ -10,6 +10,7 @@
 #include "support/LocalHttpServer.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempDir.h"
+#include "kml/ui/KmlFileWriter.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -373,6 +374,16 @@ TEST_F(ProgrammeWindow, DestinationFolderAndAuditsOnACopyOfTheSample) {
     const std::string page = test::readFile(tmp.path() / "Couloir" / "Dossier.html");
     EXPECT_NE(page.find("Degagements de LFPG"), std::string::npos);
     EXPECT_TRUE(std::filesystem::exists(tmp.path() / "Couloir" / "LFPB.jpg"));
+
+    std::vector<std::filesystem::path> opened;
+    window->kmlWriter().setOpener([&opened](const std::filesystem::path& file) {
+        opened.push_back(file);
+        return true;
+    });
+    click("Command8"); // "Google Earth"
+    EXPECT_TRUE(std::filesystem::exists(tmp.path() / "LFPG.kml"));
+    EXPECT_TRUE(std::filesystem::exists(tmp.path() / "Deg-LFPG.kml"));
+    EXPECT_EQ(opened.size(), 2u); // "Kml auto Open" is ticked
 
     click("Command2");
     const auto* audits = form->findChild<QGroupBox*>(QStringLiteral("Frame2"));

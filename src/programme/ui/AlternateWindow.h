@@ -108,6 +108,8 @@ class AlternateWindow : public QWidget {
     // "Dossier destinations": the folder of the alternates in view ("CODE|CODE|…"), its title,
     // with the map as the folder's plot.
     void destinationFolderRequested(const QString& codes, const QString& title);
+    // "Google Earth": the destination in view and its alternates as two KML files.
+    void alternatesKmlRequested(const QString& destination, const QStringList& alternates);
     void closed();
 
   protected:

@@ -70,8 +70,9 @@ void AlternateWindow::buildControls() {
     commands->addWidget(button(this, QStringLiteral("Command4"), QStringLiteral("Réseau")), 1, 1);
     commands->addWidget(button(this, QStringLiteral("Command2"), QStringLiteral("Manex Vs Programme")), 2, 0);
     commands->addWidget(button(this, QStringLiteral("Command23"), QStringLiteral("Dossier destinations")), 2, 1);
-    commands->addWidget(button(this, QStringLiteral("Command7"), QStringLiteral("Aide")), 3, 0);
-    commands->addWidget(button(this, QStringLiteral("Command1"), QStringLiteral("Fermer")), 3, 1);
+    commands->addWidget(button(this, QStringLiteral("Command8"), QStringLiteral("Google Earth")), 3, 0, 1, 2);
+    commands->addWidget(button(this, QStringLiteral("Command7"), QStringLiteral("Aide")), 4, 0);
+    commands->addWidget(button(this, QStringLiteral("Command1"), QStringLiteral("Fermer")), 4, 1);
     left->addLayout(commands);
     auto* images = new QHBoxLayout;
     images->addWidget(label(this, "Image2", QStringLiteral("BRELK")));
@@ -322,6 +323,18 @@ void AlternateWindow::connectHandlers() {
     click(QStringLiteral("Command7"), [this] { Command7_Click(); });
     click(QStringLiteral("Command1"), [this] { close(); });
     click(QStringLiteral("Command2"), [this] { emit auditRequested(); });
+    click(QStringLiteral("Command8"), [this] {
+        const std::string destination = selectedText(List1_).toStdString();
+        QStringList alternates;
+        for (const PlannedAlternate& a : plannedAlternates(catalogue_, destination, selectedText(List2_).toStdString())) {
+            alternates << QString::fromStdString(a.code);
+        }
+        if (destination.empty()) {
+            dialogs_.information(QStringLiteral("Programme"), QStringLiteral("Choisissez d'abord une destination."));
+            return;
+        }
+        emit alternatesKmlRequested(QString::fromStdString(destination), alternates);
+    });
     click(QStringLiteral("Command23"), [this] {
         const std::string destination = selectedText(List1_).toStdString();
         const std::string type = selectedText(List2_).toStdString();
