@@ -1,6 +1,7 @@
 #pragma once
 // Waiting on a page of the embedded browser: a script is asked again, one question at a time
 // (a flood of scripts keeps the page from loading), until its answer is the one awaited.
+#include <QElapsedTimer>
 #include <QString>
 #include <QTest>
 #include <QVariant>
@@ -12,9 +13,12 @@
 
 namespace orb::test {
 
+inline constexpr qint64 kAskAgainMs = 2000;
+
 // True once `script`'s answer, as text, satisfies `awaited`, within `timeoutMs`; `answer` (when
 // given) receives the last answer. The script runs in the program's own world, apart from the
-// page's scripts, so it also reads pages that run none.
+// page's scripts, so it also reads pages that run none. A question lost to a navigation (the
+// browser drops it with the old document) is asked again after a while.
 inline bool waitForScript(QWebEnginePage* page, const QString& script,
                           const std::function<bool(const QString&)>& awaited, QString* answer = nullptr,
                           int timeoutMs = 30000) {
@@ -24,6 +28,7 @@ inline bool waitForScript(QWebEnginePage* page, const QString& script,
         QString last;
         bool asking = false;
         bool seen = false;
+        QElapsedTimer askedAt;
     };
     const auto state = std::make_shared<State>();
     const bool done = QTest::qWaitFor(
@@ -31,8 +36,9 @@ inline bool waitForScript(QWebEnginePage* page, const QString& script,
             if (state->seen && awaited(state->last)) {
                 return true;
             }
-            if (!state->asking) {
+            if (!state->asking || state->askedAt.hasExpired(kAskAgainMs)) {
                 state->asking = true;
+                state->askedAt.start();
                 page->runJavaScript(script, QWebEngineScript::ApplicationWorld, [state](const QVariant& v) {
                     state->last = v.toString();
                     state->seen = true;
