@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <limits>
 
 namespace orb {
 
@@ -125,10 +126,11 @@ std::string formatNumber(double value, std::string_view pattern) {
         }
     }
     const double scale = std::pow(10.0, decimals);
-    // Half away from zero on the decimal value, nudged so that 2.345 written in binary as
-    // 2.34499999... still rounds up as it reads.
+    // Half away from zero on the decimal value, nudged by a few units in the last place so that
+    // 2.345 written in binary as 2.34499999... still rounds up as it reads; a nudge that grew with
+    // the value would round 123456789.45 up.
     double scaled = std::fabs(value) * scale;
-    scaled = std::floor(scaled + 0.5 + 1e-9 * std::max(1.0, scaled));
+    scaled = std::floor(scaled + 0.5 + 8 * std::numeric_limits<double>::epsilon() * std::max(1.0, scaled));
     const bool negative = value < 0 && scaled != 0;
     char buf[400];
     const auto res = std::to_chars(buf, buf + sizeof buf, scaled / scale, std::chars_format::fixed, decimals);

@@ -45,6 +45,9 @@ TEST(VbText, RoundingAndNumberPatterns) {
         // Literal blanks stand even where no digit is left of them.
         {123.4, "### ### ###.0", "  123.4"}, {1111.2, "### ### ###.0", " 1 111.2"},
         {600.0, "### ### ###.0", "  600.0"}, {1234567.25, "### ### ###.0", "1 234 567.3"}, {123456, "# ##0", "123 456"},
+        // Large values round on their own digits, not up by a nudge that grows with them.
+        {123456789.45, "0", "123456789"}, {987654321.4, "0", "987654321"}, {1.005, "0.00", "1.01"},
+        {4.35e9 + 0.25, "0.0", "4350000000.3"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(formatNumber(c.value, c.pattern), c.text) << c.value << " " << c.pattern;
