@@ -7,6 +7,8 @@
 
 #include <QApplication>
 
+#include <clocale>
+
 #include <unistd.h>
 
 int main(int argc, char* argv[]) {
@@ -15,6 +17,9 @@ int main(int argc, char* argv[]) {
         qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--no-sandbox");
     }
     QApplication app(argc, argv);
+    // Qt takes the desktop's locale for the C library too; numbers read and written with the C
+    // functions (files, KML coordinates) keep a full stop under a French desktop.
+    std::setlocale(LC_NUMERIC, "C");
     QApplication::setOrganizationName(QStringLiteral("Orbelins"));
     QApplication::setApplicationName(QStringLiteral("Orbelins"));
 

@@ -3,6 +3,7 @@
 #include "kml/KmlText.h"
 
 #include <array>
+#include <utility>
 
 namespace orb::kml {
 namespace {
@@ -155,10 +156,11 @@ std::optional<std::string> singlePointDocument(std::string_view name, std::strin
     return out;
 }
 
-std::string fileBytes(std::string_view text) {
-    std::string out(text);
-    out += kCrlf;
-    return out;
+std::string fileBytes(std::string_view text) { return fileBytes(std::string(text)); }
+
+std::string fileBytes(std::string&& text) {
+    text += kCrlf;
+    return std::move(text);
 }
 
 } // namespace orb::kml

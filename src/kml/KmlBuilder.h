@@ -69,7 +69,9 @@ std::string binderStyle(std::string_view iconHref);
 std::optional<std::string> singlePointDocument(std::string_view name, std::string_view latitude,
                                                std::string_view longitude, std::string_view iconHref);
 
-// The bytes of a KML file: the text followed by one CR LF.
+// The bytes of a KML file: the text followed by one CR LF; the second form appends to the text
+// it is given instead of copying it.
 std::string fileBytes(std::string_view text);
+std::string fileBytes(std::string&& text);
 
 } // namespace orb::kml

@@ -2,8 +2,8 @@
 
 #include "common/Arinc.h"
 
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 
 namespace orb::kml {
 namespace {
@@ -103,9 +103,10 @@ std::string decimalText(double value) {
     // Fixed notation with as many decimals as 15 significant digits leave.
     const int exponent = static_cast<int>(std::floor(std::log10(std::fabs(value))));
     const int decimals = exponent >= 14 ? 0 : 14 - exponent;
+    // to_chars, unlike printf, writes a full stop whatever the process locale.
     char buffer[400];
-    std::snprintf(buffer, sizeof buffer, "%.*f", decimals, value);
-    std::string text = buffer;
+    const auto written = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
+    std::string text(buffer, written.ptr);
     if (text.find('.') != std::string::npos) {
         while (text.back() == '0') {
             text.pop_back();

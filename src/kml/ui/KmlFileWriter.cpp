@@ -6,6 +6,8 @@
 #include "platform/Dialogs.h"
 #include "platform/OpenPage.h"
 
+#include <utility>
+
 namespace orb {
 
 KmlFileWriter::KmlFileWriter(SessionState& state, Dialogs& dialogs)
@@ -21,13 +23,13 @@ std::string KmlFileWriter::nameProblem(std::string_view name) {
            " aucun fichier KML n'a été écrit.";
 }
 
-std::filesystem::path KmlFileWriter::tryWrite(std::string_view name, std::string_view text, std::string& error) {
+std::filesystem::path KmlFileWriter::tryWrite(std::string_view name, std::string text, std::string& error) {
     error = nameProblem(name);
     if (!error.empty()) {
         return {};
     }
     const std::filesystem::path file = state_.dataFolder / (std::string(name) + ".kml");
-    if (!writeFileAtomically(file, kml::fileBytes(text), &error)) {
+    if (!writeFileAtomically(file, kml::fileBytes(std::move(text)), &error)) {
         error = "Le fichier " + file.filename().string() + " n'a pas pu être écrit : " + error;
         return {};
     }
@@ -43,7 +45,7 @@ void KmlFileWriter::open(const std::filesystem::path& file) const {
 
 std::filesystem::path KmlFileWriter::write(std::string_view name, std::string_view text, bool open) {
     std::string error;
-    const std::filesystem::path file = tryWrite(name, text, error);
+    const std::filesystem::path file = tryWrite(name, std::string(text), error);
     if (file.empty()) {
         dialogs_.information(QStringLiteral("Orbelins"), QString::fromStdString(error));
         return {};

@@ -26,8 +26,9 @@ public:
     // true and the write succeeded. The written path, or an empty path after a message.
     std::filesystem::path write(std::string_view name, std::string_view text, bool open);
     // The same write without a message and without opening: the written path, or an empty path
-    // with the reason in `error`.
-    std::filesystem::path tryWrite(std::string_view name, std::string_view text, std::string& error);
+    // with the reason in `error`. The text is taken over, so a file of many megabytes is not
+    // copied to gain its line end.
+    std::filesystem::path tryWrite(std::string_view name, std::string text, std::string& error);
     // Hands a written file to the desktop.
     void open(const std::filesystem::path& file) const;
 
