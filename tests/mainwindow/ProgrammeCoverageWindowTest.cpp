@@ -10,6 +10,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QRadioButton>
 
 namespace orb {
@@ -170,6 +171,52 @@ TEST_F(ProgrammeCoverage, InfoSupPageHoldsTheFamilysFmsGaps) {
     const std::string page = readFile(tmp.path() / "Comm320.html");
     EXPECT_NE(page.find("Liste des terrains STS 1 qui n'ont pas de procédure en FMS:"), std::string::npos);
     EXPECT_NE(page.find("</html>"), std::string::npos);
+}
+
+// "Surnotation Manexiale" reads the programme file's families with the panel's rank count
+// (Text12): an alternate past that rank is no alternate of the family, and a short row is no row.
+TEST_F(ProgrammeCoverage, SurnotationCountsAlternatesUpToTheRankOfText12) {
+    tmp.write("Programme2612.csv", "Destination;01/12/2026x27/03/2027;D1;D2;D3;D4;D5;D6;D7;D8;D9;D10;;;Nb vols;Types avion;;;;;;;;;;;;;;\r\n"
+                                   "LFPG;CDG;LFPO;LFOB;;;;;;;;;;;7;320;;;;;;;;\r\n"
+                                   "LFMN;NCE;LFML;;;;;;;;;;;;7;320\r\n");
+    tmp.write("StatusPPV2612.txt", "LFPG|CDG|ST320-3|PPV3|OP\r\nLFPO|ORY|ST320-2|PPV2|OP\r\n"
+                                   "LFOB|BVA|ST320-2|PPV2|OP\r\nLFML|MRS|ST320-2|PPV2|OP\r\nLFMN|NCE|ST320-3|PPV3|OP\r\n");
+    openFixture();
+    click("Command2");
+    auto* audits = form->findChild<QGroupBox*>(QStringLiteral("Frame2"));
+    ASSERT_NE(audits, nullptr);
+    audits->findChild<QCheckBox*>(QStringLiteral("Check9(1)"))->setChecked(true); // "Aux Dégagements"
+    audits->findChild<QCheckBox*>(QStringLiteral("Check9(2)"))->setChecked(true); // 320
+    const auto report = [audits] { return audits->findChild<QPlainTextEdit*>(QStringLiteral("Couille"))->toPlainText(); };
+    for (const auto& [ranks, lfobUsed] : {std::pair{"10", true}, std::pair{"1", false}}) {
+        auto* text12 = audits->findChild<QLineEdit*>(QStringLiteral("Text12"));
+        text12->setText(QString::fromLatin1(ranks));
+        QTest::mouseClick(audits->findChild<QPushButton*>(QStringLiteral("Command25")), Qt::LeftButton);
+        EXPECT_FALSE(report().contains(QStringLiteral("LFPO"))) << ranks;
+        EXPECT_EQ(report().contains(QStringLiteral("LFOB")), !lfobUsed) << ranks;
+        EXPECT_TRUE(report().contains(QStringLiteral("LFML"))) << ranks; // its row has 16 fields
+        EXPECT_TRUE(report().contains(QStringLiteral("LFMN"))) << ranks;
+    }
+}
+
+// On the sample: the coverage rows are the alternates listed, in their order.
+TEST_F(ProgrammeCoverage, SampleDestinationShowsItsAlternatesCoverage) {
+    open(ORBELINS_SAMPLE_DIR);
+    showInMain("LFPG");
+    QListWidget* alternates = list("List3(1)");
+    ASSERT_GE(alternates->count(), 3);
+    QTest::mouseClick(w<QRadioButton>(QStringLiteral("Option2(1)")), Qt::LeftButton);
+    EXPECT_EQ(label(QStringLiteral("Label7"))->text(), QStringLiteral("LFPG"));
+    EXPECT_FALSE(label(QStringLiteral("labAvion"))->text().isEmpty());
+    for (int i = 0; i < 12; ++i) {
+        if (i < alternates->count()) {
+            EXPECT_EQ(row(i)->text(), alternates->item(i)->text().left(4)) << i;
+            EXPECT_FALSE(row(i)->isHidden()) << i;
+        } else {
+            EXPECT_TRUE(row(i)->isHidden()) << i;
+        }
+    }
+    EXPECT_NE(colourOf(label(QStringLiteral("Label7"))), windows(kRed)); // the sample codes LFPG for its types
 }
 
 } // namespace
