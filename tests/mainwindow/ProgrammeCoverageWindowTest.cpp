@@ -111,6 +111,26 @@ TEST_F(ProgrammeCoverage, LabelsFollowTheDestinationTheTypeAndTheColourSource) {
     EXPECT_TRUE(audits->findChild<QCheckBox*>(QStringLiteral("Check11"))->isHidden());
 }
 
+// A wanted type the destination lacks: the type list turns red and the labels show that type;
+// the user's pick of another type clears the alarm and repaints for it.
+TEST_F(ProgrammeCoverage, PickingATypeAfterAMissingWantedType) {
+    openCovered();
+    choose("List6", QStringLiteral("77W")); // wanted: B773
+    showInMain("LFPG");
+    QListWidget* types = list("List2");
+    EXPECT_EQ(types->currentItem(), nullptr);
+    EXPECT_TRUE(types->property("alarm").toBool());
+    EXPECT_EQ(label(QStringLiteral("labAvion"))->text(), QStringLiteral("B773"));
+    EXPECT_EQ(colourOf(label(QStringLiteral("Label7"))), windows(kRed)); // LFPG has no 773 status
+    const QListWidgetItem* a320 = types->findItems(QStringLiteral("A320"), Qt::MatchExactly).value(0);
+    ASSERT_NE(a320, nullptr);
+    QTest::mouseClick(types->viewport(), Qt::LeftButton, {}, types->visualItemRect(a320).center());
+    EXPECT_FALSE(types->property("alarm").toBool());
+    EXPECT_EQ(label(QStringLiteral("labAvion"))->text(), QStringLiteral("A320"));
+    EXPECT_EQ(colourOf(label(QStringLiteral("Label7"))), windows(kInfra3));
+    EXPECT_EQ(rows(), (QStringList{shown("LFPO", kAdequate), shown("LFOB", kRed), shown("LFXX", kRed)}));
+}
+
 TEST_F(ProgrammeCoverage, DeltaEndsWithTheNewFlightsCheckAndTesterRunsItAgain) {
     openCovered();
     EXPECT_TRUE(w(QStringLiteral("Label23"))->isHidden()); // no export before a check

@@ -399,6 +399,8 @@ void AlternateWindow::connectHandlers() {
     onSelect(List14_, &AlternateWindow::List14_Click);
     onSelect(List17_, &AlternateWindow::List17_Click);
     connect(List10_, &QListWidget::itemClicked, Shape1_, &QWidget::hide);
+    // A type the user picks is the one in view: the type list is no longer in alarm.
+    connect(List2_, &QListWidget::itemClicked, this, [this] { setAlarm(List2_, false); });
     connect(List19_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
         const QList<QListWidgetItem*> found = List17_->findItems(item->text(), Qt::MatchExactly);
         if (!found.isEmpty()) {
