@@ -94,7 +94,7 @@ void AlternateWindow::AffFMS(const QString& code, const QString& type) {
         in.alternates.push_back(List3_->item(i)->text().toStdString());
     }
     in.fmsColours = Option2_[1]->isChecked();
-    const StatusFileIndex* status = hooks_.statusFile ? hooks_.statusFile() : nullptr;
+    const StatusFileIndex* status = !in.fmsColours && hooks_.statusFile ? hooks_.statusFile() : nullptr;
     // The status colours are for the type of AVDESIRE, which takes the type chosen in List2 when
     // there is a status file to read.
     if (!in.fmsColours && !in.type.empty() && status && !selectedText(List2_).isEmpty()) {
