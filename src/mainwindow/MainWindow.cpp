@@ -627,6 +627,9 @@ AlternateWindow* MainWindow::openProgrammeWindow() {
     if (!programmeWindow_) {
         AlternateWindow::Hooks hooks;
         hooks.aerodromes = [this]() -> const AerodromeIndex& { return aerodromes(); };
+        hooks.statusFile = [this] { return fleetStatus_->statusFile(); };
+        hooks.studiesFile = [this] { return fleetStatus_->studiesFile(); };
+        hooks.fmsContent = [this] { return fleetStatus_->fmsContent(); };
         programmeWindow_ = new AlternateWindow(state_, clock_, settings_, dialogs_, std::move(hooks), this);
         programmeWindow_->setAttribute(Qt::WA_DeleteOnClose);
         connectProgrammeWindow(); // MainWindowProgrammeLinks.cpp

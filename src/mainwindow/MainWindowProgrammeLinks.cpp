@@ -5,7 +5,12 @@
 #include "mainwindow/MainWindow.h"
 
 #include "corridor/ui/GreatCircleTool.h"
+#include "cycles/ui/CyclePanel.h"
+#include "common/VbText.h"
 #include "fleetstatus/AuditAdapters.h"
+#include "fmscontent/FmsCoverage.h"
+#include "fmscontent/FmsGaps.h"
+#include "programme/FamilyDestinations.h"
 #include "fleetstatus/ui/AuditPanel.h"
 #include "fleetstatus/ui/FleetStatusPanel.h"
 #include "kml/ui/KmlListExports.h"
@@ -15,8 +20,14 @@
 #include "reports/ui/DestinationFolderExport.h"
 #include "suitability/ui/SuitabilityFiles.h"
 
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
 #include <QPlainTextEdit>
+#include <QPushButton>
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 
@@ -40,9 +51,47 @@ class WindowCatalogue : public AuditCatalogue {
     std::vector<CatalogueRow> rows_;
 };
 
+// The programme file's families as RensDestDeg reads them (rows of 24 fields at least, `ranks`
+// alternate ranks, Text12), keeping the last family's destinations and alternates whose FMS coding
+// is not complete for the FMS part of its page.
+class WindowFamilies : public ProgrammeFileFamilies {
+  public:
+    WindowFamilies(const ProgrammeFile* file, int ranks, const FmsContent* fms)
+        : ProgrammeFileFamilies(file, static_cast<std::size_t>(std::max(ranks, 0))), file_(file), ranks_(ranks), fms_(fms) {}
+    FamilyUse familyUse(std::string_view familyCode) const override {
+        FamilyUse use;
+        last_ = {};
+        if (!file_) {
+            return use;
+        }
+        const std::string family(familyCode);
+        last_ = familyDestinations(*file_, family, ranks_, [this, &family](std::string_view code) {
+            return fms_ ? fmsFamilyLevel(*fms_, code, family) : std::string(kNoFmsLevel);
+        });
+        use.destinations.insert(last_.destinations.begin(), last_.destinations.end());
+        use.alternates.insert(last_.alternates.begin(), last_.alternates.end());
+        return use;
+    }
+    const FamilyDestinations& last() const { return last_; }
+
+  private:
+    const ProgrammeFile* file_;
+    int ranks_;
+    const FmsContent* fms_;
+    mutable FamilyDestinations last_;
+};
+
+std::string joined(const std::vector<std::string>& codes) {
+    std::string text;
+    for (const std::string& code : codes) {
+        text += code + "|";
+    }
+    return text;
+}
+
 // What the audit panel reads, rebuilt at each of its questions from the files of the moment.
 struct AuditDocuments {
-    std::unique_ptr<ProgrammeFileFamilies> programme;
+    std::unique_ptr<WindowFamilies> programme;
     std::unique_ptr<WindowCatalogue> catalogue;
     std::unique_ptr<CategoryFmsLevels> fms;
 };
@@ -73,9 +122,34 @@ void MainWindow::connectProgrammeWindow() {
     AuditPanel::Inputs inputs;
     inputs.statusFile = [this] { return fleetStatus_->statusFile(); };
     inputs.cycle = [this] { return state_.currentCycle; };
-    inputs.programme = [this, documents]() -> const ProgrammeFamilies* {
-        documents->programme = std::make_unique<ProgrammeFileFamilies>(programme_->file());
+    auto panel = std::make_shared<QPointer<AuditPanel>>();
+    inputs.programme = [this, documents, panel]() -> const ProgrammeFamilies* {
+        const auto* ranks = *panel ? (*panel)->findChild<QLineEdit*>(QStringLiteral("Text12")) : nullptr;
+        const int rankCount = ranks ? static_cast<int>(Val(ranks->text().toStdString())) : 10;
+        documents->programme = std::make_unique<WindowFamilies>(programme_->file(), rankCount, fleetStatus_->fmsContent());
         return documents->programme.get();
+    };
+    // LacunesFMS: the family's incomplete destinations and alternates (ranks 1 to 6), its status 1
+    // and status 0 aerodromes, with "Inclure les données superflues FMS" and "STOP" of the panel.
+    inputs.fmsPart = [this, documents, panel](const FleetFamily& family, const FamilyFindings& findings) {
+        if (!documents->programme || !*panel) {
+            return std::string();
+        }
+        FmsGapsInput in;
+        in.familyKey = family.pageName;
+        const FamilyDestinations& gaps = documents->programme->last();
+        for (std::size_t k = 0; k + 1 < in.gapLists.size() && k < gaps.incomplete.size(); ++k) {
+            in.gapLists[k + 1] = codingGapLines(gaps.incomplete[k]);
+        }
+        in.adequateCodes = joined(findings.adequate);
+        in.status0Codes = joined(findings.none);
+        const auto* superfluous = (*panel)->findChild<QCheckBox*>(QStringLiteral("Check10"));
+        in.includeSuperfluous = superfluous && superfluous->isChecked();
+        const auto nameOf = [this](const std::string& icao) {
+            const AerodromeRecord* record = aerodromes().find(icao);
+            return record ? record->name : std::string();
+        };
+        return fmsGaps(*fleetStatus_->fmsContent(), in, nameOf, [panel] { return !*panel || (*panel)->stopRequested(); }).fragment;
     };
     inputs.catalogue = [this, documents]() -> const AuditCatalogue* {
         if (!programmeWindow_ || programmeWindow_->catalogue().lines.empty()) {
@@ -96,6 +170,7 @@ void MainWindow::connectProgrammeWindow() {
         return record ? record->name : std::string();
     };
     auto* audits = new AuditPanel(std::move(inputs), programmeWindow_);
+    *panel = audits;
     audits->hide();
     audits->setAutoFillBackground(true);
     // The panel covers the programme window while it is open; "Retour" hides it.
@@ -103,6 +178,28 @@ void MainWindow::connectProgrammeWindow() {
         audits->setGeometry(programmeWindow_->rect());
         audits->open();
         audits->raise();
+    });
+    // "Changer" of the panel switches the window's colour source; the panel shows the source in force.
+    if (auto* change = audits->findChild<QPushButton*>(QStringLiteral("Command27"))) {
+        connect(change, &QPushButton::clicked, programmeWindow_, &AlternateWindow::Command27_Click);
+    }
+    connect(programmeWindow_, &AlternateWindow::coverageModeChanged, audits, [audits](const QString& caption, bool fms) {
+        if (auto* mode = audits->findChild<QLabel*>(QStringLiteral("Label25"))) {
+            mode->setText(caption);
+        }
+        if (auto* amm = audits->findChild<QCheckBox*>(QStringLiteral("Check11"))) {
+            amm->setVisible(fms);
+        }
+    });
+    // "Forcer cycle futur": the next cycle made current, the window opens again on its file choice.
+    connect(programmeWindow_, &AlternateWindow::forceNextCycleRequested, this, [this] {
+        if (!cycles_->ForceCYCFUTUR()) {
+            return;
+        }
+        AlternateWindow* old = programmeWindow_;
+        programmeWindow_ = nullptr;
+        old->close(); // deleted once its own click is over
+        openProgrammeWindow()->Command6_Click();
     });
     connect(audits, &AuditPanel::aerodromeRequested, this, [this](const QString& icao) { showAerodrome(icao.toStdString()); });
     connect(audits, &AuditPanel::stationRequested, this,

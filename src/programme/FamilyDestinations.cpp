@@ -75,4 +75,12 @@ FamilyDestinations familyDestinations(const ProgrammeFile& file, std::string_vie
     return out;
 }
 
+std::string codingGapLines(const std::vector<IncompleteCoding>& entries) {
+    std::string text;
+    for (const IncompleteCoding& entry : entries) {
+        text += entry.code + " " + entry.level + "\r\n";
+    }
+    return text;
+}
+
 } // namespace orb

@@ -35,4 +35,7 @@ struct FamilyDestinations {
 FamilyDestinations familyDestinations(const ProgrammeFile& file, std::string_view family, int rankCount,
                                       const std::function<std::string(std::string_view code)>& levelOf);
 
+// One list as the FMS gaps report reads it: per entry its code, a blank, its level and CR LF.
+std::string codingGapLines(const std::vector<IncompleteCoding>& entries);
+
 } // namespace orb

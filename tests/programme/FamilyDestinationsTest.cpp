@@ -1,5 +1,7 @@
 #include "programme/FamilyDestinations.h"
 
+#include "fmscontent/FmsGaps.h"
+
 #include <gtest/gtest.h>
 
 namespace orb {
@@ -60,6 +62,24 @@ TEST(FamilyDestinations, SisterA340AndShortLinesLeftOut) {
     EXPECT_TRUE(out.alternates.empty());
     ASSERT_EQ(out.incomplete[0].size(), 1u);
     EXPECT_EQ(out.incomplete[0][0].level, "RIEN");
+}
+
+// The lists handed to the FMS gaps report keep every entry, the last one included, by rank.
+TEST(FamilyDestinations, GapListsReachTheFmsReportWhole) {
+    const std::string text = std::string(kHeader) + row("LFPG", {"LFPO", "LFOB", "LFRS"}, "320") + row("LFLL", {"LFRS"}, "320");
+    const FamilyDestinations a320 = familyDestinations(ProgrammeFile::parse(text), "318319320321", 10, level);
+    EXPECT_EQ(codingGapLines(a320.incomplete[1]), "LFRS Runway\r\n");
+    FmsGapsInput in;
+    in.familyKey = "320";
+    for (std::size_t k = 0; k < 7; ++k) {
+        in.gapLists[k + 1] = codingGapLines(a320.incomplete[k]);
+    }
+    const std::string fragment = fmsGaps(FmsContent{}, in, [](const std::string& code) { return code + " name"; }).fragment;
+    EXPECT_NE(fragment.find("dégagements 1 dont"), std::string::npos);
+    EXPECT_NE(fragment.find("LFRS LFRS name (Pistes et fréquences ILS.)"), std::string::npos);
+    EXPECT_NE(fragment.find("dégagements 2 dont"), std::string::npos);
+    EXPECT_NE(fragment.find("LFOB LFOB name (Diverting"), std::string::npos);
+    EXPECT_NE(fragment.find("dégagements 3 dont"), std::string::npos);
 }
 
 } // namespace

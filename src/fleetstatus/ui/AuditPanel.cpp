@@ -322,7 +322,8 @@ JobResult AuditPanel::runInfoSup(int index) {
     QCoreApplication::processEvents();
     const FamilyFindings findings = verifySurnotation(inputs_.statusFile(), *family, use, options, fmsLevels(),
                                                       [this] { return stopRequested(); });
-    const std::string page = familyAuditPage(cycle, findings, inputs_.nameOf, {});
+    const std::string fms = inputs_.fmsPart ? inputs_.fmsPart(*family, findings) : std::string();
+    const std::string page = familyAuditPage(cycle, findings, inputs_.nameOf, fms);
     const bool written = inputs_.writeAndOpen && inputs_.writeAndOpen(familyPageFileName(family->pageName), page);
     report_->setPlainText(written ? QStringLiteral("OK") : QStringLiteral("La page n'a pas été écrite."));
     report_->show();

@@ -7,6 +7,7 @@
 #include "common/JobRunner.h"
 #include "fleetstatus/AuditInputs.h"
 #include "fleetstatus/StatusFile.h"
+#include "fleetstatus/SurnotationAudit.h"
 
 #include <QGroupBox>
 #include <QMap>
@@ -36,6 +37,9 @@ class AuditPanel : public QGroupBox, public ProgressSink {
         std::function<bool(const std::string& fileName, const std::string& bytes)> writeAndOpen;
         // An aerodrome's name for the per-family page (empty when unknown); may be empty.
         std::function<std::string(const std::string& icao)> nameOf;
+        // The FMS part of a family's "Info Sup" page (an HTML fragment; empty for none), asked
+        // after the family's programme use was read. May be empty.
+        std::function<std::string(const FleetFamily& family, const FamilyFindings& findings)> fmsPart;
     };
     explicit AuditPanel(Inputs inputs, QWidget* parent = nullptr);
 

@@ -59,6 +59,7 @@ void AlternateWindow::Form_Load(const QString& shownIcao) {
     Command18_->setVisible(network);
     Command21_->setVisible(!network);
     Option1_[0]->setChecked(true);
+    Check5_->setChecked(false);
     Check7_->setChecked(settings_.readInt(kSection, "AltC7", 1) == 1);
     findChild<QLabel*>(QStringLiteral("Label5"))->setText(q("Données du cycle  " + state_.currentCycle));
     findChild<QLabel*>(QStringLiteral("Label6"))->setText(q("Fichier bases FMS du cycle : " + state_.currentCycle));
@@ -100,6 +101,7 @@ void AlternateWindow::Form_Load(const QString& shownIcao) {
         List2_->setCurrentRow(0);
         List2_Click();
     }
+    refreshCoverage();
 }
 
 void AlternateWindow::closeEvent(QCloseEvent* event) {
@@ -294,6 +296,8 @@ void AlternateWindow::Command10_Click() {
     dialogs_.information(q(kTitle), result.written ? QStringLiteral("%1 écrit.%2").arg(name, result.message.empty() ? QString() : QStringLiteral("\n") + q(result.message))
                                                    : q(result.message));
 }
+
+void AlternateWindow::Command13_Click() { emit forceNextCycleRequested(); }
 
 void AlternateWindow::Command7_Click() {
     PageAddress help = helpPageUrl(settings_, state_.options.companyInfoBoxes[0] == 1);

@@ -7,6 +7,9 @@
 #include "aerodromes/AerodromeFile.h"
 #include "common/Clock.h"
 #include "common/Settings.h"
+#include "fleetstatus/StatusFile.h"
+#include "fleetstatus/Studies.h"
+#include "fmscontent/FmsAlternatesView.h"
 #include "programme/AlternatesCatalogue.h"
 #include "programme/ScheduleDelta.h"
 #include "programme/SsimFile.h"
@@ -18,6 +21,7 @@
 #include <chrono>
 #include <QWidget>
 
+#include <array>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -38,6 +42,9 @@ class AlternateWindow : public QWidget {
   public:
     struct Hooks {
         std::function<const AerodromeIndex&()> aerodromes; // the current cycle's aerodromes
+        std::function<const StatusFileIndex*()> statusFile; // the current cycle's; null: none
+        std::function<const StudiesFile*()> studiesFile;     // IGO34.csv; null: none
+        std::function<const FmsContent*()> fmsContent;       // the FMS content in force; null: none
     };
     AlternateWindow(SessionState& state, const Clock& clock, Settings& settings, Dialogs& dialogs, Hooks hooks,
                     QWidget* parent = nullptr);
@@ -92,6 +99,19 @@ class AlternateWindow : public QWidget {
     void Command18_Click();
 
     void Command7_Click(); // "Aide"
+    // "Forcer cycle futur": asks the main window to make the next cycle current and to open this
+    // window again on its file choice.
+    void Command13_Click();
+
+    // Coverage labels of the destination view. `AffFMS` paints them for a destination code and an
+    // ICAO type (empty: red "-" everywhere); `refreshCoverage` for what the view shows.
+    void AffFMS(const QString& code, const QString& type);
+    void refreshCoverage();
+    void Option2_Click();  // a colour source chosen: the labels again
+    void Command27_Click(); // "Changer": the other colour source
+
+    // "Tester": the new-flights check of List17 into List19.
+    void Label21_Click();
 
     // What the window loaded.
     const LoadedSchedule& schedule() const { return schedule_; }
@@ -110,6 +130,9 @@ class AlternateWindow : public QWidget {
     void destinationFolderRequested(const QString& codes, const QString& title);
     // "Google Earth": the destination in view and its alternates as two KML files.
     void alternatesKmlRequested(const QString& destination, const QStringList& alternates);
+    // The colour source of the coverage labels changed: its caption, and whether it is the FMS one.
+    void coverageModeChanged(const QString& caption, bool fms);
+    void forceNextCycleRequested();
     void closed();
 
   protected:
@@ -121,6 +144,7 @@ class AlternateWindow : public QWidget {
     void buildScheduleViews(QWidget* area);
     void buildDestinationView(QWidget* area);
     void buildDeltaFrame(QWidget* frame);
+    void buildCoverageFrame(QWidget* frame);
     void connectHandlers();
     bool fetchedToday() const;
     // A control in red (255) while what it holds is not what it should, white otherwise.
@@ -148,7 +172,6 @@ class AlternateWindow : public QWidget {
     std::string scheduleName_;
     int rangeNm_ = 1;
     bool deltaGrouped_ = false;
-    std::vector<std::string> deltaTestRows_;
     std::string wantedType_; // the Tag of Text1: the type a new destination selects again
     // Distance (NM) and true course (degrees) of each alternate of List3(1), for the marker;
     // `placed` is false for an alternate without position.
@@ -193,6 +216,14 @@ class AlternateWindow : public QWidget {
     QLabel* Label24_ = nullptr;
     QLabel* AVDESIRE_ = nullptr;
     QLabel* Picture1_ = nullptr;
+    QRadioButton* Option2_[2] = {nullptr, nullptr};
+    QLabel* Label7_ = nullptr;
+    QLabel* labAvion_ = nullptr;
+    QLabel* LabAMM_ = nullptr;
+    QLabel* LabelAVION_ = nullptr; // the type under audit; empty outside the audits
+    std::array<QLabel*, kAlternateRows> LabFMS_{};
+    std::array<QLabel*, kAlternateRows> LAB_{};
+    QCheckBox* Check5_ = nullptr;
     QFrame* Shape1_ = nullptr;
     QListWidget* List1_ = nullptr;
     QListWidget* List2_ = nullptr;

@@ -109,6 +109,10 @@ void AlternateWindow::buildControls() {
     lists->addWidget(List2_, 1);
     destination->addLayout(lists, 1);
     destination->addWidget(List3_, 1);
+    auto* coverage = named(new QGroupBox(QStringLiteral("Couverture"), this), QStringLiteral("Frame6"));
+    frames_[QStringLiteral("Frame6")] = coverage;
+    buildCoverageFrame(coverage);
+    destination->addWidget(coverage);
     auto* reverse = new QHBoxLayout;
     auto* reverseCodes = new QVBoxLayout;
     reverseCodes->addWidget(Text3_);
@@ -176,13 +180,16 @@ void AlternateWindow::buildFileFrame(QWidget* frame) {
     layout->addWidget(button(frame, QStringLiteral("Command9(1)"), QStringLiteral("Pas de catalogue de dégagement")));
     Check7_ = check(frame, "Check7", QStringLiteral("Garder l'ouverture automatique du meilleur fichier"));
     Check2_ = check(frame, "Check2", QStringLiteral("Ouverture automatique"));
+    Check5_ = check(frame, "Check5", QStringLiteral("Destinations hors INFRA3"));
     layout->addWidget(Check7_);
     layout->addWidget(Check2_);
+    layout->addWidget(Check5_);
     layout->addWidget(label(frame, "Label5"));
     layout->addWidget(label(frame, "Label6"));
     Command10_ = button(frame, QStringLiteral("Command10"), QStringLiteral("Créer un fichier Programme"));
     layout->addWidget(Command10_);
     layout->addWidget(button(frame, QStringLiteral("Command11"), QStringLiteral("Changer un des fichiers.")));
+    layout->addWidget(button(frame, QStringLiteral("Command13"), QStringLiteral("Forcer cycle futur")));
     layout->addWidget(button(frame, QStringLiteral("Command22"), QStringLiteral("Fermer")));
 }
 
@@ -298,6 +305,8 @@ void AlternateWindow::buildDeltaFrame(QWidget* frame) {
     actions->addWidget(button(frame, QStringLiteral("Label20"), QStringLiteral("Masquer")));
     actions->addWidget(button(frame, QStringLiteral("Label21"), QStringLiteral("Tester")));
     auto* exportButton = button(frame, QStringLiteral("Label23"), QStringLiteral("Exp"));
+    exportButton->setToolTip(QStringLiteral("Export"));
+    exportButton->hide(); // shown once the new flights were checked
     actions->addWidget(exportButton);
     layout->addLayout(actions);
     List17_ = list(frame, "List17");
@@ -321,6 +330,8 @@ void AlternateWindow::connectHandlers() {
     click(QStringLiteral("Command11"), [this] { Command11_Click(); });
     click(QStringLiteral("Command10"), [this] { Command10_Click(); });
     click(QStringLiteral("Command7"), [this] { Command7_Click(); });
+    click(QStringLiteral("Command13"), [this] { Command13_Click(); });
+    click(QStringLiteral("Label21"), [this] { Label21_Click(); });
     click(QStringLiteral("Command1"), [this] { close(); });
     click(QStringLiteral("Command2"), [this] { emit auditRequested(); });
     click(QStringLiteral("Command8"), [this] {
@@ -388,6 +399,8 @@ void AlternateWindow::connectHandlers() {
     onSelect(List14_, &AlternateWindow::List14_Click);
     onSelect(List17_, &AlternateWindow::List17_Click);
     connect(List10_, &QListWidget::itemClicked, Shape1_, &QWidget::hide);
+    // A type the user picks is the one in view: the type list is no longer in alarm.
+    connect(List2_, &QListWidget::itemClicked, this, [this] { setAlarm(List2_, false); });
     connect(List19_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
         const QList<QListWidgetItem*> found = List17_->findItems(item->text(), Qt::MatchExactly);
         if (!found.isEmpty()) {

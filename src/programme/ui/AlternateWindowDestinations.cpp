@@ -65,6 +65,12 @@ void AlternateWindow::Text2_Change() {
     List2_->clear();
     mapPoints_.clear();
     setAlarm(List2_, true);
+    {
+        // No destination is in view any more: the coverage labels must not keep the last one.
+        const QSignalBlocker block(List1_);
+        List1_->setCurrentRow(-1);
+    }
+    AffFMS(code, {});
 }
 
 void AlternateWindow::List1_Click() {
@@ -83,6 +89,7 @@ void AlternateWindow::List1_Click() {
     Label2_[1]->setText(isArincPosition(position) ? QString::number(ConvertLonARINC(position), 'f', 4) : QString());
     setAlarm(List2_, false);
     if (List2_->count() == 0) {
+        refreshCoverage();
         return;
     }
     // The wanted type is chosen again when the destination offers it; a group of the type list
@@ -111,6 +118,7 @@ void AlternateWindow::List1_Click() {
         wantedType_ = AVDESIRE_->text().toUpper().toStdString(); // kept for the next destination
         setAlarm(List2_, true);
     }
+    refreshCoverage();
 }
 
 void AlternateWindow::List2_Click() {
@@ -135,6 +143,7 @@ void AlternateWindow::List2_Click() {
     if (!Text1_->text().isEmpty()) {
         Text1_->setText(q(type));
     }
+    refreshCoverage();
 }
 
 void AlternateWindow::List3_Click() {

@@ -8,6 +8,7 @@
 #include "common/VbText.h"
 #include "common/Windows1252.h"
 #include "common/ui/ListBoxes.h"
+#include "fleetstatus/NewFlightsCheck.h"
 #include "programme/ScheduleViews.h"
 #include "platform/OpenPage.h"
 #include "platform/WaitCursor.h"
@@ -227,11 +228,22 @@ void AlternateWindow::DeltaSSIM() {
     setListEntries(List17_, delta.rows);
     List18_->clear();
     Label18_->setText(q(delta.summary));
-    // The destination test of the fleet status reads the new pairs; until it runs here the list
-    // says nothing was checked.
-    deltaTestRows_.clear();
-    List19_->clear();
+    Label21_Click(); // every delta ends with the new-flights check
     frames_[QStringLiteral("Frame8")]->show();
+}
+
+void AlternateWindow::Label21_Click() {
+    const WaitCursor wait;
+    std::vector<std::string> flights;
+    flights.reserve(static_cast<std::size_t>(List17_->count()));
+    for (int i = 0; i < List17_->count(); ++i) {
+        flights.push_back(List17_->item(i)->text().toStdString());
+    }
+    const StatusFileIndex* status = hooks_.statusFile ? hooks_.statusFile() : nullptr;
+    const StudiesFile* studies = hooks_.studiesFile ? hooks_.studiesFile() : nullptr;
+    setListEntries(List19_, checkNewFlights(flights, status, studies, [this](std::string_view iata) { return icaoOf(iata); }));
+    List19_->show();
+    findChild<QPushButton*>(QStringLiteral("Label23"))->show();
 }
 
 void AlternateWindow::Label19_Click() {
@@ -244,11 +256,17 @@ void AlternateWindow::List17_Click() {
     const auto bytes = readFileBytes(dataFile(QStringLiteral("SSIM.txt")));
     const PairFlights flights = deltaPairFlights(bytes.value_or(std::string()), selectedText(List17_).toStdString(), deltaGrouped_);
     setListEntries(List18_, flights.rows);
+    AffFMS({}, {}); // red "-" until the destination view opens on the pair's arrival
     if (flights.rows.empty()) {
         return;
     }
     TypeProgramme(flights.lastType);
-    Text2_->setText(q(Left(icaoOf(flights.lastArrival), 4)));
+    const QString arrival = q(Left(icaoOf(flights.lastArrival), 4));
+    if (Text2_->text() == arrival) {
+        Text2_Change(); // the same code: the view opens again all the same
+    } else {
+        Text2_->setText(arrival);
+    }
 }
 
 void AlternateWindow::Label23_Click() {

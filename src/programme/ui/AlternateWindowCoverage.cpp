@@ -1,0 +1,143 @@
+// The coverage labels of the destination view: the destination (Label7) and one label per
+// alternate row (LabFMS, LAB), coloured by FMS coverage ("DataBase FMS") or by fleet status
+// ("Statut Infra") for the aircraft type in view, with the AMM label. The colours are computed in
+// src/fmscontent; this file builds the labels and paints them.
+#include "programme/ui/AlternateWindow.h"
+
+#include "common/ui/PanelLayouts.h"
+#include "fleetstatus/StatusLookups.h"
+#include "fmscontent/FmsAlternatesView.h"
+#include "platform/Colors.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QRadioButton>
+
+namespace orb {
+namespace {
+
+QString q(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
+QLabel* codeLabel(QWidget* parent, const QString& name) {
+    auto* label = new QLabel(QStringLiteral("-"), parent);
+    label->setObjectName(name);
+    label->setAlignment(Qt::AlignCenter);
+    label->setMinimumWidth(44);
+    label->setAutoFillBackground(true);
+    return label;
+}
+
+// `keepShown`: the label stays shown or hidden as it was.
+void paint(QLabel* label, const ViewLabel& view, bool keepShown = false) {
+    label->setText(q(view.caption));
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::Window, fromWindowsColor(view.backColour));
+    palette.setColor(QPalette::WindowText, fromWindowsColor(view.textColour));
+    label->setPalette(palette);
+    if (!keepShown) {
+        label->setVisible(view.shown);
+    }
+}
+
+} // namespace
+
+void AlternateWindow::buildCoverageFrame(QWidget* frame) {
+    auto* grid = new QGridLayout(frame);
+    Option2_[0] = new QRadioButton(QStringLiteral("Statut Infra"), frame);
+    Option2_[0]->setObjectName(QStringLiteral("Option2(0)"));
+    Option2_[1] = new QRadioButton(QStringLiteral("DataBase FMS"), frame);
+    Option2_[1]->setObjectName(QStringLiteral("Option2(1)"));
+    Option2_[0]->setChecked(true);
+    grid->addWidget(Option2_[0], 0, 0, 1, 2);
+    grid->addWidget(Option2_[1], 0, 2, 1, 2);
+    labAvion_ = new QLabel(frame);
+    labAvion_->setObjectName(QStringLiteral("labAvion"));
+    LabAMM_ = new QLabel(QStringLiteral("OK"), frame);
+    LabAMM_->setObjectName(QStringLiteral("LabAMM"));
+    LabelAVION_ = new QLabel(frame);
+    LabelAVION_->setObjectName(QStringLiteral("LabelAVION"));
+    LabelAVION_->hide();
+    Label7_ = codeLabel(frame, QStringLiteral("Label7"));
+    grid->addWidget(Label7_, 1, 0, 1, 2);
+    grid->addWidget(labAvion_, 1, 2);
+    grid->addWidget(LabAMM_, 1, 3);
+    // Twelve alternate rows in two columns, each its number (LAB) beside its code (LabFMS).
+    for (std::size_t i = 0; i < kAlternateRows; ++i) {
+        const int row = 2 + static_cast<int>(i % 6);
+        const int column = static_cast<int>(i / 6) * 2;
+        LAB_[i] = new QLabel(QString::number(i + 1), frame);
+        LAB_[i]->setObjectName(QStringLiteral("LAB(%1)").arg(i));
+        LAB_[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        LabFMS_[i] = codeLabel(frame, QStringLiteral("LabFMS(%1)").arg(i));
+        // Rows past the first show once a destination has that many alternates.
+        LAB_[i]->setVisible(i == 0);
+        LabFMS_[i]->setVisible(i == 0);
+        grid->addWidget(LAB_[i], row, column);
+        grid->addWidget(LabFMS_[i], row, column + 1);
+    }
+    for (int i = 0; i < 2; ++i) {
+        connect(Option2_[i], &QRadioButton::clicked, this, [this] { Option2_Click(); });
+    }
+}
+
+void AlternateWindow::AffFMS(const QString& code, const QString& type) {
+    AlternatesViewInput in;
+    in.code = code.trimmed().toUpper().toStdString();
+    in.type = type.toStdString();
+    in.auditType = LabelAVION_->text().toStdString();
+    in.destinationCaption = selectedText(List1_).toStdString();
+    for (int i = 0; i < List3_->count(); ++i) {
+        in.alternates.push_back(List3_->item(i)->text().toStdString());
+    }
+    in.fmsColours = Option2_[1]->isChecked();
+    const StatusFileIndex* status = !in.fmsColours && hooks_.statusFile ? hooks_.statusFile() : nullptr;
+    // The status colours are for the type of AVDESIRE, which takes the type chosen in List2 when
+    // there is a status file to read.
+    if (!in.fmsColours && !in.type.empty() && status && !selectedText(List2_).isEmpty()) {
+        AVDESIRE_->setText(selectedText(List2_));
+    }
+    const std::string statusType = AVDESIRE_->text().toStdString();
+    static const FmsContent kNoContent;
+    const FmsContent* fms = hooks_.fmsContent ? hooks_.fmsContent() : nullptr;
+    const AlternatesView view = fmsAlternatesView(fms ? *fms : kNoContent, in, [status, &statusType](std::string_view icao) {
+        return StatutTypeChoisi(status, icao, statusType);
+    });
+    labAvion_->setText(q(view.aircraftCaption));
+    LabAMM_->setText(q(view.amm));
+    paint(Label7_, view.destination);
+    // Without a type every row turns red "-" and keeps its place: shown rows stay shown.
+    const bool noType = in.type.empty();
+    for (std::size_t i = 0; i < kAlternateRows; ++i) {
+        paint(LabFMS_[i], view.alternates[i], noType);
+        if (!noType) {
+            LAB_[i]->setText(q(view.rowNumbers[i].caption));
+            LAB_[i]->setVisible(view.rowNumbers[i].shown);
+        }
+    }
+}
+
+void AlternateWindow::refreshCoverage() {
+    // No destination chosen (a code the catalogue lacks): red "-" everywhere.
+    const QString destination = selectedText(List1_);
+    if (destination.isEmpty()) {
+        AffFMS(Text2_->text(), {});
+        return;
+    }
+    AffFMS(destination, List2_->currentItem() ? selectedText(List2_) : AVDESIRE_->text());
+}
+
+void AlternateWindow::Option2_Click() {
+    emit coverageModeChanged(Option2_[1]->isChecked() ? Option2_[1]->text() : Option2_[0]->text(), Option2_[1]->isChecked());
+    refreshCoverage();
+}
+
+void AlternateWindow::Command27_Click() {
+    Option2_[Option2_[0]->isChecked() ? 1 : 0]->setChecked(true);
+    Option2_Click();
+}
+
+} // namespace orb
