@@ -1,7 +1,8 @@
 #pragma once
-// What the programme audits read of the flight programme, the alternates catalogue and the FMS
-// content, as narrow interfaces: the audits stay plain functions over values, tests serve these
-// in memory, and the programme window serves them from its files.
+// What the programme audits read of the flight programme and the FMS content, as narrow
+// interfaces: the audits stay plain functions over values, tests serve these in memory, and the
+// programme window serves them from its files. The alternates catalogue is read as the programme
+// window loads it (programme/AlternatesCatalogue.h).
 #include <optional>
 #include <string>
 #include <string_view>
@@ -35,24 +36,6 @@ class ProgrammeFamilies {
     virtual std::vector<std::string> stations(std::string_view typeCode) const = 0;
     virtual FamilyUse familyUse(std::string_view familyCode) const = 0;
 };
-
-// One row of the alternates catalogue "alter*.csv": fields 0, 2, 3 and 5 as written.
-struct CatalogueRow {
-    std::string destination;  // ICAO code
-    std::string type;         // ICAO aircraft type: "B772", "A320"
-    std::string alternate;    // ICAO code
-    std::string distanceNm;   // decimal text with a full stop
-};
-
-class AuditCatalogue {
-  public:
-    virtual ~AuditCatalogue() = default;
-    virtual const std::vector<CatalogueRow>& rows() const = 0;
-};
-
-// The catalogue's rows from its text (lines ended by LF, the first one a header; the piece after
-// the last LF is not a row). A row with fewer fields reads the missing ones as empty.
-std::vector<CatalogueRow> parseCatalogueRows(std::string_view text);
 
 // The FMS coverage the audits report: the coding level of an aerodrome for an ICAO type
 // ("Complet", "Dest RCF", "RIEN" when no section holds it) and its weight in the FMS database

@@ -17,33 +17,14 @@
 
 #include <QPlainTextEdit>
 
-#include <cstdio>
 #include <memory>
 
 namespace orb {
 namespace {
 
-// The programme window's catalogue as the audits read it.
-class WindowCatalogue : public AuditCatalogue {
-  public:
-    explicit WindowCatalogue(const AlternatesCatalogue& catalogue) {
-        rows_.reserve(catalogue.lines.size());
-        for (const CatalogueLine& line : catalogue.lines) {
-            char distance[32];
-            std::snprintf(distance, sizeof distance, "%g", line.distanceNm);
-            rows_.push_back({line.destination, line.type, line.alternate, distance});
-        }
-    }
-    const std::vector<CatalogueRow>& rows() const override { return rows_; }
-
-  private:
-    std::vector<CatalogueRow> rows_;
-};
-
 // What the audit panel reads, rebuilt at each of its questions from the files of the moment.
 struct AuditDocuments {
     std::unique_ptr<ProgrammeFileFamilies> programme;
-    std::unique_ptr<WindowCatalogue> catalogue;
     std::unique_ptr<CategoryFmsLevels> fms;
 };
 
@@ -77,12 +58,11 @@ void MainWindow::connectProgrammeWindow() {
         documents->programme = std::make_unique<ProgrammeFileFamilies>(programme_->file());
         return documents->programme.get();
     };
-    inputs.catalogue = [this, documents]() -> const AuditCatalogue* {
+    inputs.catalogue = [this]() -> const AlternatesCatalogue* {
         if (!programmeWindow_ || programmeWindow_->catalogue().lines.empty()) {
             return nullptr;
         }
-        documents->catalogue = std::make_unique<WindowCatalogue>(programmeWindow_->catalogue());
-        return documents->catalogue.get();
+        return &programmeWindow_->catalogue();
     };
     inputs.fmsLevels = [this, documents]() -> const FmsLevels* {
         documents->fms = std::make_unique<CategoryFmsLevels>(*fleetStatus_->fmsContent());

@@ -231,14 +231,14 @@ JobResult AuditPanel::runCatalogueCheck() {
     if (busy_) {
         return JobResult::Refused;
     }
-    const AuditCatalogue* catalogue = inputs_.catalogue ? inputs_.catalogue() : nullptr;
+    const AlternatesCatalogue* catalogue = inputs_.catalogue ? inputs_.catalogue() : nullptr;
     if (!catalogue) {
         report_->setPlainText(QStringLiteral("Aucun catalogue de dégagements n'est choisi."));
         return JobResult::Refused;
     }
     busy_ = true;
     boxes_.value(QStringLiteral("ChSTOP"))->setChecked(false);
-    const CatalogueCheck check = checkCatalogue(inputs_.statusFile(), catalogue->rows(), fleetFilter(), *this);
+    const CatalogueCheck check = checkCatalogue(inputs_.statusFile(), *catalogue, fleetFilter(), *this);
     report_->setPlainText(QString::fromStdString(catalogueCheckText(check)));
     report_->show();
     const JobResult result = check.stopped ? JobResult::Stopped : JobResult::Finished;

@@ -7,6 +7,7 @@
 #include "common/JobRunner.h"
 #include "fleetstatus/AuditInputs.h"
 #include "fleetstatus/StatusFile.h"
+#include "programme/AlternatesCatalogue.h"
 
 #include <QGroupBox>
 #include <QMap>
@@ -29,7 +30,7 @@ class AuditPanel : public QGroupBox, public ProgressSink {
         std::function<const StatusFileIndex*()> statusFile;     // the current cycle's; null: none
         std::function<std::string()> cycle;                     // "2612"
         std::function<const ProgrammeFamilies*()> programme;    // the chosen schedule; null: none
-        std::function<const AuditCatalogue*()> catalogue;  // the chosen catalogue; null: none
+        std::function<const AlternatesCatalogue*()> catalogue; // the chosen catalogue; null: none
         std::function<const FmsLevels*()> fmsLevels;            // null: no FMS content
         // Writes a file of the data folder whole and opens it; false (the user told) when it
         // cannot. Used for SurnotationManexiale.csv (Windows-1252 bytes).

@@ -26,22 +26,17 @@ struct MemoryProgramme : ProgrammeFamilies {
     FamilyUse familyUse(std::string_view) const override { return use; }
 };
 
-struct MemoryCatalogue : AuditCatalogue {
-    std::vector<CatalogueRow> catalogueRows;
-    const std::vector<CatalogueRow>& rows() const override { return catalogueRows; }
-};
-
 class AuditPanelTest : public ::testing::Test {
   protected:
     void SetUp() override {
         programme.codes = {"320", "77W", "772", "32A", "773"};
         programme.use = {{"LFPG"}, {"LFPO"}};
-        catalogue.catalogueRows = {{"LFPG", "B772", "LFPO", "13.5"}, {"LFML", "A320", "LFPG", "20"}};
+        catalogue.lines = {{"LFPG", "B772", "LFPO", 13.5}, {"LFML", "A320", "LFPG", 20}};
         AuditPanel::Inputs inputs;
         inputs.statusFile = [this] { return &status; };
         inputs.cycle = [] { return std::string("2612"); };
         inputs.programme = [this]() -> const ProgrammeFamilies* { return &programme; };
-        inputs.catalogue = [this]() -> const AuditCatalogue* { return &catalogue; };
+        inputs.catalogue = [this]() -> const AlternatesCatalogue* { return &catalogue; };
         inputs.writeAndOpen = [this](const std::string& name, const std::string& bytes) {
             written.emplace_back(name, bytes);
             return true;
@@ -61,7 +56,7 @@ class AuditPanelTest : public ::testing::Test {
     StatusFileIndex status = StatusFileIndex::parse("LFPG|ST772-3|ST320-3\r\nLFPO|ST772-1\r\nLFML|ST320-0\r\n"
                                                     "LFBO|ST320-3\r\n");
     MemoryProgramme programme;
-    MemoryCatalogue catalogue;
+    AlternatesCatalogue catalogue;
     std::vector<std::pair<std::string, std::string>> written;
     std::unique_ptr<AuditPanel> panel;
 };
