@@ -65,7 +65,7 @@ void MainWindow::connectProgrammeWindow() {
         return &programmeWindow_->catalogue();
     };
     inputs.fmsLevels = [this, documents]() -> const FmsLevels* {
-        documents->fms = std::make_unique<CategoryFmsLevels>(*fleetStatus_->fmsContent());
+        documents->fms = std::make_unique<CategoryFmsLevels>(*fleetStatus_->fmsContent(), &aerodromes());
         return documents->fms.get();
     };
     inputs.writeAndOpen = [this](const std::string& name, const std::string& bytes) {
