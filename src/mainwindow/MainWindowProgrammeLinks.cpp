@@ -4,6 +4,7 @@
 // window. Part of MainWindow.
 #include "mainwindow/MainWindow.h"
 
+#include "aerodromes/CodeConversion.h"
 #include "corridor/ui/GreatCircleTool.h"
 #include "fleetstatus/AuditAdapters.h"
 #include "fleetstatus/ui/AuditPanel.h"
@@ -74,6 +75,12 @@ void MainWindow::connectProgrammeWindow() {
     inputs.nameOf = [this](const std::string& icao) {
         const AerodromeRecord* record = aerodromes().find(icao);
         return record ? record->name : std::string();
+    };
+    inputs.studies = [this] { return fleetStatus_->studiesFile(); };
+    inputs.fmsContent = [this] { return fleetStatus_->fmsContent(); };
+    inputs.icaoOf = [this](std::string_view iata) { return IATA2OACI(aerodromes(), iata); };
+    inputs.flights = [this](std::string_view iata, std::string_view code, bool twoMonthsOnly) {
+        return stationFlights(programmeWindow_->schedule().index, iata, code, clock_.now(), twoMonthsOnly);
     };
     auto* audits = new AuditPanel(std::move(inputs), programmeWindow_);
     audits->hide();

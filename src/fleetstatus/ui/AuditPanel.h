@@ -6,6 +6,7 @@
 // through the constructor and listens to its signals.
 #include "common/JobRunner.h"
 #include "fleetstatus/AuditInputs.h"
+#include "fleetstatus/DocumentationGaps.h"
 #include "fleetstatus/StatusFile.h"
 #include "programme/AlternatesCatalogue.h"
 
@@ -37,6 +38,13 @@ class AuditPanel : public QGroupBox, public ProgressSink {
         std::function<bool(const std::string& fileName, const std::string& bytes)> writeAndOpen;
         // An aerodrome's name for the per-family page (empty when unknown); may be empty.
         std::function<std::string(const std::string& icao)> nameOf;
+        // For "Lacunes Manex": the studies file (null: none), the FMS content (null: none), the
+        // ICAO code of a station (empty when unknown) and the flights of a station for a type
+        // code with the two-month option. Each may be empty.
+        std::function<const StudiesFile*()> studies;
+        std::function<const FmsContent*()> fmsContent;
+        std::function<std::string(std::string_view iata)> icaoOf;
+        std::function<StationFlights(std::string_view iata, std::string_view code, bool twoMonthsOnly)> flights;
     };
     explicit AuditPanel(Inputs inputs, QWidget* parent = nullptr);
 
@@ -52,13 +60,17 @@ class AuditPanel : public QGroupBox, public ProgressSink {
     JobResult runSurnotation();
     // Command26(index) "Info Sup": the audit of one family turned into Comm<page name>.html.
     JobResult runInfoSup(int index);
+    // Command20 "Lacunes Manex": the documentation gaps of the ticked fleets' stations, in the
+    // coverage mode of Label25.
+    JobResult runDocumentationGaps();
 
     QPlainTextEdit* report() const { return report_; }
 
     // ProgressSink: Label13 and the "STOP" box.
     void progress(int percent) override;
     bool stopRequested() override;
-    void waitWhilePaused() override {}
+    // Lets the window's events run (a tick of "STOP" among them); the audits never pause.
+    void waitWhilePaused() override;
 
   signals:
     // A double click on a code of the report: an ICAO code (4 letters) or an IATA code (3).
