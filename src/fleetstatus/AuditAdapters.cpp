@@ -65,6 +65,15 @@ FamilyUse ProgrammeFileFamilies::familyUse(std::string_view familyCode) const {
     return use;
 }
 
+std::array<std::vector<IncompleteCoding>, kFamilyRanks>
+ProgrammeFileFamilies::incompleteCoding(std::string_view familyCode,
+                                        const std::function<std::string(std::string_view code)>& levelOf) const {
+    if (!file_) {
+        return {};
+    }
+    return familyDestinations(*file_, familyCode, static_cast<int>(alternatesPerRow_), levelOf).incomplete;
+}
+
 std::string CategoryFmsLevels::level(std::string_view icao, std::string_view icaoType) const {
     return fmsCoverageLevel(fms_, icao, icaoType);
 }

@@ -19,6 +19,9 @@ class ProgrammeFileFamilies : public ProgrammeFamilies {
     std::vector<std::string> typeCodes() const override;
     std::vector<std::string> stations(std::string_view typeCode) const override;
     FamilyUse familyUse(std::string_view familyCode) const override;
+    std::array<std::vector<IncompleteCoding>, kFamilyRanks>
+    incompleteCoding(std::string_view familyCode,
+                     const std::function<std::string(std::string_view code)>& levelOf) const override;
 
   private:
     const ProgrammeFile* file_;

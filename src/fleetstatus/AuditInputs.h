@@ -3,6 +3,10 @@
 // interfaces: the audits stay plain functions over values, tests serve these in memory, and the
 // programme window serves them from its files. The alternates catalogue is read as the programme
 // window loads it (programme/AlternatesCatalogue.h).
+#include "programme/FamilyDestinations.h"
+
+#include <array>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -35,6 +39,13 @@ class ProgrammeFamilies {
     virtual std::vector<std::string> typeCodes() const = 0;
     virtual std::vector<std::string> stations(std::string_view typeCode) const = 0;
     virtual FamilyUse familyUse(std::string_view familyCode) const = 0;
+    // The family's destinations and alternates (by rank) whose coding level, as `levelOf` gives
+    // it ("OK" when complete), is not complete; none by default.
+    virtual std::array<std::vector<IncompleteCoding>, kFamilyRanks>
+    incompleteCoding(std::string_view /*familyCode*/,
+                     const std::function<std::string(std::string_view code)>& /*levelOf*/) const {
+        return {};
+    }
 };
 
 // The FMS coverage the audits report: the coding level of an aerodrome for an ICAO type

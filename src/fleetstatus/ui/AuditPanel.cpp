@@ -4,6 +4,8 @@
 #include "common/Windows1252.h"
 #include "fleetstatus/CatalogueCheck.h"
 #include "fleetstatus/FamilyAuditPage.h"
+#include "fleetstatus/FamilyFmsPart.h"
+#include "fmscontent/FmsCoverage.h"
 #include "fleetstatus/FleetBoxes.h"
 #include "fleetstatus/StatusLookups.h"
 #include "fleetstatus/SurnotationAudit.h"
@@ -313,7 +315,15 @@ JobResult AuditPanel::runInfoSup(int index) {
     QCoreApplication::processEvents();
     const FamilyFindings findings = verifySurnotation(inputs_.statusFile(), *family, use, options, fmsLevels(),
                                                       [this] { return stopRequested(); });
-    const std::string page = familyAuditPage(cycle, findings, inputs_.nameOf, {});
+    std::string fmsPart;
+    if (const FmsContent* fms = inputs_.fmsContent ? inputs_.fmsContent() : nullptr) {
+        const std::string familyCode = family->programmeCode;
+        const auto incomplete = programme->incompleteCoding(
+            familyCode, [fms, &familyCode](std::string_view code) { return fmsFamilyLevel(*fms, code, familyCode); });
+        fmsPart = familyFmsPart(*fms, findings, incomplete, boxes_.value(QStringLiteral("Check10"))->isChecked(),
+                                inputs_.nameOf, [this] { return stopRequested(); });
+    }
+    const std::string page = familyAuditPage(cycle, findings, inputs_.nameOf, fmsPart);
     const bool written = inputs_.writeAndOpen && inputs_.writeAndOpen(familyPageFileName(family->pageName), page);
     report_->setPlainText(written ? QStringLiteral("OK") : QStringLiteral("La page n'a pas été écrite."));
     report_->show();
