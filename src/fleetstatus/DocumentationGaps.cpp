@@ -14,15 +14,18 @@
 namespace orb {
 namespace {
 
-// Colour values the checks compare.
-constexpr int kRed = 255;
-constexpr int kAdequate = 16724223;
-constexpr int kYellow = 65535;
-constexpr int kTeal = 12632064;
-constexpr int kGreen = 49152;
-constexpr int kBrightGreen = 65280;
-constexpr int kDarkBlue = 12582912;
-constexpr int kOrange = 33023;
+// Status colours (Label7 and alternate rows in the status mode).
+using statuscolour::kAdequate;
+using statuscolour::kRed;
+using statuscolour::kTeal;
+using statuscolour::kYellow;
+// FMS colours (the same labels in the FMS mode).
+using fmscolour::kDestiAr;
+using fmscolour::kFirstDeg;
+using fmscolour::kFull;
+using fmscolour::kLastDeg;
+using fmscolour::kSpeNeed1;
+using fmscolour::kTecDiv1;
 
 bool oneOf(int colour, std::initializer_list<int> values) {
     return std::find(values.begin(), values.end(), colour) != values.end();
@@ -105,7 +108,7 @@ class GapsWriter {
                    const StationFlights& flights) {
         const std::string& t = flights.dateNote;
         const bool marked = flights.marked;
-        if (!marked && view.catalogueDestination && !oneOf(view.colour, {kBrightGreen, kDarkBlue, kGreen, kTeal})) {
+        if (!marked && view.catalogueDestination && !oneOf(view.colour, {kDestiAr, kSpeNeed1, kFull, kFirstDeg})) {
             line(s + " (Destination incomplet en Database) !" + t);
         }
         if (options_.amm && !marked && !view.ammPresent) {
@@ -115,18 +118,18 @@ class GapsWriter {
         for (const StationAlternate& a : view.alternates) {
             const std::string head = "Vers " + s + " " + a.icao + " (Dégagement " + std::to_string(a.rank) + ")";
             if (code.starts_with('3')) {
-                if (!oneOf(a.colour, {kBrightGreen, kGreen})) {
+                if (!oneOf(a.colour, {kDestiAr, kFull})) {
                     line(head + " insuffisant en database." + t);
                 }
                 continue;
             }
-            if (oneOf(a.colour, {kDarkBlue, kTeal, kGreen, kBrightGreen})) {
+            if (oneOf(a.colour, {kSpeNeed1, kFirstDeg, kFull, kDestiAr})) {
                 continue;
             }
-            const std::string note = a.colour == kYellow ? "(manque les Sids)." : a.colour == kOrange ? "(No SID/STARs)." : "";
+            const std::string note = a.colour == kLastDeg ? "(manque les Sids)." : a.colour == kTecDiv1 ? "(No SID/STARs)." : "";
             if (a.rank <= 3) {
                 line(head + "  insuffisant en database pour un premier dégagement " + note + t);
-            } else if (!marked && a.colour != kYellow) {
+            } else if (!marked && a.colour != kLastDeg) {
                 line(head + " insuffisant en database " + note + t);
             }
         }

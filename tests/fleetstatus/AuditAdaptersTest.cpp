@@ -2,6 +2,7 @@
 
 #include "fleetstatus/SurnotationAudit.h"
 #include "fmscontent/FmsContent.h"
+#include "support/ProgrammeFileRows.h"
 
 #include <gtest/gtest.h>
 
@@ -10,19 +11,7 @@ namespace {
 
 std::string row(const char* destination, const char* iata, std::vector<const char*> alternates, const char* type,
                 const char* kivo = "") {
-    std::vector<std::string> fields(24);
-    fields[0] = destination;
-    fields[1] = iata;
-    for (std::size_t i = 0; i < alternates.size(); ++i) {
-        fields[2 + i] = alternates[i];
-    }
-    fields[15] = type;
-    fields[23] = kivo;
-    std::string text;
-    for (std::size_t i = 0; i < fields.size(); ++i) {
-        text += (i ? ";" : "") + fields[i];
-    }
-    return text + "\r\n";
+    return test::programmeFileRow(destination, iata, alternates, type, kivo);
 }
 
 TEST(AuditAdapters, ProgrammeFamiliesFromTheProgrammeFile) {

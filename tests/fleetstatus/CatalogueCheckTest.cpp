@@ -1,19 +1,13 @@
 #include "fleetstatus/CatalogueCheck.h"
 
+#include "support/ScriptedProgress.h"
+
 #include <gtest/gtest.h>
 
 namespace orb {
 namespace {
 
-// Stops when asked for the `stopAt`-th time (never with 0); keeps the progress it was given.
-struct ScriptedSink : ProgressSink {
-    std::size_t stopAt = 0;
-    std::size_t asked = 0;
-    std::vector<int> percents;
-    void progress(int percent) override { percents.push_back(percent); }
-    bool stopRequested() override { return stopAt != 0 && ++asked >= stopAt; }
-    void waitWhilePaused() override {}
-};
+using ScriptedSink = test::ScriptedProgress;
 
 constexpr const char* kStatus = "LFPG|ST772-3|ST320-3\r\n"
                                 "LFPO|ST772-1|ST320-E\r\n"

@@ -1,5 +1,7 @@
 #include "fleetstatus/DocumentationGaps.h"
 
+#include "support/ScriptedProgress.h"
+
 #include <gtest/gtest.h>
 
 #include <map>
@@ -18,15 +20,7 @@ struct MemoryProgramme : ProgrammeFamilies {
     FamilyUse familyUse(std::string_view) const override { return {}; }
 };
 
-// Stops when asked for the `stopAt`-th time (never with 0); keeps the progress it was given.
-struct ScriptedSink : ProgressSink {
-    std::size_t stopAt = 0;
-    std::size_t asked = 0;
-    std::vector<int> percents;
-    void progress(int percent) override { percents.push_back(percent); }
-    bool stopRequested() override { return stopAt != 0 && ++asked >= stopAt; }
-    void waitWhilePaused() override {}
-};
+using ScriptedSink = test::ScriptedProgress;
 
 class DocumentationGapsTest : public ::testing::Test {
   protected:

@@ -2,35 +2,21 @@
 
 #include "fleetstatus/AuditAdapters.h"
 #include "fmscontent/FmsCoverage.h"
+#include "support/ProgrammeFileRows.h"
 
 #include <gtest/gtest.h>
 
 namespace orb {
 namespace {
 
-std::string row(const char* destination, const char* iata, std::vector<const char*> alternates, const char* type) {
-    std::vector<std::string> fields(24);
-    fields[0] = destination;
-    fields[1] = iata;
-    for (std::size_t i = 0; i < alternates.size(); ++i) {
-        fields[2 + i] = alternates[i];
-    }
-    fields[15] = type;
-    std::string text;
-    for (std::size_t i = 0; i < fields.size(); ++i) {
-        text += (i ? ";" : "") + fields[i];
-    }
-    return text + "\r\n";
-}
-
 // The 320 family's page: its programme's incomplete destinations and alternates by rank, its
 // adequate aerodromes without procedures and, with the superfluous data, its status 0 aerodromes
 // coded in the FMS.
 TEST(FamilyFmsPart, ProgrammeGapsAndTheAuditsStatusListsMakeTheFmsPart) {
     const ProgrammeFile file = ProgrammeFile::parse("Destination;Cycle 2612;D1\r\n" +
-                                                    row("LFMN", "NCE", {"LFML", "LFMT"}, "320") +
-                                                    row("LFBO", "TLS", {"LFPO"}, "319") +
-                                                    row("KJFK", "JFK", {"KBOS"}, "77W"));
+                                                    test::programmeFileRow("LFMN", "NCE", {"LFML", "LFMT"}, "320") +
+                                                    test::programmeFileRow("LFBO", "TLS", {"LFPO"}, "319") +
+                                                    test::programmeFileRow("KJFK", "JFK", {"KBOS"}, "77W"));
     const ProgrammeFileFamilies programme(&file);
     const FmsContent fms("[320-All]\r\nLFMN=1\r\nLFPO=1\r\nLFLL=1\r\n[320-Rwy]\r\nLFML=1\r\n");
     const FleetFamily& family = fleetFamilies()[0];

@@ -6,6 +6,7 @@
 #include "mainwindow/MainWindow.h"
 #include "programme/ScheduleFixture.h"
 #include "programme/ui/AlternateWindow.h"
+#include "support/ProgrammeFileRows.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempDir.h"
 
@@ -31,18 +32,6 @@ const char* kAerodromes = "Fichier terrains 2612\r\n"
                           "liLFMNiaNCEcy2612noNICE COTE D'AZUR@1°Eal12'hoCA60Ylr9711poN43395100E007123900\r\n"
                           "liLFMLiaMRScy2612noMARSEILLE PROVENCE@1°Eal74'hoCA60Ylr11483poN43262300E005123800\r\n";
 
-std::string programmeRow(const char* destination, const char* iata, const char* type) {
-    std::vector<std::string> fields(24);
-    fields[0] = destination;
-    fields[1] = iata;
-    fields[15] = type;
-    std::string text;
-    for (std::size_t i = 0; i < fields.size(); ++i) {
-        text += (i ? ";" : "") + fields[i];
-    }
-    return text + "\r\n";
-}
-
 std::string schedule(const std::vector<LegSpec>& legs) {
     std::string text = "1AIRLINE STANDARD SCHEDULE DATA SET" + std::string(165, ' ') + "\r\n" +
                        test::ssimCarrier("27MAR27", "01DEC26") + "\r\n";
@@ -64,9 +53,9 @@ class DocumentationGapsWindow : public ::testing::Test {
                                         // Every flight to Marseille lies more than two months ahead.
                                         {.number = "14", .first = "01MAR27", .last = "27MAR27", .from = "CDG",
                                          .to = "MRS", .type = "320"}}));
-        tmp.write("Programme2612.csv", "Destination;Cycle 2612;D1\r\n" + programmeRow("LFMN", "NCE", "320") +
-                                           programmeRow("LFML", "MRS", "320") + programmeRow("", "QQQ", "320") +
-                                           programmeRow("KJFK", "JFK", "77W"));
+        tmp.write("Programme2612.csv", "Destination;Cycle 2612;D1\r\n" + test::programmeFileRow("LFMN", "NCE", {}, "320") +
+                                           test::programmeFileRow("LFML", "MRS", {}, "320") + test::programmeFileRow("", "QQQ", {}, "320") +
+                                           test::programmeFileRow("KJFK", "JFK", {}, "77W"));
         tmp.write("StatusPPV2612.txt", "LFMN|ST320-3\r\nLFML|ST320-1\r\nLFPO|ST320-2\r\n");
         tmp.write("IGO34.csv", encodeWindows1252("Code;Type;Etat;Remarques\r\nNCE;320;Défavorable;\r\n"));
         tmp.write("ZQ2612.ini", "[320-All]\r\nLFMN=1\r\n[320-Rwy]\r\nLFPO=1\r\n");

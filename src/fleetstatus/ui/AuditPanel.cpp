@@ -239,20 +239,29 @@ JobResult AuditPanel::runCatalogueCheck() {
     return result;
 }
 
-JobResult AuditPanel::runSurnotation() {
+const ProgrammeFamilies* AuditPanel::startProgrammeAudit(const std::string& cycle) {
     if (busy_) {
-        return JobResult::Refused;
+        return nullptr;
     }
-    const std::string cycle = inputs_.cycle ? inputs_.cycle() : std::string();
     const ProgrammeFamilies* programme = inputs_.programme ? inputs_.programme() : nullptr;
-    if (!programme || !programme->present()) {
-        report_->setPlainText(QStringLiteral("Pas de programme pour le cycle %1 : l'audit n'est pas fait.")
-                                  .arg(QString::fromStdString(cycle)));
-        progress_->setText(QString());
+    if (programme && programme->present()) {
+        busy_ = true;
+        boxes_.value(QStringLiteral("ChSTOP"))->setChecked(false);
+        return programme;
+    }
+    report_->setPlainText(
+        QStringLiteral("Pas de programme pour le cycle %1 : l'audit n'est pas fait.").arg(QString::fromStdString(cycle)));
+    report_->show();
+    progress_->setText(QString());
+    return nullptr;
+}
+
+JobResult AuditPanel::runSurnotation() {
+    const std::string cycle = inputs_.cycle ? inputs_.cycle() : std::string();
+    const ProgrammeFamilies* programme = startProgrammeAudit(cycle);
+    if (!programme) {
         return JobResult::Refused;
     }
-    busy_ = true;
-    boxes_.value(QStringLiteral("ChSTOP"))->setChecked(false);
     progress_->setText(QString());
     SurnotationOptions options;
     options.toDestinations = box(QStringLiteral("Check9"), 0)->isChecked();
@@ -333,20 +342,11 @@ JobResult AuditPanel::runInfoSup(int index) {
 }
 
 JobResult AuditPanel::runDocumentationGaps() {
-    if (busy_) {
-        return JobResult::Refused;
-    }
     const std::string cycle = inputs_.cycle ? inputs_.cycle() : std::string();
-    const ProgrammeFamilies* programme = inputs_.programme ? inputs_.programme() : nullptr;
-    if (!programme || !programme->present()) {
-        report_->setPlainText(QStringLiteral("Pas de programme pour le cycle %1 : l'audit n'est pas fait.")
-                                  .arg(QString::fromStdString(cycle)));
-        report_->show();
-        progress_->setText(QString());
+    const ProgrammeFamilies* programme = startProgrammeAudit(cycle);
+    if (!programme) {
         return JobResult::Refused;
     }
-    busy_ = true;
-    boxes_.value(QStringLiteral("ChSTOP"))->setChecked(false);
     progress_->setText(QStringLiteral("0 %"));
     std::vector<GapsFleet> fleets;
     for (std::size_t k = 0; k < fleetCodes_.size(); ++k) {

@@ -89,6 +89,9 @@ class AuditPanel : public QGroupBox, public ProgressSink {
     std::optional<std::vector<std::string>> fleetFilter() const;
     void finish(JobResult result);
     const FmsLevels* fmsLevels() const;
+    // Starts an audit of the chosen programme: the panel busy and "STOP" unticked. Null while
+    // another audit runs, or when the cycle has no programme (said in the report box).
+    const ProgrammeFamilies* startProgrammeAudit(const std::string& cycle);
 
     Inputs inputs_;
     QMap<QString, QCheckBox*> boxes_; // "Check8(3)", "Check9(7)", "ChSTOP"…
