@@ -225,8 +225,7 @@ GapsReport auditDocumentationGaps(std::string_view cycle, const std::vector<Gaps
             report.text += "----- " + fleet.code + " -----\r\n";
             sink.progress(static_cast<int>(std::lround(static_cast<double>(done) * 100.0 / static_cast<double>(ticked))));
             report.lastType = fleet.code;
-            for (const std::string& iata : sources.programme ? sources.programme->stations(fleet.code)
-                                                             : std::vector<std::string>()) {
+            for (const std::string& iata : sources.stations ? sources.stations(fleet.code) : std::vector<std::string>()) {
                 if (sink.stopRequested()) {
                     report.stopped = true;
                     break;

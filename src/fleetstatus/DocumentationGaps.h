@@ -7,7 +7,6 @@
 // Each station's view is computed here from the documents, as the programme window shows it.
 #include "common/Clock.h"
 #include "common/JobRunner.h"
-#include "fleetstatus/AuditInputs.h"
 #include "fleetstatus/StatusFile.h"
 #include "fleetstatus/Studies.h"
 #include "fmscontent/FmsContent.h"
@@ -50,11 +49,12 @@ StationFlights stationFlights(const ScheduleIndex& schedule, std::string_view ia
 // rates every aerodrome red, no studies file leaves the study check out (a note says so), no FMS
 // content codes nothing.
 struct GapsSources {
-    const ProgrammeFamilies* programme = nullptr;   // the stations of a type code
     const AlternatesCatalogue* catalogue = nullptr;
     const StatusFileIndex* status = nullptr;
     const StudiesFile* studies = nullptr;
     const FmsContent* fms = nullptr;
+    // The programme's stations (IATA codes) of a type code, as the programme window lists them.
+    std::function<std::vector<std::string>(std::string_view typeCode)> stations;
     std::function<std::string(std::string_view iata)> icaoOf; // empty: not in the aerodrome table
     std::function<StationFlights(std::string_view iata, std::string_view typeCode)> flights; // may be empty
 };

@@ -11,6 +11,7 @@
 #include "fleetstatus/ui/FleetStatusPanel.h"
 #include "kml/ui/KmlListExports.h"
 #include "mainwindow/MainControlsWidget.h"
+#include "programme/ScheduleViews.h"
 #include "programme/ui/AlternateWindow.h"
 #include "programme/ui/ProgrammePanel.h"
 #include "reports/ui/DestinationFolderExport.h"
@@ -81,6 +82,9 @@ void MainWindow::connectProgrammeWindow() {
     inputs.icaoOf = [this](std::string_view iata) { return IATA2OACI(aerodromes(), iata); };
     inputs.flights = [this](std::string_view iata, std::string_view code, bool twoMonthsOnly) {
         return stationFlights(programmeWindow_->schedule().index, iata, code, clock_.now(), twoMonthsOnly);
+    };
+    inputs.stations = [this](std::string_view code) {
+        return stationsOfChoice(programmeWindow_->schedule().index, code).arrivals;
     };
     auto* audits = new AuditPanel(std::move(inputs), programmeWindow_);
     audits->hide();

@@ -9,15 +9,13 @@
 namespace orb {
 namespace {
 
-struct MemoryProgramme : ProgrammeFamilies {
+// The stations of each type code, as the schedule lists them.
+struct MemoryProgramme {
     std::map<std::string, std::vector<std::string>, std::less<>> stationsOf;
-    bool present() const override { return true; }
-    std::vector<std::string> typeCodes() const override { return {}; }
-    std::vector<std::string> stations(std::string_view code) const override {
+    std::vector<std::string> stations(std::string_view code) const {
         const auto it = stationsOf.find(code);
         return it == stationsOf.end() ? std::vector<std::string>() : it->second;
     }
-    FamilyUse familyUse(std::string_view) const override { return {}; }
 };
 
 using ScriptedSink = test::ScriptedProgress;
@@ -30,7 +28,7 @@ class DocumentationGapsTest : public ::testing::Test {
                                 {"772", {"JFK"}},
                                 {"77W", {"JFK"}},
                                 {"388", {"CDG"}}};
-        sources.programme = &programme;
+        sources.stations = [this](std::string_view code) { return programme.stations(code); };
         sources.catalogue = &catalogue;
         sources.status = &status;
         sources.studies = &studies;
@@ -180,7 +178,7 @@ TEST_F(DocumentationGapsTest, StopKeepsTheLinesWrittenAndMissingDocumentsAreSaid
 
     // No status file, no studies, no catalogue: every station is below status 3, no study is checked.
     GapsSources bare;
-    bare.programme = &programme;
+    bare.stations = sources.stations;
     bare.icaoOf = sources.icaoOf;
     ScriptedSink quiet;
     const GapsReport report = auditDocumentationGaps("2612", {{"343", true}}, bare, {}, quiet);

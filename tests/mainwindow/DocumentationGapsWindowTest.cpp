@@ -52,7 +52,10 @@ class DocumentationGapsWindow : public ::testing::Test {
                                          .to = "NCE", .type = "320"},
                                         // Every flight to Marseille lies more than two months ahead.
                                         {.number = "14", .first = "01MAR27", .last = "27MAR27", .from = "CDG",
-                                         .to = "MRS", .type = "320"}}));
+                                         .to = "MRS", .type = "320"},
+                                        // A station the aerodrome table does not know.
+                                        {.number = "16", .first = "01DEC26", .last = "27MAR27", .from = "CDG",
+                                         .to = "QQQ", .type = "320"}}));
         tmp.write("Programme2612.csv", "Destination;Cycle 2612;D1\r\n" + test::programmeFileRow("LFMN", "NCE", {}, "320") +
                                            test::programmeFileRow("LFML", "MRS", {}, "320") + test::programmeFileRow("", "QQQ", {}, "320") +
                                            test::programmeFileRow("KJFK", "JFK", {}, "77W"));
@@ -104,8 +107,8 @@ TEST_F(DocumentationGapsWindow, LacunesManexInBothModesOfTheTickedFleet) {
                                        "----- 320 -----\n"
                                        "Vers NCE ... LFML (Dégagement 1) n'est pas infra 2. (Il est Infra 1) (01 déc. 26)\n"
                                        "NCE (Destination) IGO34 :défavorable. (01 déc. 26)\n"
-                                       "QQQ (Destination) n'est pas au catalogue de dégagements.\n"
-                                       "QQQ (Destination) n'a pas l'air d'exister.\n"));
+                                       "QQQ (Destination) n'est pas au catalogue de dégagements. (01 déc. 26)\n"
+                                       "QQQ (Destination) n'a pas l'air d'exister. (01 déc. 26)\n"));
 
     click("Command27"); // "Changer": the FMS mode and its AMM box
     EXPECT_EQ(w<QLabel>(QStringLiteral("Label25"))->text(), QStringLiteral("DataBase FMS"));
@@ -117,7 +120,7 @@ TEST_F(DocumentationGapsWindow, LacunesManexInBothModesOfTheTickedFleet) {
                                        "NCE (LFMN) (Destination)  Absent AMM (01 déc. 26)\n"
                                        "Vers NCE LFML (Dégagement 1) insuffisant en database. (01 déc. 26)\n"
                                        "Vers NCE LFPO (Dégagement 2) insuffisant en database. (01 déc. 26)\n"
-                                       "QQQ (Destination) n'a pas l'air d'exister.\n"));
+                                       "QQQ (Destination) n'a pas l'air d'exister. (01 déc. 26)\n"));
     EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join('\n').toStdString();
 }
 

@@ -354,7 +354,8 @@ JobResult AuditPanel::runDocumentationGaps() {
         fleets.push_back({fleetCodes_[k], b && b->isChecked()});
     }
     GapsSources sources;
-    sources.programme = programme;
+    sources.stations = inputs_.stations ? inputs_.stations
+                                        : [programme](std::string_view code) { return programme->stations(code); };
     sources.catalogue = inputs_.catalogue ? inputs_.catalogue() : nullptr;
     sources.status = inputs_.statusFile ? inputs_.statusFile() : nullptr;
     sources.studies = inputs_.studies ? inputs_.studies() : nullptr;

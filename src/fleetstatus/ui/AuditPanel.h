@@ -45,6 +45,8 @@ class AuditPanel : public QGroupBox, public ProgressSink {
         std::function<const FmsContent*()> fmsContent;
         std::function<std::string(std::string_view iata)> icaoOf;
         std::function<StationFlights(std::string_view iata, std::string_view code, bool twoMonthsOnly)> flights;
+        // The stations a type code serves in the loaded schedule; empty: the programme's.
+        std::function<std::vector<std::string>(std::string_view code)> stations;
     };
     explicit AuditPanel(Inputs inputs, QWidget* parent = nullptr);
 
