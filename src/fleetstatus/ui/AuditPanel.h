@@ -1,9 +1,10 @@
 #pragma once
 // The audit panel of the programme window ("Manex Vs Programme", Frame2): the fleet boxes of the
 // programme's types, the family and option boxes, "Aucun"/"Tous", the "STOP" box, the progress
-// line Label13 and the report box Couille, with the catalogue check (Command30) and the status
-// versus programme audit (Command25). Self-contained: the hosting window hands it its documents
-// through the constructor and listens to its signals.
+// line Label13 and the report box Couille, with the catalogue check (Command30), the status
+// versus programme audit (Command25), its per-family pages (Command26) and the documentation gaps
+// audit (Command20). Self-contained: the hosting window hands it its documents through the
+// constructor and listens to its signals.
 #include "common/JobRunner.h"
 #include "fleetstatus/AuditInputs.h"
 #include "fleetstatus/DocumentationGaps.h"
