@@ -22,8 +22,8 @@ void BM_CatalogueCheck(benchmark::State& state) {
     NoProgress sink;
     for (auto _ : state) {
         const orb::StatusFileIndex status = orb::StatusFileIndex::parse(statusText);
-        const auto rows = orb::parseCatalogueRows(catalogueText);
-        benchmark::DoNotOptimize(orb::catalogueCheckText(orb::checkCatalogue(&status, rows, std::nullopt, sink)));
+        const orb::AlternatesCatalogue catalogue = orb::parseAlternatesCatalogue(catalogueText);
+        benchmark::DoNotOptimize(orb::catalogueCheckText(orb::checkCatalogue(&status, catalogue, std::nullopt, sink)));
     }
 }
 BENCHMARK(BM_CatalogueCheck)->Unit(benchmark::kMillisecond);
@@ -31,12 +31,12 @@ BENCHMARK(BM_CatalogueCheck)->Unit(benchmark::kMillisecond);
 // Every section walks every row against every status line with substring searches.
 void BM_CatalogueCheckLiteral(benchmark::State& state) {
     const std::vector<std::string> statusLines = orb::Split(orb::bench::sampleText(orb::statusFileName("2612")), "\r\n");
-    const auto rows = orb::parseCatalogueRows(orb::bench::sampleText("alter2612.csv"));
+    const auto rows = orb::parseAlternatesCatalogue(orb::bench::sampleText("alter2612.csv")).lines;
     const char* codes[] = {"-0", "-1", "-2", "-E", "-R", "-3"};
     for (auto _ : state) {
         std::size_t hits = 0;
         for (const char* code : codes) {
-            for (const orb::CatalogueRow& row : rows) {
+            for (const orb::CatalogueLine& row : rows) {
                 const std::string tag = orb::PP2ATT(row.type) + code;
                 for (const std::string& line : statusLines) {
                     if (line.find(row.destination) != std::string::npos && line.find(tag) != std::string::npos) {

@@ -1,38 +1,16 @@
 #include "fleetstatus/AuditAdapters.h"
 
+#include "aerodromes/CodeConversion.h"
+#include "common/VbText.h"
+#include "fmscontent/FmsCoverage.h"
+
 #include <algorithm>
-#include <utility>
 
 namespace orb {
 namespace {
 
 constexpr std::size_t kTypeField = 15;
 constexpr std::size_t kKivoField = 23;
-
-using Levels = std::vector<std::pair<const char*, const char*>>;
-
-// Section and level per type, in the order of the lookup (the last section holding it wins).
-const Levels* levelsOf(std::string_view type) {
-    static const Levels k320 = {{"320-All", "Complet"}, {"320-Rwy", "Runway"}};
-    static const Levels k340 = {{"340-All", "Complet"}, {"340-DIV", "Diverting"}, {"340-Rwy", "Runway"}};
-    static const Levels k350 = {{"350-Desti", "Complet"}, {"350-DestiAR", "Desti+AR"}};
-    static const Levels k380 = {{"380-All", "Complet"}, {"380-Rwy", "Runway"}};
-    static const Levels k787 = {{"787-Desti", "Complet"}, {"787-DestiAR", "Desti+AR"}};
-    static const Levels k772 = {{"772-Des", "Complet"},         {"772-De1", "FirstDeg"},     {"772-De4", "LastDeg"},
-                                {"772-TecDiv1", "TecDiv1"},     {"772-TecDiv2", "TecDiv2"}, {"772-TecDiv3", "TecDiv3"},
-                                {"772-SpeNeed1", "Simu"},       {"772-DestiRCF", "Dest RCF"}};
-    static const Levels k773 = {{"773-Des", "Complet"},         {"773-De1", "FirstDeg"},     {"773-De4", "LastDeg"},
-                                {"773-TecDiv1", "TecDiv1"},     {"773-TecDiv2", "TecDiv2"}, {"773-TecDiv3", "TecDiv3"},
-                                {"773-SpeNeed1", "Simu"},       {"773-DestiRCF", "Dest RCF"}};
-    if (type == "A320" || type == "A318" || type == "A319" || type == "A321") return &k320;
-    if (type == "A340" || type == "A330") return &k340;
-    if (type == "A350") return &k350;
-    if (type == "A380") return &k380;
-    if (type == "B772") return &k772;
-    if (type == "B773" || type == "B77F") return &k773;
-    if (type == "B787") return &k787;
-    return nullptr;
-}
 
 void addOnce(std::vector<std::string>& list, const std::string& value) {
     if (!value.empty() && std::find(list.begin(), list.end(), value) == list.end()) {
@@ -87,16 +65,25 @@ FamilyUse ProgrammeFileFamilies::familyUse(std::string_view familyCode) const {
     return use;
 }
 
-std::string CategoryFmsLevels::level(std::string_view icao, std::string_view icaoType) const {
-    std::string level = "RIEN";
-    if (const Levels* levels = levelsOf(icaoType)) {
-        for (const auto& [section, name] : *levels) {
-            if (fms_.isCoded(section, icao)) {
-                level = name;
-            }
-        }
+std::array<std::vector<IncompleteCoding>, kFamilyRanks>
+ProgrammeFileFamilies::incompleteCoding(std::string_view familyCode,
+                                        const std::function<std::string(std::string_view code)>& levelOf) const {
+    if (!file_) {
+        return {};
     }
-    return level;
+    return familyDestinations(*file_, familyCode, static_cast<int>(alternatesPerRow_), levelOf).incomplete;
+}
+
+std::string CategoryFmsLevels::level(std::string_view icao, std::string_view icaoType) const {
+    return fmsCoverageLevel(fms_, icao, icaoType);
+}
+
+std::optional<long> CategoryFmsLevels::weight(std::string_view icao) const {
+    const std::string text = aerodromes_ ? NbLignes(*aerodromes_, icao) : std::string();
+    if (text.empty()) {
+        return std::nullopt;
+    }
+    return static_cast<long>(Val(text));
 }
 
 } // namespace orb

@@ -1,7 +1,12 @@
 #pragma once
-// What the programme audits read of the flight programme, the alternates catalogue and the FMS
-// content, as narrow interfaces: the audits stay plain functions over values, tests serve these
-// in memory, and the programme window serves them from its files.
+// What the programme audits read of the flight programme and the FMS content, as narrow
+// interfaces: the audits stay plain functions over values, tests serve these in memory, and the
+// programme window serves them from its files. The alternates catalogue is read as the programme
+// window loads it (programme/AlternatesCatalogue.h).
+#include "programme/FamilyDestinations.h"
+
+#include <array>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -34,25 +39,14 @@ class ProgrammeFamilies {
     virtual std::vector<std::string> typeCodes() const = 0;
     virtual std::vector<std::string> stations(std::string_view typeCode) const = 0;
     virtual FamilyUse familyUse(std::string_view familyCode) const = 0;
+    // The family's destinations and alternates (by rank) whose coding level, as `levelOf` gives
+    // it ("OK" when complete), is not complete; none by default.
+    virtual std::array<std::vector<IncompleteCoding>, kFamilyRanks>
+    incompleteCoding(std::string_view /*familyCode*/,
+                     const std::function<std::string(std::string_view code)>& /*levelOf*/) const {
+        return {};
+    }
 };
-
-// One row of the alternates catalogue "alter*.csv": fields 0, 2, 3 and 5 as written.
-struct CatalogueRow {
-    std::string destination;  // ICAO code
-    std::string type;         // ICAO aircraft type: "B772", "A320"
-    std::string alternate;    // ICAO code
-    std::string distanceNm;   // decimal text with a full stop
-};
-
-class AuditCatalogue {
-  public:
-    virtual ~AuditCatalogue() = default;
-    virtual const std::vector<CatalogueRow>& rows() const = 0;
-};
-
-// The catalogue's rows from its text (lines ended by LF, the first one a header; the piece after
-// the last LF is not a row). A row with fewer fields reads the missing ones as empty.
-std::vector<CatalogueRow> parseCatalogueRows(std::string_view text);
 
 // The FMS coverage the audits report: the coding level of an aerodrome for an ICAO type
 // ("Complet", "Dest RCF", "RIEN" when no section holds it) and its weight in the FMS database

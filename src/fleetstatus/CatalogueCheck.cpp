@@ -33,10 +33,12 @@ std::string keyTypeLabel(const std::string& key) {
     return (key[2] == '7' ? "B" : "A") + key.substr(2);
 }
 
-CatalogueCheck checkCatalogue(const StatusFileIndex* status, const std::vector<CatalogueRow>& rows,
+CatalogueCheck checkCatalogue(const StatusFileIndex* status, const AlternatesCatalogue& catalogue,
                               const std::optional<std::vector<std::string>>& fleetKeys, ProgressSink& sink) {
+    const std::vector<CatalogueLine>& rows = catalogue.lines;
     CatalogueCheck check;
-    for (const CatalogueRow& row : rows) {
+    check.rowsNotExamined = catalogue.skipped.size();
+    for (const CatalogueLine& row : rows) {
         if (row.destination.empty() || PP2ATT(row.type).empty()) {
             ++check.rowsNotExamined;
         }
@@ -65,7 +67,7 @@ CatalogueCheck checkCatalogue(const StatusFileIndex* status, const std::vector<C
                 check.stopped = true;
                 return check;
             }
-            const CatalogueRow& row = rows[i];
+            const CatalogueLine& row = rows[i];
             const std::string key = PP2ATT(row.type);
             const StatusRecord* record = status && !row.destination.empty() ? status->find(row.destination) : nullptr;
             if (key.empty() || !record || !record->hasStatus(key, kSectionCodes[static_cast<std::size_t>(section)]) ||
@@ -82,7 +84,7 @@ CatalogueCheck checkCatalogue(const StatusFileIndex* status, const std::vector<C
                     continue;
                 }
                 finding.alternate = row.alternate;
-                finding.distanceNm = static_cast<long>(roundHalfEven(Val(row.distanceNm)));
+                finding.distanceNm = static_cast<long>(roundHalfEven(row.distanceNm));
             }
             check.findings.push_back(std::move(finding));
         }
@@ -109,7 +111,7 @@ std::string catalogueCheckText(const CatalogueCheck& check) {
     }
     if (check.rowsNotExamined > 0) {
         text += "\r\n" + std::to_string(check.rowsNotExamined) +
-                " ligne(s) du catalogue non examinée(s) : type sans statut ou destination absente.\r\n";
+                " ligne(s) du catalogue non examinée(s) : type sans statut, destination absente ou ligne incomplète.\r\n";
     }
     return text;
 }

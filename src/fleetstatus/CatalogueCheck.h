@@ -5,8 +5,8 @@
 // aerodrome's status is its record by the key rule; a row whose type has no status key or that
 // has no destination is counted, not matched.
 #include "common/JobRunner.h"
-#include "fleetstatus/AuditInputs.h"
 #include "fleetstatus/StatusFile.h"
+#include "programme/AlternatesCatalogue.h"
 
 #include <optional>
 #include <string>
@@ -32,13 +32,14 @@ struct CatalogueCheck {
     std::vector<CatalogueFinding> findings; // in report order
     int sectionsStarted = 0;                // sections whose heading is in the report
     bool stopped = false;
-    std::size_t rowsNotExamined = 0;        // no status key for the type, or no destination
+    std::size_t rowsNotExamined = 0;        // no status key for the type, no destination, or too short
 };
 
 // `fleetKeys`: the status keys of the fleet boxes ticked; nullopt when every box is ticked (no
 // filter). `sink` gets the progress every 100 rows (each section a band of the percentage) and
-// is asked at every row whether to stop; a stop keeps what was found so far.
-CatalogueCheck checkCatalogue(const StatusFileIndex* status, const std::vector<CatalogueRow>& rows,
+// is asked at every row whether to stop; a stop keeps what was found so far. The lines the
+// catalogue's reader skipped (fewer than four fields) count among the rows not examined.
+CatalogueCheck checkCatalogue(const StatusFileIndex* status, const AlternatesCatalogue& catalogue,
                               const std::optional<std::vector<std::string>>& fleetKeys, ProgressSink& sink);
 
 // "B772" for "ST772", "A320" for "ST320", "A220" for "ST220".

@@ -4,17 +4,18 @@
 // window. Part of MainWindow.
 #include "mainwindow/MainWindow.h"
 
+#include "aerodromes/CodeConversion.h"
 #include "corridor/ui/GreatCircleTool.h"
 #include "cycles/ui/CyclePanel.h"
 #include "common/VbText.h"
 #include "fleetstatus/AuditAdapters.h"
 #include "fmscontent/FmsCoverage.h"
-#include "fmscontent/FmsGaps.h"
 #include "programme/FamilyDestinations.h"
 #include "fleetstatus/ui/AuditPanel.h"
 #include "fleetstatus/ui/FleetStatusPanel.h"
 #include "kml/ui/KmlListExports.h"
 #include "mainwindow/MainControlsWidget.h"
+#include "programme/ScheduleViews.h"
 #include "programme/ui/AlternateWindow.h"
 #include "programme/ui/ProgrammePanel.h"
 #include "reports/ui/DestinationFolderExport.h"
@@ -28,71 +29,37 @@
 #include <QPushButton>
 
 #include <algorithm>
-#include <cstdio>
 #include <memory>
 
 namespace orb {
 namespace {
 
-// The programme window's catalogue as the audits read it.
-class WindowCatalogue : public AuditCatalogue {
-  public:
-    explicit WindowCatalogue(const AlternatesCatalogue& catalogue) {
-        rows_.reserve(catalogue.lines.size());
-        for (const CatalogueLine& line : catalogue.lines) {
-            char distance[32];
-            std::snprintf(distance, sizeof distance, "%g", line.distanceNm);
-            rows_.push_back({line.destination, line.type, line.alternate, distance});
-        }
-    }
-    const std::vector<CatalogueRow>& rows() const override { return rows_; }
-
-  private:
-    std::vector<CatalogueRow> rows_;
-};
-
-// The programme file's families as RensDestDeg reads them (rows of 24 fields at least, `ranks`
-// alternate ranks, Text12), keeping the last family's destinations and alternates whose FMS coding
-// is not complete for the FMS part of its page.
+// The programme file's families as RensDestDeg reads them: rows of 24 fields at least, `ranks`
+// alternate ranks (Text12).
 class WindowFamilies : public ProgrammeFileFamilies {
   public:
-    WindowFamilies(const ProgrammeFile* file, int ranks, const FmsContent* fms)
-        : ProgrammeFileFamilies(file, static_cast<std::size_t>(std::max(ranks, 0))), file_(file), ranks_(ranks), fms_(fms) {}
+    WindowFamilies(const ProgrammeFile* file, int ranks)
+        : ProgrammeFileFamilies(file, static_cast<std::size_t>(std::max(ranks, 0))), file_(file), ranks_(ranks) {}
     FamilyUse familyUse(std::string_view familyCode) const override {
         FamilyUse use;
-        last_ = {};
         if (!file_) {
             return use;
         }
-        const std::string family(familyCode);
-        last_ = familyDestinations(*file_, family, ranks_, [this, &family](std::string_view code) {
-            return fms_ ? fmsFamilyLevel(*fms_, code, family) : std::string(kNoFmsLevel);
-        });
-        use.destinations.insert(last_.destinations.begin(), last_.destinations.end());
-        use.alternates.insert(last_.alternates.begin(), last_.alternates.end());
+        const FamilyDestinations family =
+            familyDestinations(*file_, familyCode, ranks_, [](std::string_view) { return std::string(kNoFmsLevel); });
+        use.destinations.insert(family.destinations.begin(), family.destinations.end());
+        use.alternates.insert(family.alternates.begin(), family.alternates.end());
         return use;
     }
-    const FamilyDestinations& last() const { return last_; }
 
   private:
     const ProgrammeFile* file_;
     int ranks_;
-    const FmsContent* fms_;
-    mutable FamilyDestinations last_;
 };
-
-std::string joined(const std::vector<std::string>& codes) {
-    std::string text;
-    for (const std::string& code : codes) {
-        text += code + "|";
-    }
-    return text;
-}
 
 // What the audit panel reads, rebuilt at each of its questions from the files of the moment.
 struct AuditDocuments {
     std::unique_ptr<WindowFamilies> programme;
-    std::unique_ptr<WindowCatalogue> catalogue;
     std::unique_ptr<CategoryFmsLevels> fms;
 };
 
@@ -126,40 +93,17 @@ void MainWindow::connectProgrammeWindow() {
     inputs.programme = [this, documents, panel]() -> const ProgrammeFamilies* {
         const auto* ranks = *panel ? (*panel)->findChild<QLineEdit*>(QStringLiteral("Text12")) : nullptr;
         const int rankCount = ranks ? static_cast<int>(Val(ranks->text().toStdString())) : 10;
-        documents->programme = std::make_unique<WindowFamilies>(programme_->file(), rankCount, fleetStatus_->fmsContent());
+        documents->programme = std::make_unique<WindowFamilies>(programme_->file(), rankCount);
         return documents->programme.get();
     };
-    // LacunesFMS: the family's incomplete destinations and alternates (ranks 1 to 6), its status 1
-    // and status 0 aerodromes, with "Inclure les données superflues FMS" and "STOP" of the panel.
-    inputs.fmsPart = [this, documents, panel](const FleetFamily& family, const FamilyFindings& findings) {
-        if (!documents->programme || !*panel) {
-            return std::string();
-        }
-        FmsGapsInput in;
-        in.familyKey = family.pageName;
-        const FamilyDestinations& gaps = documents->programme->last();
-        for (std::size_t k = 0; k + 1 < in.gapLists.size() && k < gaps.incomplete.size(); ++k) {
-            in.gapLists[k + 1] = codingGapLines(gaps.incomplete[k]);
-        }
-        in.adequateCodes = joined(findings.adequate);
-        in.status0Codes = joined(findings.none);
-        const auto* superfluous = (*panel)->findChild<QCheckBox*>(QStringLiteral("Check10"));
-        in.includeSuperfluous = superfluous && superfluous->isChecked();
-        const auto nameOf = [this](const std::string& icao) {
-            const AerodromeRecord* record = aerodromes().find(icao);
-            return record ? record->name : std::string();
-        };
-        return fmsGaps(*fleetStatus_->fmsContent(), in, nameOf, [panel] { return !*panel || (*panel)->stopRequested(); }).fragment;
-    };
-    inputs.catalogue = [this, documents]() -> const AuditCatalogue* {
+    inputs.catalogue = [this]() -> const AlternatesCatalogue* {
         if (!programmeWindow_ || programmeWindow_->catalogue().lines.empty()) {
             return nullptr;
         }
-        documents->catalogue = std::make_unique<WindowCatalogue>(programmeWindow_->catalogue());
-        return documents->catalogue.get();
+        return &programmeWindow_->catalogue();
     };
     inputs.fmsLevels = [this, documents]() -> const FmsLevels* {
-        documents->fms = std::make_unique<CategoryFmsLevels>(*fleetStatus_->fmsContent());
+        documents->fms = std::make_unique<CategoryFmsLevels>(*fleetStatus_->fmsContent(), &aerodromes());
         return documents->fms.get();
     };
     inputs.writeAndOpen = [this](const std::string& name, const std::string& bytes) {
@@ -168,6 +112,15 @@ void MainWindow::connectProgrammeWindow() {
     inputs.nameOf = [this](const std::string& icao) {
         const AerodromeRecord* record = aerodromes().find(icao);
         return record ? record->name : std::string();
+    };
+    inputs.studies = [this] { return fleetStatus_->studiesFile(); };
+    inputs.fmsContent = [this] { return fleetStatus_->fmsContent(); };
+    inputs.icaoOf = [this](std::string_view iata) { return IATA2OACI(aerodromes(), iata); };
+    inputs.flights = [this](std::string_view iata, std::string_view code, bool twoMonthsOnly) {
+        return stationFlights(programmeWindow_->schedule().index, iata, code, clock_.now(), twoMonthsOnly);
+    };
+    inputs.stations = [this](std::string_view code) {
+        return stationsOfChoice(programmeWindow_->schedule().index, code).arrivals;
     };
     auto* audits = new AuditPanel(std::move(inputs), programmeWindow_);
     *panel = audits;

@@ -27,11 +27,13 @@ AlternatesCatalogue parseAlternatesCatalogue(std::string_view text) {
             out.skipped.push_back({i + 1, "moins de quatre champs"});
             continue;
         }
-        CatalogueLine entry{Left(line, 4), fieldAt(fields, 2), fieldAt(fields, 3), parseDecimal(fieldAt(fields, 5))};
-        if (destinations.insert(entry.destination).second) {
+        // The code is the first four characters of field 0, never a separator of the next field.
+        CatalogueLine entry{Left(fields[0], 4), fieldAt(fields, 2), fieldAt(fields, 3),
+                            parseDecimal(fieldAt(fields, 5))};
+        if (!entry.destination.empty() && destinations.insert(entry.destination).second) {
             out.destinations.push_back(entry.destination);
         }
-        if (alternates.insert(entry.alternate).second) {
+        if (!entry.alternate.empty() && alternates.insert(entry.alternate).second) {
             out.alternates.push_back(entry.alternate);
         }
         out.lines.push_back(std::move(entry));

@@ -14,7 +14,7 @@ namespace orb {
 inline constexpr std::string_view kAirlineCatalogueName = "alternateOrbelinsForZQ.csv";
 
 struct CatalogueLine {
-    std::string destination; // field 0, 4 characters
+    std::string destination; // first 4 characters of field 0; empty when field 0 is
     std::string type;        // field 2, ICAO type designator
     std::string alternate;   // field 3
     double distanceNm = 0;   // field 5, "." decimal; 0 when unreadable
@@ -22,13 +22,15 @@ struct CatalogueLine {
 
 struct AlternatesCatalogue {
     std::vector<CatalogueLine> lines;       // record lines in file order, the header left out
-    std::vector<std::string> destinations;  // each once, first seen first
-    std::vector<std::string> alternates;    // each once, first seen first
+    std::vector<std::string> destinations;  // each once, first seen first, empty codes left out
+    std::vector<std::string> alternates;    // each once, first seen first, empty codes left out
     std::vector<SkippedLine> skipped;       // non-empty lines with fewer than four fields
     bool isDestination(std::string_view icao) const;
 };
 
-// Parses the catalogue's text (UTF-8, LF or CR LF); line 1 is a header.
+// Parses the catalogue's text (UTF-8, LF or CR LF); line 1 is a header, blank lines are left
+// out, and a last line without line end is a record like the others. The one reader of the
+// format: the programme window's views and the fleet audits read what it returns.
 AlternatesCatalogue parseAlternatesCatalogue(std::string_view text);
 
 // The aircraft types that serve a destination, in sorted list order, A310 and B747 left out.

@@ -1,19 +1,13 @@
 #include "fleetstatus/CatalogueCheck.h"
 
+#include "support/ScriptedProgress.h"
+
 #include <gtest/gtest.h>
 
 namespace orb {
 namespace {
 
-// Stops when asked for the `stopAt`-th time (never with 0); keeps the progress it was given.
-struct ScriptedSink : ProgressSink {
-    std::size_t stopAt = 0;
-    std::size_t asked = 0;
-    std::vector<int> percents;
-    void progress(int percent) override { percents.push_back(percent); }
-    bool stopRequested() override { return stopAt != 0 && ++asked >= stopAt; }
-    void waitWhilePaused() override {}
-};
+using ScriptedSink = test::ScriptedProgress;
 
 constexpr const char* kStatus = "LFPG|ST772-3|ST320-3\r\n"
                                 "LFPO|ST772-1|ST320-E\r\n"
@@ -36,14 +30,17 @@ constexpr const char* kCatalogue = "DEST;X;TYPE;DEG;X;NM\n"
                                    "LFPO;x;A320;LFPG;x;10\n"
                                    "LFPG;x;A332;LFPO;x;13\n"   // no status key for the type
                                    ";x;B772;LFPO;x;13\n"       // no destination
-                                   "LFPG;x;A320;LFPO;x;13";    // after the last line end: no row
+                                   "LFPG;x\n"                  // too short: skipped by the reader
+                                   "\n"                        // blank: not a row
+                                   "LFPG;x;A320;LFPO;x;13";    // after the last line end: still a row
 
 TEST(CatalogueCheck, ReportOfEveryFleet) {
     const StatusFileIndex status = StatusFileIndex::parse(kStatus);
-    const auto rows = parseCatalogueRows(kCatalogue);
-    ASSERT_EQ(rows.size(), 12u);
+    const AlternatesCatalogue catalogue = parseAlternatesCatalogue(kCatalogue);
+    ASSERT_EQ(catalogue.lines.size(), 13u);
+    EXPECT_EQ(catalogue.lines.back().type, "A320");
     ScriptedSink sink;
-    const CatalogueCheck check = checkCatalogue(&status, rows, std::nullopt, sink);
+    const CatalogueCheck check = checkCatalogue(&status, catalogue, std::nullopt, sink);
     EXPECT_FALSE(check.stopped);
     EXPECT_EQ(catalogueCheckText(check),
               "Terrains en Catadeg mais STS 0\r\n"
@@ -59,27 +56,27 @@ TEST(CatalogueCheck, ReportOfEveryFleet) {
               "LFPG le dégagement LFPO (14 Nm) est statut 1 en B772\r\n"
               "LFPG le dégagement LFML (12 Nm) est statut 0 en B772\r\n"
               "LFPG le dégagement XXXX (7 Nm) est statut  en B772\r\n"
-              "\r\n2 ligne(s) du catalogue non examinée(s) : type sans statut ou destination absente.\r\n");
+              "\r\n3 ligne(s) du catalogue non examinée(s) : type sans statut, destination absente ou ligne incomplète.\r\n");
 }
 
 TEST(CatalogueCheck, FleetFilterKeepsTheTickedFleetsOnly) {
     const StatusFileIndex status = StatusFileIndex::parse(kStatus);
-    const auto rows = parseCatalogueRows(kCatalogue);
+    const AlternatesCatalogue catalogue = parseAlternatesCatalogue(kCatalogue);
     ScriptedSink sink;
-    const CatalogueCheck only772 = checkCatalogue(&status, rows, std::vector<std::string>{"ST772"}, sink);
+    const CatalogueCheck only772 = checkCatalogue(&status, catalogue, std::vector<std::string>{"ST772"}, sink);
     for (const CatalogueFinding& f : only772.findings) {
         EXPECT_EQ(f.key, "ST772") << f.destination;
     }
     EXPECT_EQ(only772.findings.size(), 5u);
-    EXPECT_TRUE(checkCatalogue(&status, rows, std::vector<std::string>{}, sink).findings.empty());
+    EXPECT_TRUE(checkCatalogue(&status, catalogue, std::vector<std::string>{}, sink).findings.empty());
 }
 
 TEST(CatalogueCheck, StopKeepsWhatWasFound) {
     const StatusFileIndex status = StatusFileIndex::parse(kStatus);
-    const auto rows = parseCatalogueRows(kCatalogue);
+    const AlternatesCatalogue catalogue = parseAlternatesCatalogue(kCatalogue);
     ScriptedSink sink;
-    sink.stopAt = rows.size() + 3; // the fourth row of the second section
-    const CatalogueCheck check = checkCatalogue(&status, rows, std::nullopt, sink);
+    sink.stopAt = catalogue.lines.size() + 3; // the fourth row of the second section
+    const CatalogueCheck check = checkCatalogue(&status, catalogue, std::nullopt, sink);
     EXPECT_TRUE(check.stopped);
     EXPECT_EQ(check.sectionsStarted, 2);
     EXPECT_EQ(catalogueCheckText(check).rfind("Terrains en Catadeg mais STS 0\r\nLFML  B772\r\nLFML  A320\r\n\r\n"
@@ -90,20 +87,21 @@ TEST(CatalogueCheck, StopKeepsWhatWasFound) {
 
 TEST(CatalogueCheck, ProgressEveryHundredRowsInTheSectionBands) {
     const StatusFileIndex status = StatusFileIndex::parse(kStatus);
-    std::vector<CatalogueRow> rows(200, CatalogueRow{"LFPG", "B772", "LFPO", "1"});
+    AlternatesCatalogue catalogue;
+    catalogue.lines.assign(200, CatalogueLine{"LFPG", "B772", "LFPO", 1});
     ScriptedSink sink;
-    checkCatalogue(&status, rows, std::nullopt, sink);
+    checkCatalogue(&status, catalogue, std::nullopt, sink);
     EXPECT_EQ(sink.percents, (std::vector<int>{7, 15, 22, 30, 37, 45, 52, 60, 67, 75, 87, 100}));
     EXPECT_EQ(keyTypeLabel("ST77F"), "B77F");
     EXPECT_EQ(keyTypeLabel("ST220"), "A220");
 }
 
 TEST(CatalogueCheck, MissingStatusFileListsNothing) {
-    const auto rows = parseCatalogueRows(kCatalogue);
+    const AlternatesCatalogue catalogue = parseAlternatesCatalogue(kCatalogue);
     ScriptedSink sink;
-    EXPECT_TRUE(checkCatalogue(nullptr, rows, std::nullopt, sink).findings.empty());
-    EXPECT_TRUE(parseCatalogueRows("").empty());
-    EXPECT_TRUE(parseCatalogueRows("header only\n").empty());
+    EXPECT_TRUE(checkCatalogue(nullptr, catalogue, std::nullopt, sink).findings.empty());
+    EXPECT_TRUE(parseAlternatesCatalogue("").lines.empty());
+    EXPECT_TRUE(parseAlternatesCatalogue("header only\n").lines.empty());
 }
 
 } // namespace

@@ -28,6 +28,20 @@ TEST(AlternatesCatalogue, LoadListsDestinationsAndAlternatesOnceAndReportsShortL
     EXPECT_FALSE(c.isDestination("Dest"));
 }
 
+TEST(AlternatesCatalogue, CodesComeFromTheirFieldsAndTheLastLineNeedsNoLineEnd) {
+    const AlternatesCatalogue c = parseAlternatesCatalogue("Dest;Op;Type;Alt;Name;Nm\n"
+                                                           ";ZQ;B772;LFPO;x;13\n"     // no destination
+                                                           "LFPGX;ZQ;A320;;x;7\n"     // a long code, no alternate
+                                                           "LFMN;ZQ;A320;LFML;x;12.5"); // no line end
+    ASSERT_EQ(c.lines.size(), 3u);
+    EXPECT_EQ(c.lines[0].destination, "");
+    EXPECT_EQ(c.lines[1].destination, "LFPG");
+    EXPECT_EQ(c.lines[2].alternate, "LFML");
+    EXPECT_DOUBLE_EQ(c.lines[2].distanceNm, 12.5);
+    EXPECT_EQ(c.destinations, (std::vector<std::string>{"LFPG", "LFMN"}));
+    EXPECT_EQ(c.alternates, (std::vector<std::string>{"LFPO", "LFML"}));
+}
+
 TEST(AlternatesCatalogue, TypesSortedWithoutA310AndB747) {
     const AlternatesCatalogue c = parseAlternatesCatalogue(kCatalogue);
     EXPECT_EQ(catalogueTypes(c, "LFPG"), (std::vector<std::string>{"A320", "B772"}));

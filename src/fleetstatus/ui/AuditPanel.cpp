@@ -4,6 +4,9 @@
 #include "common/Windows1252.h"
 #include "fleetstatus/CatalogueCheck.h"
 #include "fleetstatus/FamilyAuditPage.h"
+#include "fleetstatus/FamilyFmsPart.h"
+#include "fmscontent/FmsCoverage.h"
+#include "fleetstatus/FleetBoxes.h"
 #include "fleetstatus/StatusLookups.h"
 #include "fleetstatus/SurnotationAudit.h"
 
@@ -25,18 +28,6 @@ namespace {
 constexpr int kDesignFleetBoxes = 14;
 
 QString elementName(const char* name, int index) { return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index); }
-
-// The caption of a fleet box made from a programme type code; nullopt keeps the caption it has.
-std::optional<QString> fleetCaption(const std::string& code) {
-    if (code.starts_with('3')) {
-        return QString::fromStdString("A" + code);
-    }
-    if (code == "772") return QStringLiteral("B772");
-    if (code == "77W") return QStringLiteral("B773");
-    if (code == "77X") return QStringLiteral("B77F");
-    if (code == "789") return QStringLiteral("B787");
-    return std::nullopt;
-}
 
 QPushButton* button(QWidget* parent, const QString& name, const QString& caption) {
     auto* b = new QPushButton(caption, parent);
@@ -77,7 +68,6 @@ AuditPanel::AuditPanel(Inputs inputs, QWidget* parent) : QGroupBox(parent), inpu
         button(this, QStringLiteral("Command30"), QStringLiteral("Bêtisier du catalogue de dégagements"));
     QPushButton* surnotation = button(this, QStringLiteral("Command25"), QStringLiteral("Surnotation Manexiale"));
     QPushButton* gaps = button(this, QStringLiteral("Command20"), QStringLiteral("Lacunes Manex"));
-    gaps->setEnabled(false); // the documentation gaps audit comes with the programme window's views
     QPushButton* change = button(this, QStringLiteral("Command27"), QStringLiteral("Changer"));
     QPushButton* back = button(this, QStringLiteral("Command3"), QStringLiteral("Retour"));
     int column = 0;
@@ -112,6 +102,7 @@ AuditPanel::AuditPanel(Inputs inputs, QWidget* parent) : QGroupBox(parent), inpu
     connect(all, &QPushButton::clicked, this, [this] { setAllBoxes(true); });
     connect(catalogue, &QPushButton::clicked, this, [this] { runCatalogueCheck(); });
     connect(surnotation, &QPushButton::clicked, this, [this] { runSurnotation(); });
+    connect(gaps, &QPushButton::clicked, this, [this] { runDocumentationGaps(); });
     connect(change, &QPushButton::clicked, this, [this, mode] {
         const bool toFms = mode->text() == QLatin1String("Statut Infra");
         mode->setText(toFms ? QStringLiteral("DataBase FMS") : QStringLiteral("Statut Infra"));
@@ -159,7 +150,7 @@ void AuditPanel::rebuildFleetBoxes() {
     auto* grid = qobject_cast<QGridLayout*>(layout());
     int k = 0;
     for (const std::string& code : programme->typeCodes()) {
-        if (!code.starts_with('3') && !code.starts_with('7')) {
+        if (!hasFleetBox(code)) {
             continue;
         }
         QCheckBox* b = box(QStringLiteral("Check8"), k);
@@ -170,8 +161,8 @@ void AuditPanel::rebuildFleetBoxes() {
             boxes_.insert(b->objectName(), b);
             grid->addWidget(b, 9 + (k - kDesignFleetBoxes) / 7, (k - kDesignFleetBoxes) % 7);
         }
-        if (const auto caption = fleetCaption(code)) {
-            b->setText(*caption);
+        if (const auto caption = fleetBoxCaption(code)) {
+            b->setText(QString::fromStdString(*caption));
         } else if (b->text() == QLatin1String("---")) {
             b->setText(QString::fromStdString(code)); // a type without a caption of its own shows its code
         }
@@ -220,6 +211,8 @@ void AuditPanel::progress(int percent) {
     QCoreApplication::processEvents();
 }
 
+void AuditPanel::waitWhilePaused() { QCoreApplication::processEvents(); }
+
 bool AuditPanel::stopRequested() { return boxes_.value(QStringLiteral("ChSTOP"))->isChecked(); }
 
 void AuditPanel::finish(JobResult result) {
@@ -231,14 +224,14 @@ JobResult AuditPanel::runCatalogueCheck() {
     if (busy_) {
         return JobResult::Refused;
     }
-    const AuditCatalogue* catalogue = inputs_.catalogue ? inputs_.catalogue() : nullptr;
+    const AlternatesCatalogue* catalogue = inputs_.catalogue ? inputs_.catalogue() : nullptr;
     if (!catalogue) {
         report_->setPlainText(QStringLiteral("Aucun catalogue de dégagements n'est choisi."));
         return JobResult::Refused;
     }
     busy_ = true;
     boxes_.value(QStringLiteral("ChSTOP"))->setChecked(false);
-    const CatalogueCheck check = checkCatalogue(inputs_.statusFile(), catalogue->rows(), fleetFilter(), *this);
+    const CatalogueCheck check = checkCatalogue(inputs_.statusFile(), *catalogue, fleetFilter(), *this);
     report_->setPlainText(QString::fromStdString(catalogueCheckText(check)));
     report_->show();
     const JobResult result = check.stopped ? JobResult::Stopped : JobResult::Finished;
@@ -246,20 +239,29 @@ JobResult AuditPanel::runCatalogueCheck() {
     return result;
 }
 
-JobResult AuditPanel::runSurnotation() {
+const ProgrammeFamilies* AuditPanel::startProgrammeAudit(const std::string& cycle) {
     if (busy_) {
-        return JobResult::Refused;
+        return nullptr;
     }
-    const std::string cycle = inputs_.cycle ? inputs_.cycle() : std::string();
     const ProgrammeFamilies* programme = inputs_.programme ? inputs_.programme() : nullptr;
-    if (!programme || !programme->present()) {
-        report_->setPlainText(QStringLiteral("Pas de programme pour le cycle %1 : l'audit n'est pas fait.")
-                                  .arg(QString::fromStdString(cycle)));
-        progress_->setText(QString());
+    if (programme && programme->present()) {
+        busy_ = true;
+        boxes_.value(QStringLiteral("ChSTOP"))->setChecked(false);
+        return programme;
+    }
+    report_->setPlainText(
+        QStringLiteral("Pas de programme pour le cycle %1 : l'audit n'est pas fait.").arg(QString::fromStdString(cycle)));
+    report_->show();
+    progress_->setText(QString());
+    return nullptr;
+}
+
+JobResult AuditPanel::runSurnotation() {
+    const std::string cycle = inputs_.cycle ? inputs_.cycle() : std::string();
+    const ProgrammeFamilies* programme = startProgrammeAudit(cycle);
+    if (!programme) {
         return JobResult::Refused;
     }
-    busy_ = true;
-    boxes_.value(QStringLiteral("ChSTOP"))->setChecked(false);
     progress_->setText(QString());
     SurnotationOptions options;
     options.toDestinations = box(QStringLiteral("Check9"), 0)->isChecked();
@@ -322,12 +324,59 @@ JobResult AuditPanel::runInfoSup(int index) {
     QCoreApplication::processEvents();
     const FamilyFindings findings = verifySurnotation(inputs_.statusFile(), *family, use, options, fmsLevels(),
                                                       [this] { return stopRequested(); });
-    const std::string fms = inputs_.fmsPart ? inputs_.fmsPart(*family, findings) : std::string();
-    const std::string page = familyAuditPage(cycle, findings, inputs_.nameOf, fms);
+    std::string fmsPart;
+    if (const FmsContent* fms = inputs_.fmsContent ? inputs_.fmsContent() : nullptr) {
+        const std::string familyCode = family->programmeCode;
+        const auto incomplete = programme->incompleteCoding(
+            familyCode, [fms, &familyCode](std::string_view code) { return fmsFamilyLevel(*fms, code, familyCode); });
+        fmsPart = familyFmsPart(*fms, findings, incomplete, boxes_.value(QStringLiteral("Check10"))->isChecked(),
+                                inputs_.nameOf, [this] { return stopRequested(); });
+    }
+    const std::string page = familyAuditPage(cycle, findings, inputs_.nameOf, fmsPart);
     const bool written = inputs_.writeAndOpen && inputs_.writeAndOpen(familyPageFileName(family->pageName), page);
     report_->setPlainText(written ? QStringLiteral("OK") : QStringLiteral("La page n'a pas été écrite."));
     report_->show();
     const JobResult result = findings.stopped ? JobResult::Stopped : JobResult::Finished;
+    finish(result);
+    return result;
+}
+
+JobResult AuditPanel::runDocumentationGaps() {
+    const std::string cycle = inputs_.cycle ? inputs_.cycle() : std::string();
+    const ProgrammeFamilies* programme = startProgrammeAudit(cycle);
+    if (!programme) {
+        return JobResult::Refused;
+    }
+    progress_->setText(QStringLiteral("0 %"));
+    std::vector<GapsFleet> fleets;
+    for (std::size_t k = 0; k < fleetCodes_.size(); ++k) {
+        const QCheckBox* b = box(QStringLiteral("Check8"), static_cast<int>(k));
+        fleets.push_back({fleetCodes_[k], b && b->isChecked()});
+    }
+    GapsSources sources;
+    sources.stations = inputs_.stations ? inputs_.stations
+                                        : [programme](std::string_view code) { return programme->stations(code); };
+    sources.catalogue = inputs_.catalogue ? inputs_.catalogue() : nullptr;
+    sources.status = inputs_.statusFile ? inputs_.statusFile() : nullptr;
+    sources.studies = inputs_.studies ? inputs_.studies() : nullptr;
+    sources.fms = inputs_.fmsContent ? inputs_.fmsContent() : nullptr;
+    sources.icaoOf = inputs_.icaoOf;
+    if (inputs_.flights) {
+        const bool twoMonths = boxes_.value(QStringLiteral("Check2M"))->isChecked();
+        sources.flights = [this, twoMonths](std::string_view iata, std::string_view code) {
+            return inputs_.flights(iata, code, twoMonths);
+        };
+    }
+    GapsOptions options;
+    const auto* mode = findChild<QLabel*>(QStringLiteral("Label25"));
+    options.mode = mode && mode->text() == QLatin1String("DataBase FMS") ? GapsMode::Fms : GapsMode::Status;
+    options.amm = boxes_.value(QStringLiteral("Check11"))->isChecked();
+    const GapsReport gaps = auditDocumentationGaps(cycle, fleets, sources, options, *this);
+    report_->setPlainText(QString::fromStdString(gaps.text));
+    report_->show();
+    show(); // "STOP" hid the panel
+    rebuildFleetBoxes();
+    const JobResult result = gaps.stopped ? JobResult::Stopped : JobResult::Finished;
     finish(result);
     return result;
 }

@@ -1,13 +1,16 @@
 #pragma once
 // The audit panel of the programme window ("Manex Vs Programme", Frame2): the fleet boxes of the
 // programme's types, the family and option boxes, "Aucun"/"Tous", the "STOP" box, the progress
-// line Label13 and the report box Couille, with the catalogue check (Command30) and the status
-// versus programme audit (Command25). Self-contained: the hosting window hands it its documents
-// through the constructor and listens to its signals.
+// line Label13 and the report box Couille, with the catalogue check (Command30), the status
+// versus programme audit (Command25), its per-family pages (Command26) and the documentation gaps
+// audit (Command20). Self-contained: the hosting window hands it its documents through the
+// constructor and listens to its signals.
 #include "common/JobRunner.h"
 #include "fleetstatus/AuditInputs.h"
+#include "fleetstatus/DocumentationGaps.h"
 #include "fleetstatus/StatusFile.h"
 #include "fleetstatus/SurnotationAudit.h"
+#include "programme/AlternatesCatalogue.h"
 
 #include <QGroupBox>
 #include <QMap>
@@ -30,16 +33,22 @@ class AuditPanel : public QGroupBox, public ProgressSink {
         std::function<const StatusFileIndex*()> statusFile;     // the current cycle's; null: none
         std::function<std::string()> cycle;                     // "2612"
         std::function<const ProgrammeFamilies*()> programme;    // the chosen schedule; null: none
-        std::function<const AuditCatalogue*()> catalogue;  // the chosen catalogue; null: none
+        std::function<const AlternatesCatalogue*()> catalogue; // the chosen catalogue; null: none
         std::function<const FmsLevels*()> fmsLevels;            // null: no FMS content
         // Writes a file of the data folder whole and opens it; false (the user told) when it
         // cannot. Used for SurnotationManexiale.csv (Windows-1252 bytes).
         std::function<bool(const std::string& fileName, const std::string& bytes)> writeAndOpen;
         // An aerodrome's name for the per-family page (empty when unknown); may be empty.
         std::function<std::string(const std::string& icao)> nameOf;
-        // The FMS part of a family's "Info Sup" page (an HTML fragment; empty for none), asked
-        // after the family's programme use was read. May be empty.
-        std::function<std::string(const FleetFamily& family, const FamilyFindings& findings)> fmsPart;
+        // For "Lacunes Manex": the studies file (null: none), the FMS content (null: none), the
+        // ICAO code of a station (empty when unknown) and the flights of a station for a type
+        // code with the two-month option. Each may be empty.
+        std::function<const StudiesFile*()> studies;
+        std::function<const FmsContent*()> fmsContent;
+        std::function<std::string(std::string_view iata)> icaoOf;
+        std::function<StationFlights(std::string_view iata, std::string_view code, bool twoMonthsOnly)> flights;
+        // The stations a type code serves in the loaded schedule; empty: the programme's.
+        std::function<std::vector<std::string>(std::string_view code)> stations;
     };
     explicit AuditPanel(Inputs inputs, QWidget* parent = nullptr);
 
@@ -55,13 +64,17 @@ class AuditPanel : public QGroupBox, public ProgressSink {
     JobResult runSurnotation();
     // Command26(index) "Info Sup": the audit of one family turned into Comm<page name>.html.
     JobResult runInfoSup(int index);
+    // Command20 "Lacunes Manex": the documentation gaps of the ticked fleets' stations, in the
+    // coverage mode of Label25.
+    JobResult runDocumentationGaps();
 
     QPlainTextEdit* report() const { return report_; }
 
     // ProgressSink: Label13 and the "STOP" box.
     void progress(int percent) override;
     bool stopRequested() override;
-    void waitWhilePaused() override {}
+    // Lets the window's events run (a tick of "STOP" among them); the audits never pause.
+    void waitWhilePaused() override;
 
   signals:
     // A double click on a code of the report: an ICAO code (4 letters) or an IATA code (3).
@@ -80,6 +93,9 @@ class AuditPanel : public QGroupBox, public ProgressSink {
     std::optional<std::vector<std::string>> fleetFilter() const;
     void finish(JobResult result);
     const FmsLevels* fmsLevels() const;
+    // Starts an audit of the chosen programme: the panel busy and "STOP" unticked. Null while
+    // another audit runs, or when the cycle has no programme (said in the report box).
+    const ProgrammeFamilies* startProgrammeAudit(const std::string& cycle);
 
     Inputs inputs_;
     QMap<QString, QCheckBox*> boxes_; // "Check8(3)", "Check9(7)", "ChSTOP"…

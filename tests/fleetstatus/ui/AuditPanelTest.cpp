@@ -26,22 +26,18 @@ struct MemoryProgramme : ProgrammeFamilies {
     FamilyUse familyUse(std::string_view) const override { return use; }
 };
 
-struct MemoryCatalogue : AuditCatalogue {
-    std::vector<CatalogueRow> catalogueRows;
-    const std::vector<CatalogueRow>& rows() const override { return catalogueRows; }
-};
-
 class AuditPanelTest : public ::testing::Test {
   protected:
     void SetUp() override {
         programme.codes = {"320", "77W", "772", "32A", "773"};
         programme.use = {{"LFPG"}, {"LFPO"}};
-        catalogue.catalogueRows = {{"LFPG", "B772", "LFPO", "13.5"}, {"LFML", "A320", "LFPG", "20"}};
+        catalogue.lines = {{"LFPG", "B772", "LFPO", 13.5}, {"LFML", "A320", "LFPG", 20}};
         AuditPanel::Inputs inputs;
         inputs.statusFile = [this] { return &status; };
         inputs.cycle = [] { return std::string("2612"); };
         inputs.programme = [this]() -> const ProgrammeFamilies* { return &programme; };
-        inputs.catalogue = [this]() -> const AuditCatalogue* { return &catalogue; };
+        inputs.catalogue = [this]() -> const AlternatesCatalogue* { return &catalogue; };
+        inputs.fmsContent = [this]() -> const FmsContent* { return withFms ? &fms : nullptr; };
         inputs.writeAndOpen = [this](const std::string& name, const std::string& bytes) {
             written.emplace_back(name, bytes);
             return true;
@@ -61,7 +57,9 @@ class AuditPanelTest : public ::testing::Test {
     StatusFileIndex status = StatusFileIndex::parse("LFPG|ST772-3|ST320-3\r\nLFPO|ST772-1\r\nLFML|ST320-0\r\n"
                                                     "LFBO|ST320-3\r\n");
     MemoryProgramme programme;
-    MemoryCatalogue catalogue;
+    AlternatesCatalogue catalogue;
+    bool withFms = false;
+    FmsContent fms{"[320-All]\r\nLFML=1\r\n"};
     std::vector<std::pair<std::string, std::string>> written;
     std::unique_ptr<AuditPanel> panel;
 };
@@ -141,6 +139,21 @@ TEST_F(AuditPanelTest, InfoSupWritesTheFamilyPage) {
     EXPECT_EQ(report(), "OK");
     EXPECT_TRUE(box("Check9(7)")->isChecked());
     EXPECT_TRUE(box("Check9(8)")->isChecked());
+}
+
+TEST_F(AuditPanelTest, InfoSupPageEndsWithTheFmsPart) {
+    withFms = true;
+    box("Check10")->setChecked(true); // "Inclure les données superflues FMS"
+    click("Command26(2)");
+    ASSERT_EQ(written.size(), 1u);
+    const std::string& page = written[0].second;
+    const std::size_t fmsPart = page.find("Liste des terrains STS 1 qui n'ont pas de procédure en FMS");
+    ASSERT_NE(fmsPart, std::string::npos);
+    EXPECT_LT(page.find("Liste des terrains en statut 2"), fmsPart);
+    // LFML is at status 0 for the family and coded in its FMS categories.
+    EXPECT_NE(page.find("Liste des terrains STS 0 qui sont en FMS:</b><BR>\r\nLFML  (Toutes procédures.)<BR>", fmsPart),
+              std::string::npos);
+    EXPECT_EQ(page.substr(page.size() - 9), "</html>\r\n");
 }
 
 TEST_F(AuditPanelTest, DoubleClickOnACodeAsksForTheAerodrome) {

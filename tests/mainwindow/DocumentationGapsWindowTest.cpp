@@ -1,0 +1,140 @@
+// "Lacunes Manex" as a user runs it: "Programme Dégagement" opens the programme window, "Manex Vs
+// Programme" its audit panel, a fleet box is ticked and Command20 writes the gaps of that fleet's
+// stations into the report box, in the status mode and, after "Changer", in the FMS mode.
+#include "common/Windows1252.h"
+#include "mainwindow/MainControlsWidget.h"
+#include "mainwindow/MainWindow.h"
+#include "programme/ScheduleFixture.h"
+#include "programme/ui/AlternateWindow.h"
+#include "support/ProgrammeFileRows.h"
+#include "support/ScriptedDialogs.h"
+#include "support/TempDir.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace orb {
+namespace {
+
+using test::LegSpec;
+
+const FixedClock kDec13(makeLocalDateTime(2026, 12, 13, 10, 45, 50));
+
+const char* kAerodromes = "Fichier terrains 2612\r\n"
+                          "liLFPGiaCDGcy2612noPARIS CHARLES DE GAULLE@1°Eal392'hoCA60Ylr13829poN49005900E002332800\r\n"
+                          "liLFPOiaORYcy2612noPARIS ORLY@1°Eal291'hoCA60Ylr11975poN48433500E002222300\r\n"
+                          "liLFMNiaNCEcy2612noNICE COTE D'AZUR@1°Eal12'hoCA60Ylr9711poN43395100E007123900\r\n"
+                          "liLFMLiaMRScy2612noMARSEILLE PROVENCE@1°Eal74'hoCA60Ylr11483poN43262300E005123800\r\n";
+
+std::string schedule(const std::vector<LegSpec>& legs) {
+    std::string text = "1AIRLINE STANDARD SCHEDULE DATA SET" + std::string(165, ' ') + "\r\n" +
+                       test::ssimCarrier("27MAR27", "01DEC26") + "\r\n";
+    for (const LegSpec& leg : legs) {
+        text += test::ssimLeg(leg) + "\r\n";
+    }
+    return text;
+}
+
+class DocumentationGapsWindow : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        tmp.write("APT2612.txt", kAerodromes);
+        tmp.write("alternateOrbelinsForZQ.csv", "Destination;Oper;Type;Alternate;Name;Distance\r\n"
+                                                "LFMN;ZQ;A320;LFPO;x;370.2\r\n"
+                                                "LFMN;ZQ;A320;LFML;x;100\r\n");
+        tmp.write("SSIM.txt", schedule({{.number = "12", .first = "01DEC26", .last = "27MAR27", .from = "CDG",
+                                         .to = "NCE", .type = "320"},
+                                        // Every flight to Marseille lies more than two months ahead.
+                                        {.number = "14", .first = "01MAR27", .last = "27MAR27", .from = "CDG",
+                                         .to = "MRS", .type = "320"},
+                                        // A station the aerodrome table does not know.
+                                        {.number = "16", .first = "01DEC26", .last = "27MAR27", .from = "CDG",
+                                         .to = "QQQ", .type = "320"}}));
+        tmp.write("Programme2612.csv", "Destination;Cycle 2612;D1\r\n" + test::programmeFileRow("LFMN", "NCE", {}, "320") +
+                                           test::programmeFileRow("LFML", "MRS", {}, "320") + test::programmeFileRow("", "QQQ", {}, "320") +
+                                           test::programmeFileRow("KJFK", "JFK", {}, "77W"));
+        tmp.write("StatusPPV2612.txt", "LFMN|ST320-3\r\nLFML|ST320-1\r\nLFPO|ST320-2\r\n");
+        tmp.write("IGO34.csv", encodeWindows1252("Code;Type;Etat;Remarques\r\nNCE;320;Défavorable;\r\n"));
+        tmp.write("ZQ2612.ini", "[320-All]\r\nLFMN=1\r\n[320-Rwy]\r\nLFPO=1\r\n");
+        window = std::make_unique<MainWindow>(tmp.path(), kDec13, settings, dialogs);
+        ASSERT_TRUE(window->Form_Load());
+        window->show();
+        QTest::mouseClick(window->controls()->Btn(39), Qt::LeftButton);
+        form = window->findChild<AlternateWindow*>(QStringLiteral("Alternate"));
+        ASSERT_NE(form, nullptr);
+        click("Command2"); // "Manex Vs Programme"
+        ASSERT_TRUE(w(QStringLiteral("Frame2"))->isVisible());
+    }
+    template <typename T = QWidget> T* w(const QString& name) const {
+        T* found = form->findChild<T*>(name);
+        EXPECT_NE(found, nullptr) << name.toStdString();
+        return found;
+    }
+    void click(const char* name) const { QTest::mouseClick(w<QPushButton>(QString::fromLatin1(name)), Qt::LeftButton); }
+    // The panel's boxes (the programme window has a "Check2M" of its own under the panel).
+    QCheckBox* box(const char* name) const {
+        QCheckBox* found = w(QStringLiteral("Frame2"))->findChild<QCheckBox*>(QString::fromLatin1(name));
+        EXPECT_NE(found, nullptr) << name;
+        return found;
+    }
+    std::string report() const {
+        return w<QPlainTextEdit>(QStringLiteral("Couille"))->toPlainText().remove(QLatin1Char('\r')).toStdString();
+    }
+    QString progress() const { return w<QLabel>(QStringLiteral("Label13"))->text(); }
+
+    test::TempDir tmp;
+    MemorySettings settings;
+    test::ScriptedDialogs dialogs;
+    std::unique_ptr<MainWindow> window;
+    AlternateWindow* form = nullptr;
+};
+
+TEST_F(DocumentationGapsWindow, LacunesManexInBothModesOfTheTickedFleet) {
+    EXPECT_EQ(box("Check8(0)")->text(), QStringLiteral("A320"));
+    EXPECT_EQ(box("Check8(1)")->text(), QStringLiteral("B773"));
+    box("Check8(0)")->setChecked(true);
+    box("Check2M")->setChecked(true);
+    ASSERT_TRUE(w<QPushButton>(QStringLiteral("Command20"))->isEnabled());
+    click("Command20");
+    EXPECT_EQ(progress(), QStringLiteral("Terminé"));
+    EXPECT_EQ(report(), std::string("Statut Aérodrome cycle 2612\n"
+                                       "----- 320 -----\n"
+                                       "Vers NCE ... LFML (Dégagement 1) n'est pas infra 2. (Il est Infra 1) (01 déc. 26)\n"
+                                       "NCE (Destination) IGO34 :défavorable. (01 déc. 26)\n"
+                                       "QQQ (Destination) n'est pas au catalogue de dégagements. (01 déc. 26)\n"
+                                       "QQQ (Destination) n'a pas l'air d'exister. (01 déc. 26)\n"));
+
+    click("Command27"); // "Changer": the FMS mode and its AMM box
+    EXPECT_EQ(w<QLabel>(QStringLiteral("Label25"))->text(), QStringLiteral("DataBase FMS"));
+    ASSERT_TRUE(box("Check11")->isVisible());
+    box("Check11")->setChecked(true);
+    click("Command20");
+    EXPECT_EQ(report(), std::string("Contenu databases FMS cycle 2612\n"
+                                       "----- 320 -----\n"
+                                       "NCE (LFMN) (Destination)  Absent AMM (01 déc. 26)\n"
+                                       "Vers NCE LFML (Dégagement 1) insuffisant en database. (01 déc. 26)\n"
+                                       "Vers NCE LFPO (Dégagement 2) insuffisant en database. (01 déc. 26)\n"
+                                       "QQQ (Destination) n'a pas l'air d'exister. (01 déc. 26)\n"));
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join('\n').toStdString();
+}
+
+TEST_F(DocumentationGapsWindow, StopEndsTheRunAsInterrupted) {
+    box("Check8(0)")->setChecked(true);
+    // "STOP" ticked while the audit lets events run: the panel hides, the run ends at the next
+    // station, and the panel comes back with what was written.
+    QTimer::singleShot(0, form, [this] { QTest::mouseClick(box("ChSTOP"), Qt::LeftButton, {}, QPoint(5, 5)); });
+    click("Command20");
+    EXPECT_EQ(progress(), QStringLiteral("Interrompu"));
+    EXPECT_TRUE(w(QStringLiteral("Frame2"))->isVisible());
+    EXPECT_TRUE(report().starts_with("Statut Aérodrome cycle 2612\n----- 320 -----\n"));
+    EXPECT_EQ(report().find("QQQ"), std::string::npos);
+}
+
+} // namespace
+} // namespace orb
