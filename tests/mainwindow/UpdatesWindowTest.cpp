@@ -104,6 +104,21 @@ TEST_F(Updates, WebUpdateDownloadsUnpacksAndReports) {
     EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join('\n').toStdString();
 }
 
+TEST_F(Updates, ASecondClickStopsTheRunBeforeTheNextFile) {
+    publish("Maj.txt", "APT2613.zip|01/12/2026|QV\r\n");
+    publish("APT2613.zip", zipOf("APT2613.txt", "new"));
+    start();
+    bool ended = false;
+    QObject::connect(window->updateCommands(), &UpdateCommands::updateFinished, [&] { ended = true; });
+    click(27);
+    EXPECT_TRUE(window->updateCommands()->running());
+    click(27); // while the list is on its way
+    QTRY_VERIFY_WITH_TIMEOUT(ended, 20000);
+    EXPECT_EQ(status(), "Mise à jour arrêtée : 0 fichier(s) installé(s)");
+    EXPECT_FALSE(std::filesystem::exists(data.path() / "APT2613.zip"));
+    EXPECT_FALSE(window->updateCommands()->running());
+}
+
 TEST_F(Updates, FailuresKeepTheOldFiles) {
     struct Case {
         const char* what;

@@ -28,6 +28,11 @@ constexpr const char* kUpdateFolder = "/Velanor/MajDravik/";
 constexpr const char* kSiteQuestionTitle = "Mise à Jour sur Site";
 constexpr const char* kToolLabel = "L'outil de mise à jour";
 
+// A run the user stopped: what it installed before.
+QString stoppedReport(int installed) {
+    return QStringLiteral("Mise à jour arrêtée : %1 fichier(s) installé(s)").arg(installed);
+}
+
 std::optional<std::chrono::seconds> ageOf(const std::filesystem::path& folder, const char* name, LocalDateTime now) {
     const auto file = resolveDataFile(folder, name);
     const auto date = file ? fileModifiedLocal(*file) : std::nullopt;
@@ -63,6 +68,20 @@ void UpdateCommands::setStatus(const QString& text, int colour) {
 QString UpdateCommands::statusText() const {
     const QLabel* label = controls_.Label39();
     return label ? label->text() : QString();
+}
+
+std::optional<UpdateRunSetup> UpdateCommands::setupFor(const std::filesystem::path& destination) {
+    const auto folder = siteFolder();
+    if (!folder) {
+        return std::nullopt;
+    }
+    UpdateRunSetup setup;
+    setup.siteFolder = *folder;
+    setup.listFile = dataFilePath(state_.dataFolder, "MAJ.TXT");
+    setup.destination = destination;
+    const auto* reset = controls_.control<QCheckBox>(QStringLiteral("Check20"));
+    setup.forceAll = reset && reset->isChecked();
+    return setup;
 }
 
 std::optional<std::string> UpdateCommands::siteFolder() {
@@ -145,17 +164,11 @@ void UpdateCommands::Btn28_Click() { TestMiseAJour(); }
 void UpdateCommands::Btn47_Click() { MiseAJourDecodeur(); }
 
 void UpdateCommands::MiseAJourPostePerso() {
-    const auto folder = siteFolder();
-    if (!folder) {
+    const auto setup = setupFor(state_.dataFolder);
+    if (!setup) {
         return;
     }
-    UpdateRunSetup setup;
-    setup.siteFolder = *folder;
-    setup.listFile = dataFilePath(state_.dataFolder, "MAJ.TXT");
-    setup.destination = state_.dataFolder;
-    const auto* reset = controls_.control<QCheckBox>(QStringLiteral("Check20"));
-    setup.forceAll = reset && reset->isChecked();
-    const bool started = startRun(setup, [this](const UpdateRunOutcome& outcome) {
+    const bool started = startRun(*setup, [this](const UpdateRunOutcome& outcome) {
         tellProblems(outcome);
         if (outcome.listFailed) {
             showListFailure(QStringLiteral("Problèmes à la mise à jour !"), outcome);
@@ -170,9 +183,13 @@ void UpdateCommands::MiseAJourPostePerso() {
         if (!outcome.softwarePackage.empty()) {
             state_.downloadedProgram = outcome.softwarePackage; // opened, after a question, at the exit
         }
+        if (outcome.stopped) {
+            setStatus(stoppedReport(outcome.installed), kOrange);
+            return;
+        }
         const std::string report = updateReport(outcome.installed, outcome.present);
         const int colour = outcome.installed + outcome.present == 0 ? kRed : outcome.installed > 0 ? kGreen : kWhite;
-        setStatus(q(report) + (outcome.stopped ? QStringLiteral(" (arrêtée)") : QString()), colour);
+        setStatus(q(report), colour);
         if (outcome.installed + outcome.present == 0) {
             if (QLabel* decoder = controls_.Btn(47)) {
                 decoder->hide();
@@ -224,10 +241,6 @@ void UpdateCommands::MiseAJourPosteSociete() {
 }
 
 void UpdateCommands::TestMiseAJour() {
-    const auto folder = siteFolder();
-    if (!folder) {
-        return;
-    }
     // On the company network the files are those of the update tool's folder.
     std::filesystem::path compared = state_.dataFolder;
     if (state_.companyNetwork != 0) {
@@ -236,12 +249,12 @@ void UpdateCommands::TestMiseAJour() {
             compared = tool.parent_path();
         }
     }
-    UpdateRunSetup setup;
-    setup.siteFolder = *folder;
-    setup.listFile = dataFilePath(state_.dataFolder, "MAJ.TXT");
-    setup.destination = compared;
-    setup.listOnly = true;
-    const bool started = startRun(setup, [this, compared](const UpdateRunOutcome& outcome) {
+    auto setup = setupFor(compared);
+    if (!setup) {
+        return;
+    }
+    setup->listOnly = true;
+    const bool started = startRun(*setup, [this, compared](const UpdateRunOutcome& outcome) {
         if (outcome.listFailed) {
             showListFailure(QStringLiteral("Problèmes à la connexion !"), outcome);
             return;
@@ -278,26 +291,23 @@ void UpdateCommands::MiseAJourDecodeur() {
                            QStringLiteral("La mise à jour non connecté est fortement déconseillée, continuer ?"))) {
         return;
     }
-    const auto folder = siteFolder();
-    if (!folder) {
+    auto setup = setupFor(decoder.parent_path());
+    if (!setup) {
         return;
     }
-    UpdateRunSetup setup;
-    setup.siteFolder = *folder;
-    setup.listFile = dataFilePath(state_.dataFolder, "MAJ.TXT");
-    setup.destination = decoder.parent_path();
-    setup.decoder = true;
-    const auto* reset = controls_.control<QCheckBox>(QStringLiteral("Check20"));
-    setup.forceAll = reset && reset->isChecked();
-    const bool started = startRun(setup, [this](const UpdateRunOutcome& outcome) {
+    setup->decoder = true;
+    const bool started = startRun(*setup, [this](const UpdateRunOutcome& outcome) {
         tellProblems(outcome);
         if (outcome.listFailed) {
             showListFailure(QStringLiteral("Problèmes à la mise à jour !"), outcome);
             window_.setWindowTitle(QStringLiteral("Orbelins."));
             return;
         }
-        setStatus(q(decoderReport(outcome.installed)) + (outcome.stopped ? QStringLiteral(" (arrêtée)") : QString()),
-                  kWhite);
+        if (outcome.stopped) {
+            setStatus(stoppedReport(outcome.installed), kOrange);
+            return;
+        }
+        setStatus(q(decoderReport(outcome.installed)), kWhite);
     });
     if (started) {
         setStatus(QStringLiteral("Mise à jour Dravik Decoder !"), kOrange);

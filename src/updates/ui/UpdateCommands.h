@@ -65,6 +65,8 @@ private:
     QString statusText() const;
     // The site's update folder, or nothing (the user told) when the address is not set.
     std::optional<std::string> siteFolder();
+    // A run's setup into `destination`: the site's folder, MAJ.TXT, "Reset" (Check20).
+    std::optional<UpdateRunSetup> setupFor(const std::filesystem::path& destination);
     // Starts a run; false when one is going (the user told).
     bool startRun(UpdateRunSetup setup, std::function<void(const UpdateRunOutcome&)> done);
     void tellProblems(const UpdateRunOutcome& outcome);
