@@ -241,10 +241,42 @@ TEST_F(Updates, TestComparesWithoutDownloading) {
     EXPECT_NE(dialogs.questions[0].indexOf("Il y a un problème sur 1 fichier(s)"), -1);
     EXPECT_FALSE(std::filesystem::exists(data.path() / "Surete.zip"));
 
+    // On the company network the update tool's folder is compared, and missing files are only counted.
+    test::TempDir suite;
+    suite.write("MajDravik", "#!/bin/sh\n");
+    suite.write("APT2612.txt", "x");
+    suite.write("Surete.zip", "x");
+    settings.save("data", kUpdateToolKey, (suite.path() / "MajDravik").string());
+    window->state().companyNetwork = -1;
+    dialogs.questions.clear();
+    run(28);
+    EXPECT_EQ(status(), "OK ! 2 Fichiers à jour");
+    EXPECT_EQ(statusColour(), 0xFFFFFF);
+    EXPECT_TRUE(dialogs.questions.isEmpty());
+
     settings.save("data", kUpdateSiteKey, "http://127.0.0.1:1");
     run(28);
     EXPECT_EQ(status(), "Problèmes à la connexion !");
     EXPECT_EQ(statusColour(), 255);
+}
+
+TEST_F(Updates, CompanyComputersOffTheNetworkAskBeforeTheWebUpdate) {
+    publish("Maj.txt", "Surete.zip|01/12/2026|QV\r\n");
+    publish("Surete.zip", zipOf("Surete.txt", "LFPO;2\r\n"));
+    clock.set(makeLocalDateTime(2027, 6, 1, 10, 0, 0)); // the only cycle on file has expired
+    start("ZQR0042");
+    ASSERT_TRUE(controls->InfoCYC()->text().startsWith("Information Périmée")) << controls->InfoCYC()->text().toStdString();
+    dialogs.answers = {false};
+    click(27);
+    ASSERT_EQ(dialogs.questions.size(), 1);
+    EXPECT_NE(dialogs.questions[0].indexOf("La faire quand même ?"), -1);
+    EXPECT_FALSE(window->updateCommands()->running());
+    EXPECT_FALSE(std::filesystem::exists(data.path() / "Surete.txt"));
+
+    dialogs.answers = {true};
+    run(27);
+    EXPECT_EQ(status(), "1 fichier mis à jours");
+    EXPECT_EQ(dataFile("Surete.txt"), "LFPO;2\r\n");
 }
 
 TEST_F(Updates, DecoderUpdateGoesToTheDecodersFolder) {
