@@ -45,6 +45,7 @@
 #include "suitability/ui/PcnForm.h"
 #include "fmscontent/ui/FmsContentWindow.h"
 #include "fmscontent/ui/FmsDataSetsBinding.h"
+#include "updates/ui/UpdateCommands.h"
 #include "webpanel/ui/WebPanel.h"
 #include "welcome/ui/AnimationTimers.h"
 #include "welcome/ui/GreetingBannerWidget.h"
@@ -185,7 +186,10 @@ void MainWindow::buildControls() {
     connect(preferences_, &PreferencesPanel::quitRequested, this, &QWidget::close);
 
     banner_ = new GreetingBannerWidget(controls_->Timer4(), controls_);
+    updates_ = new UpdateCommands(*this, *controls_, state_, settings_, dialogs_, clock_, this);
     StartupSequence::Hooks hooks;
+    hooks.showUpdateStatus = [this] { updates_->EtatMiseAJour(); };
+    hooks.unpackScheduleArchive = [this] { updates_->unpackScheduleArchive(); };
     hooks.aerodromes = [this]() -> const AerodromeIndex& { return aerodromes(); };
     hooks.greet = [this] { banner_->MessageDuJour(clock_.now()); };
     hooks.refreshStatusPanel = [this] { refreshStatusPanel(); };
@@ -236,6 +240,18 @@ void MainWindow::buildControls() {
     buildSmallHandlers();
     buildPictureHandlers();
     buildReports();
+    menuCommands_[27] = MenuCommand{false, [this](int) {
+                                        updates_->Btn27_Click();
+                                        return true;
+                                    }};
+    menuCommands_[28] = MenuCommand{false, [this](int) {
+                                        updates_->Btn28_Click();
+                                        return true;
+                                    }};
+    menuCommands_[47] = MenuCommand{false, [this](int) {
+                                        updates_->Btn47_Click();
+                                        return true;
+                                    }};
     for (int i : controls_->indexes(QStringLiteral("Label2"))) {
         controls_->Label2(i)->installEventFilter(this);
     }
@@ -446,6 +462,9 @@ void MainWindow::AffTerrain() {
     if (display_.followUps.refreshFleetStatusAndProgramme) {
         refreshStatusPanel();
         programme_->RapportProgramme(false);
+    }
+    if (display_.followUps.refreshUpdateStatus) {
+        updates_->statusFromDisplay(); // once per run
     }
     controls_->Text2(2)->setFocus();
     controls_->frame(QStringLiteral("Frame3"))->setVisible(controls_->List12()->count() > 0);

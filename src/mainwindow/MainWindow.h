@@ -73,6 +73,7 @@ class CompanyFilesExport;
 class BriefingWalks;
 class DestinationFolderExport;
 class BinderReportPanel;
+class UpdateCommands;
 
 class MainWindow : public QMainWindow {
     Q_OBJECT
@@ -197,6 +198,8 @@ public:
     const StatusPanelView& statusView() const { return statusView_; }
     FleetStatusPanel* fleetStatusPanel() const { return fleetStatus_; }
     RoleNotesPanel* roleNotesPanel() const { return roleNotes_; }
+    // "Mise A Jour", "Test", "QW" and the update status line Label39.
+    UpdateCommands* updateCommands() const { return updates_; }
 
     // The landing-distance panel "LDA Mini", its runway exports and the minimum runway length.
     LandingDistancePanel* landingPanel() const { return landing_; }
@@ -330,6 +333,7 @@ private:
     MinimumRunwayLength* minimumRunway_ = nullptr;
     FleetStatusPanel* fleetStatus_ = nullptr;
     RoleNotesPanel* roleNotes_ = nullptr;
+    UpdateCommands* updates_ = nullptr;
     QPointer<AbbreviationsWindow> abbreviations_;
     QPointer<CountryWindow> pays_;
     QPointer<ListToolWindow> nomTerrain_;

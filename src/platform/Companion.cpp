@@ -3,6 +3,9 @@
 #include <QFileInfo>
 #include <QProcess>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 
 namespace orb {
@@ -13,6 +16,28 @@ bool companionInstalled(const std::filesystem::path& program) {
     }
     const QFileInfo info(QString::fromStdString(program.string()));
     return info.isFile() && info.isExecutable();
+}
+
+std::string companionTamperRisk(const std::filesystem::path& program) {
+    const auto risky = [](const std::filesystem::path& path, const char* what) -> std::string {
+        struct stat st {};
+        if (::stat(path.c_str(), &st) != 0) {
+            return {};
+        }
+        if ((st.st_mode & (S_IWGRP | S_IWOTH)) != 0) {
+            return std::string(what) + " " + path.string() + " peut être modifié par d'autres utilisateurs";
+        }
+        if (st.st_uid != ::geteuid() && st.st_uid != 0) {
+            return std::string(what) + " " + path.string() + " appartient à un autre utilisateur";
+        }
+        return {};
+    };
+    std::string reason = risky(program, "le programme");
+    if (reason.empty()) {
+        const std::filesystem::path folder = program.has_parent_path() ? program.parent_path() : ".";
+        reason = risky(folder, "le dossier");
+    }
+    return reason;
 }
 
 CompanionStart startCompanion(const std::string& label, const std::filesystem::path& program,

@@ -25,6 +25,11 @@ struct CompanionStart {
 CompanionStart startCompanion(const std::string& label, const std::filesystem::path& program,
                               const QStringList& arguments, const std::filesystem::path& workingFolder);
 
+// Why `program` must not be started because someone else could have changed it: the file or its
+// folder is writable by its group or by all users, or belongs to another user than this one or
+// root. Empty when it is safe to start (or cannot be examined: startCompanion then refuses it).
+std::string companionTamperRisk(const std::filesystem::path& program);
+
 // True when `program` is set and names an executable file.
 bool companionInstalled(const std::filesystem::path& program);
 

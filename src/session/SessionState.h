@@ -21,6 +21,7 @@ struct SessionState {
     std::filesystem::path dataFolder; // the data folder of every data file
     int dayOffset = 0;                // days added to today in the date rules
     int companyNetwork = 0;           // -1 when the company network answered at start-up, else 0
+    std::filesystem::path downloadedProgram; // a new program version the web update accepted; offered at the exit
     std::string previousCycle;        // AIRAC cycles, four digits: the one before the current one,
     std::string currentCycle;         // the one whose files are shown,
     std::string nextCycle;            // and the one after it

@@ -47,6 +47,12 @@ std::string upper(std::string_view text) {
     return out;
 }
 
+std::string lower(std::string_view text) {
+    std::string out(text);
+    std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return out;
+}
+
 bool hexDigest(std::string_view text) {
     return text.size() == 64 && std::all_of(text.begin(), text.end(), [](char c) {
                return std::isxdigit(static_cast<unsigned char>(c)) != 0;
@@ -126,13 +132,9 @@ UpdateList parseUpdateList(std::string_view text) {
                 reject("empreinte SHA-256 illisible");
                 continue;
             }
-            entry.sha256.assign(digest);
-            std::transform(entry.sha256.begin(), entry.sha256.end(), entry.sha256.begin(),
-                           [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+            entry.sha256 = lower(digest);
         }
-        std::string lower = entry.name;
-        std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-        entry.softwarePackage = lower.find("soft") != std::string::npos;
+        entry.softwarePackage = lower(entry.name).find("soft") != std::string::npos;
         list.entries.push_back(std::move(entry));
     }
     return list;
@@ -164,6 +166,35 @@ std::string updateReport(int installed, int present) {
         return std::to_string(installed) + (installed > 1 ? " fichiers" : " fichier") + " mis à jours";
     }
     return "Fichiers à jour";
+}
+
+UpdatePlan planDecoderUpdate(const UpdateList& list, bool forceAll,
+                             const std::function<std::optional<LocalDateTime>(const std::string& name)>& localDate) {
+    UpdateList decoder;
+    for (const UpdateEntry& entry : list.entries) {
+        const std::string name = lower(entry.name);
+        if (name.find("file") == std::string::npos && name.find("firs") == std::string::npos) {
+            decoder.entries.push_back(entry);
+        }
+    }
+    return planUpdate(decoder, "QW", forceAll, localDate);
+}
+
+std::string decoderReport(int installed) {
+    return (installed > 0 ? std::to_string(installed) : std::string()) + " fichier(s) installés !";
+}
+
+InstallDecision decideInstall(const UpdateEntry& entry, bool isProgram, std::string_view downloadedSha256) {
+    if (!entry.sha256.empty()) {
+        return lower(downloadedSha256) == entry.sha256 ? InstallDecision::Install : InstallDecision::Refuse;
+    }
+    return isProgram ? InstallDecision::Ask : InstallDecision::Install;
+}
+
+bool looksLikeWebPage(std::string_view text) {
+    const std::string head = lower(text.substr(0, 512));
+    return head.find("<!doctype") != std::string::npos || head.find("<html") != std::string::npos ||
+           head.find("<head") != std::string::npos || head.find("<body") != std::string::npos;
 }
 
 } // namespace orb

@@ -43,7 +43,25 @@ struct UpdatePlan {
 UpdatePlan planUpdate(const UpdateList& list, std::string_view target, bool forceAll,
                       const std::function<std::optional<LocalDateTime>(const std::string& name)>& localDate);
 
+// The decoder tool's plan: the "QW" entries as planUpdate gives them, but for those whose name,
+// in any case, holds "file" or "firs" (the decoder's own data, never replaced by this update).
+UpdatePlan planDecoderUpdate(const UpdateList& list, bool forceAll,
+                             const std::function<std::optional<LocalDateTime>(const std::string& name)>& localDate);
+
 // The final status line of a run: `installed` files installed, `present` found present.
 std::string updateReport(int installed, int present);
+
+// The decoder update's final status line: "<n> fichier(s) installés !", without a number when
+// nothing was installed.
+std::string decoderReport(int installed);
+
+// What to do with a downloaded file. A program (the software package, or any file of the decoder
+// tool) is never installed unchecked: with a digest in the list it must match; without one the
+// user is asked. A data archive with a digest must match it; without one it is installed.
+enum class InstallDecision { Install, Refuse, Ask };
+InstallDecision decideInstall(const UpdateEntry& entry, bool isProgram, std::string_view downloadedSha256);
+
+// True for a list that came as a web page instead (an error page of the site or of a proxy).
+bool looksLikeWebPage(std::string_view text);
 
 } // namespace orb

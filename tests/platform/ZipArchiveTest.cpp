@@ -1,4 +1,5 @@
-// Zip archives written whole, files at the root, read back with libzip.
+// Zip archives written whole, files at the root, read back with libzip; archives unpacked only
+// when every entry is safe.
 #include "platform/ZipArchive.h"
 
 #include "support/TempDir.h"
@@ -8,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <sys/stat.h>
 
 namespace orb {
 namespace {
@@ -68,6 +70,133 @@ TEST(ZipArchive, RefusesNamesOutsideTheRootAndKeepsTheOldArchive) {
     EXPECT_EQ(entriesOf(target).at("airport_overlay.xml"), "x");
 
     EXPECT_FALSE(writeZipArchive(dir.path() / "missing" / "a.zip", {{"a.xml", "x"}}, &error));
+}
+
+
+struct CraftedEntry {
+    std::string name;
+    std::string bytes;
+    zip_uint32_t unixMode = 0100644; // S_IFREG | 0644; S_IFLNK for a link
+};
+
+// An archive built by libzip itself with any names and unix modes, as a hostile site could.
+void craftArchive(const std::filesystem::path& target, const std::vector<CraftedEntry>& entries) {
+    int error = 0;
+    zip_t* zip = zip_open(target.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &error);
+    ASSERT_NE(zip, nullptr);
+    for (const CraftedEntry& entry : entries) {
+        zip_source_t* source = zip_source_buffer(zip, entry.bytes.data(), entry.bytes.size(), 0);
+        const zip_int64_t index = zip_file_add(zip, entry.name.c_str(), source, ZIP_FL_ENC_UTF_8);
+        ASSERT_GE(index, 0) << entry.name;
+        zip_file_set_external_attributes(zip, static_cast<zip_uint64_t>(index), 0, ZIP_OPSYS_UNIX, entry.unixMode << 16);
+    }
+    ASSERT_EQ(zip_close(zip), 0);
+}
+
+// Every file under `folder` with its content, by relative path.
+std::map<std::string, std::string> folderFiles(const std::filesystem::path& folder) {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+        if (!entry.is_directory()) {
+            files[std::filesystem::relative(entry.path(), folder).generic_string()] = test::readFile(entry.path());
+        }
+    }
+    return files;
+}
+
+TEST(ZipArchive, UnpacksWhatItPackedOverOlderFiles) {
+    test::TempDir dir;
+    const auto archive = dir.path() / "SSIM.ZIP";
+    ASSERT_TRUE(writeZipArchive(archive, {{"SSIM.txt", std::string(70000, 'S')}, {"APT2613.txt", "li LFPO\r\n"}}, nullptr));
+    test::TempDir data;
+    data.write("SSIM.txt", "old schedule");
+    data.write("Keep.txt", "kept");
+    std::string error;
+    ASSERT_TRUE(extractZipArchive(archive, data.path(), &error)) << error;
+    const std::map<std::string, std::string> expected = {
+        {"APT2613.txt", "li LFPO\r\n"}, {"Keep.txt", "kept"}, {"SSIM.txt", std::string(70000, 'S')}};
+    EXPECT_EQ(folderFiles(data.path()), expected);
+
+    // Sub-folders of the archive are made inside the destination.
+    craftArchive(archive, {{"Decodeur/", "", 040755}, {"Decodeur/regles.ini", "a=1"}});
+    ASSERT_TRUE(extractZipArchive(archive, data.path(), &error)) << error;
+    EXPECT_EQ(test::readFile(data.path() / "Decodeur" / "regles.ini"), "a=1");
+}
+
+TEST(ZipArchive, RefusesAHostileArchiveWithoutWritingAnything) {
+    struct Case {
+        const char* what;
+        std::vector<CraftedEntry> entries;
+        UnzipLimits limits;
+        const char* why;
+    };
+    const std::string zeros(1 << 20, '\0');
+    const Case cases[] = {
+        {"climbs out", {{"ok.txt", "fine"}, {"../x", "evil"}}, {}, "hors du dossier"},
+        {"absolute", {{"ok.txt", "fine"}, {"/tmp/x", "evil"}}, {}, "hors du dossier"},
+        {"backslashes", {{"ok.txt", "fine"}, {"a\\..\\..\\x", "evil"}}, {}, "hors du dossier"},
+        {"inner climb", {{"a/../../x", "evil"}}, {}, "hors du dossier"},
+        {"drive", {{"C:x", "evil"}}, {}, "hors du dossier"},
+        {"link", {{"ok.txt", "fine"}, {"lien", "/etc/passwd", 0120777}}, {}, "lien"},
+        {"device", {{"fifo", "", 010644}}, {}, "spécial"},
+        {"total cap", {{"ok.txt", "fine"}, {"big.bin", std::string(5000, 'x')}}, {.maxTotalBytes = 4096}, "trop grande"},
+        {"ratio", {{"ok.txt", "fine"}, {"bomb.bin", zeros}}, {.maxRatio = 100}, "compression"},
+    };
+    for (const Case& c : cases) {
+        test::TempDir dir;
+        const auto archive = dir.path() / "MAJ.zip";
+        craftArchive(archive, c.entries);
+        test::TempDir outer; // the destination is outer/data: nothing may land in outer
+        const auto data = outer.write("data/ok.txt", "old").parent_path();
+        std::string error;
+        EXPECT_FALSE(extractZipArchive(archive, data, &error, c.limits)) << c.what;
+        EXPECT_NE(error.find(c.why), std::string::npos) << c.what << ": " << error;
+        const std::map<std::string, std::string> untouched = {{"data/ok.txt", "old"}};
+        EXPECT_EQ(folderFiles(outer.path()), untouched) << c.what;
+    }
+}
+
+// Sets the declared unpacked size of the archive's first entry, in its local and central headers.
+void declareSize(std::string& bytes, std::uint32_t size) {
+    const auto patch = [&](const std::string& signature, std::size_t offset) {
+        const std::size_t at = bytes.find(signature);
+        ASSERT_NE(at, std::string::npos);
+        for (int i = 0; i < 4; ++i) {
+            bytes[at + offset + static_cast<std::size_t>(i)] = static_cast<char>((size >> (8 * i)) & 0xFF);
+        }
+    };
+    patch(std::string("PK\x03\x04", 4), 22);
+    patch(std::string("PK\x01\x02", 4), 24);
+}
+
+TEST(ZipArchive, RefusesDeclaredSizesItCannotTrust) {
+    test::TempDir dir;
+    ASSERT_TRUE(writeZipArchive(dir.path() / "good.zip", {{"SSIM.txt", std::string(3000, 'S')}}, nullptr));
+    const std::string good = test::readFile(dir.path() / "good.zip");
+    struct Case {
+        std::uint32_t declared;
+        const char* why;
+    };
+    // About 4 GB announced: refused before anything is read. A size smaller than the data: the
+    // entry is cut short while reading, and nothing replaces the old file.
+    for (const Case& c : {Case{0xFFFFFFF0u, "trop grande"}, Case{100u, "abîmée"}}) {
+        std::string bytes = good;
+        declareSize(bytes, c.declared);
+        const auto archive = dir.write("crafted.zip", bytes);
+        test::TempDir data;
+        data.write("SSIM.txt", "old");
+        std::string error;
+        EXPECT_FALSE(extractZipArchive(archive, data.path(), &error)) << c.declared;
+        EXPECT_NE(error.find(c.why), std::string::npos) << error;
+        const std::map<std::string, std::string> untouched = {{"SSIM.txt", "old"}};
+        EXPECT_EQ(folderFiles(data.path()), untouched);
+    }
+    // Not an archive at all, or no destination folder.
+    const auto page = dir.write("page.zip", "<!DOCTYPE html><html></html>");
+    std::string error;
+    EXPECT_FALSE(extractZipArchive(page, dir.path(), &error));
+    EXPECT_NE(error.find("pas une archive"), std::string::npos) << error;
+    EXPECT_FALSE(extractZipArchive(dir.path() / "good.zip", dir.path() / "absent", &error));
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 #pragma once
 // A local HTTP server on 127.0.0.1 for transfer tests (python3's http.server): serves a folder,
-// plus "/short" (announces 1000 bytes, sends 100 and closes) and "/error.html" (an HTML page with
-// status 200, as a proxy's error page comes).
+// plus "short" in any folder (announces 1000 bytes, sends 100 and closes) and "/error.html" (an
+// HTML page with status 200, as a proxy's error page comes).
 #include <QProcess>
 #include <QString>
 
@@ -20,7 +20,7 @@ class H(http.server.SimpleHTTPRequestHandler):
     def __init__(s, *a, **k): super().__init__(*a, directory=root, **k)
     def log_message(s, *a): pass
     def do_GET(s):
-        if s.path == '/short':
+        if s.path.endswith('/short'):
             s.send_response(200); s.send_header('Content-Length', '1000'); s.end_headers()
             s.wfile.write(b'3' * 100); s.wfile.flush(); return
         if s.path == '/error.html':

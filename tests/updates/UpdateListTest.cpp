@@ -68,5 +68,61 @@ TEST(UpdateList, Reports) {
     EXPECT_EQ(updateReport(0, 4), "Fichiers à jour");
 }
 
+TEST(UpdateList, DecoderPlanLeavesItsOwnDataAlone) {
+    const UpdateList list = parseUpdateList("DravikDecoder.zip|01/12/2026|QW\n"
+                                            "AirportFILE.zip|01/12/2026|QW\n"
+                                            "Firs2612.zip|01/12/2026|QW\n"
+                                            "Regles.zip|01/12/2026|QW\n"
+                                            "APT2612.zip|01/12/2026|QV\n");
+    const auto localDate = [](const std::string& name) -> std::optional<LocalDateTime> {
+        if (name == "Regles.zip") {
+            return makeLocalDateTime(2026, 12, 2); // newer than the list: kept
+        }
+        return std::nullopt;
+    };
+    UpdatePlan plan = planDecoderUpdate(list, false, localDate);
+    ASSERT_EQ(plan.downloads.size(), 1u);
+    EXPECT_EQ(plan.downloads[0].name, "DravikDecoder.zip");
+    EXPECT_EQ(plan.present, 1);
+    plan = planDecoderUpdate(list, true, localDate); // "Reset": all but the excluded ones
+    ASSERT_EQ(plan.downloads.size(), 2u);
+    EXPECT_EQ(plan.downloads[1].name, "Regles.zip");
+    EXPECT_EQ(decoderReport(0), " fichier(s) installés !");
+    EXPECT_EQ(decoderReport(2), "2 fichier(s) installés !");
+}
+
+TEST(UpdateList, NoProgramIsInstalledUnchecked) {
+    UpdateEntry withDigest;
+    withDigest.sha256 = kDigest;
+    const UpdateEntry withoutDigest;
+    const std::string other(64, 'b');
+    const std::string upper(64, 'A');
+    struct Case {
+        const UpdateEntry& entry;
+        bool program;
+        std::string actual;
+        InstallDecision expected;
+    };
+    const Case cases[] = {
+        {withDigest, true, kDigest, InstallDecision::Install},
+        {withDigest, true, upper, InstallDecision::Install}, // case of the hexadecimal digits
+        {withDigest, true, other, InstallDecision::Refuse},
+        {withDigest, true, "", InstallDecision::Refuse},
+        {withDigest, false, other, InstallDecision::Refuse}, // a data archive that is not the one listed
+        {withoutDigest, true, other, InstallDecision::Ask},
+        {withoutDigest, false, other, InstallDecision::Install},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(decideInstall(c.entry, c.program, c.actual), c.expected) << c.program << " " << c.actual;
+    }
+}
+
+TEST(UpdateList, WebPagesAreNotLists) {
+    for (const char* page : {"<!DOCTYPE html><html>", "\r\n<HTML><body>Erreur</body>", "  <head><title>x"}) {
+        EXPECT_TRUE(looksLikeWebPage(page)) << page;
+    }
+    EXPECT_FALSE(looksLikeWebPage("APT2612.zip|01/12/2026|QV\r\n"));
+}
+
 } // namespace
 } // namespace orb

@@ -4,7 +4,11 @@
 #include "preferences/SavedOptions.h"
 #include "startup/Shutdown.h"
 
+#include "platform/OpenPage.h"
+
+#include <QDesktopServices>
 #include <QString>
+#include <QUrl>
 
 namespace orb {
 
@@ -28,7 +32,19 @@ void runExitSequence(const SessionState& state, Settings& settings, Dialogs& dia
             startCompanion("L'outil de mise à jour", tool, {QStringLiteral("ORBSOFT")}, state.dataFolder);
         }
     }
-    // A newly downloaded program version (updates subsystem) would be opened here.
+    // A new program version the web update accepted is opened only when the user says so.
+    std::error_code ec;
+    if (state.companyNetwork == 0 && !state.downloadedProgram.empty() &&
+        std::filesystem::is_regular_file(state.downloadedProgram, ec)) {
+        const QString path = QString::fromStdString(state.downloadedProgram.string());
+        const QString text = QStringLiteral("Une nouvelle version du programme a été téléchargée :\n%1\n\n"
+                                            "L'ouvrir maintenant pour l'installer ?")
+                                 .arg(path);
+        if (dialogs.question(QStringLiteral("Mise à jour"), text)) {
+            openDataFile(state.downloadedProgram, state.dataFolder);
+            QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(state.dataFolder.string())));
+        }
+    }
 }
 
 } // namespace orb

@@ -67,9 +67,13 @@ bool StartupSequence::formLoad() {
     }
     MainControlsWidget::setBackColor(controls_.Text2(3), 245 + 256 * 245 + 65536 * 240);
     showStartupOptionalControls();
-    // The update status is shown here by the updates subsystem.
+    if (hooks_.showUpdateStatus) {
+        hooks_.showUpdateStatus();
+    }
     useRunwayLengthAlgorithm2016();
-    // The schedule archive is unpacked here by the updates subsystem.
+    if (hooks_.unpackScheduleArchive) {
+        hooks_.unpackScheduleArchive();
+    }
     showDecoderCommands();
     const std::filesystem::path viewer = settings_.read("data", kChartViewerKey);
     chartViewerInstalled_ = chartViewerInstalled_ || companionInstalled(viewer);

@@ -31,6 +31,8 @@ class StartupSequence : public QObject {
         std::function<void()> refreshStatusPanel;          // AffStatut of the aerodrome shown
         std::function<void()> loadCompanyLists;            // the studies and security lists
         std::function<void()> openRoleNotes;               // the role notes and the user's rights
+        std::function<void()> showUpdateStatus;            // the update status line and caption
+        std::function<void()> unpackScheduleArchive;       // SSIM.ZIP when SSIM.txt is missing
     };
 
     StartupSequence(QMainWindow& window, MainControlsWidget& controls, SessionState& state,

@@ -1,0 +1,82 @@
+#include "updates/UpdateStatus.h"
+
+#include <algorithm>
+
+namespace orb {
+
+namespace {
+constexpr std::int64_t kDay = 86400;
+}
+
+UpdateAgeStatus describeUpdateAge(std::chrono::seconds age) {
+    const std::int64_t seconds = std::max<std::int64_t>(age.count(), 0);
+    const std::int64_t days = seconds / kDay;
+    UpdateAgeStatus status;
+    status.label = "Dernière MAJ il y a " + std::to_string(days) + " jour" + (days > 1 ? "s" : "");
+    if (seconds <= kDay) {
+        status.caption = "Orbelins.";
+    } else if (seconds <= 2 * kDay) {
+        status.caption = "Orbelins..";
+    } else if (seconds <= 3 * kDay) {
+        status.caption = "Orbelins...";
+    } else if (seconds <= 4 * kDay) {
+        status.caption = "Orbelins....";
+    }
+    if (days == 0) {
+        status.label = "Fichiers à jour";
+    }
+    status.runCompanyUpdate = seconds > 3 * kDay;
+    return status;
+}
+
+bool updateReminderDue(std::chrono::seconds stampAge) { return stampAge.count() > 10 * kDay; }
+
+std::string updateStatusCaption(const std::string& label, bool networkAnswered) {
+    std::string lower = label;
+    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    const bool spoken = lower.find("connecté") != std::string::npos;
+    return "Orbelins. " + label + (spoken ? "" : networkAnswered ? ". Connecté !" : ". Non connecté !");
+}
+
+UpdateTestReport compareWithUpdateList(const UpdateList& list, bool companyNetwork,
+                                       const std::function<std::optional<LocalDateTime>(const std::string& name)>& localDate) {
+    UpdateTestReport report;
+    for (const UpdateEntry& entry : list.entries) {
+        if (entry.target != "QV") {
+            continue;
+        }
+        const std::optional<LocalDateTime> local = localDate(entry.name);
+        if (!local) {
+            ++report.problems;
+            if (!companyNetwork) {
+                report.text += entry.name + " (Inexistant)\r\n";
+            }
+            continue;
+        }
+        ++report.present;
+        if (entry.date > *local) {
+            ++report.problems;
+            report.text += entry.name + " (Dates)\r\n";
+        }
+    }
+    if (report.present >= 1) {
+        if (report.problems == 0) {
+            report.text = "OK ! " + std::to_string(report.present) + " Fichiers à jour";
+        }
+        report.backColour = 0xFFFFFF;
+    } else {
+        report.backColour = 255;
+    }
+    if (report.problems > 0) {
+        report.backColour = 33023;
+        const std::string n = std::to_string(report.problems);
+        if (companyNetwork) {
+            report.notice = "Les " + n + " fichier(s)du répertoire internet ne sont pas installés, mais c'est sans doute normal.";
+        } else {
+            report.question = "Il y a un problème sur " + n + " fichier(s), voulez vous tenter une mise à jour ?";
+        }
+    }
+    return report;
+}
+
+} // namespace orb

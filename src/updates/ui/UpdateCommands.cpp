@@ -1,0 +1,362 @@
+#include "updates/ui/UpdateCommands.h"
+
+#include "common/AtomicFile.h"
+#include "common/DataFiles.h"
+#include "common/TextFile.h"
+#include "mainwindow/MainControlsWidget.h"
+#include "platform/Colors.h"
+#include "platform/Companion.h"
+#include "platform/SettingsStore.h"
+#include "platform/SystemNames.h"
+#include "platform/ZipArchive.h"
+#include "updates/UpdateStatus.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QMainWindow>
+
+namespace orb {
+namespace {
+
+QString q(const std::string& s) { return QString::fromStdString(s); }
+
+constexpr int kOrange = 33023;
+constexpr int kRed = 255;
+constexpr int kGreen = 65280;
+constexpr int kWhite = 0xFFFFFF;
+constexpr const char* kUpdateFolder = "/Velanor/MajDravik/";
+constexpr const char* kSiteQuestionTitle = "Mise à Jour sur Site";
+constexpr const char* kToolLabel = "L'outil de mise à jour";
+
+// A run the user stopped: what it installed before.
+QString stoppedReport(int installed) {
+    return QStringLiteral("Mise à jour arrêtée : %1 fichier(s) installé(s)").arg(installed);
+}
+
+std::optional<std::chrono::seconds> ageOf(const std::filesystem::path& folder, const char* name, LocalDateTime now) {
+    const auto file = resolveDataFile(folder, name);
+    const auto date = file ? fileModifiedLocal(*file) : std::nullopt;
+    if (!date) {
+        return std::nullopt;
+    }
+    return std::chrono::duration_cast<std::chrono::seconds>(now - *date);
+}
+
+} // namespace
+
+UpdateCommands::UpdateCommands(QMainWindow& window, MainControlsWidget& controls, SessionState& state,
+                               Settings& settings, Dialogs& dialogs, const Clock& clock, QObject* parent)
+    : QObject(parent), window_(window), controls_(controls), state_(state), settings_(settings), dialogs_(dialogs),
+      clock_(clock), computerName_([] { return NomMachine(); }) {}
+
+UpdateCommands::~UpdateCommands() { delete run_; }
+
+bool UpdateCommands::companyComputer() const {
+    const QString name = q(computerName_());
+    return name.left(3).compare(QStringLiteral("ZQR"), Qt::CaseInsensitive) == 0;
+}
+
+void UpdateCommands::setStatus(const QString& text, int colour) {
+    if (QLabel* label = controls_.Label39()) {
+        label->setText(text);
+        if (colour >= 0) {
+            MainControlsWidget::setBackColor(label, colour);
+        }
+    }
+}
+
+QString UpdateCommands::statusText() const {
+    const QLabel* label = controls_.Label39();
+    return label ? label->text() : QString();
+}
+
+std::optional<UpdateRunSetup> UpdateCommands::setupFor(const std::filesystem::path& destination) {
+    const auto folder = siteFolder();
+    if (!folder) {
+        return std::nullopt;
+    }
+    UpdateRunSetup setup;
+    setup.siteFolder = *folder;
+    setup.listFile = dataFilePath(state_.dataFolder, "MAJ.TXT");
+    setup.destination = destination;
+    const auto* reset = controls_.control<QCheckBox>(QStringLiteral("Check20"));
+    setup.forceAll = reset && reset->isChecked();
+    return setup;
+}
+
+std::optional<std::string> UpdateCommands::siteFolder() {
+    std::string base = settings_.read("data", kUpdateSiteKey);
+    while (!base.empty() && base.back() == '/') {
+        base.pop_back();
+    }
+    if (base.rfind("http://", 0) != 0 && base.rfind("https://", 0) != 0) {
+        dialogs_.information(QStringLiteral("Mise à jour"),
+                             QStringLiteral("L'adresse du site de mise à jour n'est pas réglée.\n") +
+                                 settingHint(kUpdateSiteKey, "https://adresse-du-site"));
+        return std::nullopt;
+    }
+    return base + kUpdateFolder;
+}
+
+bool UpdateCommands::startRun(UpdateRunSetup setup, std::function<void(const UpdateRunOutcome&)> done) {
+    if (run_) {
+        dialogs_.information(QStringLiteral("Mise à jour"), QStringLiteral("Une mise à jour est déjà en cours."));
+        return false;
+    }
+    auto* run = new UpdateRun(std::move(setup), [this](const QString& text) {
+        return dialogs_.question(QStringLiteral("Mise à jour"), text);
+    });
+    run_ = run;
+    connect(run, &UpdateRun::progress, this, [this](const QString& line) { setStatus(line); });
+    connect(run, &UpdateRun::finished, this, [this, run, done = std::move(done)](const UpdateRunOutcome& outcome) {
+        run_ = nullptr;
+        run->deleteLater();
+        window_.unsetCursor();
+        done(outcome);
+        emit updateFinished();
+    });
+    window_.setCursor(Qt::BusyCursor);
+    run->start();
+    return true;
+}
+
+void UpdateCommands::tellProblems(const UpdateRunOutcome& outcome) {
+    QStringList lines;
+    for (const std::string& failure : outcome.failures) {
+        lines << q(failure);
+    }
+    if (QLabel* label = controls_.Label39()) {
+        label->setToolTip(lines.join(QLatin1Char('\n')));
+    }
+    // A failed download keeps the old file and is only listed in the tooltip; an archive that
+    // could not be unpacked is said, since its files were expected.
+    if (!outcome.unpackErrors.empty()) {
+        QStringList errors;
+        for (const std::string& error : outcome.unpackErrors) {
+            errors << q(error);
+        }
+        dialogs_.information(QStringLiteral("Mise à jour"), errors.join(QLatin1Char('\n')));
+    }
+}
+
+void UpdateCommands::showListFailure(const QString& text, const UpdateRunOutcome& outcome) {
+    setStatus(text, kRed);
+    if (QLabel* label = controls_.Label39()) {
+        label->setToolTip(q(outcome.listError)); // why, for the curious; old files are intact
+    }
+}
+
+void UpdateCommands::Btn27_Click() {
+    if (run_) {
+        run_->stop();
+        setStatus(QStringLiteral("Arrêt de la mise à jour demandé…"));
+        return;
+    }
+    if (companyComputer()) {
+        MiseAJourPosteSociete();
+    } else {
+        MiseAJourPostePerso();
+    }
+}
+
+void UpdateCommands::Btn28_Click() { TestMiseAJour(); }
+
+void UpdateCommands::Btn47_Click() { MiseAJourDecodeur(); }
+
+void UpdateCommands::MiseAJourPostePerso() {
+    const auto setup = setupFor(state_.dataFolder);
+    if (!setup) {
+        return;
+    }
+    const bool started = startRun(*setup, [this](const UpdateRunOutcome& outcome) {
+        tellProblems(outcome);
+        if (outcome.listFailed) {
+            showListFailure(QStringLiteral("Problèmes à la mise à jour !"), outcome);
+            if (QLabel* decoder = controls_.Btn(47)) {
+                decoder->hide();
+            }
+            window_.setWindowTitle(QStringLiteral("Orbelins... ") + statusText());
+            std::error_code ec;
+            std::filesystem::remove(dataFilePath(state_.dataFolder, kUpdateStampFile), ec);
+            return;
+        }
+        if (!outcome.softwarePackage.empty()) {
+            state_.downloadedProgram = outcome.softwarePackage; // opened, after a question, at the exit
+        }
+        if (outcome.stopped) {
+            setStatus(stoppedReport(outcome.installed), kOrange);
+            return;
+        }
+        const std::string report = updateReport(outcome.installed, outcome.present);
+        const int colour = outcome.installed + outcome.present == 0 ? kRed : outcome.installed > 0 ? kGreen : kWhite;
+        setStatus(q(report), colour);
+        if (outcome.installed + outcome.present == 0) {
+            if (QLabel* decoder = controls_.Btn(47)) {
+                decoder->hide();
+            }
+        }
+        window_.setWindowTitle(QStringLiteral("Orbelins... ") + statusText());
+    });
+    if (started) {
+        setStatus(QStringLiteral("Mise à jour en cours !"), kOrange);
+    }
+}
+
+void UpdateCommands::MiseAJourPosteSociete() {
+    if (state_.companyNetwork != 0) {
+        const std::filesystem::path tool = settings_.read("data", kUpdateToolKey);
+        if (companionInstalled(tool)) {
+            // Started only when nobody else could have replaced it.
+            const std::string risk = companionTamperRisk(tool);
+            CompanionStart start;
+            if (risk.empty()) {
+                start = startCompanion(kToolLabel, tool, {QStringLiteral("S")}, state_.dataFolder);
+            } else {
+                start.message = "L'outil de mise à jour n'est pas lancé : " + risk + ".";
+            }
+            if (start.started) {
+                writeFileAtomically(dataFilePath(state_.dataFolder, kUpdateStampFile), dateTimeText(clock_.now()) + "\r\n");
+                setStatus(QStringLiteral("OK"));
+                return;
+            }
+            dialogs_.information(QStringLiteral("Mise à jour"), q(start.message));
+        }
+        setStatus(QStringLiteral(" :-("));
+    }
+    const QLabel* cycle = controls_.InfoCYC();
+    const bool expired = cycle && cycle->text().startsWith(QStringLiteral("Information Périmée"));
+    if (companyComputer() && expired) {
+        const QString text = QStringLiteral("La mise à jour non connecté est fortement déconseillée. Le mieux est "
+                                            "d'attendre d'être connecté au réseau ZQ (par contre vous n'êtes pas à "
+                                            "jour)...\r\nLa faire quand même ?");
+        if (!dialogs_.question(QString::fromUtf8(kSiteQuestionTitle), text)) {
+            declined_ = true;
+            return;
+        }
+        MiseAJourPostePerso();
+        return;
+    }
+    declined_ = true;
+    setStatus(QStringLiteral(" : Non Connecté !"));
+}
+
+void UpdateCommands::TestMiseAJour() {
+    // On the company network the files are those of the update tool's folder.
+    std::filesystem::path compared = state_.dataFolder;
+    if (state_.companyNetwork != 0) {
+        const std::filesystem::path tool = settings_.read("data", kUpdateToolKey);
+        if (!tool.empty() && tool.has_parent_path()) {
+            compared = tool.parent_path();
+        }
+    }
+    auto setup = setupFor(compared);
+    if (!setup) {
+        return;
+    }
+    setup->listOnly = true;
+    const bool started = startRun(*setup, [this, compared](const UpdateRunOutcome& outcome) {
+        if (outcome.listFailed) {
+            showListFailure(QStringLiteral("Problèmes à la connexion !"), outcome);
+            return;
+        }
+        const UpdateList list = parseUpdateList(readFileBytes(dataFilePath(state_.dataFolder, "MAJ.TXT")).value_or(""));
+        const UpdateTestReport report =
+            compareWithUpdateList(list, state_.companyNetwork != 0, [&compared](const std::string& name) {
+                std::error_code ec;
+                const auto file = compared / name;
+                return std::filesystem::is_regular_file(file, ec) ? fileModifiedLocal(file) : std::nullopt;
+            });
+        setStatus(q(report.text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")).trimmed(), report.backColour);
+        if (!report.question.empty() && dialogs_.question(QStringLiteral("Mise à jour"), q(report.question))) {
+            MiseAJourPosteSociete();
+        } else if (!report.notice.empty()) {
+            dialogs_.information(QStringLiteral("Mise à jour"), q(report.notice));
+        }
+    });
+    if (started) {
+        setStatus(QStringLiteral("Test en cours !"), kOrange);
+    }
+}
+
+void UpdateCommands::MiseAJourDecodeur() {
+    const std::filesystem::path decoder = settings_.read("data", kDecoderKey);
+    if (!companionInstalled(decoder)) {
+        dialogs_.information(QStringLiteral("Mise à jour"),
+                             QStringLiteral("Le décodeur n'est pas installé : sa mise à jour n'est pas possible.\n") +
+                                 settingHint(kDecoderKey, "/chemin/vers/DravikDecoder"));
+        return;
+    }
+    if (companyComputer() &&
+        !dialogs_.question(QString::fromUtf8(kSiteQuestionTitle),
+                           QStringLiteral("La mise à jour non connecté est fortement déconseillée, continuer ?"))) {
+        return;
+    }
+    auto setup = setupFor(decoder.parent_path());
+    if (!setup) {
+        return;
+    }
+    setup->decoder = true;
+    const bool started = startRun(*setup, [this](const UpdateRunOutcome& outcome) {
+        tellProblems(outcome);
+        if (outcome.listFailed) {
+            showListFailure(QStringLiteral("Problèmes à la mise à jour !"), outcome);
+            window_.setWindowTitle(QStringLiteral("Orbelins."));
+            return;
+        }
+        if (outcome.stopped) {
+            setStatus(stoppedReport(outcome.installed), kOrange);
+            return;
+        }
+        setStatus(q(decoderReport(outcome.installed)), kWhite);
+    });
+    if (started) {
+        setStatus(QStringLiteral("Mise à jour Dravik Decoder !"), kOrange);
+    }
+}
+
+void UpdateCommands::EtatMiseAJour() {
+    const LocalDateTime now = clock_.now();
+    if (const auto age = ageOf(state_.dataFolder, "MAJ.TXT", now)) {
+        const UpdateAgeStatus status = describeUpdateAge(*age);
+        setStatus(q(status.label));
+        if (!status.caption.empty()) {
+            window_.setWindowTitle(q(status.caption));
+        }
+        if (status.runCompanyUpdate) {
+            MiseAJourPosteSociete();
+            window_.setWindowTitle(QStringLiteral("Orbelins... ") + statusText());
+        }
+        const auto stampAge = ageOf(state_.dataFolder, kUpdateStampFile, now).value_or(*age);
+        if (!declined_ && updateReminderDue(stampAge)) {
+            dialogs_.information(QStringLiteral("Orbelins"), QString::fromUtf8(kUpdateReminder));
+        }
+    } else {
+        MiseAJourPosteSociete();
+    }
+    // The network's answer is the start-up probe's: the status does not probe again.
+    window_.setWindowTitle(q(updateStatusCaption(statusText().toStdString(), state_.companyNetwork != 0)));
+}
+
+void UpdateCommands::statusFromDisplay() {
+    if (statusShownByDisplay_) {
+        return;
+    }
+    statusShownByDisplay_ = true;
+    EtatMiseAJour();
+}
+
+void UpdateCommands::unpackScheduleArchive() {
+    if (resolveDataFile(state_.dataFolder, "SSIM.txt")) {
+        return;
+    }
+    const auto archive = resolveDataFile(state_.dataFolder, "SSIM.ZIP");
+    if (!archive) {
+        return;
+    }
+    std::string error;
+    if (!extractZipArchive(*archive, state_.dataFolder, &error)) {
+        dialogs_.information(QStringLiteral("Orbelins"), QStringLiteral("Le programme de vols n'a pas été décompressé.\n") + q(error));
+    }
+}
+
+} // namespace orb

@@ -1,0 +1,375 @@
+// The update commands of the main window against a local web site: "Mise A Jour" (Btn(27)),
+// "Test" (Btn(28)), "QW" (Btn(47)), the company update tool, the status line Label39, the
+// schedule archive at start-up and the new program version offered at the exit.
+#include "common/TextFile.h"
+#include "mainwindow/MainControlsWidget.h"
+#include "mainwindow/MainWindow.h"
+#include "platform/Colors.h"
+#include "platform/Companion.h"
+#include "platform/ZipArchive.h"
+#include "support/LocalHttpServer.h"
+#include "support/ScriptedDialogs.h"
+#include "support/TempDir.h"
+#include "updates/ui/UpdateCommands.h"
+
+#include <QCheckBox>
+#include <QCryptographicHash>
+#include <QLabel>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+namespace orb {
+namespace {
+
+const char* kCycle2612 = "Fichier terrains 2612\r\n"
+                         "liLFPOiaORYcy2612noPARIS ORLY@1°Eal291'hoCA60Ylr11975poN48433500E002222300\r\n";
+
+std::string zipOf(const std::string& name, const std::string& content) {
+    test::TempDir dir;
+    writeZipArchive(dir.path() / "a.zip", {{name, content}}, nullptr);
+    return test::readFile(dir.path() / "a.zip");
+}
+
+std::string sha256(const std::string& bytes) {
+    return QCryptographicHash::hash(QByteArray::fromStdString(bytes), QCryptographicHash::Sha256).toHex().toStdString();
+}
+
+class Updates : public ::testing::Test {
+protected:
+    Updates() : server(site.path()) {
+        data.write("APT2612.txt", kCycle2612);
+        settings.save("data", kUpdateSiteKey, "http://127.0.0.1:" + std::to_string(server.port()));
+    }
+    // Publishes `name` with `bytes` in the site's update folder.
+    void publish(const std::string& name, const std::string& bytes) { site.write("Velanor/MajDravik/" + name, bytes); }
+    void start(const std::string& computer = "PC-PERSO") {
+        window = std::make_unique<MainWindow>(data.path(), clock, settings, dialogs);
+        ASSERT_TRUE(window->Form_Load());
+        controls = window->controls();
+        window->updateCommands()->setComputerName([computer] { return computer; });
+    }
+    void click(int index) { QTest::mouseClick(controls->Btn(index), Qt::LeftButton); }
+    // Clicks and waits until the run ended.
+    void run(int index) {
+        bool ended = false;
+        const auto connection = QObject::connect(window->updateCommands(), &UpdateCommands::updateFinished, [&] { ended = true; });
+        click(index);
+        QTRY_VERIFY_WITH_TIMEOUT(ended, 20000);
+        QObject::disconnect(connection);
+    }
+    QString status() const { return controls->Label39()->text(); }
+    int statusColour() const {
+        const QColor c = MainControlsWidget::backColor(controls->Label39());
+        return c.red() | (c.green() << 8) | (c.blue() << 16);
+    }
+    std::string dataFile(const std::string& name) const { return test::readFile(data.path() / name); }
+
+    test::TempDir site;
+    test::LocalHttpServer server;
+    test::TempDir data;
+    FixedClock clock{makeLocalDateTime(2026, 12, 13, 10, 45, 50)};
+    MemorySettings settings;
+    test::ScriptedDialogs dialogs;
+    std::unique_ptr<MainWindow> window;
+    MainControlsWidget* controls = nullptr;
+};
+
+TEST_F(Updates, WebUpdateDownloadsUnpacksAndReports) {
+    ASSERT_GT(server.port(), 0);
+    publish("Maj.txt", "APT2613.zip|01/12/2026 10:00:00|QV\r\n"
+                       "Surete.zip|01/12/2026|QV\r\n"
+                       "Decodeur.zip|01/12/2026|QW\r\n"); // the decoder's: not this update's
+    publish("APT2613.zip", zipOf("APT2613.txt", "Fichier terrains 2613\r\n"));
+    publish("Surete.zip", zipOf("Surete.txt", "LFPO;2\r\n"));
+    publish("Decodeur.zip", zipOf("regles.ini", "x"));
+    start();
+    run(27);
+    EXPECT_EQ(status(), "2 fichiers mis à jours");
+    EXPECT_EQ(statusColour(), 65280);
+    EXPECT_EQ(window->windowTitle(), "Orbelins... 2 fichiers mis à jours");
+    EXPECT_EQ(dataFile("APT2613.txt"), "Fichier terrains 2613\r\n");
+    EXPECT_EQ(dataFile("Surete.txt"), "LFPO;2\r\n");
+    EXPECT_FALSE(std::filesystem::exists(data.path() / "Decodeur.zip"));
+    EXPECT_NE(dataFile("MAJ.TXT").find("Surete.zip"), std::string::npos);
+
+    // Everything current now; "Reset" downloads every entry again.
+    run(27);
+    EXPECT_EQ(status(), "Fichiers à jour");
+    EXPECT_EQ(statusColour(), 0xFFFFFF);
+    controls->control<QCheckBox>(QStringLiteral("Check20"))->setChecked(true);
+    run(27);
+    EXPECT_EQ(status(), "2 fichiers mis à jours");
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join('\n').toStdString();
+}
+
+TEST_F(Updates, ASecondClickStopsTheRunBeforeTheNextFile) {
+    publish("Maj.txt", "APT2613.zip|01/12/2026|QV\r\n");
+    publish("APT2613.zip", zipOf("APT2613.txt", "new"));
+    start();
+    bool ended = false;
+    QObject::connect(window->updateCommands(), &UpdateCommands::updateFinished, [&] { ended = true; });
+    click(27);
+    EXPECT_TRUE(window->updateCommands()->running());
+    click(27); // while the list is on its way
+    QTRY_VERIFY_WITH_TIMEOUT(ended, 20000);
+    EXPECT_EQ(status(), "Mise à jour arrêtée : 0 fichier(s) installé(s)");
+    EXPECT_FALSE(std::filesystem::exists(data.path() / "APT2613.zip"));
+    EXPECT_FALSE(window->updateCommands()->running());
+}
+
+TEST_F(Updates, FailuresKeepTheOldFiles) {
+    struct Case {
+        const char* what;
+        std::string list;      // "" leaves the site down
+        const char* status;
+    };
+    const Case cases[] = {
+        {"site down", "", "Problèmes à la mise à jour !"},
+        {"web page", "<!DOCTYPE html><html><body>Maintenance</body></html>\r\n", "Problèmes à la mise à jour !"},
+        {"cut file", "short|01/12/2026|QV\r\n", "Fichiers à jour"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        data.write("MAJ.TXT", "old list");
+        data.write("short", "old file");
+        std::filesystem::last_write_time(data.path() / "short", std::filesystem::last_write_time(data.path() / "short") -
+                                                                    std::chrono::hours(24 * 365 * 5));
+        publish("Maj.txt", c.list);
+        if (c.list.empty()) {
+            settings.save("data", kUpdateSiteKey, "http://127.0.0.1:1");
+        }
+        start();
+        controls->Btn(47)->show();
+        run(27);
+        EXPECT_EQ(status(), c.status);
+        EXPECT_EQ(dataFile("short"), "old file");
+        if (std::string(c.status) != "Fichiers à jour") {
+            EXPECT_EQ(dataFile("MAJ.TXT"), "old list");
+            EXPECT_EQ(statusColour(), 255);
+            EXPECT_TRUE(controls->Btn(47)->isHidden());
+        } else {
+            EXPECT_NE(controls->Label39()->toolTip().indexOf("short"), -1);
+        }
+        settings.save("data", kUpdateSiteKey, "http://127.0.0.1:" + std::to_string(server.port()));
+        window.reset();
+    }
+}
+
+TEST_F(Updates, ProgramPackagesNeedTheirDigestOrTheUsersYes) {
+    const std::string package = "program bytes";
+    struct Case {
+        const char* what;
+        std::string digest;
+        bool answer;
+        bool installed;
+        int questions;
+    };
+    const Case cases[] = {
+        {"matching digest", sha256(package), false, true, 0},
+        {"wrong digest", sha256("other"), true, false, 0},
+        {"no digest, no", "", false, false, 1},
+        {"no digest, yes", "", true, true, 1},
+    };
+    publish("Soft_Orbelins.exe", package);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove(data.path() / "Soft_Orbelins.exe");
+        publish("Maj.txt", "Soft_Orbelins.exe|01/12/2026|QV|" + c.digest + "\r\n");
+        dialogs.questions.clear();
+        dialogs.answer = c.answer;
+        start();
+        run(27);
+        EXPECT_EQ(dialogs.questions.size(), c.questions);
+        if (c.questions > 0) {
+            EXPECT_NE(dialogs.questions[0].indexOf("Soft_Orbelins.exe"), -1);
+            EXPECT_NE(dialogs.questions[0].indexOf(QString::number(package.size()) + " octets"), -1);
+            EXPECT_NE(dialogs.questions[0].indexOf("127.0.0.1"), -1);
+        }
+        EXPECT_EQ(std::filesystem::exists(data.path() / "Soft_Orbelins.exe"), c.installed);
+        EXPECT_EQ(window->state().downloadedProgram.empty(), !c.installed);
+        EXPECT_EQ(status(), c.installed ? "1 fichier mis à jours" : "Problèmes à la mise à jour !");
+        for (const auto& entry : std::filesystem::directory_iterator(data.path())) {
+            EXPECT_EQ(entry.path().filename().string().find(".tmp"), std::string::npos) << entry.path();
+        }
+        // The exit offers the new version only after asking.
+        dialogs.questions.clear();
+        dialogs.answer = false;
+        window->Form_Unload();
+        EXPECT_EQ(dialogs.questions.filter("nouvelle version").size(), c.installed ? 1 : 0);
+        window.reset();
+    }
+}
+
+TEST_F(Updates, CompanyComputersHandOverToASafeTool) {
+    test::TempDir suite;
+    const auto tool = suite.write("MajDravik", "#!/bin/sh\necho \"$1\" > started.txt\n");
+    ::chmod(tool.c_str(), 0755);
+    settings.save("data", kUpdateToolKey, tool.string());
+    start("zqr-poste12");
+    window->state().companyNetwork = -1;
+    click(27);
+    EXPECT_EQ(status(), "OK");
+    EXPECT_TRUE(std::filesystem::exists(data.path() / "MAJAPT.TXT"));
+    QTRY_COMPARE_WITH_TIMEOUT(QString::fromStdString(dataFile("started.txt")), QStringLiteral("S\n"), 5000);
+    EXPECT_TRUE(dialogs.messages.isEmpty());
+
+    // A tool that others could have replaced is not started: no stamp, no "OK".
+    std::filesystem::remove(data.path() / "MAJAPT.TXT");
+    std::filesystem::remove(data.path() / "started.txt");
+    ::chmod(tool.c_str(), 0777);
+    click(27);
+    ASSERT_EQ(dialogs.messages.size(), 1);
+    EXPECT_NE(dialogs.messages[0].indexOf("n'est pas lancé"), -1);
+    EXPECT_EQ(status(), " : Non Connecté !");
+    EXPECT_FALSE(std::filesystem::exists(data.path() / "MAJAPT.TXT"));
+    QTest::qWait(200);
+    EXPECT_FALSE(std::filesystem::exists(data.path() / "started.txt"));
+}
+
+TEST_F(Updates, TestComparesWithoutDownloading) {
+    publish("Maj.txt", "APT2612.txt|01/12/2026|QV\r\n"
+                       "Surete.zip|01/12/2026|QV\r\n");
+    publish("Surete.zip", zipOf("Surete.txt", "x"));
+    start();
+    dialogs.answer = false;
+    run(28);
+    EXPECT_EQ(status(), "Surete.zip (Inexistant)");
+    EXPECT_EQ(statusColour(), 33023);
+    ASSERT_EQ(dialogs.questions.size(), 1);
+    EXPECT_NE(dialogs.questions[0].indexOf("Il y a un problème sur 1 fichier(s)"), -1);
+    EXPECT_FALSE(std::filesystem::exists(data.path() / "Surete.zip"));
+
+    // On the company network the update tool's folder is compared, and missing files are only counted.
+    test::TempDir suite;
+    suite.write("MajDravik", "#!/bin/sh\n");
+    suite.write("APT2612.txt", "x");
+    suite.write("Surete.zip", "x");
+    settings.save("data", kUpdateToolKey, (suite.path() / "MajDravik").string());
+    window->state().companyNetwork = -1;
+    dialogs.questions.clear();
+    run(28);
+    EXPECT_EQ(status(), "OK ! 2 Fichiers à jour");
+    EXPECT_EQ(statusColour(), 0xFFFFFF);
+    EXPECT_TRUE(dialogs.questions.isEmpty());
+
+    settings.save("data", kUpdateSiteKey, "http://127.0.0.1:1");
+    run(28);
+    EXPECT_EQ(status(), "Problèmes à la connexion !");
+    EXPECT_EQ(statusColour(), 255);
+}
+
+TEST_F(Updates, CompanyComputersOffTheNetworkAskBeforeTheWebUpdate) {
+    publish("Maj.txt", "Surete.zip|01/12/2026|QV\r\n");
+    publish("Surete.zip", zipOf("Surete.txt", "LFPO;2\r\n"));
+    clock.set(makeLocalDateTime(2027, 6, 1, 10, 0, 0)); // the only cycle on file has expired
+    start("ZQR0042");
+    ASSERT_TRUE(controls->InfoCYC()->text().startsWith("Information Périmée")) << controls->InfoCYC()->text().toStdString();
+    dialogs.answers = {false};
+    click(27);
+    ASSERT_EQ(dialogs.questions.size(), 1);
+    EXPECT_NE(dialogs.questions[0].indexOf("La faire quand même ?"), -1);
+    EXPECT_FALSE(window->updateCommands()->running());
+    EXPECT_FALSE(std::filesystem::exists(data.path() / "Surete.txt"));
+
+    dialogs.answers = {true};
+    run(27);
+    EXPECT_EQ(status(), "1 fichier mis à jours");
+    EXPECT_EQ(dataFile("Surete.txt"), "LFPO;2\r\n");
+}
+
+TEST_F(Updates, DecoderUpdateGoesToTheDecodersFolder) {
+    test::TempDir decoderFolder;
+    const auto decoder = decoderFolder.write("DravikDecoder", "#!/bin/sh\n");
+    ::chmod(decoder.c_str(), 0755);
+    settings.save("data", kDecoderKey, decoder.string());
+    const std::string archive = zipOf("regles.ini", "a=1");
+    publish("Maj.txt", "Decodeur.zip|01/12/2026|QW|" + sha256(archive) + "\r\n"
+                       "AirportFILES.zip|01/12/2026|QW\r\n"
+                       "Outils.zip|01/12/2026|QW\r\n");
+    publish("Decodeur.zip", archive);
+    publish("AirportFILES.zip", zipOf("files.txt", "x"));
+    publish("Outils.zip", zipOf("outils.ini", "b=2"));
+    start();
+    dialogs.answer = false; // Outils.zip has no digest: asked, refused
+    run(47);
+    EXPECT_EQ(status(), "1 fichier(s) installés !");
+    EXPECT_EQ(test::readFile(decoderFolder.path() / "regles.ini"), "a=1");
+    EXPECT_FALSE(std::filesystem::exists(decoderFolder.path() / "AirportFILES.zip"));
+    EXPECT_FALSE(std::filesystem::exists(decoderFolder.path() / "outils.ini"));
+    EXPECT_EQ(dialogs.questions.filter("Outils.zip").size(), 1);
+
+    // On the company's computers the user is asked first.
+    window.reset();
+    dialogs.questions.clear();
+    start("ZQR0042");
+    const QString before = status();
+    click(47);
+    ASSERT_EQ(dialogs.questions.size(), 1);
+    EXPECT_NE(dialogs.questions[0].indexOf("fortement déconseillée, continuer"), -1);
+    EXPECT_EQ(status(), before);
+}
+
+TEST_F(Updates, ScheduleArchiveIsUnpackedAtStartUpWhenSafe) {
+    data.write("SSIM.ZIP", zipOf("SSIM.txt", "1AIRLINE\r\n"));
+    start();
+    EXPECT_EQ(dataFile("SSIM.txt"), "1AIRLINE\r\n");
+    window.reset();
+
+    std::filesystem::remove(data.path() / "SSIM.txt");
+    test::TempDir dir;
+    // A hand-made archive whose entry climbs out of the data folder.
+    std::string bytes = zipOf("SSIM.txt", "evil");
+    for (std::size_t at = bytes.find("SSIM.txt"); at != std::string::npos; at = bytes.find("SSIM.txt", at + 1)) {
+        bytes.replace(at, 8, "../a.txt");
+    }
+    data.write("SSIM.ZIP", bytes);
+    start();
+    EXPECT_FALSE(std::filesystem::exists(data.path() / "SSIM.txt"));
+    EXPECT_FALSE(std::filesystem::exists(data.path().parent_path() / "a.txt"));
+    ASSERT_EQ(dialogs.messages.filter("décompressé").size(), 1) << dialogs.messages.join('\n').toStdString();
+    EXPECT_NE(dialogs.messages.filter("décompressé")[0].indexOf("refusée"), -1);
+}
+
+TEST_F(Updates, StatusLineByTheAgeOfTheLastList) {
+    const auto list = data.write("MAJ.TXT", "A.zip|01/12/2026|QV\r\n");
+    struct Case {
+        std::chrono::hours age;
+        const char* label;
+        const char* caption;
+        int reminders;
+    };
+    const Case cases[] = {
+        {std::chrono::hours(60), "Dernière MAJ il y a 2 jours", "Orbelins. Dernière MAJ il y a 2 jours. Non connecté !", 0},
+        {std::chrono::hours(5), "Fichiers à jour", "Orbelins. Fichiers à jour. Non connecté !", 0},
+        // Past 3 days the company update runs: off the network it says so and silences the reminder.
+        {std::chrono::hours(24 * 12), " : Non Connecté !", "Orbelins.  : Non Connecté !", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        clock.set(*fileModifiedLocal(list) + c.age);
+        dialogs.messages.clear();
+        start();
+        EXPECT_EQ(status(), c.label);
+        EXPECT_EQ(window->windowTitle(), c.caption);
+        EXPECT_EQ(dialogs.messages.filter("10 jours").size(), c.reminders);
+        window.reset();
+    }
+}
+
+TEST_F(Updates, AnOldHandOverStampRunsTheStatusOncePerRun) {
+    start();
+    // The stamp of a hand-over 5 days old (the start-up removed any stamp off the network).
+    const auto stamp = data.write("MAJAPT.TXT", "01/12/2026 10:00:00\r\n");
+    clock.set(*fileModifiedLocal(stamp) + std::chrono::hours(24 * 5));
+    controls->Label39()->setText("---");
+    ASSERT_TRUE(window->showAerodrome("LFPO"));
+    EXPECT_EQ(status(), " : Non Connecté !"); // no list yet: the company update, off the network
+    controls->Label39()->setText("---");
+    ASSERT_TRUE(window->showAerodrome("LFPO"));
+    EXPECT_EQ(status(), "---");
+}
+
+} // namespace
+} // namespace orb

@@ -1,0 +1,79 @@
+// The update status line by the age of the last list, and the update test against local files.
+#include "updates/UpdateStatus.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+namespace orb {
+namespace {
+
+using std::chrono::hours;
+using std::chrono::seconds;
+
+TEST(UpdateStatus, LineAndCaptionByAge) {
+    struct Case {
+        seconds age;
+        const char* label;
+        const char* caption;
+        bool company;
+    };
+    const Case cases[] = {
+        {hours(3), "Fichiers à jour", "Orbelins.", false},
+        {hours(-5), "Fichiers à jour", "Orbelins.", false}, // a list dated ahead of the clock
+        {hours(36), "Dernière MAJ il y a 1 jour", "Orbelins..", false},
+        {hours(60), "Dernière MAJ il y a 2 jours", "Orbelins...", false},
+        {hours(72), "Dernière MAJ il y a 3 jours", "Orbelins...", false},
+        {hours(73), "Dernière MAJ il y a 3 jours", "Orbelins....", true},
+        {hours(24 * 9), "Dernière MAJ il y a 9 jours", "", true},
+    };
+    for (const Case& c : cases) {
+        const UpdateAgeStatus s = describeUpdateAge(c.age);
+        EXPECT_EQ(s.label, c.label) << c.age.count();
+        EXPECT_EQ(s.caption, c.caption) << c.age.count();
+        EXPECT_EQ(s.runCompanyUpdate, c.company) << c.age.count();
+    }
+    EXPECT_FALSE(updateReminderDue(hours(240)));
+    EXPECT_TRUE(updateReminderDue(hours(241)));
+    EXPECT_EQ(updateStatusCaption("Dernière MAJ il y a 2 jours", true), "Orbelins. Dernière MAJ il y a 2 jours. Connecté !");
+    EXPECT_EQ(updateStatusCaption("Fichiers à jour", false), "Orbelins. Fichiers à jour. Non connecté !");
+    EXPECT_EQ(updateStatusCaption(" : Non Connecté !", true), "Orbelins.  : Non Connecté !");
+}
+
+TEST(UpdateStatus, TestAgainstLocalFiles) {
+    const UpdateList list = parseUpdateList("A.zip|01/12/2026 10:00|QV\n"
+                                            "B.zip|01/12/2026 10:00|QV\n"
+                                            "C.zip|01/12/2026 10:00|QV\n"
+                                            "D.zip|01/12/2026 10:00|QW\n");
+    const auto from = [](std::map<std::string, LocalDateTime> files) {
+        return [files](const std::string& name) -> std::optional<LocalDateTime> {
+            const auto it = files.find(name);
+            return it == files.end() ? std::nullopt : std::optional<LocalDateTime>(it->second);
+        };
+    };
+    const LocalDateTime fresh = makeLocalDateTime(2026, 12, 2);
+    const LocalDateTime old = makeLocalDateTime(2026, 11, 2);
+
+    UpdateTestReport r = compareWithUpdateList(list, false, from({{"A.zip", fresh}, {"B.zip", fresh}, {"C.zip", fresh}}));
+    EXPECT_EQ(r.text, "OK ! 3 Fichiers à jour");
+    EXPECT_EQ(r.backColour, 0xFFFFFF);
+    EXPECT_TRUE(r.question.empty() && r.notice.empty());
+
+    r = compareWithUpdateList(list, false, from({{"A.zip", fresh}, {"B.zip", old}}));
+    EXPECT_EQ(r.text, "B.zip (Dates)\r\nC.zip (Inexistant)\r\n");
+    EXPECT_EQ(r.backColour, 33023);
+    EXPECT_EQ(r.question, "Il y a un problème sur 2 fichier(s), voulez vous tenter une mise à jour ?");
+
+    r = compareWithUpdateList(list, true, from({{"A.zip", fresh}, {"B.zip", old}}));
+    EXPECT_EQ(r.text, "B.zip (Dates)\r\n"); // missing files counted, not listed
+    EXPECT_EQ(r.notice, "Les 2 fichier(s)du répertoire internet ne sont pas installés, mais c'est sans doute normal.");
+    EXPECT_TRUE(r.question.empty());
+
+    r = compareWithUpdateList(parseUpdateList("D.zip|01/12/2026|QW\n"), false, from({}));
+    EXPECT_EQ(r.text, "");
+    EXPECT_EQ(r.backColour, 255);
+    EXPECT_TRUE(r.question.empty());
+}
+
+} // namespace
+} // namespace orb
