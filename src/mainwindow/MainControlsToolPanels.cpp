@@ -509,6 +509,22 @@ void MainControlsWidget::buildOptionPanels(QWidget* workArea) {
     }
     updates->addStretch(1);
     options->addLayout(updates);
+    // The company FTP server: host, port and user are settings; the password goes to the keyring.
+    QGroupBox* ftp = panel(preferences, "FraFtp", QStringLiteral("Serveur FTP de la compagnie"));
+    auto* ftpGrid = new QGridLayout(ftp);
+    ftpGrid->setContentsMargins(4, 2, 4, 2);
+    ftpGrid->setSpacing(2);
+    const QList<std::pair<const char*, QString>> ftpFields = {
+        {"FtpHote", QStringLiteral("Serveur :")},        {"FtpPort", QStringLiteral("Port :")},
+        {"FtpUtilisateur", QStringLiteral("Compte :")}, {"FtpMotDePasse", QStringLiteral("Mot de passe :")},
+        {"IntranetProgramme", QStringLiteral("Intranet programme :")}};
+    for (int i = 0; i < ftpFields.size(); ++i) {
+        ftpGrid->addWidget(caption(ftp, ftpFields[i].second), i, 0);
+        ftpGrid->addWidget(textBox(ftp, ftpFields[i].first), i, 1);
+    }
+    control<QLineEdit>(QStringLiteral("FtpMotDePasse"))->setEchoMode(QLineEdit::Password);
+    ftpGrid->addWidget(command(ftp, "FtpEnregistrer", QStringLiteral("Enregistrer le mot de passe")), ftpFields.size(), 1);
+    options->addWidget(ftp);
     options->addStretch(1);
     preferencesGrid->addLayout(options, 1, 1);
 

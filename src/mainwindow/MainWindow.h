@@ -73,6 +73,8 @@ class CompanyFilesExport;
 class BriefingWalks;
 class DestinationFolderExport;
 class BinderReportPanel;
+class CompanyFtpAccess;
+class TimedProbeLabels;
 
 class MainWindow : public QMainWindow {
     Q_OBJECT
@@ -197,6 +199,10 @@ public:
     const StatusPanelView& statusView() const { return statusView_; }
     FleetStatusPanel* fleetStatusPanel() const { return fleetStatus_; }
     RoleNotesPanel* roleNotesPanel() const { return roleNotes_; }
+    // The company FTP account (password from the keyring or asked once per session) and the
+    // timed probe of the captions Label3 (MainWindowCompanyNetwork.cpp).
+    CompanyFtpAccess& companyFtp() const { return *companyFtp_; }
+    TimedProbeLabels* timedProbe() const { return timedProbe_; }
 
     // The landing-distance panel "LDA Mini", its runway exports and the minimum runway length.
     LandingDistancePanel* landingPanel() const { return landing_; }
@@ -262,6 +268,10 @@ private:
     // The programme window's hand-overs: great circles, the destination folder and the audits.
     void connectProgrammeWindow();
     void buildReports();
+    // The company FTP account, the role file's source, the timed probe (MainWindowCompanyNetwork.cpp).
+    void buildCompanyNetwork();
+    // The start-up's probe: once, without asking a password; says in Label39 when clear FTP is allowed.
+    bool probeCompanyNetworkAtStart();
     // The chart's options as the window holds them, and the thumbnails' legend picture.
     ChartOptions chartOptions() const;
     QImage legendPicture() const;
@@ -330,6 +340,8 @@ private:
     MinimumRunwayLength* minimumRunway_ = nullptr;
     FleetStatusPanel* fleetStatus_ = nullptr;
     RoleNotesPanel* roleNotes_ = nullptr;
+    std::unique_ptr<CompanyFtpAccess> companyFtp_;
+    TimedProbeLabels* timedProbe_ = nullptr;
     QPointer<AbbreviationsWindow> abbreviations_;
     QPointer<CountryWindow> pays_;
     QPointer<ListToolWindow> nomTerrain_;

@@ -12,6 +12,7 @@
 #include "programme/SsimFile.h"
 #include "session/SessionState.h"
 #include "platform/Dialogs.h"
+#include "platform/Transfers.h"
 
 #include <QImage>
 
@@ -38,6 +39,9 @@ class AlternateWindow : public QWidget {
   public:
     struct Hooks {
         std::function<const AerodromeIndex&()> aerodromes; // the current cycle's aerodromes
+        // The schedule from the company FTP server into a file, as downloadFile does; used when
+        // a server is set (FtpHote), else the address SsimUrl is.
+        std::function<TransferResult(const std::filesystem::path&, const DownloadCheck&)> fetchCompanySchedule;
     };
     AlternateWindow(SessionState& state, const Clock& clock, Settings& settings, Dialogs& dialogs, Hooks hooks,
                     QWidget* parent = nullptr);
@@ -90,6 +94,10 @@ class AlternateWindow : public QWidget {
     // "Actualiser le programme" (company network only): fetch, check, clean, load, programme
     // file, delta; a schedule fetched today only shows the delta.
     void Command18_Click();
+    // "Téléchargement Pruvel": the data folder and the intranet page of the schedule (IntranetProgramme).
+    void Command12_Click();
+    // How addresses and folders are handed to the desktop (tests record them).
+    void setDesktopOpener(std::function<bool(const std::string&)> opener) { openOnDesktop_ = std::move(opener); }
 
     void Command7_Click(); // "Aide"
 
@@ -167,6 +175,7 @@ class AlternateWindow : public QWidget {
     double runningTotal_ = 0;
     QImage map_;
     std::string password_; // the server account's password, asked once and kept in memory only
+    std::function<bool(const std::string&)> openOnDesktop_;
 
     std::map<QString, QWidget*> frames_;
     QListWidget* File1_ = nullptr;

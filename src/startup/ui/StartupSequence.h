@@ -31,6 +31,7 @@ class StartupSequence : public QObject {
         std::function<void()> refreshStatusPanel;          // AffStatut of the aerodrome shown
         std::function<void()> loadCompanyLists;            // the studies and security lists
         std::function<void()> openRoleNotes;               // the role notes and the user's rights
+        std::function<bool()> probeCompanyNetwork;         // the company FTP server answers
     };
 
     StartupSequence(QMainWindow& window, MainControlsWidget& controls, SessionState& state,
