@@ -40,14 +40,6 @@ struct CompanyServer {
 #define SKIP_WITHOUT_FTP_SERVER(s)                                                                               \
     if (!(s).server->available()) GTEST_SKIP() << "needs " << test::LocalFtpServer::kInterpreter << " with pyftpdlib"
 
-std::size_t filesIn(const std::filesystem::path& folder) {
-    std::size_t n = 0;
-    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(folder)) {
-        ++n;
-    }
-    return n;
-}
-
 TEST(CompanyFtp, FetchesTheThreeFilesAndReplacesTheSchedule) {
     CompanyServer s;
     SKIP_WITHOUT_FTP_SERVER(s);
@@ -58,7 +50,7 @@ TEST(CompanyFtp, FetchesTheThreeFilesAndReplacesTheSchedule) {
     EXPECT_EQ(test::readFile(data.path() / "SSIM.txt"), "new schedule");
     EXPECT_TRUE(testCompanyConnection(s.account()));
     EXPECT_EQ(fetchRoleFile(s.account()), std::optional<std::string>("CIE\\dupont DUVUZU|"));
-    EXPECT_EQ(filesIn(data.path()), 1u) << "the probe marker and the role file stay in memory";
+    EXPECT_EQ(test::fileCount(data.path()), 1u) << "the probe marker and the role file stay in memory";
 }
 
 TEST(CompanyFtp, FailuresWriteNothingKeepTheOldFileAndHideTheAccount) {
@@ -97,7 +89,7 @@ TEST(CompanyFtp, FailuresWriteNothingKeepTheOldFileAndHideTheAccount) {
             for (const std::string& secret : {std::string(kPassword), std::string("wrongPass99"), std::string("pilote")}) {
                 EXPECT_EQ(r.error.find(secret), std::string::npos) << c.name << ": " << r.error;
             }
-            EXPECT_EQ(filesIn(data.path()), oldFile ? 1u : 0u) << c.name;
+            EXPECT_EQ(test::fileCount(data.path()), oldFile ? 1u : 0u) << c.name;
             if (oldFile) {
                 EXPECT_EQ(test::readFile(data.path() / "SSIM.txt"), "old schedule") << c.name;
             }
