@@ -83,12 +83,16 @@ TransferResult downloadSchedule(const CompanyFtpAccount& account, const std::fil
     return downloadFile(requestFor(account, CompanyFile::Schedule), target, check);
 }
 
-bool testCompanyConnection(const CompanyFtpAccount& account) {
+bool testCompanyConnection(const CompanyFtpAccount& account, TransferResult* result) {
+    TransferResult local;
+    TransferResult& outcome = result ? *result : local;
     if (!plainHost(account.host)) {
+        outcome = notConfigured(account.host);
         return false;
     }
     std::string ignored;
-    return downloadText(requestFor(account, CompanyFile::ProbeMarker), ignored).ok;
+    outcome = downloadText(requestFor(account, CompanyFile::ProbeMarker), ignored);
+    return outcome.ok;
 }
 
 std::optional<std::string> fetchRoleFile(const CompanyFtpAccount& account, TransferResult* result) {

@@ -40,8 +40,8 @@ TransferResult downloadSchedule(const CompanyFtpAccount& account, const std::fil
                                 const DownloadCheck& check = {});
 
 // The probe: true when "/Quelt-Ssim/MajSuiteDravik/Yes.txt" could be fetched (into memory; its
-// content is not read). False at once without a configured host.
-bool testCompanyConnection(const CompanyFtpAccount& account);
+// content is not read). False at once without a configured host; `result` (when given) says why.
+bool testCompanyConnection(const CompanyFtpAccount& account, TransferResult* result = nullptr);
 
 // The user-role file "/Quelt-Ssim/MajSuiteDravik/AutorUsers", in memory; nothing on failure, and
 // `result` (when given) says why.

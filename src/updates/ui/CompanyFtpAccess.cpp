@@ -113,7 +113,12 @@ bool CompanyFtpAccess::probe(long connectTimeoutS) {
     }
     account->connectTimeoutS = connectTimeoutS;
     account->lowSpeedTimeS = connectTimeoutS;
-    return runAwayFromUi([&] { return testCompanyConnection(*account); });
+    TransferResult result;
+    const bool answered = runAwayFromUi([&] { return testCompanyConnection(*account, &result); });
+    if (accountRefused(result)) {
+        loginRefused();
+    }
+    return answered;
 }
 
 bool runAwayFromUi(const std::function<bool()>& work) {

@@ -40,21 +40,22 @@ TEST_F(CompanyFtpAccessTest, PasswordAskedOnlyAfterTheStartupAndAgainAfterARefus
     EXPECT_TRUE(dialogs.passwordPrompts.isEmpty());
 
     access.allowAsking();
+    EXPECT_FALSE(access.probe());
     EXPECT_EQ(access.fetchRoleFile(), std::nullopt);
-    EXPECT_EQ(dialogs.passwordPrompts.size(), 1);
+    EXPECT_EQ(dialogs.passwordPrompts.size(), 2) << "each refusal asks again";
     EXPECT_TRUE(dialogs.passwordPrompts[0].contains(QString::fromLatin1(kUser)));
 
     // Refused: the next command asks again, and the right password is then kept.
     dialogs.passwordAnswer = QString::fromLatin1(kPassword);
     EXPECT_EQ(access.fetchRoleFile(), std::optional<std::string>("DUPONT;PERFO|"));
     EXPECT_TRUE(access.probe());
-    EXPECT_EQ(dialogs.passwordPrompts.size(), 2);
+    EXPECT_EQ(dialogs.passwordPrompts.size(), 3);
 
     // Another account is asked for its own password.
     settings.save("data", "FtpUtilisateur", "CIE\\autre000001");
     dialogs.passwordAnswer.reset(); // Cancel
     EXPECT_FALSE(access.probe());
-    EXPECT_EQ(dialogs.passwordPrompts.size(), 3);
+    EXPECT_EQ(dialogs.passwordPrompts.size(), 4);
 }
 
 TEST_F(CompanyFtpAccessTest, KeptPasswordServesTheStartupAndNoServerMeansNoQuestion) {
