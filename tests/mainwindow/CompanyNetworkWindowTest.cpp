@@ -44,7 +44,6 @@ class CompanyNetworkWindow : public ::testing::Test {
         data.write("APT2601.txt", std::string("Fichier terrains 2601\r\n") + test::kOrlyRecord2601);
         settings.save("data", "last", "LFPO");
     }
-    bool serverMissing() const { return !server->available(); }
     // The server in the settings; clear FTP allowed (the local server has no TLS) unless told.
     void configure(bool clearAllowed = true) {
         settings.save("data", "FtpHote", "127.0.0.1");
@@ -83,11 +82,8 @@ class CompanyNetworkWindow : public ::testing::Test {
     MainControlsWidget* controls = nullptr;
 };
 
-#define SKIP_WITHOUT_FTP_SERVER()                                                                                \
-    if (serverMissing()) GTEST_SKIP() << "needs " << test::LocalFtpServer::kInterpreter << " with pyftpdlib"
-
 TEST_F(CompanyNetworkWindow, StartupProbeSetsTheFlagWithoutAskingAPassword) {
-    SKIP_WITHOUT_FTP_SERVER();
+    SKIP_WITHOUT_FTP_SERVER(*server);
     struct Case {
         const char* name;
         bool configured;
@@ -120,7 +116,7 @@ TEST_F(CompanyNetworkWindow, StartupProbeSetsTheFlagWithoutAskingAPassword) {
 }
 
 TEST_F(CompanyNetworkWindow, CaptionClickTimesTheProbeAndLeavesTheStartupFlag) {
-    SKIP_WITHOUT_FTP_SERVER();
+    SKIP_WITHOUT_FTP_SERVER(*server);
     configure();
     dialogs.passwordAnswer = QString::fromLatin1(kPassword);
     start(std::make_unique<NoKeyring>()); // nothing kept: the start-up finds no network
@@ -139,7 +135,7 @@ TEST_F(CompanyNetworkWindow, CaptionClickTimesTheProbeAndLeavesTheStartupFlag) {
 }
 
 TEST_F(CompanyNetworkWindow, PasswordFromThePreferencesIsNeverWrittenToTheSettings) {
-    SKIP_WITHOUT_FTP_SERVER();
+    SKIP_WITHOUT_FTP_SERVER(*server);
     data.write("FtpSansChiffrement", "");
     for (const bool keyring : {true, false}) {
         settings = MemorySettings();
@@ -173,7 +169,7 @@ TEST_F(CompanyNetworkWindow, PasswordFromThePreferencesIsNeverWrittenToTheSettin
 }
 
 TEST_F(CompanyNetworkWindow, RoleFileComesFromTheServerAndNoCopyStays) {
-    SKIP_WITHOUT_FTP_SERVER();
+    SKIP_WITHOUT_FTP_SERVER(*server);
     configure();
     std::filesystem::create_directories(data.path() / "docs");
     settings.save("Data", "Kelmora", (data.path() / "docs").string());

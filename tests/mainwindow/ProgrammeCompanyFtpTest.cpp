@@ -76,9 +76,7 @@ class ProgrammeCompanyFtp : public ::testing::Test {
 };
 
 TEST_F(ProgrammeCompanyFtp, RefreshFetchesTheScheduleFromTheServer) {
-    if (!server.available()) {
-        GTEST_SKIP() << "needs " << test::LocalFtpServer::kInterpreter << " with pyftpdlib";
-    }
+    SKIP_WITHOUT_FTP_SERVER(server);
     dialogs.passwordAnswer = QStringLiteral("s3cr3tPa55w");
     open();
     const auto before = readFileBytes(data.path() / "SSIM.txt");

@@ -37,12 +37,9 @@ struct CompanyServer {
     }
 };
 
-#define SKIP_WITHOUT_FTP_SERVER(s)                                                                               \
-    if (!(s).server->available()) GTEST_SKIP() << "needs " << test::LocalFtpServer::kInterpreter << " with pyftpdlib"
-
 TEST(CompanyFtp, FetchesTheThreeFilesAndReplacesTheSchedule) {
     CompanyServer s;
-    SKIP_WITHOUT_FTP_SERVER(s);
+    SKIP_WITHOUT_FTP_SERVER(*s.server);
     test::TempDir data;
     data.write("SSIM.txt", "old schedule");
     const TransferResult r = downloadSchedule(s.account(), data.path() / "SSIM.txt");
@@ -56,7 +53,7 @@ TEST(CompanyFtp, FetchesTheThreeFilesAndReplacesTheSchedule) {
 TEST(CompanyFtp, FailuresWriteNothingKeepTheOldFileAndHideTheAccount) {
     CompanyServer withFiles;
     CompanyServer empty(false);
-    SKIP_WITHOUT_FTP_SERVER(withFiles);
+    SKIP_WITHOUT_FTP_SERVER(*withFiles.server);
     struct Case {
         const char* name;
         CompanyFtpAccount account;
@@ -103,7 +100,7 @@ TEST(CompanyFtp, FailuresWriteNothingKeepTheOldFileAndHideTheAccount) {
 
 TEST(CompanyFtp, RequiredTlsFailsOnAPlainServerBeforeTheAccountIsSent) {
     CompanyServer s;
-    SKIP_WITHOUT_FTP_SERVER(s);
+    SKIP_WITHOUT_FTP_SERVER(*s.server);
     test::TempDir data;
     data.write("SSIM.txt", "old schedule");
     const TransferResult r = downloadSchedule(s.account(false), data.path() / "SSIM.txt");

@@ -59,3 +59,8 @@ server.serve_forever()
 };
 
 } // namespace orb::test
+
+// Skips the running test, saying why, when `server` (a LocalFtpServer) could not start.
+#define SKIP_WITHOUT_FTP_SERVER(server)                                                                         \
+    if (!(server).available())                                                                                 \
+    GTEST_SKIP() << "needs " << ::orb::test::LocalFtpServer::kInterpreter << " with pyftpdlib"

@@ -31,9 +31,7 @@ class CompanyFtpAccessTest : public ::testing::Test {
 };
 
 TEST_F(CompanyFtpAccessTest, PasswordAskedOnlyAfterTheStartupAndAgainAfterARefusal) {
-    if (!server.available()) {
-        GTEST_SKIP() << "needs " << test::LocalFtpServer::kInterpreter << " with pyftpdlib";
-    }
+    SKIP_WITHOUT_FTP_SERVER(server);
     dialogs.passwordAnswer = QStringLiteral("wrongPass99");
     EXPECT_FALSE(access.account()) << "the start-up never asks";
     EXPECT_FALSE(access.probe());
