@@ -39,8 +39,8 @@ class AlternateWindow : public QWidget {
   public:
     struct Hooks {
         std::function<const AerodromeIndex&()> aerodromes; // the current cycle's aerodromes
-        // The schedule from the company FTP server into a file, as downloadFile does; used when
-        // a server is set (FtpHote), else the address SsimUrl is.
+        // TelechargeSSIM: the schedule from the company FTP server into a file, replaced only when
+        // whole and accepted by the check; a failure says why, without the account.
         std::function<TransferResult(const std::filesystem::path&, const DownloadCheck&)> fetchCompanySchedule;
     };
     AlternateWindow(SessionState& state, const Clock& clock, Settings& settings, Dialogs& dialogs, Hooks hooks,
@@ -174,7 +174,6 @@ class AlternateWindow : public QWidget {
     EarliestFlight earliest_;
     double runningTotal_ = 0;
     QImage map_;
-    std::string password_; // the server account's password, asked once and kept in memory only
     std::function<bool(const std::string&)> openOnDesktop_;
 
     std::map<QString, QWidget*> frames_;

@@ -29,26 +29,9 @@ void AlternateWindow::Command18_Click() {
         DeltaSSIM();
         return;
     }
-    const bool companyServer = hooks_.fetchCompanySchedule && !settings_.read("data", "FtpHote").empty();
-    TransferRequest request;
-    request.url = settings_.read("data", "SsimUrl");
-    request.user = settings_.read("data", "SsimUser");
-    if (companyServer) {
-        request = {};
-    } else if (request.url.empty()) {
-        dialogs_.information(windowTitle(), QStringLiteral("L'adresse du programme des vols sur le serveur de la compagnie "
-                                                           "n'est pas réglée (SsimUrl) : le programme n'a pas changé."));
+    if (!hooks_.fetchCompanySchedule) {
         return;
     }
-    if (!companyServer && !request.user.empty() && password_.empty()) {
-        const auto answer = dialogs_.textInput(windowTitle(), QStringLiteral("Mot de passe de %1 :").arg(QString::fromStdString(request.user)), {});
-        if (!answer) {
-            return;
-        }
-        password_ = answer->toStdString();
-    }
-    request.password = password_;
-
     const WaitCursor wait;
     findChild<QLabel*>(QStringLiteral("Label17"))->setText(QStringLiteral("Chargement du fichier Programme des Vols"));
     std::string cleaned;
@@ -65,13 +48,9 @@ void AlternateWindow::Command18_Click() {
         return {};
     };
     const std::filesystem::path exported = dataFile(QStringLiteral("SSIM-export.txt"));
-    const TransferResult result = companyServer ? hooks_.fetchCompanySchedule(exported, isSchedule)
-                                                : downloadFile(request, exported, isSchedule);
+    const TransferResult result = hooks_.fetchCompanySchedule(exported, isSchedule);
     findChild<QLabel*>(QStringLiteral("Label17"))->clear();
     if (!result.ok) {
-        if (accountRefused(result)) {
-            password_.clear();
-        }
         dialogs_.information(windowTitle(), QString::fromStdString(result.error) + QStringLiteral("\nLe programme n'a pas changé."));
         return;
     }
