@@ -161,11 +161,8 @@ TransferResult downloadFile(const TransferRequest& request, const std::filesyste
     }
     std::string why = perform(request, sink);
     const bool closed = std::fclose(sink.file) == 0;
-    if (why.empty() && !closed) {
-        why = "écriture impossible";
-    }
-    if (why == "écriture impossible") {
-        why += " dans " + target.parent_path().string();
+    if (sink.writeFailed || (why.empty() && !closed)) {
+        why = "écriture impossible dans " + target.parent_path().string();
     }
     if (why.empty() && check) {
         why = check(temporary);
