@@ -29,7 +29,7 @@ std::optional<CompanyFtpAccount> CompanyFtpAccess::account() {
         sessionPassword_.reset(); // another server or account since
         sessionKey_ = secretKey(account);
     }
-    if (!sessionPassword_) {
+    if (!sessionPassword_ && keyringRefused_ != sessionKey_) {
         if (const Secrets::Entry kept = secrets_->read(secretKey(account)); kept.status == Secrets::Status::Found) {
             sessionPassword_ = kept.value;
         }
@@ -50,10 +50,14 @@ std::optional<CompanyFtpAccount> CompanyFtpAccess::account() {
     return account;
 }
 
-void CompanyFtpAccess::loginRefused() { sessionPassword_.reset(); }
+void CompanyFtpAccess::loginRefused() {
+    sessionPassword_.reset();
+    keyringRefused_ = sessionKey_; // the keyring's password too, if it was that one
+}
 
 bool CompanyFtpAccess::storePassword(const std::string& password) {
     const CompanyFtpAccount account = companyFtpSettings(settings_, dataFolder_);
+    keyringRefused_.clear();
     if (password.empty()) {
         sessionPassword_.reset();
         return secrets_->remove(secretKey(account));

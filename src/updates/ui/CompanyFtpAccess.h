@@ -28,8 +28,9 @@ class CompanyFtpAccess {
     // is unknown and cannot or may not be asked (Cancel, the start-up).
     std::optional<CompanyFtpAccount> account();
 
-    // The server refused the account: the password kept for the session is forgotten, so the next
-    // command asks again (the keyring's entry stays until the preferences change it).
+    // The server refused the account: the password kept for the session is forgotten and the
+    // keyring's is not used again this session, so the next command asks (the keyring's entry
+    // stays until the preferences change it).
     void loginRefused();
 
     // The preferences' password: into the keyring, else kept for the session; an empty text
@@ -57,7 +58,8 @@ class CompanyFtpAccess {
     std::filesystem::path dataFolder_;
     std::unique_ptr<Secrets> secrets_;
     std::optional<std::string> sessionPassword_;
-    std::string sessionKey_; // the server and account the session's password belongs to
+    std::string sessionKey_;     // the server and account the session's password belongs to
+    std::string keyringRefused_; // the server refused the keyring's password for this account
     bool mayAsk_ = false;
 };
 

@@ -56,6 +56,17 @@ TEST_F(CompanyFtpAccessTest, PasswordAskedOnlyAfterTheStartupAndAgainAfterARefus
     EXPECT_EQ(dialogs.passwordPrompts.size(), 4);
 }
 
+TEST_F(CompanyFtpAccessTest, AWrongKeptPasswordIsAskedAgainAfterTheRefusal) {
+    SKIP_WITHOUT_FTP_SERVER(server);
+    access.storePassword("oldPassword");
+    access.allowAsking();
+    dialogs.passwordAnswer = QString::fromLatin1(kPassword);
+    EXPECT_FALSE(access.probe());
+    EXPECT_TRUE(dialogs.passwordPrompts.isEmpty());
+    EXPECT_TRUE(access.probe());
+    EXPECT_EQ(dialogs.passwordPrompts.size(), 1);
+}
+
 TEST_F(CompanyFtpAccessTest, KeptPasswordServesTheStartupAndNoServerMeansNoQuestion) {
     access.storePassword(kPassword);
     const std::optional<CompanyFtpAccount> account = access.account();
