@@ -1,8 +1,10 @@
 // Starts Qt and the main window on the data folder.
 #include "common/Clock.h"
 #include "mainwindow/MainWindow.h"
+#include "updates/ui/CompanyFtpAccess.h"
 #include "common/ui/MessageDialog.h"
 #include "platform/DataFolder.h"
+#include "platform/Secrets.h"
 #include "platform/SettingsStore.h"
 
 #include <QApplication>
@@ -27,6 +29,7 @@ int main(int argc, char* argv[]) {
     orb::MessageDialog dialogs;
     orb::MainWindow window(orb::baseDataFolder(), orb::systemClock(), settings, dialogs);
     dialogs.setParent(&window);
+    window.companyFtp().setSecrets(orb::desktopKeyring());
     QObject::connect(&window, &orb::MainWindow::noDataLeft, &app, [] { QApplication::exit(1); });
     if (!window.Form_Load()) {
         return 1; // nothing usable in the data folder: the user was told, nothing is saved

@@ -68,8 +68,9 @@ QWidget* MainControlsWidget::buildSearchColumn() {
     boxes->addWidget(textBox(searchColumn, {"Text2", 1}));
     layout->addLayout(boxes);
     auto* boxCaptions = row();
-    boxCaptions->addWidget(caption(searchColumn, QStringLiteral("OACI")), 1, Qt::AlignHCenter);
-    boxCaptions->addWidget(caption(searchColumn, QStringLiteral("IATA")), 1, Qt::AlignHCenter);
+    // A click on either caption runs the timed company network probe.
+    boxCaptions->addWidget(label(searchColumn, {"Label3", 0}, QStringLiteral("OACI")), 1, Qt::AlignHCenter);
+    boxCaptions->addWidget(label(searchColumn, {"Label3", 1}, QStringLiteral("IATA")), 1, Qt::AlignHCenter);
     layout->addLayout(boxCaptions);
 
     // The two aerodrome lists side by side; the excluded aerodromes, the weight-ordered codes and

@@ -449,7 +449,27 @@ void MainControlsWidget::buildOptionPanels(QWidget* workArea) {
                             QStringLiteral("Cliquez pour voir les terrains exclus des listes.")));
     length->addStretch(1);
     restrictionGrid->addLayout(length, 6, 1);
-    preferencesGrid->addWidget(restrictions, 0, 0, 2, 1);
+    preferencesGrid->addWidget(restrictions, 0, 0);
+
+    // The company FTP server: host, port and user are settings; the password goes to the keyring.
+    QGroupBox* ftp = panel(preferences, "FraFtp", QStringLiteral("Serveur FTP de la compagnie"));
+    QGridLayout* ftpGrid = grid(ftp, 2);
+    ftpGrid->addWidget(caption(ftp, QStringLiteral("Serveur")), 0, 0);
+    ftpGrid->addWidget(textBox(ftp, "FtpHote"), 0, 1);
+    ftpGrid->addWidget(caption(ftp, QStringLiteral("Port")), 0, 2);
+    QLineEdit* port = textBox(ftp, "FtpPort", {}, QStringLiteral("21 si vide"));
+    port->setFixedWidth(50);
+    ftpGrid->addWidget(port, 0, 3);
+    ftpGrid->addWidget(caption(ftp, QStringLiteral("Compte")), 1, 0);
+    ftpGrid->addWidget(textBox(ftp, "FtpUtilisateur"), 1, 1, 1, 3);
+    ftpGrid->addWidget(caption(ftp, QStringLiteral("Mot de passe")), 2, 0);
+    QLineEdit* password = textBox(ftp, "FtpMotDePasse", {}, QStringLiteral("Gardé dans le trousseau du système, jamais dans un fichier."));
+    password->setEchoMode(QLineEdit::Password);
+    ftpGrid->addWidget(password, 2, 1);
+    ftpGrid->addWidget(command(ftp, "FtpEnregistrer", QStringLiteral("Enregistrer")), 2, 2, 1, 2);
+    ftpGrid->addWidget(caption(ftp, QStringLiteral("Intranet")), 3, 0);
+    ftpGrid->addWidget(textBox(ftp, "IntranetProgramme", {}, QStringLiteral("Adresse de la page du programme des vols")), 3, 1, 1, 3);
+    preferencesGrid->addWidget(ftp, 1, 0);
 
     // Sections and thumbnails of the briefing exports.
     QGroupBox* exports = panel(preferences, "Frame8");

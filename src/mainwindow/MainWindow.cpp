@@ -12,6 +12,7 @@
 #include "aerodromes/ui/AbbreviationsWindow.h"
 #include "aerodromes/ui/CountryWindow.h"
 #include "aerodromes/ui/ListToolWindow.h"
+#include "updates/ui/CompanyFtpAccess.h"
 #include "updates/ui/RoleNotesPanel.h"
 #include "reports/ui/BinderReportPanel.h"
 #include "platform/SystemNames.h"
@@ -152,7 +153,7 @@ void MainWindow::buildControls() {
 
     roleNotes_ = new RoleNotesPanel(*controls_, state_, dialogs_, this);
     roleNotes_->setUserName(NomUtilisateur());
-    // The user-role file comes from the company server with the download layer.
+    buildCompanyNetwork();
     if (QCheckBox* notesOption = controls_->Check9(1)) {
         connect(notesOption, &QCheckBox::clicked, this, [this](bool ticked) {
             if (ticked) {
@@ -195,6 +196,7 @@ void MainWindow::buildControls() {
     hooks.refreshStatusPanel = [this] { refreshStatusPanel(); };
     hooks.loadCompanyLists = [this] { fleetStatus_->loadCompanyLists(); };
     hooks.openRoleNotes = [this] { roleNotes_->optionTicked(); };
+    hooks.probeCompanyNetwork = [this] { return probeCompanyNetworkAtStart(); };
     startup_ = new StartupSequence(*this, *controls_, state_, settings_, dialogs_, clock_, std::move(hooks), this);
     connect(startup_, &StartupSequence::noDataLeft, this, &MainWindow::noDataLeft);
     hover_ = new MenuHover(*controls_, [this] { return startup_->chartViewerInstalled(); }, this);
@@ -270,7 +272,9 @@ const AerodromeIndex& MainWindow::aerodromes() { return cycleFiles_.aerodromes(s
 const NavaidIndex& MainWindow::navaids() { return cycleFiles_.navaids(state_.dataFolder, state_.currentCycle); }
 
 bool MainWindow::Form_Load() {
-    if (!startup_->formLoad()) {
+    const bool loaded = startup_->formLoad();
+    companyFtp_->allowAsking(); // the start-up asks no password; the commands after it may
+    if (!loaded) {
         return false;
     }
     kmlTools_->PT_Click(0); // the first icon of the row once the icons are loaded
@@ -649,6 +653,9 @@ AlternateWindow* MainWindow::openProgrammeWindow() {
         hooks.statusFile = [this] { return fleetStatus_->statusFile(); };
         hooks.studiesFile = [this] { return fleetStatus_->studiesFile(); };
         hooks.fmsContent = [this] { return fleetStatus_->fmsContent(); };
+        hooks.fetchCompanySchedule = [this](const std::filesystem::path& target, const DownloadCheck& check) {
+            return companyFtp_->fetchSchedule(target, check);
+        };
         programmeWindow_ = new AlternateWindow(state_, clock_, settings_, dialogs_, std::move(hooks), this);
         programmeWindow_->setAttribute(Qt::WA_DeleteOnClose);
         connectProgrammeWindow(); // MainWindowProgrammeLinks.cpp

@@ -74,6 +74,8 @@ class BriefingWalks;
 class DestinationFolderExport;
 class BinderReportPanel;
 class UpdateCommands;
+class CompanyFtpAccess;
+class TimedProbeLabels;
 
 class MainWindow : public QMainWindow {
     Q_OBJECT
@@ -200,6 +202,10 @@ public:
     RoleNotesPanel* roleNotesPanel() const { return roleNotes_; }
     // "Mise A Jour", "Test", "QW" and the update status line Label39.
     UpdateCommands* updateCommands() const { return updates_; }
+    // The company FTP account (password from the keyring or asked once per session) and the
+    // timed probe of the captions Label3 (MainWindowCompanyNetwork.cpp).
+    CompanyFtpAccess& companyFtp() const { return *companyFtp_; }
+    TimedProbeLabels* timedProbe() const { return timedProbe_; }
 
     // The landing-distance panel "LDA Mini", its runway exports and the minimum runway length.
     LandingDistancePanel* landingPanel() const { return landing_; }
@@ -265,6 +271,10 @@ private:
     // The programme window's hand-overs: great circles, the destination folder and the audits.
     void connectProgrammeWindow();
     void buildReports();
+    // The company FTP account, the role file's source, the timed probe (MainWindowCompanyNetwork.cpp).
+    void buildCompanyNetwork();
+    // The start-up's probe: once, without asking a password; says in Label39 when clear FTP is allowed.
+    bool probeCompanyNetworkAtStart();
     // The chart's options as the window holds them, and the thumbnails' legend picture.
     ChartOptions chartOptions() const;
     QImage legendPicture() const;
@@ -334,6 +344,8 @@ private:
     FleetStatusPanel* fleetStatus_ = nullptr;
     RoleNotesPanel* roleNotes_ = nullptr;
     UpdateCommands* updates_ = nullptr;
+    std::unique_ptr<CompanyFtpAccess> companyFtp_;
+    TimedProbeLabels* timedProbe_ = nullptr;
     QPointer<AbbreviationsWindow> abbreviations_;
     QPointer<CountryWindow> pays_;
     QPointer<ListToolWindow> nomTerrain_;

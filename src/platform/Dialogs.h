@@ -23,6 +23,11 @@ public:
         (void)title, (void)prompt, (void)defaultText;
         return std::nullopt;
     }
+    // A password box: what is typed is not shown; nullopt for Cancel.
+    virtual std::optional<QString> passwordInput(const QString& title, const QString& prompt) {
+        (void)title, (void)prompt;
+        return std::nullopt;
+    }
 };
 
 } // namespace orb

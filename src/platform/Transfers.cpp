@@ -9,8 +9,10 @@
 namespace orb {
 namespace {
 
+// Where the body goes: a file, or a text in memory when `file` is null.
 struct Sink {
     std::FILE* file = nullptr;
+    std::string* text = nullptr;
     std::uint64_t bytes = 0;
     std::uint64_t maxBytes = 0;
     bool tooLong = false;
@@ -24,7 +26,9 @@ size_t writeBody(char* data, size_t size, size_t count, void* user) {
         sink->tooLong = true;
         return 0; // aborts the transfer
     }
-    if (std::fwrite(data, 1, n, sink->file) != n) {
+    if (!sink->file) {
+        sink->text->append(data, n);
+    } else if (std::fwrite(data, 1, n, sink->file) != n) {
         sink->writeFailed = true;
         return 0;
     }
@@ -52,11 +56,18 @@ std::string curlFailure(CURLcode code) {
     case CURLE_REMOTE_ACCESS_DENIED: return "accès refusé par le serveur";
     case CURLE_PARTIAL_FILE: return "fichier reçu incomplet";
     case CURLE_UNSUPPORTED_PROTOCOL: return "adresse non prise en charge";
+    case CURLE_USE_SSL_FAILED: return "le serveur ne propose pas de connexion chiffrée (TLS)";
+    case CURLE_PEER_FAILED_VERIFICATION: return "certificat du serveur refusé";
+    case CURLE_SSL_CONNECT_ERROR: return "connexion chiffrée impossible";
     default: return curl_easy_strerror(code);
     }
 }
 
 } // namespace
+
+bool accountRefused(const TransferResult& result) {
+    return !result.ok && result.error.find(curlFailure(CURLE_LOGIN_DENIED)) != std::string::npos;
+}
 
 std::string addressForMessages(const std::string& url) {
     const std::size_t scheme = url.find("://");
@@ -72,36 +83,24 @@ std::string addressForMessages(const std::string& url) {
     return url.substr(0, hostStart) + url.substr(at + 1);
 }
 
-TransferResult downloadFile(const TransferRequest& request, const std::filesystem::path& target,
-                            const DownloadCheck& check) {
-    TransferResult result;
-    const std::string shown = addressForMessages(request.url);
-    auto fail = [&](const std::string& why) {
-        result.ok = false;
-        result.error = "Téléchargement de " + shown + " impossible : " + why + ".";
-        return result;
-    };
+namespace {
+
+// What one transfer left: the French reason of a failure (empty when the body arrived whole).
+std::string perform(const TransferRequest& request, Sink& sink) {
     const bool http = request.url.starts_with("http://") || request.url.starts_with("https://");
     const bool ftp = request.url.starts_with("ftp://") || request.url.starts_with("ftps://");
     if (!http && !ftp) {
-        return fail("adresse non prise en charge");
+        return "adresse non prise en charge";
     }
-    if (shown != request.url) {
-        return fail("l'adresse ne doit pas contenir de compte");
+    if (addressForMessages(request.url) != request.url) {
+        return "l'adresse ne doit pas contenir de compte";
     }
     static const bool initialised = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
     CURL* curl = initialised ? curl_easy_init() : nullptr;
     if (!curl) {
-        return fail("bibliothèque de transfert indisponible");
+        return "bibliothèque de transfert indisponible";
     }
-    const std::filesystem::path temporary = temporaryBeside(target);
-    Sink sink;
     sink.maxBytes = request.maxBytes;
-    sink.file = std::fopen(temporary.c_str(), "wb");
-    if (!sink.file) {
-        curl_easy_cleanup(curl);
-        return fail("fichier temporaire impossible à créer dans " + target.parent_path().string());
-    }
     curl_easy_setopt(curl, CURLOPT_URL, request.url.c_str());
     curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https,ftp,ftps");
     curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
@@ -111,7 +110,8 @@ TransferResult downloadFile(const TransferRequest& request, const std::filesyste
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, writeBody);
     curl_easy_setopt(curl, CURLOPT_WRITEDATA, &sink);
     curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 0L);
-    if (request.url.starts_with("ftps://")) {
+    // TLS before the account is sent: a server without it fails the transfer before USER.
+    if (request.url.starts_with("ftps://") || (ftp && request.requireTls)) {
         curl_easy_setopt(curl, CURLOPT_USE_SSL, CURLUSESSL_ALL);
     }
     curl_easy_setopt(curl, CURLOPT_FTP_USE_EPSV, 1L); // passive mode
@@ -125,37 +125,73 @@ TransferResult downloadFile(const TransferRequest& request, const std::filesyste
     curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
     curl_easy_getinfo(curl, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &announced);
     curl_easy_cleanup(curl);
-    const bool closed = std::fclose(sink.file) == 0;
-    std::error_code ignored;
-    auto discard = [&](const std::string& why) {
-        std::filesystem::remove(temporary, ignored);
-        return fail(why);
-    };
     if (sink.tooLong) {
-        return discard("fichier plus long que prévu");
+        return "fichier plus long que prévu";
     }
-    if (sink.writeFailed || !closed) {
-        return discard("écriture impossible dans " + target.parent_path().string());
+    if (sink.writeFailed) {
+        return "écriture impossible";
     }
     if (code != CURLE_OK) {
-        return discard(curlFailure(code));
+        return curlFailure(code);
     }
     if (http && (status < 200 || status > 299)) {
-        return discard("le serveur répond " + std::to_string(status));
+        return "le serveur répond " + std::to_string(status);
     }
     if (announced >= 0 && static_cast<std::uint64_t>(announced) != sink.bytes) {
-        return discard("fichier reçu incomplet");
+        return "fichier reçu incomplet";
     }
-    if (check) {
-        if (const std::string refused = check(temporary); !refused.empty()) {
-            return discard(refused);
-        }
+    return {};
+}
+
+TransferResult failure(const TransferRequest& request, const std::string& why) {
+    TransferResult result;
+    result.error = "Téléchargement de " + addressForMessages(request.url) + " impossible : " + why + ".";
+    return result;
+}
+
+} // namespace
+
+TransferResult downloadFile(const TransferRequest& request, const std::filesystem::path& target,
+                            const DownloadCheck& check) {
+    const std::filesystem::path temporary = temporaryBeside(target);
+    Sink sink;
+    sink.file = std::fopen(temporary.c_str(), "wb");
+    if (!sink.file) {
+        return failure(request, "fichier temporaire impossible à créer dans " + target.parent_path().string());
+    }
+    std::string why = perform(request, sink);
+    const bool closed = std::fclose(sink.file) == 0;
+    if (sink.writeFailed || (why.empty() && !closed)) {
+        why = "écriture impossible dans " + target.parent_path().string();
+    }
+    if (why.empty() && check) {
+        why = check(temporary);
+    }
+    std::error_code ignored;
+    if (!why.empty()) {
+        std::filesystem::remove(temporary, ignored);
+        return failure(request, why);
     }
     std::filesystem::rename(temporary, target, ignored);
     if (ignored) {
         std::filesystem::remove(temporary, ignored);
-        return fail("le fichier reçu n'a pas pu remplacer " + target.filename().string());
+        return failure(request, "le fichier reçu n'a pas pu remplacer " + target.filename().string());
     }
+    TransferResult result;
+    result.ok = true;
+    result.bytes = sink.bytes;
+    return result;
+}
+
+TransferResult downloadText(const TransferRequest& request, std::string& text) {
+    std::string body;
+    Sink sink;
+    sink.text = &body;
+    if (const std::string why = perform(request, sink); !why.empty()) {
+        return failure(request, why);
+    }
+    text = std::move(body);
+    TransferResult result;
     result.ok = true;
     result.bytes = sink.bytes;
     return result;

@@ -13,6 +13,7 @@ struct TransferRequest {
     std::string url;      // http://, https://, ftp:// or ftps://; no account inside
     std::string user = {};     // empty: anonymous
     std::string password = {}; // kept in memory by the caller, never written anywhere
+    bool requireTls = false;   // ftp://: TLS required before the account is sent (ftps:// always)
     long connectTimeoutS = 15;
     long lowSpeedTimeS = 30;          // a transfer slower than 1 byte/s for this long stops
     std::uint64_t maxBytes = 256ull << 20;
@@ -33,6 +34,13 @@ using DownloadCheck = std::function<std::string(const std::filesystem::path& tem
 // touching `target`.
 TransferResult downloadFile(const TransferRequest& request, const std::filesystem::path& target,
                             const DownloadCheck& check = {});
+
+// Downloads `request.url` into `text` (the same checks, nothing on disk); `text` is left as it
+// was on failure.
+TransferResult downloadText(const TransferRequest& request, std::string& text);
+
+// The server refused the account or its password.
+bool accountRefused(const TransferResult& result);
 
 // The address without any account or password it may hold, for messages.
 std::string addressForMessages(const std::string& url);

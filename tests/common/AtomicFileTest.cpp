@@ -8,13 +8,7 @@
 namespace orb {
 namespace {
 
-std::size_t fileCount(const std::filesystem::path& dir) {
-    std::size_t n = 0;
-    for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(dir)) {
-        ++n;
-    }
-    return n;
-}
+using test::fileCount;
 
 TEST(AtomicFile, ReplacesTheWholeFileAndLeavesNoTemporary) {
     const test::TempDir tmp;

@@ -4,7 +4,7 @@
 // then the same window on the sample data.
 #include "common/TextFile.h"
 #include "mainwindow/ProgrammeWindowFixture.h"
-#include "support/LocalHttpServer.h"
+#include "support/LocalFtpServer.h"
 #include "kml/ui/KmlFileWriter.h"
 
 #include <QCheckBox>
@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QUrl>
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -202,9 +203,13 @@ TEST_F(ProgrammeWindow, RefreshFetchesChecksCleansAndShowsTheDelta) {
     const LegSpec cdgLys{.number = "44", .first = "10DEC26", .last = "27MAR27", .from = "CDG", .to = "LYS", .type = "321"};
     test::TempDir served;
     const std::string fetched = schedule("10DEC26", {kCdgNce, kNceCdg, kCdgJfk, cdgLys});
-    served.write("SSIM-export.txt", "0000\r\n" + fetched + "5 ZQ\r\n");
-    test::LocalHttpServer server(served.path());
-    ASSERT_GT(server.port(), 0);
+    test::LocalFtpServer server(served.path(), "CIE\\pilote00001", "s3cr3tPa55w");
+    SKIP_WITHOUT_FTP_SERVER(server);
+    settings.save("data", "FtpHote", "127.0.0.1");
+    settings.save("data", "FtpPort", std::to_string(server.port()));
+    settings.save("data", "FtpUtilisateur", "CIE\\pilote00001");
+    tmp.write("FtpSansChiffrement", ""); // the local server has no TLS
+    dialogs.passwordAnswer = QStringLiteral("s3cr3tPa55w");
     openFixture(true);
     EXPECT_TRUE(w(QStringLiteral("Command18"))->isVisible());
     EXPECT_FALSE(w(QStringLiteral("Command21"))->isVisible());
@@ -212,18 +217,22 @@ TEST_F(ProgrammeWindow, RefreshFetchesChecksCleansAndShowsTheDelta) {
     const auto before = readFileBytes(tmp.path() / "SSIM.txt");
     const auto oldBefore = readFileBytes(tmp.path() / "SSIMOLD.txt");
 
-    for (const std::string& path : {std::string("error.html"), std::string("short"), std::string("missing.txt")}) {
-        settings.save("data", "SsimUrl", server.url(path));
+    // Not on the server, a proxy's error page, something else than a schedule.
+    for (const char* served_text : {"", "<html><body>Erreur du proxy</body></html>", "garbage"}) {
+        if (*served_text) {
+            served.write("Quelt-Ssim/PC-EXPORT-Brevanta-PRD", served_text);
+        }
         dialogs.messages.clear();
         click("Command18");
-        ASSERT_EQ(dialogs.messages.size(), 1) << path;
-        EXPECT_TRUE(dialogs.messages[0].contains(QStringLiteral("Le programme n'a pas changé."))) << path;
-        EXPECT_FALSE(dialogs.messages[0].contains(QStringLiteral("Pas de vol"))) << path;
-        EXPECT_EQ(readFileBytes(tmp.path() / "SSIM.txt"), before) << path;
-        EXPECT_EQ(readFileBytes(tmp.path() / "SSIMOLD.txt"), oldBefore) << path;
+        ASSERT_EQ(dialogs.messages.size(), 1) << served_text;
+        EXPECT_TRUE(dialogs.messages[0].contains(QStringLiteral("Le programme n'a pas changé."))) << served_text;
+        EXPECT_FALSE(dialogs.messages[0].contains(QStringLiteral("Pas de vol"))) << served_text;
+        EXPECT_FALSE(dialogs.messages[0].contains(QStringLiteral("s3cr3tPa55w"))) << served_text;
+        EXPECT_EQ(readFileBytes(tmp.path() / "SSIM.txt"), before) << served_text;
+        EXPECT_EQ(readFileBytes(tmp.path() / "SSIMOLD.txt"), oldBefore) << served_text;
     }
 
-    settings.save("data", "SsimUrl", server.url("SSIM-export.txt"));
+    served.write("Quelt-Ssim/PC-EXPORT-Brevanta-PRD", "0000\r\n" + fetched + "5 ZQ\r\n");
     click("Command18");
     EXPECT_EQ(readFileBytes(tmp.path() / "SSIMOLD.txt"), before);
     EXPECT_EQ(readFileBytes(tmp.path() / "SSIM.txt"), fetched); // cleaned: no filler, no trailer
@@ -231,12 +240,35 @@ TEST_F(ProgrammeWindow, RefreshFetchesChecksCleansAndShowsTheDelta) {
     EXPECT_TRUE(std::filesystem::exists(tmp.path() / "Programme2612.csv"));
     EXPECT_TRUE(w(QStringLiteral("Frame8"))->isVisible());
     EXPECT_EQ(entries(list("List17")), (QStringList{"CDG LYS en 321"}));
+    EXPECT_EQ(dialogs.passwordPrompts.size(), 1) << "asked once for the session";
 
     // Fetched today: the second refresh only shows the delta.
-    served.write("SSIM-export.txt", "garbage");
+    served.write("Quelt-Ssim/PC-EXPORT-Brevanta-PRD", "garbage");
     click("Command18");
     EXPECT_EQ(readFileBytes(tmp.path() / "SSIMOLD.txt"), before);
     EXPECT_EQ(entries(list("List17")), (QStringList{"CDG LYS en 321"}));
+}
+
+TEST_F(ProgrammeWindow, IntranetButtonOpensTheDataFolderAndThePage) {
+    openFixture();
+    std::vector<std::string> opened;
+    form->setDesktopOpener([&](const std::string& address) {
+        opened.push_back(address);
+        return true;
+    });
+    EXPECT_EQ(w<QPushButton>(QStringLiteral("Command12"))->text(), QStringLiteral("Téléchargement Pruvel"));
+    const std::string folder = QUrl::fromLocalFile(QString::fromStdString(tmp.path().string()) + "/").toString().toStdString();
+
+    dialogs.messages.clear();
+    click("Command12");
+    EXPECT_EQ(opened, std::vector<std::string>{folder});
+    ASSERT_EQ(dialogs.messages.size(), 1);
+    EXPECT_TRUE(dialogs.messages[0].contains(QStringLiteral("IntranetProgramme")));
+
+    opened.clear();
+    settings.save("data", "IntranetProgramme", "https://intranet.cie.example/programme");
+    click("Command12");
+    EXPECT_EQ(opened, (std::vector<std::string>{folder, "https://intranet.cie.example/programme"}));
 }
 
 TEST_F(ProgrammeWindow, FaultyScheduleRecordsAreNamedOnce) {

@@ -51,11 +51,7 @@ TEST(Transfers, FailuresLeaveTheTargetAndSayWhy) {
         EXPECT_NE(r.error.find(c.why), std::string::npos) << r.error;
         EXPECT_EQ(r.error.find("secret"), std::string::npos);
         EXPECT_EQ(readFileBytes(data.path() / "SSIM-export.txt"), "old") << c.url;
-        std::size_t files = 0;
-        for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(data.path())) {
-            ++files;
-        }
-        EXPECT_EQ(files, 1u) << "no temporary file left for " << c.url;
+        EXPECT_EQ(test::fileCount(data.path()), 1u) << "no temporary file left for " << c.url;
     }
 }
 

@@ -33,7 +33,13 @@ public:
         }
         return inputAnswer;
     }
+    std::optional<QString> passwordInput(const QString& title, const QString& prompt) override {
+        passwordPrompts << title + ": " + prompt;
+        return passwordAnswer;
+    }
     QStringList messages;
+    QStringList passwordPrompts;
+    std::optional<QString> passwordAnswer; // nullopt: Cancel
     QStringList inputs;
     std::optional<QString> inputAnswer; // nullopt: Cancel
     std::deque<std::optional<QString>> inputAnswers; // answered first, in order, before inputAnswer

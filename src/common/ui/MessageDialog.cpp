@@ -33,4 +33,13 @@ std::optional<QString> MessageDialog::textInput(const QString& title, const QStr
     return answer;
 }
 
+std::optional<QString> MessageDialog::passwordInput(const QString& title, const QString& prompt) {
+    bool ok = false;
+    const QString answer = QInputDialog::getText(parent_, title, prompt, QLineEdit::Password, {}, &ok);
+    if (!ok) {
+        return std::nullopt;
+    }
+    return answer;
+}
+
 } // namespace orb

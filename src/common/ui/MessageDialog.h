@@ -14,6 +14,7 @@ public:
     bool question(const QString& title, const QString& text) override;
     Answer questionWithCancel(const QString& title, const QString& text) override;
     std::optional<QString> textInput(const QString& title, const QString& prompt, const QString& defaultText) override;
+    std::optional<QString> passwordInput(const QString& title, const QString& prompt) override;
 
 private:
     QWidget* parent_;

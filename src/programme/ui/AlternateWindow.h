@@ -15,6 +15,7 @@
 #include "programme/SsimFile.h"
 #include "session/SessionState.h"
 #include "platform/Dialogs.h"
+#include "platform/Transfers.h"
 
 #include <QImage>
 
@@ -45,6 +46,9 @@ class AlternateWindow : public QWidget {
         std::function<const StatusFileIndex*()> statusFile; // the current cycle's; null: none
         std::function<const StudiesFile*()> studiesFile;     // IGO34.csv; null: none
         std::function<const FmsContent*()> fmsContent;       // the FMS content in force; null: none
+        // TelechargeSSIM: the schedule from the company FTP server into a file, replaced only when
+        // whole and accepted by the check; a failure says why, without the account.
+        std::function<TransferResult(const std::filesystem::path&, const DownloadCheck&)> fetchCompanySchedule;
     };
     AlternateWindow(SessionState& state, const Clock& clock, Settings& settings, Dialogs& dialogs, Hooks hooks,
                     QWidget* parent = nullptr);
@@ -97,6 +101,10 @@ class AlternateWindow : public QWidget {
     // "Actualiser le programme" (company network only): fetch, check, clean, load, programme
     // file, delta; a schedule fetched today only shows the delta.
     void Command18_Click();
+    // "Téléchargement Pruvel": the data folder and the intranet page of the schedule (IntranetProgramme).
+    void Command12_Click();
+    // How addresses and folders are handed to the desktop (tests record them).
+    void setDesktopOpener(std::function<bool(const std::string&)> opener) { openOnDesktop_ = std::move(opener); }
 
     void Command7_Click(); // "Aide"
     // "Forcer cycle futur": asks the main window to make the next cycle current and to open this
@@ -189,7 +197,7 @@ class AlternateWindow : public QWidget {
     EarliestFlight earliest_;
     double runningTotal_ = 0;
     QImage map_;
-    std::string password_; // the server account's password, asked once and kept in memory only
+    std::function<bool(const std::string&)> openOnDesktop_;
 
     std::map<QString, QWidget*> frames_;
     QListWidget* File1_ = nullptr;

@@ -73,6 +73,7 @@ void AlternateWindow::buildControls() {
     commands->addWidget(button(this, QStringLiteral("Command8"), QStringLiteral("Google Earth")), 3, 0, 1, 2);
     commands->addWidget(button(this, QStringLiteral("Command7"), QStringLiteral("Aide")), 4, 0);
     commands->addWidget(button(this, QStringLiteral("Command1"), QStringLiteral("Fermer")), 4, 1);
+    commands->addWidget(button(this, QStringLiteral("Command12"), QStringLiteral("Téléchargement Pruvel")), 5, 0, 1, 2);
     left->addLayout(commands);
     auto* images = new QHBoxLayout;
     images->addWidget(label(this, "Image2", QStringLiteral("BRELK")));
@@ -371,6 +372,7 @@ void AlternateWindow::connectHandlers() {
     click(QStringLiteral("Command14"), [this] { Command14_Click(); });
     click(QStringLiteral("Command15"), [this] { Command15_Click(); });
     click(QStringLiteral("Command18"), [this] { Command18_Click(); });
+    click(QStringLiteral("Command12"), [this] { Command12_Click(); });
     click(QStringLiteral("Command21"), [this] { DeltaSSIM(); });
     click(QStringLiteral("Image1"), [this] { Image1_Click(); });
     click(QStringLiteral("Label20"), [this] { frames_[QStringLiteral("Frame8")]->hide(); });

@@ -1,15 +1,17 @@
 // "Actualiser le programme": the schedule fetched from the company server, checked, cleaned and
 // loaded, the programme file rebuilt and the delta shown. A schedule already fetched today is not
-// fetched again.
+// fetched again. "Téléchargement Pruvel" opens the data folder and the intranet page for a fetch by hand.
 #include "programme/ui/AlternateWindow.h"
 
 #include "common/AtomicFile.h"
 #include "common/TextFile.h"
+#include "platform/OpenPage.h"
 #include "platform/Transfers.h"
 #include "platform/WaitCursor.h"
 
 #include <QCheckBox>
 #include <QLabel>
+#include <QUrl>
 
 #include <chrono>
 
@@ -27,31 +29,16 @@ void AlternateWindow::Command18_Click() {
         DeltaSSIM();
         return;
     }
-    TransferRequest request;
-    request.url = settings_.read("data", "SsimUrl");
-    request.user = settings_.read("data", "SsimUser");
-    if (request.url.empty()) {
-        dialogs_.information(windowTitle(), QStringLiteral("L'adresse du programme des vols sur le serveur de la compagnie "
-                                                           "n'est pas réglée (SsimUrl) : le programme n'a pas changé."));
+    if (!hooks_.fetchCompanySchedule) {
         return;
     }
-    if (!request.user.empty() && password_.empty()) {
-        const auto answer = dialogs_.textInput(windowTitle(), QStringLiteral("Mot de passe de %1 :").arg(QString::fromStdString(request.user)), {});
-        if (!answer) {
-            return;
-        }
-        password_ = answer->toStdString();
-    }
-    request.password = password_;
-
     const WaitCursor wait;
     findChild<QLabel*>(QStringLiteral("Label17"))->setText(QStringLiteral("Chargement du fichier Programme des Vols"));
     std::string cleaned;
     const CleanOptions options{Check4_->isChecked(), Check6_->isChecked(), clock_.now()};
     // The raw export is kept as SSIM-export.txt only when it is a schedule; SSIM.txt and
     // SSIMOLD.txt change only after that.
-    const TransferResult result = downloadFile(request, dataFile(QStringLiteral("SSIM-export.txt")),
-                                               [&](const std::filesystem::path& temporary) -> std::string {
+    const DownloadCheck isSchedule = [&](const std::filesystem::path& temporary) -> std::string {
         const auto bytes = readFileBytes(temporary);
         const CleanedSchedule clean = cleanSchedule(bytes.value_or(std::string()), options);
         if (!clean.hasCarrierRecord || loadSchedule(clean.text, {}).index.legs().empty()) {
@@ -59,12 +46,11 @@ void AlternateWindow::Command18_Click() {
         }
         cleaned = clean.text;
         return {};
-    });
+    };
+    const std::filesystem::path exported = dataFile(QStringLiteral("SSIM-export.txt"));
+    const TransferResult result = hooks_.fetchCompanySchedule(exported, isSchedule);
     findChild<QLabel*>(QStringLiteral("Label17"))->clear();
     if (!result.ok) {
-        if (result.error.find("mot de passe") != std::string::npos) {
-            password_.clear();
-        }
         dialogs_.information(windowTitle(), QString::fromStdString(result.error) + QStringLiteral("\nLe programme n'a pas changé."));
         return;
     }
@@ -86,6 +72,18 @@ void AlternateWindow::Command18_Click() {
     File3_Click(QStringLiteral("SSIM.txt"));
     Command10_Click();
     DeltaSSIM();
+}
+
+void AlternateWindow::Command12_Click() {
+    const auto open = openOnDesktop_ ? openOnDesktop_ : [](const std::string& address) { return openPage(address); };
+    open(QUrl::fromLocalFile(QString::fromStdString(state_.dataFolder.string()) + QLatin1Char('/')).toString().toStdString());
+    const std::string intranet = settings_.read("data", "IntranetProgramme");
+    if (intranet.empty()) {
+        dialogs_.information(windowTitle(), QStringLiteral("L'adresse intranet du programme des vols n'est pas réglée "
+                                                           "(IntranetProgramme) : seul le dossier des données est ouvert."));
+        return;
+    }
+    open(intranet);
 }
 
 } // namespace orb

@@ -47,9 +47,9 @@ bool StartupSequence::formLoad() {
     state_.dayOffset = 0;
     // Temporary files left by a write that was cut short (a crash, a power cut).
     removeStaleTemporaries(state_.dataFolder);
-    // The company network probe belongs to the updates subsystem; until it exists the program
-    // takes the offline branch: no update hand-over, KML files always opened.
-    state_.companyNetwork = 0;
+    // The company network probe, once per run: later probes show their answer but never change
+    // this flag. Offline: no update hand-over, KML files always opened.
+    state_.companyNetwork = hooks_.probeCompanyNetwork && hooks_.probeCompanyNetwork() ? -1 : 0;
     if (state_.companyNetwork == 0) {
         std::error_code ec;
         std::filesystem::remove(dataFilePath(state_.dataFolder, kUpdateStampFile), ec);

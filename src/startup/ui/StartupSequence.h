@@ -33,6 +33,7 @@ class StartupSequence : public QObject {
         std::function<void()> openRoleNotes;               // the role notes and the user's rights
         std::function<void()> showUpdateStatus;            // the update status line and caption
         std::function<void()> unpackScheduleArchive;       // SSIM.ZIP when SSIM.txt is missing
+        std::function<bool()> probeCompanyNetwork;         // the company FTP server answers
     };
 
     StartupSequence(QMainWindow& window, MainControlsWidget& controls, SessionState& state,

@@ -1,0 +1,32 @@
+// The company network in the main window: the FTP account, the user-role file it serves to the
+// role notes, the start-up probe and the timed probe of the "OACI"/"IATA" captions.
+#include "mainwindow/MainWindow.h"
+
+#include "mainwindow/MainControlsWidget.h"
+#include "platform/CompanyFtp.h"
+#include "updates/ui/CompanyFtpAccess.h"
+#include "updates/ui/CompanyFtpPreferences.h"
+#include "updates/ui/RoleNotesPanel.h"
+#include "updates/ui/TimedProbeLabels.h"
+
+#include <QLabel>
+
+namespace orb {
+
+void MainWindow::buildCompanyNetwork() {
+    companyFtp_ = std::make_unique<CompanyFtpAccess>(settings_, dialogs_, state_.dataFolder);
+    roleNotes_->setRoleFileFetcher([this] { return companyFtp_->fetchRoleFile(); });
+    timedProbe_ = new TimedProbeLabels(*controls_, *companyFtp_, this);
+    new CompanyFtpPreferences(*controls_, settings_, dialogs_, *companyFtp_, this);
+}
+
+bool MainWindow::probeCompanyNetworkAtStart() {
+    if (companyFtpSettings(settings_, state_.dataFolder).clearAllowed) {
+        controls_->Label39()->setToolTip(QStringLiteral("Serveur FTP de la compagnie : connexion sans chiffrement "
+                                                        "autorisée (fichier %1 du dossier des données).")
+                                             .arg(QString::fromLatin1(kClearFtpMarker)));
+    }
+    return companyFtp_->probe(5);
+}
+
+} // namespace orb

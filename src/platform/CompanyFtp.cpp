@@ -1,0 +1,113 @@
+#include "platform/CompanyFtp.h"
+
+#include "common/DataFiles.h"
+
+#include <charconv>
+
+namespace orb {
+namespace {
+
+struct RemoteFile {
+    const char* folder;
+    const char* name;
+};
+
+RemoteFile remoteFile(CompanyFile file) {
+    switch (file) {
+    case CompanyFile::Schedule: return {"/Quelt-Ssim", "PC-EXPORT-Brevanta-PRD"};
+    case CompanyFile::ProbeMarker: return {"/Quelt-Ssim/MajSuiteDravik", "Yes.txt"};
+    case CompanyFile::RoleFile: return {"/Quelt-Ssim/MajSuiteDravik", "AutorUsers"};
+    }
+    return {"", ""};
+}
+
+TransferRequest requestFor(const CompanyFtpAccount& account, CompanyFile file) {
+    TransferRequest request;
+    request.url = companyFileUrl(account, file);
+    request.user = account.user;
+    request.password = account.password;
+    request.requireTls = !account.clearAllowed;
+    request.connectTimeoutS = account.connectTimeoutS;
+    request.lowSpeedTimeS = account.lowSpeedTimeS;
+    request.maxBytes = 64ull << 20;
+    return request;
+}
+
+TransferResult notConfigured(const std::string& host) {
+    TransferResult result;
+    result.error = host.empty()
+                       ? "Le serveur FTP de la compagnie n'est pas réglé (FtpHote) : rien n'a été téléchargé."
+                       : "Le nom du serveur FTP de la compagnie (FtpHote) n'est pas valable : rien n'a été téléchargé.";
+    return result;
+}
+
+// A host name or address only: nothing that could change the address around it.
+bool plainHost(const std::string& host) {
+    for (const char c : host) {
+        const bool allowed = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+                             c == '.' || c == '-' || c == '_';
+        if (!allowed) {
+            return false;
+        }
+    }
+    return !host.empty();
+}
+
+} // namespace
+
+CompanyFtpAccount companyFtpSettings(const Settings& settings, const std::filesystem::path& dataFolder) {
+    CompanyFtpAccount account;
+    account.host = settings.read("data", "FtpHote");
+    account.user = settings.read("data", "FtpUtilisateur");
+    const std::string port = settings.read("data", "FtpPort");
+    int value = 0;
+    const auto [end, error] = std::from_chars(port.data(), port.data() + port.size(), value);
+    if (error == std::errc() && end == port.data() + port.size() && value >= 1 && value <= 65535) {
+        account.port = value;
+    }
+    account.clearAllowed = resolveDataFile(dataFolder, kClearFtpMarker).has_value();
+    return account;
+}
+
+std::string companyFileUrl(const CompanyFtpAccount& account, CompanyFile file) {
+    const RemoteFile remote = remoteFile(file);
+    return "ftp://" + account.host + ":" + std::to_string(account.port) + "/%2F" + (remote.folder + 1) + "/" +
+           remote.name;
+}
+
+TransferResult downloadSchedule(const CompanyFtpAccount& account, const std::filesystem::path& target,
+                                const DownloadCheck& check) {
+    if (!plainHost(account.host)) {
+        return notConfigured(account.host);
+    }
+    return downloadFile(requestFor(account, CompanyFile::Schedule), target, check);
+}
+
+bool testCompanyConnection(const CompanyFtpAccount& account, TransferResult* result) {
+    TransferResult local;
+    TransferResult& outcome = result ? *result : local;
+    if (!plainHost(account.host)) {
+        outcome = notConfigured(account.host);
+        return false;
+    }
+    std::string ignored;
+    outcome = downloadText(requestFor(account, CompanyFile::ProbeMarker), ignored);
+    return outcome.ok;
+}
+
+std::optional<std::string> fetchRoleFile(const CompanyFtpAccount& account, TransferResult* result) {
+    TransferResult local;
+    TransferResult& outcome = result ? *result : local;
+    if (!plainHost(account.host)) {
+        outcome = notConfigured(account.host);
+        return std::nullopt;
+    }
+    std::string text;
+    outcome = downloadText(requestFor(account, CompanyFile::RoleFile), text);
+    if (!outcome.ok) {
+        return std::nullopt;
+    }
+    return text;
+}
+
+} // namespace orb

@@ -1,0 +1,140 @@
+#include "updates/ui/CompanyFtpAccess.h"
+
+#include "common/DataFiles.h"
+
+#include <QEventLoop>
+#include <QMetaObject>
+
+#include <thread>
+
+namespace orb {
+
+CompanyFtpAccess::CompanyFtpAccess(Settings& settings, Dialogs& dialogs, std::filesystem::path dataFolder)
+    : settings_(settings), dialogs_(dialogs), dataFolder_(std::move(dataFolder)),
+      secrets_(std::make_unique<MemorySecrets>()) {}
+
+std::string CompanyFtpAccess::secretKey(const CompanyFtpAccount& account) const {
+    return "ftp:" + account.user + "@" + account.host;
+}
+
+std::optional<CompanyFtpAccount> CompanyFtpAccess::account() {
+    CompanyFtpAccount account = companyFtpSettings(settings_, dataFolder_);
+    if (account.host.empty()) {
+        return std::nullopt;
+    }
+    if (account.user.empty()) {
+        return account; // anonymous
+    }
+    if (sessionKey_ != secretKey(account)) {
+        sessionPassword_.reset(); // another server or account since
+        sessionKey_ = secretKey(account);
+    }
+    if (!sessionPassword_ && keyringRefused_ != sessionKey_) {
+        if (const Secrets::Entry kept = secrets_->read(secretKey(account)); kept.status == Secrets::Status::Found) {
+            sessionPassword_ = kept.value;
+        }
+    }
+    if (!sessionPassword_ && mayAsk_) {
+        const auto typed = dialogs_.passwordInput(
+            QStringLiteral("Serveur FTP de la compagnie"),
+            QStringLiteral("Mot de passe de %1 sur %2 :").arg(QString::fromStdString(account.user),
+                                                               QString::fromStdString(account.host)));
+        if (typed) {
+            sessionPassword_ = typed->toStdString();
+        }
+    }
+    if (!sessionPassword_) {
+        return std::nullopt;
+    }
+    account.password = *sessionPassword_;
+    return account;
+}
+
+void CompanyFtpAccess::loginRefused() {
+    sessionPassword_.reset();
+    keyringRefused_ = sessionKey_; // the keyring's password too, if it was that one
+}
+
+bool CompanyFtpAccess::storePassword(const std::string& password) {
+    const CompanyFtpAccount account = companyFtpSettings(settings_, dataFolder_);
+    keyringRefused_.clear();
+    if (password.empty()) {
+        sessionPassword_.reset();
+        return secrets_->remove(secretKey(account));
+    }
+    sessionPassword_ = password;
+    sessionKey_ = secretKey(account);
+    return secrets_->write(secretKey(account), password);
+}
+
+bool CompanyFtpAccess::configured() const { return !settings_.read("data", "FtpHote").empty(); }
+
+TransferResult CompanyFtpAccess::fetchSchedule(const std::filesystem::path& target, const DownloadCheck& check) {
+    const std::optional<CompanyFtpAccount> account = this->account();
+    if (!account) {
+        TransferResult refused;
+        refused.error = configured() ? "Mot de passe du serveur FTP de la compagnie non donné."
+                                     : "Le serveur FTP de la compagnie n'est pas réglé (FtpHote).";
+        return refused;
+    }
+    TransferResult result;
+    runAwayFromUi([&] {
+        result = downloadSchedule(*account, target, check);
+        return result.ok;
+    });
+    if (accountRefused(result)) {
+        loginRefused();
+    }
+    return result;
+}
+
+std::optional<std::string> CompanyFtpAccess::fetchRoleFile() {
+    // The file is read in memory; a copy left in the data folder by an earlier version goes unread.
+    if (const auto stale = resolveDataFile(dataFolder_, "AutorUsers")) {
+        std::error_code ignored;
+        std::filesystem::remove(*stale, ignored);
+    }
+    const std::optional<CompanyFtpAccount> account = this->account();
+    if (!account) {
+        return std::nullopt;
+    }
+    TransferResult result;
+    std::optional<std::string> text;
+    runAwayFromUi([&] {
+        text = orb::fetchRoleFile(*account, &result);
+        return result.ok;
+    });
+    if (accountRefused(result)) {
+        loginRefused();
+    }
+    return text;
+}
+
+bool CompanyFtpAccess::probe(long connectTimeoutS) {
+    std::optional<CompanyFtpAccount> account = this->account();
+    if (!account) {
+        return false;
+    }
+    account->connectTimeoutS = connectTimeoutS;
+    account->lowSpeedTimeS = connectTimeoutS;
+    TransferResult result;
+    const bool answered = runAwayFromUi([&] { return testCompanyConnection(*account, &result); });
+    if (accountRefused(result)) {
+        loginRefused();
+    }
+    return answered;
+}
+
+bool runAwayFromUi(const std::function<bool()>& work) {
+    bool result = false;
+    QEventLoop loop;
+    std::thread worker([&] {
+        result = work();
+        QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
+    });
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    worker.join();
+    return result;
+}
+
+} // namespace orb

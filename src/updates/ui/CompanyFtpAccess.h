@@ -1,0 +1,70 @@
+#pragma once
+// The company FTP account of this run: host, port and user from the settings, the password from
+// the keyring, or asked once and kept in memory for the session when the keyring has none or no
+// keyring service answers. The password is never written to a file, a setting or a message.
+#include "common/Settings.h"
+#include "platform/CompanyFtp.h"
+#include "platform/Dialogs.h"
+#include "platform/Secrets.h"
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace orb {
+
+class CompanyFtpAccess {
+  public:
+    // Starts with secrets kept in memory; the program hands over the desktop keyring.
+    CompanyFtpAccess(Settings& settings, Dialogs& dialogs, std::filesystem::path dataFolder);
+
+    void setSecrets(std::unique_ptr<Secrets> secrets) { secrets_ = std::move(secrets); }
+    // Until this is called (the start-up), the password is never asked.
+    void allowAsking() { mayAsk_ = true; }
+
+    // The account with its password; nothing when no server is configured, or when the password
+    // is unknown and cannot or may not be asked (Cancel, the start-up).
+    std::optional<CompanyFtpAccount> account();
+
+    // The server refused the account: the password kept for the session is forgotten and the
+    // keyring's is not used again this session, so the next command asks (the keyring's entry
+    // stays until the preferences change it).
+    void loginRefused();
+
+    // The preferences' password: into the keyring, else kept for the session; an empty text
+    // removes it. False when no keyring took it.
+    bool storePassword(const std::string& password);
+
+    // A server is set in the settings (FtpHote).
+    bool configured() const;
+
+    // TelechargeSSIM: the schedule into `target` (replaced only when whole and accepted by
+    // `check`); a refused account forgets the session's password; a password not given fails.
+    TransferResult fetchSchedule(const std::filesystem::path& target, const DownloadCheck& check);
+    // TelechargeAutorUsers: the user-role file's text, in memory; nothing on any failure.
+    std::optional<std::string> fetchRoleFile();
+
+    // TestConnexionFTP off the user-interface thread (the window still paints while it waits);
+    // false at once without a configured server or a known password.
+    bool probe(long connectTimeoutS = 15);
+
+  private:
+    std::string secretKey(const CompanyFtpAccount& account) const;
+
+    Settings& settings_;
+    Dialogs& dialogs_;
+    std::filesystem::path dataFolder_;
+    std::unique_ptr<Secrets> secrets_;
+    std::optional<std::string> sessionPassword_;
+    std::string sessionKey_;     // the server and account the session's password belongs to
+    std::string keyringRefused_; // the server refused the keyring's password for this account
+    bool mayAsk_ = false;
+};
+
+// Runs `work` on a worker thread and waits for it in a local event loop that leaves out the
+// user's input; returns its result.
+bool runAwayFromUi(const std::function<bool()>& work);
+
+} // namespace orb

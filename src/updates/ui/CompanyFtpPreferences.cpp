@@ -1,0 +1,47 @@
+#include "updates/ui/CompanyFtpPreferences.h"
+
+#include "common/Settings.h"
+#include "mainwindow/MainControlsWidget.h"
+#include "platform/Dialogs.h"
+#include "updates/ui/CompanyFtpAccess.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace orb {
+
+CompanyFtpPreferences::CompanyFtpPreferences(MainControlsWidget& controls, Settings& settings, Dialogs& dialogs,
+                                             CompanyFtpAccess& ftp, QObject* parent)
+    : QObject(parent), controls_(controls), dialogs_(dialogs), ftp_(ftp) {
+    for (const char* key : {"FtpHote", "FtpPort", "FtpUtilisateur", "IntranetProgramme"}) {
+        auto* box = controls_.control<QLineEdit>(QString::fromLatin1(key));
+        if (!box) {
+            continue;
+        }
+        box->setText(QString::fromStdString(settings.read("data", key)));
+        connect(box, &QLineEdit::editingFinished, this, [&settings, key, box] {
+            settings.save("data", key, box->text().trimmed().toStdString());
+        });
+    }
+    if (auto* store = controls_.control<QPushButton>(QStringLiteral("FtpEnregistrer"))) {
+        connect(store, &QPushButton::clicked, this, [this] { FtpEnregistrer_Click(); });
+    }
+}
+
+void CompanyFtpPreferences::FtpEnregistrer_Click() {
+    auto* box = controls_.control<QLineEdit>(QStringLiteral("FtpMotDePasse"));
+    const std::string password = box->text().toStdString();
+    box->clear();
+    const bool kept = ftp_.storePassword(password);
+    const QString title = QStringLiteral("Serveur FTP de la compagnie");
+    if (password.empty()) {
+        dialogs_.information(title, kept ? QStringLiteral("Le mot de passe a été retiré du trousseau du système.")
+                                         : QStringLiteral("Le trousseau du système n'a pas pu retirer le mot de passe."));
+    } else {
+        dialogs_.information(title, kept ? QStringLiteral("Le mot de passe est enregistré dans le trousseau du système.")
+                                         : QStringLiteral("Aucun trousseau du système n'est disponible : le mot de passe "
+                                                          "est gardé en mémoire jusqu'à la fermeture du programme."));
+    }
+}
+
+} // namespace orb

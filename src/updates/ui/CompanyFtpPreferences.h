@@ -1,0 +1,29 @@
+#pragma once
+// The company FTP box of the preferences panel (FraFtp): server, port, account and intranet
+// address saved as settings when edited; the password handed to the keyring by "Enregistrer le
+// mot de passe" and never kept in the box, a setting or a file.
+#include <QObject>
+
+namespace orb {
+
+class CompanyFtpAccess;
+class Dialogs;
+class MainControlsWidget;
+class Settings;
+
+class CompanyFtpPreferences : public QObject {
+    Q_OBJECT
+  public:
+    CompanyFtpPreferences(MainControlsWidget& controls, Settings& settings, Dialogs& dialogs, CompanyFtpAccess& ftp,
+                          QObject* parent = nullptr);
+
+    // Stores the typed password (an empty box removes it) and says where it went.
+    void FtpEnregistrer_Click();
+
+  private:
+    MainControlsWidget& controls_;
+    Dialogs& dialogs_;
+    CompanyFtpAccess& ftp_;
+};
+
+} // namespace orb

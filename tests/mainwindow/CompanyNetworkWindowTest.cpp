@@ -1,0 +1,191 @@
+// The company network as a user meets it: the start-up probe, the timed probe of the "OACI" and
+// "IATA" captions, the password from the preferences or asked once, and the user-role file read
+// from the company FTP server (a local server started by each test).
+#include "mainwindow/MainControlsWidget.h"
+#include "mainwindow/MainWindow.h"
+#include "platform/Secrets.h"
+#include "updates/ui/CompanyFtpAccess.h"
+#include "updates/ui/RoleNotesPanel.h"
+#include "support/LocalFtpServer.h"
+#include "support/OrlyRecord.h"
+#include "support/ScriptedDialogs.h"
+#include "support/TempDir.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace orb {
+namespace {
+
+constexpr const char* kUser = "CIE\\pilote00001";
+constexpr const char* kPassword = "s3cr3tPa55w";
+
+// A desktop whose keyring service does not answer.
+class NoKeyring final : public Secrets {
+  public:
+    Entry read(const std::string&) override { return {Status::Unavailable, {}}; }
+    bool write(const std::string&, const std::string&) override { return false; }
+    bool remove(const std::string&) override { return false; }
+};
+
+class CompanyNetworkWindow : public ::testing::Test {
+  protected:
+    CompanyNetworkWindow() {
+        served.write("Quelt-Ssim/MajSuiteDravik/Yes.txt", "yes");
+        served.write("Quelt-Ssim/MajSuiteDravik/AutorUsers", "DUPONTA;ALL|\r\nDUPONT;PERFO|\r\n");
+        server = std::make_unique<test::LocalFtpServer>(served.path(), kUser, kPassword);
+        data.write("APT2601.txt", std::string("Fichier terrains 2601\r\n") + test::kOrlyRecord2601);
+        settings.save("data", "last", "LFPO");
+    }
+    // The server in the settings; clear FTP allowed (the local server has no TLS) unless told.
+    void configure(bool clearAllowed = true) {
+        settings.save("data", "FtpHote", "127.0.0.1");
+        settings.save("data", "FtpPort", std::to_string(server->port()));
+        settings.save("data", "FtpUtilisateur", kUser);
+        if (clearAllowed) {
+            data.write("FtpSansChiffrement", "");
+        }
+    }
+    // The window, its secrets handed over as the program does, then the start-up.
+    void start(std::unique_ptr<Secrets> secrets = std::make_unique<MemorySecrets>(), const char* keptPassword = nullptr) {
+        window = std::make_unique<MainWindow>(data.path(), test::kJan15Morning, settings, dialogs);
+        window->companyFtp().setSecrets(std::move(secrets));
+        if (keptPassword) {
+            window->companyFtp().storePassword(keptPassword);
+        }
+        ASSERT_TRUE(window->Form_Load());
+        controls = window->controls();
+        window->show();
+    }
+    QString probeClick(int caption) const {
+        QTest::mouseClick(controls->element(QStringLiteral("Label3"), caption), Qt::LeftButton);
+        return controls->T(2)->text();
+    }
+    static QRegularExpression timed(const QString& head) {
+        return QRegularExpression(QStringLiteral("^%1\\d+%2\\d{3}$")
+                                      .arg(QRegularExpression::escape(head), QRegularExpression::escape(QLocale().decimalPoint())));
+    }
+
+    test::TempDir served;
+    std::unique_ptr<test::LocalFtpServer> server;
+    test::TempDir data;
+    MemorySettings settings;
+    test::ScriptedDialogs dialogs;
+    std::unique_ptr<MainWindow> window;
+    MainControlsWidget* controls = nullptr;
+};
+
+TEST_F(CompanyNetworkWindow, StartupProbeSetsTheFlagWithoutAskingAPassword) {
+    SKIP_WITHOUT_FTP_SERVER(*server);
+    struct Case {
+        const char* name;
+        bool configured;
+        bool clearAllowed;
+        const char* keptPassword;
+        int expected;
+    };
+    const Case cases[] = {
+        {"no server set", false, true, kPassword, 0},
+        {"server answers", true, true, kPassword, -1},
+        {"no password kept", true, true, nullptr, 0},
+        {"TLS required on a plain server", true, false, kPassword, 0},
+    };
+    for (const Case& c : cases) {
+        settings = MemorySettings();
+        settings.save("data", "last", "LFPO");
+        std::filesystem::remove(data.path() / "FtpSansChiffrement");
+        if (c.configured) {
+            configure(c.clearAllowed);
+        }
+        dialogs = test::ScriptedDialogs();
+        dialogs.passwordAnswer = QString::fromLatin1(kPassword);
+        start(std::make_unique<MemorySecrets>(), c.keptPassword);
+        EXPECT_EQ(window->state().companyNetwork, c.expected) << c.name;
+        EXPECT_TRUE(dialogs.passwordPrompts.isEmpty()) << c.name;
+        EXPECT_EQ(controls->Label39()->toolTip().contains(QStringLiteral("FtpSansChiffrement")),
+                  c.configured && c.clearAllowed)
+            << c.name;
+    }
+}
+
+TEST_F(CompanyNetworkWindow, CaptionClickTimesTheProbeAndLeavesTheStartupFlag) {
+    SKIP_WITHOUT_FTP_SERVER(*server);
+    configure();
+    dialogs.passwordAnswer = QString::fromLatin1(kPassword);
+    start(std::make_unique<NoKeyring>()); // nothing kept: the start-up finds no network
+    EXPECT_EQ(window->state().companyNetwork, 0);
+    EXPECT_TRUE(dialogs.passwordPrompts.isEmpty());
+
+    // The first command asks the password once and keeps it for the session.
+    EXPECT_TRUE(timed(QStringLiteral("OK ")).match(probeClick(0)).hasMatch()) << controls->T(2)->text().toStdString();
+    EXPECT_TRUE(timed(QStringLiteral("OK ")).match(probeClick(1)).hasMatch()) << controls->T(2)->text().toStdString();
+    EXPECT_EQ(dialogs.passwordPrompts.size(), 1);
+    EXPECT_EQ(window->state().companyNetwork, 0) << "a later probe never changes the start-up's answer";
+
+    server.reset(); // the network goes away
+    EXPECT_TRUE(timed(QStringLiteral("Pas de connexion ")).match(probeClick(0)).hasMatch())
+        << controls->T(2)->text().toStdString();
+}
+
+TEST_F(CompanyNetworkWindow, PasswordFromThePreferencesIsNeverWrittenToTheSettings) {
+    SKIP_WITHOUT_FTP_SERVER(*server);
+    data.write("FtpSansChiffrement", "");
+    for (const bool keyring : {true, false}) {
+        settings = MemorySettings();
+        settings.save("data", "last", "LFPO");
+        dialogs = test::ScriptedDialogs();
+        start(keyring ? std::unique_ptr<Secrets>(std::make_unique<MemorySecrets>()) : std::make_unique<NoKeyring>());
+        const std::pair<const char*, std::string> fields[] = {{"FtpHote", "127.0.0.1"},
+                                                              {"FtpPort", std::to_string(server->port())},
+                                                              {"FtpUtilisateur", kUser}};
+        for (const auto& [name, text] : fields) {
+            auto* box = controls->control<QLineEdit>(QString::fromLatin1(name));
+            box->setText(QString::fromStdString(text));
+            emit box->editingFinished();
+        }
+        auto* password = controls->control<QLineEdit>(QStringLiteral("FtpMotDePasse"));
+        EXPECT_EQ(password->echoMode(), QLineEdit::Password);
+        password->setText(QString::fromLatin1(kPassword));
+        QTest::mouseClick(controls->control<QPushButton>(QStringLiteral("FtpEnregistrer")), Qt::LeftButton);
+        EXPECT_TRUE(password->text().isEmpty());
+        ASSERT_EQ(dialogs.messages.size(), 1);
+        EXPECT_TRUE(dialogs.messages[0].contains(keyring ? QStringLiteral("enregistré dans le trousseau")
+                                                         : QStringLiteral("gardé en mémoire")))
+            << dialogs.messages[0].toStdString();
+        EXPECT_EQ(settings.read("data", "FtpHote"), "127.0.0.1");
+        for (const auto& [key, value] : settings.values()) {
+            EXPECT_EQ(value.find(kPassword), std::string::npos) << key;
+        }
+        EXPECT_TRUE(timed(QStringLiteral("OK ")).match(probeClick(0)).hasMatch()) << controls->T(2)->text().toStdString();
+        EXPECT_TRUE(dialogs.passwordPrompts.isEmpty());
+    }
+}
+
+TEST_F(CompanyNetworkWindow, RoleFileComesFromTheServerAndNoCopyStays) {
+    SKIP_WITHOUT_FTP_SERVER(*server);
+    configure();
+    std::filesystem::create_directories(data.path() / "docs");
+    settings.save("Data", "Kelmora", (data.path() / "docs").string());
+    data.write("AutorUsers", "DUPONT;ALL|"); // left by an earlier version: never read
+    start(std::make_unique<MemorySecrets>(), kPassword);
+    window->roleNotesPanel()->setUserName("DUPONT");
+    controls->Check9(1)->setVisible(true);
+    QTest::mouseClick(controls->Check9(1), Qt::LeftButton); // "Notes Back Office"
+    ASSERT_TRUE(window->roleNotesPanel()->notesOpen());
+    EXPECT_TRUE(controls->Btn(65)->isVisible()) << "listed";
+    // The role of the server's file, not of the stale copy: Perfos only.
+    EXPECT_FALSE(controls->element<QPlainTextEdit>(QStringLiteral("Text4"), 12)->isReadOnly());
+    EXPECT_TRUE(controls->element<QPlainTextEdit>(QStringLiteral("Text4"), 7)->isReadOnly());
+    EXPECT_FALSE(std::filesystem::exists(data.path() / "AutorUsers"));
+    EXPECT_FALSE(std::filesystem::exists(data.path() / "Yes.txt"));
+}
+
+} // namespace
+} // namespace orb

@@ -1,0 +1,149 @@
+#include "platform/CompanyFtp.h"
+
+#include "support/LocalFtpServer.h"
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+namespace orb {
+namespace {
+
+constexpr const char* kUser = "CIE\\pilote00001";
+constexpr const char* kPassword = "s3cr3tPa55w";
+
+// A server holding the three company files, and an account that may use it in clear.
+struct CompanyServer {
+    test::TempDir served;
+    std::unique_ptr<test::LocalFtpServer> server;
+
+    explicit CompanyServer(bool withFiles = true) {
+        if (withFiles) {
+            served.write("Quelt-Ssim/PC-EXPORT-Brevanta-PRD", "new schedule");
+            served.write("Quelt-Ssim/MajSuiteDravik/Yes.txt", "yes");
+            served.write("Quelt-Ssim/MajSuiteDravik/AutorUsers", "CIE\\dupont DUVUZU|");
+        }
+        server = std::make_unique<test::LocalFtpServer>(served.path(), kUser, kPassword);
+    }
+    CompanyFtpAccount account(bool clearAllowed = true) const {
+        CompanyFtpAccount a;
+        a.host = "127.0.0.1";
+        a.port = server->port();
+        a.user = kUser;
+        a.password = kPassword;
+        a.clearAllowed = clearAllowed;
+        a.connectTimeoutS = 5;
+        a.lowSpeedTimeS = 5;
+        return a;
+    }
+};
+
+TEST(CompanyFtp, FetchesTheThreeFilesAndReplacesTheSchedule) {
+    CompanyServer s;
+    SKIP_WITHOUT_FTP_SERVER(*s.server);
+    test::TempDir data;
+    data.write("SSIM.txt", "old schedule");
+    const TransferResult r = downloadSchedule(s.account(), data.path() / "SSIM.txt");
+    EXPECT_TRUE(r.ok) << r.error;
+    EXPECT_EQ(test::readFile(data.path() / "SSIM.txt"), "new schedule");
+    EXPECT_TRUE(testCompanyConnection(s.account()));
+    EXPECT_EQ(fetchRoleFile(s.account()), std::optional<std::string>("CIE\\dupont DUVUZU|"));
+    EXPECT_EQ(test::fileCount(data.path()), 1u) << "the probe marker and the role file stay in memory";
+}
+
+TEST(CompanyFtp, FailuresWriteNothingKeepTheOldFileAndHideTheAccount) {
+    CompanyServer withFiles;
+    CompanyServer empty(false);
+    SKIP_WITHOUT_FTP_SERVER(*withFiles.server);
+    struct Case {
+        const char* name;
+        CompanyFtpAccount account;
+        const char* why;
+    };
+    CompanyFtpAccount down = withFiles.account();
+    down.port = 1;
+    CompanyFtpAccount wrongPassword = withFiles.account();
+    wrongPassword.password = "wrongPass99";
+    CompanyFtpAccount noHost = withFiles.account();
+    noHost.host.clear();
+    CompanyFtpAccount badHost = withFiles.account();
+    badHost.host = "127.0.0.1/x?";
+    const Case cases[] = {
+        {"down server", down, "le serveur ne répond pas"},
+        {"missing folder", empty.account(), "accès refusé par le serveur"},
+        {"wrong password", wrongPassword, "compte ou mot de passe refusé"},
+        {"no host", noHost, "n'est pas réglé"},
+        {"bad host", badHost, "n'est pas valable"},
+    };
+    for (const Case& c : cases) {
+        for (const bool oldFile : {false, true}) {
+            test::TempDir data;
+            if (oldFile) {
+                data.write("SSIM.txt", "old schedule");
+            }
+            const TransferResult r = downloadSchedule(c.account, data.path() / "SSIM.txt");
+            EXPECT_FALSE(r.ok) << c.name;
+            EXPECT_NE(r.error.find(c.why), std::string::npos) << c.name << ": " << r.error;
+            for (const std::string& secret : {std::string(kPassword), std::string("wrongPass99"), std::string("pilote")}) {
+                EXPECT_EQ(r.error.find(secret), std::string::npos) << c.name << ": " << r.error;
+            }
+            EXPECT_EQ(test::fileCount(data.path()), oldFile ? 1u : 0u) << c.name;
+            if (oldFile) {
+                EXPECT_EQ(test::readFile(data.path() / "SSIM.txt"), "old schedule") << c.name;
+            }
+        }
+        EXPECT_FALSE(testCompanyConnection(c.account)) << c.name;
+        TransferResult why;
+        EXPECT_FALSE(fetchRoleFile(c.account, &why)) << c.name;
+        EXPECT_NE(why.error.find(c.why), std::string::npos) << c.name << ": " << why.error;
+    }
+}
+
+TEST(CompanyFtp, RequiredTlsFailsOnAPlainServerBeforeTheAccountIsSent) {
+    CompanyServer s;
+    SKIP_WITHOUT_FTP_SERVER(*s.server);
+    test::TempDir data;
+    data.write("SSIM.txt", "old schedule");
+    const TransferResult r = downloadSchedule(s.account(false), data.path() / "SSIM.txt");
+    EXPECT_FALSE(r.ok);
+    EXPECT_NE(r.error.find("connexion chiffrée (TLS)"), std::string::npos) << r.error;
+    EXPECT_EQ(test::readFile(data.path() / "SSIM.txt"), "old schedule");
+    EXPECT_FALSE(testCompanyConnection(s.account(false)));
+    const std::string log = s.server->log();
+    EXPECT_NE(log.find("<- AUTH"), std::string::npos) << log;
+    EXPECT_EQ(log.find("<- USER"), std::string::npos) << log;
+    EXPECT_EQ(log.find("<- PASS"), std::string::npos) << log;
+    // Allowed in clear, the same server is used.
+    EXPECT_TRUE(testCompanyConnection(s.account(true)));
+    EXPECT_NE(s.server->log().find("<- USER"), std::string::npos);
+}
+
+TEST(CompanyFtp, SettingsAndTheClearFtpMarker) {
+    struct Case {
+        const char* port;
+        int expected;
+    };
+    for (const Case& c : {Case{"", 21}, Case{"2121", 2121}, Case{"0", 21}, Case{"70000", 21}, Case{"21x", 21}}) {
+        MemorySettings settings;
+        settings.save("data", "FtpHote", "ftp.cie.example");
+        settings.save("data", "FtpUtilisateur", kUser);
+        if (*c.port) {
+            settings.save("data", "FtpPort", c.port);
+        }
+        test::TempDir data;
+        const CompanyFtpAccount account = companyFtpSettings(settings, data.path());
+        EXPECT_EQ(account.port, c.expected) << c.port;
+        EXPECT_EQ(account.host, "ftp.cie.example");
+        EXPECT_EQ(account.user, kUser);
+        EXPECT_TRUE(account.password.empty());
+        EXPECT_FALSE(account.clearAllowed);
+        data.write("ftpsanschiffrement", "");
+        EXPECT_TRUE(companyFtpSettings(settings, data.path()).clearAllowed) << "any letter case";
+    }
+    CompanyFtpAccount account;
+    account.host = "ftp.cie.example";
+    EXPECT_EQ(companyFileUrl(account, CompanyFile::ProbeMarker),
+              "ftp://ftp.cie.example:21/%2FQuelt-Ssim/MajSuiteDravik/Yes.txt");
+}
+
+} // namespace
+} // namespace orb

@@ -1,0 +1,89 @@
+#include "updates/ui/CompanyFtpAccess.h"
+
+#include "support/LocalFtpServer.h"
+#include "support/ScriptedDialogs.h"
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+namespace orb {
+namespace {
+
+constexpr const char* kUser = "CIE\\pilote00001";
+constexpr const char* kPassword = "s3cr3tPa55w";
+
+class CompanyFtpAccessTest : public ::testing::Test {
+  protected:
+    CompanyFtpAccessTest() : server(served.path(), kUser, kPassword) {
+        served.write("Quelt-Ssim/MajSuiteDravik/AutorUsers", "DUPONT;PERFO|");
+        served.write("Quelt-Ssim/MajSuiteDravik/Yes.txt", "yes");
+        data.write("FtpSansChiffrement", "");
+        settings.save("data", "FtpHote", "127.0.0.1");
+        settings.save("data", "FtpPort", std::to_string(server.port()));
+        settings.save("data", "FtpUtilisateur", kUser);
+    }
+    test::TempDir served;
+    test::LocalFtpServer server;
+    test::TempDir data;
+    MemorySettings settings;
+    test::ScriptedDialogs dialogs;
+    CompanyFtpAccess access{settings, dialogs, data.path()};
+};
+
+TEST_F(CompanyFtpAccessTest, PasswordAskedOnlyAfterTheStartupAndAgainAfterARefusal) {
+    SKIP_WITHOUT_FTP_SERVER(server);
+    dialogs.passwordAnswer = QStringLiteral("wrongPass99");
+    EXPECT_FALSE(access.account()) << "the start-up never asks";
+    EXPECT_FALSE(access.probe());
+    EXPECT_TRUE(dialogs.passwordPrompts.isEmpty());
+
+    access.allowAsking();
+    EXPECT_FALSE(access.probe());
+    EXPECT_EQ(access.fetchRoleFile(), std::nullopt);
+    EXPECT_EQ(dialogs.passwordPrompts.size(), 2) << "each refusal asks again";
+    EXPECT_TRUE(dialogs.passwordPrompts[0].contains(QString::fromLatin1(kUser)));
+
+    // Refused: the next command asks again, and the right password is then kept.
+    dialogs.passwordAnswer = QString::fromLatin1(kPassword);
+    EXPECT_EQ(access.fetchRoleFile(), std::optional<std::string>("DUPONT;PERFO|"));
+    EXPECT_TRUE(access.probe());
+    EXPECT_EQ(dialogs.passwordPrompts.size(), 3);
+
+    // Another account is asked for its own password.
+    settings.save("data", "FtpUtilisateur", "CIE\\autre000001");
+    dialogs.passwordAnswer.reset(); // Cancel
+    EXPECT_FALSE(access.probe());
+    EXPECT_EQ(dialogs.passwordPrompts.size(), 4);
+}
+
+TEST_F(CompanyFtpAccessTest, AWrongKeptPasswordIsAskedAgainAfterTheRefusal) {
+    SKIP_WITHOUT_FTP_SERVER(server);
+    access.storePassword("oldPassword");
+    access.allowAsking();
+    dialogs.passwordAnswer = QString::fromLatin1(kPassword);
+    EXPECT_FALSE(access.probe());
+    EXPECT_TRUE(dialogs.passwordPrompts.isEmpty());
+    EXPECT_TRUE(access.probe());
+    EXPECT_EQ(dialogs.passwordPrompts.size(), 1);
+}
+
+TEST_F(CompanyFtpAccessTest, KeptPasswordServesTheStartupAndNoServerMeansNoQuestion) {
+    access.storePassword(kPassword);
+    const std::optional<CompanyFtpAccount> account = access.account();
+    ASSERT_TRUE(account);
+    EXPECT_EQ(account->password, kPassword);
+    EXPECT_TRUE(account->clearAllowed);
+
+    settings.save("data", "FtpHote", "");
+    access.allowAsking();
+    EXPECT_FALSE(access.account());
+    EXPECT_FALSE(access.probe());
+    EXPECT_TRUE(dialogs.passwordPrompts.isEmpty());
+    TransferResult r = access.fetchSchedule(data.path() / "SSIM.txt", {});
+    EXPECT_FALSE(r.ok);
+    EXPECT_NE(r.error.find("n'est pas réglé"), std::string::npos) << r.error;
+    EXPECT_FALSE(std::filesystem::exists(data.path() / "SSIM.txt"));
+}
+
+} // namespace
+} // namespace orb
