@@ -66,6 +66,10 @@ CompanyFtpAccount companyFtpSettings(const Settings& settings, const std::filesy
         account.port = value;
     }
     account.clearAllowed = resolveDataFile(dataFolder, kClearFtpMarker).has_value();
+    TransferRequest timeouts;
+    applyTimeoutSettings(settings, timeouts);
+    account.connectTimeoutS = timeouts.connectTimeoutS;
+    account.lowSpeedTimeS = timeouts.lowSpeedTimeS;
     return account;
 }
 

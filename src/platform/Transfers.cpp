@@ -2,6 +2,7 @@
 
 #include <curl/curl.h>
 
+#include <charconv>
 #include <cstdio>
 #include <random>
 #include <system_error>
@@ -195,6 +196,18 @@ TransferResult downloadText(const TransferRequest& request, std::string& text) {
     result.ok = true;
     result.bytes = sink.bytes;
     return result;
+}
+
+void applyTimeoutSettings(const Settings& settings, TransferRequest& request) {
+    const auto seconds = [&settings](const char* key, long fallback) {
+        const std::string text = settings.read("data", key);
+        long value = 0;
+        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+        const bool whole = error == std::errc() && end == text.data() + text.size();
+        return whole && value >= 1 && value <= 600 ? value : fallback;
+    };
+    request.connectTimeoutS = seconds("DelaiConnexion", TransferRequest{}.connectTimeoutS);
+    request.lowSpeedTimeS = seconds("DelaiLenteur", TransferRequest{}.lowSpeedTimeS);
 }
 
 } // namespace orb

@@ -2,6 +2,8 @@
 // Downloading one file over HTTP(S) or FTP(S) with libcurl: into a temporary file beside the
 // target, renamed over it only when it arrived whole and the caller accepted it. A failure leaves
 // the target as it was and says why, in French, without the account or password.
+#include "common/Settings.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -38,6 +40,11 @@ TransferResult downloadFile(const TransferRequest& request, const std::filesyste
 // Downloads `request.url` into `text` (the same checks, nothing on disk); `text` is left as it
 // was on failure.
 TransferResult downloadText(const TransferRequest& request, std::string& text);
+
+// The connect and low-speed timeouts, in seconds, of section "data": "DelaiConnexion" (15 when
+// absent) and "DelaiLenteur" (30 when absent); a value that is not a whole number from 1 to 600
+// keeps its default.
+void applyTimeoutSettings(const Settings& settings, TransferRequest& request);
 
 // The server refused the account or its password.
 bool accountRefused(const TransferResult& result);

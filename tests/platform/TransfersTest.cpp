@@ -9,6 +9,30 @@
 namespace orb {
 namespace {
 
+TEST(Transfers, TimeoutsComeFromTheSettingsWithinBounds) {
+    struct Case {
+        const char* connect;
+        const char* lowSpeed;
+        long connectS;
+        long lowSpeedS;
+    };
+    const Case cases[] = {
+        {nullptr, nullptr, 15, 30}, {"5", "120", 5, 120}, {"600", "1", 600, 1},
+        {"0", "601", 15, 30},       {"-3", "abc", 15, 30}, {"10s", " 20", 15, 30},
+    };
+    for (const Case& c : cases) {
+        MemorySettings settings;
+        if (c.connect) {
+            settings.save("data", "DelaiConnexion", c.connect);
+            settings.save("data", "DelaiLenteur", c.lowSpeed);
+        }
+        TransferRequest request;
+        applyTimeoutSettings(settings, request);
+        EXPECT_EQ(request.connectTimeoutS, c.connectS) << (c.connect ? c.connect : "none");
+        EXPECT_EQ(request.lowSpeedTimeS, c.lowSpeedS) << (c.lowSpeed ? c.lowSpeed : "none");
+    }
+}
+
 TEST(Transfers, DownloadsWholeAndReplacesTheTarget) {
     test::TempDir served;
     served.write("SSIM-export.txt", std::string(5000, '3'));

@@ -81,6 +81,7 @@ std::optional<UpdateRunSetup> UpdateCommands::setupFor(const std::filesystem::pa
     setup.destination = destination;
     const auto* reset = controls_.control<QCheckBox>(QStringLiteral("Check20"));
     setup.forceAll = reset && reset->isChecked();
+    applyTimeoutSettings(settings_, setup.transfer);
     return setup;
 }
 
