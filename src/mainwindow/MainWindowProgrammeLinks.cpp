@@ -154,6 +154,12 @@ void MainWindow::connectProgrammeWindow() {
         old->close(); // deleted once its own click is over
         openProgrammeWindow()->Command6_Click();
     });
+    // The programme window's flight count reads the flights of the stations the audit visited.
+    connect(audits, &AuditPanel::documentationGapsEnded, this, [this](double flights) {
+        if (auto* count = programmeWindow_->findChild<QLabel*>(QStringLiteral("Label22"))) {
+            count->setText(QString::number(flights, 'f', 0) + QStringLiteral(" vols."));
+        }
+    });
     connect(audits, &AuditPanel::aerodromeRequested, this, [this](const QString& icao) { showAerodrome(icao.toStdString()); });
     connect(audits, &AuditPanel::stationRequested, this,
             [this](const QString& iata) { showAerodromeByIata(iata.toStdString()); });

@@ -109,6 +109,10 @@ TEST_F(DocumentationGapsWindow, LacunesManexInBothModesOfTheTickedFleet) {
                                        "NCE (Destination) IGO34 :défavorable. (01 déc. 26)\n"
                                        "QQQ (Destination) n'est pas au catalogue de dégagements. (01 déc. 26)\n"
                                        "QQQ (Destination) n'a pas l'air d'exister. (01 déc. 26)\n"));
+    // The programme window's count now reads the flights of the stations visited.
+    const QString count = w<QLabel>(QStringLiteral("Label22"))->text();
+    ASSERT_TRUE(count.endsWith(QStringLiteral(" vols."))) << count.toStdString();
+    EXPECT_GT(count.chopped(6).toInt(), 0) << count.toStdString();
 
     click("Command27"); // "Changer": the FMS mode and its AMM box
     EXPECT_EQ(w<QLabel>(QStringLiteral("Label25"))->text(), QStringLiteral("DataBase FMS"));

@@ -378,6 +378,7 @@ JobResult AuditPanel::runDocumentationGaps() {
     rebuildFleetBoxes();
     const JobResult result = gaps.stopped ? JobResult::Stopped : JobResult::Finished;
     finish(result);
+    emit documentationGapsEnded(gaps.flights);
     return result;
 }
 

@@ -82,6 +82,8 @@ class AuditPanel : public QGroupBox, public ProgressSink {
     void stationRequested(const QString& iata);
     // "Retour": the panel hid itself.
     void closed();
+    // "Lacunes Manex" ended (finished or stopped): the flights of the stations it visited.
+    void documentationGapsEnded(double flights);
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
