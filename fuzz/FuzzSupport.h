@@ -15,21 +15,18 @@ inline std::string_view asText(const std::uint8_t* data, std::size_t size) {
     return {reinterpret_cast<const char*>(data), size};
 }
 
-// Up to `maxLines` lines of `text`, split on LF with the CR before it dropped, as views into it.
+// Up to `maxLines` lines of `text`, split as the program's readers split (CR LF, LF or lone CR),
+// as views into it.
 inline std::vector<std::string_view> firstLines(std::string_view text, std::size_t maxLines) {
     std::vector<std::string_view> lines;
     std::size_t start = 0;
     while (start < text.size() && lines.size() < maxLines) {
-        std::size_t end = text.find('\n', start);
+        std::size_t end = text.find_first_of("\r\n", start);
         if (end == std::string_view::npos) {
             end = text.size();
         }
-        std::string_view line = text.substr(start, end - start);
-        if (!line.empty() && line.back() == '\r') {
-            line.remove_suffix(1);
-        }
-        lines.push_back(line);
-        start = end + 1;
+        lines.push_back(text.substr(start, end - start));
+        start = end + (end + 1 < text.size() && text[end] == '\r' && text[end + 1] == '\n' ? 2 : 1);
     }
     return lines;
 }

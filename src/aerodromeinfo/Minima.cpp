@@ -3,7 +3,6 @@
 #include "common/Airac.h"
 #include "common/DataFiles.h"
 #include "common/TextFile.h"
-#include "common/Windows1252.h"
 #include "common/TextReplace.h"
 #include "common/VbText.h"
 
@@ -91,7 +90,7 @@ const MinimaIndex* MinimaFiles::index(const std::filesystem::path& dataFolder, s
         return cache.get(std::nullopt, {});
     }
     return cache.get(resolveDataFile(dataFolder, minimaFileName(cycle, category)),
-                     [](std::string_view bytes) { return MinimaIndex::parse(decodeWindows1252(bytes)); });
+                     [](std::string_view bytes) { return MinimaIndex::parse(decodeTextFile(bytes)); });
 }
 
 std::vector<const MinimaLine*> runwayMinima(const MinimaIndex& index, std::string_view icao,

@@ -1,7 +1,6 @@
 #include "aerodromes/AerodromeFile.h"
 
 #include "common/TextFile.h"
-#include "common/Windows1252.h"
 
 #include <limits>
 
@@ -91,7 +90,7 @@ AerodromeIndex AerodromeIndex::parse(std::string_view fileBytes) {
         index.loadError_ = "fichier trop volumineux";
         return index;
     }
-    index.text_ = decodeWindows1252(fileBytes);
+    index.text_ = decodeTextFile(fileBytes);
     if (index.text_.size() >= std::numeric_limits<std::uint32_t>::max()) {
         // Line offsets are 32-bit; decoding can make a large file up to three times longer.
         index.text_.clear();

@@ -2,7 +2,6 @@
 
 #include "common/TextFile.h"
 #include "common/VbText.h"
-#include "common/Windows1252.h"
 
 #include <algorithm>
 #include <optional>
@@ -42,7 +41,7 @@ std::string navaidFileName(std::string_view cycle) { return "Navaids" + std::str
 
 NavaidIndex NavaidIndex::parse(std::string_view fileBytes) {
     NavaidIndex index;
-    const std::vector<std::string> lines = splitLines(decodeWindows1252(fileBytes));
+    const std::vector<std::string> lines = splitLines(decodeTextFile(fileBytes));
     index.lines_.reserve(lines.size());
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const std::string& line = lines[i];

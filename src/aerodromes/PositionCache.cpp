@@ -61,7 +61,7 @@ std::optional<std::string> RenseigneSketches(const std::filesystem::path& dataFo
         }
         return std::nullopt;
     }
-    return buildListeSketches(decodeWindows1252(*bytes), listCodes);
+    return buildListeSketches(decodeTextFile(*bytes), listCodes);
 }
 
 std::optional<std::string> buildListeSketches(std::string_view infoTxt, const std::vector<std::string>& listCodes) {

@@ -2,7 +2,6 @@
 
 #include "common/DataFiles.h"
 #include "common/TextFile.h"
-#include "common/Windows1252.h"
 
 #include <unordered_set>
 
@@ -188,7 +187,7 @@ std::string LitINI(const std::filesystem::path& iniFile, std::string_view sectio
                                                         iniFile.filename().string());
     if (path) {
         if (auto bytes = readFileBytes(*path)) {
-            value = profileValue(decodeWindows1252(*bytes), section, key);
+            value = profileValue(decodeTextFile(*bytes), section, key);
         }
     }
     if (value.empty() && defaultValue) {

@@ -6,22 +6,27 @@
 
 namespace orb {
 
-// Calls `visit(lineNumber, line)` for each line of `text` split on LF, numbered from 1, with one
-// CR before the LF dropped; the empty text after a final LF is no line. When `visit` returns a
-// bool, false stops the walk. Returns the number of lines visited.
+// Calls `visit(lineNumber, line)` for each line of `text`, numbered from 1, split as splitLines
+// splits (CR LF, LF or lone CR); the empty text after a final line end is no line. When `visit`
+// returns a bool, false stops the walk. Returns the number of lines visited. The walk takes a
+// file's bytes as they are (fixed-column records): a UTF-8 byte order mark in front is skipped.
 template <typename Visit> std::size_t forEachLine(std::string_view text, Visit visit) {
+    if (text.starts_with("\xEF\xBB\xBF")) {
+        text.remove_prefix(3);
+    }
     std::size_t number = 0;
     for (std::size_t start = 0; start < text.size();) {
-        std::size_t end = text.find('\n', start);
+        std::size_t end = text.find_first_of("\r\n", start);
+        std::size_t next = end;
         if (end == std::string_view::npos) {
             end = text.size();
+            next = end;
+        } else {
+            next = end + (text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n' ? 2 : 1);
         }
-        std::string_view line = text.substr(start, end - start);
-        start = end + 1;
+        const std::string_view line = text.substr(start, end - start);
+        start = next;
         ++number;
-        if (!line.empty() && line.back() == '\r') {
-            line.remove_suffix(1);
-        }
         if constexpr (std::is_same_v<decltype(visit(number, line)), bool>) {
             if (!visit(number, line)) {
                 break;

@@ -2,6 +2,7 @@
 
 #include "common/TextReplace.h"
 #include "common/VbText.h"
+#include "fleetstatus/StatusFile.h"
 
 #include <unordered_map>
 
@@ -97,6 +98,16 @@ std::string listLine(std::string_view side, const std::string& cycle) {
     return line + " (" + cycle + ")";
 }
 
+// The records of a status file's text as the status file reader cuts them, and the text after the
+// last line end as one more piece (empty for a text that ends with a line end).
+std::vector<std::string> statusPieces(std::string_view text) {
+    std::vector<std::string> pieces = statusRecordLines(text);
+    if (text.empty() || text.back() == '\n' || text.back() == '\r') {
+        pieces.emplace_back();
+    }
+    return pieces;
+}
+
 } // namespace
 
 StatusOptions defaultStatusOptions() {
@@ -118,8 +129,8 @@ std::string compareStatusLines(std::string_view line0, std::string_view line1, c
 
 StatusComparisonResult compareStatusFiles(std::string_view text0, std::string_view text1, const std::string& cycle0,
                                           const std::string& cycle1, const StatusOptions& options) {
-    const auto lines0 = Split(text0, "\r\n");
-    const auto lines1 = Split(text1, "\r\n");
+    const auto lines0 = statusPieces(text0);
+    const auto lines1 = statusPieces(text1);
     std::unordered_map<std::string, std::vector<std::size_t>> byCode1;
     for (std::size_t j = 0; j < lines1.size(); ++j) {
         byCode1[std::string(lines1[j].substr(0, 4))].push_back(j);

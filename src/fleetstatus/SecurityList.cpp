@@ -28,13 +28,19 @@ std::string performanceFileName(std::string_view cycle) {
     return "ACMS" + std::string(cycle) + ".txt";
 }
 
+SecurityList SecurityList::parseBytes(std::string_view bytes) { return parse(decodeTextFile(bytes)); }
+
 SecurityList SecurityList::parse(std::string_view text) {
     SecurityList list;
     for (const std::string& line : splitLines(text)) {
         if (line.size() == 4) {
-            list.red_.insert(line);
+            if (list.red_.insert(line).second) {
+                list.redInOrder_.push_back(line);
+            }
         } else if (line.size() == 7 && line.compare(4, 3, "-OR") == 0) {
-            list.orange_.insert(line.substr(0, 4));
+            if (list.orange_.insert(line.substr(0, 4)).second) {
+                list.orangeInOrder_.push_back(line.substr(0, 4));
+            }
         }
     }
     return list;

@@ -19,13 +19,19 @@ std::string performanceFileName(std::string_view cycle);
 
 class SecurityList {
   public:
-    // Lines end with CR LF or LF; the last one counts without a line end.
+    // Lines end with CR LF, LF or CR; the last one counts without a line end.
     static SecurityList parse(std::string_view text);
+    // Decodes the file's bytes (decodeTextFile) and parses them.
+    static SecurityList parseBytes(std::string_view bytes);
     // Orange has the last word when a code is listed both ways.
     SecurityLevel levelOf(std::string_view icao) const;
+    // The codes listed red, and those listed orange, each once in file order.
+    const std::vector<std::string>& redCodes() const { return redInOrder_; }
+    const std::vector<std::string>& orangeCodes() const { return orangeInOrder_; }
 
   private:
     std::unordered_set<std::string> red_, orange_;
+    std::vector<std::string> redInOrder_, orangeInOrder_;
 };
 
 // The performance view of an aerodrome over the panel shown: per fleet line whose first four

@@ -141,10 +141,28 @@ std::optional<std::string> StatusRecord::offRemark() const {
     return line.substr(from, end == std::string::npos ? std::string::npos : end - from);
 }
 
+std::vector<std::string> statusRecordLines(std::string_view text) {
+    std::vector<std::string> lines = splitRecords(text);
+    for (std::string& line : lines) {
+        std::replace_if(line.begin(), line.end(), [](char c) { return c == '\r' || c == '\n'; }, ' ');
+    }
+    return lines;
+}
+
+std::optional<std::vector<std::string>> readStatusRecordLines(const std::filesystem::path& path) {
+    const auto bytes = readFileBytes(path);
+    if (!bytes) {
+        return std::nullopt;
+    }
+    return statusRecordLines(decodeTextBytes(*bytes));
+}
+
+StatusFileIndex StatusFileIndex::parseBytes(std::string_view bytes) { return parse(decodeTextBytes(bytes)); }
+
 StatusFileIndex StatusFileIndex::parse(std::string_view text) {
     StatusFileIndex index;
     std::size_t number = 0;
-    for (std::string& line : splitLines(text)) {
+    for (std::string& line : statusRecordLines(text)) {
         ++number;
         if (line.empty()) {
             continue;

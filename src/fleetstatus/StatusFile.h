@@ -2,6 +2,7 @@
 // The fleet status file of a cycle ("StatusPPV<cycle>.txt"): one record line per aerodrome, keyed
 // by its first four characters, with tags tested as case-sensitive substrings of the whole line.
 // Parsed once into an index; each record keeps its line, so a tag test still reads the line.
+#include <filesystem>
 #include <initializer_list>
 #include <optional>
 #include <string>
@@ -66,12 +67,24 @@ struct StatusFileProblem {
     std::string reason;
 };
 
+// The record lines of a status file's text (UTF-8), in file order, empty lines included: the
+// text is cut at its own line end (CR LF when it holds one, else LF, else CR), so that a line feed
+// or carriage return inside a remark stays in its record, where it becomes a blank.
+std::vector<std::string> statusRecordLines(std::string_view text);
+
+// The record lines of the file at `path` (decoded from Windows-1252, a UTF-8 byte order mark
+// dropped); nullopt when the file cannot be read.
+std::optional<std::vector<std::string>> readStatusRecordLines(const std::filesystem::path& path);
+
 class StatusFileIndex {
   public:
-    // Reads a whole file already decoded to UTF-8; lines end with CR LF or LF, the last one may
-    // have none. A line whose first four characters are not a code, a second record of a code
-    // (the first is kept) and a status tag with an unknown code are reported; the rest is kept.
+    // Reads a whole file already decoded to UTF-8, its records as statusRecordLines gives them;
+    // the last one may have no line end. A line whose first four characters are not a code, a
+    // second record of a code (the first is kept) and a status tag with an unknown code are
+    // reported; the rest is kept.
     static StatusFileIndex parse(std::string_view text);
+    // Decodes the file's bytes (Windows-1252, a UTF-8 byte order mark dropped) and parses them.
+    static StatusFileIndex parseBytes(std::string_view bytes);
 
     // The record of an aerodrome by the key rule: the first line whose first four characters are
     // the code; nullptr when none (an empty code finds nothing).

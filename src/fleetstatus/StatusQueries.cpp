@@ -52,16 +52,10 @@ std::vector<std::string> favourableStudies(const StudiesFile& studies, std::stri
     return codes;
 }
 
-std::vector<std::string> securityCodes(std::string_view securityText, bool orange, ListCodes& list) {
+std::vector<std::string> securityCodes(const SecurityList& security, bool orange, ListCodes& list) {
     std::vector<std::string> codes;
-    for (const std::string& line : splitLines(securityText)) {
-        std::string code;
-        if (!orange && line.size() == 4) {
-            code = line;
-        } else if (orange && line.size() >= 7 && line.compare(line.size() - 3, 3, "-OR") == 0) {
-            code = line.substr(0, 4);
-        }
-        if (!code.empty() && !list.contains(code)) {
+    for (const std::string& code : orange ? security.orangeCodes() : security.redCodes()) {
+        if (!list.contains(code)) {
             list.add(code);
             codes.push_back(code);
         }

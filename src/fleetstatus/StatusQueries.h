@@ -3,6 +3,7 @@
 // each gives, in file order, the codes it takes that are not yet in the list. A code is "in the
 // list" when it stands anywhere in the list's text; ListCodes answers that without reading the
 // text again for each line.
+#include "fleetstatus/SecurityList.h"
 #include "fleetstatus/StatusFile.h"
 #include "fleetstatus/Studies.h"
 
@@ -32,8 +33,8 @@ std::vector<std::string> recordsHolding(const StatusFileIndex& status, std::stri
 // The study lines of that type (exact) whose state is neither missing, out of date nor
 // unfavourable (in any letter case); their code as written in the file.
 std::vector<std::string> favourableStudies(const StudiesFile& studies, std::string_view type, ListCodes& list);
-// "Security RED": the lines of exactly 4 characters; "Security Orange": the lines ending in "-OR",
-// their first 4 characters. The text of Surete.txt, CR LF or LF.
-std::vector<std::string> securityCodes(std::string_view securityText, bool orange, ListCodes& list);
+// "Security RED": the codes the security list holds red; "Security Orange": those it holds
+// orange; file order, each once.
+std::vector<std::string> securityCodes(const SecurityList& security, bool orange, ListCodes& list);
 
 } // namespace orb

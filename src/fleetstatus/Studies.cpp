@@ -71,6 +71,8 @@ bool unfavourableStudyText(std::string_view lowerText) {
     return false;
 }
 
+StudiesFile StudiesFile::parseBytes(std::string_view bytes) { return parse(decodeTextFile(bytes)); }
+
 StudiesFile StudiesFile::parse(std::string_view text) {
     StudiesFile file;
     const std::vector<std::string> lines = splitLines(text);

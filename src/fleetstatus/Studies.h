@@ -28,8 +28,10 @@ struct StudyLine {
 
 class StudiesFile {
   public:
-    // The text decoded to UTF-8; lines end with CR LF or LF.
+    // The text decoded to UTF-8; lines end with CR LF, LF or CR.
     static StudiesFile parse(std::string_view text);
+    // Decodes the file's bytes (decodeTextFile) and parses them.
+    static StudiesFile parseBytes(std::string_view bytes);
 
     // The tooltip of Btn(55): field 3 of the header, empty when it is "Remarques" or missing.
     const std::string& menuToolTip() const { return menuToolTip_; }

@@ -2,7 +2,7 @@
 
 #include "common/DataFiles.h"
 #include "common/FileCache.h"
-#include "common/Windows1252.h"
+#include "common/TextFile.h"
 
 namespace orb {
 namespace {
@@ -21,7 +21,7 @@ const FmsContent& fmsContentAt(const std::filesystem::path& file) {
         path = resolveDataFile(file.has_parent_path() ? file.parent_path() : ".", file.filename().string());
     }
     const FmsContent* content = contentCache().get(
-        path, [](std::string_view bytes) { return FmsContent(decodeWindows1252(bytes)); });
+        path, [](std::string_view bytes) { return FmsContent(decodeTextFile(bytes)); });
     return content ? *content : empty;
 }
 

@@ -2,7 +2,6 @@
 
 #include "common/TextFile.h"
 #include "common/VbText.h"
-#include "common/Windows1252.h"
 
 namespace orb {
 namespace {
@@ -22,7 +21,7 @@ bool isBlank(std::string_view line) { return trim(line).empty(); }
 
 AircraftPavementFile parseAircraftPavement(std::string_view fileBytes) {
     AircraftPavementFile file;
-    const std::vector<std::string> lines = splitLines(decodeWindows1252(fileBytes));
+    const std::vector<std::string> lines = splitLines(decodeTextFile(fileBytes));
     // Rows of the block being read: 1 after an aircraft line, 2 after its second row, 3 when full.
     int rowsRead = 0;
     for (std::size_t i = 0; i < lines.size(); ++i) {

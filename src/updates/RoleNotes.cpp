@@ -1,6 +1,7 @@
 #include "updates/RoleNotes.h"
 
 #include "common/Numbers.h"
+#include "common/TextFile.h"
 
 #include <cctype>
 
@@ -41,6 +42,7 @@ std::optional<RoleRights> rightsOfRole(std::string_view role) {
 }
 
 UserRoleLookup lookUpUserRole(std::string_view roleFile, std::string_view user) {
+    roleFile = withoutUtf8Bom(roleFile); // its first entry starts the file
     UserRoleLookup result;
     if (user.empty()) {
         return result;

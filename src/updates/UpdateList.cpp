@@ -1,5 +1,7 @@
 #include "updates/UpdateList.h"
 
+#include "common/TextFile.h"
+
 #include <algorithm>
 #include <cctype>
 
@@ -83,16 +85,16 @@ std::optional<LocalDateTime> parseUpdateDate(std::string_view text) {
     return makeLocalDateTime(year, month, day, hour, minute, second);
 }
 
-UpdateList parseUpdateList(std::string_view text) {
+UpdateList parseUpdateList(std::string_view bytes) {
     UpdateList list;
+    // The list's names are plain ASCII: its text is read as Windows-1252, and an ASCII name reads
+    // the same either way.
+    const std::string text = decodeTextFile(bytes);
     int number = 0;
-    for (std::size_t start = 0, end = text.find('\n'); end != std::string_view::npos;
-         start = end + 1, end = text.find('\n', start)) {
+    for (std::size_t start = 0, end = text.find("\r\n"); end != std::string_view::npos;
+         start = end + 2, end = text.find("\r\n", start)) {
         ++number;
-        std::string_view line = text.substr(start, end - start);
-        if (!line.empty() && line.back() == '\r') {
-            line.remove_suffix(1);
-        }
+        const std::string_view line = std::string_view(text).substr(start, end - start);
         if (trim(line).empty()) {
             continue;
         }

@@ -25,10 +25,10 @@ struct UpdateList {
     std::vector<std::string> problems; // "ligne <n> : <reason>", one per line left out
 };
 
-// Lines end at line feeds (a carriage return is dropped); the piece after the last line feed is
-// not a line. A line whose name is not bare, whose date is not "dd/mm/yyyy[ hh:mm[:ss]]", or
+// The list file's bytes, read as every outside text file (decodeTextFile: any line end, a UTF-8
+// byte order mark dropped); the piece after the last line end is not a line. A line whose name is not bare, whose date is not "dd/mm/yyyy[ hh:mm[:ss]]", or
 // whose digest is not 64 hexadecimal digits is left out and named in `problems`.
-UpdateList parseUpdateList(std::string_view text);
+UpdateList parseUpdateList(std::string_view bytes);
 
 // "dd/mm/yyyy[ hh:mm[:ss]]", whatever the locale; nothing for anything else.
 std::optional<LocalDateTime> parseUpdateDate(std::string_view text);

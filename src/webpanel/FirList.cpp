@@ -4,7 +4,6 @@
 #include "common/Numbers.h"
 #include "common/TextFile.h"
 #include "common/VbText.h"
-#include "common/Windows1252.h"
 
 #include <algorithm>
 
@@ -92,7 +91,7 @@ std::optional<std::vector<std::string>> readFirList(const fs::path& folder) {
     if (!bytes) {
         return std::nullopt;
     }
-    std::vector<std::string> entries = firListEntries(decodeWindows1252(*bytes));
+    std::vector<std::string> entries = firListEntries(decodeTextFile(*bytes));
     sortListBox(entries);
     return entries;
 }

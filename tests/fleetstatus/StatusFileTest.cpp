@@ -1,5 +1,7 @@
 #include "fleetstatus/StatusFile.h"
 
+#include "common/TextFile.h"
+
 #include <gtest/gtest.h>
 
 namespace orb {
@@ -33,8 +35,9 @@ TEST(StatusFile, HighestLevelOfTheAerodromesRecord) {
     EXPECT_EQ(statusFileName("2612"), "StatusPPV2612.txt");
 }
 
-// One fixture file, LF and CR LF mixed, the last line without line end.
-constexpr const char* kFixture = "EGLL|REMvoir LFPG|PPV2\n"
+// One fixture file, CR LF, the last line without line end (a bare LF in a CR LF file stays in its
+// record: see ALineFeedInsideARemarkIsABlankInACrLfFile).
+constexpr const char* kFixture = "EGLL|REMvoir LFPG|PPV2\r\n"
                                  "LFPG|ST772-3|ST773-R|PPV3|O2|CI100|REMtexte|O2\r\n"
                                  "LFPO|oFFRimarkTexte officiel\r\n"
                                  "LFPB|oFFRimarkTexte|PPV1\r\n"
@@ -95,6 +98,44 @@ TEST(StatusFile, RecordsOfTheFixtureFile) {
     EXPECT_EQ(index.problems()[0].lineNumber, 9u);
     EXPECT_EQ(index.problems()[1].lineNumber, 10u);
     EXPECT_EQ(index.problems()[2].lineNumber, 11u);
+}
+
+TEST(StatusFile, ALineFeedInsideARemarkIsABlankInACrLfFile) {
+    // The file ends its lines with CR LF; a remark typed with a bare line feed keeps its tail.
+    const StatusFileIndex index = StatusFileIndex::parseBytes("LFPG|ST772-3|REMpiste 09\nferm\xE9" "e|O2\r\n"
+                                                              "LFPO|PPV1|REMtravaux\rde nuit\r\n");
+    ASSERT_EQ(index.records().size(), 2u);
+    const StatusRecord* lfpg = index.find("LFPG");
+    ASSERT_TRUE(lfpg);
+    EXPECT_EQ(lfpg->remark(), "piste 09 fermée|O2");
+    EXPECT_TRUE(lfpg->has("|O2"));
+    EXPECT_EQ(index.find("LFPO")->remark(), "travaux de nuit");
+    EXPECT_EQ(index.find("LFPO")->lineNumber, 2u);
+    EXPECT_TRUE(index.problems().empty());
+}
+
+TEST(StatusFile, EveryFormOfTheFileGivesTheSameRecords) {
+    const std::vector<std::string> expected = {"LFPG|ST772-3|PPV3|O2", "LFPO|oFFRimark\xC3\xA9t\xC3\xA9|PPV1", "",
+                                               "EGLL|ST320-2"};
+    struct Case {
+        const char* name;
+        std::string bytes;
+    };
+    const Case cases[] = {
+        {"CR LF", "LFPG|ST772-3|PPV3|O2\r\nLFPO|oFFRimark\xE9t\xE9|PPV1\r\n\r\nEGLL|ST320-2\r\n"},
+        {"LF only", "LFPG|ST772-3|PPV3|O2\nLFPO|oFFRimark\xE9t\xE9|PPV1\n\nEGLL|ST320-2"},
+        {"lone CR", "LFPG|ST772-3|PPV3|O2\rLFPO|oFFRimark\xE9t\xE9|PPV1\r\rEGLL|ST320-2\r"},
+        {"byte order mark", "\xEF\xBB\xBFLFPG|ST772-3|PPV3|O2\r\nLFPO|oFFRimark\xE9t\xE9|PPV1\r\n\r\nEGLL|ST320-2"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(statusRecordLines(decodeTextBytes(c.bytes)), expected) << c.name;
+        const StatusFileIndex index = StatusFileIndex::parseBytes(c.bytes);
+        ASSERT_TRUE(index.find("LFPG")) << c.name;
+        EXPECT_EQ(index.find("LFPG")->highestLevel(), 3) << c.name;
+        EXPECT_EQ(index.find("LFPO")->offRemark(), "\xC3\xA9t\xC3\xA9") << c.name;
+        EXPECT_EQ(index.find("EGLL")->lineNumber, 4u) << c.name;
+        EXPECT_TRUE(index.problems().empty()) << c.name;
+    }
 }
 
 TEST(StatusFile, CodesAndRanks) {

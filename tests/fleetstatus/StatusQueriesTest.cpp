@@ -42,8 +42,8 @@ TEST(StatusQueries, TagKeyStudiesAndSecurity) {
 
     ListCodes red(""), orange("");
     const char* security = "LFPG\r\nLFPO-OR\r\nLFPB \r\nEGLL-OR";
-    EXPECT_EQ(securityCodes(security, false, red), Codes{"LFPG"});
-    EXPECT_EQ(securityCodes(security, true, orange), (Codes{"LFPO", "EGLL"}));
+    EXPECT_EQ(securityCodes(SecurityList::parse(security), false, red), Codes{"LFPG"});
+    EXPECT_EQ(securityCodes(SecurityList::parse(security), true, orange), (Codes{"LFPO", "EGLL"}));
 }
 
 } // namespace

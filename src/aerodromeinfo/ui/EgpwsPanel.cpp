@@ -27,13 +27,13 @@ EgpwsPanel::EgpwsPanel(MainControlsWidget& controls, const SessionState& state, 
 
 const RaasRunways* EgpwsPanel::raas() {
     return raasFile_.get(resolveDataFile(state_.dataFolder, kEgpwsFile),
-                         [](std::string_view bytes) { return RaasRunways::parse(decodeWindows1252(bytes)); });
+                         [](std::string_view bytes) { return RaasRunways::parse(decodeTextFile(bytes)); });
 }
 
 std::optional<int> EgpwsPanel::levelOf(const std::string& icao) {
     const StatusFileIndex* index =
         statusFile_.get(resolveDataFile(state_.dataFolder, statusFileName(state_.currentCycle)),
-                        [](std::string_view bytes) { return StatusFileIndex::parse(decodeWindows1252(bytes)); });
+                        [](std::string_view bytes) { return StatusFileIndex::parseBytes(bytes); });
     const StatusRecord* record = index ? index->find(icao) : nullptr;
     return record ? record->highestLevel() : std::nullopt;
 }

@@ -5,6 +5,7 @@
 #include "common/TextFile.h"
 
 #include "common/ui/ListBoxes.h"
+#include "fleetstatus/StatusFile.h"
 #include "platform/WaitCursor.h"
 
 #include <QApplication>
@@ -99,7 +100,7 @@ CountryWindow::CountryWindow(const SessionState& state, std::function<const Aero
 void CountryWindow::ChargeStatuts() {
     const std::string name = "StatusPPV" + state_.currentCycle + ".txt";
     const auto file = resolveDataFile(state_.dataFolder, name);
-    const auto lines = file ? readTextLines(*file) : std::nullopt;
+    const auto lines = file ? readStatusRecordLines(*file) : std::nullopt;
     if (!lines) {
         PrefixesStatut_.clear();
         dialogs_.information(QStringLiteral("Pays"), QStringLiteral("Fichier Status %1 absent !").arg(q(state_.currentCycle)));

@@ -5,7 +5,6 @@
 #include "common/DataFiles.h"
 #include "common/Numbers.h"
 #include "common/TextFile.h"
-#include "common/Windows1252.h"
 #include "fleetstatus/AdequateAerodromes.h"
 #include "fleetstatus/StatusFile.h"
 #include "mainwindow/MainControlsWidget.h"
@@ -122,7 +121,7 @@ void RadiusSearchPanel::ListeAdequats() {
         return;
     }
     const WaitCursor wait;
-    keepAdequate(state_.radiusResults, adequateAerodromes(StatusFileIndex::parse(decodeWindows1252(*bytes))),
+    keepAdequate(state_.radiusResults, adequateAerodromes(StatusFileIndex::parseBytes(*bytes)),
                  [](const RadiusResult& r) { return r.icao; });
     fillResults();
 }

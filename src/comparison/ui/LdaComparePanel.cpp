@@ -127,7 +127,7 @@ void LdaComparePanel::Command7_Click() {
         if (!bytes) {
             return;
         }
-        texts[i] = decodeWindows1252(*bytes);
+        texts[i] = decodeTextFile(*bytes);
     }
     running_ = true;
     QApplication::setOverrideCursor(Qt::WaitCursor);

@@ -33,7 +33,7 @@ std::optional<std::string> statusText(const std::filesystem::path& folder, const
         return std::nullopt;
     }
     const auto bytes = readFileBytes(*file);
-    return bytes ? std::optional<std::string>(decodeWindows1252(*bytes)) : std::nullopt;
+    return bytes ? std::optional<std::string>(decodeTextBytes(*bytes)) : std::nullopt;
 }
 
 } // namespace

@@ -3,7 +3,6 @@
 #include "common/DataFiles.h"
 #include "common/TextFile.h"
 #include "common/Twips.h"
-#include "common/Windows1252.h"
 #include "fleetstatus/StatusPanel.h"
 #include "fleetstatus/ui/StatusPanelMirror.h"
 #include "mainwindow/MainControlsWidget.h"
@@ -50,13 +49,13 @@ void FleetStatusPanel::loadCompanyLists() {
     }
     const auto path = resolveDataFile(state_.dataFolder, kSecurityFileName);
     const auto bytes = path ? readFileBytes(*path) : std::nullopt;
-    security_ = bytes ? SecurityList::parse(decodeWindows1252(*bytes)) : SecurityList{};
+    security_ = bytes ? SecurityList::parseBytes(*bytes) : SecurityList{};
 }
 
 const StatusFileIndex* FleetStatusPanel::statusFile() {
     const std::string name = statusFileName(state_.currentCycle);
     const StatusFileIndex* index = statusFile_.get(resolveDataFile(state_.dataFolder, name), [](std::string_view bytes) {
-        return StatusFileIndex::parse(decodeWindows1252(bytes));
+        return StatusFileIndex::parseBytes(bytes);
     });
     if (!index) {
         note(QStringLiteral("Fichier %1 absent : aucun statut de flotte").arg(q(name)));
@@ -75,7 +74,7 @@ const StatusFileIndex* FleetStatusPanel::statusFile() {
 
 const StudiesFile* FleetStatusPanel::studiesFile() {
     return studiesFile_.get(resolveDataFile(state_.dataFolder, kStudiesFileName),
-                            [](std::string_view bytes) { return StudiesFile::parse(decodeWindows1252(bytes)); });
+                            [](std::string_view bytes) { return StudiesFile::parseBytes(bytes); });
 }
 
 const FmsContent& FleetStatusPanel::fmsFile() const {
@@ -169,7 +168,7 @@ void FleetStatusPanel::Label2_Click40() {
         note(QStringLiteral("Fichier %1 illisible").arg(q(performanceFileName(state_.currentCycle))));
         return; // the panel stays as it is
     }
-    const PerformanceView view = performanceView(decodeWindows1252(*bytes), shownIcao_, shown_);
+    const PerformanceView view = performanceView(decodeTextFile(*bytes), shownIcao_, shown_);
     paintStatusPanel(controls_, view.panel);
     controls_.Label2(13)->setText(q(view.fmsCaption));
     controls_.Label2(25)->setText(q(view.statusCaption));

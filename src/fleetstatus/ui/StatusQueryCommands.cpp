@@ -2,7 +2,6 @@
 
 #include "common/DataFiles.h"
 #include "common/TextFile.h"
-#include "common/Windows1252.h"
 #include "fleetstatus/SecurityList.h"
 #include "fleetstatus/StatusQueries.h"
 #include "session/SessionState.h"
@@ -38,10 +37,11 @@ constexpr TypeBox kTypeBoxes[] = {{0, "318", "318"}, {1, "319", "319"}, {2, "320
 // Chstatus(i): the status code of the key; 4 is "IGO34".
 const std::map<int, char> kStatusBoxes = {{0, '0'}, {1, '1'}, {2, '2'}, {3, '3'}, {5, 'R'}, {6, 'E'}};
 
-std::string decodedFile(const SessionState& state, const std::string& name) {
+// The bytes of a data file; empty when it is missing or unreadable (each reader decodes them).
+std::string fileBytes(const SessionState& state, const std::string& name) {
     const auto path = resolveDataFile(state.dataFolder, name);
     const auto bytes = path ? readFileBytes(*path) : std::nullopt;
-    return bytes ? decodeWindows1252(*bytes) : std::string();
+    return bytes.value_or(std::string());
 }
 
 } // namespace
@@ -122,10 +122,10 @@ bool StatusQueryCommands::run(int index) {
         startList();
         ListCodes list(Text1_->toPlainText().toStdString());
         if (index == 2 || index == 3) {
-            finish(securityCodes(decodedFile(state_, kSecurityFileName), index == 3, list), true);
+            finish(securityCodes(SecurityList::parseBytes(fileBytes(state_, kSecurityFileName)), index == 3, list), true);
         } else {
             QApplication::processEvents();
-            const StatusFileIndex status = StatusFileIndex::parse(decodedFile(state_, statusFileName(state_.currentCycle)));
+            const StatusFileIndex status = StatusFileIndex::parseBytes(fileBytes(state_, statusFileName(state_.currentCycle)));
             finish(recordsHolding(status, tag->second, list), false);
         }
         return true;
@@ -151,7 +151,7 @@ void StatusQueryCommands::GO() {
     ListCodes list(Text1_->toPlainText().toStdString());
     const QCheckBox* studies = box("Chstatus", 4);
     if (studies && studies->isChecked()) {
-        const StudiesFile file = StudiesFile::parse(decodedFile(state_, kStudiesFileName));
+        const StudiesFile file = StudiesFile::parseBytes(fileBytes(state_, kStudiesFileName));
         std::vector<std::string> codes;
         for (const TypeBox& type : kTypeBoxes) {
             if (const QCheckBox* b = box("ChAvion", type.index); b && b->isChecked()) {
@@ -177,7 +177,7 @@ void StatusQueryCommands::GO() {
     if (!fleet || !code) {
         return;
     }
-    const StatusFileIndex status = StatusFileIndex::parse(decodedFile(state_, statusFileName(state_.currentCycle)));
+    const StatusFileIndex status = StatusFileIndex::parseBytes(fileBytes(state_, statusFileName(state_.currentCycle)));
     finish(recordsHolding(status, std::string("ST") + fleet + "-" + code, list), false);
 }
 

@@ -140,7 +140,7 @@ bool FmsContentWindow::eventFilter(QObject* watched, QEvent* event) {
 
 const StatusFileIndex* FmsContentWindow::statusFile() {
     return statusFile_.get(resolveDataFile(state_.dataFolder, statusFileName(state_.currentCycle)),
-                           [](std::string_view bytes) { return StatusFileIndex::parse(decodeWindows1252(bytes)); });
+                           [](std::string_view bytes) { return StatusFileIndex::parseBytes(bytes); });
 }
 
 void FmsContentWindow::showFleetStatus(const QString& code, const QString& categoryKey) {

@@ -195,7 +195,7 @@ void FmsContentWindow::File1_Click(const QString& fileName) {
         dialogs_.information(kTitle, QStringLiteral("Lecture impossible du fichier %1.").arg(q(path.string())));
         return;
     }
-    lists_ = loadFmsLists(decodeWindows1252(*bytes));
+    lists_ = loadFmsLists(decodeTextFile(*bytes));
     loaded_ = true;
     modified_ = false;
     state_.fmsContentFile = path;
@@ -214,7 +214,7 @@ void FmsContentWindow::File2_Click(const QString& fileName) {
         return;
     }
     EffaceCouleursLAB();
-    secondLists_ = loadFmsLists(decodeWindows1252(*bytes));
+    secondLists_ = loadFmsLists(decodeTextFile(*bytes));
     secondName_ = fileName;
     // Every coverage lookup now reads the file compared, as after a load.
     state_.fmsContentFile = path;
@@ -237,7 +237,7 @@ void FmsContentWindow::Command12_Click() {
         return;
     }
     const std::string shown = state_.fmsContentFile.filename().string();
-    const auto missing = simulatorShortfalls(fmsContentAt(state_.fmsContentFile), decodeWindows1252(*bytes));
+    const auto missing = simulatorShortfalls(fmsContentAt(state_.fmsContentFile), decodeTextFile(*bytes));
     dialogs_.information(q(shown.substr(shown.size() > 8 ? shown.size() - 8 : 0)),
                          q(simulatorReport(missing)).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
 }

@@ -3,7 +3,6 @@
 #include "aerodromes/ui/ListToolWindow.h"
 #include "common/DataFiles.h"
 #include "common/TextFile.h"
-#include "common/Windows1252.h"
 #include "fmscontent/FmsLists.h"
 
 #include <QCheckBox>
@@ -22,7 +21,7 @@ QString q(const std::string& s) { return QString::fromStdString(s); }
 std::string fileText(const SessionState& state, const std::string& name) {
     const auto path = resolveDataFile(state.dataFolder, name);
     const auto bytes = path ? readFileBytes(*path) : std::nullopt;
-    return bytes ? decodeWindows1252(*bytes) : std::string();
+    return bytes ? decodeTextFile(*bytes) : std::string();
 }
 
 // A label that runs an action when clicked.

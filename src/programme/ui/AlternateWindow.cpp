@@ -6,7 +6,6 @@
 #include "common/FrenchDate.h"
 #include "common/TextFile.h"
 #include "common/VbText.h"
-#include "common/Windows1252.h"
 #include "common/ui/ListBoxes.h"
 #include "common/ui/PanelLayouts.h"
 #include "programme/ProgrammeFile.h"
@@ -172,7 +171,7 @@ void AlternateWindow::File1_Click(const QString& fileName) {
         dialogs_.information(q(kTitle), QStringLiteral("Le catalogue de dégagements %1 ne peut pas être lu.").arg(fileName));
         return;
     }
-    catalogue_ = parseAlternatesCatalogue(decodeWindows1252(*bytes));
+    catalogue_ = parseAlternatesCatalogue(decodeTextFile(*bytes));
     std::vector<std::string> alternates = catalogue_.alternates;
     sortListBox(alternates);
     setListEntries(List1_, catalogue_.destinations);

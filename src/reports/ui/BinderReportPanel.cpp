@@ -4,7 +4,6 @@
 #include "common/DataFiles.h"
 #include "common/TextFile.h"
 #include "common/VbText.h"
-#include "common/Windows1252.h"
 #include "mainwindow/MainControlsWidget.h"
 #include "platform/Dialogs.h"
 #include "reports/BinderReport.h"
@@ -113,7 +112,7 @@ std::filesystem::path BinderReportPanel::Btn11_Click() {
         dialogs_.information(title, QStringLiteral("Le fichier %1 n'a pas pu être lu.").arg(q(file_->string())));
         return {};
     }
-    const std::vector<Binder> binders = readBinderFile(decodeWindows1252(*bytes));
+    const std::vector<Binder> binders = readBinderFile(decodeTextFile(*bytes));
     const std::string cycle = binderFileCycle(file_->filename().string()).value_or(state_.currentCycle);
     BinderOptions options;
     options.shortNames = ticked(controls_, "Check13");

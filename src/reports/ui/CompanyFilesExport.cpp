@@ -4,7 +4,6 @@
 #include "common/DataFiles.h"
 #include "common/TextFile.h"
 #include "common/VbText.h"
-#include "common/Windows1252.h"
 #include "fleetstatus/SecurityList.h"
 #include "fleetstatus/StatusFile.h"
 #include "mainwindow/MainControlsWidget.h"
@@ -137,7 +136,7 @@ std::vector<std::filesystem::path> CompanyFilesExport::Btn48_Click() {
         }
     };
     const std::optional<std::filesystem::path> statusPath = resolveDataFile(state_.dataFolder, statusFileName(cycle));
-    const std::optional<std::vector<std::string>> lines = statusPath ? readTextLines(*statusPath) : std::nullopt;
+    const std::optional<std::vector<std::string>> lines = statusPath ? readStatusRecordLines(*statusPath) : std::nullopt;
     if (!lines) {
         finish();
         dialogs_.information(title, QStringLiteral("Problème de fichier. Le cycle prochain ne semble pas prêt."));
@@ -145,7 +144,7 @@ std::vector<std::filesystem::path> CompanyFilesExport::Btn48_Click() {
     }
     SecurityList security;
     if (const auto surete = resolveDataFile(state_.dataFolder, kSecurityFileName)) {
-        security = SecurityList::parse(decodeWindows1252(readFileBytes(*surete).value_or("")));
+        security = SecurityList::parseBytes(readFileBytes(*surete).value_or(""));
     }
     writeWithArchive(kFleetOverlayFileName, fleetOverlayXml(*lines, security), fleetOverlayArchiveName(cycle));
 

@@ -12,7 +12,7 @@ namespace orb {
 bool ExporteEWAS(SessionState& state, Dialogs& dialogs, const FileOpener& open, const AerodromeIndex& aerodromes) {
     const std::string& cycle = state.currentCycle;
     const auto statusPath = resolveDataFile(state.dataFolder, statusFileName(cycle));
-    const auto lines = statusPath ? readTextLines(*statusPath) : std::nullopt;
+    const auto lines = statusPath ? readStatusRecordLines(*statusPath) : std::nullopt;
     if (!lines) {
         dialogs.information(QStringLiteral("Orbelins"), QStringLiteral("Fichier absent."));
         return false;

@@ -7,6 +7,7 @@
 #include "common/TextFile.h"
 #include "common/ui/ListBoxes.h"
 #include "cycles/CycleChoice.h"
+#include "fleetstatus/StatusFile.h"
 #include "mainwindow/MainControlsWidget.h"
 #include "platform/Colors.h"
 #include "platform/Companion.h"
@@ -287,7 +288,7 @@ void StartupSequence::buildLists(const AerodromeIndex& index) {
     if (state_.options.categoryFilter[8] != 0) {
         const std::string statusName = "StatusPPV" + state_.currentCycle + ".txt";
         const auto statusFile = resolveDataFile(state_.dataFolder, statusName);
-        if (const auto lines = statusFile ? readTextLines(*statusFile) : std::nullopt) {
+        if (const auto lines = statusFile ? readStatusRecordLines(*statusFile) : std::nullopt) {
             state_.lists = buildCompanyLists(*lines);
             return;
         }

@@ -1,0 +1,51 @@
+// The fleet status file (StatusPPV<cycle>.txt): any bytes give records, one per record line that
+// starts with a code, keyed by their first four characters; every form of the same lines (LF
+// only, a byte order mark in front) gives the same records; tags read within their line.
+#include "FuzzSupport.h"
+
+#include "common/TextFile.h"
+#include "fleetstatus/StatusFile.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    using namespace orb;
+    if (size > 64 * 1024) {
+        return 0;
+    }
+    const std::string_view bytes = fuzz::asText(data, size);
+    const StatusFileIndex index = StatusFileIndex::parseBytes(bytes);
+    const std::vector<std::string> lines = statusRecordLines(decodeTextBytes(bytes));
+
+    ORB_FUZZ_CHECK(index.records().size() <= lines.size());
+    ORB_FUZZ_CHECK(index.size() <= index.records().size());
+    for (const StatusRecord& record : index.records()) {
+        // A record is one line: no line end is left inside it.
+        ORB_FUZZ_CHECK(record.line.find_first_of("\r\n") == std::string::npos);
+        ORB_FUZZ_CHECK(record.lineNumber >= 1 && record.lineNumber <= lines.size());
+        ORB_FUZZ_CHECK(lines[record.lineNumber - 1] == record.line);
+        ORB_FUZZ_CHECK(record.line.size() >= 4);
+        const StatusRecord* found = index.find(record.line.substr(0, 4));
+        ORB_FUZZ_CHECK(found && found->lineNumber <= record.lineNumber);
+        for (const int level : record.levels) {
+            ORB_FUZZ_CHECK(level >= 0 && level <= 4);
+        }
+        if (const auto remark = record.remark()) {
+            ORB_FUZZ_CHECK(remark->size() < record.line.size());
+        }
+        if (const auto off = record.offRemark()) {
+            ORB_FUZZ_CHECK(off->find('|') == std::string::npos);
+        }
+        record.influenceRadiusNm();
+    }
+    for (const StatusFileProblem& problem : index.problems()) {
+        ORB_FUZZ_CHECK(problem.lineNumber >= 1 && problem.lineNumber <= lines.size());
+    }
+    ORB_FUZZ_CHECK(index.find("") == nullptr);
+
+    // The same records with a byte order mark in front.
+    const StatusFileIndex marked = StatusFileIndex::parseBytes("\xEF\xBB\xBF" + std::string(bytes));
+    ORB_FUZZ_CHECK(marked.records().size() == index.records().size());
+    for (std::size_t i = 0; i < marked.records().size(); ++i) {
+        ORB_FUZZ_CHECK(marked.records()[i].line == index.records()[i].line);
+    }
+    return 0;
+}
