@@ -9,9 +9,6 @@
 namespace orb {
 namespace {
 
-constexpr std::size_t kTypeField = 15;
-constexpr std::size_t kKivoField = 23;
-
 void addOnce(std::vector<std::string>& list, const std::string& value) {
     if (!value.empty() && std::find(list.begin(), list.end(), value) == list.end()) {
         list.push_back(value);
@@ -24,7 +21,9 @@ std::vector<std::string> ProgrammeFileFamilies::typeCodes() const {
     std::vector<std::string> codes;
     if (file_) {
         for (std::size_t row = 0; row < file_->rowCount(); ++row) {
-            addOnce(codes, file_->field(row, kTypeField));
+            for (const std::string_view type : file_->types(row)) {
+                addOnce(codes, std::string(type));
+            }
         }
     }
     return codes;
@@ -34,8 +33,9 @@ std::vector<std::string> ProgrammeFileFamilies::stations(std::string_view typeCo
     std::vector<std::string> stations;
     if (file_) {
         for (std::size_t row = 0; row < file_->rowCount(); ++row) {
-            if (file_->field(row, kTypeField) == typeCode) {
-                addOnce(stations, file_->field(row, 1));
+            const auto types = file_->types(row);
+            if (std::find(types.begin(), types.end(), typeCode) != types.end()) {
+                addOnce(stations, file_->field(row, programmefield::kIata));
             }
         }
     }
@@ -47,23 +47,13 @@ FamilyUse ProgrammeFileFamilies::familyUse(std::string_view familyCode) const {
     if (!file_) {
         return use;
     }
-    for (std::size_t row = 0; row < file_->rowCount(); ++row) {
-        const std::string& type = file_->field(row, kTypeField);
-        if (type.empty() || familyCode.find(type) == std::string_view::npos ||
-            (type == "343" && file_->field(row, kKivoField) == "DestiKivo")) {
-            continue;
-        }
-        if (const std::string& destination = file_->field(row, 0); !destination.empty()) {
-            use.destinations.insert(destination);
-        }
-        for (std::size_t k = 0; k < alternatesPerRow_; ++k) {
-            if (const std::string& alternate = file_->field(row, 2 + k); !alternate.empty()) {
-                use.alternates.insert(alternate);
-            }
-        }
-    }
+    const FamilyDestinations family = familyDestinations(*file_, familyCode, static_cast<int>(alternatesPerRow_), {});
+    use.destinations.insert(family.destinations.begin(), family.destinations.end());
+    use.alternates.insert(family.alternates.begin(), family.alternates.end());
     return use;
 }
+
+std::string ProgrammeFileFamilies::skippedNote() const { return file_ ? programmeSkippedNote(*file_) : std::string(); }
 
 std::array<std::vector<IncompleteCoding>, kFamilyRanks>
 ProgrammeFileFamilies::incompleteCoding(std::string_view familyCode,

@@ -8,9 +8,9 @@
 
 namespace orb {
 
-// A null file is a cycle without programme. Rows count for a family when their type (field 15)
-// occurs in the family code, except 343 rows marked "DestiKivo" (field 23); the destination is
-// field 0, the alternates fields 2 onwards, `alternatesPerRow` of them (Text12, 10 by default).
+// A null file is a cycle without programme. Rows count for a family as familyDestinations takes
+// them (the programme file's one reading of rows and types); the destination is field 0, the
+// alternates fields 2 onwards, `alternatesPerRow` of them (Text12, 10 by default).
 class ProgrammeFileFamilies : public ProgrammeFamilies {
   public:
     explicit ProgrammeFileFamilies(const ProgrammeFile* file, std::size_t alternatesPerRow = 10)
@@ -22,6 +22,7 @@ class ProgrammeFileFamilies : public ProgrammeFamilies {
     std::array<std::vector<IncompleteCoding>, kFamilyRanks>
     incompleteCoding(std::string_view familyCode,
                      const std::function<std::string(std::string_view code)>& levelOf) const override;
+    std::string skippedNote() const override;
 
   private:
     const ProgrammeFile* file_;

@@ -46,6 +46,8 @@ class ProgrammeFamilies {
                      const std::function<std::string(std::string_view code)>& /*levelOf*/) const {
         return {};
     }
+    // What the audit reports say of the programme lines left out; empty when none was.
+    virtual std::string skippedNote() const { return {}; }
 };
 
 // The FMS coverage the audits report: the coding level of an aerodrome for an ICAO type

@@ -34,27 +34,11 @@
 namespace orb {
 namespace {
 
-// The programme file's families as RensDestDeg reads them: rows of 24 fields at least, `ranks`
-// alternate ranks (Text12).
+// The programme file's families with `ranks` alternate ranks (Text12).
 class WindowFamilies : public ProgrammeFileFamilies {
   public:
     WindowFamilies(const ProgrammeFile* file, int ranks)
-        : ProgrammeFileFamilies(file, static_cast<std::size_t>(std::max(ranks, 0))), file_(file), ranks_(ranks) {}
-    FamilyUse familyUse(std::string_view familyCode) const override {
-        FamilyUse use;
-        if (!file_) {
-            return use;
-        }
-        const FamilyDestinations family =
-            familyDestinations(*file_, familyCode, ranks_, [](std::string_view) { return std::string(kNoFmsLevel); });
-        use.destinations.insert(family.destinations.begin(), family.destinations.end());
-        use.alternates.insert(family.alternates.begin(), family.alternates.end());
-        return use;
-    }
-
-  private:
-    const ProgrammeFile* file_;
-    int ranks_;
+        : ProgrammeFileFamilies(file, static_cast<std::size_t>(std::max(ranks, 0))) {}
 };
 
 // What the audit panel reads, rebuilt at each of its questions from the files of the moment.

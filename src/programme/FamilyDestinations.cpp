@@ -24,6 +24,16 @@ bool listed(const std::vector<IncompleteCoding>& entries, std::string_view code)
 
 } // namespace
 
+bool rowOfFamily(const ProgrammeFile& file, std::size_t row, std::string_view family) {
+    const bool sister = file.sisterAirline(row);
+    for (const std::string_view type : file.types(row)) {
+        if (familyHolds(family, type) && !(sister && type == "343")) {
+            return true;
+        }
+    }
+    return false;
+}
+
 FamilyDestinations familyDestinations(const ProgrammeFile& file, std::string_view family, int rankCount,
                                       const std::function<std::string(std::string_view code)>& levelOf) {
     FamilyDestinations out;
@@ -31,11 +41,7 @@ FamilyDestinations familyDestinations(const ProgrammeFile& file, std::string_vie
     std::unordered_set<std::string> alternates;
     const std::size_t ranks = static_cast<std::size_t>(std::clamp(rankCount, 0, 12));
     for (std::size_t row = 0; row < file.rowCount(); ++row) {
-        if (file.fieldCount(row) < 24) {
-            continue;
-        }
-        const std::string& type = file.field(row, 15);
-        if (!familyHolds(family, type) || (type == "343" && file.field(row, 23) == "DestiKivo")) {
+        if (!rowOfFamily(file, row, family)) {
             continue;
         }
         const std::string& destination = file.field(row, 0);
@@ -50,7 +56,7 @@ FamilyDestinations familyDestinations(const ProgrammeFile& file, std::string_vie
             if (alternates.insert(code).second) {
                 out.alternates.push_back(code);
             }
-            if (rank >= kFamilyRanks) {
+            if (rank >= kFamilyRanks || !levelOf) {
                 continue; // ranks 10 and beyond are collected in the alternates only
             }
             bool lower = false;
@@ -65,7 +71,7 @@ FamilyDestinations familyDestinations(const ProgrammeFile& file, std::string_vie
                 out.incomplete[rank].push_back({code, level});
             }
         }
-        if (!listed(out.incomplete[0], destination)) {
+        if (levelOf && !listed(out.incomplete[0], destination)) {
             const std::string level = levelOf(destination);
             if (level != "OK") {
                 out.incomplete[0].push_back({destination, level});

@@ -28,12 +28,17 @@ struct FamilyDestinations {
 };
 
 // `family` joins the family's schedule type codes ("318319320321", "77277W77X"); a row belongs
-// to it when its type (field 15) is one of those codes, except a 343 row of the sister airline
-// (field 23 "DestiKivo"). Rows with fewer than 24 fields are never taken. `rankCount` alternate
-// ranks are read (fields 2 to rankCount + 1). `levelOf` gives the coding level of a code for the
-// family ("OK" when complete). From rank 3 on, the levels "Diverting" and "LastDeg" are not listed.
+// to it when one of its types (ProgrammeFile::types) is one of those codes, a 343 type of a row
+// of the sister airline (field 23 "DestiKivo") excepted. Short rows count like full ones, read by
+// the same positions. `rankCount` alternate ranks are read (fields 2 to rankCount + 1, at most
+// 12). `levelOf` gives the coding level of a code for the family ("OK" when complete); without it
+// no incomplete coding is listed. From rank 3 on, the levels "Diverting" and "LastDeg" are not
+// listed.
 FamilyDestinations familyDestinations(const ProgrammeFile& file, std::string_view family, int rankCount,
                                       const std::function<std::string(std::string_view code)>& levelOf);
+
+// Whether the row belongs to the family, as familyDestinations takes it.
+bool rowOfFamily(const ProgrammeFile& file, std::size_t row, std::string_view family);
 
 // One list as the FMS gaps report reads it: per entry its code, a blank, its level and CR LF.
 std::string codingGapLines(const std::vector<IncompleteCoding>& entries);

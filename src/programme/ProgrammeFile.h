@@ -1,7 +1,8 @@
 #pragma once
-// The programme file of a cycle (Programme<cycle>.csv) read once into rows, with an index from
-// each code to the fields that hold it, so that the report, listing and summary of an aerodrome
-// read no file and split no line.
+// The programme file of a cycle (Programme<cycle>.csv), the one reader of its rows: read once
+// into rows, with an index from each code to the fields that hold it, so that the report, listing
+// and summary of an aerodrome, the type lists, the family audits and the pavement window read no
+// file and split no line, and all take the same rows by the same field positions.
 #include <cstddef>
 #include <span>
 #include <string>
@@ -13,18 +14,42 @@ namespace orb {
 
 std::string programmeFileName(std::string_view cycle); // "Programme" + cycle + ".csv"
 
+// Field positions of a data row, counted from 0: the layout the programme writer writes.
+namespace programmefield {
+inline constexpr std::size_t kDestination = 0;     // ICAO code of the station
+inline constexpr std::size_t kIata = 1;            // its IATA code
+inline constexpr std::size_t kFirstAlternate = 2;  // alternates 1 to 12 in fields 2 to 13
+inline constexpr std::size_t kAlternateCount = 12;
+inline constexpr std::size_t kFlights = 14;        // approximate number of flights of the type
+inline constexpr std::size_t kType = 15;           // the programme type code ("772")
+inline constexpr std::size_t kLastType = 19;       // further type codes of hand-made rows, 16 to 19
+inline constexpr std::size_t kFirstFlight = 22;    // first-flight date, SSIM form ("05MAY24")
+inline constexpr std::size_t kSisterAirline = 23;  // "DestiKivo" for a station of the sister airline
+inline constexpr std::size_t kRowFields = 24;      // a full row
+} // namespace programmefield
+
 // A field of a data row that holds a code, fields counted from 0.
 struct ProgrammeField {
     std::size_t row = 0;
     std::size_t field = 0;
 };
 
+// A line of the file that holds no usable row, with its 1-based number and the reason.
+struct ProgrammeSkippedLine {
+    std::size_t lineNumber = 0;
+    std::string reason;
+};
+
 class ProgrammeFile {
 public:
-    // Parses the file's text (UTF-8, CR LF or LF). The first line is the header; the later lines
-    // are data rows, the empty last line of the file included as a row without fields.
+    // Parses the file's text (UTF-8, any line end). The first line is the header; each later
+    // line is a data row. A row shorter than the full layout is read by the same positions, its
+    // missing fields empty. A row written with more than 12 alternates (its later fields standing
+    // further right) keeps its first 12 alternates and has its later fields put back in place. A
+    // blank line is no row; a line without a destination code or without the type field (fewer
+    // than 16 fields) is skipped and listed in skipped().
     static ProgrammeFile parse(std::string_view text);
-    // Decodes the file's Windows-1252 bytes and parses them.
+    // Decodes the file's bytes (decodeTextFile) and parses them.
     static ProgrammeFile parseBytes(std::string_view bytes);
 
     const std::string& period() const { return period_; } // header field 1, "DD/MM/YYYYxDD/MM/YYYY"
@@ -32,15 +57,26 @@ public:
     std::size_t fieldCount(std::size_t row) const;
     // A field of a data row; empty when the row or the field does not exist.
     const std::string& field(std::size_t row, std::size_t index) const;
+    // The row's type codes: field 15, then those of fields 16 to 19 that are not empty.
+    std::vector<std::string_view> types(std::size_t row) const;
+    // Whether the row's station belongs to the sister airline's network (field 23 "DestiKivo").
+    bool sisterAirline(std::size_t row) const;
     // Every field among fields 0 to 11 (destination, IATA code, D1 to D10) equal to the code, by
     // row then field; nothing for an empty code.
     std::span<const ProgrammeField> fieldsHolding(std::string_view code) const;
+    // The lines left out, in file order.
+    const std::vector<ProgrammeSkippedLine>& skipped() const { return skipped_; }
 
 private:
     static constexpr std::size_t kLastIndexedField = 11;
     std::string period_;
     std::vector<std::vector<std::string>> rows_;
     std::unordered_map<std::string, std::vector<ProgrammeField>> byCode_;
+    std::vector<ProgrammeSkippedLine> skipped_;
 };
+
+// What a report says of the skipped lines: "" when there is none, else for instance
+// "2 ligne(s) du fichier programme ignorée(s) (lignes 7, 12)." (at most ten line numbers).
+std::string programmeSkippedNote(const ProgrammeFile& file);
 
 } // namespace orb

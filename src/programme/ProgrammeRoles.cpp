@@ -14,16 +14,12 @@ ProgrammeRoles programmeRoles(const ProgrammeFile& file, std::string_view icao, 
             continue;
         }
         const std::size_t r = at.row;
-        for (std::size_t t = 15; t <= 18; ++t) {
-            const std::string& type = file.field(r, t);
-            if (t > 15 && type.empty()) {
-                continue;
-            }
+        for (const std::string_view type : file.types(r)) {
             if (at.field == 0) {
-                roles.entries.push_back("A" + type);
+                roles.entries.push_back("A" + std::string(type));
                 continue;
             }
-            roles.entries.push_back("B" + type + " " + std::to_string(at.field - 1));
+            roles.entries.push_back("B" + std::string(type) + " " + std::to_string(at.field - 1));
             const std::string& destination = file.field(r, 0);
             if (destinations.find(destination) == std::string::npos) {
                 destinations += destination + " ";
@@ -33,7 +29,7 @@ ProgrammeRoles programmeRoles(const ProgrammeFile& file, std::string_view icao, 
             }
         }
         if (at.field == 0) {
-            if (const auto date = parseSsimDate(file.field(r, 22))) {
+            if (const auto date = parseSsimDate(file.field(r, programmefield::kFirstFlight))) {
                 if (!roles.earliestFirstFlight || *date < *roles.earliestFirstFlight) {
                     roles.earliestFirstFlight = date;
                 }

@@ -26,7 +26,7 @@ struct ProgrammeRoles {
 };
 
 // A destination role comes from field 0, an alternate role of rank r from field r + 1 for r = 1
-// to 9 (field 1 holds the IATA code; D10 and beyond are not roles here). Fields 15 to 18 are the
+// to 9 (field 1 holds the IATA code; D10 and beyond are not roles here). ProgrammeFile::types are the
 // row's types. A field counts only when it equals the code whole, and never as the row's last
 // field. An empty code has no role.
 ProgrammeRoles programmeRoles(const ProgrammeFile& file, std::string_view icao, const AerodromeNameOf& nameOf);

@@ -19,8 +19,7 @@ ProgrammeTypeLists programmeTypeLists(const ProgrammeFile& file) {
         {{0, 0}, {2, 3}, {4, 5}, {6, 11}}};
     std::array<std::array<std::vector<std::string>, kRoleCount>, kTypeSlotCount> sorted;
     for (std::size_t row = 0; row < file.rowCount(); ++row) {
-        for (std::size_t t = 15; t <= 19; ++t) {
-            const std::string& type = file.field(row, t);
+        for (const std::string_view type : file.types(row)) {
             for (std::size_t slot = 0; slot < kTypeSlotCount; ++slot) {
                 if (type.empty() || type != typeSlotCode(slot)) {
                     continue;

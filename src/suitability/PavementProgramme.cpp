@@ -2,6 +2,8 @@
 
 #include "common/TextFile.h"
 
+#include <string_view>
+
 namespace orb {
 
 ProgrammeTypes ProgrammeTypes::parse(std::string_view text) { return of(ProgrammeFile::parse(text)); }
@@ -9,15 +11,9 @@ ProgrammeTypes ProgrammeTypes::parse(std::string_view text) { return of(Programm
 ProgrammeTypes ProgrammeTypes::of(const ProgrammeFile& file) {
     ProgrammeTypes out;
     for (std::size_t row = 0; row < file.rowCount(); ++row) {
-        if (file.fieldCount(row) < 2 || file.field(row, 0).empty()) {
-            continue;
-        }
-        auto& types = out.byIcao_[file.field(row, 0)];
-        types.push_back(file.field(row, 15));
-        for (std::size_t f = 16; f <= 18; ++f) {
-            if (!file.field(row, f).empty()) {
-                types.push_back(file.field(row, f));
-            }
+        auto& types = out.byIcao_[file.field(row, programmefield::kDestination)];
+        for (std::string_view type : file.types(row)) {
+            types.emplace_back(type);
         }
     }
     return out;

@@ -13,9 +13,9 @@ namespace orb {
 
 class ProgrammeTypes {
 public:
-    // Parses the file's text (UTF-8). The first line is a header. A destination line counts for
-    // the aerodrome whose code equals its field 0 exactly; it adds field 15 (even empty) and
-    // each of fields 16 to 18 that is not empty. A code on several lines gets all their types.
+    // Parses the file's text (UTF-8) with the programme file's reader. A row counts for the
+    // aerodrome whose code equals its field 0 exactly; it adds the row's types (field 15 even
+    // empty, then fields 16 to 19 when not empty). A code on several rows gets all their types.
     static ProgrammeTypes parse(std::string_view text);
     static ProgrammeTypes of(const ProgrammeFile& file);
     // Reads the file; a missing or unreadable file gives no types.

@@ -45,9 +45,10 @@ TEST(FamilyDestinations, DestinationsAlternatesAndIncompleteCodingByRank) {
                              row("KJFK", {"KEWR"}, "772") + "LFBO;;LFRS;;;;;;;;;;;;;320\r\n";
     const ProgrammeFile file = ProgrammeFile::parse(text);
     const FamilyDestinations a320 = familyDestinations(file, "318319320321", 10, level);
-    EXPECT_EQ(a320.destinations, (std::vector<std::string>{"LFPG", "LFMN"}));
+    // The short LFBO row (16 fields) is read by the same positions as the full ones.
+    EXPECT_EQ(a320.destinations, (std::vector<std::string>{"LFPG", "LFMN", "LFBO"}));
     EXPECT_EQ(a320.alternates, (std::vector<std::string>{"LFPO", "LFOB", "LFRS", "LFLL"}));
-    EXPECT_EQ(codes(a320.incomplete[1]), (std::vector<std::string>{"LFLL", "LFOB"}));
+    EXPECT_EQ(codes(a320.incomplete[1]), (std::vector<std::string>{"LFLL", "LFOB", "LFRS"}));
     EXPECT_EQ(codes(a320.incomplete[2]), (std::vector<std::string>{"LFOB"}));
     // Rank 3: "Runway" is listed, "Diverting" is not, and LFOB already stands at a lower rank.
     EXPECT_EQ(codes(a320.incomplete[3]), (std::vector<std::string>{"LFRS"}));
@@ -55,13 +56,29 @@ TEST(FamilyDestinations, DestinationsAlternatesAndIncompleteCodingByRank) {
     EXPECT_TRUE(familyDestinations(file, "789", 10, level).destinations.empty());
 }
 
-TEST(FamilyDestinations, SisterA340AndShortLinesLeftOut) {
+TEST(FamilyDestinations, SisterA340LeftOut) {
     const std::string text = std::string(kHeader) + row("LFLL", {"LFPO"}, "343", "DestiKivo") + row("LFLL", {}, "332");
     const FamilyDestinations out = familyDestinations(ProgrammeFile::parse(text), "332343", 10, level);
     EXPECT_EQ(out.destinations, (std::vector<std::string>{"LFLL"}));
     EXPECT_TRUE(out.alternates.empty());
     ASSERT_EQ(out.incomplete[0].size(), 1u);
     EXPECT_EQ(out.incomplete[0][0].level, "RIEN");
+}
+
+// Rows shorter than the full layout (the 19 fields of a hand-made file, further types in fields 16
+// to 18) count for every type they name, and a 343 of the sister airline stays out even there.
+TEST(FamilyDestinations, ShortRowsCountForEachTypeTheyName) {
+    const std::string text = std::string(kHeader) + "CYUL;YUL;CYYZ;;;;;;;;;;;;7;343;744;;\r\n" +
+                             "CYYZ;YYZ;;;;;;;;;;;;;7;772;;;\r\n" + "LFLL;LYS;LFLS;;;;;;;;;;;;7;332;343;;;;;;;DestiKivo\r\n";
+    const ProgrammeFile file = ProgrammeFile::parse(text);
+    EXPECT_EQ(familyDestinations(file, "744", 10, level).destinations, (std::vector<std::string>{"CYUL"}));
+    EXPECT_EQ(familyDestinations(file, "744", 10, level).alternates, (std::vector<std::string>{"CYYZ"}));
+    EXPECT_EQ(familyDestinations(file, "77277W77X", 10, level).destinations, (std::vector<std::string>{"CYYZ"}));
+    EXPECT_EQ(familyDestinations(file, "332343", 10, level).destinations, (std::vector<std::string>{"CYUL", "LFLL"}));
+    // LFLL's 343 is the sister airline's; its 332 alone brings it in, and nothing else does.
+    EXPECT_TRUE(familyDestinations(file, "343", 10, level).destinations == (std::vector<std::string>{"CYUL"}));
+    // Without a level lookup the destinations come alone.
+    EXPECT_TRUE(familyDestinations(file, "744", 10, {}).incomplete[1].empty());
 }
 
 // The lists handed to the FMS gaps report keep every entry, the last one included, by rank.

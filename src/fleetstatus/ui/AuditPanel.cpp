@@ -27,6 +27,12 @@ namespace {
 
 constexpr int kDesignFleetBoxes = 14;
 
+// A report followed by what it says of the programme lines left out, when any was.
+QString withSkippedNote(const QString& report, const ProgrammeFamilies& programme) {
+    const std::string note = programme.skippedNote();
+    return note.empty() ? report : report + QStringLiteral("\n") + QString::fromStdString(note);
+}
+
 QString elementName(const char* name, int index) { return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index); }
 
 QPushButton* button(QWidget* parent, const QString& name, const QString& caption) {
@@ -290,7 +296,7 @@ JobResult AuditPanel::runSurnotation() {
     if (csv) {
         std::replace(shown.begin(), shown.end(), ';', ' ');
     }
-    report_->setPlainText(QString::fromStdString(shown));
+    report_->setPlainText(withSkippedNote(QString::fromStdString(shown), *programme));
     report_->show();
     const JobResult result = stopped ? JobResult::Stopped : JobResult::Finished;
     finish(result);
@@ -334,7 +340,8 @@ JobResult AuditPanel::runInfoSup(int index) {
     }
     const std::string page = familyAuditPage(cycle, findings, inputs_.nameOf, fmsPart);
     const bool written = inputs_.writeAndOpen && inputs_.writeAndOpen(familyPageFileName(family->pageName), page);
-    report_->setPlainText(written ? QStringLiteral("OK") : QStringLiteral("La page n'a pas été écrite."));
+    report_->setPlainText(withSkippedNote(written ? QStringLiteral("OK") : QStringLiteral("La page n'a pas été écrite."),
+                                          *programme));
     report_->show();
     const JobResult result = findings.stopped ? JobResult::Stopped : JobResult::Finished;
     finish(result);
@@ -372,7 +379,7 @@ JobResult AuditPanel::runDocumentationGaps() {
     options.mode = mode && mode->text() == QLatin1String("DataBase FMS") ? GapsMode::Fms : GapsMode::Status;
     options.amm = boxes_.value(QStringLiteral("Check11"))->isChecked();
     const GapsReport gaps = auditDocumentationGaps(cycle, fleets, sources, options, *this);
-    report_->setPlainText(QString::fromStdString(gaps.text));
+    report_->setPlainText(withSkippedNote(QString::fromStdString(gaps.text), *programme));
     report_->show();
     show(); // "STOP" hid the panel
     rebuildFleetBoxes();
