@@ -68,6 +68,7 @@ void RadiusSearchPanel::Proximite() {
         dialogs_.information(kTitle, QStringLiteral("Position invalide"));
         return;
     }
+    searchCentreIcao_ = state_.shownIcao;
     search(reference.arinc, reference.latDeg, reference.lonDeg);
 }
 
@@ -78,6 +79,7 @@ void RadiusSearchPanel::SaisiePosition() {
         dialogs_.information(kTitle, QStringLiteral("Position invalide"));
         return;
     }
+    searchCentreIcao_.clear(); // a typed point is no aerodrome
     search(point->arinc, point->latDeg, point->lonDeg);
 }
 
@@ -122,8 +124,12 @@ void RadiusSearchPanel::ListeAdequats() {
         return;
     }
     const WaitCursor wait;
+    // The first entry is the centre only when the search was made around the aerodrome shown and
+    // listed it (no quadrant chosen); otherwise it is an aerodrome like the others.
+    const bool firstIsCentre = !state_.radiusResults.empty() && !searchCentreIcao_.empty() &&
+                               state_.radiusResults.front().icao == searchCentreIcao_;
     keepAdequate(state_.radiusResults, adequateAerodromes(StatusFileIndex::parse(decodeWindows1252(*bytes))),
-                 [](const RadiusResult& r) { return r.icao; });
+                 firstIsCentre, [](const RadiusResult& r) { return r.icao; });
     fillResults();
 }
 
