@@ -492,17 +492,26 @@ ChartOptions MainWindow::chartOptions() const {
 }
 
 std::optional<AerodromeDisplay> MainWindow::displayOf(const std::string& icao, bool withNavaidChart) {
-    const AerodromeRecord* record = aerodromes().find(icao);
-    if (!record) {
-        return std::nullopt;
-    }
     ChartOptions chart = chartOptionsOf(state_);
     if (withNavaidChart) {
         chart.showNavaids = 1;
         chart.zoom = 0.2f;
     }
+    return displayWith(icao, chart, withNavaidChart ? 1 : 0); // a scan reads header values: no navaids
+}
+
+std::optional<AerodromeDisplay> MainWindow::windowDisplayOf(const std::string& icao) {
+    return displayWith(icao, chartOptionsOf(state_), state_.options.showNavaids);
+}
+
+std::optional<AerodromeDisplay> MainWindow::displayWith(const std::string& icao, const ChartOptions& chart,
+                                                        int showNavaids) {
+    const AerodromeRecord* record = aerodromes().find(icao);
+    if (!record) {
+        return std::nullopt;
+    }
     DisplayInputs inputs;
-    inputs.showNavaids = withNavaidChart ? 1 : 0; // a scan reads header values: no navaids
+    inputs.showNavaids = showNavaids;
     inputs.listsInitialised = state_.listsInitialised;
     inputs.shortRunwayThresholdM = state_.options.shortRunwayThresholdM;
     inputs.now = clock_.now();
