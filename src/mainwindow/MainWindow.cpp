@@ -219,8 +219,10 @@ void MainWindow::buildControls() {
         timers_->addHoverPicture(credits->ImLumo(1));
         connect(credits, &InfoCreditsWidget::hoverTimerRequested, timers_, &AnimationTimers::startHover);
     }
-    batch_ = new BatchToolsPanel(*controls_, state_, settings_, dialogs_,
-                                 [this](const std::string& icao) { return displayOf(icao); }, this);
+    batch_ = new BatchToolsPanel(
+        *controls_, state_, settings_, dialogs_, [this](const std::string& icao) { return displayOf(icao); },
+        [this](const std::string& icao) { return statusViewOf(icao); }, this);
+    connect(batch_, &BatchToolsPanel::allAerodromesRequested, preferences_, &PreferencesPanel::Label1_Click);
     connect(batch_, &BatchToolsPanel::rebuildListsRequested, this, [this] { rebuildLists(); });
     connect(batch_, &BatchToolsPanel::forceNextCycleRequested, this, [this] { cycles_->ForceCYCFUTUR(); });
     connect(batch_, &BatchToolsPanel::aerodromeChosen, this, &MainWindow::selectInList1);
