@@ -1,5 +1,6 @@
 #include "aerodromeinfo/EgpwsCheck.h"
 
+#include "common/TextFile.h"
 #include "common/VbText.h"
 #include "fleetstatus/StatusFile.h"
 
@@ -34,7 +35,7 @@ std::string egpwsReportFileName(std::string_view cycle) {
 
 RaasRunways RaasRunways::parse(std::string_view text) {
     RaasRunways out;
-    for (const std::string& line : Split(text, "\r\n")) {
+    for (const std::string& line : splitLines(text)) {
         if (line.size() < 6) {
             continue;
         }

@@ -34,6 +34,8 @@ struct CorridorOptions {
     bool drawCircles = false; // Check(8) "Afficher les cercles"
     bool companyOnly = false; // Check8(8): the lists hold the company's aerodromes only
     bool etopsAnalysis = false; // Image7 shown: the ETOPS counts run at every point
+    bool companyListsShown = false; // Image7 shown (the lists hold the company's aerodromes),
+                                    // whatever fleet box is ticked: the route tube selects
     std::vector<std::string> flightPlan; // List27(1): "identifier|position" lines
     std::array<std::string, 7> icons;    // PT(0..6): the placemark icon files
 };

@@ -165,7 +165,7 @@ CorridorResult runRouteTube(const CorridorOptions& options, const CorridorData& 
         const double pLat = static_cast<float>(points[k].latDeg);
         const double pLon = static_cast<float>(points[k].lonDeg);
         const double leg = measure(lat, lon, pLat, pLon).distanceM;
-        if (options.etopsAnalysis) {
+        if (options.companyListsShown) {
             for (const TubeSample& s : legSamples(lat, lon, pLat, pLon)) {
                 search.select(s.latDeg, s.lonDeg);
             }
@@ -178,7 +178,7 @@ CorridorResult runRouteTube(const CorridorOptions& options, const CorridorData& 
         lastBoxEnd = fraction;
         result.percent = static_cast<int>(fraction * 100);
         sink.progress(result.percent);
-        if (options.etopsAnalysis) {
+        if (options.companyListsShown) {
             search.select(lat, lon);
         }
         remaining = measure(lat, lon, destLat, destLon).distanceM;

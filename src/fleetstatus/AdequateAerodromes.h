@@ -20,15 +20,18 @@ std::unordered_set<std::string> adequateAerodromes(const StatusFileIndex& status
 // No status file (nullptr) or no record: true for mode 0 only.
 bool StatutPPVPositif(const StatusFileIndex* status, std::string_view icao, int mode);
 
-// Keeps the first entry (the reference of the search) and, in their order, the entries whose
-// code is adequate; `codeOf` gives an entry's code.
+// Keeps, in their order, the entries whose code is adequate, and the first entry whatever its
+// status when it is the centre of the search (`firstIsCentre`: a search around the aerodrome
+// shown, in every direction); `codeOf` gives an entry's code.
 template <typename Entry, typename CodeOf>
-void keepAdequate(std::vector<Entry>& entries, const std::unordered_set<std::string>& adequate, CodeOf codeOf) {
-    if (entries.size() < 2) {
+void keepAdequate(std::vector<Entry>& entries, const std::unordered_set<std::string>& adequate, bool firstIsCentre,
+                  CodeOf codeOf) {
+    const std::size_t exempt = firstIsCentre ? 1 : 0;
+    if (entries.size() <= exempt) {
         return;
     }
-    auto kept = entries.begin() + 1;
-    for (auto it = entries.begin() + 1; it != entries.end(); ++it) {
+    auto kept = entries.begin() + static_cast<std::ptrdiff_t>(exempt);
+    for (auto it = kept; it != entries.end(); ++it) {
         if (adequate.count(codeOf(*it))) {
             if (kept != it) {
                 *kept = std::move(*it);

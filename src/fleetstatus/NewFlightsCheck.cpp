@@ -13,7 +13,9 @@ std::vector<std::string> checkNewFlights(const std::vector<std::string>& flights
         const std::string departure = Mid(flight, 1, 3);
         const std::string arrival = Mid(flight, 5, 3);
         const std::string type = Right(flight, 3);
-        if (StatutDestination(status, icaoOf(departure), icaoOf(arrival), type) < 9) {
+        if (destinationCheckKey(type).empty()) {
+            verdicts.push_back(flight + kUnknownTypeNote); // no status can tell for this type
+        } else if (StatutDestination(status, icaoOf(departure), icaoOf(arrival), type) < 9) {
             verdicts.push_back(flight);
         }
         std::string studyType = type;

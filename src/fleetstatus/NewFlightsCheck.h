@@ -1,8 +1,10 @@
 #pragma once
 // The new-flights check of the schedule delta: each new flight "CDG NCE en 320" is flagged when
-// one of its ends is not at status 3 for the type (an RCF end, an end without record, an unknown
-// station or a type without status key included), and, on a second line ending " IGO34", when
-// one end has no valid study for the type (missing, out of date or unfavourable).
+// one of its ends is not at status 3 for the type (an RCF end, an end without record or an
+// unknown station included), and, on a second line ending " IGO34", when one end has no valid
+// study for the type (missing, out of date or unfavourable). The type reads its status under the
+// destination check's key or else the schedule's ("77W" under "ST773"); a type that has neither
+// is flagged with the note " (type inconnu)".
 #include "fleetstatus/StatusFile.h"
 #include "fleetstatus/Studies.h"
 
@@ -15,6 +17,8 @@ namespace orb {
 
 // The ICAO code of a station's IATA code; empty when the aerodrome table does not know it.
 using StationIcaoOf = std::function<std::string(std::string_view iata)>;
+
+inline constexpr const char* kUnknownTypeNote = " (type inconnu)";
 
 // The verdict lines in flight order; "Aucune anomalie." alone when no flight is flagged.
 std::vector<std::string> checkNewFlights(const std::vector<std::string>& flights, const StatusFileIndex* status,

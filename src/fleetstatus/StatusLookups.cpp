@@ -64,6 +64,10 @@ int number(StatusCode code, int rcf) {
 std::string PP2ATT(std::string_view icaoType) { return keyOf(icaoType, &TypeKey::icaoTypes); }
 std::string CodeProg2ST(std::string_view programmeCode) { return keyOf(programmeCode, &TypeKey::programmeCodes); }
 std::string destinationKey(std::string_view programmeCode) { return keyOf(programmeCode, &TypeKey::destinationCodes); }
+std::string destinationCheckKey(std::string_view programmeCode) {
+    std::string key = destinationKey(programmeCode);
+    return key.empty() ? CodeProg2ST(programmeCode) : key;
+}
 
 int CouleurStatut(const StatusFileIndex* status, std::string_view icao, std::string_view key) {
     const StatusRecord* record = recordOf(status, icao);
@@ -95,7 +99,7 @@ std::optional<int> StatutTypeOACI(const StatusFileIndex* status, std::string_vie
 
 int StatutDestination(const StatusFileIndex* status, std::string_view icao1, std::string_view icao2,
                       std::string_view programmeCode) {
-    const std::string key = destinationKey(programmeCode);
+    const std::string key = destinationCheckKey(programmeCode);
     if (key.empty()) {
         return 0;
     }

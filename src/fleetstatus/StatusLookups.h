@@ -19,6 +19,9 @@ std::string PP2ATT(std::string_view icaoType);
 std::string CodeProg2ST(std::string_view programmeCode);
 // The destination check's codes: "77F" and "77X" give "ST77F", "773" "ST773"; empty for "32A".
 std::string destinationKey(std::string_view programmeCode);
+// The key the destination check reads for a schedule code: its own codes first, then the
+// schedule's ("77W" gives "ST773", "32A" "ST320", "744" "ST744"); empty for a code neither knows.
+std::string destinationCheckKey(std::string_view programmeCode);
 
 // The colour of a key's status on the aerodrome's record (last of 0, 1, 2, R, E, 3); red (255)
 // without file, record or code.
@@ -28,8 +31,8 @@ int StatutTypeChoisi(const StatusFileIndex* status, std::string_view icao, std::
 // The status 0 to 3 (E counts 2, R 3) of an ICAO type, or of a status key passed as is; `type`
 // becomes the key when the type has one. nullopt without record, code or key.
 std::optional<int> StatutTypeOACI(const StatusFileIndex* status, std::string_view icao, std::string& type);
-// The product of the two aerodromes' statuses (R and E count 2) for a programme code; 0 when
-// either has none or the code has no key.
+// The product of the two aerodromes' statuses (R and E count 2) for a programme code, read
+// under its destinationCheckKey; 0 when either has none or the code has no key.
 int StatutDestination(const StatusFileIndex* status, std::string_view icao1, std::string_view icao2,
                       std::string_view programmeCode);
 // The state of the study of an aerodrome code (ICAO or IATA, as written in the file) and a

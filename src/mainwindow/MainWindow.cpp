@@ -219,8 +219,10 @@ void MainWindow::buildControls() {
         timers_->addHoverPicture(credits->ImLumo(1));
         connect(credits, &InfoCreditsWidget::hoverTimerRequested, timers_, &AnimationTimers::startHover);
     }
-    batch_ = new BatchToolsPanel(*controls_, state_, settings_, dialogs_,
-                                 [this](const std::string& icao) { return displayOf(icao); }, this);
+    batch_ = new BatchToolsPanel(
+        *controls_, state_, settings_, dialogs_, [this](const std::string& icao) { return displayOf(icao); },
+        [this](const std::string& icao) { return statusViewOf(icao); }, this);
+    connect(batch_, &BatchToolsPanel::allAerodromesRequested, preferences_, &PreferencesPanel::Label1_Click);
     connect(batch_, &BatchToolsPanel::rebuildListsRequested, this, [this] { rebuildLists(); });
     connect(batch_, &BatchToolsPanel::forceNextCycleRequested, this, [this] { cycles_->ForceCYCFUTUR(); });
     connect(batch_, &BatchToolsPanel::aerodromeChosen, this, &MainWindow::selectInList1);
@@ -492,17 +494,26 @@ ChartOptions MainWindow::chartOptions() const {
 }
 
 std::optional<AerodromeDisplay> MainWindow::displayOf(const std::string& icao, bool withNavaidChart) {
-    const AerodromeRecord* record = aerodromes().find(icao);
-    if (!record) {
-        return std::nullopt;
-    }
     ChartOptions chart = chartOptionsOf(state_);
     if (withNavaidChart) {
         chart.showNavaids = 1;
         chart.zoom = 0.2f;
     }
+    return displayWith(icao, chart, withNavaidChart ? 1 : 0); // a scan reads header values: no navaids
+}
+
+std::optional<AerodromeDisplay> MainWindow::windowDisplayOf(const std::string& icao) {
+    return displayWith(icao, chartOptionsOf(state_), state_.options.showNavaids);
+}
+
+std::optional<AerodromeDisplay> MainWindow::displayWith(const std::string& icao, const ChartOptions& chart,
+                                                        int showNavaids) {
+    const AerodromeRecord* record = aerodromes().find(icao);
+    if (!record) {
+        return std::nullopt;
+    }
     DisplayInputs inputs;
-    inputs.showNavaids = withNavaidChart ? 1 : 0; // a scan reads header values: no navaids
+    inputs.showNavaids = showNavaids;
     inputs.listsInitialised = state_.listsInitialised;
     inputs.shortRunwayThresholdM = state_.options.shortRunwayThresholdM;
     inputs.now = clock_.now();

@@ -171,6 +171,9 @@ public:
     // The display values of one aerodrome of the current cycle, computed without showing it;
     // `withNavaidChart` adds the navaids and what the chart at zoom 0.2 hands back (the map exports).
     std::optional<AerodromeDisplay> displayOf(const std::string& icao, bool withNavaidChart = false);
+    // The same with the window's own display options, navaids included as the user chose: what
+    // "Exporter" reads for the aerodrome shown, for the walks that write pages and pictures.
+    std::optional<AerodromeDisplay> windowDisplayOf(const std::string& icao);
     bool chartViewerInstalled() const;
 
     // The thumbnail button: leaves the approaches mode, sets the zoom to 0.8, draws the thumbnail
@@ -278,6 +281,8 @@ private:
     // The chart's options as the window holds them, and the thumbnails' legend picture.
     ChartOptions chartOptions() const;
     QImage legendPicture() const;
+    // One aerodrome's display computed off screen with these chart options and navaid option.
+    std::optional<AerodromeDisplay> displayWith(const std::string& icao, const ChartOptions& chart, int showNavaids);
     // TraceMSA: the diagram of the MSA entry decoded in display_, with the "Nord Magnétique" box.
     void drawMsaDiagram();
     template <typename T> T* find(const QString& name) const { return findChild<T*>(name); }

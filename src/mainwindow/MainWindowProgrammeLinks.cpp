@@ -5,7 +5,6 @@
 #include "mainwindow/MainWindow.h"
 
 #include "aerodromes/CodeConversion.h"
-#include "corridor/ui/GreatCircleTool.h"
 #include "cycles/ui/CyclePanel.h"
 #include "common/VbText.h"
 #include "fleetstatus/AuditAdapters.h"
@@ -50,12 +49,26 @@ struct AuditDocuments {
 } // namespace
 
 void MainWindow::connectProgrammeWindow() {
-    connect(programmeWindow_, &AlternateWindow::greatCircleListRequested, this, [this](const QString&, const QString& pairs) {
-        if (auto* routes = controls_->control<QPlainTextEdit>(QStringLiteral("Text7"))) {
-            routes->setPlainText(pairs);
-        }
-        greatCircles_->ListeOrtho(pairs.split(QLatin1Char('\n'), Qt::SkipEmptyParts));
-    });
+    // A type's city pairs wait in the route panel, named after the type, with the route and end
+    // files asked for; "Liste Ortho" draws them when the user clicks it.
+    connect(programmeWindow_, &AlternateWindow::greatCircleListRequested, this,
+            [this](const QString& name, const QString& pairs) {
+                if (QPlainTextEdit* routes = controls_->Text7()) {
+                    routes->setPlainText(QString(pairs).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+                }
+                if (QWidget* panel = controls_->frame(QStringLiteral("Frame2"))) {
+                    panel->show();
+                    panel->raise();
+                }
+                if (auto* listName = controls_->control<QLineEdit>(QStringLiteral("Text8"))) {
+                    listName->setText(name);
+                }
+                for (const char* box : {"Check5", "Check6"}) {
+                    if (auto* check = controls_->control<QCheckBox>(QString::fromLatin1(box))) {
+                        check->setChecked(true);
+                    }
+                }
+            });
     connect(programmeWindow_, &AlternateWindow::alternatesKmlRequested, this,
             [this](const QString& destination, const QStringList& alternates) {
                 std::vector<std::string> codes;

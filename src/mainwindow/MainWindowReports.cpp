@@ -41,9 +41,11 @@ void MainWindow::buildReports() {
     briefing.showPage = showPage;
     briefing_ = new BriefingExport(*controls_, state_, dialogs_, std::move(briefing), this);
 
+    // The report walks read each aerodrome as the window shows it, navaids included, so that what
+    // they write for an aerodrome matches what "Exporter" writes for it.
     CompanyFilesExport::Hooks company;
     company.forceNextCycle = [this] { return cycles_->ForceCYCFUTUR(); };
-    company.displayOf = [this](const std::string& icao) { return displayOf(icao); };
+    company.displayOf = [this](const std::string& icao) { return windowDisplayOf(icao); };
     company.approachMinima = minimaAt;
     company.aerodromes = [this]() -> const AerodromeIndex& { return aerodromes(); };
     companyFiles_ = new CompanyFilesExport(*controls_, state_, dialogs_, std::move(company), this);
@@ -64,7 +66,7 @@ void MainWindow::buildReports() {
         return orb::TraceVignette(canvas, display, options, statusViewOf(display.header.icao), minima);
     };
     BriefingWalks::Hooks walks;
-    walks.displayOf = [this](const std::string& icao) { return displayOf(icao); };
+    walks.displayOf = [this](const std::string& icao) { return windowDisplayOf(icao); };
     walks.statusOf = [this](const std::string& icao) { return statusViewOf(icao); };
     walks.minimaOf = minimaAt;
     walks.chartOptions = [this] { return chartOptions(); };
@@ -76,7 +78,7 @@ void MainWindow::buildReports() {
     walks_ = new BriefingWalks(*controls_, state_, dialogs_, std::move(walks), this);
 
     DestinationFolderExport::Hooks folder;
-    folder.displayOf = [this](const std::string& icao) { return displayOf(icao); };
+    folder.displayOf = [this](const std::string& icao) { return windowDisplayOf(icao); };
     folder.drawThumbnail = [drawThumbnail](QImage& picture, const AerodromeDisplay& display) {
         return drawThumbnail(picture, display, false);
     };
@@ -84,7 +86,7 @@ void MainWindow::buildReports() {
     destinationFolder_ = new DestinationFolderExport(state_, dialogs_, std::move(folder), this);
 
     BinderReportPanel::Hooks binders;
-    binders.displayOf = [this](const std::string& icao) { return displayOf(icao); };
+    binders.displayOf = [this](const std::string& icao) { return windowDisplayOf(icao); };
     binders.binderKml = [this](const std::string& name, const std::string& codes) {
         return kmlLists_->ExpClasseurKML(name, codes);
     };

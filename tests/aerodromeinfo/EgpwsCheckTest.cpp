@@ -30,6 +30,22 @@ TEST(EgpwsCheck, RaasRunwaysPerAerodrome) {
     EXPECT_TRUE(raas.runwaysOf("EGLL").empty());
 }
 
+TEST(EgpwsCheck, RaasRunwaysWhateverTheLineEnds) {
+    // The file saved on another system: LF alone, or CR LF with a last line without its end.
+    const struct {
+        const char* what;
+        const char* text;
+    } cases[] = {
+        {"LF", "ICAO;RUNWAYS\nLFPG;08L-26R\nLFPG;09L\nLFPG;27R\nLFRS;9\n"},
+        {"CR LF", "ICAO;RUNWAYS\r\nLFPG;08L-26R\r\nLFPG;09L\r\nLFPG;27R\r\nLFRS;9"},
+    };
+    for (const auto& c : cases) {
+        const RaasRunways raas = RaasRunways::parse(c.text);
+        EXPECT_EQ(raas.runwaysOf("LFPG"), (std::vector<std::string>{"08L", "26R", "09L", "27R"})) << c.what;
+        EXPECT_EQ(raas.runwaysOf("LFRS"), std::vector<std::string>{"09"}) << c.what;
+    }
+}
+
 TEST(EgpwsCheck, PavedRunwaysOfAtLeast1500Metres) {
     const std::vector<RunwayDescriptor> runways = {runway("08L", 4215),
                                                    runway("09", 1499),

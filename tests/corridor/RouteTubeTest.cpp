@@ -50,7 +50,9 @@ TEST(RouteTube, ListsEachCircleOnceKeyedFromTheFirstSample) {
     CorridorOptions o;
     o.departureCode = "aaaa";
     o.destinationCode = "BBBB";
-    o.etopsAnalysis = true;
+    // "Tout" on the company's lists: the panel runs no ETOPS count, the tube selects all the same.
+    o.fleetBoxes[kAllFleetsBox] = true;
+    o.companyListsShown = true;
     o.flightPlan = {"AAAA|N0000.0E00000.0", "BBBB|N0000.0E02000.0"};
     test::TestSink sink;
     const CorridorResult r = runRouteTube(o, data, sink);
@@ -63,6 +65,14 @@ TEST(RouteTube, ListsEachCircleOnceKeyedFromTheFirstSample) {
     EXPECT_EQ(r.tubeCodes, r.codes);
     EXPECT_EQ(r.etopsCaption, " Cercles d'influence inscrits");
     EXPECT_EQ(r.percent, 100);
+
+    // Image7 hidden (every aerodrome in the lists): the walk runs, nothing is selected.
+    o.companyListsShown = false;
+    const CorridorResult hidden = runRouteTube(o, data, sink);
+    EXPECT_TRUE(hidden.codes.empty());
+    ASSERT_EQ(hidden.rows.size(), 1u);
+    EXPECT_EQ(hidden.rows[0].left.rfind("Distance: ", 0), 0u);
+    EXPECT_EQ(hidden.percent, 100);
 }
 
 } // namespace

@@ -5,8 +5,9 @@
 namespace orb {
 namespace {
 
-std::vector<std::string> filtered(std::vector<std::string> codes, std::string_view status) {
-    keepAdequate(codes, adequateAerodromes(StatusFileIndex::parse(status)), [](const std::string& code) { return code; });
+std::vector<std::string> filtered(std::vector<std::string> codes, std::string_view status, bool firstIsCentre = true) {
+    keepAdequate(codes, adequateAerodromes(StatusFileIndex::parse(status)), firstIsCentre,
+                 [](const std::string& code) { return code; });
     return codes;
 }
 
@@ -26,6 +27,9 @@ TEST(AdequateAerodromes, KeepsTheFirstEntryAndTheLevelsOneToFour) {
     EXPECT_EQ(filtered({"LFPB", "LFPB", "LFPO"}, status), (std::vector<std::string>{"LFPB", "LFPO"}));
     EXPECT_EQ(filtered({"KJFK"}, status), std::vector<std::string>{"KJFK"});
     EXPECT_EQ(filtered({}, status), std::vector<std::string>{});
+    // Without the centre at its head (a quadrant, a typed point), the first entry is tested too.
+    EXPECT_EQ(filtered({"LFPB", "LFPO", "KJFK", "LFOA"}, status, false), (std::vector<std::string>{"LFPO", "LFOA"}));
+    EXPECT_EQ(filtered({"KJFK"}, status, false), std::vector<std::string>{});
     // Lines ended by LF alone read the same.
     EXPECT_EQ(filtered({"LFPG", "LFPO", "LFOA"}, "LFPO|ORY|PPV2\nLFOA|---|PPV4\n"),
               (std::vector<std::string>{"LFPG", "LFPO", "LFOA"}));

@@ -24,6 +24,16 @@ TEST(StatusLookups, TypeKeys) {
     }
 }
 
+TEST(StatusLookups, DestinationCheckKeyFallsBackOnTheScheduleCode) {
+    const std::pair<const char*, const char*> cases[] = {{"77W", "ST773"}, {"359", "ST350"}, {"388", "ST380"},
+                                                         {"32A", "ST320"}, {"744", "ST744"}, {"773", "ST773"},
+                                                         {"77X", "ST77F"}, {"320", "ST320"}, {"74Y", ""},
+                                                         {"XYZ", ""}};
+    for (const auto& [type, key] : cases) {
+        EXPECT_EQ(destinationCheckKey(type), key) << type;
+    }
+}
+
 TEST(StatusLookups, StatusesOfOneAerodrome) {
     const StatusFileIndex index = StatusFileIndex::parse("EGLL|REMvoir LFPO|ST772-3\r\n"
                                                          "LFPG|ST772-R|ST772-E|ST773-3|ST320-1|PPV3\r\n"
@@ -50,7 +60,8 @@ TEST(StatusLookups, StatusesOfOneAerodrome) {
     EXPECT_EQ(StatutDestination(&index, "LFPG", "LFBO", "773"), 9);
     EXPECT_EQ(StatutDestination(&index, "LFPO", "LFBO", "773"), 6); // R counts 2 here
     EXPECT_EQ(StatutDestination(&index, "", "LFBO", "773"), 0);
-    EXPECT_EQ(StatutDestination(&index, "LFPO", "LFPO", "32A"), 0); // no key: unknown, not any "-3"
+    EXPECT_EQ(StatutDestination(&index, "LFPG", "LFBO", "77W"), 9); // the schedule's code of the 773
+    EXPECT_EQ(StatutDestination(&index, "LFPO", "LFPO", "74Y"), 0); // no key: unknown, not any "-3"
 
     EXPECT_EQ(ListePPV3(index), (std::vector<std::string>{"LFPG", "LFBO"})); // not LFPO's remark
 }

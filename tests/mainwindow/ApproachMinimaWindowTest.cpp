@@ -181,6 +181,25 @@ TEST_F(Approaches, EgpwsCheckOfTheShownAerodromeAndOverTheList) {
     EXPECT_EQ(controls->Btn(83)->text(), "EGPWS");
 }
 
+// EGPWS.csv with LF line ends lists LFPG in full: nothing to report, both paved runways green.
+TEST_F(Approaches, EgpwsFileWithLfLineEndsListsLfpgInFull) {
+    tmp.write("EGPWS.csv", "ICAO;RWY\nLFPG;08L-26R\nLFPO;06-24\n");
+    tmp.write("StatusPPV2612.txt", "LFPG|CDG|ST320-3|PPV3\r\nLFPO|ORY|ST320-3|PPV2\r\n");
+    start();
+    QTest::mouseClick(controls->Label2(41), Qt::LeftButton);
+    EXPECT_TRUE(controls->Fraregrou(23)->isHidden());
+    EXPECT_EQ(controls->SD(0)->text(), "0revtGREENpcn85/F/B/W/T");
+    EXPECT_EQ(controls->SD(1)->text(), "0revtGREENpcn85/F/B/W/T");
+
+    QStringList opened;
+    window->egpwsPanel()->setFileOpener([&](const QString& path) { opened << path; });
+    window->Btn_Click(83);
+    ASSERT_EQ(opened.size(), 1);
+    std::ifstream in(tmp.path() / "ResultatDeltaEGPWS2612.txt", std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(text, "\r\n"); // no aerodrome reported
+}
+
 TEST_F(Approaches, TheCompanyFicheIsFoundAndColouredByItsAge) {
     // 13 December 2026: the reference day is 10 December, in week 50.
     const struct {

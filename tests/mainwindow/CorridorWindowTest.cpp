@@ -30,6 +30,7 @@ class CorridorWindow : public ::testing::Test {
 protected:
     void SetUp() override {
         std::filesystem::copy(ORBELINS_SAMPLE_DIR, tmp.path(), std::filesystem::copy_options::recursive);
+        adjustData();
         window = std::make_unique<MainWindow>(tmp.path(), kDec13, settings, dialogs);
         ASSERT_TRUE(window->Form_Load());
         controls = window->controls();
@@ -48,6 +49,8 @@ protected:
         entry->show();
         QTest::mouseClick(entry, Qt::LeftButton);
     }
+    // Changes to the copied data before the window starts.
+    virtual void adjustData() {}
     template <class W = QWidget> W* find(const QString& name) const { return controls->control<W>(name); }
     QCheckBox* box(const QString& name) const { return find<QCheckBox>(name); }
     void route(const char* dep, const char* dest) {
@@ -186,17 +189,32 @@ TEST_F(CorridorWindow, RefusalsAreSaidAndTheFlightPlanIsAskedFor) {
     EXPECT_FALSE(find(QStringLiteral("Frame26"))->isHidden());
 }
 
-TEST_F(CorridorWindow, RouteTubeHandsItsCodesToTheCircles) {
+// The company's lists (Image7 shown) of three aerodromes, each with its influence radius.
+class RouteTubeWindow : public CorridorWindow {
+  protected:
+    void adjustData() override {
+        tmp.write("StatusPPV2612.txt", "LFPG|CDG|ST320-3|PPV3|CI50\r\n"
+                                       "EGLL|LHR|ST320-3|PPV3|CI50\r\n"
+                                       "LFPO|ORY|ST320-3|PPV2|CI10\r\n");
+        settings.save("Data", "Terrains8", "1");
+    }
+};
+
+// No fleet box ticked: "Tout" is ticked, every aerodrome of the list is a candidate. The route
+// points stand within 1 NM of LFPG and EGLL, inside their 50 NM circles; the middle of the
+// 188 NM leg is 90 NM from LFPO, outside its 10 NM circle.
+TEST_F(RouteTubeWindow, RouteTubeWithToutHandsItsCodesToTheCircles) {
+    ASSERT_FALSE(controls->Image7()->isHidden());
     window->state().kml.routeList = {"LFPG|N4900.8E00233.5", "EGLL|N5128.6W00027.7"};
-    window->state().lists.companyMode = true;
     find<QRadioButton>(QStringLiteral("Option5(4)"))->click();
     route("LFPG", "EGLL");
     QTest::mouseClick(box(QStringLiteral("Check19")), Qt::LeftButton);
     clickMenu(21);
-    // No aerodrome of the sample lies in this tube's circles: the influence-circle writer gets an
-    // empty list and writes no file.
-    EXPECT_FALSE(std::filesystem::exists(tmp.path() / "CerclesInfluence_LFPG_EGLL.kml"));
     EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join('\n').toStdString();
+    EXPECT_TRUE(box(QStringLiteral("cbfms(0)"))->isChecked());
+    EXPECT_EQ(find<QPlainTextEdit>(QStringLiteral("Text7"))->toPlainText(), QStringLiteral("LFPG\nEGLL"));
+    EXPECT_EQ(find<QLabel>(QStringLiteral("Label27"))->text(), QStringLiteral("2 Terrains listés."));
+    EXPECT_TRUE(std::filesystem::exists(tmp.path() / "CerclesInfluence_LFPG_EGLL.kml"));
     EXPECT_EQ(controls->element<QLabel>(QStringLiteral("Label21"), 6)->text(), " Cercles d'influence inscrits");
 }
 

@@ -161,6 +161,27 @@ TEST_F(ProgrammeCoverage, DeltaEndsWithTheNewFlightsCheckAndTesterRunsItAgain) {
     EXPECT_EQ(rows(), (QStringList{shown("LFPO", kAdequate)}));
 }
 
+// New 77W and 74Y flights CDG-JFK, both ends at ST773-3 with favourable studies: the 77W reads
+// the 773's status and passes; the 74Y has no status key and is listed with a note.
+TEST_F(ProgrammeCoverage, NewFlightsReadTheStatusOfTheScheduleCode) {
+    const LegSpec cdgJfk74y{.number = "122", .first = "01DEC26", .last = "27MAR27", .from = "CDG", .to = "JFK", .type = "74Y"};
+    tmp.write("APT2612.txt", kAerodromes);
+    tmp.write("alternateOrbelinsForZQ.csv", kCatalogue);
+    tmp.write("StatusPPV2612.txt", "LFPG|CDG|ST320-3|ST773-3|PPV3\r\nKJFK|JFK|ST773-3|PPV3\r\n");
+    tmp.write("IGO34.csv", "Code;Type;Etat;Remarques\r\nCDG;77W;Favorable;\r\nJFK;77W;Favorable;\r\n"
+                           "CDG;74Y;Favorable;\r\nJFK;74Y;Favorable;\r\n");
+    tmp.write("SSIM.txt", schedule("01DEC26", {kCdgJfk, cdgJfk74y}));
+    tmp.write("SSIMOLD.txt", schedule("02NOV26", {}));
+    std::filesystem::last_write_time(tmp.path() / "SSIM.txt",
+                                     std::filesystem::file_time_type::clock::now() - std::chrono::hours(48));
+    open(tmp.path());
+    click("Command21");
+    const QStringList added = entries(list("List17"));
+    EXPECT_TRUE(added.contains(QStringLiteral("CDG JFK en 77W"))) << added.join('|').toStdString();
+    EXPECT_TRUE(added.contains(QStringLiteral("CDG JFK en 74Y"))) << added.join('|').toStdString();
+    EXPECT_EQ(entries(list("List19")), (QStringList{"CDG JFK en 74Y (type inconnu)"}));
+}
+
 TEST_F(ProgrammeCoverage, ForcingTheNextCycleReopensOnTheFileChoice) {
     openCovered();
     w<QCheckBox>(QStringLiteral("Check5"))->setChecked(true);

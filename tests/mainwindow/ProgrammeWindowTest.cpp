@@ -139,6 +139,37 @@ TEST_F(ProgrammeWindow, FlightSearchTypesAndNetwork) {
     EXPECT_EQ(routes, QStringLiteral("LFPG LFMN\r\nLFPG KJFK\r\n"));
 }
 
+// "Ortho" in the programme window: a type's city pairs wait in the main window's route panel,
+// named after the type, route and end files asked for; "Liste Ortho" draws them on request.
+TEST_F(ProgrammeWindow, OrthoTypeListHandsItsPairsToListeOrtho) {
+    openFixture();
+    QStringList written;
+    window->kmlWriter().setOpener([&written](const std::filesystem::path& file) {
+        written << QString::fromStdString(file.filename().string());
+        return true;
+    });
+    controls->Text4(0)->setText(QStringLiteral("LFPO"));
+    controls->Text4(1)->setText(QStringLiteral("LFOB"));
+    click("Command15");
+    choose("List14", QStringLiteral("**ALL**"));
+
+    EXPECT_EQ(controls->Text7()->toPlainText(), QStringLiteral("LFPG LFMN\nLFPG KJFK\n"));
+    EXPECT_FALSE(controls->frame(QStringLiteral("Frame2"))->isHidden());
+    EXPECT_EQ(controls->control<QLineEdit>(QStringLiteral("Text8"))->text(), QStringLiteral("**ALL**"));
+    EXPECT_TRUE(controls->control<QCheckBox>(QStringLiteral("Check5"))->isChecked());
+    EXPECT_TRUE(controls->control<QCheckBox>(QStringLiteral("Check6"))->isChecked());
+    // Nothing drawn yet: the codes typed in the route panel stay.
+    EXPECT_EQ(controls->Text4(0)->text(), QStringLiteral("LFPO"));
+    EXPECT_EQ(controls->Text4(1)->text(), QStringLiteral("LFOB"));
+    EXPECT_FALSE(std::filesystem::exists(tmp.path() / "Ortho_LFPG-LFMN.kml"));
+
+    QTest::mouseClick(controls->Btn(18), Qt::LeftButton); // "Liste Ortho"
+    for (const char* name : {"Ortho_LFPG-LFMN.kml", "Ortho_LFPG-KJFK.kml"}) {
+        EXPECT_TRUE(std::filesystem::exists(tmp.path() / name)) << name;
+    }
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join('\n').toStdString();
+}
+
 TEST_F(ProgrammeWindow, DeltaAgainstThePreviousSchedule) {
     openFixture();
     click("Command21"); // "Delta"

@@ -222,6 +222,34 @@ TEST_F(RadiusWindow, AdequatsKeepsTheReferenceAndTheAdequateAerodromesWithTheirC
     EXPECT_EQ(Label28()->text(), QString::fromUtf8(" Cap Vrai: 323°"));
 }
 
+// The first entry stays only when it is the centre of the search: with a quadrant, or around a
+// typed point, the nearest aerodrome is tested like the others.
+TEST_F(RadiusWindow, AdequatsTestsTheFirstEntryWhenItIsNotTheCentre) {
+    tmp.write("StatusPPV2612.txt", "LFPB|---|PPV0\r\n"
+                                   "LFOA|---|PPV4\r\n"
+                                   "EGLL|LHR|ST773-3|PPV3\r\n"); // LFPO, LFPG, EDDF: no line
+    start();
+    ASSERT_TRUE(window->showAerodrome("LFPG"));
+    controls->Option2(3)->click(); // "Sud"
+    clickMenu(0);
+    ASSERT_EQ(results(), Results({"LFPO 19 Nm", "LFOA 118 Nm"}));
+    clickMenu(84);
+    EXPECT_EQ(results(), Results({"LFOA 118 Nm"}));
+
+    controls->Option2(0)->click();
+    typePosition(true, "48", "5", true, "2", "20"); // 48°05'30" N 2°20'30" E
+    Text10()->setText("60");
+    clickMenu(4);
+    ASSERT_EQ(results(), Results({"LFPO 38 Nm", "LFPB 53 Nm", "LFPG 56 Nm"}));
+    clickMenu(84);
+    EXPECT_EQ(results(), Results({}));
+
+    // Around the aerodrome shown, in every direction, LFPG heads the list and stays.
+    clickMenu(0);
+    clickMenu(84);
+    EXPECT_EQ(results(), Results({"LFPG 0 Nm", "LFOA 118 Nm", "EGLL 188 Nm"}));
+}
+
 TEST_F(RadiusWindow, AdequatsWithoutAStatusFileSaysSoAndKeepsTheList) {
     start();
     ASSERT_TRUE(window->showAerodrome("LFPG"));

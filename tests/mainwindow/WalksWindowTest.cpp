@@ -80,6 +80,46 @@ TEST_F(WalksWindow, TheSiteHoldsAPagePerAerodromeAndOpens) {
     EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join("\n").toStdString();
 }
 
+// The same data with the navaids around LFPG: CGN on the aerodrome, PGS 9 NM away.
+class WalksWithNavaids : public WalksWindow {
+  protected:
+    void SetUp() override {
+        tmp.write("Navaids2612.txt", "CGN|N49011500|E002333000|115.35|VD|CHARLES DE GAULLE|1.0W\r\n"
+                                     "PGS|N49092400|E002302000|117.25|VD|PONTOISE|1.0W\r\n");
+        WalksWindow::SetUp();
+    }
+    // The navaid row of a briefing page.
+    static std::string navaidSection(const std::string& html) {
+        const std::size_t start = html.find("<center><b>Navaids:</b></center>");
+        if (start == std::string::npos) {
+            return {};
+        }
+        return html.substr(start, html.find("</td></tr>", start) - start);
+    }
+};
+
+// A site page reads the aerodrome as the window shows it: its navaid section and its chart are
+// those of the page "Exporter" writes for the same aerodrome.
+TEST_F(WalksWithNavaids, TheSitePageListsTheNavaidsAsExporterDoes) {
+    QTest::mouseClick(controls->element(QStringLiteral("Label10"), 5), Qt::LeftButton); // "Tout"
+    ASSERT_TRUE(window->state().options.showNavaids == 1);
+    window->Btn_Click(15);
+    ASSERT_TRUE(window->showAerodrome("LFPG"));
+    window->Btn_Click(2); // "Exporter"
+
+    const std::string site = test::readFile(data("EXP2612/LFPG.html"));
+    const std::string exported = test::readFile(data("EXP/LFPG.html"));
+    const std::string navaids = navaidSection(site);
+    EXPECT_NE(navaids.find("VOR DME CGN (115.35)<br>"), std::string::npos) << navaids;
+    EXPECT_EQ(navaids.find("Pas de navaids sur la carte."), std::string::npos);
+    EXPECT_EQ(navaids, navaidSection(exported));
+
+    const QImage siteChart(QString::fromStdString(data("EXP2612/CarteLFPG.jpg").string()));
+    const QImage exportedChart(QString::fromStdString(data("EXP/CarteLFPG.jpg").string()));
+    ASSERT_FALSE(siteChart.isNull());
+    EXPECT_TRUE(siteChart == exportedChart);
+}
+
 TEST_F(WalksWindow, AStopStillWritesTheSiteOfTheAerodromesDone) {
     QTimer::singleShot(0, window.get(), [this] {
         EXPECT_FALSE(controls->frame(QStringLiteral("Frame9"))->isHidden());

@@ -67,6 +67,7 @@ void RadiusSearchPanel::Proximite() {
         dialogs_.information(kTitle, QStringLiteral("Position invalide"));
         return;
     }
+    searchCentreIcao_ = state_.shownIcao;
     search(reference.arinc, reference.latDeg, reference.lonDeg);
 }
 
@@ -77,6 +78,7 @@ void RadiusSearchPanel::SaisiePosition() {
         dialogs_.information(kTitle, QStringLiteral("Position invalide"));
         return;
     }
+    searchCentreIcao_.clear(); // a typed point is no aerodrome
     search(point->arinc, point->latDeg, point->lonDeg);
 }
 
@@ -121,7 +123,11 @@ void RadiusSearchPanel::ListeAdequats() {
         return;
     }
     const WaitCursor wait;
-    keepAdequate(state_.radiusResults, adequateAerodromes(StatusFileIndex::parseBytes(*bytes)),
+    // The first entry is the centre only when the search was made around the aerodrome shown and
+    // listed it (no quadrant chosen); otherwise it is an aerodrome like the others.
+    const bool firstIsCentre = !state_.radiusResults.empty() && !searchCentreIcao_.empty() &&
+                               state_.radiusResults.front().icao == searchCentreIcao_;
+    keepAdequate(state_.radiusResults, adequateAerodromes(StatusFileIndex::parseBytes(*bytes)), firstIsCentre,
                  [](const RadiusResult& r) { return r.icao; });
     fillResults();
 }

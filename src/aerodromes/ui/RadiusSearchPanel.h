@@ -64,6 +64,7 @@ private:
     SessionState& state_;
     Dialogs& dialogs_;
     Hooks hooks_;
+    std::string searchCentreIcao_; // the aerodrome the last search was made around; empty for a typed point
 };
 
 } // namespace orb

@@ -21,10 +21,10 @@ QString q(const std::string& s) { return QString::fromStdString(s); }
 BatchToolsPanel::BatchToolsPanel(MainControlsWidget& controls, SessionState& state, Settings& settings,
                                  Dialogs& dialogs,
                                  std::function<std::optional<AerodromeDisplay>(const std::string&)> displayOf,
-                                 QObject* parent)
+                                 std::function<StatusPanelView(const std::string&)> statusOf, QObject* parent)
     : QObject(parent), controls_(controls), state_(state), settings_(settings), dialogs_(dialogs),
       openFile_([](const QString& path) { QDesktopServices::openUrl(QUrl::fromLocalFile(path)); }),
-      displayOf_(std::move(displayOf)) {
+      displayOf_(std::move(displayOf)), statusOf_(std::move(statusOf)) {
     for (int i : controls_.indexes(QStringLiteral("OP"))) {
         connect(controls_.OP(i), &QPushButton::clicked, this, [this, i] { OP_Click(i); });
     }
@@ -57,6 +57,8 @@ void BatchToolsPanel::OP_Click(int index) {
     case 5: emit positionCacheRequested(); break;
     case 7: ListeSansCarte(); break;
     case 8: ListePisteCourte(); break;
+    case 9: ListeFMSPisteCourte(); break;
+    case 10: ListeInfraFMS(); break;
     case 11: emit forceNextCycleRequested(); break;
     case 14: emit cycleKmlRequested(); break;
     case 12: QDesktopServices::openUrl(QUrl::fromLocalFile(q(state_.dataFolder.string()))); break;
@@ -70,15 +72,13 @@ void BatchToolsPanel::OP_Click(int index) {
         }
         break;
     default:
-        // 6 (global export), 9 and 10 (FMS scans), 13 (nearest-aerodrome grid), 14 (KML of the
-        // cycle) and 16 (runway export) are run by their subsystems.
+        // 6 (global export) and 16 (runway export) are run by their subsystems.
         break;
     }
 }
 
-JobResult BatchToolsPanel::scan(
-    int button, const std::function<std::optional<std::string>(const AerodromeDisplay&, const std::string&)>& hit,
-    std::size_t progressEvery) {
+JobResult BatchToolsPanel::scan(int button, const std::function<std::optional<std::string>(const std::string&)>& hit,
+                                std::size_t progressEvery) {
     if (runner_.running()) {
         dialogs_.information(QStringLiteral("Orbelins"), QStringLiteral("Une opération de liste est déjà en cours."));
         return JobResult::Refused;
@@ -90,11 +90,9 @@ JobResult BatchToolsPanel::scan(
     const JobResult result = runListJob(
         button, codes.size(),
         [&](std::size_t i) {
-            if (const auto display = displayOf_(codes[i])) {
-                if (auto line = hit(*display, codes[i])) {
-                    results.push_back(*line);
-                    controls_.List18()->addItem(q(*line));
-                }
+            if (auto line = hit(codes[i])) {
+                results.push_back(*line);
+                controls_.List18()->addItem(q(*line));
             }
         },
         progressEvery);
@@ -136,28 +134,73 @@ JobResult BatchToolsPanel::ListePisteCourte() {
     }
     const JobResult result = scan(
         8,
-        [](const AerodromeDisplay& d, const std::string&) -> std::optional<std::string> {
-            return hasShortRunway(d) ? std::optional<std::string>(d.header.icao) : std::nullopt;
+        [this](const std::string& code) -> std::optional<std::string> {
+            const auto d = displayOf_(code);
+            return d && hasShortRunway(*d) ? std::optional<std::string>(d->header.icao) : std::nullopt;
         },
         100);
     if (result == JobResult::Finished) {
         // The restriction goes back; the lists stay restricted until the next rebuild.
         state_.options.categoryFilter[8] = std::stoi(savedRestriction_);
         settings_.save("Data", "Terrains8", savedRestriction_);
-        if (auto* label = controls_.control<QLabel>(QStringLiteral("Label20"))) {
-            label->hide();
-        }
+        hideProgressLabel();
     }
     return result;
 }
 
 JobResult BatchToolsPanel::ListeSansCarte() {
+    // A code of the list that the aerodrome file lacks has no chart: it is what this scan is for.
     return scan(
         7,
-        [](const AerodromeDisplay& d, const std::string& entry) -> std::optional<std::string> {
-            return hasNoChart(d) ? std::optional<std::string>(entry) : std::nullopt;
+        [this](const std::string& entry) -> std::optional<std::string> {
+            const auto d = displayOf_(entry);
+            return !d || hasNoChart(*d) ? std::optional<std::string>(entry) : std::nullopt;
         },
         100);
+}
+
+JobResult BatchToolsPanel::ListeFMSPisteCourte() {
+    const JobResult result = scan(
+        9,
+        [this](const std::string& code) -> std::optional<std::string> {
+            const auto d = displayOf_(code);
+            if (!d || !hasShortRunway(*d) || !codedInFms(statusOf_(d->header.icao))) {
+                return std::nullopt;
+            }
+            return d->header.icao;
+        },
+        10);
+    if (result == JobResult::Finished) {
+        hideProgressLabel();
+    }
+    return result;
+}
+
+JobResult BatchToolsPanel::ListeInfraFMS() {
+    if (runner_.running()) {
+        dialogs_.information(QStringLiteral("Orbelins"), QStringLiteral("Une opération de liste est déjà en cours."));
+        return JobResult::Refused;
+    }
+    if (state_.lists.companyMode) {
+        emit allAerodromesRequested(); // the aerodromes outside the company's lists are the point
+    }
+    const JobResult result = scan(
+        10,
+        [this](const std::string& code) -> std::optional<std::string> {
+            const auto fleets = fmsFleetsOutsideDocumentation(statusOf_(code));
+            return fleets ? std::optional<std::string>(code + *fleets) : std::nullopt;
+        },
+        100);
+    if (result == JobResult::Finished) {
+        hideProgressLabel();
+    }
+    return result;
+}
+
+void BatchToolsPanel::hideProgressLabel() {
+    if (auto* label = controls_.control<QLabel>(QStringLiteral("Label20"))) {
+        label->hide();
+    }
 }
 
 void BatchToolsPanel::progress(int percent) {

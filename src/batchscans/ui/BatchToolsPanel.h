@@ -4,6 +4,7 @@
 // the panel.
 #include "common/JobRunner.h"
 #include "common/Settings.h"
+#include "fleetstatus/StatusPanelView.h"
 #include "session/SessionState.h"
 #include "platform/Dialogs.h"
 
@@ -24,16 +25,24 @@ class BatchToolsPanel : public QObject, public ProgressSink {
     Q_OBJECT
 public:
     // `displayOf` computes the display values of one aerodrome of the current cycle (nullopt
-    // when the code is not in the file) without showing it.
+    // when the code is not in the file) without showing it; `statusOf` its fleet-status panel.
     BatchToolsPanel(MainControlsWidget& controls, SessionState& state, Settings& settings, Dialogs& dialogs,
                     std::function<std::optional<AerodromeDisplay>(const std::string&)> displayOf,
-                    QObject* parent = nullptr);
+                    std::function<StatusPanelView(const std::string&)> statusOf, QObject* parent = nullptr);
     ~BatchToolsPanel() override;
 
     void OP_Click(int index);
     // The short-runway scan over the company documentation list (`rebuild` reloads the lists).
     JobResult ListePisteCourte();
+    // "Au Manex, Inconnu LIDO": the entries of the list without chart, codes the aerodrome file
+    // lacks included.
     JobResult ListeSansCarte();
+    // "En NDB mais piste < à <n> (m)": aerodromes an FMS database holds whose longest runway is
+    // below the threshold.
+    JobResult ListeFMSPisteCourte();
+    // "En NDB mais pas au Manex": over every aerodrome, those an FMS database holds that have no
+    // status record or level 0, each with the fleets that hold it.
+    JobResult ListeInfraFMS();
     void PauseListeOP();
     void StopListeOP();
     void StopListePisteCourte();
@@ -69,11 +78,16 @@ signals:
     void nearestGridRequested();
     // OP(14) "Avenza": the cycle KML.
     void cycleKmlRequested();
+    // The lists must hold every aerodrome, not only the company's (as a click on Label1 does).
+    void allAerodromesRequested();
 
 private:
-    JobResult scan(int button, const std::function<std::optional<std::string>(const AerodromeDisplay&, const std::string&)>& hit,
+    // `hit(code)` gives the result line of one entry of the list, or nullopt.
+    JobResult scan(int button, const std::function<std::optional<std::string>(const std::string&)>& hit,
                    std::size_t progressEvery);
     void restoreCompanyRestriction();
+    // Label20, the progress shown while a scan runs, goes at its natural end.
+    void hideProgressLabel();
     void setResults(const std::vector<std::string>& results);
 
     MainControlsWidget& controls_;
@@ -82,6 +96,7 @@ private:
     Dialogs& dialogs_;
     std::function<void(const QString&)> openFile_;
     std::function<std::optional<AerodromeDisplay>(const std::string&)> displayOf_;
+    std::function<StatusPanelView(const std::string&)> statusOf_;
     JobRunner runner_;
     std::string savedRestriction_; // OP(8).Tag: Check8(8) to restore, empty when none
     std::vector<std::string> results_;

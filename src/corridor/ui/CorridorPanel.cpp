@@ -197,6 +197,7 @@ CorridorOptions CorridorPanel::readOptions() const {
     o.companyOnly = state_.options.categoryFilter[8] != 0;
     // The counts run over the company's lists; "Tout" asks for the whole world, where they do not.
     o.etopsAnalysis = state_.lists.companyMode && !o.fleetBoxes[kAllFleetsBox];
+    o.companyListsShown = state_.lists.companyMode;
     o.flightPlan = state_.kml.routeList;
     for (int i = 0; i < 7; ++i) {
         o.icons[i] = hooks_.iconPath ? hooks_.iconPath(i).toStdString() : std::string();

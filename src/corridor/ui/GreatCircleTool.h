@@ -24,7 +24,7 @@ public:
     void OrthoKML();
     // ListeOrtho over the lines of Text7.
     void Btn18_Click();
-    // ListeOrtho over `lines` ("LFPG-KJFK"): the programme window's route lines come here too.
+    // ListeOrtho over `lines` ("LFPG-KJFK").
     void ListeOrtho(const QStringList& lines);
 
 private:
