@@ -4,6 +4,7 @@
 #include "aerodromeinfo/RecordFields.h"
 #include "aerodromes/CountryTable.h"
 #include "common/Arinc.h"
+#include "common/FileNumbers.h"
 #include "common/Numbers.h"
 #include "common/VbText.h"
 
@@ -133,9 +134,12 @@ AerodromeHeader readHeaderFields(std::string_view recordText, double minipisteM,
         h.useAndZone = decodeUseAndZone(Mid(li, static_cast<long>(ho) + 2, 5));
     }
 
-    // Longest runway: the figure after "lr", in feet.
+    // Longest runway: the figure after "lr", in feet; one no runway has (negative, past
+    // 100,000 ft) shows nothing rather than a wrapped figure.
     if (tagPosition(li, "lr") != 0) {
-        h.longestRunway = longestRunway(Val(restOfTagLine(li, "lr")), minipisteM);
+        if (const auto lengthFt = fileNumber(restOfTagLine(li, "lr"), kLengthFtRange)) {
+            h.longestRunway = longestRunway(*lengthFt, minipisteM);
+        }
     }
 
     h.icao = Mid(li, 3, 4);

@@ -2,6 +2,7 @@
 
 #include "aerodromeinfo/DisplayColours.h"
 #include "common/Arinc.h"
+#include "common/FileNumbers.h"
 #include "common/TextReplace.h"
 #include "common/VbText.h"
 
@@ -40,9 +41,10 @@ RunwayDescriptor describeRunway(std::string_view line) {
     }
     r.dimensionsText = Left(line, std::max(n, 0L));
     const std::size_t blank = InStr(r.dimensionsText, " ");
-    r.lengthM = blank != 0 ? Val(Mid(r.dimensionsText, static_cast<long>(blank))) : 0;
+    // A figure no runway has reads as none (0), like a missing one.
+    r.lengthM = blank != 0 ? fileNumber(Mid(r.dimensionsText, static_cast<long>(blank)), kLengthMRange).value_or(0) : 0;
     const std::size_t x = InStr(r.dimensionsText, "X");
-    r.widthM = x != 0 ? Val(Mid(r.dimensionsText, static_cast<long>(x) + 1)) : 0;
+    r.widthM = x != 0 ? fileNumber(Mid(r.dimensionsText, static_cast<long>(x) + 1), kLengthMRange).value_or(0) : 0;
 
     r.hasIls = contains(line, "ILSC");
     for (int c = 1; c <= 3; ++c) {

@@ -1,11 +1,26 @@
 #include "aerodromes/AerodromeFileReport.h"
 
+#include "aerodromes/AerodromeLists.h"
+
 namespace orb {
 namespace {
 
 // "1 ligne lue", "3 lignes lues": `one` and `many` are the whole phrase after the number.
 std::string counted(std::size_t n, const char* one, const char* many) {
     return std::to_string(n) + " " + (n > 1 ? many : one);
+}
+
+// The first few skipped lines, one per line of text: "\nligne 12 : position absente".
+std::string skippedLines(const std::vector<SkippedLine>& skipped) {
+    constexpr std::size_t kShown = 5;
+    std::string text;
+    for (std::size_t i = 0; i < skipped.size() && i < kShown; ++i) {
+        text += "\nligne " + std::to_string(skipped[i].lineNumber) + " : " + skipped[i].reason;
+    }
+    if (skipped.size() > kShown) {
+        text += "\n...";
+    }
+    return text;
 }
 
 } // namespace
@@ -24,14 +39,27 @@ std::string noAerodromeMessage(const std::filesystem::path& file, const Aerodrom
         return text + ", aucune ne commence un enregistrement de terrain (\"li\").";
     }
     text += ", " + counted(skipped.size(), "enregistrement ignoré", "enregistrements ignorés") + " :";
-    constexpr std::size_t kShown = 5;
-    for (std::size_t i = 0; i < skipped.size() && i < kShown; ++i) {
-        text += "\nligne " + std::to_string(skipped[i].lineNumber) + " : " + skipped[i].reason;
+    return text + skippedLines(skipped);
+}
+
+std::string skippedRecordsMessage(const std::filesystem::path& file, const AerodromeIndex& index) {
+    const auto& skipped = index.skipped();
+    if (index.empty() || skipped.empty()) {
+        return {};
     }
-    if (skipped.size() > kShown) {
-        text += "\n...";
+    return "Le fichier " + file.string() + " : " + counted(skipped.size(), "enregistrement ignoré ou incomplet", "enregistrements ignorés ou incomplets") +
+           " :" + skippedLines(skipped);
+}
+
+std::string emptyListsMessage(const std::filesystem::path& file, const AerodromeIndex& index,
+                              const AerodromeListsState& lists) {
+    if (index.empty() || lists.count > 0 || lists.companyMode) {
+        return {};
     }
-    return text;
+    return "Aucun des " + std::to_string(index.size()) + " terrains du fichier " + file.filename().string() +
+           " ne répond aux règles des listes (catégories et longueur de piste minimale des préférences) : les "
+           "listes sont vides. Les terrains écartés sont montrés dans la liste des exclus (ListeExc), qu'un "
+           "double-clic ferme.";
 }
 
 } // namespace orb

@@ -8,9 +8,20 @@
 
 namespace orb {
 
+struct AerodromeListsState;
+
 // "Le fichier <file> ne contient aucun terrain" and why: it could not be read, it is empty, its
 // lines start no record, or its records were skipped (how many, and the first few with their
 // line numbers). Meant for an index with no record; `file` is the path read.
 std::string noAerodromeMessage(const std::filesystem::path& file, const AerodromeIndex& index);
+
+// The "li" lines the reader could not use in a file that does hold aerodromes (a line without a
+// readable code, a record without position), with their line numbers; empty when there is none.
+std::string skippedRecordsMessage(const std::filesystem::path& file, const AerodromeIndex& index);
+
+// A file that holds aerodromes none of which passes the list rules (categories and minimum runway
+// length of the preferences): says so and points to the list of those left out; empty otherwise.
+std::string emptyListsMessage(const std::filesystem::path& file, const AerodromeIndex& index,
+                              const AerodromeListsState& lists);
 
 } // namespace orb

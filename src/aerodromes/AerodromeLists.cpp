@@ -1,5 +1,6 @@
 #include "aerodromes/AerodromeLists.h"
 
+#include "common/FileNumbers.h"
 #include "common/VbText.h"
 
 namespace orb {
@@ -31,7 +32,7 @@ bool categoryKept(char type, const std::array<int, 9>& filter) {
 } // namespace
 
 long listRunwayMetres(const AerodromeRecord& record) {
-    return static_cast<long>(Val(trim(record.longestRunwayFt)) * 0.31);
+    return static_cast<long>(fileNumber(record.longestRunwayFt, kLengthFtRange).value_or(0) * 0.31);
 }
 
 AerodromeListsState buildAllAerodromeLists(const AerodromeIndex& index, const Options& options) {

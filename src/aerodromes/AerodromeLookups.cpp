@@ -1,5 +1,6 @@
 #include "aerodromes/AerodromeLookups.h"
 
+#include "common/FileNumbers.h"
 #include "common/Numbers.h"
 #include "common/VbText.h"
 
@@ -17,7 +18,11 @@ std::optional<long> PlusLonguePiste(const AerodromeIndex& index, std::string_vie
     if (!r) {
         return std::nullopt;
     }
-    return static_cast<long>(roundHalfEven(Val(r->longestRunwayFt) * 0.3048));
+    const std::optional<double> lengthFt = fileNumber(r->longestRunwayFt, kLengthFtRange);
+    if (!lengthFt) {
+        return std::nullopt;
+    }
+    return static_cast<long>(roundHalfEven(*lengthFt * 0.3048));
 }
 
 std::string LibelleTerrain(const AerodromeIndex& index, std::string_view icao) {

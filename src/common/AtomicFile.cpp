@@ -1,5 +1,7 @@
 #include "common/AtomicFile.h"
 
+#include "common/SystemErrors.h"
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -17,7 +19,7 @@ constexpr std::size_t kUniqueChars = 6; // the XXXXXX of mkstemp
 
 bool fail(std::string* error, const std::string& what, int err) {
     if (error) {
-        *error = what + ": " + std::strerror(err);
+        *error = what + " : " + systemErrorText(err);
     }
     return false;
 }

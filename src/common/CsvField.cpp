@@ -25,10 +25,27 @@ bool isPlainNumber(std::string_view text) {
     return digit;
 }
 
+bool onlyDashes(std::string_view text) { return text.find_first_not_of('-') == std::string_view::npos; }
+
+bool startsLikeAFormula(std::string_view text) {
+    if (text.empty()) {
+        return false;
+    }
+    switch (text[0]) {
+    case '=':
+    case '+':
+    case '-':
+    case '@':
+    case '\t':
+    case '\r': return !isPlainNumber(text) && !onlyDashes(text);
+    default: return false;
+    }
+}
+
 } // namespace
 
 std::string spreadsheetCsvField(std::string_view text) {
-    if (!text.empty() && (text[0] == '=' || text[0] == '+' || text[0] == '-' || text[0] == '@') && !isPlainNumber(text)) {
+    if (startsLikeAFormula(text)) {
         return quotedCsvField("'" + std::string(text));
     }
     return quotedCsvField(text);

@@ -1,5 +1,6 @@
 #include "comparison/LdaComparison.h"
 
+#include "common/CsvField.h"
 #include "common/TextReplace.h"
 #include "common/VbText.h"
 
@@ -132,7 +133,21 @@ LdaComparisonResult compareLdas(std::string_view referenceText, std::string_view
 }
 
 std::string ldaComparisonCsv(std::string_view resultText) {
-    return Replace(Replace(resultText, "  ", " "), " ", ";") + "\r\n";
+    // Each word is a cell; the codes come from the compared files, so each goes through the guard.
+    std::string out;
+    const std::string folded = Replace(resultText, "  ", " ");
+    std::size_t start = 0;
+    while (start <= folded.size()) {
+        const std::size_t end = folded.find_first_of(" \r\n", start);
+        const std::size_t stop = end == std::string::npos ? folded.size() : end;
+        out += spreadsheetCsvField(std::string_view(folded).substr(start, stop - start));
+        if (end == std::string::npos) {
+            break;
+        }
+        out += folded[end] == ' ' ? ';' : folded[end];
+        start = end + 1;
+    }
+    return out + "\r\n";
 }
 
 } // namespace orb

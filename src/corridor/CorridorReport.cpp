@@ -11,8 +11,10 @@ constexpr const char* kFont = "<div align='center'><font face='Arial, Helvetica,
 
 std::string lastFour(const std::string& text) { return text.size() >= 4 ? text.substr(text.size() - 4) : text; }
 
+// The page is written as UTF-8 bytes; it says so before any text, so names with accents read right.
 std::string head() {
-    std::string out = "<HTML>";
+    std::string out = "<HTML><meta charset='utf-8'>";
+    out += kCrlf;
     for (const char* line : {"<style type='text/css' media='print'>", "#bobo{", "page-break-after : always;", "}",
                              "</style>", "<style>"}) {
         out += line;

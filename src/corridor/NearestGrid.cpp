@@ -1,5 +1,6 @@
 #include "corridor/NearestGrid.h"
 
+#include "common/CsvField.h"
 #include "common/Geodesy.h"
 #include "common/VbText.h"
 #include "kml/KmlBuilder.h"
@@ -65,8 +66,8 @@ std::optional<GridBand> gridBand(long distanceNm) {
 std::string gridTableHeader() { return "Lon;Lat;OACI;Distance;TrueTrk\r\n"; }
 
 std::string gridTableLine(double lonDeg, double latDeg, const NearestAerodrome& nearest) {
-    return lonText(lonDeg) + ";" + latText(latDeg) + "; " + nearest.code + ";" +
-           formatNumber(static_cast<double>(nearest.distanceNm), "##0") + ";" + nearest.courseText;
+    return lonText(lonDeg) + ";" + latText(latDeg) + "; " + spreadsheetCsvField(nearest.code) + ";" +
+           formatNumber(static_cast<double>(nearest.distanceNm), "##0") + ";" + spreadsheetCsvField(nearest.courseText);
 }
 
 std::string gridNodePlacemark(double lonDeg, double latDeg, const NearestAerodrome& nearest,

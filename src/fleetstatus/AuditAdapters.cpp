@@ -1,6 +1,7 @@
 #include "fleetstatus/AuditAdapters.h"
 
 #include "aerodromes/CodeConversion.h"
+#include "common/FileNumbers.h"
 #include "common/VbText.h"
 #include "fmscontent/FmsCoverage.h"
 
@@ -73,7 +74,8 @@ std::optional<long> CategoryFmsLevels::weight(std::string_view icao) const {
     if (text.empty()) {
         return std::nullopt;
     }
-    return static_cast<long>(Val(text));
+    const std::optional<int> weight = fileWholeNumber(text, kCountRange);
+    return weight ? std::optional<long>(*weight) : std::nullopt;
 }
 
 } // namespace orb

@@ -134,9 +134,8 @@ void add(std::string& row, std::string_view field) {
     row += field;
 }
 
-// Free text (names, remarks, studies) may look like a formula; codes and values never do.
+// Text read from a file (names, codes, remarks, studies) goes through the spreadsheet guard.
 void addText(std::string& row, std::string_view field) { add(row, spreadsheetCsvField(field)); }
-void addCode(std::string& row, std::string_view field) { add(row, quotedCsvField(field)); }
 
 } // namespace
 
@@ -185,13 +184,13 @@ GlobalRow globalRow(const GlobalAerodrome& a, const GlobalSources& sources, Glob
     }
     const std::vector<std::string> summary = Split(a.runwaySummary, "|");
     for (std::size_t i = 0; i < 3; ++i) {
-        addCode(shared, fieldAt(summary, i));
+        addText(shared, fieldAt(summary, i));
     }
     add(shared, a.longestRunwayM ? std::to_string(*a.longestRunwayM) : std::string());
     add(shared, block.etops);
     add(shared, block.ppv);
     for (const std::string& value : block.values) {
-        addCode(shared, value);
+        addText(shared, value);
     }
     add(shared, std::to_string(block.mediumHaul));
     add(shared, std::to_string(block.longHaul));
@@ -210,13 +209,14 @@ GlobalRow globalRow(const GlobalAerodrome& a, const GlobalSources& sources, Glob
 
     GlobalRow row;
     if (layout == GlobalLayout::Usual) {
-        row.text = quotedCsvField(a.icao) + ";" + spreadsheetCsvField(a.name) + ";" + quotedCsvField(a.iata) + ";" + shared;
-        addCode(row.text, a.radiusText);
+        row.text = spreadsheetCsvField(a.icao) + ";" + spreadsheetCsvField(a.name) + ";" + spreadsheetCsvField(a.iata) + ";" +
+                   shared;
+        addText(row.text, a.radiusText);
         for (const std::string& field : programmeFields(a.programmeEntries)) {
             add(row.text, field);
         }
     } else {
-        row.text = quotedCsvField(a.icao) + ";" + spreadsheetCsvField(a.name) + ";CartoName;" + quotedCsvField(a.iata) +
+        row.text = spreadsheetCsvField(a.icao) + ";" + spreadsheetCsvField(a.name) + ";CartoName;" + spreadsheetCsvField(a.iata) +
                    ";" + shared + ";" + kMapWords;
     }
 

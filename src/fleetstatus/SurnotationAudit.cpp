@@ -103,7 +103,8 @@ FamilyFindings verifySurnotation(const StatusFileIndex* status, const FleetFamil
 std::string surnotationRowText(const FamilyFindings& family, const SurnotationRow& row, bool csv) {
     const std::string label = family.family ? family.family->label : "";
     if (csv) {
-        std::string text = label + ";" + row.icao + ";" + surnotationClassName(row.kind) + ";";
+        std::string text = spreadsheetCsvField(label) + ";" + spreadsheetCsvField(row.icao) + ";" +
+                           surnotationClassName(row.kind) + ";";
         if (!row.level.empty()) {
             text += quotedCsvField("(" + row.level + ")") + ";" + (row.weight ? std::to_string(*row.weight) : "");
         }

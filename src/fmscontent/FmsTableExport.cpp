@@ -1,6 +1,7 @@
 #include "fmscontent/FmsTableExport.h"
 
 #include "aerodromeinfo/SunTable.h"
+#include "common/CsvField.h"
 #include "common/TextReplace.h"
 
 #include <algorithm>
@@ -42,9 +43,9 @@ std::string htmlText(const StatusCell& cell) {
 
 std::string csvText(const StatusCell& cell, StatusTableMode mode) {
     if (cell.heading) {
-        return cell.code + (mode == StatusTableMode::Level ? ";Statut" : "");
+        return spreadsheetCsvField(cell.code) + (mode == StatusTableMode::Level ? ";Statut" : "");
     }
-    return cell.code + (cell.member.empty() ? "" : "-->" + cell.member) + cell.suffix;
+    return spreadsheetCsvField(cell.code + (cell.member.empty() ? "" : "-->" + cell.member) + cell.suffix);
 }
 
 bool contains(std::string_view text, std::string_view part) { return text.find(part) != std::string_view::npos; }
@@ -137,7 +138,7 @@ std::string typeListText(const std::vector<FmsCategory>& categories, std::string
         }
         out += std::string(kCrLf) + "**** " + caption(category.key) + " ****" + kCrLf;
         for (const std::string& code : category.codes) {
-            out += (name ? name(code) : code) + kCrLf;
+            out += spreadsheetCsvField(name ? name(code) : code) + kCrLf;
         }
     }
     return out;

@@ -1,6 +1,7 @@
 #include "kml/BalloonRunways.h"
 
 #include "common/Arinc.h"
+#include "common/FileNumbers.h"
 #include "common/VbText.h"
 #include "kml/KmlText.h"
 
@@ -87,8 +88,9 @@ std::string balloonRunwayLine(const RunwayLabel& label, const std::vector<std::s
     if (designator.empty() || length.empty()) {
         return {};
     }
-    const int lengthM = std::stoi(length);
-    const int displacedM = static_cast<int>(std::trunc(Val(label.sdText) * 0.3048));
+    const int lengthM = fileWholeNumber(length, kLengthMRange).value_or(0);
+    const int displacedM = checkedWhole(fileNumber(label.sdText, kLengthFtRange).value_or(0) * 0.3048, kLengthMRange)
+                               .value_or(0);
     const std::string landing = displacedM > 0 ? std::to_string(lengthM - displacedM) : std::string();
     std::string minima;
     for (const std::string& text : minimaTexts) {

@@ -173,6 +173,7 @@ QWidget* MainControlsWidget::add(QWidget* widget, const Id& id) {
 
 QLabel* MainControlsWidget::label(QWidget* parent, const Id& id, const QString& text, const QString& tip) {
     auto* widget = new QLabel(text, parent);
+    widget->setTextFormat(Qt::PlainText); // captions show data from files: never markup
     widget->setToolTip(tip);
     add(widget, id);
     return widget;

@@ -23,6 +23,7 @@
 #include "charts/ui/MsaDiagramView.h"
 #include "charts/ui/RunwayChartView.h"
 #include "common/DataFiles.h"
+#include "common/ui/PlainText.h"
 #include "cycles/ui/CyclePanel.h"
 #include "cycles/ui/InventoryPanel.h"
 #include "fleetstatus/ui/FleetStatusPanel.h"
@@ -75,6 +76,7 @@ MainWindow::MainWindow(std::filesystem::path dataFolder, const Clock& clock, Set
     : QMainWindow(parent), clock_(clock), settings_(settings), dialogs_(dialogs) {
     setObjectName(QStringLiteral("Main"));
     setWindowTitle(QStringLiteral("Orbelins"));
+    guardPlainText(this);
     state_.dataFolder = std::move(dataFolder);
     buildControls();
 }

@@ -6,6 +6,7 @@
 
 #include "aerodromes/CodeConversion.h"
 #include "cycles/ui/CyclePanel.h"
+#include "common/FileNumbers.h"
 #include "common/VbText.h"
 #include "fleetstatus/AuditAdapters.h"
 #include "fmscontent/FmsCoverage.h"
@@ -89,7 +90,7 @@ void MainWindow::connectProgrammeWindow() {
     auto panel = std::make_shared<QPointer<AuditPanel>>();
     inputs.programme = [this, documents, panel]() -> const ProgrammeFamilies* {
         const auto* ranks = *panel ? (*panel)->findChild<QLineEdit*>(QStringLiteral("Text12")) : nullptr;
-        const int rankCount = ranks ? static_cast<int>(Val(ranks->text().toStdString())) : 10;
+        const int rankCount = ranks ? fileWholeNumber(ranks->text().toStdString(), kCountRange).value_or(0) : 10;
         documents->programme = std::make_unique<WindowFamilies>(programme_->file(), rankCount);
         return documents->programme.get();
     };

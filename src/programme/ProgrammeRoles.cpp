@@ -1,5 +1,6 @@
 #include "programme/ProgrammeRoles.h"
 
+#include "common/FileNumbers.h"
 #include "common/FrenchDate.h"
 #include "common/VbText.h"
 #include "programme/ScheduleLeg.h"
@@ -61,9 +62,14 @@ std::string programmePeriodDate(std::string_view text) {
     if (parts.size() != 3) {
         return {};
     }
-    const std::chrono::year_month_day date{std::chrono::year{static_cast<int>(Val(parts[2]))},
-                                           std::chrono::month{static_cast<unsigned>(Val(parts[1]))},
-                                           std::chrono::day{static_cast<unsigned>(Val(parts[0]))}};
+    const std::optional<int> year = fileWholeNumber(parts[2], {0, 9999});
+    const std::optional<int> month = fileWholeNumber(parts[1], {1, 12});
+    const std::optional<int> day = fileWholeNumber(parts[0], {1, 31});
+    if (!year || !month || !day) {
+        return {};
+    }
+    const std::chrono::year_month_day date{std::chrono::year{*year}, std::chrono::month{static_cast<unsigned>(*month)},
+                                           std::chrono::day{static_cast<unsigned>(*day)}};
     return date.ok() ? frenchShortDate(date) : std::string();
 }
 

@@ -1,6 +1,7 @@
 #include "programme/ProgrammeWriter.h"
 
 #include "common/AtomicFile.h"
+#include "common/CsvField.h"
 #include "common/DataFiles.h"
 #include "common/VbText.h"
 #include "common/Windows1252.h"
@@ -74,7 +75,7 @@ ProgrammeText programmeText(const ScheduleIndex& schedule, const ProgrammeWriter
         }
         std::string block;
         for (const std::string& alternate : alternates) {
-            block += Left(alternate, 4) + ";";
+            block += spreadsheetCsvField(Left(alternate, 4)) + ";";
         }
         block += std::string(kProgrammeAlternateSlots - alternates.size(), ';');
         const std::string mark = sister.find("|" + icao) != std::string::npos ? ";DestiKivo" : ";";
@@ -82,7 +83,8 @@ ProgrammeText programmeText(const ScheduleIndex& schedule, const ProgrammeWriter
             const int counted = countedTypeIndex(type);
             const std::string count =
                 counted >= 0 ? formatNumber(found.perType[static_cast<std::size_t>(counted)], "0") : std::string();
-            out.text += icao + ";" + query.station + ";" + block + count + ";" + type + ";;;;;;;" +
+            out.text += spreadsheetCsvField(icao) + ";" + spreadsheetCsvField(query.station) + ";" + block + count +
+                        ";" + spreadsheetCsvField(type) + ";;;;;;;" +
                         firstFlightDate(found.chronologicalLines, type) + mark + "\r\n";
         }
     }

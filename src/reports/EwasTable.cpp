@@ -1,5 +1,6 @@
 #include "reports/EwasTable.h"
 
+#include "common/CsvField.h"
 #include "common/Numbers.h"
 #include "common/TextReplace.h"
 #include "common/VbText.h"
@@ -28,7 +29,8 @@ std::string ewasRow(std::string_view statusLine, const AerodromeNameLookup& name
     if (!name.empty()) {
         name = Replace(PolonaiseSimple(name), ";", " ");
     }
-    std::string row = code + ";" + name + ";" + Replace(fieldAt(fields, 1), ";", " ");
+    std::string row = spreadsheetCsvField(code) + ";" + spreadsheetCsvField(name) + ";" +
+                      spreadsheetCsvField(Replace(fieldAt(fields, 1), ";", " "));
     for (const char* key : kColumnKeys) {
         row += ";";
         if (auto status = fleetStatusCode(statusLine, key)) {

@@ -1,6 +1,7 @@
 #include "suitability/PcnExport.h"
 
 #include "aerodromes/CodeConversion.h"
+#include "common/CsvField.h"
 #include "common/VbText.h"
 #include "suitability/PavementEvaluation.h"
 #include "suitability/PavementRunways.h"
@@ -54,8 +55,9 @@ void PcnExportBuilder::addAerodrome(const std::string& icao) {
             } else if (margin.backColour == kCoulOrange) {
                 praticable = "Compliqué: " + margin.tag + " Tonnes emportables si négo OK.";
             }
-            body_ += spreadsheetSafe(row.cells[0].caption) + ";" + icao + ";" + iata + ";" + it->designator + ";" +
-                     margin.caption + ";" + praticable + ";" + banner + ";" +
+            body_ += spreadsheetCsvField(row.cells[0].caption) + ";" + spreadsheetCsvField(icao) + ";" +
+                     spreadsheetCsvField(iata) + ";" + spreadsheetCsvField(it->designator) + ";" + margin.caption +
+                     ";" + praticable + ";" + spreadsheetCsvField(banner) + ";" +
                      (row.tyreMark ? "Anomalie Pression roues à vérifier." : "") + "\r\n";
             ++totals_.lines;
         }
@@ -63,13 +65,6 @@ void PcnExportBuilder::addAerodrome(const std::string& icao) {
 }
 
 std::string PcnExportBuilder::text() const { return std::string(kPcnExportHeader) + "\r\n" + body_; }
-
-std::string spreadsheetSafe(std::string value) {
-    if (!value.empty() && (value[0] == '=' || value[0] == '+' || value[0] == '@')) {
-        value.insert(value.begin(), '\'');
-    }
-    return value;
-}
 
 std::string pcnExportSummary(const PcnExportTotals& t) {
     std::string text = std::to_string(t.lines) + " ligne(s) écrite(s) pour " + std::to_string(t.aerodromes) +

@@ -61,9 +61,6 @@ private:
     PcnExportTotals totals_;
 };
 
-// A value a spreadsheet would take for a formula ("=", "+", "@" first) gets a leading "'".
-std::string spreadsheetSafe(std::string value);
-
 // The closing summary shown to the user, in French.
 std::string pcnExportSummary(const PcnExportTotals& totals);
 

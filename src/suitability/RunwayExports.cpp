@@ -6,6 +6,7 @@
 #include "aerodromeinfo/Procedures.h"
 #include "aerodromeinfo/RecordFields.h"
 #include "aerodromeinfo/RunwayLabels.h"
+#include "common/CsvField.h"
 #include "common/VbText.h"
 #include "suitability/LandingDistanceCheck.h"
 
@@ -85,15 +86,15 @@ std::string runwayExportRows(RunwayExportKind kind, const RunwayExportAerodrome&
         if (longEnough && removedFromExport(end)) {
             continue;
         }
-        std::string row = "\r\n" + aerodrome.icao + ";";
+        std::string row = "\r\n" + spreadsheetCsvField(aerodrome.icao) + ";";
         if (full) {
-            row += csvField(aerodrome.iata) + ";";
+            row += spreadsheetCsvField(aerodrome.iata) + ";";
         }
         row += std::string(ppv) + ";" + number(aerodrome.altitudeFt) + ";" + number(end.ldaM) + ";";
         if (full) {
             row += number(end.lengthM) + ";";
         }
-        row += end.designator + ";";
+        row += spreadsheetCsvField(end.designator) + ";";
         if (!longEnough) {
             for (std::size_t i = 0; i < kLengthTypeCount; ++i) {
                 row += "NO;";
@@ -108,29 +109,11 @@ std::string runwayExportRows(RunwayExportKind kind, const RunwayExportAerodrome&
                     break;
                 }
             }
-            row += landingVerdict(table, aerodrome.altitudeFt, end.ldaM).text() + ";" + csvField(best);
+            row += landingVerdict(table, aerodrome.altitudeFt, end.ldaM).text() + ";" + spreadsheetCsvField(best);
         }
         rows += row;
     }
     return rows;
-}
-
-std::string csvField(std::string_view text) {
-    std::string out(text);
-    if (!out.empty() && (out[0] == '=' || out[0] == '+' || out[0] == '@' || out[0] == '\t' || out[0] == '\r')) {
-        out.insert(out.begin(), '\'');
-    }
-    if (out.find(';') != std::string::npos || out.find('"') != std::string::npos) {
-        std::string quoted = "\"";
-        for (char c : out) {
-            quoted += c;
-            if (c == '"') {
-                quoted += '"';
-            }
-        }
-        out = quoted + "\"";
-    }
-    return out;
 }
 
 } // namespace orb

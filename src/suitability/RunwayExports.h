@@ -58,8 +58,4 @@ std::string runwayExportHead(RunwayExportKind kind, LengthTable table);
 std::string runwayExportRows(RunwayExportKind kind, const RunwayExportAerodrome& aerodrome, std::string_view ppv,
                              LengthTable table, int thresholdM, const BestApproachLookup& bestApproach);
 
-// A field of free text made safe for a spreadsheet: a leading "=", "+", "@", tab or CR gets an
-// apostrophe before it; a value holding ";" or a double quote is quoted ("" inside).
-std::string csvField(std::string_view text);
-
 } // namespace orb

@@ -5,6 +5,8 @@
 namespace orb {
 namespace {
 
+// What a spreadsheet would run as a formula starts with "=", "+", "-", "@", a tab or a CR; numbers
+// and the tables' own dashes ("-" long enough, "---" no IATA code) stay as they are.
 TEST(CsvField, QuotingAndFormulaGuard) {
     const struct {
         const char* text;
@@ -23,8 +25,13 @@ TEST(CsvField, QuotingAndFormulaGuard) {
         {"@x;y", "\"'@x;y\"", "\"@x;y\""},
         {"-2.359444", "-2.359444", "-2.359444"},
         {"+3", "+3", "+3"},
-        {"---", "'---", "---"},
-        {"-", "'-", "-"},
+        {"---", "---", "---"},
+        {"-", "-", "-"},
+        {"-2+3+cmd|' /C calc'!A0", "'-2+3+cmd|' /C calc'!A0", "-2+3+cmd|' /C calc'!A0"},
+        {"\tcmd", "'\tcmd", "\tcmd"},
+        {"\r=1", "\"'\r=1\"", "\"\r=1\""},
+        {"--1", "'--1", "--1"},
+        {"-A1", "'-A1", "-A1"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(spreadsheetCsvField(c.text), c.spreadsheet) << c.text;

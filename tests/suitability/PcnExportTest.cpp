@@ -53,12 +53,14 @@ TEST(PcnExport, OnlyTickedAircraftAndTheFilter) {
     EXPECT_NE(pcnExportSummary(none.totals()).find("Export arrêté avant la fin."), std::string::npos);
 }
 
-TEST(PcnExport, FormulaLikeNamesAreQuoted) {
-    EXPECT_EQ(spreadsheetSafe("=A1"), "'=A1");
-    EXPECT_EQ(spreadsheetSafe("+33"), "'+33");
-    EXPECT_EQ(spreadsheetSafe("@x"), "'@x");
-    EXPECT_EQ(spreadsheetSafe("A320"), "A320");
-    EXPECT_EQ(spreadsheetSafe(""), "");
+// An aircraft named like a formula in the pavement file is written as text, not run.
+TEST(PcnExport, FormulaLikeNamesAreWrittenAsText) {
+    Fixture f;
+    f.aircraft[0].name = "-2+3+cmd|' /C calc'!A0";
+    PcnExportBuilder builder(f.index, f.programme, f.aircraft, {true}, pcnExportFilter(true, "1500", "30"), '.');
+    builder.addAerodrome("LFPO");
+    EXPECT_EQ(builder.text().substr(0, std::string(kPcnExportHeader).size() + 2 + 44),
+              std::string(kPcnExportHeader) + "\r\n'-2+3+cmd|' /C calc'!A0;LFPO;ORY;RW06;59.5;;");
 }
 
 TEST(PavementProgramme, TypesOfADestinationLine) {

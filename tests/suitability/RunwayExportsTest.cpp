@@ -70,8 +70,19 @@ TEST(RunwayExports, HeadsNamesAndSmallRules) {
     } fields[] = {{"ILS-200ft", "ILS-200ft"}, {"-", "-"},         {"---", "---"},         {"=1+1", "'=1+1"},
                   {"+A", "'+A"},             {"@x", "'@x"},       {"\tx", "'\tx"},        {"a;b", "\"a;b\""},
                   {"a\"b;", "\"a\"\"b;\""},  {"", ""}};
+    RunwayExportAerodrome aerodrome;
+    aerodrome.icao = "LFXX";
+    RunwayEnd end;
+    end.caption = "RW09L 3200m X 45m";
+    end.designator = "09L";
+    end.lengthM = end.ldaM = 3200;
+    end.widthM = 45;
+    aerodrome.ends = {end};
+    aerodrome.approachLines = {"RW09L: ILS "};
     for (const auto& f : fields) {
-        EXPECT_EQ(csvField(f.in), f.out) << f.in;
+        const std::string row = runwayExportRows(RunwayExportKind::RunwayLda, aerodrome, "3", LengthTable::Algo2019,
+                                                 1500, [&](const std::string&, const std::string&) { return f.in; });
+        EXPECT_EQ(row.substr(row.size() - std::string(f.out).size() - 1), ";" + std::string(f.out)) << f.in;
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "charts/MsaDiagram.h"
 #include "common/AtomicFile.h"
+#include "common/SystemErrors.h"
 #include "common/Twips.h"
 #include "platform/PictureFiles.h"
 #include "platform/QPainterCanvas.h"
@@ -58,7 +59,7 @@ BriefingFilesResult writeBriefingFiles(const std::filesystem::path& folder, cons
     std::filesystem::create_directories(folder, ec);
     if (ec) {
         result.problems << QStringLiteral("Le dossier %1 n'a pas pu être créé : %2")
-                               .arg(QString::fromStdString(folder.string()), QString::fromStdString(ec.message()));
+                               .arg(QString::fromStdString(folder.string()), QString::fromStdString(systemErrorText(ec)));
         return result;
     }
     const auto savePictureFile = [&result, &folder](const QImage& image, const std::string& name) {

@@ -1,6 +1,7 @@
 #include "reports/ui/BriefingWalks.h"
 
 #include "common/AtomicFile.h"
+#include "common/SystemErrors.h"
 #include "common/DataFiles.h"
 #include "common/FrenchDate.h"
 #include "common/TextFile.h"
@@ -62,7 +63,7 @@ std::filesystem::path BriefingWalks::Btn15_Click() {
     std::filesystem::create_directories(folder, ec);
     if (ec) {
         dialogs_.information(QStringLiteral("Orbelins"), QStringLiteral("Le dossier %1 n'a pas pu être créé : %2")
-                                                             .arg(q(folder.string()), q(ec.message())));
+                                                             .arg(q(folder.string()), q(systemErrorText(ec))));
         return {};
     }
     const std::vector<std::string> codes = state_.lists.icaoCodes;
@@ -127,7 +128,7 @@ std::filesystem::path BriefingWalks::Btn16_Click() {
     std::filesystem::create_directories(folder, ec);
     if (ec) {
         dialogs_.information(QStringLiteral("Orbelins"), QStringLiteral("Le dossier %1 n'a pas pu être créé : %2")
-                                                             .arg(q(folder.string()), q(ec.message())));
+                                                             .arg(q(folder.string()), q(systemErrorText(ec))));
         return {};
     }
     QListWidget* log = controls_.List22();

@@ -2,6 +2,7 @@
 
 #include "aerodromes/CycleFiles.h"
 #include "common/AtomicFile.h"
+#include "common/SystemErrors.h"
 #include "common/DataFiles.h"
 #include "platform/Dialogs.h"
 #include "platform/PictureFiles.h"
@@ -40,7 +41,7 @@ std::filesystem::path DestinationFolderExport::DossierVignettes(const QString& l
     std::filesystem::create_directories(folder, ec);
     if (ec) {
         dialogs_.information(caption, QStringLiteral("Le dossier %1 n'a pas pu être créé : %2")
-                                          .arg(q(folder.string()), q(ec.message())));
+                                          .arg(q(folder.string()), q(systemErrorText(ec))));
         return {};
     }
     const auto aerodromeFile = resolveDataFile(state_.dataFolder, "APT" + state_.currentCycle + ".txt");

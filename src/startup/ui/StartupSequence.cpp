@@ -232,9 +232,11 @@ bool StartupSequence::initialise(bool swap) {
     }
 
     const AerodromeIndex& index = hooks_.aerodromes();
+    const auto aerodromeFile = dataFilePath(state_.dataFolder, aerodromeFileName(state_.currentCycle));
     if (index.empty()) {
-        const auto file = dataFilePath(state_.dataFolder, aerodromeFileName(state_.currentCycle));
-        dialogs_.information(QStringLiteral("Orbelins"), q(noAerodromeMessage(file, index)));
+        dialogs_.information(QStringLiteral("Orbelins"), q(noAerodromeMessage(aerodromeFile, index)));
+    } else if (const std::string skipped = skippedRecordsMessage(aerodromeFile, index); !skipped.empty()) {
+        dialogs_.information(QStringLiteral("Orbelins"), q(skipped));
     }
     state_.dataVersion = index.version();
     spla().showVersion(ORBELINS_VERSION, state_.dataVersion);
@@ -246,6 +248,11 @@ bool StartupSequence::initialise(bool swap) {
     spla().setProgressTwips(state_.lists.count * (state_.lists.companyMode ? 2.8 : 0.4));
     showOptions();
     showLists();
+    if (const std::string none = emptyListsMessage(aerodromeFile, index, state_.lists); !none.empty()) {
+        controls_.ListeExc()->show(); // what the rules left out, where the user can read it
+        controls_.ListeExc()->raise();
+        dialogs_.information(QStringLiteral("Orbelins"), q(none));
+    }
     restoreLastAerodrome();
     showCycle();
 
