@@ -14,16 +14,18 @@ navaid-file layouts described in tools/APT_FORMAT_NOTES.md:
     data/sample/MINIMA<cycle>-D-.txt (tools/sample_minima.py)
     data/sample/EGPWS.csv            the runways an invented EGPWS database knows
                                      (tools/sample_egpws.py)
-    data/sample/ResPistes.csv        the invented fleet's pavement data, and
-    data/sample/Programme<cycle>.csv the destinations of a programme drawn from public
-                                     routes (tools/sample_pavement.py)
-    data/sample/alter<cycle>.csv     a synthetic alternates catalogue of those
-                                     destinations (tools/sample_alternates.py)
-    data/sample/SSIM*.txt, alternateOrbelinsForZQ.csv  the schedule on those routes
+    data/sample/ResPistes.csv        the invented fleet's pavement data (tools/sample_pavement.py)
+    data/sample/SSIM*.txt, alternateOrbelinsForZQ.csv  the schedule on public routes
                                      and its alternates catalogue (tools/sample_ssim.py)
+    data/sample/Programme<cycle>.csv the programme file the programme window writes from
+                                     them (tools/sample_programme.py)
+    data/sample/alter<cycle>.csv     a synthetic alternates catalogue of the programme's
+                                     stations (tools/sample_alternates.py)
     data/sample/APT<next>.txt,       the next cycle, derived by fixed rules, and the
     StatusPPV<next>.txt,             facts of what changed (tools/sample_next_cycle.py)
     Differences<cycle>-<next>.txt
+    data/sample/Facts<cycle>.txt     where the sample shows each branch, for the tests
+                                     (tools/sample_facts.py)
 
 What the sources lack (ILS, MSA, procedures, pavement strength, H24 marks,
 record weights, and the whole of the status, minima and RAAS files) is
@@ -56,6 +58,7 @@ import sample_reports
 import sample_fms
 import sample_ssim
 import sample_next_cycle
+import sample_facts
 
 CYCLE = "2612"
 DEFAULT_SOURCE = "/work/shared/data"
@@ -121,11 +124,32 @@ def clean_name(text):
 _NAME_DROP_WORDS = {"AIRPORT", "AIRPORTS", "INTERNATIONAL", "INTL"}
 
 
-def aerodrome_name(name, city):
+# Aerodromes whose name keeps its accented capitals (Windows-1252 letters), so that the sample has
+# names beyond ASCII; every other name is written in ASCII capitals.
+ACCENTED_NAMES = ("ENBO", "ESNZ")
+# Aerodromes without an IATA code of their own that are given another aerodrome's code, as happens
+# in real files: the lookups by IATA code then meet two records and take the first in file order.
+SHARED_IATA = {"CYRP": "CYOW"}
+
+
+def clean_accented_name(text):
+    """As clean_name, but the Windows-1252 capitals with accents are kept (BODØ, ÅRE ÖSTERSUND)."""
+    out = []
+    for ch in text.upper():
+        try:
+            latin = ch.encode("cp1252")[0] >= 0xC0 and ch.isupper()
+        except UnicodeEncodeError:
+            latin = False
+        out.append(ch if latin else clean_name(ch) or " ")
+    return re.sub(r" +", " ", "".join(out)).strip()
+
+
+def aerodrome_name(name, city, accented=False):
     """City and aerodrome name, without the generic words (PARIS CHARLES DE GAULLE)."""
-    words = [w for w in clean_name(name).split(" ") if w and w not in _NAME_DROP_WORDS]
-    base = " ".join(words) or clean_name(name)
-    city = clean_name(city)
+    clean = clean_accented_name if accented else clean_name
+    words = [w for w in clean(name).split(" ") if w and w not in _NAME_DROP_WORDS]
+    base = " ".join(words) or clean(name)
+    city = clean(city)
     if city and city not in base and not set(city.split(" ")) & set(base.split(" ")):
         base = (city + " " + base).strip()
     return base or city or "SANS NOM"
@@ -1124,10 +1148,11 @@ class Builder:
         li = "li" + icao
         if weight is not None:
             li += str(weight)
-        if ap["iata"]:
-            li += "ia" + ap["iata"]
+        iata = ap["iata"] or self.airports.get(SHARED_IATA.get(icao, ""), {}).get("iata", "")
+        if iata:
+            li += "ia" + iata
         li += "cy" + self.cycle
-        li += "no" + aerodrome_name(ap["name"], ap["city"]) + "@"
+        li += "no" + aerodrome_name(ap["name"], ap["city"], icao in ACCENTED_NAMES) + "@"
         li += variation_text(var, true_north)
         li += "al%d'" % ap["elev"]
         li += "ho" + ho
@@ -1193,7 +1218,7 @@ class Builder:
 
 LI_LINE = re.compile(
     r"li(?P<icao>[A-Z0-9]{4})(?P<weight>\d*)(?:ia(?P<iata>[A-Z]{3}))?cy(?P<cycle>\d{4})"
-    r"no(?P<name>[A-Z0-9 \-/.()]+)@(?P<var>\d+\.\d\u00b0[EWT])al(?P<elev>-?\d+)'"
+    r"no(?P<name>[A-Z0-9 \-/.()\u00c0-\u00d6\u00d8-\u00de]+)@(?P<var>\d+\.\d\u00b0[EWT])al(?P<elev>-?\d+)'"
     r"ho(?P<ho>[CMBJPAU ][A-IK-Z]\d\d[YN])lr(?P<lr>\d+)(?:na(?P<na>[A-Z0-9]{1,5}))?"
     r"po(?P<pos>[NS]\d{8}[EW]\d{9})$")
 RW_LINE = re.compile(
@@ -1340,7 +1365,8 @@ def generate(source, out_dir, cycle):
     report = ["%s: %d records, %d bytes" % (apt_path, len(records), apt_size),
               "%s: %d navaids, %d bytes" % (nav_path, len(nav_lines), nav_size),
               "%s: %d aerodromes, %d bytes" % (status_path, len(status), status_size)]
-    report += sample_company.write_company_files(out_dir, cycle, status)
+    iata_of = sample_alternates.iata_codes(apt_lines)
+    report += sample_company.write_company_files(out_dir, cycle, status, iata_of)
 
     facts = [sample_records.record_facts(rec) for rec in records]
     documented = {line[:4] for line in status}
@@ -1357,17 +1383,16 @@ def generate(source, out_dir, cycle):
     pavement_path = os.path.join(out_dir, "ResPistes.csv")
     pavement_size = write_text(pavement_path, pavement)
     report.append("%s: %d lines, %d bytes" % (pavement_path, len(pavement) - 1, pavement_size))
-    programme = sample_pavement.programme_lines(source, {f.icao for f in facts}, cycle)
-    programme_path = os.path.join(out_dir, "Programme%s.csv" % cycle)
-    programme_size = write_text(programme_path, programme)
-    report.append("%s: %d destinations, %d bytes" % (programme_path, len(programme) - 1, programme_size))
-    # The alternates catalogue (synthetic, from the files above).
+    ssim_report, programme = sample_ssim.write_files(source, out_dir, {f.icao for f in facts}, apt_lines,
+                                                     write_text, cycle)
+    report += ssim_report
+    # A second, synthetic alternates catalogue of the programme's destinations.
     report.append(sample_alternates.write_catalogue(out_dir, cycle, apt_lines, programme, status))
-    report += sample_ssim.write_files(source, out_dir, {f.icao for f in facts}, apt_lines, write_text)
     report += sample_kml.write_files(out_dir, cycle)
     report += sample_reports.write_files(out_dir, cycle, status)
     report += write_fms_content(out_dir, cycle, status, [f.icao for f in facts])
     report += sample_next_cycle.write_files(out_dir, cycle)
+    report += sample_facts.write_facts(out_dir, cycle, write_text)
     report += ["  %-55s %d" % (key, builder.stats[key]) for key in sorted(builder.stats)]
     return report
 

@@ -1,6 +1,6 @@
 """The invented airline's alternates catalogue alter<cycle>.csv for the sample folder.
 
-For each destination of the sample programme and each of its aircraft types, the four nearest
+For each station of the sample programme and each of its aircraft types, the four nearest
 aerodromes of the status file within 400 NM, nearest first: one row
 "destination;IATA;type;alternate;IATA;distance" per alternate, LF line ends, after one header
 line.  Synthetic: a catalogue shaped like the real one, drawn from the sample's own files only.
@@ -64,13 +64,15 @@ def catalogue_lines(apt_lines, programme_lines, status_lines):
     iata = iata_codes(apt_lines)
     documented = sorted({line[:4] for line in status_lines if line[:4] in where})
     lines = ["Destination;IATA;Type;Degagement;IATA;Distance(Nm)"]
+    # one programme row per station and type, the type in field 15 (12 alternate fields before it)
+    by_station = {}
     for row in programme_lines[1:]:
         fields = row.split(";")
-        destination = fields[0]
-        if destination not in where:
-            continue
+        if len(fields) > 15 and fields[0] in where:
+            by_station.setdefault(fields[0], []).append(fields[15])
+    for destination, codes in by_station.items():
         types = []
-        for code in fields[15:19]:
+        for code in codes:
             if code in ICAO_TYPES and ICAO_TYPES[code] not in types:
                 types.append(ICAO_TYPES[code])
         near = sorted((distance_nm(where[destination], where[c]), c) for c in documented if c != destination)

@@ -11,13 +11,21 @@ codes. 43 sections, one of them spelled "340-Div" (the lookups ignore case).
 
 The previous cycle's file drops and adds a few codes per section and lists
 two sections in the other order, for the comparison.
+
+A few aerodromes are coded in the whole-777 categories ("777-Des" ... "777-Eme"),
+some of them in no 772 or 773 category at all. EXIGENCE_SIMU.TXT always names
+one 777-300 runway-only aerodrome and one "773-TecDiv1" one, which the
+simulator check reports.
 """
+
+import sample_status
 
 CATEGORIES = (
     "787-Desti", "787-DestiAR", "787-All", "787-Rwy",
     "350-Desti", "350-DestiAR", "350-All",
     "772-Des", "772-De1", "772-De4", "772-TecDiv1", "772-TecDiv2", "772-TecDiv3", "772-SpeNeed1", "772-DestiRCF",
     "773-Des", "773-De1", "773-De4", "773-TecDiv1", "773-TecDiv2", "773-TecDiv3", "773-SpeNeed1", "773-DestiRCF",
+    "777-Des", "777-Alt", "777-Div", "777-App", "777-Eme",
     "320-All", "320-RWY",
     "340-All", "340-Div", "340-RWY",
     "380-All", "380-RWY",
@@ -30,16 +38,11 @@ CATEGORIES = (
 
 def parse_status(lines):
     """{icao: {fleet: code}} from the status file's lines."""
-    out = {}
-    for line in lines:
-        fields = line.split("|")
-        codes = {}
-        for field in fields[2:]:
-            if field.startswith("ST") and "-" in field:
-                fleet, code = field[2:].split("-", 1)
-                codes[fleet] = code
-        out[fields[0]] = codes
-    return out
+    return {line[:4]: sample_status.statuses_of(line) for line in lines}
+
+
+# The whole-777 categories (coded for both variants at once) by the best 777 status code.
+WHOLE_777 = {"3": "777-Des", "R": "777-Des", "2": "777-Alt", "E": "777-Alt", "1": "777-Div", "0": "777-Eme"}
 
 
 def _b777(prefix, code, draw):
@@ -89,6 +92,15 @@ def fms_sections(status, europe_codes, fraction):
             if draw < 0.15:
                 sections["744-App"].add(icao)
             sections["AMM77Lin" if draw < 0.5 else "AMM77Win"].add(icao)
+        whole = fraction("fms777", icao)
+        codes777 = [fleets[f] for f in ("772", "773") if f in fleets]
+        if codes777 and whole < 0.08:
+            best = max(codes777, key=lambda c: {"0": 0, "1": 1, "2": 2, "E": 2, "3": 3, "R": 3}.get(c, -1))
+            sections[WHOLE_777.get(best, "777-Eme")].add(icao)
+            if whole < 0.02:
+                sections["777-App"].add(icao)
+        elif not codes777 and ("330" in fleets or "350" in fleets) and whole < 0.04:
+            sections["777-Des"].add(icao)  # coded for the whole 777 only
         if "787" in fleets and draw < 0.6:
             sections["AMM787"].add(icao)
         if icao in sections["380-All"]:
@@ -165,6 +177,11 @@ def simulator_lines(sections, fraction):
     full = sorted(sections["773-Des"] | sections["773-De1"], key=str.upper)
     short = sorted(sections["773-TecDiv3"], key=str.upper)
     needed = [c for c in full if fraction("simu", c) < 0.15] + [c for c in short if fraction("simu", c) < 0.05]
+    # always one runway-only and one "773-TecDiv1" aerodrome, which the check reports
+    for category in ("773-TecDiv3", "773-TecDiv1"):
+        coded = sorted(sections[category] - set(full), key=str.upper)
+        if coded and not set(coded) & set(needed):
+            needed.append(coded[0])
     lines = []
     for i, code in enumerate(sorted(needed)):
         lines.append(" %s " % code if i % 7 == 3 else code)

@@ -302,7 +302,7 @@ def derive_status(lines, removed_codes, added_codes):
             facts.append("status|%s|changed" % code)
         out.append(line)
     for code in added_codes:
-        out.append("%s|---|ST320-1|PPV1" % code)
+        out.append("%s|ST320-1|PPV1" % code)
         facts.append("status|%s|NEW" % code)
     return out, facts
 

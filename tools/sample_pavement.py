@@ -1,4 +1,4 @@
-"""The pavement file and the flight programme of the sample (synthetic).
+"""The pavement file of the sample (synthetic), and the programme types and routes it serves.
 
 ResPistes.csv: the invented airline's fleet, one block per aircraft type, named
 so that the pavement window recognises the programme types (A320-200 for 320
@@ -10,17 +10,13 @@ one mass per pavement and subgrade column ("|"-joined) and whose third row,
 marked "A" in field 1, is at the OEW.  The ACN of the lower rows come from a
 fixed power law of the mass.
 
-Programme<cycle>.csv: the destinations of one European network carrier's
-routes from its two Paris aerodromes in the public OpenFlights route table,
-with the programme type codes of the aircraft flying them (fields 15 to 18),
-in the layout the flight-programme window writes.  Which carrier and which
-routes is real public data; as a programme for a cycle it is invented.
+The schedule (tools/sample_ssim.py) flies one European network carrier's routes from its two
+Paris aerodromes in the public OpenFlights route table (CARRIER, BASES), with the programme type
+codes of PROGRAMME_TYPES; the programme file is written from that schedule
+(tools/sample_programme.py).
 
-Both files: Windows-1252, ";" separated, CR LF.
+The file: Windows-1252, ";" separated, CR LF.
 """
-
-import csv
-import os
 
 PAVEMENT_HEADER = ("Avion;MRW;Press Roues;Masse Ref;ACN F A;ACN F B;ACN F C;ACN F D;"
                    "ACN R A;ACN R B;ACN R C;ACN R D;OEW")
@@ -70,38 +66,4 @@ def pavement_lines():
             lines.append(";".join(["", "A", "", _num(oew)] + [str(a) for a in _acn_at(acn, oew, mrw)]))
         else:
             lines.append(";".join(["", "", "", _num(oew)] + [str(a) for a in _acn_at(acn, oew, mrw)]))
-    return lines
-
-
-def programme_lines(source, known_icao, cycle):
-    """Destinations of the carrier's routes from its bases, by ICAO code, with up
-    to four programme type codes each; only aerodromes of the aerodrome file."""
-    base = os.path.join(source, "openflights")
-    iata_to_icao = {}
-    with open(os.path.join(base, "airports.dat"), encoding="utf-8", newline="") as f:
-        for row in csv.reader(f):
-            if len(row) > 5 and len(row[4]) == 3 and len(row[5]) == 4:
-                iata_to_icao.setdefault(row[4], row[5])
-    types = {}
-    with open(os.path.join(base, "routes.dat"), encoding="utf-8", newline="") as f:
-        for row in csv.reader(f):
-            if len(row) < 9 or row[0] != CARRIER or row[2] not in BASES or row[6] == "Y":
-                continue
-            icao = iata_to_icao.get(row[4])
-            if not icao or icao not in known_icao:
-                continue
-            codes = types.setdefault(icao, [])
-            for code in row[8].split():
-                code = "32A" if code == "32S" else code
-                if code in PROGRAMME_TYPES and code not in codes:
-                    codes.append(code)
-    header = ("Destination;Cycle %s;D1;D2;D3;D4;D5;D6;D7;D8;D9;D10;;;Nb vols;Types avion;;;;;;;;;;;;;;"
-              % cycle)
-    lines = [header]
-    for icao in sorted(types):
-        codes = sorted(types[icao])[:4]
-        if not codes:
-            continue
-        fields = [icao] + [""] * 13 + ["7"] + codes + [""] * (4 - len(codes))
-        lines.append(";".join(fields))
     return lines

@@ -1,9 +1,12 @@
 """The invented airline's schedule (SSIM chapter 7 records) and alternates catalogue.
 
-The city pairs and aircraft types are the public routes that sample_pavement
-turns into the programme file; flight numbers, times, periods, days of
-operation, the sister-airline and regional legs and the alternates' choice are
-synthetic, drawn from SHA-256 of fixed texts.
+The city pairs and aircraft types are one carrier's public routes from its two
+Paris bases (sample_pavement.CARRIER, BASES), at most four types per
+destination, plus invented 359, 789 and 77X routes to some long-haul
+destinations, which the public routes lack; flight numbers, times, periods,
+days of operation, the sister-airline and regional legs and the alternates'
+choice are synthetic, drawn from SHA-256 of fixed texts. The programme file is
+written from the schedule and the catalogue (sample_programme.py).
 
     SSIM.txt           the current schedule, cleaned: records 1, 2, 3, CR LF
     SSIMOLD.txt        the schedule before it: a few pairs fewer, a 319 where
@@ -20,6 +23,9 @@ import math
 import os
 
 import sample_pavement
+import sample_programme
+
+CATALOGUE = "alternateOrbelinsForZQ.csv"
 
 SEASON_FIRST = "25OCT26"
 SEASON_LAST = "27MAR27"
@@ -64,8 +70,8 @@ def _hhmm(minutes):
 
 
 def _routes(source, known_icao):
-    """(base IATA, destination IATA, destination ICAO, sorted type codes) as the programme file has them,
-    and the UTC offsets (minutes) by IATA code."""
+    """(base IATA, destination IATA, destination ICAO, sorted type codes) of the public routes, and
+    the UTC offsets (minutes) by IATA code."""
     base = os.path.join(source, "openflights")
     icao_of, offset = {}, {}
     with open(os.path.join(base, "airports.dat"), encoding="utf-8", newline="") as f:
@@ -89,7 +95,7 @@ def _routes(source, known_icao):
                 code = "32A" if code == "32S" else code
                 if code in sample_pavement.PROGRAMME_TYPES and code not in codes:
                     codes.append(code)
-    # The programme file keeps four types per destination, all bases together.
+    # At most four types per destination, all bases together.
     kept = {}
     for (_, _, icao), codes in pairs.items():
         kept.setdefault(icao, set()).update(codes)
@@ -97,6 +103,28 @@ def _routes(source, known_icao):
     routes = [(b, d, icao, sorted(c for c in codes if c in kept[icao]))
               for (b, d, icao), codes in sorted(pairs.items())]
     return [r for r in routes if r[3]], offset
+
+
+def _type_legs(base, dest, t, airline, owner, number):
+    """The out and back legs of one type on one route, over the season; (legs, next number)."""
+    legs = []
+    block = 60 + _draw("block", dest) % 600
+    for slot in range(1 + _draw("slots", dest, t) % 2):
+        out_no, back_no = number, number + 1
+        number += 2
+        dep = 360 + _draw("dep", dest, t, slot) % 900
+        start = 0
+        while start < 153:
+            length = 30 + _draw("period", dest, t, slot, start) % 60
+            last = min(start + length, 153)
+            days = "".join(str(k) if _draw("day", dest, t, slot, start, k) % 4 else " " for k in range(1, 8))
+            if not days.strip():
+                days = "1234567"
+            legs.append((airline, out_no, start, last, days, base, dep, dest, dep + block, t, owner))
+            back = dep + block + 90
+            legs.append((airline, back_no, start, last, days, dest, back, base, back + block, t, owner))
+            start = last + 1
+    return legs, number
 
 
 def _legs(routes, offset):
@@ -112,22 +140,42 @@ def _legs(routes, offset):
             owner = "QJ" if short and _draw("sister", dest, t) % 5 == 0 else airline
             if t == "77W" and _draw("773", dest) % 3 == 0:
                 t = "773"
-            block = 60 + _draw("block", dest) % 600
-            for slot in range(1 + _draw("slots", dest, t) % 2):
-                out_no, back_no = number, number + 1
-                number += 2
-                dep = 360 + _draw("dep", dest, t, slot) % 900
-                start = 0
-                while start < 153:
-                    length = 30 + _draw("period", dest, t, slot, start) % 60
-                    last = min(start + length, 153)
-                    days = "".join(str(k) if _draw("day", dest, t, slot, start, k) % 4 else " " for k in range(1, 8))
-                    if not days.strip():
-                        days = "1234567"
-                    legs.append((airline, out_no, start, last, days, base, dep, dest, dep + block, t, owner))
-                    back = dep + block + 90
-                    legs.append((airline, back_no, start, last, days, dest, back, base, back + block, t, owner))
-                    start = last + 1
+            more, number = _type_legs(base, dest, t, airline, owner, number)
+            legs += more
+    return legs
+
+
+LONG_HAUL_TYPES = ("332", "343", "388", "744", "772", "77W")
+EXTRA_FIRST_NUMBER = 7001
+
+
+def extra_routes(routes, dropped):
+    """Routes of the types the public routes lack (the A350-900 359, the 787-9 789 and the 777
+    freighter 77X): some long-haul destinations get a 359 or a 789, the three first drawn among
+    the 777 ones a 77X from CDG. Destinations that the schedule before did not serve are left out,
+    so that the delta stays that of the public routes."""
+    long_haul = sorted({(b, d, icao) for b, d, icao, types in routes
+                        if d not in dropped and set(types) & set(LONG_HAUL_TYPES)})
+    extra = []
+    for base, dest, icao in long_haul:
+        pick = _draw("newtype", dest) % 5
+        if pick in (0, 1):
+            extra.append((base, dest, icao, [("359", "789")[pick]]))
+    b777 = sorted((d for b, d, icao, types in routes if b == "CDG" and d not in dropped and
+                   set(types) & {"772", "77W"}), key=lambda d: _draw("freighter", d))[:3]
+    for b, d, icao, _ in routes:
+        if b == "CDG" and d in b777:
+            extra.append((b, d, icao, ["77X"]))
+    return extra
+
+
+def _extra_legs(extra):
+    legs = []
+    number = EXTRA_FIRST_NUMBER
+    for base, dest, _, types in extra:
+        for t in types:
+            more, number = _type_legs(base, dest, t, "ZQ", "ZQ", number)
+            legs += more
     return legs
 
 
@@ -159,13 +207,18 @@ def _schedule(legs, offset, created, raw):
     return lines
 
 
-def write_files(source, out_dir, known_icao, apt_lines, write_text):
+def write_files(source, out_dir, known_icao, apt_lines, write_text, cycle):
+    """SSIM.txt, SSIMOLD.txt, SSIM-export.txt, the airline's alternates catalogue and the programme
+    file Programme<cycle>.csv written from them as the programme window writes it; (report lines,
+    programme lines)."""
     routes, offset = _routes(source, known_icao)
     legs = _legs(routes, offset)
-    report = []
-    new = _schedule(legs, offset, CREATED_NEW, False)
     # The schedule before: every fifth destination not yet flown, and a 319 where a 320 now flies.
     dropped = sorted({leg[7] for leg in legs if leg[7] not in sample_pavement.BASES})[::5]
+    extra = extra_routes(routes, set(dropped))
+    legs += _extra_legs(extra)
+    report = []
+    new = _schedule(legs, offset, CREATED_NEW, False)
     changed = next((leg[7] for leg in legs if leg[9] == "320" and leg[7] not in sample_pavement.BASES), None)
     old_legs = [leg for leg in legs if leg[7] not in dropped and leg[5] not in dropped]
     old_legs = [leg[:9] + ("319",) + leg[10:] if changed in (leg[5], leg[7]) and leg[9] == "320" else leg
@@ -173,18 +226,22 @@ def write_files(source, out_dir, known_icao, apt_lines, write_text):
     old = _schedule(old_legs, offset, CREATED_OLD, False)
     # The raw export: besides the fillers, segment and trailer records, a 744 freighter and flights
     # that ended before the season.
-    extra = [("ZQ", 9001, 0, 150, "1  4   ", "CDG", 600, "JFK", 1080, "744", "ZQ"),
-             ("ZQ", 9003, -60, -30, "1234567", "CDG", 480, "NCE", 565, "320", "ZQ")]
-    raw = _schedule(legs + extra, offset, CREATED_NEW, True)
+    extra_raw = [("ZQ", 9001, 0, 150, "1  4   ", "CDG", 600, "JFK", 1080, "744", "ZQ"),
+                 ("ZQ", 9003, -60, -30, "1234567", "CDG", 480, "NCE", 565, "320", "ZQ")]
+    raw = _schedule(legs + extra_raw, offset, CREATED_NEW, True)
     for name, lines in (("SSIM.txt", new), ("SSIMOLD.txt", old), ("SSIM-export.txt", raw)):
         path = os.path.join(out_dir, name)
         size = write_text(path, lines)
         report.append("%s: %d lines, %d bytes" % (path, len(lines), size))
-    catalogue = catalogue_lines(routes, apt_lines)
-    path = os.path.join(out_dir, "alternateOrbelinsForZQ.csv")
+    catalogue = catalogue_lines(routes + extra, apt_lines)
+    path = os.path.join(out_dir, CATALOGUE)
     size = write_text(path, catalogue)
     report.append("%s: %d lines, %d bytes" % (path, len(catalogue) - 1, size))
-    return report
+    programme = sample_programme.programme_text(new, catalogue, apt_lines)
+    path = os.path.join(out_dir, "Programme%s.csv" % cycle)
+    size = write_text(path, programme, last_line_end=False)
+    report.append("%s: %d rows, %d bytes" % (path, len(programme) - 3, size))
+    return report, programme
 
 
 def _position(text):

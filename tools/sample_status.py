@@ -8,18 +8,28 @@ Which aerodromes, statuses and marks is decided from facts of the aerodrome
 file (type, airline traffic tier, longest paved runway, elevation, position)
 and from a fixed draw per aerodrome, so every run writes the same file.
 
-One line per aerodrome, in ICAO order:
-    <ICAO>|<IATA or --->[(*)]|ST<fleet>-<code>...|PPV<n>[|RECOB|RECOC][|O2][|ETOY]
+One line per aerodrome, in ICAO order: the code in characters 1 to 4, then the
+tags and nothing else (no IATA code, whose letters could read as a tag: "CIA"
+after a "|" is the influence-circle tag):
+    <ICAO>|ST<fleet>-<code>...[(*)]|PPV<n>[|RECOB|RECOC][|O2][|ETOY]
     [|OP][|P5][|CI<nm>][|oFFRimark<text>][|REM<text>]
 The status code is 0 emergency only, 1 adequate, 2 alternate, 3 destination,
 R destination under RCF, E alternate under ERA, X (A220 only) no status given.
+The A340, A380 and B747 keys follow the A330, B777-300 and B777-200 statuses
+of the same aerodrome where the fleet flies, so they never change its level.
+A few remote en-route alternates are for emergency use only: every fleet 0 and
+level 0.
 """
 
+import re
+
 MEDIUM_HAUL = ("220", "318", "319", "320", "321")
-LONG_HAUL = ("330", "350", "772", "773", "77F", "787")
+LONG_HAUL = ("330", "340", "350", "380", "744", "772", "773", "77F", "787")
+# The fleets whose status follows another fleet's at the aerodromes they serve.
+FOLLOWS = {"340": "330", "380": "773", "744": "772"}
 # Longest paved runway, metres, that each fleet needs for a status.
 MIN_RUNWAY_M = {"220": 1800, "318": 1800, "319": 1800, "320": 1900, "321": 2200,
-                "330": 2500, "350": 2500, "772": 2600, "773": 3000, "77F": 3000, "787": 2500}
+                "330": 2500, "340": 2700, "350": 2500, "380": 3000, "744": 3000, "772": 2600, "773": 3000, "77F": 3000, "787": 2500}
 RANK = {"0": 0, "1": 1, "2": 2, "E": 2, "3": 3, "R": 3}
 
 REMARKS = (
@@ -64,7 +74,7 @@ def fleet_statuses(f, draw):
                 statuses[fleet] = "E" if x < 0.2 else "1" if x > 0.85 else "2"
     if tier in ("major", "large"):
         for fleet in LONG_HAUL:
-            if paved < MIN_RUNWAY_M[fleet]:
+            if fleet in FOLLOWS or paved < MIN_RUNWAY_M[fleet]:
                 continue
             x = draw(icao, "ST" + fleet)
             if fleet == "77F" and x > 0.3:
@@ -78,7 +88,23 @@ def fleet_statuses(f, draw):
         for fleet in ("330", "350", "772", "773", "787"):
             if paved >= MIN_RUNWAY_M[fleet]:
                 statuses[fleet] = "0" if draw(icao, "ST" + fleet) < 0.25 else "1"
+        if draw(icao, "ppv0") < 0.12:
+            statuses = {fleet: "0" for fleet in statuses}  # emergency use only
+    for fleet, model in FOLLOWS.items():
+        if model in statuses and paved >= MIN_RUNWAY_M[fleet] and draw(icao, "ST" + fleet) < 0.6:
+            statuses[fleet] = statuses[model]
     return statuses
+
+
+STATUS_TAG = re.compile(r"\|ST(\w{3})-(.)")
+
+
+def statuses_of(line):
+    """{fleet: code} of one status line (the first tag of a fleet counts)."""
+    out = {}
+    for fleet, code in STATUS_TAG.findall(line):
+        out.setdefault(fleet, code)
+    return out
 
 
 def status_line(f, draw):
@@ -90,11 +116,10 @@ def status_line(f, draw):
     best = max(RANK.get(code, 0) for code in statuses.values())
     destination = best == 3
     en_route = not in_medium_haul_area(f["lat"], f["lon"]) and best <= 1
-    line = "%s|%s" % (icao, f["iata"] or "---")
+    fleets = MEDIUM_HAUL + LONG_HAUL
+    line = icao + "".join("|ST%s-%s" % (fleet, statuses[fleet]) for fleet in fleets if fleet in statuses)
     if destination and draw(icao, "star") < 0.08:
         line += "(*)"
-    fleets = MEDIUM_HAUL + LONG_HAUL
-    line += "".join("|ST%s-%s" % (fleet, statuses[fleet]) for fleet in fleets if fleet in statuses)
     level = best
     if destination and f["tier"] == "major" and draw(icao, "ppv") < 0.5:
         level = 4  # destination with crew overnight stay
@@ -141,4 +166,4 @@ def record_without_status(facts, lines):
     before = [code for code in facts if named and code < named and code not in documented]
     if not before:
         return None
-    return "%s|---|PPV2|OP|REMDégagement de %s hors statut flotte." % (max(before), named)
+    return "%s|PPV2|OP|REMDégagement de %s hors statut flotte." % (max(before), named)

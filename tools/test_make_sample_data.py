@@ -364,8 +364,8 @@ class GeneratedFilesTest(unittest.TestCase):
             raw = f.read()
         lines = raw.decode("cp1252").split("\r\n")
         self.assertEqual(lines[-1], "")  # every line ends with CR LF
-        # Only the busy civil field is documented; its IATA code stands in characters 6 to 8.
-        self.assertEqual([l[:8] for l in lines[:-1]], ["LFPG|CDG"])
+        # Only the busy civil field is documented; its tags follow the code at once (no IATA field).
+        self.assertEqual([l[:7] for l in lines[:-1]], ["LFPG|ST"])
         self.assertIn("|ST320-", lines[0])
         self.assertRegex(lines[0], r"\|PPV[34]\|")
 
@@ -428,7 +428,7 @@ class GeneratedFilesTest(unittest.TestCase):
                 self.assertRegex(f[2], r"^[EW]\d{9}$")
 
 
-STATUS_LINE = (r"^[A-Z0-9]{4}\|([A-Z]{3}|---)(\(\*\))?(\|ST(220|318|319|320|321|330|350|772|773|77F|787)-[0123REX])*"
+STATUS_LINE = (r"^[A-Z0-9]{4}(\|ST(220|318|319|320|321|330|340|350|380|744|772|773|77F|787)-[0123REX])*(\(\*\))?"
                r"\|PPV[0-4](\|RECO[BC])?(\|O2)?(\|ETOY)?(\|OP)?(\|P5)?(\|CI\d+)?(\|oFFRimark[^|]+)?(\|REM.+)?$")
 
 
@@ -445,14 +445,14 @@ class StatusFileTest(unittest.TestCase):
         tenth = lambda *parts: 0.1  # noqa: E731
         cases = [  # name, facts, draw, expected line (None: not documented)
             ("hub of both networks", self.facts("LFPO"), half,
-             "LFPO|ORY|ST220-3|ST318-3|ST319-3|ST320-3|ST321-3|ST330-3|ST350-3|ST772-3|ST773-3"
-             "|ST787-3|PPV3|RECOB|OP|P5|CI100"),
+             "LFPO|ST220-3|ST318-3|ST319-3|ST320-3|ST321-3|ST330-3|ST340-3|ST350-3|ST380-3|ST744-3"
+             "|ST772-3|ST773-3|ST787-3|PPV3|RECOB|OP|P5|CI100"),
             ("regional field of the medium-haul network", self.facts("LFBZ", iata="BIQ", tier="regional",
-             paved_m=2000), half, "LFBZ|BIQ|ST220-2|ST318-2|ST319-2|ST320-2|PPV2|P5"),
+             paved_m=2000), half, "LFBZ|ST220-2|ST318-2|ST319-2|ST320-2|PPV2|P5"),
             ("long-haul en-route alternate", self.facts("BGSF", iata="", tier="none", paved_m=2800,
-             lat=67.0, lon=-50.7), tenth, "BGSF|---|ST330-0|ST350-0|ST772-0|ST787-0|PPV0|ETOY|OP"),
+             lat=67.0, lon=-50.7), tenth, "BGSF|ST330-0|ST340-0|ST350-0|ST772-0|ST787-0|PPV0|ETOY|OP"),
             ("high destination", self.facts("SEQM", iata="UIO", elev=7800, lat=-0.1, lon=-78.4), half,
-             "SEQM|UIO|ST330-3|ST350-3|ST772-3|ST773-3|ST787-3|PPV3|RECOC|O2|OP|P5|CI100"),
+             "SEQM|ST330-3|ST340-3|ST350-3|ST380-3|ST744-3|ST772-3|ST773-3|ST787-3|PPV3|RECOC|O2|OP|P5|CI100"),
             ("military field", self.facts("LFOA", type="M"), half, None),
             ("runway too short for any fleet", self.facts("LFPN", paved_m=1700), half, None),
             ("quiet field far from the network", self.facts("FZZZ", tier="none", lat=-5.0, lon=20.0), half, None),
@@ -479,7 +479,7 @@ class StatusFileTest(unittest.TestCase):
             with self.subTest(line=line[:8]):
                 self.assertIn(line[:4], codes)
                 self.assertRegex(line, STATUS_LINE)
-        self.assertTrue(any(l.startswith("LFPO|ORY|") for l in lines))  # the aerodrome shown first
+        self.assertTrue(any(l.startswith("LFPO|ST") for l in lines))  # the aerodrome shown first
 
 
 def draws(**values):
@@ -690,18 +690,33 @@ class BundledPavementAndProgrammeTest(unittest.TestCase):
                     "777-200-F", "787"):
             self.assertTrue(any(key in name for name in blocks), key)
 
-    def test_programme_destinations_are_aerodromes_of_the_file(self):
+    def test_programme_rows_are_stations_and_types_in_the_files_layout(self):
         with open(os.path.join(SAMPLE_DIR, "APT2612.txt"), encoding="cp1252", newline="") as f:
             known = {line[2:6] for line in f if line.startswith("li")}
-        with open(os.path.join(SAMPLE_DIR, "Programme2612.csv"), encoding="cp1252", newline="") as f:
-            lines = f.read().split("\r\n")[:-1]
-        self.assertEqual(lines[0].split(";")[15], "Types avion")
+        with open(os.path.join(SAMPLE_DIR, "Programme2612.csv"), "rb") as f:
+            raw = f.read()
+        self.assertTrue(raw.endswith(b"\r\n\r\n"))  # the empty last line
+        lines = raw.decode("cp1252").split("\r\n")[:-2]
+        header = lines[0].split(";")
+        self.assertEqual(len(header), 30)
+        self.assertEqual(header[14:16], ["Nb vols", "Types avion"])
+        self.assertRegex(header[1], r"^\d\d/\d\d/\d{4}x\d\d/\d\d/\d{4}$")
         self.assertGreater(len(lines), 50)
+        types = set()
         for line in lines[1:]:
             fields = line.split(";")
-            self.assertIn(fields[0], known)
-            self.assertTrue(fields[15])
-            self.assertTrue(set(f for f in fields[15:19] if f) <= set(sample_pavement.PROGRAMME_TYPES))
+            with self.subTest(line=line[:20]):
+                self.assertEqual(len(fields), 24)
+                self.assertIn(fields[0], known)
+                self.assertRegex(fields[1], r"^[A-Z]{3}$")
+                alternates = fields[2:14]
+                self.assertEqual(alternates, [a for a in alternates if a] + [""] * alternates.count(""))
+                self.assertIn(fields[15], sample_pavement.PROGRAMME_TYPES + ("773",))
+                self.assertEqual(fields[14] == "", fields[15] == "773")  # 773 is not a counted type
+                self.assertRegex(fields[22], r"^\d\d[A-Z]{3}\d\d$")
+                self.assertIn(fields[23], ("", "DestiKivo"))
+                types.add(fields[15])
+        self.assertEqual(types, set(sample_pavement.PROGRAMME_TYPES) | {"773"})
 
 
 class RecordCheckTest(unittest.TestCase):
@@ -745,9 +760,10 @@ if __name__ == "__main__":
 class FmsContentTest(unittest.TestCase):
     def test_layout_and_previous_cycle(self):
         import sample_fms
-        status = sample_fms.parse_status(["LFPG|CDG|ST772-3|ST320-3|PPV4", "KJFK|JFK|ST772-2|PPV4"])
+        status = sample_fms.parse_status(["LFPG|ST772-3|ST320-3(*)|PPV4", "KJFK|ST772-2|PPV4"])
+        self.assertEqual(status, {"LFPG": {"772": "3", "320": "3"}, "KJFK": {"772": "2"}})
         sections = sample_fms.fms_sections(status, ["LFPO", "LFPG"], gen.stable_fraction)
-        self.assertEqual(len(sample_fms.CATEGORIES), 43)
+        self.assertEqual(len(sample_fms.CATEGORIES), 48)
         self.assertIn("LFPG", sections["320-All"])
         lines = sample_fms.ini_lines(sections, sample_fms.CATEGORIES)
         self.assertEqual(lines[0], "[787-Desti]")

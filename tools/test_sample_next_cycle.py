@@ -35,7 +35,7 @@ class NextCycleTest(unittest.TestCase):
             with open(os.path.join(folder, "APT2612.txt"), "wb") as f:
                 f.write(("\r\n".join(header + RECORDS) + "\r\n").encode("cp1252"))
             with open(os.path.join(folder, "StatusPPV2612.txt"), "wb") as f:
-                f.write(b"LFXX|XXA|ST320-1|PPV1|CI50\r\n")
+                f.write(b"LFXX|ST320-1|PPV1|CI50\r\n")
             nxt.write_files(folder, "2612")
             for name in ("APT2613.txt", "StatusPPV2613.txt", "Differences2612-2613.txt"):
                 self.assertTrue(os.path.exists(os.path.join(folder, name)), name)

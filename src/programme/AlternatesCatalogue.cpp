@@ -66,6 +66,18 @@ std::vector<PlannedAlternate> plannedAlternates(const AlternatesCatalogue& catal
     return out;
 }
 
+std::vector<std::string> programmeAlternates(const AlternatesCatalogue& catalogue, std::string_view destination) {
+    std::vector<std::string> codes;
+    for (const std::string& type : catalogueTypes(catalogue, destination)) {
+        for (const PlannedAlternate& a : plannedAlternates(catalogue, destination, type)) {
+            if (std::find(codes.begin(), codes.end(), a.code) == codes.end()) {
+                codes.push_back(a.code);
+            }
+        }
+    }
+    return codes;
+}
+
 int alternatesRangeNm(const std::vector<PlannedAlternate>& alternates) {
     long range = 1;
     for (const PlannedAlternate& a : alternates) {

@@ -36,6 +36,10 @@ AlternatesCatalogue parseAlternatesCatalogue(std::string_view text);
 // The aircraft types that serve a destination, in sorted list order, A310 and B747 left out.
 std::vector<std::string> catalogueTypes(const AlternatesCatalogue& catalogue, std::string_view destination);
 
+// The alternates a destination's programme rows carry: for each of its types in
+// catalogueTypes order, the planned alternates nearest first, each code once.
+std::vector<std::string> programmeAlternates(const AlternatesCatalogue& catalogue, std::string_view destination);
+
 struct PlannedAlternate {
     std::string code;
     double distanceNm = 0;

@@ -133,18 +133,21 @@ TEST(FmsFileNames, FilterCycleAndSaveName) {
 namespace orb {
 namespace {
 
-// The bundled sample: 43 categories, "340-Div" found by the lookups' "340-DIV", and a save of
+// The bundled sample: 48 categories, "340-Div" found by the lookups' "340-DIV", and a save of
 // the loaded lists gives back the same bytes.
 TEST(FmsLists, SampleContentRoundTrips) {
     const auto bytes = readFileBytes(std::filesystem::path(ORBELINS_SAMPLE_DIR) / "ZQ2612.ini");
     ASSERT_TRUE(bytes);
     const std::string text = decodeWindows1252(*bytes);
     const FmsLists lists = loadFmsLists(text);
-    EXPECT_EQ(lists.categories.size(), 43u);
-    EXPECT_GT(lists.categories[23].codes.size(), 500u); // 320-All
+    // 23 categories of the 787, 350, 772 and 773, the five whole-777 ones, then 320-All.
+    EXPECT_EQ(lists.categories.size(), 48u);
+    EXPECT_EQ(lists.categories[23].key, "777-Des");
+    EXPECT_EQ(lists.categories[28].key, "320-All");
+    EXPECT_GT(lists.categories[28].codes.size(), 500u);
     EXPECT_EQ(writeFmsLists(lists), text);
     const FmsContent content(text);
-    const auto& div = lists.categories[26];
+    const auto& div = lists.categories[31];
     ASSERT_EQ(div.key, "340-Div");
     ASSERT_FALSE(div.codes.empty());
     // An aerodrome in "340-Div" only is yellow for the A340.

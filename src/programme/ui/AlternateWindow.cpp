@@ -276,17 +276,7 @@ void AlternateWindow::Command10_Click() {
     ProgrammeWriterInputs in;
     in.icaoOf = [&aerodromes](std::string_view iata) { return IATA2OACI(aerodromes, iata); };
     in.iataOf = [&aerodromes](std::string_view icao) { return OACI2IATA(aerodromes, icao); };
-    in.alternatesOf = [this](std::string_view icao) {
-        std::vector<std::string> codes;
-        for (const std::string& type : catalogueTypes(catalogue_, icao)) {
-            for (const PlannedAlternate& a : plannedAlternates(catalogue_, icao, type)) {
-                if (std::find(codes.begin(), codes.end(), a.code) == codes.end()) {
-                    codes.push_back(a.code);
-                }
-            }
-        }
-        return codes;
-    };
+    in.alternatesOf = [this](std::string_view icao) { return programmeAlternates(catalogue_, icao); };
     in.origin = s(Text10_->text().trimmed().toUpper());
     in.period = periodTag(schedule_);
     const WaitCursor wait;

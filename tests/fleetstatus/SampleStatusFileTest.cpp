@@ -1,0 +1,75 @@
+// The bundled status file is written in the file's own layout (the code, then tags), so every
+// reader finds in it what the tags say: LIRA's circle, the A340, A380 and B747 statuses of the
+// programme's stations, the levels 0 to 4.
+#include "common/TextFile.h"
+#include "common/Windows1252.h"
+#include "fleetstatus/StatusLookups.h"
+#include "fleetstatus/StatusPanel.h"
+#include "support/SampleDifferences.h"
+
+#include <gtest/gtest.h>
+
+namespace orb {
+namespace {
+
+StatusFileIndex sampleStatus() {
+    const auto bytes = readFileBytes(std::filesystem::path(ORBELINS_SAMPLE_DIR) / "StatusPPV2612.txt");
+    return StatusFileIndex::parse(bytes ? decodeWindows1252(*bytes) : std::string());
+}
+
+TEST(SampleStatusFile, EveryRecordIsTheCodeFollowedByTags) {
+    const StatusFileIndex status = sampleStatus();
+    ASSERT_GT(status.size(), 800u);
+    EXPECT_TRUE(status.problems().empty());
+    for (const StatusRecord& r : status.records()) {
+        // No IATA field: right after the code comes a status or level tag.
+        EXPECT_TRUE(r.line.compare(4, 3, "|ST") == 0 || r.line.compare(4, 4, "|PPV") == 0) << r.line;
+    }
+}
+
+TEST(SampleStatusFile, ReadersFindTheRadiusLevelAndStatusesTheLinesHold) {
+    const StatusFileIndex status = sampleStatus();
+    // LIRA|ST220-3|ST319-3|ST320-3|ST321-3|PPV3|RECOB|OP|P5|CI150
+    const StatusRecord* lira = status.find("LIRA");
+    ASSERT_NE(lira, nullptr);
+    EXPECT_EQ(lira->influenceRadiusNm(), 150.0);
+    StatusPanelInputs in;
+    in.icao = "LIRA";
+    in.record = lira;
+    const StatusPanelView panel = computeStatusPanel(in);
+    EXPECT_TRUE(panel.radiusShown);
+    EXPECT_EQ(panel.radiusText, "150");
+    EXPECT_EQ(panel.infrastructure, "Infra:3");
+    // LPPR's line holds "|OP" as a tag of its own (documentation on board), not inside "|OPO".
+    const StatusRecord* lppr = status.find("LPPR");
+    ASSERT_NE(lppr, nullptr);
+    EXPECT_EQ(lppr->line.find("OPO"), std::string::npos);
+
+    // CYUL|ST330-3|ST340-3|ST350-R|ST772-3|ST773-R|ST787-3|PPV4|...: the 343 the programme flies
+    // there reads the A340 status 3; FAOR's 388 and 744 read ST380-3 and ST744-3.
+    const struct {
+        const char* icao;
+        const char* type;
+        int status;
+    } cases[] = {{"CYUL", "A340", 3}, {"FAOR", "A380", 3}, {"KATL", "A340", 3}};
+    for (const auto& c : cases) {
+        std::string type = c.type;
+        EXPECT_EQ(StatutTypeOACI(&status, c.icao, type), c.status) << c.icao << " " << c.type;
+    }
+    const test::SampleFacts facts = test::sampleFacts();
+    for (int level = 0; level <= 4; ++level) {
+        const auto codes = test::codesOf(facts, "level", "PPV" + std::to_string(level));
+        ASSERT_FALSE(codes.empty()) << level;
+        for (const std::string& code : codes) {
+            EXPECT_EQ(status.find(code)->firstLevel(), level) << code;
+        }
+    }
+    for (const char* key : {"ST340", "ST380", "ST744"}) {
+        for (const std::string& code : test::codesOf(facts, "key", key)) {
+            EXPECT_FALSE(status.find(code)->codesOf(key).empty()) << code << " " << key;
+        }
+    }
+}
+
+} // namespace
+} // namespace orb
