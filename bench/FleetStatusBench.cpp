@@ -81,7 +81,7 @@ void BM_Adequats2000(benchmark::State& state) {
     const std::vector<std::string> list = longList();
     for (auto _ : state) {
         std::vector<std::string> entries = list;
-        orb::keepAdequate(entries, adequate, [](const std::string& code) { return code; });
+        orb::keepAdequate(entries, adequate, true, [](const std::string& code) { return code; });
         benchmark::DoNotOptimize(entries);
     }
 }
