@@ -143,6 +143,7 @@ void MainWindow::buildControls() {
     fleetStatus_ = new FleetStatusPanel(*controls_, state_, this);
     connect(fleetStatus_, &FleetStatusPanel::fileNote, this, [this](const QString& note) { statusBar()->showMessage(note); });
     statusViewOf_ = [this](const std::string& icao) { return fleetStatus_->stateOf(icao); };
+    statusSnapshot_ = [this] { return fleetStatus_->stateSnapshot(); };
     connect(fleetStatus_, &FleetStatusPanel::redisplayRequested, this, [this] { AffTerrain(); });
     if (auto* studyRow = controls_->control<QCheckBox>(QStringLiteral("Check(15)"))) {
         connect(studyRow, &QCheckBox::clicked, this, [this] { refreshStatusPanel(); });
@@ -491,26 +492,22 @@ ChartOptions MainWindow::chartOptions() const {
     return chartOptionsOf(state_);
 }
 
+DisplayInputs MainWindow::scanDisplayInputs(bool withNavaids) const {
+    DisplayInputs inputs;
+    inputs.showNavaids = withNavaids ? 1 : 0; // a scan reads header values: no navaids
+    inputs.listsInitialised = state_.listsInitialised;
+    inputs.shortRunwayThresholdM = state_.options.shortRunwayThresholdM;
+    inputs.now = clock_.now();
+    return inputs;
+}
+
 std::optional<AerodromeDisplay> MainWindow::displayOf(const std::string& icao, bool withNavaidChart) {
-    const AerodromeRecord* record = aerodromes().find(icao);
-    if (!record) {
-        return std::nullopt;
-    }
     ChartOptions chart = chartOptionsOf(state_);
     if (withNavaidChart) {
         chart.showNavaids = 1;
         chart.zoom = 0.2f;
     }
-    DisplayInputs inputs;
-    inputs.showNavaids = withNavaidChart ? 1 : 0; // a scan reads header values: no navaids
-    inputs.listsInitialised = state_.listsInitialised;
-    inputs.shortRunwayThresholdM = state_.options.shortRunwayThresholdM;
-    inputs.now = clock_.now();
-    AerodromeDisplay display = computeDisplay(*record, aerodromes(), navaids(), inputs);
-    if (display.followUps.drawRunwayChart) {
-        keepChartResult(display, chartResult(display, chart));
-    }
-    return display;
+    return chartedDisplayOf(icao, aerodromes(), navaids(), scanDisplayInputs(withNavaidChart), chart);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

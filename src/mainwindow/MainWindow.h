@@ -14,6 +14,7 @@
 #include "platform/Dialogs.h"
 #include "platform/PictureFiles.h"
 #include "platform/ZoneDatabase.h"
+#include "reports/ui/WalkKit.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -171,6 +172,11 @@ public:
     // The display values of one aerodrome of the current cycle, computed without showing it;
     // `withNavaidChart` adds the navaids and what the chart at zoom 0.2 hands back (the map exports).
     std::optional<AerodromeDisplay> displayOf(const std::string& icao, bool withNavaidChart = false);
+    // What a scan's display of an aerodrome reads of the window: no navaids unless asked.
+    DisplayInputs scanDisplayInputs(bool withNavaids) const;
+    // What a walk over many aerodromes reads of the window, safe for its worker threads; the
+    // thumbnails with the album's own options when `album`.
+    WalkKit walkKit(bool album);
     bool chartViewerInstalled() const;
 
     // The thumbnail button: leaves the approaches mode, sets the zoom to 0.8, draws the thumbnail
@@ -193,7 +199,11 @@ public:
     // AffStatut's source: what the fleet-status panel shows for an aerodrome. Until the status
     // files are read, every aerodrome is one without a record (noStatusPanelView).
     using StatusViewProvider = std::function<StatusPanelView(const std::string& icao)>;
-    void setStatusViewProvider(StatusViewProvider provider) { statusViewOf_ = std::move(provider); }
+    // The provider a test sets is also what walks on worker threads call.
+    void setStatusViewProvider(StatusViewProvider provider) {
+        statusViewOf_ = std::move(provider);
+        statusSnapshot_ = [provider = statusViewOf_] { return provider; };
+    }
     StatusPanelView statusViewOf(const std::string& icao) const { return statusViewOf_(icao); }
     // What the status panel shows now: AffStatut's last refresh, or what the landing-distance
     // display wrote over it (the last writer wins).
@@ -320,6 +330,10 @@ private:
     CycleFiles cycleFiles_;
     bool unloaded_ = false;
     StatusViewProvider statusViewOf_ = [](const std::string&) { return noStatusPanelView(); };
+    // statusViewOf_ as a walk on worker threads calls it: the files and boxes as they are now.
+    std::function<StatusViewProvider()> statusSnapshot_ = [] {
+        return StatusViewProvider([](const std::string&) { return noStatusPanelView(); });
+    };
     StatusPanelView statusView_ = noStatusPanelView();
     EditBoxClicks* editBoxClicks_ = nullptr;
     LandingDistancePanel* landing_ = nullptr;
