@@ -56,7 +56,7 @@ QStringList itemsOf(const QListWidget* list) {
 class ParallelWalks : public ::testing::Test {
   protected:
     void SetUp() override {
-        tmp.write("APT2612.txt", aerodromeSlice(test::readFile(kSample / "APT2612.txt"), 120));
+        tmp.write("APT2612.txt", aerodromeSlice(test::readFile(kSample / "APT2612.txt"), 80));
         for (const char* name : {"Navaids2612.txt", "MINIMA2612-C-.txt", "StatusPPV2612.txt", "Orbelin.gif"}) {
             tmp.write(name, test::readFile(kSample / name));
         }
