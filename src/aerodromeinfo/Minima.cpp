@@ -85,12 +85,17 @@ const std::vector<MinimaLine>& MinimaIndex::linesOf(std::string_view icao) const
 }
 
 const MinimaIndex* MinimaFiles::index(const std::filesystem::path& dataFolder, std::string_view cycle, char category) {
+    return sharedIndex(dataFolder, cycle, category).get();
+}
+
+std::shared_ptr<const MinimaIndex> MinimaFiles::sharedIndex(const std::filesystem::path& dataFolder,
+                                                            std::string_view cycle, char category) {
     FileCache<MinimaIndex>& cache = category == 'D' ? categoryD_ : categoryC_;
     if (!isCycleCode(cycle)) {
-        return cache.get(std::nullopt, {});
+        return cache.share(std::nullopt, {});
     }
-    return cache.get(resolveDataFile(dataFolder, minimaFileName(cycle, category)),
-                     [](std::string_view bytes) { return MinimaIndex::parse(decodeTextFile(bytes)); });
+    return cache.share(resolveDataFile(dataFolder, minimaFileName(cycle, category)),
+                       [](std::string_view bytes) { return MinimaIndex::parse(decodeTextFile(bytes)); });
 }
 
 std::vector<const MinimaLine*> runwayMinima(const MinimaIndex& index, std::string_view icao,

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -44,6 +45,9 @@ class MinimaFiles {
     // The index of category 'C' or 'D' of `cycle` in `dataFolder` (names resolved without regard
     // to case, text decoded from Windows-1252); nullptr when the file is missing or unreadable.
     const MinimaIndex* index(const std::filesystem::path& dataFolder, std::string_view cycle, char category);
+    // The same index, kept alive by the pointer returned even when the file is read again.
+    std::shared_ptr<const MinimaIndex> sharedIndex(const std::filesystem::path& dataFolder, std::string_view cycle,
+                                                   char category);
 
   private:
     FileCache<MinimaIndex> categoryC_;

@@ -21,24 +21,34 @@ CycleFiles::Stamp CycleFiles::stampOf(const std::filesystem::path& dataFolder, c
 }
 
 const AerodromeIndex& CycleFiles::aerodromes(const std::filesystem::path& dataFolder, std::string_view cycle) {
-    const std::string name = isCycleCode(cycle) ? aerodromeFileName(cycle) : std::string();
-    const Stamp stamp = name.empty() ? Stamp{} : stampOf(dataFolder, name);
-    if (!aerodromes_ || !(stamp == aerodromeStamp_)) {
-        aerodromes_ = std::make_unique<AerodromeIndex>(name.empty() ? AerodromeIndex() : AerodromeIndex::load(stamp.path));
-        aerodromeStamp_ = stamp;
-        positions_.reset();
-    }
-    return *aerodromes_;
+    return *sharedAerodromes(dataFolder, cycle);
 }
 
 const NavaidIndex& CycleFiles::navaids(const std::filesystem::path& dataFolder, std::string_view cycle) {
+    return *sharedNavaids(dataFolder, cycle);
+}
+
+std::shared_ptr<const AerodromeIndex> CycleFiles::sharedAerodromes(const std::filesystem::path& dataFolder,
+                                                                   std::string_view cycle) {
+    const std::string name = isCycleCode(cycle) ? aerodromeFileName(cycle) : std::string();
+    const Stamp stamp = name.empty() ? Stamp{} : stampOf(dataFolder, name);
+    if (!aerodromes_ || !(stamp == aerodromeStamp_)) {
+        aerodromes_ = std::make_shared<const AerodromeIndex>(name.empty() ? AerodromeIndex() : AerodromeIndex::load(stamp.path));
+        aerodromeStamp_ = stamp;
+        positions_.reset();
+    }
+    return aerodromes_;
+}
+
+std::shared_ptr<const NavaidIndex> CycleFiles::sharedNavaids(const std::filesystem::path& dataFolder,
+                                                             std::string_view cycle) {
     const std::string name = isCycleCode(cycle) ? navaidFileName(cycle) : std::string();
     const Stamp stamp = name.empty() ? Stamp{} : stampOf(dataFolder, name);
     if (!navaids_ || !(stamp == navaidStamp_)) {
-        navaids_ = std::make_unique<NavaidIndex>(name.empty() ? NavaidIndex() : NavaidIndex::load(stamp.path));
+        navaids_ = std::make_shared<const NavaidIndex>(name.empty() ? NavaidIndex() : NavaidIndex::load(stamp.path));
         navaidStamp_ = stamp;
     }
-    return *navaids_;
+    return navaids_;
 }
 
 const PositionIndex& CycleFiles::positions(const std::filesystem::path& dataFolder, std::string_view cycle) {

@@ -23,6 +23,11 @@ public:
     // The aerodromes' positions by one-degree square, built once from the aerodrome index.
     const PositionIndex& positions(const std::filesystem::path& dataFolder, std::string_view cycle);
 
+    // The same indexes, kept alive by the pointers returned even when a file is read again: what
+    // a walk on worker threads holds.
+    std::shared_ptr<const AerodromeIndex> sharedAerodromes(const std::filesystem::path& dataFolder, std::string_view cycle);
+    std::shared_ptr<const NavaidIndex> sharedNavaids(const std::filesystem::path& dataFolder, std::string_view cycle);
+
     // Forgets the indexes, so that the next call reads the files again.
     void reload();
 
@@ -36,10 +41,10 @@ private:
     static Stamp stampOf(const std::filesystem::path& dataFolder, const std::string& fileName);
 
     Stamp aerodromeStamp_;
-    std::unique_ptr<AerodromeIndex> aerodromes_;
+    std::shared_ptr<const AerodromeIndex> aerodromes_;
     std::unique_ptr<PositionIndex> positions_; // of aerodromes_; dropped whenever it is read again
     Stamp navaidStamp_;
-    std::unique_ptr<NavaidIndex> navaids_;
+    std::shared_ptr<const NavaidIndex> navaids_;
 };
 
 // The highest cycle for which "APT<4 digits>.txt" exists in the folder (any case); empty when none.

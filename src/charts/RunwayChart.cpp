@@ -98,4 +98,18 @@ ChartResult TraceCarte(Canvas& canvas, const AerodromeDisplay& display, const Ch
     return std::move(plan.result);
 }
 
+std::optional<AerodromeDisplay> chartedDisplayOf(std::string_view icao, const AerodromeIndex& aerodromes,
+                                                 const NavaidIndex& navaids, const DisplayInputs& inputs,
+                                                 const ChartOptions& chart) {
+    const AerodromeRecord* record = aerodromes.find(icao);
+    if (!record) {
+        return std::nullopt;
+    }
+    AerodromeDisplay display = computeDisplay(*record, aerodromes, navaids, inputs);
+    if (display.followUps.drawRunwayChart) {
+        keepChartResult(display, chartResult(display, chart));
+    }
+    return display;
+}
+
 } // namespace orb

@@ -79,4 +79,11 @@ ChartResult chartResult(const AerodromeDisplay& display, const ChartOptions& opt
 // once per display object: the tooltips it writes are the chart's input.
 void keepChartResult(AerodromeDisplay& display, ChartResult result);
 
+// The display of `icao` as a walk over many aerodromes computes it, without selecting it: what
+// its chart hands back kept when the display draws one; nullopt when the file lacks the code.
+// Reads only its arguments, so walks call it from several threads at once.
+std::optional<AerodromeDisplay> chartedDisplayOf(std::string_view icao, const AerodromeIndex& aerodromes,
+                                                 const NavaidIndex& navaids, const DisplayInputs& inputs,
+                                                 const ChartOptions& chart);
+
 } // namespace orb

@@ -1,5 +1,14 @@
 #include "common/JobRunner.h"
 
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <exception>
+#include <mutex>
+#include <thread>
+#include <vector>
+
 namespace orb {
 
 JobResult JobRunner::run(std::size_t count, const std::function<void(std::size_t)>& item, ProgressSink& sink,
@@ -31,6 +40,147 @@ JobResult JobRunner::run(std::size_t count, const std::function<void(std::size_t
     }
     sink.progress(100);
     return JobResult::Finished;
+}
+
+JobResult JobRunner::runInParallel(std::size_t count, const std::function<void(std::size_t)>& work,
+                                   const std::function<void(std::size_t)>& done, ProgressSink& sink,
+                                   unsigned threads) {
+    if (threads == 0) {
+        threads = std::max(1u, std::thread::hardware_concurrency());
+    }
+    threads = static_cast<unsigned>(std::min<std::size_t>(threads, count));
+    if (threads <= 1) {
+        return run(
+            count,
+            [&](std::size_t i) {
+                work(i);
+                done(i);
+            },
+            sink, 1);
+    }
+    if (running_) {
+        return JobResult::Refused;
+    }
+    running_ = true;
+    struct Reset {
+        bool& flag;
+        ~Reset() { flag = false; }
+    } reset{running_};
+
+    // Workers take the next index; they run at most `window` items ahead of the oldest one not
+    // handed over yet, so a slow item never lets finished results pile up.
+    const std::size_t window = static_cast<std::size_t>(threads) * 4;
+    std::mutex mutex;
+    std::condition_variable changed;
+    std::vector<char> finished(count, 0);
+    std::size_t next = 0;          // the next index a worker takes
+    std::size_t handedOver = 0;    // items [0, handedOver) went through done()
+    bool stopping = false;
+    bool held = false;             // paused: no new item starts
+    std::exception_ptr failure;
+
+    const auto worker = [&] {
+        for (;;) {
+            std::size_t i = 0;
+            {
+                std::unique_lock lock(mutex);
+                changed.wait(lock, [&] { return stopping || next >= count || (!held && next < handedOver + window); });
+                if (stopping || next >= count) {
+                    return;
+                }
+                i = next++;
+            }
+            try {
+                work(i);
+            } catch (...) {
+                std::lock_guard lock(mutex);
+                if (!failure) {
+                    failure = std::current_exception();
+                }
+                stopping = true;
+            }
+            {
+                std::lock_guard lock(mutex);
+                finished[i] = 1;
+            }
+            changed.notify_all();
+        }
+    };
+    // The workers end with the job, also when `done` or the sink throws.
+    struct Pool {
+        std::mutex& mutex;
+        std::condition_variable& changed;
+        bool& stopping;
+        std::vector<std::thread> threads;
+        void join() {
+            {
+                std::lock_guard lock(mutex);
+                stopping = true;
+            }
+            changed.notify_all();
+            for (std::thread& thread : threads) {
+                if (thread.joinable()) {
+                    thread.join();
+                }
+            }
+        }
+        ~Pool() { join(); }
+    } pool{mutex, changed, stopping, {}};
+    pool.threads.reserve(threads);
+    for (unsigned t = 0; t < threads; ++t) {
+        pool.threads.emplace_back(worker);
+    }
+    const auto finish = [&](JobResult result) {
+        pool.join();
+        if (failure) {
+            std::rethrow_exception(failure);
+        }
+        return result;
+    };
+
+    sink.progress(0);
+    std::size_t ready = 0;
+    std::size_t shown = 0; // handedOver as the calling thread alone counts it
+    while (shown < count) {
+        {
+            std::unique_lock lock(mutex);
+            changed.wait_for(lock, std::chrono::milliseconds(40),
+                             [&] { return failure || finished[handedOver] != 0; });
+            if (failure) {
+                break;
+            }
+            ready = handedOver;
+            while (ready < count && finished[ready]) {
+                ++ready;
+            }
+        }
+        for (; shown < ready; ++shown) {
+            done(shown);
+        }
+        {
+            std::lock_guard lock(mutex);
+            handedOver = shown;
+        }
+        changed.notify_all(); // the window moved on
+        sink.progress(static_cast<int>(shown * 100 / count));
+        if (sink.stopRequested()) {
+            return finish(JobResult::Stopped);
+        }
+        {
+            std::lock_guard lock(mutex);
+            held = true;
+        }
+        sink.waitWhilePaused();
+        {
+            std::lock_guard lock(mutex);
+            held = false;
+        }
+        changed.notify_all();
+        if (sink.stopRequested()) {
+            return finish(JobResult::Stopped);
+        }
+    }
+    return finish(JobResult::Finished);
 }
 
 } // namespace orb

@@ -1,6 +1,7 @@
 #pragma once
-// Runs a long job item by item on the user-interface thread: progress as a percentage, a stop
-// request seen after each item, a pause that waits without spinning. One job at a time.
+// Runs a long job item by item, on the user-interface thread or on a pool of worker threads watched
+// from it: progress as a percentage, a stop request seen after each item, a pause that waits
+// without spinning. One job at a time.
 #include <cstddef>
 #include <functional>
 
@@ -25,6 +26,15 @@ public:
     // run while one is going is refused (the first goes on untouched).
     JobResult run(std::size_t count, const std::function<void(std::size_t)>& item, ProgressSink& sink,
                   std::size_t progressEvery = 100);
+    // Runs `work(i)` for i in [0, count) on `threads` worker threads (0: one per core) while the
+    // calling thread hands each finished item to `done(i)` in index order, reports progress as
+    // items finish, and watches the sink for a stop or a pause (no new item starts while paused).
+    // A stop lets the items under way finish, then returns: `done` is not called for them. With
+    // one thread, or for fewer than two items, everything runs on the calling thread as run()
+    // does. `work` must be safe to call from several threads at once; `done` runs on the calling
+    // thread only. An exception thrown by `work` is rethrown on the calling thread.
+    JobResult runInParallel(std::size_t count, const std::function<void(std::size_t)>& work,
+                            const std::function<void(std::size_t)>& done, ProgressSink& sink, unsigned threads = 0);
     bool running() const { return running_; }
 
 private:

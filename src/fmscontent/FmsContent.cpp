@@ -15,14 +15,18 @@ FileCache<FmsContent>& contentCache() {
 } // namespace
 
 const FmsContent& fmsContentAt(const std::filesystem::path& file) {
-    static const FmsContent empty;
+    return *sharedFmsContentAt(file);
+}
+
+std::shared_ptr<const FmsContent> sharedFmsContentAt(const std::filesystem::path& file) {
+    static const auto empty = std::make_shared<const FmsContent>();
     std::optional<std::filesystem::path> path;
     if (!file.empty()) {
         path = resolveDataFile(file.has_parent_path() ? file.parent_path() : ".", file.filename().string());
     }
-    const FmsContent* content = contentCache().get(
+    std::shared_ptr<const FmsContent> content = contentCache().share(
         path, [](std::string_view bytes) { return FmsContent(decodeTextFile(bytes)); });
-    return content ? *content : empty;
+    return content ? content : empty;
 }
 
 void forgetFmsContent() { contentCache() = FileCache<FmsContent>(); }

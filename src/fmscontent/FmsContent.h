@@ -5,6 +5,7 @@
 #include "common/IniFile.h"
 
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -38,6 +39,8 @@ class FmsContent {
 // content when the path is empty or the file is missing or unreadable. The reference stays valid
 // until the next call.
 const FmsContent& fmsContentAt(const std::filesystem::path& file);
+// The same content, kept alive by the pointer returned (never null).
+std::shared_ptr<const FmsContent> sharedFmsContentAt(const std::filesystem::path& file);
 
 // Forgets the parsed file, so that the next lookup reads it again (after a save).
 void forgetFmsContent();

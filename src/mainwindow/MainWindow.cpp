@@ -145,6 +145,7 @@ void MainWindow::buildControls() {
     fleetStatus_ = new FleetStatusPanel(*controls_, state_, this);
     connect(fleetStatus_, &FleetStatusPanel::fileNote, this, [this](const QString& note) { statusBar()->showMessage(note); });
     statusViewOf_ = [this](const std::string& icao) { return fleetStatus_->stateOf(icao); };
+    statusSnapshot_ = [this] { return fleetStatus_->stateSnapshot(); };
     connect(fleetStatus_, &FleetStatusPanel::redisplayRequested, this, [this] { AffTerrain(); });
     if (auto* studyRow = controls_->control<QCheckBox>(QStringLiteral("Check(15)"))) {
         connect(studyRow, &QCheckBox::clicked, this, [this] { refreshStatusPanel(); });
@@ -495,6 +496,15 @@ ChartOptions MainWindow::chartOptions() const {
     return chartOptionsOf(state_);
 }
 
+DisplayInputs MainWindow::scanDisplayInputs(int showNavaids) const {
+    DisplayInputs inputs;
+    inputs.showNavaids = showNavaids;
+    inputs.listsInitialised = state_.listsInitialised;
+    inputs.shortRunwayThresholdM = state_.options.shortRunwayThresholdM;
+    inputs.now = clock_.now();
+    return inputs;
+}
+
 std::optional<AerodromeDisplay> MainWindow::displayOf(const std::string& icao, bool withNavaidChart) {
     ChartOptions chart = chartOptionsOf(state_);
     if (withNavaidChart) {
@@ -510,20 +520,7 @@ std::optional<AerodromeDisplay> MainWindow::windowDisplayOf(const std::string& i
 
 std::optional<AerodromeDisplay> MainWindow::displayWith(const std::string& icao, const ChartOptions& chart,
                                                         int showNavaids) {
-    const AerodromeRecord* record = aerodromes().find(icao);
-    if (!record) {
-        return std::nullopt;
-    }
-    DisplayInputs inputs;
-    inputs.showNavaids = showNavaids;
-    inputs.listsInitialised = state_.listsInitialised;
-    inputs.shortRunwayThresholdM = state_.options.shortRunwayThresholdM;
-    inputs.now = clock_.now();
-    AerodromeDisplay display = computeDisplay(*record, aerodromes(), navaids(), inputs);
-    if (display.followUps.drawRunwayChart) {
-        keepChartResult(display, chartResult(display, chart));
-    }
-    return display;
+    return chartedDisplayOf(icao, aerodromes(), navaids(), scanDisplayInputs(showNavaids), chart);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

@@ -14,6 +14,7 @@
 #include "platform/Dialogs.h"
 #include "platform/PictureFiles.h"
 #include "platform/ZoneDatabase.h"
+#include "reports/ui/WalkKit.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -174,6 +175,11 @@ public:
     // The same with the window's own display options, navaids included as the user chose: what
     // "Exporter" reads for the aerodrome shown, for the walks that write pages and pictures.
     std::optional<AerodromeDisplay> windowDisplayOf(const std::string& icao);
+    // What a display computed off screen reads of the window, with this navaid option.
+    DisplayInputs scanDisplayInputs(int showNavaids) const;
+    // What a walk over many aerodromes reads of the window, safe for its worker threads: displays
+    // as windowDisplayOf computes them, the thumbnails with the album's own options when `album`.
+    WalkKit walkKit(bool album);
     bool chartViewerInstalled() const;
 
     // The thumbnail button: leaves the approaches mode, sets the zoom to 0.8, draws the thumbnail
@@ -196,7 +202,11 @@ public:
     // AffStatut's source: what the fleet-status panel shows for an aerodrome. Until the status
     // files are read, every aerodrome is one without a record (noStatusPanelView).
     using StatusViewProvider = std::function<StatusPanelView(const std::string& icao)>;
-    void setStatusViewProvider(StatusViewProvider provider) { statusViewOf_ = std::move(provider); }
+    // The provider a test sets is also what walks on worker threads call.
+    void setStatusViewProvider(StatusViewProvider provider) {
+        statusViewOf_ = std::move(provider);
+        statusSnapshot_ = [provider = statusViewOf_] { return provider; };
+    }
     StatusPanelView statusViewOf(const std::string& icao) const { return statusViewOf_(icao); }
     // What the status panel shows now: AffStatut's last refresh, or what the landing-distance
     // display wrote over it (the last writer wins).
@@ -325,6 +335,10 @@ private:
     CycleFiles cycleFiles_;
     bool unloaded_ = false;
     StatusViewProvider statusViewOf_ = [](const std::string&) { return noStatusPanelView(); };
+    // statusViewOf_ as a walk on worker threads calls it: the files and boxes as they are now.
+    std::function<StatusViewProvider()> statusSnapshot_ = [] {
+        return StatusViewProvider([](const std::string&) { return noStatusPanelView(); });
+    };
     StatusPanelView statusView_ = noStatusPanelView();
     EditBoxClicks* editBoxClicks_ = nullptr;
     LandingDistancePanel* landing_ = nullptr;

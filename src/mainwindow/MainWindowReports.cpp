@@ -19,6 +19,40 @@
 
 namespace orb {
 
+WalkKit MainWindow::walkKit(bool album) {
+    chartFontFamily(); // the charts' font is registered here, before any worker draws text
+    WalkKit kit;
+    kit.chartOptions = chartOptions();
+    const std::shared_ptr<const AerodromeIndex> aerodromeIndex =
+        cycleFiles_.sharedAerodromes(state_.dataFolder, state_.currentCycle);
+    const std::shared_ptr<const NavaidIndex> navaidIndex = cycleFiles_.sharedNavaids(state_.dataFolder, state_.currentCycle);
+    kit.displayOf = [aerodromeIndex, navaidIndex, inputs = scanDisplayInputs(state_.options.showNavaids),
+                     chart = kit.chartOptions](const std::string& icao) {
+        return chartedDisplayOf(icao, *aerodromeIndex, *navaidIndex, inputs, chart);
+    };
+    kit.statusOf = statusSnapshot_();
+    const std::shared_ptr<const MinimaIndex> minima =
+        minimaFiles_.sharedIndex(state_.dataFolder, state_.currentCycle, minima_->category());
+    kit.minimaOf = [minima](const std::string& icao, const std::string& text) {
+        return shortMinimaText(minima.get(), icao, text, false);
+    };
+    // A thumbnail drawn off screen with the window's options; the album's are its own, for its
+    // pictures only: zoom 0.8, no navaids, the company information and the cycle legend.
+    ThumbnailOptions options = thumbnailOptions();
+    if (album) {
+        options.zoom = 0.8f;
+        options.showNavaids = 0;
+        options.companyInfo = true;
+        options.batchSketch = true;
+        options.cycle = state_.currentCycle;
+    }
+    kit.drawThumbnail = [options, statusOf = kit.statusOf, minima](QImage& picture, const AerodromeDisplay& display) {
+        QPainterCanvas canvas(picture);
+        return orb::TraceVignette(canvas, display, options, statusOf(display.header.icao), minima.get());
+    };
+    return kit;
+}
+
 void MainWindow::buildReports() {
     // ChercheMinima: the minima of a runway caption or approach line at an aerodrome, from the
     // minima file of the category chosen.
@@ -50,38 +84,14 @@ void MainWindow::buildReports() {
     company.aerodromes = [this]() -> const AerodromeIndex& { return aerodromes(); };
     companyFiles_ = new CompanyFilesExport(*controls_, state_, dialogs_, std::move(company), this);
 
-    // A thumbnail drawn off screen with the window's options; the album's are its own, for its
-    // pictures only: zoom 0.8, no navaids, the company information and the cycle legend.
-    const auto drawThumbnail = [this](QImage& picture, const AerodromeDisplay& display, bool album) {
-        ThumbnailOptions options = thumbnailOptions();
-        if (album) {
-            options.zoom = 0.8f;
-            options.showNavaids = 0;
-            options.companyInfo = true;
-            options.batchSketch = true;
-            options.cycle = state_.currentCycle;
-        }
-        const MinimaIndex* minima = minimaFiles_.index(state_.dataFolder, state_.currentCycle, minima_->category());
-        QPainterCanvas canvas(picture);
-        return orb::TraceVignette(canvas, display, options, statusViewOf(display.header.icao), minima);
-    };
     BriefingWalks::Hooks walks;
-    walks.displayOf = [this](const std::string& icao) { return windowDisplayOf(icao); };
-    walks.statusOf = [this](const std::string& icao) { return statusViewOf(icao); };
-    walks.minimaOf = minimaAt;
-    walks.chartOptions = [this] { return chartOptions(); };
-    walks.drawThumbnail = [drawThumbnail](QImage& picture, const AerodromeDisplay& display) {
-        return drawThumbnail(picture, display, true);
-    };
+    walks.kit = [this] { return walkKit(true); };
     walks.legend = [this] { return legendPicture(); };
     walks.now = [this] { return clock_.now(); };
     walks_ = new BriefingWalks(*controls_, state_, dialogs_, std::move(walks), this);
 
     DestinationFolderExport::Hooks folder;
-    folder.displayOf = [this](const std::string& icao) { return windowDisplayOf(icao); };
-    folder.drawThumbnail = [drawThumbnail](QImage& picture, const AerodromeDisplay& display) {
-        return drawThumbnail(picture, display, false);
-    };
+    folder.kit = [this] { return walkKit(false); };
     folder.showPage = showPage;
     destinationFolder_ = new DestinationFolderExport(state_, dialogs_, std::move(folder), this);
 

@@ -2,6 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <mutex>
+#include <set>
+#include <stdexcept>
+#include <thread>
 #include <vector>
 
 namespace orb {
@@ -54,6 +61,87 @@ TEST(JobRunner, AnExceptionEndsTheJobAndFreesTheRunner) {
     EXPECT_THROW(runner.run(5, [](std::size_t i) { if (i == 2) throw std::runtime_error("boom"); }, sink),
                  std::runtime_error);
     EXPECT_FALSE(runner.running());
+}
+
+// Items of a parallel job finish out of order (later items are quicker); the calling thread must
+// still see them in index order, each once, after its work.
+TEST(JobRunnerInParallel, HandsItemsOverInIndexOrderWhateverOrderTheyFinish) {
+    for (unsigned threads : {1u, 2u, 8u}) {
+        SCOPED_TRACE(threads);
+        JobRunner runner;
+        ScriptedSink sink;
+        constexpr std::size_t count = 64;
+        std::vector<int> worked(count, 0);
+        std::vector<std::size_t> order;
+        std::mutex threadsMutex;
+        std::set<std::thread::id> workers;
+        const auto caller = std::this_thread::get_id();
+        EXPECT_EQ(runner.runInParallel(
+                      count,
+                      [&](std::size_t i) {
+                          std::this_thread::sleep_for(std::chrono::microseconds((count - i) * 20));
+                          worked[i] = 1;
+                          std::lock_guard lock(threadsMutex);
+                          workers.insert(std::this_thread::get_id());
+                      },
+                      [&](std::size_t i) {
+                          EXPECT_EQ(std::this_thread::get_id(), caller);
+                          EXPECT_EQ(worked[i], 1) << i;
+                          order.push_back(i);
+                      },
+                      sink, threads),
+                  JobResult::Finished);
+        ASSERT_EQ(order.size(), count);
+        for (std::size_t i = 0; i < count; ++i) {
+            EXPECT_EQ(order[i], i);
+        }
+        EXPECT_EQ(sink.percents.front(), 0);
+        EXPECT_EQ(sink.percents.back(), 100);
+        EXPECT_TRUE(std::is_sorted(sink.percents.begin(), sink.percents.end()));
+        if (threads == 1) {
+            EXPECT_EQ(workers, std::set<std::thread::id>{caller}); // one thread: the caller's own
+        } else {
+            EXPECT_EQ(workers.count(caller), 0u);
+        }
+        EXPECT_FALSE(runner.running());
+    }
+}
+
+// A stop lets the items under way finish and hands none of them over; no new item starts.
+TEST(JobRunnerInParallel, StopsSoonAndHandsOverOnlyWhatCameBefore) {
+    JobRunner runner;
+    ScriptedSink sink;
+    constexpr std::size_t count = 10000;
+    std::atomic<std::size_t> started{0};
+    std::size_t handed = 0;
+    sink.stopAfter = 5;
+    EXPECT_EQ(runner.runInParallel(
+                  count,
+                  [&](std::size_t) {
+                      ++started;
+                      std::this_thread::sleep_for(std::chrono::microseconds(200));
+                  },
+                  [&](std::size_t i) {
+                      EXPECT_EQ(i, handed);
+                      ++handed;
+                      ++sink.items;
+                  },
+                  sink, 4),
+              JobResult::Stopped);
+    EXPECT_GE(handed, 5u);
+    EXPECT_LT(started.load(), count / 10); // workers run only a few items ahead of the hand-over
+    EXPECT_FALSE(runner.running());
+}
+
+TEST(JobRunnerInParallel, AWorkerExceptionReachesTheCallerAndFreesTheRunner) {
+    JobRunner runner;
+    ScriptedSink sink;
+    EXPECT_THROW(runner.runInParallel(
+                     100, [](std::size_t i) { if (i == 7) throw std::runtime_error("boom"); }, [](std::size_t) {},
+                     sink, 4),
+                 std::runtime_error);
+    EXPECT_FALSE(runner.running());
+    EXPECT_EQ(runner.runInParallel(3, [](std::size_t) {}, [](std::size_t) {}, sink, 4), JobResult::Finished);
 }
 
 } // namespace

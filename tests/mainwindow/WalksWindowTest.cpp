@@ -120,7 +120,9 @@ TEST_F(WalksWithNavaids, TheSitePageListsTheNavaidsAsExporterDoes) {
     EXPECT_TRUE(siteChart == exportedChart);
 }
 
+// On the window's thread alone, a stop ends the walk after the aerodrome under way.
 TEST_F(WalksWindow, AStopStillWritesTheSiteOfTheAerodromesDone) {
+    window->briefingWalks()->setThreads(1);
     QTimer::singleShot(0, window.get(), [this] {
         EXPECT_FALSE(controls->frame(QStringLiteral("Frame9"))->isHidden());
         QTest::mouseClick(button("Command15"), Qt::LeftButton);
@@ -133,6 +135,7 @@ TEST_F(WalksWindow, AStopStillWritesTheSiteOfTheAerodromesDone) {
 }
 
 TEST_F(WalksWindow, PauseWaitsAndEachStartReadsPause) {
+    window->briefingWalks()->setThreads(1);
     button("Command16")->setText(QStringLiteral("Reprendre")); // left so by an earlier walk
     int turns = 0;
     // Paused at the first aerodrome, the walk waits; a second click lets it go on.

@@ -52,11 +52,14 @@ void FleetStatusPanel::loadCompanyLists() {
     security_ = bytes ? SecurityList::parseBytes(*bytes) : SecurityList{};
 }
 
+std::shared_ptr<const StatusFileIndex> FleetStatusPanel::sharedStatusFile() {
+    return statusFile_.share(resolveDataFile(state_.dataFolder, statusFileName(state_.currentCycle)),
+                             [](std::string_view bytes) { return StatusFileIndex::parseBytes(bytes); });
+}
+
 const StatusFileIndex* FleetStatusPanel::statusFile() {
     const std::string name = statusFileName(state_.currentCycle);
-    const StatusFileIndex* index = statusFile_.get(resolveDataFile(state_.dataFolder, name), [](std::string_view bytes) {
-        return StatusFileIndex::parseBytes(bytes);
-    });
+    const StatusFileIndex* index = sharedStatusFile().get();
     if (!index) {
         note(QStringLiteral("Fichier %1 absent : aucun statut de flotte").arg(q(name)));
     } else if (!index->problems().empty()) {
@@ -72,30 +75,65 @@ const StatusFileIndex* FleetStatusPanel::statusFile() {
     return index;
 }
 
-const StudiesFile* FleetStatusPanel::studiesFile() {
-    return studiesFile_.get(resolveDataFile(state_.dataFolder, kStudiesFileName),
-                            [](std::string_view bytes) { return StudiesFile::parseBytes(bytes); });
+std::shared_ptr<const StudiesFile> FleetStatusPanel::sharedStudiesFile() {
+    return studiesFile_.share(resolveDataFile(state_.dataFolder, kStudiesFileName),
+                              [](std::string_view bytes) { return StudiesFile::parseBytes(bytes); });
 }
 
-const FmsContent& FleetStatusPanel::fmsFile() const {
-    return fmsContentAt(state_.fmsContentFile.empty() ? fmsContentPath(state_.dataFolder, state_.currentCycle)
-                                                      : state_.fmsContentFile);
+const StudiesFile* FleetStatusPanel::studiesFile() { return sharedStudiesFile().get(); }
+
+std::shared_ptr<const FmsContent> FleetStatusPanel::sharedFmsFile() const {
+    return sharedFmsContentAt(state_.fmsContentFile.empty() ? fmsContentPath(state_.dataFolder, state_.currentCycle)
+                                                            : state_.fmsContentFile);
+}
+
+const FmsContent& FleetStatusPanel::fmsFile() const { return *sharedFmsFile(); }
+
+std::function<StatusPanelView(const std::string& icao)> FleetStatusPanel::stateSnapshot() {
+    struct Held {
+        std::shared_ptr<const StatusFileIndex> index;
+        std::shared_ptr<const FmsContent> fms;
+        std::shared_ptr<const StudiesFile> studies;
+        SecurityList security;
+        StatusPanelInputs inputs;
+    };
+    statusFile(); // says once what the status file lacks
+    auto held = std::make_shared<Held>();
+    held->index = sharedStatusFile();
+    held->fms = sharedFmsFile();
+    held->studies = sharedStudiesFile();
+    held->security = security_;
+    held->inputs = boxInputs();
+    return [held = std::shared_ptr<const Held>(std::move(held))](const std::string& icao) {
+        StatusPanelInputs in = held->inputs;
+        in.icao = icao;
+        in.record = held->index ? held->index->find(icao) : nullptr;
+        in.fms = held->fms.get();
+        in.studies = held->studies.get();
+        in.security = held->security.levelOf(icao);
+        return computeStatusPanel(in);
+    };
+}
+
+StatusPanelInputs FleetStatusPanel::boxInputs() const {
+    StatusPanelInputs in;
+    in.companyInfo = state_.options.companyInfoBoxes[0] == 1;
+    in.studyRow = ticked(controls_.control<QCheckBox>(QStringLiteral("Check(15)")));
+    if (const QWidget* chart = controls_.Carte(); chart && chart->width() > 0) {
+        in.chartWidthTwips = pixelsToTwips(chart->width());
+    }
+    return in;
 }
 
 StatusPanelView FleetStatusPanel::stateOf(const std::string& icao, const std::string& iata) {
     const StatusFileIndex* index = statusFile();
-    StatusPanelInputs in;
+    StatusPanelInputs in = boxInputs();
     in.icao = icao;
     in.iata = iata;
     in.record = index ? index->find(icao) : nullptr;
     in.fms = &fmsFile();
-    in.companyInfo = state_.options.companyInfoBoxes[0] == 1;
     in.studies = studiesFile();
-    in.studyRow = ticked(controls_.control<QCheckBox>(QStringLiteral("Check(15)")));
     in.security = security_.levelOf(icao);
-    if (const QWidget* chart = controls_.Carte(); chart && chart->width() > 0) {
-        in.chartWidthTwips = pixelsToTwips(chart->width());
-    }
     return computeStatusPanel(in);
 }
 

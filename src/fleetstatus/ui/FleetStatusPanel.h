@@ -8,10 +8,14 @@
 #include "fmscontent/FmsContent.h"
 #include "fleetstatus/SecurityList.h"
 #include "fleetstatus/StatusFile.h"
+#include "fleetstatus/StatusPanel.h"
 #include "fleetstatus/StatusPanelView.h"
 #include "fleetstatus/Studies.h"
 
 #include <QObject>
+
+#include <functional>
+#include <memory>
 
 #include <string>
 
@@ -55,6 +59,9 @@ class FleetStatusPanel : public QObject {
     const FmsContent* fmsContent() const { return &fmsFile(); }
     // The security list read at start-up.
     const SecurityList& securityList() const { return security_; }
+    // The panel's state of any aerodrome from the files and the boxes as they are now, for a walk
+    // on worker threads: safe to call from several threads at once, unchanged by later reloads.
+    std::function<StatusPanelView(const std::string& icao)> stateSnapshot();
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -67,6 +74,11 @@ class FleetStatusPanel : public QObject {
 
   private:
     const FmsContent& fmsFile() const;
+    // What the panel's boxes give every aerodrome's state.
+    StatusPanelInputs boxInputs() const;
+    std::shared_ptr<const StatusFileIndex> sharedStatusFile();
+    std::shared_ptr<const StudiesFile> sharedStudiesFile();
+    std::shared_ptr<const FmsContent> sharedFmsFile() const;
     // List10 and Text2(4) back to the aerodrome panel's look.
     void leaveStudiesView();
     void note(const QString& text);

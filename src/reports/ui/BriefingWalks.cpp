@@ -67,36 +67,51 @@ std::filesystem::path BriefingWalks::Btn15_Click() {
         return {};
     }
     const std::vector<std::string> codes = state_.lists.icaoCodes;
-    const ChartOptions chartOptions = hooks_.chartOptions();
+    const WalkKit kit = hooks_.kit();
+    const auto sections = state_.options.briefingSections;
+    const bool companyNetwork = state_.options.companyNetworkMode != 0;
+    // What each aerodrome leaves for the window's thread, handed over in list order.
+    struct Done {
+        QStringList problems;
+        std::optional<SiteRow> row;
+    };
+    std::vector<Done> done(codes.size());
     std::vector<SiteRow> rows;
     progress_->begin();
-    runner_.run(
+    runner_.runInParallel(
         codes.size(),
         [&](std::size_t i) {
-            showProgress(i, codes.size());
-            const std::optional<AerodromeDisplay> display = hooks_.displayOf(codes[i]);
+            const std::optional<AerodromeDisplay> display = kit.displayOf(codes[i]);
             if (!display || !aerodromeCode(display->header.icao)) {
                 return;
             }
             const std::string& icao = display->header.icao;
-            const BriefingPage page = briefingPageOf(*display, state_.options.briefingSections,
-                                                     [&](const std::string& caption) { return hooks_.minimaOf(icao, caption); });
+            const BriefingPage page = briefingPageOf(*display, sections, [&](const std::string& caption) {
+                return kit.minimaOf(icao, caption);
+            });
             BriefingPictures pictures;
             if (page.hasMsaPicture()) {
                 pictures.msa = drawMsaPicture(*display, true); // the site's diagrams point to magnetic north
             }
             if (page.hasChartPicture()) {
-                pictures.chart = drawChartPicture(*display, chartOptions);
-                pictures.overlay = overlayInputs(hooks_.statusOf(icao), display->header.cycle,
-                                                 state_.options.companyNetworkMode != 0);
+                pictures.chart = drawChartPicture(*display, kit.chartOptions);
+                pictures.overlay = overlayInputs(kit.statusOf(icao), display->header.cycle, companyNetwork);
             }
             const BriefingFilesResult written = writeBriefingFiles(folder, page, pictures);
-            problems_ << written.problems;
+            done[i].problems = written.problems;
             if (!written.page.empty()) {
-                rows.push_back({icao, display->header.iata, display->header.name});
+                done[i].row = SiteRow{icao, display->header.iata, display->header.name};
             }
         },
-        *progress_, 1);
+        [&](std::size_t i) {
+            showProgress(i, codes.size());
+            problems_ << done[i].problems;
+            if (done[i].row) {
+                rows.push_back(std::move(*done[i].row));
+            }
+            done[i] = {};
+        },
+        *progress_, threads_);
     progress_->end();
 
     if (const auto logo = resolveDataFile(state_.dataFolder, "Orbelin.gif")) {
@@ -140,38 +155,55 @@ std::filesystem::path BriefingWalks::Btn16_Click() {
                          .arg(static_cast<unsigned>(day.day()), 2, 10, QLatin1Char('0'))
                          .arg(QString::fromUtf8(frenchMonthAbbreviation(static_cast<unsigned>(day.month())))));
     }
-    const auto savePictureFile = [this](const QImage& image, const std::filesystem::path& path) {
-        const PictureSaveResult saved = savePicture(image, path, PictureFormat::Jpeg);
-        if (!saved.ok) {
-            problems_ << QStringLiteral("%1 : %2").arg(q(path.filename().string()), q(saved.reason));
-        }
-        return saved.ok;
-    };
-    savePictureFile(hooks_.legend(), folder / "legende.jpg");
+    if (const PictureSaveResult saved = savePicture(hooks_.legend(), folder / "legende.jpg", PictureFormat::Jpeg);
+        !saved.ok) {
+        problems_ << QStringLiteral("legende.jpg : %1").arg(q(saved.reason));
+    }
     const std::vector<std::string> codes = state_.lists.icaoCodes;
+    const WalkKit kit = hooks_.kit();
+    struct Done {
+        std::vector<std::string> logLines;
+        QString problem;
+        std::string drawn; // the code of the picture written
+    };
+    std::vector<Done> done(codes.size());
     std::vector<std::string> drawn;
     progress_->begin();
-    runner_.run(
+    runner_.runInParallel(
         codes.size(),
         [&](std::size_t i) {
-            showProgress(i, codes.size());
-            const std::optional<AerodromeDisplay> display = hooks_.displayOf(codes[i]);
+            const std::optional<AerodromeDisplay> display = kit.displayOf(codes[i]);
             if (!display || !aerodromeCode(display->header.icao)) {
                 return;
             }
             QImage picture(static_cast<int>(kVignetteWidthTw / 15), static_cast<int>(kVignetteHeightTw / 15),
                            QImage::Format_RGB32);
-            const ThumbnailResult result = hooks_.drawThumbnail(picture, *display);
+            ThumbnailResult result = kit.drawThumbnail(picture, *display);
+            done[i].logLines = std::move(result.logLines);
+            const std::filesystem::path path = folder / (display->header.icao + ".jpg");
+            const PictureSaveResult saved = savePicture(picture, path, PictureFormat::Jpeg);
+            if (saved.ok) {
+                done[i].drawn = display->header.icao;
+            } else {
+                done[i].problem = QStringLiteral("%1 : %2").arg(q(path.filename().string()), q(saved.reason));
+            }
+        },
+        [&](std::size_t i) {
+            showProgress(i, codes.size());
             if (log) {
-                for (const std::string& line : result.logLines) {
+                for (const std::string& line : done[i].logLines) {
                     log->addItem(q(line));
                 }
             }
-            if (savePictureFile(picture, folder / (display->header.icao + ".jpg"))) {
-                drawn.push_back(display->header.icao);
+            if (!done[i].problem.isEmpty()) {
+                problems_ << done[i].problem;
             }
+            if (!done[i].drawn.empty()) {
+                drawn.push_back(std::move(done[i].drawn));
+            }
+            done[i] = {};
         },
-        *progress_, 1);
+        *progress_, threads_);
     progress_->end();
     const std::filesystem::path album = folder / "Images.html";
     const bool written = write(album, albumHtml(drawn));

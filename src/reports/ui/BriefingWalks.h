@@ -2,13 +2,15 @@
 // The walks over every aerodrome of the list, each computed from the aerodrome's display without
 // selecting it: "Exporter les terrains" (Btn(15)), the synthesis site of the cycle in EXP<cycle>,
 // and "Vignettes" (Btn(16)), the thumbnail album in Direct. Both run under the batch panel Frame9
-// (stop, pause) and open what they wrote.
+// (stop, pause) and open what they wrote. Each aerodrome's page and pictures are drawn and written
+// on worker threads; the window's thread shows progress and writes the shared files in list order.
 #include "aerodromeinfo/AerodromeDisplay.h"
 #include "charts/RunwayThumbnail.h"
 #include "common/Clock.h"
 #include "common/JobRunner.h"
 #include "fleetstatus/StatusPanelView.h"
 #include "reports/BriefingPage.h"
+#include "reports/ui/WalkKit.h"
 #include "session/SessionState.h"
 #include "suitability/ui/SuitabilityFiles.h"
 
@@ -29,13 +31,7 @@ class BriefingWalks : public QObject {
     Q_OBJECT
   public:
     struct Hooks {
-        std::function<std::optional<AerodromeDisplay>(const std::string& icao)> displayOf;
-        std::function<StatusPanelView(const std::string& icao)> statusOf;
-        // ChercheMinima of a runway caption or approach line at an aerodrome.
-        std::function<std::string(const std::string& icao, const std::string& text)> minimaOf;
-        std::function<ChartOptions()> chartOptions;
-        // The album's thumbnail of an aerodrome drawn into `picture`, and what it hands back.
-        std::function<ThumbnailResult(QImage& picture, const AerodromeDisplay& display)> drawThumbnail;
+        std::function<WalkKit()> kit;
         std::function<QImage()> legend; // the thumbnails' legend picture
         std::function<LocalDateTime()> now; // the album log's date
     };
@@ -51,6 +47,8 @@ class BriefingWalks : public QObject {
     BatchProgress* progress() const { return progress_; }
     bool running() const { return runner_.running(); }
     void setOpener(FileOpener open) { open_ = std::move(open); }
+    // Worker threads of the next walks: 0 (the default) one per core, 1 the window's thread alone.
+    void setThreads(unsigned threads) { threads_ = threads; }
 
   private:
     // Writes `bytes` to `path`; a failure is kept for the closing message.
@@ -66,6 +64,7 @@ class BriefingWalks : public QObject {
     JobRunner runner_;
     FileOpener open_ = desktopFileOpener();
     QStringList problems_;
+    unsigned threads_ = 0;
 };
 
 } // namespace orb

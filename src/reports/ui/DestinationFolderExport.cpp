@@ -4,6 +4,7 @@
 #include "common/AtomicFile.h"
 #include "common/SystemErrors.h"
 #include "common/DataFiles.h"
+#include "common/JobRunner.h"
 #include "platform/Dialogs.h"
 #include "platform/PictureFiles.h"
 #include "platform/UrlPolicy.h"
@@ -11,6 +12,9 @@
 
 #include <QCoreApplication>
 #include <QStringList>
+
+#include <algorithm>
+#include <set>
 
 namespace orb {
 namespace {
@@ -27,6 +31,14 @@ bool upToDate(const std::filesystem::path& picture, const std::optional<std::fil
     const auto fileTime = std::filesystem::last_write_time(*aerodromeFile, ec);
     return !ec && pictureTime > fileTime;
 }
+
+// The folder has no stop control: the window only stays responsive while it is drawn.
+class EventsOnlySink : public ProgressSink {
+  public:
+    void progress(int) override { QCoreApplication::processEvents(); }
+    bool stopRequested() override { return false; }
+    void waitWhilePaused() override {}
+};
 
 } // namespace
 
@@ -47,31 +59,53 @@ std::filesystem::path DestinationFolderExport::DossierVignettes(const QString& l
     const auto aerodromeFile = resolveDataFile(state_.dataFolder, "APT" + state_.currentCycle + ".txt");
     QStringList problems;
     std::vector<std::string> codes;
-    std::set<std::string> missing;
+    std::vector<std::string> toDraw;
     for (const std::string& code : destinationFolderCodes(list.toStdString())) {
         if (!aerodromeCode(code)) {
             problems << QStringLiteral("%1 n'est pas un code de terrain : il est laissé de côté.").arg(q(code));
             continue;
         }
         codes.push_back(code);
-        const std::filesystem::path picture = folder / (code + ".jpg");
-        if (upToDate(picture, aerodromeFile)) {
-            continue;
+        if (std::find(toDraw.begin(), toDraw.end(), code) == toDraw.end() &&
+            !upToDate(folder / (code + ".jpg"), aerodromeFile)) {
+            toDraw.push_back(code);
         }
-        const std::optional<AerodromeDisplay> display = hooks_.displayOf(code);
-        if (!display) {
-            missing.insert(code);
-            continue;
-        }
-        QImage image(static_cast<int>(kVignetteWidthTw / 15), static_cast<int>(kVignetteHeightTw / 15),
-                     QImage::Format_RGB32);
-        hooks_.drawThumbnail(image, *display);
-        const PictureSaveResult saved = savePicture(image, picture, PictureFormat::Jpeg);
-        if (!saved.ok) {
-            problems << QStringLiteral("%1 : %2").arg(q(picture.filename().string()), q(saved.reason));
-        }
-        QCoreApplication::processEvents();
     }
+    // Each thumbnail is drawn and written on a worker; what it says comes back in list order.
+    struct Done {
+        bool missing = false;
+        QString problem;
+    };
+    std::vector<Done> done(toDraw.size());
+    std::set<std::string> missing;
+    const WalkKit kit = hooks_.kit();
+    EventsOnlySink sink;
+    JobRunner().runInParallel(
+        toDraw.size(),
+        [&](std::size_t i) {
+            const std::optional<AerodromeDisplay> display = kit.displayOf(toDraw[i]);
+            if (!display) {
+                done[i].missing = true;
+                return;
+            }
+            QImage image(static_cast<int>(kVignetteWidthTw / 15), static_cast<int>(kVignetteHeightTw / 15),
+                         QImage::Format_RGB32);
+            kit.drawThumbnail(image, *display);
+            const std::filesystem::path picture = folder / (toDraw[i] + ".jpg");
+            const PictureSaveResult saved = savePicture(image, picture, PictureFormat::Jpeg);
+            if (!saved.ok) {
+                done[i].problem = QStringLiteral("%1 : %2").arg(q(picture.filename().string()), q(saved.reason));
+            }
+        },
+        [&](std::size_t i) {
+            if (done[i].missing) {
+                missing.insert(toDraw[i]);
+            }
+            if (!done[i].problem.isEmpty()) {
+                problems << done[i].problem;
+            }
+        },
+        sink, threads_);
     const bool withPlot = !plot.isNull();
     if (withPlot) {
         const PictureSaveResult saved = savePicture(plot, folder / "Destination.jpg", PictureFormat::Jpeg);

@@ -2,10 +2,11 @@
 // DossierVignettes: the printable folder of runway thumbnails of a list of aerodromes in
 // <data>\Couloir\ (Dossier.html), shown in the web panel. A thumbnail already there is reused
 // when it is newer than the cycle's aerodrome file; the others are drawn from the aerodrome's
-// display without selecting it. Callers: the list tool's "Dossier d'étiquettes" and the programme
+// display without selecting it, on worker threads. Callers: the list tool's "Dossier d'étiquettes" and the programme
 // window's "Dossier Sketches" (which gives the plot of the destination and its alternates).
 #include "aerodromeinfo/AerodromeDisplay.h"
 #include "charts/RunwayThumbnail.h"
+#include "reports/ui/WalkKit.h"
 #include "session/SessionState.h"
 
 #include <QImage>
@@ -24,8 +25,7 @@ class DestinationFolderExport : public QObject {
     Q_OBJECT
   public:
     struct Hooks {
-        std::function<std::optional<AerodromeDisplay>(const std::string& icao)> displayOf;
-        std::function<ThumbnailResult(QImage& picture, const AerodromeDisplay& display)> drawThumbnail;
+        std::function<WalkKit()> kit; // the thumbnails with the window's options
         std::function<bool(const std::filesystem::path&)> showPage; // the web panel
     };
 
@@ -35,11 +35,14 @@ class DestinationFolderExport : public QObject {
     // null) heads it as Destination.jpg. Returns the page written, empty when none (after a
     // message).
     std::filesystem::path DossierVignettes(const QString& list, const QString& title, const QImage& plot = {});
+    // Worker threads that draw the thumbnails: 0 (the default) one per core, 1 the window's thread.
+    void setThreads(unsigned threads) { threads_ = threads; }
 
   private:
     SessionState& state_;
     Dialogs& dialogs_;
     Hooks hooks_;
+    unsigned threads_ = 0;
 };
 
 } // namespace orb

@@ -1,0 +1,153 @@
+// The walks draw and write each aerodrome on worker threads: what they leave is what a walk on the
+// window's thread alone leaves, byte for byte, on a slice of the sample; a stop leaves whole files.
+#include "mainwindow/MainControlsWidget.h"
+#include "mainwindow/MainWindow.h"
+#include "reports/ui/BriefingWalks.h"
+#include "reports/ui/DestinationFolderExport.h"
+#include "support/ScriptedDialogs.h"
+#include "support/TempDir.h"
+
+#include <QImage>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <map>
+
+namespace orb {
+namespace {
+
+const FixedClock kDec13(makeLocalDateTime(2026, 12, 13, 10, 45, 50));
+const std::filesystem::path kSample(ORBELINS_SAMPLE_DIR);
+
+// The head of the sample's aerodrome file and its first `records` aerodromes.
+std::string aerodromeSlice(const std::string& text, std::size_t records) {
+    std::size_t seen = 0;
+    std::size_t at = 0;
+    while (at < text.size()) {
+        if (text.compare(at, 2, "li") == 0 && ++seen > records) {
+            return text.substr(0, at);
+        }
+        const std::size_t end = text.find('\n', at);
+        at = end == std::string::npos ? text.size() : end + 1;
+    }
+    return text;
+}
+
+// Every file of `folder` by name, with its bytes.
+std::map<std::string, std::string> filesOf(const std::filesystem::path& folder) {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        files[entry.path().filename().string()] = test::readFile(entry.path());
+    }
+    return files;
+}
+
+QStringList itemsOf(const QListWidget* list) {
+    QStringList items;
+    for (int i = 0; list && i < list->count(); ++i) {
+        items << list->item(i)->text();
+    }
+    return items;
+}
+
+class ParallelWalks : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        tmp.write("APT2612.txt", aerodromeSlice(test::readFile(kSample / "APT2612.txt"), 80));
+        for (const char* name : {"Navaids2612.txt", "MINIMA2612-C-.txt", "StatusPPV2612.txt", "Orbelin.gif"}) {
+            tmp.write(name, test::readFile(kSample / name));
+        }
+        window = std::make_unique<MainWindow>(tmp.path(), kDec13, settings, dialogs);
+        ASSERT_TRUE(window->Form_Load());
+        controls = window->controls();
+        window->briefingWalks()->setOpener([](const QString&) {});
+        window->show();
+        ASSERT_GE(window->state().lists.icaoCodes.size(), 20u);
+    }
+    // The files a walk leaves in `folder` with `threads` workers; the folder is emptied after.
+    std::map<std::string, std::string> walk(int command, const char* folder, unsigned threads,
+                                            QStringList* log = nullptr) {
+        window->briefingWalks()->setThreads(threads);
+        window->Btn_Click(command);
+        auto files = filesOf(tmp.path() / folder);
+        if (log) {
+            *log = itemsOf(controls->List22());
+        }
+        std::filesystem::remove_all(tmp.path() / folder);
+        return files;
+    }
+
+    test::TempDir tmp;
+    MemorySettings settings;
+    test::ScriptedDialogs dialogs;
+    std::unique_ptr<MainWindow> window;
+    MainControlsWidget* controls = nullptr;
+};
+
+TEST_F(ParallelWalks, SiteAndAlbumMatchAWalkOnOneThread) {
+    const auto siteAlone = walk(15, "EXP2612", 1);
+    const auto siteShared = walk(15, "EXP2612", 4);
+    EXPECT_GT(siteAlone.size(), 40u);
+    EXPECT_TRUE(siteAlone == siteShared);
+    for (const auto& [name, bytes] : siteAlone) {
+        EXPECT_EQ(siteShared.count(name) ? siteShared.at(name) : std::string(), bytes) << name;
+    }
+
+    QStringList logAlone, logShared;
+    const auto albumAlone = walk(16, "Direct", 1, &logAlone);
+    const auto albumShared = walk(16, "Direct", 4, &logShared);
+    EXPECT_GT(albumAlone.size(), 20u);
+    EXPECT_TRUE(albumAlone == albumShared);
+    EXPECT_EQ(logAlone, logShared); // the album's log in list order
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join("\n").toStdString();
+}
+
+TEST_F(ParallelWalks, DestinationFolderMatchesAFolderDrawnOnOneThread) {
+    QString list;
+    for (const std::string& code : window->state().lists.icaoCodes) {
+        list += QString::fromStdString(code) + QLatin1Char('|');
+    }
+    std::map<std::string, std::string> drawn[2];
+    for (unsigned threads : {1u, 4u}) {
+        window->destinationFolder()->setThreads(threads);
+        ASSERT_FALSE(window->destinationFolder()->DossierVignettes(list, QStringLiteral("Tranche")).empty());
+        drawn[threads == 1 ? 0 : 1] = filesOf(tmp.path() / "Couloir");
+        std::filesystem::remove_all(tmp.path() / "Couloir");
+    }
+    EXPECT_EQ(drawn[0].size(), window->state().lists.icaoCodes.size() + 1); // the thumbnails and the page
+    EXPECT_TRUE(drawn[0] == drawn[1]);
+}
+
+// A stop while workers draw: the walk ends, the index lists only pages that were written, and
+// every picture left is a whole one (no temporary file either).
+TEST_F(ParallelWalks, AStopLeavesOnlyWholeFiles) {
+    window->briefingWalks()->setThreads(4);
+    QTimer::singleShot(0, window.get(), [this] {
+        QTest::mouseClick(controls->control<QPushButton>(QStringLiteral("Command15")), Qt::LeftButton);
+    });
+    window->Btn_Click(15);
+    const auto folder = tmp.path() / "EXP2612";
+    const std::string index = test::readFile(folder / "Synt.html");
+    std::size_t listed = 0;
+    for (std::size_t at = index.find("target=\"Main\">"); at != std::string::npos;
+         at = index.find("target=\"Main\">", at + 1)) {
+        ++listed;
+        const std::string code = index.substr(at + 14, 4);
+        EXPECT_TRUE(std::filesystem::exists(folder / (code + ".html"))) << code;
+    }
+    EXPECT_LT(listed, window->state().lists.icaoCodes.size());
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        const std::string name = entry.path().filename().string();
+        EXPECT_TRUE(name.ends_with(".html") || name.ends_with(".jpg") || name.ends_with(".gif")) << name;
+        if (name.ends_with(".jpg")) {
+            EXPECT_FALSE(QImage(QString::fromStdString(entry.path().string())).isNull()) << name;
+        }
+    }
+    EXPECT_TRUE(controls->frame(QStringLiteral("Frame9"))->isHidden());
+}
+
+} // namespace
+} // namespace orb
