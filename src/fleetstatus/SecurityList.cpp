@@ -54,6 +54,26 @@ SecurityLevel SecurityList::levelOf(std::string_view icao) const {
     return red_.count(code) ? SecurityLevel::Red : SecurityLevel::None;
 }
 
+std::vector<PerformanceLine> readPerformanceList(std::string_view acmsText) {
+    std::vector<PerformanceLine> out;
+    for (std::string& line : splitLines(acmsText)) {
+        if (line.empty()) {
+            continue;
+        }
+        PerformanceLine read;
+        std::size_t bar = line.find('|');
+        read.fleet = line.substr(0, bar);
+        while (bar != std::string::npos) {
+            const std::size_t next = line.find('|', bar + 1);
+            read.codes.push_back(line.substr(bar + 1, next == std::string::npos ? std::string::npos : next - bar - 1));
+            bar = next;
+        }
+        read.line = std::move(line);
+        out.push_back(std::move(read));
+    }
+    return out;
+}
+
 PerformanceView performanceView(std::string_view acmsText, std::string_view icao, const StatusPanelView& shown) {
     PerformanceView view;
     view.panel = shown;
@@ -66,10 +86,11 @@ PerformanceView performanceView(std::string_view acmsText, std::string_view icao
         panel.fms[i].toolTip.clear();
         panel.fms[i].textColour = kBlack;
     }
-    const std::vector<std::string> lines = splitLines(acmsText);
+    const std::vector<PerformanceLine> lines = readPerformanceList(acmsText);
     for (const PerformanceFleet& fleet : kPerformanceFleets) {
         bool held = false;
-        for (const std::string& line : lines) {
+        for (const PerformanceLine& entry : lines) {
+            const std::string& line = entry.line;
             if (!icao.empty() && line.compare(0, 4, fleet.name) == 0 && line.find(icao) != std::string::npos) {
                 held = true;
                 break;

@@ -34,6 +34,18 @@ class SecurityList {
     std::vector<std::string> redInOrder_, orangeInOrder_;
 };
 
+// One line of the performance list: the text before its first "|" (the fleet), the fields after it
+// (the aerodrome codes, in order, empty ones kept), and the line as written.
+struct PerformanceLine {
+    std::string fleet;
+    std::vector<std::string> codes;
+    std::string line;
+};
+// The performance list's lines (the file decoded; any line end, the last line counted without a
+// line end too); empty lines give none. The one reader of the file: the status panel's view and
+// the export window's data sets both read it here.
+std::vector<PerformanceLine> readPerformanceList(std::string_view acmsText);
+
 // The performance view of an aerodrome over the panel shown: per fleet line whose first four
 // characters name a fleet and that holds the code, its FMS cells green ("Perfo: OK", "OK"),
 // else silver ("No Perfo", "No", "Perfo:"); the fleet labels of the family take the colour.

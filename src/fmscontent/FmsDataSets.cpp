@@ -1,5 +1,7 @@
 #include "fmscontent/FmsDataSets.h"
 
+#include "fleetstatus/SecurityList.h"
+
 #include <unordered_set>
 
 namespace orb {
@@ -9,22 +11,8 @@ std::vector<FmsDataSet> fmsDataSets(const FmsLists& content, std::string_view pe
     for (const FmsCategory& category : content.categories) {
         sets.push_back({category.key, category.codes});
     }
-    for (std::size_t end = performanceText.find("\r\n"); end != std::string_view::npos;
-         end = performanceText.find("\r\n")) {
-        std::string_view line = performanceText.substr(0, end);
-        performanceText.remove_prefix(end + 2);
-        if (line.empty()) {
-            continue;
-        }
-        FmsDataSet set;
-        std::size_t bar = line.find('|');
-        set.caption = "ZIRPEL " + std::string(line.substr(0, bar));
-        while (bar != std::string_view::npos) {
-            line.remove_prefix(bar + 1);
-            bar = line.find('|');
-            set.codes.emplace_back(line.substr(0, bar));
-        }
-        sets.push_back(std::move(set));
+    for (PerformanceLine& line : readPerformanceList(performanceText)) {
+        sets.push_back({"ZIRPEL " + line.fleet, std::move(line.codes)});
     }
     return sets;
 }

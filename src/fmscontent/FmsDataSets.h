@@ -17,8 +17,8 @@ struct FmsDataSet {
 
 // The categories of the content file (as its editor loads them: the codes coded "1" there, so
 // comments, blank lines and other values give none), then the fleets of the performance-data
-// text (CR LF lines "fleet|code|code..."; the piece after the last CR LF and empty lines give
-// none).
+// text as readPerformanceList reads it (lines "fleet|code|code..."; empty lines give none, the
+// last line counts without a line end).
 std::vector<FmsDataSet> fmsDataSets(const FmsLists& content, std::string_view performanceText);
 
 // The working list after choosing a data set: `current` (CR LF lines) kept when adding, each

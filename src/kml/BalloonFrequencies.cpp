@@ -1,10 +1,9 @@
 #include "kml/BalloonFrequencies.h"
 
+#include "common/TextFile.h"
 #include "kml/KmlText.h"
 
 #include <array>
-#include <fstream>
-#include <sstream>
 #include <utility>
 
 namespace orb::kml {
@@ -88,16 +87,8 @@ DatisList DatisList::fromText(std::string_view text) {
 }
 
 DatisList DatisList::read(const std::filesystem::path& dataFolder) {
-    std::ifstream in(dataFolder / "DATIS.CSV", std::ios::binary);
-    if (!in) {
-        return {};
-    }
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (in.bad()) {
-        return {};
-    }
-    return fromText(text.str());
+    const std::optional<std::string> text = readTextFile(dataFolder / "DATIS.CSV");
+    return text ? fromText(*text) : DatisList{};
 }
 
 std::string withServiceWords(std::string_view line) {

@@ -51,12 +51,14 @@ TEST(FmsDataSets, CategoriesThenPerformanceFleets) {
     FmsLists content;
     content.categories = {{"787-Desti", {"KJFK"}, {"; note", ""}, false}, {"320-All", {"LFPG", "LFPO"}, {}, false}};
     const auto sets = fmsDataSets(content, "A320|LFPG|LFPO|LFML\r\n\r\nB777|KJFK\r\nB787|KLAX");
-    ASSERT_EQ(sets.size(), 4u); // the last line has no CR LF: no data set
+    ASSERT_EQ(sets.size(), 5u); // the last line counts without its CR LF
     EXPECT_EQ(sets[0].caption, "787-Desti");
     EXPECT_EQ(sets[0].codes, (std::vector<std::string>{"KJFK"})); // coded entries only
     EXPECT_EQ(sets[2].caption, "ZIRPEL A320");
     EXPECT_EQ(sets[2].codes, (std::vector<std::string>{"LFPG", "LFPO", "LFML"}));
     EXPECT_EQ(sets[3].caption, "ZIRPEL B777");
+    EXPECT_EQ(sets[4].caption, "ZIRPEL B787");
+    EXPECT_EQ(sets[4].codes, (std::vector<std::string>{"KLAX"}));
     EXPECT_EQ(workingListWith("LFPGX\r\nLFPO", sets[1], true), "LFPGX\r\nLFPO\r\nLFPG\r\n");
     EXPECT_EQ(workingListWith("EGLL\r\n", sets[2], false), "LFPG\r\nLFPO\r\nLFML\r\n");
 }
