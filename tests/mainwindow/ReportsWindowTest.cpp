@@ -210,6 +210,31 @@ TEST_F(ReportsWindow, ERmFilesByAnswer) {
     }
 }
 
+// Run twice in a session, the command stays on the next cycle (the second run must not switch
+// back to the current one), and an archive left by an earlier run goes before the question.
+TEST_F(ReportsWindow, ERmTwiceStaysOnTheNextCycleAndDropsAnOldArchive) {
+    tmp.write("APT2613.txt", test::readFile(kFixtures / "APT2612.txt")); // the switch asks nothing
+    tmp.write("StatusPPV2613.txt", kStatus);
+    tmp.write("XML2613.Zip", "an archive of an earlier run");
+    dialogs.threeWayAnswer = Dialogs::Answer::Cancel;
+    start();
+    click(controls->Btn(48));
+    EXPECT_EQ(window->state().currentCycle, "2613");
+    EXPECT_EQ(archiveEntries(data("coinfo_2613_zq.zip")), std::vector<std::string>{"airport_overlay.xml"});
+    EXPECT_FALSE(std::filesystem::exists(data("XML2613.Zip")));
+
+    dialogs.threeWayAnswer = Dialogs::Answer::No;
+    click(controls->Btn(48));
+    EXPECT_EQ(window->state().currentCycle, "2613");
+    EXPECT_EQ(archiveEntries(data("XML2613.Zip")), std::vector<std::string>{"company_info.xml"});
+    EXPECT_FALSE(std::filesystem::exists(data("coinfo_2612_zq.zip")));
+    EXPECT_FALSE(std::filesystem::exists(data("XML2612.Zip")));
+    for (const QString& message : dialogs.messages) {
+        EXPECT_FALSE(message.contains(QStringLiteral("Problème de fichier"))) << message.toStdString();
+    }
+    EXPECT_TRUE(dialogs.questions.filter(QStringLiteral("copier l'actuel")).isEmpty());
+}
+
 TEST_F(ReportsWindow, ERmStopKeepsTheCompanyInfoUnwritten) {
     dialogs.threeWayAnswer = Dialogs::Answer::Yes;
     start();
