@@ -48,6 +48,8 @@ SecurityLevel SecurityList::levelOf(std::string_view icao) const {
     return red_.count(code) ? SecurityLevel::Red : SecurityLevel::None;
 }
 
+bool SecurityList::onRedList(std::string_view icao) const { return red_.count(std::string(icao)) > 0; }
+
 PerformanceView performanceView(std::string_view acmsText, std::string_view icao, const StatusPanelView& shown) {
     PerformanceView view;
     view.panel = shown;

@@ -23,6 +23,9 @@ class SecurityList {
     static SecurityList parse(std::string_view text);
     // Orange has the last word when a code is listed both ways.
     SecurityLevel levelOf(std::string_view icao) const;
+    // Whether the code stands on the red list, also when it stands on the orange one too: the
+    // red icon Image5(4) shows then beside the orange one.
+    bool onRedList(std::string_view icao) const;
 
   private:
     std::unordered_set<std::string> red_, orange_;

@@ -53,13 +53,13 @@ class ReportsWindow : public ::testing::Test {
             qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--no-sandbox");
         }
     }
-    void start(bool withStatus = true) {
+    void start(bool withStatus = true, const char* securityList = "LFPG-OR\r\n") {
         for (const char* name : {"APT2612.txt", "MINIMA2612-C-.txt"}) {
             tmp.write(name, test::readFile(kFixtures / name));
         }
         if (withStatus) {
             tmp.write("StatusPPV2612.txt", kStatus);
-            tmp.write("Surete.txt", "LFPG-OR\r\n");
+            tmp.write("Surete.txt", securityList);
         }
         settings.save("data", "last", "LFPG");
         window = std::make_unique<MainWindow>(tmp.path(), kDec13, settings, dialogs);
@@ -132,6 +132,39 @@ TEST_F(ReportsWindow, ExporterWritesAndShowsTheBriefingPage) {
         web, QStringLiteral("Array.from(document.images).every(i => i.complete && i.naturalWidth > 0) && "
                             "document.images.length == 2"),
         [](const QString& t) { return t == "true"; }));
+}
+
+// The security level written over the saved chart: orange for a code on the orange list alone;
+// both icons and red ("red wins") for a code on both lists.
+TEST_F(ReportsWindow, TheChartPictureSaysRedForACodeOnBothSecurityLists) {
+    struct Case {
+        const char* list;
+        bool red;
+    };
+    for (const Case c : {Case{"LFPG-OR\r\n", false}, Case{"LFPG\r\nLFPG-OR\r\n", true}}) {
+        SCOPED_TRACE(c.list);
+        window.reset();
+        std::filesystem::remove_all(tmp.path());
+        std::filesystem::create_directories(tmp.path());
+        start(true, c.list);
+        EXPECT_EQ(controls->Image5(4)->isVisible(), c.red);
+        EXPECT_TRUE(controls->Image5(5)->isVisible());
+        click(controls->element(QStringLiteral("Label10"), 5)); // "Tout"
+        click(controls->Btn(2));
+        const QImage saved(QString::fromStdString(data("EXP/CarteLFPG.jpg").string()));
+        ASSERT_FALSE(saved.isNull());
+        // "SECURITY", "LEVEL" and the word stand in the top left corner, in 255 (red) or &H80FF (orange).
+        int red = 0, orange = 0;
+        for (int y = 0; y < std::min(saved.height(), 80); ++y) {
+            for (int x = 0; x < std::min(saved.width(), 240); ++x) {
+                const QColor p = saved.pixelColor(x, y);
+                red += p.red() > 180 && p.green() < 90 && p.blue() < 90 && std::abs(p.green() - p.blue()) < 40;
+                orange += p.red() > 180 && p.green() > 90 && p.green() < 200 && p.blue() < p.green() - 60;
+            }
+        }
+        EXPECT_EQ(red > 20, c.red) << red;
+        EXPECT_EQ(orange > 20, !c.red) << orange;
+    }
 }
 
 TEST_F(ReportsWindow, NoBoxTickedWritesTheHeaderAloneAndPicturesStayAway) {

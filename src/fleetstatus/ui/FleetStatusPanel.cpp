@@ -94,6 +94,7 @@ StatusPanelView FleetStatusPanel::stateOf(const std::string& icao, const std::st
     in.studies = studiesFile();
     in.studyRow = ticked(controls_.control<QCheckBox>(QStringLiteral("Check(15)")));
     in.security = security_.levelOf(icao);
+    in.onRedList = security_.onRedList(icao);
     if (const QWidget* chart = controls_.Carte(); chart && chart->width() > 0) {
         in.chartWidthTwips = pixelsToTwips(chart->width());
     }
