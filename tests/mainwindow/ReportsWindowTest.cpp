@@ -9,6 +9,7 @@
 #include "support/Xmllint.h"
 #include "webpanel/ui/WebPanel.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QImage>
 #include <QLabel>
@@ -149,6 +150,12 @@ TEST_F(ReportsWindow, TheChartPictureSaysRedForACodeOnBothSecurityLists) {
         start(true, c.list);
         EXPECT_EQ(controls->Image5(4)->isVisible(), c.red);
         EXPECT_TRUE(controls->Image5(5)->isVisible());
+        QApplication::processEvents();
+        if (c.red) { // side by side, neither covering the other
+            const QRect red(controls->Image5(4)->mapToGlobal(QPoint(0, 0)), controls->Image5(4)->size());
+            const QRect orange(controls->Image5(5)->mapToGlobal(QPoint(0, 0)), controls->Image5(5)->size());
+            EXPECT_FALSE(red.intersects(orange));
+        }
         click(controls->element(QStringLiteral("Label10"), 5)); // "Tout"
         click(controls->Btn(2));
         const QImage saved(QString::fromStdString(data("EXP/CarteLFPG.jpg").string()));
