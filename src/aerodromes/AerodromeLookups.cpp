@@ -39,4 +39,12 @@ std::string PositionAPT(const AerodromeIndex& index, std::string_view icao) {
     return r ? r->position : std::string();
 }
 
+std::string nameBeforeLastSeparator(std::string_view name) {
+    const std::size_t separator = name.rfind(" - ");
+    if (separator == std::string_view::npos || separator == 0) {
+        return std::string(name);
+    }
+    return std::string(name.substr(0, separator));
+}
+
 } // namespace orb

@@ -20,6 +20,11 @@ std::optional<long> PlusLonguePiste(const AerodromeIndex& index, std::string_vie
 // code is unknown.
 std::string LibelleTerrain(const AerodromeIndex& index, std::string_view icao);
 
+// An aerodrome's name without what follows its last " - " separator, for the lists of the audit
+// pages: "ENFIDHA - HAMMAMET" gives "ENFIDHA". A hyphen inside a word ("ALMA-ATA ALMATY",
+// "BIRMINGHAM-SHUTTLESWORTH") cuts nothing, nor does a separator that starts the name.
+std::string nameBeforeLastSeparator(std::string_view name);
+
 // The ARINC position text of the aerodrome; empty when the code is unknown.
 std::string PositionAPT(const AerodromeIndex& index, std::string_view icao);
 

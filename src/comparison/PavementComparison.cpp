@@ -6,14 +6,15 @@
 namespace orb {
 namespace {
 
-// "<ICAO> : <first five characters of the trimmed line> : <text after the first "pcn">" (the text
-// from the third character when the line holds no "pcn").
+// "<ICAO> : <runway key> : <text after the first "pcn">" (the text from the third character when
+// the line holds no "pcn"). The key is the line's first five characters, trimmed: "RW09L", or
+// "RW09" for a line "RW09 1000X30...".
 std::string entryFor(std::string_view icao, std::string_view runwayLine) {
-    const std::string_view trimmed = trim(runwayLine);
+    const std::string_view key = trim(runwayLine.substr(0, std::min<std::size_t>(5, runwayLine.size())));
     const auto pcn = runwayLine.find("pcn");
     const std::string_view pavement = pcn != std::string_view::npos ? runwayLine.substr(pcn + 3)
                                                                     : runwayLine.substr(std::min<std::size_t>(2, runwayLine.size()));
-    return std::string(icao) + " : " + std::string(trimmed.substr(0, 5)) + " : " + std::string(pavement);
+    return std::string(icao) + " : " + std::string(key) + " : " + std::string(pavement);
 }
 
 } // namespace

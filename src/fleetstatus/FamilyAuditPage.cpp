@@ -1,6 +1,7 @@
 #include "fleetstatus/FamilyAuditPage.h"
 
 #include "aerodromeinfo/SunTable.h"
+#include "aerodromes/AerodromeLookups.h"
 
 #include <array>
 #include <utility>
@@ -51,13 +52,7 @@ bool codingLevelComplete(std::string_view level) {
     return level == "Complet" || level == "Desti+AR" || level == "FirstDeg" || level == "Simu";
 }
 
-std::string pageAerodromeName(std::string_view name) {
-    const std::size_t dash = name.rfind('-');
-    if (dash == std::string_view::npos || dash < 1) {
-        return std::string(name);
-    }
-    return std::string(name.substr(0, dash - 1));
-}
+std::string pageAerodromeName(std::string_view name) { return nameBeforeLastSeparator(name); }
 
 std::string familyPageFileName(std::string_view pageName) { return "Comm" + std::string(pageName) + ".html"; }
 

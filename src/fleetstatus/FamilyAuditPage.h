@@ -19,7 +19,7 @@ std::string codingLevelExplanation(std::string_view level);
 // Whether the level counts as complete (Complet, Desti+AR, FirstDeg, Simu).
 bool codingLevelComplete(std::string_view level);
 
-// The name shown for an aerodrome: `name` cut before the blank that precedes its last "-".
+// The name shown for an aerodrome: `name` cut before its last " - " (nameBeforeLastSeparator).
 std::string pageAerodromeName(std::string_view name);
 
 // "Comm" + page name + ".html".

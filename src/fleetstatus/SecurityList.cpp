@@ -74,6 +74,8 @@ std::vector<PerformanceLine> readPerformanceList(std::string_view acmsText) {
     return out;
 }
 
+bool SecurityList::onRedList(std::string_view icao) const { return red_.count(std::string(icao)) > 0; }
+
 PerformanceView performanceView(std::string_view acmsText, std::string_view icao, const StatusPanelView& shown) {
     PerformanceView view;
     view.panel = shown;

@@ -28,6 +28,9 @@ class SecurityList {
     // The codes listed red, and those listed orange, each once in file order.
     const std::vector<std::string>& redCodes() const { return redInOrder_; }
     const std::vector<std::string>& orangeCodes() const { return orangeInOrder_; }
+    // Whether the code stands on the red list, also when it stands on the orange one too: the
+    // red icon Image5(4) shows then beside the orange one.
+    bool onRedList(std::string_view icao) const;
 
   private:
     std::unordered_set<std::string> red_, orange_;

@@ -160,6 +160,7 @@ StatusPanelView computeStatusPanel(const StatusPanelInputs& in) {
                                                          : studyRow(StudiesFile{}, in.icao, in.iata);
     }
     view.security = in.icao.empty() ? SecurityLevel::None : in.security;
+    view.onRedList = !in.icao.empty() && (in.onRedList || in.security == SecurityLevel::Red);
     view.badges = layOutBadges(view, in.chartWidthTwips);
     return view;
 }

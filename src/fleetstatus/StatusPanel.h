@@ -20,6 +20,7 @@ struct StatusPanelInputs {
     const StudiesFile* studies = nullptr;  // nullptr: no studies file
     bool studyRow = false;                 // Check(15): the study row under the fleet labels
     SecurityLevel security = SecurityLevel::None;
+    bool onRedList = false;                // also on the red list (a code listed both ways)
     int chartWidthTwips = 5460;            // width of Carte, for the badge row's place
 };
 

@@ -73,7 +73,8 @@ struct StatusPanelView {
     int ppvColour = statuscolour::kUnreadPpv;         // ShaPPV
     std::string infrastructure = "Inconnu";           // Label30(3): "Infra:0".."Infra:4" or "Inconnu"
     std::string reconnaissance;                       // Label30(4): "Reco:B", "Reco:C"
-    SecurityLevel security = SecurityLevel::None;
+    SecurityLevel security = SecurityLevel::None; // orange when the code is listed both ways
+    bool onRedList = false;                       // Image5(4): listed red, whatever else
 
     bool hasRecord = false;                                // a line of the status file for it
     std::array<std::string, kFleetLabelCount> eraRcf;      // TERA(i): "RCF", "ERA", or empty (hidden)

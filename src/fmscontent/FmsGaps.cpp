@@ -1,6 +1,7 @@
 #include "fmscontent/FmsGaps.h"
 
 #include "aerodromeinfo/SunTable.h"
+#include "aerodromes/AerodromeLookups.h"
 #include "common/TextReplace.h"
 #include "fmscontent/FmsCoverage.h"
 
@@ -27,16 +28,6 @@ std::string trimmed(std::string_view text) {
     return std::string(text.substr(first, text.find_last_not_of(' ') - first + 1));
 }
 
-// The name cut before its last hyphen: its first (position of the last "-", 1-based) - 2
-// characters; whole when that count is negative.
-std::string shortName(const std::string& name) {
-    const std::size_t hyphen = name.rfind('-');
-    if (hyphen == std::string::npos || hyphen < 1) {
-        return name;
-    }
-    return name.substr(0, hyphen - 1);
-}
-
 } // namespace
 
 std::string gapFamilyOf(std::string_view familyKey) {
@@ -58,7 +49,7 @@ FmsGaps fmsGaps(const FmsContent& content, const FmsGapsInput& in,
     const auto entryLine = [&](std::string_view entry) {
         const std::string code(entry.substr(0, 4));
         const std::string level = entry.size() > 4 ? trimmed(entry.substr(4)) : std::string();
-        return escapeHtml(code) + " " + escapeHtml(shortName(name ? name(code) : std::string())) + " (" +
+        return escapeHtml(code) + " " + escapeHtml(nameBeforeLastSeparator(name ? name(code) : std::string())) + " (" +
                escapeHtml(level) + ")<BR>" + kCrLf;
     };
     const auto listLines = [&](const std::string& text, std::string& out) {

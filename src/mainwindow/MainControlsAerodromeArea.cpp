@@ -562,13 +562,19 @@ void MainControlsWidget::buildAerodromePopups(QWidget* workArea) {
             setForeColor(amm, 0xFFFFFF);
         }
     }
+    // The security icons side by side in the top right corner: a code on both lists shows both.
+    auto* securityIcons = new QWidget(chart);
+    auto* iconRow = new QHBoxLayout(securityIcons);
+    iconRow->setContentsMargins(0, 0, 0, 0);
+    iconRow->setSpacing(2);
     for (int i : {4, 5}) {
-        QLabel* security = hidden(picture(chart, {"Image5", i}));
+        QLabel* security = hidden(picture(securityIcons, {"Image5", i}));
         security->setPixmap(paintControlIcon(i == 4 ? ControlIcon::SecurityRed : ControlIcon::SecurityOrange, 24));
         security->setCursor(Qt::PointingHandCursor);
         security->setFixedSize(24, 24);
-        overlay(security, chart, Placement::TopRight);
+        iconRow->addWidget(security);
     }
+    overlay(securityIcons, chart, Placement::TopRight);
 
     // Over the chart too: the route paste panel and the fleet-file panel.
     QGroupBox* routePaste = hidden(panel(status, {"Fraregrou", 0}));

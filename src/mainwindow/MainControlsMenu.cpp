@@ -337,12 +337,14 @@ void MainControlsWidget::buildMenuPopups(QWidget* workArea) {
     ldaGrid->addWidget(label(lda, {"Label2", 27}, QStringLiteral("LDA:"),
                              QStringLiteral("Double Click pour avoir les données limites.")),
                        1, 0);
-    ldaGrid->addWidget(textBox(lda, {"Text4", 15}), 1, 1);
+    // Beside "LDA:" and "m" the retained LDA, the one a click on "LDA:" judges; the shortest
+    // usable LDA ("Minimale") sits below.
+    ldaGrid->addWidget(textBox(lda, {"Text4", 3}), 1, 1);
     ldaGrid->addWidget(label(lda, {"Label2", 28}, QStringLiteral("m")), 1, 2);
     ldaGrid->addWidget(label(lda, {"Label2", 38}, QStringLiteral("Limite:")), 2, 0);
     ldaGrid->addWidget(textBox(lda, {"Text4", 6}, QStringLiteral("1500")), 2, 1); // the threshold beside "Limite:"
     ldaGrid->addWidget(label(lda, {"Label21", 19}), 2, 2);
-    ldaGrid->addWidget(textBox(lda, {"Text4", 3}), 3, 0, 1, 2);
+    ldaGrid->addWidget(textBox(lda, {"Text4", 15}), 3, 0, 1, 2);
     ldaGrid->addWidget(label(lda, {"Label2", 30}, QStringLiteral("---")), 3, 2);
     ldaGrid->addWidget(textBox(lda, {"Text4", 2}), 4, 0, 1, 2);
     auto* ldaCommands = new QHBoxLayout;

@@ -411,6 +411,7 @@ void MainWindow::buildProgramme() {
         // The security level is the one the status refresh found. The status line's remark and
         // official remark go here once the status refresh reads them.
         facts.security = statusView_.security;
+        facts.onRedList = statusView_.onRedList;
         return facts;
     };
     programme_ = new ProgrammePanel(*controls_, state_, clock_, std::move(hooks), this);

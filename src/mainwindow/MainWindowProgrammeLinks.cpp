@@ -120,6 +120,7 @@ void MainWindow::connectProgrammeWindow() {
     inputs.stations = [this](std::string_view code) {
         return stationsOfChoice(programmeWindow_->schedule().index, code).arrivals;
     };
+    inputs.typeList = [this] { return programmeWindow_->schedule().typeChoices; };
     auto* audits = new AuditPanel(std::move(inputs), programmeWindow_);
     *panel = audits;
     audits->hide();

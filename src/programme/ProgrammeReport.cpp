@@ -79,7 +79,7 @@ ProgrammeReport programmeReport(const ProgrammeFile* file, const ProgrammeReport
         return report;
     }
     if (in.companyInfo) {
-        report.redIcon = in.security == SecurityLevel::Red;
+        report.redIcon = in.security == SecurityLevel::Red || in.onRedList;
         report.orangeIcon = in.security == SecurityLevel::Orange;
     }
     if (!file || in.infoPanelShown) {

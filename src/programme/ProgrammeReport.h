@@ -26,6 +26,7 @@ struct ProgrammeReportInputs {
     std::string statusRemark;    // the status line's remark, as the status refresh read it
     std::string officialRemark;  // its official remark
     SecurityLevel security = SecurityLevel::None;
+    bool onRedList = false; // also on the red list: both icons show for a code listed both ways
     LocalDateTime now{};
     int dayOffsetDays = 0;
 };

@@ -23,7 +23,8 @@ OverlayInputs overlayInputs(const StatusPanelView& view, std::string cycle, bool
     for (std::size_t i = 0; i < kFleetLabelCount; ++i) {
         inputs.fleetColours[i] = view.fleets[i].backColour;
     }
-    inputs.securityRed = view.security == SecurityLevel::Red;
+    // A code listed both ways shows both icons: red wins over orange.
+    inputs.securityRed = view.security == SecurityLevel::Red || view.onRedList;
     inputs.securityOrange = view.security == SecurityLevel::Orange;
     return inputs;
 }

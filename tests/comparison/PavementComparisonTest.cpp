@@ -21,17 +21,17 @@ TEST(PavementComparison, EntriesAndChanges) {
                                      "RW36 1000X30poN48432400E002221100[360]sd0revtGRASS\r\n");
     const auto entriesA = pavementEntries(a, nullptr);
     ASSERT_EQ(entriesA.size(), 3u);
-    EXPECT_EQ(entriesA[0], "LFXX : RW09  : 30/F/B/X/T");
+    EXPECT_EQ(entriesA[0], "LFXX : RW09 : 30/F/B/X/T");
     EXPECT_EQ(entriesA[1], "LFXX : RW27L : 30/F/B/X/T");
     // No "pcn": the text from the third character.
-    EXPECT_EQ(entriesA[2], "LFYY : RW18  : 18 1000X30poN48432400E002221100[180]sd0revtGRASS");
+    EXPECT_EQ(entriesA[2], "LFYY : RW18 : 18 1000X30poN48432400E002221100[180]sd0revtGRASS");
 
     const auto r = comparePavement(entriesA, pavementEntries(b, nullptr));
     // A changed strength and one that only gained characters are listed on both sides.
-    EXPECT_EQ(r.onlyInA, (std::vector<std::string>{"LFXX : RW09  : 30/F/B/X/T", "LFXX : RW27L : 30/F/B/X/T"}));
+    EXPECT_EQ(r.onlyInA, (std::vector<std::string>{"LFXX : RW09 : 30/F/B/X/T", "LFXX : RW27L : 30/F/B/X/T"}));
     EXPECT_EQ(r.onlyInB.size(), 3u);
     EXPECT_EQ(r.codes, (std::vector<std::string>{"LFXX", "LFYY"}));
-    EXPECT_EQ(entriesOf(r.onlyInB, "LFYY"), (std::vector<std::string>{"LFYY : RW36  : 36 1000X30poN48432400E002221100[360]sd0revtGRASS"}));
+    EXPECT_EQ(entriesOf(r.onlyInB, "LFYY"), (std::vector<std::string>{"LFYY : RW36 : 36 1000X30poN48432400E002221100[360]sd0revtGRASS"}));
 
     const std::unordered_set<std::string> manex{"LFYY"};
     EXPECT_EQ(comparePavement(pavementEntries(a, &manex), pavementEntries(b, &manex)).codes, (std::vector<std::string>{"LFYY"}));

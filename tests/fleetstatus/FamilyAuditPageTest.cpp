@@ -62,7 +62,10 @@ TEST(FamilyAuditPage, NamesAndLevels) {
         const char* name;
         const char* shown;
     } names[] = {{"Nice Cote D'Azur - LFMN", "Nice Cote D'Azur"}, {"Sans tiret", "Sans tiret"}, {"-X", "-X"},
-                 {"A-B - C", "A-B"}, {"", ""}};
+                 {"A-B - C", "A-B"}, {"", ""},
+                 // A hyphen inside a word is no separator: the name stays whole.
+                 {"ALMA-ATA ALMATY", "ALMA-ATA ALMATY"}, {"BIRMINGHAM-SHUTTLESWORTH", "BIRMINGHAM-SHUTTLESWORTH"},
+                 {"ENFIDHA - HAMMAMET", "ENFIDHA"}, {"A - B - C", "A - B"}, {" - X", " - X"}};
     for (const auto& n : names) {
         EXPECT_EQ(pageAerodromeName(n.name), n.shown) << n.name;
     }

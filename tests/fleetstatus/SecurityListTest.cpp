@@ -19,6 +19,11 @@ TEST(SecurityList, RedOrangeOrNone) {
         EXPECT_EQ(list.levelOf(c.icao), c.level) << c.icao;
     }
     EXPECT_EQ(SecurityList::parse("").levelOf("LFPG"), SecurityLevel::None);
+    // LFBO stands on both lists: orange as a level, and on the red list too (both icons show).
+    for (const auto& [icao, red] : {std::pair{"LFPG", true}, std::pair{"LFBO", true}, std::pair{"EGLL", false},
+                                    std::pair{"LFPO", false}}) {
+        EXPECT_EQ(list.onRedList(icao), red) << icao;
+    }
 }
 
 TEST(SecurityList, PerformanceView) {

@@ -47,6 +47,18 @@ TEST(FmsGaps, SectionsNamesAndGlossary) {
     EXPECT_EQ(gaps.workingList, (std::vector<std::string>{"LFPG OK"}));
 }
 
+TEST(FmsGaps, AHyphenInsideANameCutsNothing) {
+    FmsGapsInput in;
+    in.familyKey = "777";
+    in.gapLists[3] = "LFBO TecDiv3\r\n";
+    in.adequateCodes = "LFBO|";
+    const auto names = [](const std::string& code) {
+        return code == "LFBO" ? std::string("ALMA-ATA ALMATY") : std::string("-");
+    };
+    const std::string f = fmsGaps(kContent, in, names).fragment;
+    EXPECT_NE(f.find("LFBO ALMA-ATA ALMATY (TecDiv3: Pistes only.)"), std::string::npos) << f;
+}
+
 TEST(FmsGaps, FamiliesAndStops) {
     EXPECT_EQ(gapFamilyOf("350"), "359");
     EXPECT_EQ(gapFamilyOf("330-340"), "332343");

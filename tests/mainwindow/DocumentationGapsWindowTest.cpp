@@ -55,7 +55,12 @@ class DocumentationGapsWindow : public ::testing::Test {
                                          .to = "MRS", .type = "320"},
                                         // A station the aerodrome table does not know.
                                         {.number = "16", .first = "01DEC26", .last = "27MAR27", .from = "CDG",
-                                         .to = "QQQ", .type = "320"}}));
+                                         .to = "QQQ", .type = "320"},
+                                        // Two types of the schedule that the programme file lacks.
+                                        {.number = "18", .first = "01DEC26", .last = "27MAR27", .from = "CDG",
+                                         .to = "NCE", .type = "32A"},
+                                        {.number = "20", .first = "01DEC26", .last = "27MAR27", .from = "CDG",
+                                         .to = "QQQ", .type = "773"}}));
         tmp.write("Programme2612.csv", "Destination;Cycle 2612;D1\r\n" + test::programmeFileRow("LFMN", "NCE", {}, "320") +
                                            test::programmeFileRow("LFML", "MRS", {}, "320") + test::programmeFileRow("", "QQQ", {}, "320") +
                                            test::programmeFileRow("KJFK", "JFK", {}, "77W"));
@@ -96,8 +101,12 @@ class DocumentationGapsWindow : public ::testing::Test {
 };
 
 TEST_F(DocumentationGapsWindow, LacunesManexInBothModesOfTheTickedFleet) {
+    // The fleet boxes follow the schedule's type list (320, 32A, 773), not the programme file
+    // (320 and 77W).
     EXPECT_EQ(box("Check8(0)")->text(), QStringLiteral("A320"));
-    EXPECT_EQ(box("Check8(1)")->text(), QStringLiteral("B773"));
+    EXPECT_EQ(box("Check8(1)")->text(), QStringLiteral("A32A"));
+    EXPECT_TRUE(box("Check8(2)")->isVisible());
+    EXPECT_TRUE(box("Check8(3)")->isHidden());
     box("Check8(0)")->setChecked(true);
     box("Check2M")->setChecked(true);
     ASSERT_TRUE(w<QPushButton>(QStringLiteral("Command20"))->isEnabled());
@@ -138,6 +147,24 @@ TEST_F(DocumentationGapsWindow, StopEndsTheRunAsInterrupted) {
     EXPECT_TRUE(w(QStringLiteral("Frame2"))->isVisible());
     EXPECT_TRUE(report().starts_with("Statut Aérodrome cycle 2612\n----- 320 -----\n"));
     EXPECT_EQ(report().find("QQQ"), std::string::npos);
+}
+
+// Types of the schedule that the programme file does not hold get their boxes and are audited:
+// 32A is looked up with the 320 status key and the 320 studies; 773 reaches an unknown station.
+TEST_F(DocumentationGapsWindow, TheScheduleTypesTheProgrammeFileLacksAreAudited) {
+    const QList<QCheckBox*> boxes{box("Check8(0)"), box("Check8(1)"), box("Check8(2)")};
+    EXPECT_EQ(boxes[2]->text(), QStringLiteral("773")); // a 7 type without a caption of its own
+    boxes[1]->setChecked(true);
+    boxes[2]->setChecked(true);
+    click("Command20");
+    EXPECT_EQ(progress(), QStringLiteral("Terminé"));
+    EXPECT_EQ(report(), std::string("Statut Aérodrome cycle 2612\n"
+                                       "----- 32A -----\n"
+                                       "Vers NCE ... LFML (Dégagement 1) n'est pas infra 2. (Il est Infra 1) (01 déc. 26)\n"
+                                       "NCE (Destination) IGO34 :défavorable. (01 déc. 26)\n"
+                                       "----- 773 -----\n"
+                                       "QQQ (Destination) n'est pas au catalogue de dégagements. (01 déc. 26)\n"
+                                       "QQQ (Destination) n'a pas l'air d'exister. (01 déc. 26)\n"));
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "support/TempDir.h"
 
 #include <QCheckBox>
+#include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -130,6 +131,32 @@ TEST_F(LandingDistance, LdaMiniFillsThePanelColoursTheTypesAndClosingRestoresThe
     EXPECT_EQ(controls->Label2(25)->text(), "Statut:");
     EXPECT_EQ(controls->Label2(13)->text(), "FMS:");
     EXPECT_EQ(controls->Label30(3)->text(), "Inconnu");
+}
+
+// "LDA: ... m" frames the retained LDA (the best runway judged by its shorter direction: at
+// LFPO 3650 m), the figure a click on "LDA:" judges; the shortest usable LDA (3320 m) is elsewhere.
+TEST_F(LandingDistance, TheBoxBesideLdaIsTheRetainedLdaThatTheCaptionJudges) {
+    choose("LFPO");
+    click(controls->Btn(37));
+    auto* grid = qobject_cast<QGridLayout*>(panel()->layout());
+    ASSERT_NE(grid, nullptr);
+    int row = -1, column = -1, rowSpan = 0, columnSpan = 0;
+    grid->getItemPosition(grid->indexOf(controls->Label2(27)), &row, &column, &rowSpan, &columnSpan);
+    ASSERT_GE(row, 0);
+    ASSERT_NE(grid->itemAtPosition(row, column + 1), nullptr);
+    ASSERT_NE(grid->itemAtPosition(row, column + 2), nullptr);
+    EXPECT_EQ(grid->itemAtPosition(row, column + 1)->widget(), text4(3));
+    EXPECT_EQ(grid->itemAtPosition(row, column + 2)->widget(), controls->Label2(28));
+    EXPECT_EQ(text4(3)->toolTip(), "Plus petite d'un ensemble de QFUs");
+    EXPECT_EQ(text4(3)->text(), "3650");
+    EXPECT_EQ(text4(15)->text(), "3320");
+    EXPECT_NE(grid->indexOf(text4(15)), -1);
+    int shortestRow = -1;
+    grid->getItemPosition(grid->indexOf(text4(15)), &shortestRow, &column, &rowSpan, &columnSpan);
+    EXPECT_NE(shortestRow, row);
+
+    click(controls->Label2(27));
+    EXPECT_EQ(controls->Label2(25)->text(), "3650m:");
 }
 
 TEST_F(LandingDistance, NoUsableRunwayShowsOneMetreAndEverythingRed) {

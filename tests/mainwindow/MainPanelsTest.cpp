@@ -113,6 +113,11 @@ TEST_F(Panels, SwitchingToTheNextCycleAndBack) {
     window->Btn_Click(43);
     EXPECT_EQ(window->state().currentCycle, "2613");
     EXPECT_EQ(window->state().lists.count, 2);
+    // Forcing again keeps the next cycle: it does not toggle back to 2612.
+    window->Btn_Click(43);
+    EXPECT_EQ(window->state().currentCycle, "2613");
+    EXPECT_EQ(window->state().nextCycle, "2612");
+    EXPECT_EQ(window->state().lists.count, 2);
     window->Btn_Click(9);
     ASSERT_EQ(controls->List23()->count(), 2);
     controls->List23()->setCurrentRow(0);

@@ -17,6 +17,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 #include <set>
@@ -75,6 +76,13 @@ TEST(PavementCompareWindow, ListsTheAerodromesWhosePavementChangedAndOpensTheirR
     ASSERT_LT(row, codes->count());
     const QString code = codes->item(row)->text();
     EXPECT_TRUE(current->item(0)->text().startsWith(code + " : RW"));
+    // The runway key is the line's first five characters trimmed: "RW09 : ...", never "RW09  : ...".
+    const QRegularExpression entryForm(QStringLiteral("^[A-Z0-9]{4} : RW[0-9]{2}[A-Z]? : "));
+    for (QListWidget* side : {current, other}) {
+        for (int i = 0; i < side->count(); ++i) {
+            EXPECT_TRUE(entryForm.match(side->item(i)->text()).hasMatch()) << side->item(i)->text().toStdString();
+        }
+    }
     clickEntry(current, 0);
     EXPECT_EQ(form->findChild<QLineEdit*>(QStringLiteral("Text3"))->text(), code);
     auto* runways = form->findChild<QListWidget*>(QStringLiteral("Piste"));

@@ -5,6 +5,7 @@
 #include "common/TextFile.h"
 #include "mainwindow/ProgrammeWindowFixture.h"
 #include "support/LocalFtpServer.h"
+#include "welcome/Sayings.h"
 #include "kml/ui/KmlFileWriter.h"
 
 #include <QCheckBox>
@@ -278,6 +279,34 @@ TEST_F(ProgrammeWindow, RefreshFetchesChecksCleansAndShowsTheDelta) {
     click("Command18");
     EXPECT_EQ(readFileBytes(tmp.path() / "SSIMOLD.txt"), before);
     EXPECT_EQ(entries(list("List17")), (QStringList{"CDG LYS en 321"}));
+}
+
+// "Actualiser le programme" ends with the proverb of the day (13 December by the window's clock)
+// in the sayings frame and the network view hidden, whether the fetch failed (no server is set
+// here) or the schedule, fetched today, only shows its delta.
+TEST_F(ProgrammeWindow, RefreshEndsOnTheProverbOfTheDayWithTheNetworkViewHidden) {
+    openFixture(true);
+    const QString proverb = QString::fromStdString(DictonDuJour(13, 12));
+    ASSERT_FALSE(proverb.isEmpty());
+    auto* saying = w<QLabel>(QStringLiteral("Label17"));
+    ASSERT_NE(saying->text(), proverb);
+    click("Command4"); // "Réseau"
+    ASSERT_TRUE(w(QStringLiteral("Frame3"))->isVisible());
+    dialogs.messages.clear();
+    click("Command18");
+    EXPECT_EQ(dialogs.messages.size(), 1); // the fetch failed and says so
+    EXPECT_EQ(saying->text(), proverb);
+    EXPECT_FALSE(w(QStringLiteral("Frame3"))->isVisible());
+
+    // Fetched on the 13th: the delta alone, and the network view goes all the same.
+    using namespace std::chrono;
+    const auto noon13 = file_clock::from_sys(sys_seconds{sys_days{year{2026} / December / 13} + hours(12)});
+    std::filesystem::last_write_time(tmp.path() / "SSIM.txt", noon13);
+    click("Command4");
+    ASSERT_TRUE(w(QStringLiteral("Frame3"))->isVisible());
+    click("Command18");
+    EXPECT_TRUE(w(QStringLiteral("Frame8"))->isVisible());
+    EXPECT_FALSE(w(QStringLiteral("Frame3"))->isVisible());
 }
 
 TEST_F(ProgrammeWindow, IntranetButtonOpensTheDataFolderAndThePage) {

@@ -9,6 +9,7 @@
 #include "support/Xmllint.h"
 #include "webpanel/ui/WebPanel.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QImage>
 #include <QLabel>
@@ -53,13 +54,13 @@ class ReportsWindow : public ::testing::Test {
             qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--no-sandbox");
         }
     }
-    void start(bool withStatus = true) {
+    void start(bool withStatus = true, const char* securityList = "LFPG-OR\r\n") {
         for (const char* name : {"APT2612.txt", "MINIMA2612-C-.txt"}) {
             tmp.write(name, test::readFile(kFixtures / name));
         }
         if (withStatus) {
             tmp.write("StatusPPV2612.txt", kStatus);
-            tmp.write("Surete.txt", "LFPG-OR\r\n");
+            tmp.write("Surete.txt", securityList);
         }
         settings.save("data", "last", "LFPG");
         window = std::make_unique<MainWindow>(tmp.path(), kDec13, settings, dialogs);
@@ -132,6 +133,45 @@ TEST_F(ReportsWindow, ExporterWritesAndShowsTheBriefingPage) {
         web, QStringLiteral("Array.from(document.images).every(i => i.complete && i.naturalWidth > 0) && "
                             "document.images.length == 2"),
         [](const QString& t) { return t == "true"; }));
+}
+
+// The security level written over the saved chart: orange for a code on the orange list alone;
+// both icons and red ("red wins") for a code on both lists.
+TEST_F(ReportsWindow, TheChartPictureSaysRedForACodeOnBothSecurityLists) {
+    struct Case {
+        const char* list;
+        bool red;
+    };
+    for (const Case c : {Case{"LFPG-OR\r\n", false}, Case{"LFPG\r\nLFPG-OR\r\n", true}}) {
+        SCOPED_TRACE(c.list);
+        window.reset();
+        std::filesystem::remove_all(tmp.path());
+        std::filesystem::create_directories(tmp.path());
+        start(true, c.list);
+        EXPECT_EQ(controls->Image5(4)->isVisible(), c.red);
+        EXPECT_TRUE(controls->Image5(5)->isVisible());
+        QApplication::processEvents();
+        if (c.red) { // side by side, neither covering the other
+            const QRect red(controls->Image5(4)->mapToGlobal(QPoint(0, 0)), controls->Image5(4)->size());
+            const QRect orange(controls->Image5(5)->mapToGlobal(QPoint(0, 0)), controls->Image5(5)->size());
+            EXPECT_FALSE(red.intersects(orange));
+        }
+        click(controls->element(QStringLiteral("Label10"), 5)); // "Tout"
+        click(controls->Btn(2));
+        const QImage saved(QString::fromStdString(data("EXP/CarteLFPG.jpg").string()));
+        ASSERT_FALSE(saved.isNull());
+        // "SECURITY", "LEVEL" and the word stand in the top left corner, in 255 (red) or &H80FF (orange).
+        int red = 0, orange = 0;
+        for (int y = 0; y < std::min(saved.height(), 80); ++y) {
+            for (int x = 0; x < std::min(saved.width(), 240); ++x) {
+                const QColor p = saved.pixelColor(x, y);
+                red += p.red() > 180 && p.green() < 90 && p.blue() < 90 && std::abs(p.green() - p.blue()) < 40;
+                orange += p.red() > 180 && p.green() > 90 && p.green() < 200 && p.blue() < p.green() - 60;
+            }
+        }
+        EXPECT_EQ(red > 20, c.red) << red;
+        EXPECT_EQ(orange > 20, !c.red) << orange;
+    }
 }
 
 TEST_F(ReportsWindow, NoBoxTickedWritesTheHeaderAloneAndPicturesStayAway) {
@@ -208,6 +248,31 @@ TEST_F(ReportsWindow, ERmFilesByAnswer) {
         EXPECT_EQ(info.find("icao='KDAL' dayColor='180,180,180'") != std::string::npos, c.outsideBlock);
         EXPECT_TRUE(dialogs.messages.last().contains("XML2612.Zip")) << dialogs.messages.join("\n").toStdString();
     }
+}
+
+// Run twice in a session, the command stays on the next cycle (the second run must not switch
+// back to the current one), and an archive left by an earlier run goes before the question.
+TEST_F(ReportsWindow, ERmTwiceStaysOnTheNextCycleAndDropsAnOldArchive) {
+    tmp.write("APT2613.txt", test::readFile(kFixtures / "APT2612.txt")); // the switch asks nothing
+    tmp.write("StatusPPV2613.txt", kStatus);
+    tmp.write("XML2613.Zip", "an archive of an earlier run");
+    dialogs.threeWayAnswer = Dialogs::Answer::Cancel;
+    start();
+    click(controls->Btn(48));
+    EXPECT_EQ(window->state().currentCycle, "2613");
+    EXPECT_EQ(archiveEntries(data("coinfo_2613_zq.zip")), std::vector<std::string>{"airport_overlay.xml"});
+    EXPECT_FALSE(std::filesystem::exists(data("XML2613.Zip")));
+
+    dialogs.threeWayAnswer = Dialogs::Answer::No;
+    click(controls->Btn(48));
+    EXPECT_EQ(window->state().currentCycle, "2613");
+    EXPECT_EQ(archiveEntries(data("XML2613.Zip")), std::vector<std::string>{"company_info.xml"});
+    EXPECT_FALSE(std::filesystem::exists(data("coinfo_2612_zq.zip")));
+    EXPECT_FALSE(std::filesystem::exists(data("XML2612.Zip")));
+    for (const QString& message : dialogs.messages) {
+        EXPECT_FALSE(message.contains(QStringLiteral("Problème de fichier"))) << message.toStdString();
+    }
+    EXPECT_TRUE(dialogs.questions.filter(QStringLiteral("copier l'actuel")).isEmpty());
 }
 
 TEST_F(ReportsWindow, ERmStopKeepsTheCompanyInfoUnwritten) {

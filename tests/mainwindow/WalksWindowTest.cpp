@@ -206,7 +206,8 @@ TEST_F(WalksWindow, DestinationFolderOfTheListTool) {
     tool->Label1_Click(18);
     const auto folder = data("Couloir");
     const std::string page = test::readFile(folder / "Dossier.html");
-    EXPECT_NE(page.find("<title>Dossier test</title>"), std::string::npos);
+    // The title is Text4(1), a blank, then Text4(0): the reverse of the KML list's name.
+    EXPECT_NE(page.find("<title>test Dossier</title>"), std::string::npos);
     EXPECT_NE(page.find("ZZZZ : absent du cycle"), std::string::npos);
     EXPECT_NE(page.find("src=\"KDAL.jpg\""), std::string::npos);
     EXPECT_EQ(test::xmllintComplaints(page, true), "");

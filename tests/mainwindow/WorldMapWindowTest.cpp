@@ -2,6 +2,7 @@
 // map, the enlarged map that a click opens and a click closes, the ring of the radius search and
 // its clearing by "Fermer", the sun mode and the click on a sun marker, and the map's own
 // reference position, which never changes the aerodrome's position text.
+#include "aerodromes/ui/ListToolWindow.h"
 #include "mainwindow/MainControlsWidget.h"
 #include "mainwindow/MainWindow.h"
 #include "support/ScriptedDialogs.h"
@@ -11,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -119,6 +121,22 @@ TEST_F(WorldMapWindow, ShowingAnAerodromePutsItsMarkerOnItsPosition) {
     }
     // The previous aerodrome's marker has gone with the new display.
     EXPECT_NE(mapImage().pixelColor(framePixel(kNwww.latDeg, kNwww.lonDeg)), rgb(65535));
+}
+
+// A list handed over from the list tool may hold a code the file lacks: choosing it shows no
+// aerodrome, and the marker of the aerodrome shown before leaves the map.
+TEST_F(WorldMapWindow, ACodeTheFileLacksTakesThePreviousMarkerOffTheMap) {
+    ListToolWindow* tool = window->openListTool();
+    tool->findChild<QPlainTextEdit*>(QStringLiteral("Text1"))->setPlainText(QStringLiteral("NWWW\nZZZZ"));
+    QTest::mouseClick(tool->findChild<QLabel*>(QStringLiteral("Label1(16)")), Qt::LeftButton);
+    choose("NWWW");
+    ASSERT_EQ(window->state().shownIcao, "NWWW");
+    ASSERT_EQ(mapImage().pixelColor(framePixel(kNwww.latDeg, kNwww.lonDeg)), rgb(65535));
+
+    choose("ZZZZ");
+    EXPECT_EQ(window->state().shownIcao, "");
+    EXPECT_NE(mapImage().pixelColor(framePixel(kNwww.latDeg, kNwww.lonDeg)), rgb(65535));
+    EXPECT_EQ(pixelsOf(65535), 0); // no yellow marker anywhere on the small map
 }
 
 TEST_F(WorldMapWindow, AClickOnTheMapOpensTheEnlargedMapAndAClickOnItClosesIt) {

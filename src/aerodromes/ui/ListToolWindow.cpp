@@ -469,11 +469,11 @@ void ListToolWindow::Label1_Click(int index) {
         Text1_->selectAll();
         break;
     case 18: {
+        // The folder's title names the query boxes the other way round from the KML list's name.
         QStringList title;
-        for (int i = 0; i < 2; ++i) {
-            if (const auto* box = findChild<QLineEdit*>(QStringLiteral("Text4(%1)").arg(i))) {
-                title << box->text();
-            }
+        for (int i : {1, 0}) {
+            const auto* box = findChild<QLineEdit*>(QStringLiteral("Text4(%1)").arg(i));
+            title << (box ? box->text() : QString());
         }
         emit labelsFolderAsked(Text1_->toPlainText(), title.join(QLatin1Char(' ')));
         break;

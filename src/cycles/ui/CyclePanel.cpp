@@ -118,6 +118,13 @@ bool CyclePanel::ForceCYCFUTUR() {
     if (!isCycleCode(state_.nextCycle) || !isCycleCode(state_.currentCycle)) {
         return false;
     }
+    // Forced before in this session, the "next" code holds the older cycle: the newer one is
+    // already current, and switching again would bring the older one back.
+    const auto nextStart = cycleStartDate(state_.nextCycle);
+    const auto currentStart = cycleStartDate(state_.currentCycle);
+    if (nextStart && currentStart && *nextStart < *currentStart) {
+        return true;
+    }
     const std::filesystem::path next = state_.dataFolder / aerodromeFileName(state_.nextCycle);
     if (!FileExiste(next)) {
         if (!dialogs_.question(QStringLiteral("Orbelins"), QStringLiteral("Le fichier n'existe pas, copier l'actuel ?"))) {

@@ -27,7 +27,8 @@ public:
     void Btn26_Reliste();
     void Btn43_ForceNext();
     // Makes the next cycle current, first copying the current aerodrome file to the next cycle's
-    // name when it is missing (after asking). False when nothing changed.
+    // name when it is missing (after asking). Idempotent: once the next cycle is current, a new
+    // call keeps it (true, nothing reloaded). False when the next cycle could not be made current.
     bool ForceCYCFUTUR();
 
 signals:

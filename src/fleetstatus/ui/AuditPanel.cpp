@@ -149,13 +149,15 @@ void AuditPanel::rebuildFleetBoxes() {
         }
     }
     fleetCodes_.clear();
-    const ProgrammeFamilies* programme = inputs_.programme ? inputs_.programme() : nullptr;
-    if (!programme) {
-        return;
+    std::vector<std::string> typeList;
+    if (inputs_.typeList) {
+        typeList = inputs_.typeList();
+    } else if (const ProgrammeFamilies* programme = inputs_.programme ? inputs_.programme() : nullptr) {
+        typeList = programme->typeCodes();
     }
     auto* grid = qobject_cast<QGridLayout*>(layout());
     int k = 0;
-    for (const std::string& code : programme->typeCodes()) {
+    for (const std::string& code : typeList) {
         if (!hasFleetBox(code)) {
             continue;
         }

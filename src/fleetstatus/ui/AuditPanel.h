@@ -49,12 +49,15 @@ class AuditPanel : public QGroupBox, public ProgressSink {
         std::function<StationFlights(std::string_view iata, std::string_view code, bool twoMonthsOnly)> flights;
         // The stations a type code serves in the loaded schedule; empty: the programme's.
         std::function<std::vector<std::string>(std::string_view code)> stations;
+        // The window's type list List6 in list order (groups and the schedule's type codes): the
+        // fleet boxes follow it. Empty: the programme's type codes.
+        std::function<std::vector<std::string>()> typeList;
     };
     explicit AuditPanel(Inputs inputs, QWidget* parent = nullptr);
 
     // Command2 "Manex Vs Programme": unticks "STOP", shows the panel, rebuilds the fleet boxes.
     void open();
-    // CreeCasesFlottes: one visible box per programme type code beginning with "3" or "7".
+    // CreeCasesFlottes: one visible box per entry of the type list beginning with "3" or "7".
     void rebuildFleetBoxes();
     // Command19(0) "Aucun" (false) and Command19(1) "Tous" (true).
     void setAllBoxes(bool ticked);

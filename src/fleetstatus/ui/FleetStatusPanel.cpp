@@ -111,6 +111,7 @@ std::function<StatusPanelView(const std::string& icao)> FleetStatusPanel::stateS
         in.fms = held->fms.get();
         in.studies = held->studies.get();
         in.security = held->security.levelOf(icao);
+        in.onRedList = held->security.onRedList(icao);
         return computeStatusPanel(in);
     };
 }
@@ -134,6 +135,7 @@ StatusPanelView FleetStatusPanel::stateOf(const std::string& icao, const std::st
     in.fms = &fmsFile();
     in.studies = studiesFile();
     in.security = security_.levelOf(icao);
+    in.onRedList = security_.onRedList(icao);
     return computeStatusPanel(in);
 }
 

@@ -149,7 +149,7 @@ void paintStatusPanel(MainControlsWidget& controls, const StatusPanelView& view)
         caption->setVisible(view.studyRowShown);
     }
     if (QLabel* red = controls.Image5(4)) {
-        red->setVisible(view.security == SecurityLevel::Red);
+        red->setVisible(view.onRedList); // beside the orange icon for a code listed both ways
     }
     if (QLabel* orange = controls.Image5(5)) {
         orange->setVisible(view.security == SecurityLevel::Orange);

@@ -8,9 +8,11 @@
 #include "platform/OpenPage.h"
 #include "platform/Transfers.h"
 #include "platform/WaitCursor.h"
+#include "welcome/Sayings.h"
 
 #include <QCheckBox>
 #include <QLabel>
+#include <QScopeGuard>
 #include <QUrl>
 
 #include <chrono>
@@ -25,6 +27,8 @@ bool AlternateWindow::fetchedToday() const {
 }
 
 void AlternateWindow::Command18_Click() {
+    // However the refresh ends, the network view goes.
+    const auto hideNetworkView = qScopeGuard([this] { frames_[QStringLiteral("Frame3")]->hide(); });
     if (fetchedToday()) {
         DeltaSSIM();
         return;
@@ -49,7 +53,11 @@ void AlternateWindow::Command18_Click() {
     };
     const std::filesystem::path exported = dataFile(QStringLiteral("SSIM-export.txt"));
     const TransferResult result = hooks_.fetchCompanySchedule(exported, isSchedule);
-    findChild<QLabel*>(QStringLiteral("Label17"))->clear();
+    // After the fetch, failed or not, the sayings frame shows the proverb of the day.
+    const std::chrono::year_month_day today{std::chrono::floor<std::chrono::days>(clock_.now())};
+    findChild<QLabel*>(QStringLiteral("Label17"))
+        ->setText(QString::fromStdString(DictonDuJour(static_cast<int>(static_cast<unsigned>(today.day())),
+                                                      static_cast<int>(static_cast<unsigned>(today.month())))));
     if (!result.ok) {
         dialogs_.information(windowTitle(), QString::fromStdString(result.error) + QStringLiteral("\nLe programme n'a pas changé."));
         return;

@@ -62,6 +62,7 @@ void ProgrammePanel::RapportProgramme(bool withMessage) {
         in.statusRemark = facts.statusRemark;
         in.officialRemark = facts.officialRemark;
         in.security = facts.security;
+        in.onRedList = facts.onRedList;
     }
     in.now = clock_.now();
     in.dayOffsetDays = 0; // DecalJours
@@ -121,6 +122,7 @@ ProgrammeReport ProgrammePanel::reportOf(const std::string& icao, const StatusFa
     in.statusRemark = facts.statusRemark;
     in.officialRemark = facts.officialRemark;
     in.security = facts.security;
+    in.onRedList = facts.onRedList;
     in.now = clock_.now();
     return programmeReport(file(), in, hooks_.nameOf);
 }
@@ -137,7 +139,7 @@ std::optional<ProgrammeSummary> ProgrammePanel::InfoProgramme() {
     const std::string icao = shownIcao();
     const StatusFacts facts = hooks_.status ? hooks_.status() : StatusFacts{};
     // No aerodrome, no icon: an empty code is on no security list.
-    showSecurityIcons(!icao.empty() && facts.security == SecurityLevel::Red,
+    showSecurityIcons(!icao.empty() && (facts.security == SecurityLevel::Red || facts.onRedList),
                       !icao.empty() && facts.security == SecurityLevel::Orange);
     const ProgrammeFile* programme = file();
     if (!programme) {

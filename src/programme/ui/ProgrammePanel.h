@@ -25,6 +25,7 @@ public:
         std::string statusRemark;
         std::string officialRemark;
         SecurityLevel security = SecurityLevel::None;
+        bool onRedList = false; // also on the red list (a code listed both ways)
     };
     struct Hooks {
         AerodromeNameOf nameOf;                 // IATA code, name and tags of a destination

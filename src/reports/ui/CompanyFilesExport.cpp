@@ -154,6 +154,17 @@ std::vector<std::filesystem::path> CompanyFilesExport::Btn48_Click() {
             manex.insert(Left(line, 4));
         }
     }
+    // An archive of an earlier run must not outlive this one: Cancel, a stop or a failed write
+    // leaves no company-info archive rather than an old one.
+    if (const auto oldArchive = resolveDataFile(state_.dataFolder, companyInfoArchiveName(cycle))) {
+        std::error_code error;
+        if (std::filesystem::remove(*oldArchive, error) || !error) {
+            state_.createdFiles.erase(*oldArchive);
+        } else {
+            problems_ << QStringLiteral("L'ancienne archive %1 n'a pas pu être supprimée : %2")
+                             .arg(q(companyInfoArchiveName(cycle)), QString::fromLocal8Bit(error.message().c_str()));
+        }
+    }
     const QString savedTitle = controls_.window() ? controls_.window()->windowTitle() : QString();
     {
         WindowLock lock(controls_);

@@ -52,6 +52,9 @@ void WorldMapPanel::showAerodrome(const AerodromeDisplay& display) {
         reference_ = {display.position.latDeg, display.position.lonDeg};
         overlay_.aerodromeMarker = positionMarkerCorner(reference_.latDeg, reference_.lonDeg,
                                                         kMapPictureTw.width, kMapPictureTw.height);
+    } else {
+        // Nothing shown (a code the file lacks): the marker must not stay on the previous aerodrome.
+        overlay_.aerodromeMarker = kAerodromeMarkerRest;
     }
     repaint();
 }

@@ -27,7 +27,7 @@ class WorldMapPanel : public QObject {
 
     // At every aerodrome display, export mode included: the overlay is cleared and, when an
     // aerodrome is shown, its marker Shape6 goes onto its position, which becomes the map's
-    // reference. A display without an aerodrome leaves Shape6 and the reference as they were.
+    // reference. A display without an aerodrome parks Shape6 off the map and leaves the reference.
     void showAerodrome(const AerodromeDisplay& display);
     // The picture under the overlay: the day map or the night map (night until told otherwise).
     // The sun's altitude at the aerodrome shown decides; the sun mode does not change it.
