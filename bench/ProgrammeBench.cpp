@@ -1,6 +1,6 @@
 // The flight programme on a generated schedule of about 30,000 legs between the sample cycle's
-// aerodromes (deterministic, synthetic) and on the sample programme file. Aims: parse and index
-// under 30 ms, one outstation's search under 20 us, the whole programme file under 50 ms, the
+// aerodromes (deterministic, synthetic) and on the sample programme file. Aims: the window's load
+// of the schedule (one pass: legs, index, types, sister stations, period) under 30 ms, one outstation's search under 20 us, the whole programme file under 50 ms, the
 // sample programme file parsed under 2 ms, the summary of every world aerodrome under 20 ms.
 // Beside them the literal ways: the search as a scan of every record, the summary reading and
 // splitting the whole file for each aerodrome.
@@ -40,7 +40,10 @@ const std::string& scheduleText() {
     static const std::string text = [] {
         const auto codes = stations();
         const char* types[] = {"772", "77W", "320", "32A", "789", "773", "359", "388"};
-        std::string out;
+        std::string out(200, ' ');
+        out.replace(0, 13, "2UZQ  0008S24");
+        out.replace(21, 14, "26OCT2405MAY24");
+        out += "\n";
         unsigned seed = 12345;
         const auto next = [&seed] { return seed = seed * 1103515245u + 12345u; };
         for (int i = 0; i < 30000; ++i) {
@@ -71,14 +74,18 @@ const orb::ScheduleIndex& schedule() {
     return index;
 }
 
-void BM_ParseAndIndex(benchmark::State& state) {
+// What the programme window runs when a schedule file is picked.
+void BM_ScheduleLoad(benchmark::State& state) {
     scheduleText(); // generated before timing
+    const auto& aerodromes = orb::bench::sampleAerodromes();
+    const auto icaoOf = [&aerodromes](std::string_view iata) { return orb::IATA2OACI(aerodromes, iata); };
     for (auto _ : state) {
-        orb::ScheduleIndex index(orb::readScheduleLegs(scheduleText()).legs);
-        benchmark::DoNotOptimize(index);
+        orb::LoadedSchedule loaded = orb::loadSchedule(scheduleText(), icaoOf);
+        benchmark::DoNotOptimize(loaded);
     }
+    state.counters["legs"] = static_cast<double>(orb::loadSchedule(scheduleText(), icaoOf).index.legs().size());
 }
-BENCHMARK(BM_ParseAndIndex)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ScheduleLoad)->Unit(benchmark::kMillisecond);
 
 void BM_OutstationSearch(benchmark::State& state) {
     orb::FlightSearchQuery query;

@@ -4,6 +4,7 @@
 #include "common/Geodesy.h"
 #include "common/VbText.h"
 #include "corridor/CorridorScan.h"
+#include "kml/RouteKml.h"
 
 #include <algorithm>
 #include <cctype>
@@ -259,20 +260,9 @@ std::string checkRouteCodes(const std::string& departure, const std::string& des
 std::vector<PlanPoint> flightPlanPoints(const std::vector<std::string>& routeList) {
     std::vector<PlanPoint> points;
     for (const std::string& line : routeList) {
-        const std::string field(trim(fieldAt(Split(line, "|"), 1)));
-        if (field.size() != 15 || field[5] != '.' || field[13] != '.') {
-            continue;
+        if (const auto position = kml::readPlanPosition(trim(fieldAt(Split(line, "|"), 1)))) {
+            points.push_back({position->latDeg, position->lonDeg});
         }
-        const char ns = field[0], ew = field[7];
-        const bool digitsOk = std::all_of(field.begin() + 1, field.begin() + 5, ::isdigit) && std::isdigit(field[6]) &&
-                              std::all_of(field.begin() + 8, field.begin() + 13, ::isdigit) && std::isdigit(field[14]);
-        if ((ns != 'N' && ns != 'S') || (ew != 'E' && ew != 'W') || !digitsOk) {
-            continue;
-        }
-        auto number = [&](std::size_t at, std::size_t n) { return std::stoi(field.substr(at, n)); };
-        double lat = number(1, 2) + (number(3, 2) + number(6, 1) / 10.0) / 60.0;
-        double lon = number(8, 3) + (number(11, 2) + number(14, 1) / 10.0) / 60.0;
-        points.push_back({ns == 'S' ? -lat : lat, ew == 'W' ? -lon : lon});
     }
     return points;
 }
@@ -297,8 +287,12 @@ std::string checkRun(const CorridorOptions& options, const CorridorData& data, b
     const AerodromeIndex& index = data.aerodromes ? *data.aerodromes : kNoAerodromes;
     std::string refusal =
         checkRouteCodes(options.departureCode, options.destinationCode, index, checkedDeparture, checkedDestination);
-    if (refusal.empty() && needsFlightPlan && flightPlanPoints(options.flightPlan).empty()) {
-        refusal = kNoFlightPlanMessage;
+    if (refusal.empty() && needsFlightPlan) {
+        if (const std::string unreadable = kml::unreadablePlanPosition(options.flightPlan); !unreadable.empty()) {
+            refusal = unreadable + " : le couloir n'est pas calculé.";
+        } else if (flightPlanPoints(options.flightPlan).empty()) {
+            refusal = kNoFlightPlanMessage;
+        }
     }
     return refusal;
 }

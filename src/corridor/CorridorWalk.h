@@ -39,8 +39,9 @@ struct PlanPoint {
     double latDeg = 0;
     double lonDeg = 0;
 };
-// The points of a route list ("identifier|NddMM.mEdddMM.m" lines), in order; the marker lines
-// (blank position) and positions that do not read are left out.
+// The points of a route list ("identifier|NddMM.mEdddMM.m" lines), in order, read by the one
+// plan-position reader (kml/RouteKml.h); the marker lines (blank position) and positions that do
+// not read are left out. A run refuses a plan holding an unreadable position before it gets here.
 std::vector<PlanPoint> flightPlanPoints(const std::vector<std::string>& routeList);
 
 // The run for the panel's track: great circle, either deviation, or the flight plan (the route

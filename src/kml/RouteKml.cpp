@@ -3,6 +3,8 @@
 #include "kml/KmlBuilder.h"
 #include "kml/KmlText.h"
 
+#include <cmath>
+
 namespace orb::kml {
 namespace {
 
@@ -102,8 +104,9 @@ std::vector<std::string> routeListOf(const std::vector<std::string>& tokens) {
     return entries;
 }
 
-std::optional<std::string> planCoordinates(std::string_view position) {
-    if (!isPlanPosition(position)) {
+std::optional<PlanPosition> readPlanPosition(std::string_view position) {
+    if (position.size() != 15 || position[5] != '.' || position[13] != '.' ||
+        (position[0] != 'N' && position[0] != 'S') || (position[7] != 'E' && position[7] != 'W')) {
         return std::nullopt;
     }
     for (std::size_t i : {1u, 2u, 3u, 4u, 6u, 8u, 9u, 10u, 11u, 12u, 14u}) {
@@ -111,9 +114,35 @@ std::optional<std::string> planCoordinates(std::string_view position) {
             return std::nullopt;
         }
     }
-    const double lat = number(position.substr(1, 2)) + (number(position.substr(3, 2)) + number(position.substr(6, 1)) / 10) / 60;
-    const double lon = number(position.substr(8, 3)) + (number(position.substr(11, 2)) + number(position.substr(14, 1)) / 10) / 60;
-    return (position[7] == 'W' ? "-" : "") + decimalText(lon) + "," + (position[0] == 'S' ? "-" : "") + decimalText(lat);
+    const double latMinutes = number(position.substr(3, 2)) + number(position.substr(6, 1)) / 10;
+    const double lonMinutes = number(position.substr(11, 2)) + number(position.substr(14, 1)) / 10;
+    const double lat = number(position.substr(1, 2)) + latMinutes / 60;
+    const double lon = number(position.substr(8, 3)) + lonMinutes / 60;
+    if (latMinutes >= 60 || lonMinutes >= 60 || lat > 90 || lon > 180) {
+        return std::nullopt;
+    }
+    return PlanPosition{position[0] == 'S' ? -lat : lat, position[7] == 'W' ? -lon : lon};
+}
+
+std::optional<std::string> planCoordinates(std::string_view position) {
+    const std::optional<PlanPosition> read = readPlanPosition(position);
+    if (!read) {
+        return std::nullopt;
+    }
+    return (read->lonDeg < 0 ? "-" : "") + decimalText(std::abs(read->lonDeg)) + "," + (read->latDeg < 0 ? "-" : "") +
+           decimalText(std::abs(read->latDeg));
+}
+
+std::string unreadablePlanPosition(const std::vector<std::string>& routeList) {
+    for (const std::string& entry : routeList) {
+        const std::size_t bar = entry.find('|');
+        const std::string position = trimmed(bar == std::string::npos ? std::string_view() : std::string_view(entry).substr(bar + 1));
+        if (!position.empty() && !readPlanPosition(position)) {
+            return "La position « " + position + " » du point « " + trimmed(std::string_view(entry).substr(0, bar)) +
+                   " » n'est pas lisible";
+        }
+    }
+    return {};
 }
 
 RouteKmlResult routeKml(const std::vector<std::string>& routeList, const RouteKmlInput& input) {
@@ -144,8 +173,7 @@ RouteKmlResult routeKml(const std::vector<std::string>& routeList, const RouteKm
         }
         const auto coordinates = planCoordinates(position);
         if (!coordinates) {
-            result.error = "La position « " + position + " » du point « " + trimmed(identifier) +
-                           " » n'est pas lisible : aucun fichier n'a été écrit.";
+            result.error = unreadablePlanPosition({routeList[i]}) + " : aucun fichier n'a été écrit.";
             return result;
         }
         Leg& leg = inAlternate ? alternate : route;

@@ -24,10 +24,26 @@ bool isPlanPosition(std::string_view token);
 // marker and leaves the text after its last "-" as the pending identifier.
 std::vector<std::string> routeListOf(const std::vector<std::string>& tokens);
 
-// "lon,lat" in decimal degrees of a plan position: degrees plus decimal minutes / 60, "-" for a
-// hemisphere letter "S" (latitude) or "W" (longitude), any other letter north or east. nullopt
-// when a degree, minute or tenth character is not a digit.
+// A plan position in decimal degrees, south and west negative.
+struct PlanPosition {
+    double latDeg = 0;
+    double lonDeg = 0;
+};
+
+// The one reader of a plan position "N4900.6E00232.9": "N" or "S", two digits of degrees, two
+// of minutes, ".", a tenth; "E" or "W", three digits of degrees, two of minutes, ".", a tenth.
+// Value = degrees + (minutes + tenth / 10) / 60. nullopt for any other form, and for a latitude
+// above 90°, a longitude above 180° or minutes of 60 or more (N9500.0, E20000.0, N4875.0).
+std::optional<PlanPosition> readPlanPosition(std::string_view position);
+
+// "lon,lat" in decimal degrees of a plan position read by readPlanPosition, "-" for south and
+// west; nullopt when it does not read.
 std::optional<std::string> planCoordinates(std::string_view position);
+
+// The refusal of the first point of a route list whose position does not read: "La position
+// « N9500.0E20000.0 » du point « P1 » n'est pas lisible"; empty when every position reads (the
+// marker entries, whose position is blank, are no points).
+std::string unreadablePlanPosition(const std::vector<std::string>& routeList);
 
 struct RouteKmlInput {
     std::string routeColour = "FF0000FF"; // the line colour chosen with the swatches

@@ -4,12 +4,30 @@
 #include "common/VbText.h"
 
 #include <algorithm>
+#include <optional>
 #include <unordered_set>
 
 namespace orb {
 
 bool AlternatesCatalogue::isDestination(std::string_view icao) const {
     return std::find(destinations.begin(), destinations.end(), icao) != destinations.end();
+}
+
+std::optional<double> catalogueDistance(std::string_view text) {
+    const std::size_t dot = text.find('.');
+    const std::string_view whole = text.substr(0, dot);
+    const std::string_view fraction = dot == std::string_view::npos ? std::string_view("0") : text.substr(dot + 1);
+    const auto digitsOnly = [](std::string_view part) {
+        return !part.empty() && std::all_of(part.begin(), part.end(), [](char c) { return c >= '0' && c <= '9'; });
+    };
+    if (!digitsOnly(whole) || !digitsOnly(fraction)) {
+        return std::nullopt;
+    }
+    const double value = parseDecimal(text);
+    if (value > kFarthestAlternateNm) {
+        return std::nullopt;
+    }
+    return value;
 }
 
 AlternatesCatalogue parseAlternatesCatalogue(std::string_view text) {
@@ -27,9 +45,15 @@ AlternatesCatalogue parseAlternatesCatalogue(std::string_view text) {
             out.skipped.push_back({i + 1, "moins de quatre champs"});
             continue;
         }
+        const std::string distance(trim(fieldAt(fields, 5)));
+        const std::optional<double> distanceNm = catalogueDistance(distance);
+        if (!distanceNm) {
+            out.skipped.push_back({i + 1, distance.empty() ? std::string("distance absente")
+                                                           : "distance «" + distance + "» illisible"});
+            continue;
+        }
         // The code is the first four characters of field 0, never a separator of the next field.
-        CatalogueLine entry{Left(fields[0], 4), fieldAt(fields, 2), fieldAt(fields, 3),
-                            parseDecimal(fieldAt(fields, 5))};
+        CatalogueLine entry{Left(fields[0], 4), fieldAt(fields, 2), fieldAt(fields, 3), *distanceNm};
         if (!entry.destination.empty() && destinations.insert(entry.destination).second) {
             out.destinations.push_back(entry.destination);
         }

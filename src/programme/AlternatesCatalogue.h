@@ -5,6 +5,7 @@
 #include "aerodromes/AerodromeFile.h" // SkippedLine
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,12 +25,21 @@ struct AlternatesCatalogue {
     std::vector<CatalogueLine> lines;       // record lines in file order, the header left out
     std::vector<std::string> destinations;  // each once, first seen first, empty codes left out
     std::vector<std::string> alternates;    // each once, first seen first, empty codes left out
-    std::vector<SkippedLine> skipped;       // non-empty lines with fewer than four fields
+    std::vector<SkippedLine> skipped;       // non-empty lines with fewer than four fields or no distance
     bool isDestination(std::string_view icao) const;
 };
 
+// No two aerodromes lie farther apart than half the Earth's circumference.
+inline constexpr double kFarthestAlternateNm = 10800;
+
+// A distance of the catalogue: unsigned digits, optionally a full stop and digits ("12", "8.25"),
+// at most kFarthestAlternateNm; nullopt for anything else ("-12.5", "1e9", "12,5", "abc", "").
+std::optional<double> catalogueDistance(std::string_view text);
+
 // Parses the catalogue's text (UTF-8, LF or CR LF); line 1 is a header, blank lines are left
-// out, and a last line without line end is a record like the others. The one reader of the
+// out, and a last line without line end is a record like the others. A line with fewer than four
+// fields or whose distance (field 5, blanks trimmed) `catalogueDistance` refuses is left out and
+// named in `skipped` with the value. The one reader of the
 // format: the programme window's views and the fleet audits read what it returns.
 AlternatesCatalogue parseAlternatesCatalogue(std::string_view text);
 

@@ -17,6 +17,8 @@ const std::vector<std::size_t>& lookup(const std::unordered_map<std::string, std
     return it == map.end() ? kNone : it->second;
 }
 
+const std::string kBlank = " ";
+
 // Two digits of a number from 0 to 99.
 std::string twoDigits(int value) { return {static_cast<char>('0' + value / 10 % 10), static_cast<char>('0' + value % 10)}; }
 
@@ -29,7 +31,7 @@ struct TypeFilter {
     bool sisterOnly = false;
 
     bool accepts(const FlightLeg& leg) const {
-        const std::string head = Left(leg.aircraftType, static_cast<long>(length));
+        const std::string_view head = std::string_view(leg.aircraftType).substr(0, length);
         if (head != first && head != second) {
             return false;
         }
@@ -136,7 +138,8 @@ std::string flightSortKey(const FlightLeg& leg) {
 }
 
 std::string localTimeText(std::string_view utcHhmm, int variationMin) {
-    int t = static_cast<int>(Val(Left(utcHhmm, 2))) * 60 + static_cast<int>(Val(Mid(utcHhmm, 3, 2))) + variationMin;
+    int t = static_cast<int>(Val(utcHhmm.substr(0, 2))) * 60 +
+            static_cast<int>(Val(utcHhmm.size() > 2 ? utcHhmm.substr(2, 2) : std::string_view())) + variationMin;
     std::string suffix = ")  ";
     if (t < 0) {
         t += 1440;
@@ -149,10 +152,31 @@ std::string localTimeText(std::string_view utcHhmm, int variationMin) {
 }
 
 std::string flightDisplayLine(const FlightLeg& leg) {
-    return Mid(leg.record, 3, 2) + leg.flightNumber + " " + leg.firstDateText + " " + leg.lastDateText + "(" +
-           formatNumber(leg.approximateFlights(), "000") + ")" + leg.daysOfOperation + " " + leg.departureTime + "(" +
-           localTimeText(leg.departureTime, leg.departureVariationMin) + leg.departure + "-" + leg.arrival + " " +
-           leg.arrivalTime + "(" + localTimeText(leg.arrivalTime, leg.arrivalVariationMin) + " " + leg.aircraftType;
+    std::string line;
+    line.reserve(96);
+    const std::string_view record(leg.record);
+    line += record.size() > 2 ? record.substr(2, 2) : std::string_view();
+    for (const std::string* piece : {&leg.flightNumber, &kBlank, &leg.firstDateText, &kBlank, &leg.lastDateText}) {
+        line += *piece;
+    }
+    line += '(';
+    line += formatNumber(leg.approximateFlights(), "000");
+    line += ')';
+    line += leg.daysOfOperation;
+    line += ' ';
+    line += leg.departureTime;
+    line += '(';
+    line += localTimeText(leg.departureTime, leg.departureVariationMin);
+    line += leg.departure;
+    line += '-';
+    line += leg.arrival;
+    line += ' ';
+    line += leg.arrivalTime;
+    line += '(';
+    line += localTimeText(leg.arrivalTime, leg.arrivalVariationMin);
+    line += ' ';
+    line += leg.aircraftType;
+    return line;
 }
 
 FlightSearchResult searchFlights(const ScheduleIndex& schedule, const FlightSearchQuery& query) {
@@ -189,11 +213,14 @@ FlightSearchResult searchFlights(const ScheduleIndex& schedule, const FlightSear
         result.records = schedule.withNumberPrefix(query.flightNumber);
         break;
     }
+    result.sortedEntries.reserve(result.records.size());
     for (std::size_t i : result.records) {
         const FlightLeg& leg = legs[i];
-        const std::string key = flightSortKey(leg);
+        std::string key = flightSortKey(leg);
         markEarliest(result.earliest, leg, key, query);
-        result.sortedEntries.push_back(key + " |" + flightDisplayLine(leg));
+        key += " |";
+        key += flightDisplayLine(leg);
+        result.sortedEntries.push_back(std::move(key));
         const double flights = leg.approximateFlights();
         result.total = roundHalfEven(result.total + flights);
         if (const int t = countedTypeIndex(leg.aircraftType); t >= 0) {
@@ -202,6 +229,7 @@ FlightSearchResult searchFlights(const ScheduleIndex& schedule, const FlightSear
         result.runningTotal = roundHalfEven(result.runningTotal + flights);
     }
     sortListBox(result.sortedEntries);
+    result.chronologicalLines.reserve(result.sortedEntries.size());
     for (const std::string& entry : result.sortedEntries) {
         result.chronologicalLines.push_back(entry.substr(entry.find('|') + 1));
     }

@@ -2,13 +2,16 @@
 
 #include "common/TextLines.h"
 #include "common/VbText.h"
+#include "programme/ScheduleLeg.h"
 
 #include <unordered_set>
 
 namespace orb {
 namespace {
 
-bool isLeg(std::string_view line) { return line.size() >= 75 && line[0] == '3'; }
+// A flight leg of any airline whose columns read (the leg reader's checks): a record whose
+// columns moved or whose period runs backwards gives no pair.
+bool isLeg(std::string_view line) { return line.size() >= 75 && line[0] == '3' && readFlightLeg(line).leg; }
 
 std::string keyOf(std::string_view line, bool group) {
     return Mid(line, 37, 3) + Mid(line, 55, 3) + foldDeltaType(Mid(line, 73, 3), group);

@@ -2,7 +2,9 @@
 
 #include "common/TextLines.h"
 #include "common/VbText.h"
+#include "common/Windows1252.h"
 
+#include <algorithm>
 #include <array>
 #include <cctype>
 
@@ -35,7 +37,93 @@ int variationMinutes(std::string_view record, long signColumn) {
 
 constexpr std::array<std::string_view, 3> kGroupPrefixes = {"3 ZQ", "3 QX", "3 Z7"};
 
+bool isCapital(char c) { return c >= 'A' && c <= 'Z'; }
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+bool isStation(std::string_view code) { return code.size() == 3 && std::all_of(code.begin(), code.end(), isCapital); }
+
+bool isTypeCode(std::string_view code) {
+    return code.size() == 3 && std::all_of(code.begin(), code.end(), [](char c) { return isCapital(c) || isDigit(c); });
+}
+
+bool hasHighByte(std::string_view record) {
+    return std::any_of(record.begin(), record.end(), [](char c) { return static_cast<unsigned char>(c) > 127; });
+}
+
+// Columns `column` to `column + length - 1` (1-based) as a view; shorter or empty past the end.
+std::string_view columns(std::string_view record, std::size_t column, std::size_t length) {
+    return column - 1 < record.size() ? record.substr(column - 1, length) : std::string_view();
+}
+
 } // namespace
+
+bool isGroupFlightLeg(std::string_view record) {
+    for (std::string_view prefix : kGroupPrefixes) {
+        if (record.starts_with(prefix)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+LegRead readFlightLeg(std::string_view line) {
+    LegRead out;
+    const bool highByte = hasHighByte(line);
+    // Texts of the record as the user reads them: one byte per character, decoded.
+    const auto text = [highByte](std::string_view bytes) {
+        return highByte ? decodeWindows1252(bytes) : std::string(bytes);
+    };
+    if (highByte && line.size() != 200) {
+        out.problem = "caractère non ASCII qui décale les colonnes (" + std::to_string(line.size()) +
+                      " octets au lieu de 200)";
+        return out;
+    }
+    if (line.size() < 75) {
+        out.problem = "vol trop court (type avion en colonnes 73-75 absent)";
+        return out;
+    }
+    const std::string_view firstText = columns(line, 15, 7);
+    const std::string_view lastText = columns(line, 22, 7);
+    const auto first = parseSsimDate(firstText);
+    const auto last = parseSsimDate(lastText);
+    if (!first || !last) {
+        out.problem = "dates de période illisibles: " + text(firstText) + " " + text(lastText);
+        return out;
+    }
+    if (sys_days{*last} < sys_days{*first}) {
+        out.problem = "période à l'envers: " + text(firstText) + " " + text(lastText);
+        return out;
+    }
+    const std::string_view departure = columns(line, 37, 3);
+    const std::string_view arrival = columns(line, 55, 3);
+    const std::string_view type = columns(line, 73, 3);
+    if (!isStation(departure) || !isStation(arrival)) {
+        out.problem = "escales illisibles: «" + text(departure) + "» «" + text(arrival) + "»";
+        return out;
+    }
+    if (!isTypeCode(type)) {
+        out.problem = "type avion illisible: «" + text(type) + "»";
+        return out;
+    }
+    FlightLeg& leg = out.leg.emplace();
+    leg.record = std::string(line);
+    leg.airline = std::string(columns(line, 3, 2));
+    leg.flightNumber = text(columns(line, 6, 4));
+    leg.firstDateText = std::string(firstText);
+    leg.lastDateText = std::string(lastText);
+    leg.firstDate = *first;
+    leg.lastDate = *last;
+    leg.daysOfOperation = text(columns(line, 29, 7));
+    leg.departure = std::string(departure);
+    leg.departureTime = text(columns(line, 40, 4));
+    leg.departureVariationMin = variationMinutes(line, 48);
+    leg.arrival = std::string(arrival);
+    leg.arrivalTime = text(columns(line, 58, 4));
+    leg.arrivalVariationMin = variationMinutes(line, 66);
+    leg.aircraftType = std::string(type);
+    leg.owner = text(columns(line, 129, 2));
+    return out;
+}
 
 std::optional<year_month_day> parseSsimDate(std::string_view text) {
     static constexpr std::array<std::string_view, 12> kMonths = {"JAN", "FEB", "MAR", "APR", "MAY", "JUN",
@@ -78,37 +166,15 @@ double FlightLeg::approximateFlights() const {
 ScheduleRead readScheduleLegs(std::string_view text) {
     ScheduleRead out;
     forEachLine(text, [&out](std::size_t lineNumber, std::string_view line) {
-        bool kept = false;
-        for (std::string_view prefix : kGroupPrefixes) {
-            kept = kept || line.starts_with(prefix);
-        }
-        if (!kept) {
+        if (!isGroupFlightLeg(line)) {
             return;
         }
-        FlightLeg leg;
-        leg.record = std::string(line);
-        leg.airline = Mid(line, 3, 2);
-        leg.flightNumber = Mid(line, 6, 4);
-        leg.firstDateText = Mid(line, 15, 7);
-        leg.lastDateText = Mid(line, 22, 7);
-        const auto first = parseSsimDate(leg.firstDateText);
-        const auto last = parseSsimDate(leg.lastDateText);
-        if (!first || !last) {
-            out.skipped.push_back({lineNumber, "dates de période illisibles: " + leg.firstDateText + " " + leg.lastDateText});
-            return;
+        LegRead read = readFlightLeg(line);
+        if (read.leg) {
+            out.legs.push_back(std::move(*read.leg));
+        } else {
+            out.skipped.push_back({lineNumber, std::move(read.problem)});
         }
-        leg.firstDate = *first;
-        leg.lastDate = *last;
-        leg.daysOfOperation = Mid(line, 29, 7);
-        leg.departure = Mid(line, 37, 3);
-        leg.departureTime = Mid(line, 40, 4);
-        leg.departureVariationMin = variationMinutes(line, 48);
-        leg.arrival = Mid(line, 55, 3);
-        leg.arrivalTime = Mid(line, 58, 4);
-        leg.arrivalVariationMin = variationMinutes(line, 66);
-        leg.aircraftType = Mid(line, 73, 3);
-        leg.owner = Mid(line, 129, 2);
-        out.legs.push_back(std::move(leg));
     });
     return out;
 }

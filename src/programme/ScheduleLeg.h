@@ -38,14 +38,30 @@ struct FlightLeg {
     double approximateFlights() const;  // operating days x days of period / 7 + 1
 };
 
+// One flight-leg record read, or why it cannot be: the French reason names the value ("dates de
+// période illisibles: 05MAI24 26OCT24"). The record is taken byte by byte, one byte per column as
+// in Windows-1252; a record holding a byte above 127 that is not 200 bytes long is refused (a
+// character written on several bytes has moved the columns after it). Refused too: a record
+// shorter than column 75, period dates that make no date, a period that ends before it starts,
+// stations that are not three capital letters and a type that is not three capitals or digits.
+// The texts of a kept leg are UTF-8 (decoded from Windows-1252).
+struct LegRead {
+    std::optional<FlightLeg> leg;
+    std::string problem;
+};
+LegRead readFlightLeg(std::string_view record);
+
+// Whether a record is a flight leg of the airline or its group ("3 ZQ", "3 QX", "3 Z7").
+bool isGroupFlightLeg(std::string_view record);
+
 struct ScheduleRead {
     std::vector<FlightLeg> legs;       // in file order
-    std::vector<SkippedLine> skipped;  // legs whose period dates make no date
+    std::vector<SkippedLine> skipped;  // legs refused, with the reason
 };
 
 // Keeps the type-3 records of the airline and its group ("3 ZQ", "3 QX", "3 Z7"); every other line
-// is ignored. A leg whose first or last date does not convert is reported with its line number
-// and left out. Lines end with LF or CR LF.
+// is ignored. A leg `readFlightLeg` refuses is reported with its line number and left out. Lines
+// end with LF or CR LF.
 ScheduleRead readScheduleLegs(std::string_view text);
 
 } // namespace orb

@@ -3,11 +3,12 @@
 #include "common/FrenchDate.h"
 #include "common/TextLines.h"
 #include "common/VbText.h"
+#include "common/Windows1252.h"
 
 #include <algorithm>
 #include <array>
 #include <cstdio>
-#include <set>
+#include <unordered_map>
 #include <unordered_set>
 
 namespace orb {
@@ -15,19 +16,9 @@ namespace {
 
 using namespace std::chrono;
 
-constexpr std::array<std::string_view, 3> kKeptPrefixes = {"3 ZQ", "3 QX", "3 Z7"};
 constexpr std::array<std::string_view, 4> kGroupChoices = {"FAM320", "FAM777", "**ALL**", "KivO"};
 constexpr std::array<std::string_view, 15> kAirlineTypes = {"318", "319", "320", "321", "359", "772", "773", "77W",
                                                             "77X", "32A", "332", "343", "789", "74Y", "388"};
-
-bool isKeptLeg(std::string_view line) {
-    for (std::string_view prefix : kKeptPrefixes) {
-        if (line.starts_with(prefix)) {
-            return true;
-        }
-    }
-    return false;
-}
 
 std::string slashDate(year_month_day d) {
     char text[16];
@@ -49,20 +40,22 @@ bool isAirlineType(std::string_view type) {
 
 LoadedSchedule loadSchedule(std::string_view text, const std::function<std::string(std::string_view)>& icaoOf) {
     LoadedSchedule out;
-    std::set<std::size_t> legProblemLines;
+    std::vector<FlightLeg> legs;
     std::unordered_set<std::string> typesSeen;
     std::unordered_set<std::string> sisterSeen;
-    auto report = [&](std::size_t line, std::string reason) {
-        if (out.problems.empty() || out.problems.back().lineNumber != line) {
-            out.problems.push_back({line, std::move(reason)});
-        }
-    };
+    std::unordered_map<std::string, std::string> icaoCache;
+    // One pass over the records; a line with several faults is named once, its reasons joined.
     out.lineCount = forEachLine(text, [&](std::size_t number, std::string_view line) {
         if (line.empty()) {
             return;
         }
-        if (line.size() != kSsimRecordLength) {
-            report(number, "enregistrement de " + std::to_string(line.size()) + " caractères au lieu de 200");
+        std::string problem;
+        const auto note = [&problem](std::string reason) {
+            problem += problem.empty() ? std::move(reason) : "; " + reason;
+        };
+        const bool leg = isGroupFlightLeg(line);
+        if (line.size() != kSsimRecordLength && !leg) {
+            note("enregistrement de " + std::to_string(line.size()) + " caractères au lieu de 200");
         }
         if (line[0] == '2') {
             const std::string created = Mid(line, 29, 7);
@@ -70,7 +63,8 @@ LoadedSchedule loadSchedule(std::string_view text, const std::function<std::stri
             const auto start = parseSsimDate(created);
             const auto end = parseSsimDate(validTo);
             if (!start || !end) {
-                report(number, "date de l'enregistrement transporteur illisible: " + created + " " + validTo);
+                note("date de l'enregistrement transporteur illisible: " + decodeWindows1252(created) + " " +
+                     decodeWindows1252(validTo));
             }
             if (start && (!out.periodStart || *start < *out.periodStart)) {
                 out.periodStart = start;
@@ -78,47 +72,36 @@ LoadedSchedule loadSchedule(std::string_view text, const std::function<std::stri
             if (end && (!out.periodEnd || *end > *out.periodEnd)) {
                 out.periodEnd = end;
             }
-            return;
-        }
-        if (!isKeptLeg(line)) {
-            return;
-        }
-        if (line.size() < 75) {
-            report(number, "vol trop court (type avion en colonnes 73-75 absent)");
-            legProblemLines.insert(number);
-            return;
-        }
-        std::string type = Mid(line, 73, 3);
-        if (typesSeen.insert(type).second) {
-            out.types.push_back(type);
-        }
-        if (Mid(line, 129, 2) == "QJ") {
-            for (long column : {55L, 37L}) {
-                const std::string icao = icaoOf ? icaoOf(Mid(line, column, 3)) : std::string();
-                if (!icao.empty() && sisterSeen.insert(icao).second) {
-                    out.sisterStations.push_back(icao);
+        } else if (leg) {
+            LegRead read = readFlightLeg(line);
+            if (!read.leg) {
+                note(std::move(read.problem));
+            } else {
+                if (line.size() != kSsimRecordLength) {
+                    note("enregistrement de " + std::to_string(line.size()) + " caractères au lieu de 200");
                 }
+                const FlightLeg& kept = *read.leg;
+                if (typesSeen.insert(kept.aircraftType).second) {
+                    out.types.push_back(kept.aircraftType);
+                }
+                if (kept.owner == "QJ" && icaoOf) {
+                    for (const std::string* station : {&kept.arrival, &kept.departure}) {
+                        auto [it, added] = icaoCache.try_emplace(*station);
+                        if (added) {
+                            it->second = icaoOf(*station);
+                        }
+                        if (!it->second.empty() && sisterSeen.insert(it->second).second) {
+                            out.sisterStations.push_back(it->second);
+                        }
+                    }
+                }
+                legs.push_back(std::move(*read.leg));
             }
         }
+        if (!problem.empty()) {
+            out.problems.push_back({number, std::move(problem)});
+        }
     });
-
-    // The legs themselves come from the one leg reader; a leg it skips for its dates is reported
-    // here unless the line was already named.
-    ScheduleRead read = readScheduleLegs(text);
-    std::vector<FlightLeg> legs;
-    legs.reserve(read.legs.size());
-    for (FlightLeg& leg : read.legs) {
-        if (leg.record.size() >= 75) {
-            legs.push_back(std::move(leg));
-        }
-    }
-    for (const SkippedLine& skipped : read.skipped) {
-        if (!legProblemLines.contains(skipped.lineNumber)) {
-            out.problems.push_back(skipped);
-        }
-    }
-    std::stable_sort(out.problems.begin(), out.problems.end(),
-                     [](const SkippedLine& a, const SkippedLine& b) { return a.lineNumber < b.lineNumber; });
     out.index = ScheduleIndex(std::move(legs));
 
     out.typeChoices.assign(kGroupChoices.begin(), kGroupChoices.end());

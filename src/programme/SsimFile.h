@@ -28,11 +28,13 @@ struct LoadedSchedule {
     std::size_t lineCount = 0;
 };
 
-// Reads the schedule's text (LF or CR LF). A record that is not 200 characters long, a carrier
-// record whose dates are not DDMMMYY, a flight leg shorter than column 75 or with unreadable
-// period dates is named once in `problems`; a leg missing columns or dates is not kept, every
-// other record is used. `icaoOf` converts the sister airline's IATA stations ("" when unknown,
-// which leaves the station out).
+// Reads the schedule's bytes (LF or CR LF) in one pass, one byte per column. A record that is not
+// 200 characters long, a carrier record whose dates are not DDMMMYY and a flight leg that
+// `readFlightLeg` refuses are named in `problems`, once per line (several reasons joined by
+// "; "); a refused leg is not kept and gives neither a type nor a sister station, every other
+// record is used. `icaoOf` converts the sister airline's IATA stations ("" when unknown, which
+// leaves the station out). A text without a single kept leg (empty, an error page) gives an
+// empty index: the caller says so and keeps what it showed.
 LoadedSchedule loadSchedule(std::string_view text, const std::function<std::string(std::string_view)>& icaoOf);
 
 // "Période du 01 nov 26 au 28 mar 27 (147 jours.)"; "Période inconnue" without a carrier record.

@@ -34,6 +34,11 @@ struct AircraftPavement {
     PavementRow row2;
     PavementRow row3;
     bool threeRows = false;
+    std::size_t lineNumber = 0; // 1-based number of the aircraft line
+    // Empty for a whole block. Otherwise why the aircraft cannot be judged, in French, naming the
+    // line and the value ("ligne 4 : pas de deuxième ligne (masse de référence et ACN)"); such an
+    // aircraft stays listed but gets no mass and no verdict.
+    std::string unreadable;
 };
 
 struct AircraftPavementFile {
@@ -45,8 +50,10 @@ struct AircraftPavementFile {
 // other line with a field 0 starts an aircraft; the next line with an empty field 0 is its
 // row 2, and a further one whose field 1 is exactly "A" its row 3. Empty lines are left out
 // without breaking a block. A continuation line with no aircraft above it, or one beyond the
-// block, is reported in `skipped` with its 1-based number. An aircraft line directly followed by
-// another aircraft line has an empty row 2.
+// block, is reported in `skipped` with its 1-based number. An aircraft line not followed by its
+// second row (another aircraft line, a header or the end comes first), or a block holding a
+// number field that is not a number (digits, one "." or "," and digits; an empty field is
+// allowed and reads 0), is kept with `unreadable` saying so.
 AircraftPavementFile parseAircraftPavement(std::string_view fileBytes);
 
 // Reads the file; nullopt when it is missing or unreadable.

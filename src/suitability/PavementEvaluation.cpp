@@ -72,6 +72,12 @@ RunwayEvaluation evaluateRunway(const std::vector<AircraftPavement>& aircraft, c
     out.rows.reserve(aircraft.size());
     for (const AircraftPavement& a : aircraft) {
         PavementGridRow row;
+        if (!a.unreadable.empty()) {
+            // A block the file does not give whole is listed by name and judged on nothing.
+            row.cells[0].caption = a.name;
+            out.rows.push_back(std::move(row));
+            continue;
+        }
         row.limit = CalculeLimitePCN(a, runway, out.tyreLimitText, decimalSeparator);
         out.tyreLimitText = row.limit.tyreLimitText;
         row.tyreMark = row.limit.tyreWarning;

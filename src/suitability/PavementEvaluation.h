@@ -53,7 +53,8 @@ struct RunwayEvaluation {
 // True for a classification that can be judged: a number above 0 and the four letters.
 bool completeClassification(const PavementClassification& runway);
 
-// Judges every aircraft on `runway`. `banner` is the programme banner's text, empty when it is
+// Judges every aircraft on `runway`. An aircraft whose block is unreadable gets a row with its
+// name only: no mass, white cells, no mark, no effect on the legend or the banner. `banner` is the programme banner's text, empty when it is
 // hidden; `tyreLimit` the limit text kept from before (see CalculeLimitePCN).
 RunwayEvaluation evaluateRunway(const std::vector<AircraftPavement>& aircraft, const PavementClassification& runway,
                                 const std::string& banner, const std::string& tyreLimit, char decimalSeparator);

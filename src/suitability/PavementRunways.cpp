@@ -3,9 +3,13 @@
 #include "common/VbText.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace orb {
 namespace {
+
+bool allDigits(std::string_view text);
+std::string runwaySortKey(const PavementRunway& runway);
 
 PavementAerodrome fromRecord(const AerodromeIndex& index, const AerodromeRecord* record) {
     PavementAerodrome out;
@@ -28,13 +32,37 @@ PavementAerodrome fromRecord(const AerodromeIndex& index, const AerodromeRecord*
         out.runways.push_back(std::move(runway));
     }
     std::stable_sort(out.runways.begin(), out.runways.end(), [](const PavementRunway& a, const PavementRunway& b) {
-        return listBoxLess(a.sortPrefix + " " + a.line, b.sortPrefix + " " + b.line);
+        return listBoxLess(runwaySortKey(a), runwaySortKey(b));
     });
     return out;
 }
 
 bool allDigits(std::string_view text) {
     return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// The sort key of a runway entry: its prefix with the leading number widened to three digits,
+// so that a PCN of 100 sorts after one of 80 ("080/") rather than before it.
+std::string runwaySortKey(const PavementRunway& runway) {
+    const std::string_view prefix = trim(runway.sortPrefix);
+    std::size_t digits = 0;
+    while (digits < prefix.size() && prefix[digits] >= '0' && prefix[digits] <= '9') {
+        ++digits;
+    }
+    std::string key = digits > 0 && digits < 3 ? std::string(3 - digits, '0') : std::string();
+    key += prefix;
+    return key + " " + runway.line;
+}
+
+// A number written as unsigned digits, optionally a full stop and more digits; nothing else.
+std::optional<double> unsignedDecimal(std::string_view text) {
+    const std::size_t dot = text.find('.');
+    const std::string_view whole = text.substr(0, dot);
+    const std::string_view fraction = dot == std::string_view::npos ? std::string_view() : text.substr(dot + 1);
+    if (!allDigits(whole) || (dot != std::string_view::npos && !allDigits(fraction))) {
+        return std::nullopt;
+    }
+    return Val(text);
 }
 
 std::string leadingDigits(std::string_view text) {
@@ -63,9 +91,14 @@ PavementAerodrome pavementAerodromeByIata(const AerodromeIndex& index, std::stri
     return fromRecord(index, iata.empty() ? nullptr : index.findByIata(iata));
 }
 
+std::optional<double> pcnNumber(std::string_view text) {
+    const std::size_t slash = text.find('/');
+    return unsignedDecimal(trim(text.substr(0, slash)));
+}
+
 bool acceptedPcnNumber(std::string_view text) {
-    const double n = Val(text);
-    return n >= 1 && n <= 200;
+    const std::optional<double> n = pcnNumber(text);
+    return n && *n >= 1 && *n <= 200;
 }
 
 bool acceptedPcnLetter(int field, std::string_view text) {
@@ -77,7 +110,11 @@ bool acceptedPcnLetter(int field, std::string_view text) {
 }
 
 std::string refusedPcnNote(std::string_view number) {
-    return "PCN " + std::string(number) + " refusé : le nombre doit être compris entre 1 et 200.";
+    const std::string_view before = trim(number.substr(0, number.find('/')));
+    if (!pcnNumber(number)) {
+        return "PCN illisible : «" + std::string(before) + "»";
+    }
+    return "PCN " + std::string(before) + " refusé : le nombre doit être compris entre 1 et 200.";
 }
 
 std::string overloadMarginCaption(std::string_view pavement) {
@@ -100,7 +137,7 @@ RunwayPavementFields parseRunwayPavement(std::string_view line) {
     const std::string number(trim(fieldAt(parts, 0)));
     if (acceptedPcnNumber(number)) {
         f.number = number;
-    } else if (!number.empty()) {
+    } else if (!f.publishedPcn.empty()) {
         f.note = refusedPcnNote(number);
     }
     std::string* letters[] = {&f.pavement, &f.subgrade, &f.tyre, &f.evaluation};

@@ -3,6 +3,7 @@
 // the pavement fields: surface, published PCN and its five parts, size.
 #include "aerodromes/AerodromeFile.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,7 +11,7 @@
 namespace orb {
 
 // One runway of the list: the sort prefix (the three characters after "pcn", or characters 3
-// to 5 of the line when it has none), the designator (the line's first five characters,
+// to 5 of the line when it has none; a leading number sorts by its value), the designator (the line's first five characters,
 // blanks trimmed) and the whole line.
 struct PavementRunway {
     std::string sortPrefix;
@@ -47,17 +48,22 @@ struct RunwayPavementFields {
     double lengthM = 0;
     double widthM = 0;
     bool sizeWarning = false; // shorter than 2000 m, narrower than 45 m, or unreadable
-    std::string note;         // a French note when the published number is refused
+    std::string note;         // a French note when the published number is unreadable or refused
 };
 
 RunwayPavementFields parseRunwayPavement(std::string_view runwayLine);
 
-// The checks of the editable fields: a PCN number is a leading number from 1 to 200 (a full
-// stop as decimal point); each letter field takes one upper-case letter of its own set.
+// The PCN number of a text: the whole text before the first "/", blanks trimmed, when it is
+// unsigned digits with an optional full stop and decimals ("80", "80/", "80.0"); absent for
+// "8O", "80 R", "1E2", "PCN 80" or an empty text.
+std::optional<double> pcnNumber(std::string_view text);
+// The checks of the editable fields: a PCN number is read as above and lies from 1 to 200; each
+// letter field takes one upper-case letter of its own set.
 bool acceptedPcnNumber(std::string_view text);
 // `field` 4 pavement, 5 subgrade, 6 tyre, 7 evaluation; the text already upper-cased.
 bool acceptedPcnLetter(int field, std::string_view text);
-// The note shown when a number is refused.
+// The note shown when a number is refused: "PCN illisible : «8O»" for a text that is no number,
+// the range reminder for a number outside 1..200.
 std::string refusedPcnNote(std::string_view number);
 
 // The overload margin caption for a pavement type: "(10%)" flexible, "(5%)" rigid, empty else.

@@ -49,6 +49,9 @@ void PcnExportBuilder::addAerodrome(const std::string& icao) {
             }
             const PavementGridRow& row = grid.rows[r];
             const PavementCell& margin = row.cells[3];
+            if (!aircraft_[r].unreadable.empty()) {
+                continue; // not judged: the pavement file does not give the aircraft whole
+            }
             std::string praticable;
             if (margin.backColour == kCoulRouge) {
                 praticable = "Non Praticable.";

@@ -211,6 +211,24 @@ TEST(CorridorWalk, FlightPlanRetakesAPointOnlyWhileItsCircleGrows) {
     EXPECT_EQ(flightPlanPoints(f.options.flightPlan).size(), 3u);
 }
 
+TEST(CorridorWalk, AFlightPlanWithAPositionOffTheEarthIsRefusedByName) {
+    for (const char* position : {"N9500.0E02000.0", "N0000.0E20000.0", "N0075.0E00000.0"}) {
+        SCOPED_TRACE(position);
+        WalkFixture f({{"AAAA", 0, 0}, {"BBBB", 0, 20}});
+        f.options.departureCode = "AAAA";
+        f.options.destinationCode = "BBBB";
+        f.options.track = CorridorTrack::FlightPlan;
+        f.options.widthNm = "100";
+        f.options.writeKml = true;
+        f.options.flightPlan = {"AAAA|N0000.0E00000.0", std::string("P1|") + position, "BBBB|N0000.0E02000.0"};
+        const CorridorResult r = f.run();
+        EXPECT_EQ(r.refusal, std::string("La position « ") + position +
+                                 " » du point « P1 » n'est pas lisible : le couloir n'est pas calculé.");
+        EXPECT_TRUE(r.searches.empty()); // nothing measured through the bad point
+        EXPECT_EQ(flightPlanPoints(f.options.flightPlan).size(), 2u);
+    }
+}
+
 TEST(CorridorWalk, EmptyFlightPlanIsRefused) {
     WalkFixture f({{"AAAA", 0, 0}, {"BBBB", 0, 20}});
     f.options.departureCode = "AAAA";

@@ -46,6 +46,43 @@ TEST(RoutePlan, PlanCoordinates) {
     EXPECT_FALSE(planCoordinates("N4900.6E0023A.9").has_value());
 }
 
+TEST(RoutePlan, APositionOffTheEarthOrOutOfItsFormIsRefusedByName) {
+    // Each plan puts the faulty position on point P1 between two good ones: the route file is
+    // refused with the position and the point named, and the corridor gets no point from it.
+    const char* refused[] = {
+        "N9500.0E02000.0", // latitude 95
+        "N4800.0E20000.0", // longitude 200
+        "N9000.1E00000.0", // just past the pole
+        "N0000.0E18000.1", // just past the date line
+        "N4875.0E00200.0", // 75 minutes of latitude
+        "N4800.0E00260.0", // 60 minutes of longitude
+        "X4800.0E00200.0", // no hemisphere letter
+        "N4800.0Q00200.0",
+        "N4800.0E00200,0", // a comma for the second full stop
+        "N48 0.0E00200.0",
+    };
+    for (const char* position : refused) {
+        SCOPED_TRACE(position);
+        const Strings list = {"LFPG|N4900.6E00232.9", std::string("P1|") + position, "LFPO|N4843.4E00222.7"};
+        EXPECT_FALSE(readPlanPosition(position));
+        EXPECT_FALSE(planCoordinates(position));
+        const std::string message = std::string("La position « ") + position + " » du point « P1 » n'est pas lisible";
+        EXPECT_EQ(unreadablePlanPosition(list), message);
+        const auto result = routeKml(list, {});
+        EXPECT_FALSE(result.kml);
+        EXPECT_EQ(result.error, message + " : aucun fichier n'a été écrit.");
+    }
+    // The edges themselves are positions.
+    for (const char* edge : {"N9000.0E18000.0", "S9000.0W18000.0", "N0000.0E00000.0", "N4859.9W00259.9"}) {
+        EXPECT_TRUE(readPlanPosition(edge)) << edge;
+    }
+    const auto south = readPlanPosition("S3352.0W07050.5");
+    ASSERT_TRUE(south);
+    EXPECT_NEAR(south->latDeg, -(33 + 52.0 / 60), 1e-12);
+    EXPECT_NEAR(south->lonDeg, -(70 + 50.5 / 60), 1e-12);
+    EXPECT_EQ(unreadablePlanPosition({"A|N4900.6E00232.9", "DEGAGEMENT| ", "B|N4800.0E00200.0"}), "");
+}
+
 TEST(RouteFile, SamplePlanGivesTheDocumentedRoute) {
     const Strings tokens = planTokens(samplePlan());
     EXPECT_EQ(tokens.size(), 255u);

@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QLocale>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -45,6 +46,11 @@ class PavementWindow : public ::testing::Test {
         }
         if (withAircraft) {
             std::filesystem::copy_file(kFixtures / "ResPistes.csv", tmp.path() / "ResPistes.csv");
+        }
+        if (!rw06Pcn.empty()) {
+            std::string cycle = readBytes(tmp.path() / "APT2612.txt");
+            cycle.replace(cycle.find("pcn30/F/B/X/T"), 13, "pcn" + rw06Pcn);
+            std::ofstream(tmp.path() / "APT2612.txt", std::ios::binary | std::ios::trunc) << cycle;
         }
         settings.save("data", "last", "LFPO");
         window = std::make_unique<MainWindow>(tmp.path(), kDec13, settings, dialogs);
@@ -82,6 +88,7 @@ class PavementWindow : public ::testing::Test {
     }
 
     QLocale saved;
+    std::string rw06Pcn; // when set, replaces the PCN text of LFPO's RW06 in the copied cycle
     test::TempDir tmp;
     MemorySettings settings;
     test::ScriptedDialogs dialogs;
@@ -214,6 +221,34 @@ TEST_F(PavementWindow, EditingThePcnChecksEachPartAndJudgesOncePerEdit) {
     EXPECT_EQ(lab(7)->text(), "");
     EXPECT_EQ(back(lab(7)), Qt::white);
     EXPECT_TRUE(w<QWidget>("FraHLP")->isHidden());
+}
+
+TEST_F(PavementWindow, AnUnreadablePcnNumberIsSaidAndNothingIsJudged) {
+    struct Case {
+        const char* pcn;
+        const char* note;
+    };
+    for (const Case& c : {Case{"8O/F/B/X/T", "PCN illisible : «8O»"}, Case{"1E2/F/B/X/T", "PCN illisible : «1E2»"},
+                          Case{"PCN 80/F/B/X/T", "PCN illisible : «PCN 80»"}}) {
+        SCOPED_TRACE(c.pcn);
+        rw06Pcn = c.pcn;
+        for (const auto& entry : std::filesystem::directory_iterator(tmp.path())) {
+            std::filesystem::remove_all(entry.path());
+        }
+        start();
+        open();
+        auto* piste = w<QListWidget>("Piste");
+        const auto rw06 = piste->findItems(QStringLiteral("RW06"), Qt::MatchExactly);
+        ASSERT_EQ(rw06.size(), 1);
+        piste->setCurrentItem(rw06.first());
+        EXPECT_EQ(field(2)->text(), "");
+        EXPECT_EQ(w<QLabel>("LabPcnNote")->text(), QString::fromUtf8(c.note));
+        EXPECT_FALSE(w<QWidget>("LabPcnNote")->isHidden());
+        EXPECT_EQ(lab(7)->text(), ""); // no weight limit, no verdict
+        EXPECT_EQ(back(lab(7)), Qt::white);
+        form->close();
+        window.reset();
+    }
 }
 
 TEST_F(PavementWindow, AerodromesChosenByIcaoOrIataCode) {
@@ -382,6 +417,27 @@ TEST_F(PavementWindow, LinesOfThePavementFileOutsideABlockAreSaid) {
     EXPECT_EQ(w<QLabel>("LabBilan")->text(),
               QString::fromUtf8("ResPistes.csv : ligne(s) ignorée(s) 8, 10 (hors d'un bloc avion)."));
     EXPECT_FALSE(w<QWidget>("LabBilan")->isHidden());
+}
+
+TEST_F(PavementWindow, AnAircraftWithoutItsSecondRowIsSaidAndShowsNoMass) {
+    start();
+    std::ofstream(tmp.path() / "ResPistes.csv", std::ios::app) << "\r\n737-800;79;1.47;79;41;43;46;50;46;48;50;52;41\r\n";
+    open();
+    ASSERT_EQ(form->aircraft().size(), 4u);
+    EXPECT_EQ(w<QLabel>("LabBilan")->text(),
+              QString::fromUtf8("ResPistes.csv, ligne 9 : pas de deuxième ligne (masse de référence et ACN) ; "
+                                "«737-800» n'est pas évalué."));
+    EXPECT_FALSE(w<QWidget>("LabBilan")->isHidden());
+    // Its row: the name, no MRW, no mass, no verdict; the rows above are judged as before.
+    EXPECT_EQ(lab(16)->text(), "737-800");
+    for (int k : {17, 18, 19}) {
+        EXPECT_EQ(lab(k)->text(), "") << k;
+        EXPECT_EQ(back(lab(k)), Qt::white) << k;
+    }
+    EXPECT_TRUE(w<QWidget>("PR(3)")->isHidden());
+    EXPECT_EQ(lab(7)->text(), "59.5");
+    QTest::mouseClick(lab(16), Qt::LeftButton);
+    EXPECT_NE(w<QPlainTextEdit>("Text1")->toPlainText().indexOf(QString::fromUtf8("non évalué")), -1);
 }
 
 TEST_F(PavementWindow, CloseUnloadsTheWindowAndTheNextOpeningBuildsItAgain) {

@@ -342,6 +342,70 @@ TEST_F(ProgrammeWindow, FaultyScheduleRecordsAreNamedOnce) {
     EXPECT_EQ(form->schedule().index.legs().size(), 1u);
 }
 
+TEST_F(ProgrammeWindow, AScheduleWithoutAFlightIsSaidAndTheOneShownStays) {
+    tmp.write("SSIMvide.txt", "");
+    tmp.write("SSIMweb.txt", "<html><head><title>550 Fichier introuvable</title></head><body></body></html>\r\n");
+    openFixture();
+    const QString period = w<QLabel>(QStringLiteral("Label11"))->text();
+    const QStringList types = entries(list("List6"));
+    ASSERT_EQ(form->schedule().index.legs().size(), 3u);
+    struct Case {
+        const char* file;
+        const char* message;
+    };
+    for (const Case& c : {Case{"SSIMvide.txt", "Le programme SSIMvide.txt est vide : le programme affiché est conservé."},
+                          Case{"SSIMweb.txt", "Le programme SSIMweb.txt ne contient aucun vol lisible de la compagnie : "
+                                              "le programme affiché est conservé."}}) {
+        SCOPED_TRACE(c.file);
+        dialogs.messages.clear();
+        const auto items = list("File3")->findItems(QString::fromLatin1(c.file), Qt::MatchExactly);
+        ASSERT_EQ(items.size(), 1);
+        emit list("File3")->itemClicked(items.first());
+        ASSERT_EQ(dialogs.messages.size(), 1);
+        EXPECT_TRUE(dialogs.messages[0].contains(QString::fromUtf8(c.message))) << dialogs.messages[0].toStdString();
+        EXPECT_EQ(form->schedule().index.legs().size(), 3u);
+        EXPECT_EQ(w<QLabel>(QStringLiteral("Label11"))->text(), period);
+        EXPECT_EQ(entries(list("List6")), types);
+        EXPECT_EQ(settings.read("data", "AltF3"), "SSIM.txt");
+    }
+}
+
+TEST_F(ProgrammeWindow, MalformedLegsAreNamedAndGiveNoType) {
+    LegSpec reversed{.number = "14", .first = "27MAR27", .last = "01DEC26", .from = "CDG", .to = "NCE", .type = "388"};
+    std::string accented = ssimLeg({.number = "15", .first = "01DEC26", .last = "27MAR27", .to = "NCE", .type = "359"});
+    accented.replace(19, 1, "\xC3\xA9"); // a UTF-8 "é" in the period: every column after it moves
+    tmp.write("SSIM.txt", schedule("01DEC26", {kCdgNce}) + ssimLeg(reversed) + "\r\n" + accented + "\r\n");
+    tmp.write("APT2612.txt", kAerodromes);
+    open(tmp.path());
+    const QStringList faults = dialogs.messages.filter(QStringLiteral("mal formé"));
+    ASSERT_EQ(faults.size(), 1);
+    EXPECT_TRUE(faults[0].contains(QString::fromUtf8("ligne 4 : période à l'envers: 27MAR27 01DEC26")));
+    EXPECT_TRUE(faults[0].contains(QString::fromUtf8("ligne 5 : caractère non ASCII qui décale les colonnes")));
+    EXPECT_EQ(form->schedule().index.legs().size(), 1u);
+    EXPECT_EQ(entries(list("List6")), (QStringList{"**ALL**", "320", "FAM320", "FAM777", "KivO"}));
+}
+
+TEST_F(ProgrammeWindow, CatalogueDistancesThatAreNoNumberAreNamedAndNotListed) {
+    tmp.write("alterFaux.csv", std::string(kCatalogue) + "LFPG;ZQ;A320;LFMN;x;-12.5\r\n"
+                                                         "LFPG;ZQ;A320;KJFK;x;1e9\r\n"
+                                                         "LFPG;ZQ;A320;LFPB;x;abc\r\n");
+    openFixture();
+    dialogs.messages.clear();
+    const auto items = list("File1")->findItems(QStringLiteral("alterFaux.csv"), Qt::MatchExactly);
+    ASSERT_EQ(items.size(), 1);
+    emit list("File1")->itemClicked(items.first());
+    const QStringList faults = dialogs.messages.filter(QStringLiteral("catalogue"));
+    ASSERT_EQ(faults.size(), 1);
+    for (const char* line : {"ligne 8 : distance «-12.5» illisible", "ligne 9 : distance «1e9» illisible",
+                             "ligne 10 : distance «abc» illisible"}) {
+        EXPECT_TRUE(faults[0].contains(QString::fromUtf8(line))) << line;
+    }
+    showInMain("LFPG");
+    EXPECT_EQ(entries(list("List3(1)")),
+              (QStringList{"LFPO Paris Orly (19Nm)", "LFOB Beauvais (tille) (32Nm)", "LFXX  (50Nm) - sans position"}));
+    EXPECT_EQ(form->mapRangeNm(), 50);
+}
+
 TEST_F(ProgrammeWindow, OnTheSampleData) {
     open(ORBELINS_SAMPLE_DIR);
     EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join('\n').toStdString();

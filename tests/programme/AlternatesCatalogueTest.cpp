@@ -42,6 +42,45 @@ TEST(AlternatesCatalogue, CodesComeFromTheirFieldsAndTheLastLineNeedsNoLineEnd) 
     EXPECT_EQ(c.alternates, (std::vector<std::string>{"LFPO", "LFML"}));
 }
 
+TEST(AlternatesCatalogue, AnUnreadableDistanceLeavesTheLineOutAndNamesIt) {
+    struct Case {
+        const char* distance;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"-12.5", "distance «-12.5» illisible"}, {"1e9", "distance «1e9» illisible"},
+        {"abc", "distance «abc» illisible"},     {"12,5", "distance «12,5» illisible"},
+        {"12.", "distance «12.» illisible"},     {".5", "distance «.5» illisible"},
+        {"+12", "distance «+12» illisible"},     {"10800.5", "distance «10800.5» illisible"},
+        {"", "distance absente"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.distance);
+        const AlternatesCatalogue cat = parseAlternatesCatalogue(std::string("Dest;Op;Type;Alt;Name;Nm\n"
+                                                                             "LFPG;ZQ;A320;LFPO;x;14\n"
+                                                                             "LFPG;ZQ;A320;LFOB;x;") +
+                                                                 c.distance + "\nLFPG;ZQ\n");
+        ASSERT_EQ(cat.skipped.size(), 2u); // with the short line, both named
+        EXPECT_EQ(cat.skipped[0].lineNumber, 3u);
+        EXPECT_EQ(cat.skipped[0].reason, c.reason);
+        EXPECT_EQ(cat.skipped[1].lineNumber, 4u);
+        const auto listed = plannedAlternates(cat, "LFPG", "A320");
+        ASSERT_EQ(listed.size(), 1u); // only LFPO: nothing is listed at a made-up distance
+        EXPECT_EQ(listed[0].code, "LFPO");
+        EXPECT_EQ(alternatesRangeNm(listed), 14);
+        EXPECT_EQ(cat.alternates, std::vector<std::string>{"LFPO"});
+    }
+    EXPECT_EQ(catalogueDistance(" 8.25"), std::nullopt); // the reader trims before asking
+    EXPECT_EQ(catalogueDistance("8.25"), 8.25);
+    EXPECT_EQ(catalogueDistance("10800"), 10800.0);
+    // Four fields and a trailing blank: the reader trims the distance, a missing one is named.
+    const AlternatesCatalogue trimmed = parseAlternatesCatalogue("h\nLFPG;ZQ;A320;LFPO;x; 14 \nLFPG;ZQ;A320;LFOB\n");
+    ASSERT_EQ(trimmed.lines.size(), 1u);
+    EXPECT_DOUBLE_EQ(trimmed.lines[0].distanceNm, 14);
+    ASSERT_EQ(trimmed.skipped.size(), 1u);
+    EXPECT_EQ(trimmed.skipped[0].reason, "distance absente");
+}
+
 TEST(AlternatesCatalogue, TypesSortedWithoutA310AndB747) {
     const AlternatesCatalogue c = parseAlternatesCatalogue(kCatalogue);
     EXPECT_EQ(catalogueTypes(c, "LFPG"), (std::vector<std::string>{"A320", "B772"}));

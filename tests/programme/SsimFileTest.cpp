@@ -74,6 +74,73 @@ TEST(SsimLoad, FaultyRecordsAreNamedOnceAndGoodOnesKept) {
     EXPECT_TRUE(s.periodEnd);
 }
 
+TEST(SsimLoad, AMalformedLegIsNamedOnceAndGivesNoFlightTypeOrStation) {
+    // Each faulty leg is a sister-airline leg of type 388 to Nice: refused, it must leave no
+    // trace in the types, the type list or the sister stations, and no flight in the index.
+    const LegSpec bad{.to = "NCE", .type = "388", .owner = "QJ"};
+    std::string utf8Accent = ssimLeg(bad);
+    utf8Accent.replace(9, 1, "\xC3\xA9"); // "é" on two bytes in column 10: the columns after move
+    LegSpec reversed = bad;
+    reversed.first = "26OCT24";
+    reversed.last = "05MAY24";
+    LegSpec badMonth = bad;
+    badMonth.first = "05MAI24";
+    LegSpec badType = bad;
+    badType.type = " 77";
+    LegSpec badStation = bad;
+    badStation.to = "N\xE9" "E";
+    struct Case {
+        const char* what;
+        std::string record;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"UTF-8 accent", utf8Accent, "caractère non ASCII qui décale les colonnes (201 octets au lieu de 200)"},
+        {"end before start", ssimLeg(reversed), "période à l'envers: 26OCT24 05MAY24"},
+        {"month not in English", ssimLeg(badMonth), "dates de période illisibles: 05MAI24 26OCT24"},
+        {"type shifted", ssimLeg(badType), "type avion illisible: « 77»"},
+        {"station with an accent", ssimLeg(badStation), "escales illisibles: «CDG» «NéE»"},
+        {"too short", ssimLeg(bad).substr(0, 60), "vol trop court (type avion en colonnes 73-75 absent)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string text = ssimLeg({}) + "\r\n" + c.record + "\r\n";
+        const LoadedSchedule s = loadSchedule(text, icaoOf);
+        ASSERT_EQ(s.problems.size(), 1u);
+        EXPECT_EQ(s.problems[0].lineNumber, 2u);
+        EXPECT_EQ(s.problems[0].reason, c.reason);
+        EXPECT_EQ(s.index.legs().size(), 1u);
+        EXPECT_EQ(s.types, std::vector<std::string>{"772"});
+        EXPECT_EQ(s.typeChoices, (std::vector<std::string>{"**ALL**", "772", "FAM320", "FAM777", "KivO"}));
+        EXPECT_TRUE(s.sisterStations.empty());
+        // The leg reader the other views use refuses it alike.
+        EXPECT_EQ(readScheduleLegs(text).legs.size(), 1u);
+    }
+}
+
+TEST(SsimLoad, AWindows1252ByteIsOneColumnAndReadsAsItsLetter) {
+    LegSpec leg{.to = "NCE", .owner = "QJ"};
+    leg.days = "1\xE9" "3";          // a stray byte among the days: still one column each
+    std::string record = ssimLeg(leg);
+    record[150] = '\xE9';             // and one in a column nobody reads
+    const LoadedSchedule s = loadSchedule(record + "\n", icaoOf);
+    EXPECT_TRUE(s.problems.empty());
+    ASSERT_EQ(s.index.legs().size(), 1u);
+    const FlightLeg& read = s.index.legs()[0];
+    EXPECT_EQ(read.aircraftType, "772");
+    EXPECT_EQ(read.arrival, "NCE");
+    EXPECT_EQ(read.daysOfOperation, "1\xC3\xA9" "3    ");
+    EXPECT_EQ(s.sisterStations, (std::vector<std::string>{"LFMN", "LFPG"}));
+}
+
+TEST(SsimLoad, WithoutAFlightLegTheIndexIsEmpty) {
+    for (const std::string& text : {std::string(), std::string("<html><body>550 Fichier introuvable</body></html>\r\n"),
+                                   header() + "\n" + ssimCarrier("28MAR27", "01NOV26") + "\n"}) {
+        SCOPED_TRACE(text);
+        EXPECT_TRUE(loadSchedule(text, icaoOf).index.legs().empty());
+    }
+}
+
 TEST(SsimLoad, UpdateOfferedAfterTenDays) {
     const LoadedSchedule s = loadSchedule(ssimCarrier("28MAR27", "01NOV26") + "\n", icaoOf);
     EXPECT_TRUE(scheduleUpdateDue(s, makeLocalDateTime(2026, 11, 11, 0, 0, 1)));

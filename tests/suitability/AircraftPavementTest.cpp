@@ -84,6 +84,49 @@ TEST(AircraftPavementFile, HeadersEmptyLinesAndStrayLines) {
     EXPECT_TRUE(read.aircraft[0].threeRows);
 }
 
+TEST(AircraftPavementFile, ABlockNotGivenWholeIsNamedByLineAndNotJudged) {
+    // Each file holds aircraft X (the one in question) and a whole A320 after it, which must stay
+    // judged; X keeps its place in the list so that the grid rows do not shift.
+    struct Case {
+        const char* what;
+        std::string x;
+        const char* unreadable;
+    };
+    const std::string a320 = "A320;80;1.4;70;0;40;0;0;0;40;0;0;35\r\n;;;40;0;20;0;0;0;20;0;0\r\n";
+    const Case cases[] = {
+        {"no second row before the next aircraft", "X;80;1.4;70;0;40;0;0;0;40;0;0;35\r\n",
+         "ligne 2 : pas de deuxième ligne (masse de référence et ACN)"},
+        {"letter O in the mass", "X;80;1.4;7O;0;40;0;0;0;40;0;0;35\r\n;;;40;0;20;0;0;0;20;0;0\r\n",
+         "ligne 2 : valeur «7O» illisible"},
+        {"signed MRW", "X;-80;1.4;70;0;40;0;0;0;40;0;0;35\r\n;;;40;0;20;0;0;0;20;0;0\r\n",
+         "ligne 2 : valeur «-80» illisible"},
+        {"exponent in a second-row ACN", "X;80;1.4;70;0;40;0;0;0;40;0;0;35\r\n;;;40;0;2E1;0;0;0;20;0;0\r\n",
+         "ligne 3 : valeur «2E1» illisible"},
+        {"a word among the eight masses",
+         "X;80;1.4;70;0;40;0;0;0;40;0;0;35\r\n;;;40|40|abc|40|40|40|40|40;0;20;0;0;0;20;0;0\r\n;A;;30;0;10;0;0;0;10;0;0\r\n",
+         "ligne 3 : valeur «40|40|abc|40|40|40|40|40» illisible"},
+        {"two decimal separators in the third row",
+         "X;80;1.4;70;0;40;0;0;0;40;0;0;35\r\n;;;40;0;20;0;0;0;20;0;0\r\n;A;;30.5.1;0;10;0;0;0;10;0;0\r\n",
+         "ligne 4 : valeur «30.5.1» illisible"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const AircraftPavementFile read = parseAircraftPavement(std::string(kHeader) + c.x + a320);
+        ASSERT_EQ(read.aircraft.size(), 2u);
+        EXPECT_EQ(read.aircraft[0].name, "X");
+        EXPECT_EQ(read.aircraft[0].lineNumber, 2u);
+        EXPECT_EQ(read.aircraft[0].unreadable, c.unreadable);
+        EXPECT_EQ(read.aircraft[1].unreadable, "");
+    }
+    // The last aircraft of the file, and one before a header line, lack their second row too.
+    EXPECT_EQ(parseAircraftPavement(std::string(kHeader) + a320 + "B;80").aircraft.at(1).unreadable,
+              "ligne 4 : pas de deuxième ligne (masse de référence et ACN)");
+    EXPECT_EQ(parseAircraftPavement("B;80\r\n" + std::string(kHeader) + a320).aircraft.at(0).unreadable,
+              "ligne 1 : pas de deuxième ligne (masse de référence et ACN)");
+    // Either decimal separator and empty fields (read as 0) are numbers of the file.
+    EXPECT_EQ(parseAircraftPavement("C;80,5;1.4;;;40\r\n;;;40,2;0;20\r\n").aircraft.at(0).unreadable, "");
+}
+
 TEST(AircraftPavementFile, NamesAreDecodedFromWindows1252) {
     const auto read = parseAircraftPavement("Airbus A320 \xE9t\xE9;78\r\n;;;42\r\n");
     ASSERT_EQ(read.aircraft.size(), 1u);

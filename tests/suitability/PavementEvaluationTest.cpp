@@ -49,6 +49,29 @@ TEST(PavementEvaluation, VerdictColoursOfTheTwoMassCells) {
     }
 }
 
+TEST(PavementEvaluation, AnAircraftNotGivenWholeShowsNoMass) {
+    // Without its second row the aircraft would be judged with a 0 t, ACN 0 line: here it is
+    // listed by name only and changes nothing else of the grid.
+    const std::vector<AircraftPavement> read =
+        parseAircraftPavement("777-300ER;80;1.9;70;0;40;0;0;0;40;0;0;30\r\n"
+                              "A320;80;1.4;70;0;40;0;0;0;40;0;0;35\r\n;;;40;0;20;0;0;0;20;0;0\r\n")
+            .aircraft;
+    ASSERT_EQ(read.size(), 2u);
+    const RunwayEvaluation e = evaluateRunway(read, {"15", "F", "B", "X", "T"}, "Destinations: 77W ", "", '.');
+    ASSERT_EQ(e.rows.size(), 2u);
+    const PavementGridRow& missing = e.rows[0];
+    EXPECT_EQ(missing.cells[0].caption, "777-300ER");
+    for (std::size_t c = 1; c < 4; ++c) {
+        EXPECT_EQ(missing.cells[c].caption, "") << c;
+        EXPECT_EQ(missing.cells[c].backColour, kPavementWhite) << c;
+    }
+    EXPECT_FALSE(missing.tyreMark); // 1.9 MPa would be marked on category X
+    EXPECT_EQ(missing.nameColour, kPavementBlack);
+    EXPECT_EQ(e.bannerColour, kPavementBlue);
+    EXPECT_EQ(e.rows[1].cells[3].backColour, kCoulOrange); // the A320 is judged as before
+    EXPECT_EQ(e.legend, (std::array<bool, 5>{false, false, false, true, false}));
+}
+
 TEST(PavementEvaluation, LegendShowsTheVerdictsPresent) {
     const RunwayEvaluation none = evaluateRunway({}, {"30", "F", "B", "W", "T"}, "Destinations: 772 ", "", '.');
     EXPECT_TRUE(none.rows.empty());

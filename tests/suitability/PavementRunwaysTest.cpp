@@ -50,6 +50,43 @@ TEST(PavementRunways, PcnTextsAndSizesReadIntoTheFields) {
               "PCN 760 refusé : le nombre doit être compris entre 1 et 200.");
 }
 
+TEST(PavementRunways, APcnNumberIsTheWholeTextBeforeTheSlash) {
+    // A text that is not a number from 1 to 200 before its first "/" leaves the number field
+    // empty (so nothing is judged) and says what was read.
+    struct Case {
+        const char* pcn;
+        const char* note;
+    };
+    const Case unreadable[] = {
+        {"8O/F/A/W/T", "PCN illisible : «8O»"},           // letter O for a zero
+        {"80 R/B/W/T", "PCN illisible : «80 R»"},         // blank for a slash
+        {"80RBWT", "PCN illisible : «80RBWT»"},           // no slash at all
+        {"1E2/F/A/W/T", "PCN illisible : «1E2»"},         // exponent form
+        {"PCN 80/R/B/W/T", "PCN illisible : «PCN 80»"},   // the label repeated
+        {"-80/F/A/W/T", "PCN illisible : «-80»"},
+        {"80,5/F/A/W/T", "PCN illisible : «80,5»"},
+        {"/F/A/W/T", "PCN illisible : «»"},
+        {"201/F/A/W/T", "PCN 201 refusé : le nombre doit être compris entre 1 et 200."},
+    };
+    for (const Case& c : unreadable) {
+        SCOPED_TRACE(c.pcn);
+        const RunwayPavementFields f = parseRunwayPavement(std::string("RW09 3000X45po[062]sd0revtASPHALTpcn") + c.pcn);
+        EXPECT_EQ(f.number, "");
+        EXPECT_EQ(f.note, c.note);
+        EXPECT_FALSE(acceptedPcnNumber(c.pcn));
+        EXPECT_EQ(refusedPcnNote(c.pcn), c.note);
+    }
+    for (const char* readable : {"80/F/A/W/T", " 80 /F/A/W/T", "200/F/A/W/T", "1/F/A/W/T", "80.0/F/A/W/T"}) {
+        SCOPED_TRACE(readable);
+        const RunwayPavementFields f =
+            parseRunwayPavement(std::string("RW09 3000X45po[062]sd0revtASPHALTpcn") + readable);
+        EXPECT_FALSE(f.number.empty());
+        EXPECT_EQ(f.note, "");
+    }
+    EXPECT_EQ(pcnNumber("100/F/A/X/T"), 100.0);
+    EXPECT_EQ(pcnNumber("8O/F"), std::nullopt);
+}
+
 TEST(PavementRunways, EditedFieldsAreChecked) {
     for (const char* refused : {"0", "0.5", "201", "250", "", "abc"}) {
         EXPECT_FALSE(acceptedPcnNumber(refused)) << refused;
@@ -77,6 +114,10 @@ const char* kCycle = "Fichier terrains 2612\r\n"
                      "RW24 3650X45poN48434000E002200000[242\xB0]sd0revtASPHALTpcn80/F/A/W/T\r\n"
                      "RW02 2400X60poN48434000E002200000[022\xB0]sd0revtCONCRETEpcn45/R/B/W/T\r\n"
                      "RW20 2400X60poN48434000E002200000[202\xB0]sd0revtGRASS\r\n"
+                     "liLFSBiaBSLcy2612noBALE MULHOUSE@1.0\xB0Wal291'hoCA00Ylr11975poN48433500E002222300\r\n"
+                     "RW15 3900X60poN48434000E002200000[150\xB0]sd0revtASPHALTpcn100/F/A/W/T\r\n"
+                     "RW33 3900X60poN48434000E002200000[330\xB0]sd0revtASPHALTpcn100/F/A/W/T\r\n"
+                     "RW08 1820X60poN48434000E002200000[080\xB0]sd0revtASPHALTpcn80/F/A/W/T\r\n"
                      "liLFXXcy2612noSANS IATA@1.0\xB0Wal291'hoCA00Ylr11975poN48433500E002222300\r\n"
                      "RW10 1500X30poN48434000E002200000[100\xB0]sd0revtASPHALTpcn20/F/A/W/T\r\n";
 
@@ -94,6 +135,7 @@ TEST(PavementRunways, AnAerodromesRunwaysSortAsListBoxesAndShowReversed) {
     EXPECT_EQ(orly.designatorList(), (std::vector<std::string>{"RW24", "RW06", "RW02", "RW20"}));
 
     EXPECT_EQ(pavementAerodromeByIata(index, "ORY").icao, "LFPO");
+    EXPECT_EQ(pavementAerodrome(index, "LFSB").designatorList(), (std::vector<std::string>{"RW33", "RW15", "RW08"}));
     EXPECT_FALSE(pavementAerodromeByIata(index, "").found);
     EXPECT_FALSE(pavementAerodrome(index, "lfpo").found);
     EXPECT_EQ(pavementAerodrome(index, "LFXX").iata, "");

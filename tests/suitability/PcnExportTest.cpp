@@ -63,6 +63,33 @@ TEST(PcnExport, FormulaLikeNamesAreWrittenAsText) {
               std::string(kPcnExportHeader) + "\r\n'-2+3+cmd|' /C calc'!A0;LFPO;ORY;RW06;59.5;;");
 }
 
+TEST(PcnExport, UnreadablePcnNumbersAreCountedAndWriteNoLine) {
+    const Fixture f;
+    const AerodromeIndex index = AerodromeIndex::parse(
+        "Fichier terrains 2612\r\n"
+        "liLFQQcy2612noESSAI@1.0\xB0Wal291'hoCA00Ylr11975poN48433500E002222300\r\n"
+        "RW01 3000X45poN48434000E002200000[010\xB0]sd0revtASPHALTpcn8O/F/A/W/T\r\n"
+        "RW02 3000X45poN48434000E002200000[020\xB0]sd0revtASPHALTpcn1E2/F/A/W/T\r\n"
+        "RW03 3000X45poN48434000E002200000[030\xB0]sd0revtASPHALTpcnPCN 80/R/B/W/T\r\n"
+        "RW04 3000X45poN48434000E002200000[040\xB0]sd0revtASPHALTpcn80RBWT\r\n");
+    PcnExportBuilder builder(index, f.programme, f.aircraft, {true, true, true}, {}, '.');
+    builder.addAerodrome("LFQQ");
+    EXPECT_EQ(builder.text(), std::string(kPcnExportHeader) + "\r\n"); // no aircraft judged "Non Praticable."
+    EXPECT_EQ(builder.totals().unreadablePcn, 4u);
+    EXPECT_NE(pcnExportSummary(builder.totals()).find("4 piste(s) sans PCN lisible."), std::string::npos);
+}
+
+TEST(PcnExport, AnAircraftNotGivenWholeWritesNoLine) {
+    const Fixture f;
+    std::vector<AircraftPavement> aircraft =
+        parseAircraftPavement("B737;80;1.4;70;0;40;0;0;0;40;0;0;35\r\n").aircraft; // no second row
+    aircraft.push_back(f.aircraft.at(0));
+    PcnExportBuilder builder(f.index, f.programme, aircraft, {true, true}, {}, '.');
+    builder.addAerodrome("LFXX");
+    EXPECT_EQ(builder.text().find("B737"), std::string::npos);
+    EXPECT_NE(builder.text().find("A320-200;LFXX"), std::string::npos);
+}
+
 TEST(PavementProgramme, TypesOfADestinationLine) {
     const ProgrammeTypes p = ProgrammeTypes::parse("Destination;x;;;;;;;;;;;;;Nb vols;Types avion\n"
                                                    "LFPO;;;;;;;;;;;;;;2;772;;77W;\n"

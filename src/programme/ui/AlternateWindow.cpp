@@ -229,9 +229,21 @@ void AlternateWindow::File3_Click(const QString& fileName) {
         return;
     }
 
+    const QString shownPeriod = Label11_->text();
     Label11_->setText(QStringLiteral("---"));
     const AerodromeIndex& aerodromes = hooks_.aerodromes();
-    schedule_ = loadSchedule(*bytes, [&aerodromes](std::string_view iata) { return IATA2OACI(aerodromes, iata); });
+    LoadedSchedule loaded = loadSchedule(*bytes, [&aerodromes](std::string_view iata) { return IATA2OACI(aerodromes, iata); });
+    if (loaded.index.legs().empty()) {
+        // An empty file or an error page saved under the schedule's name: the schedule shown stays.
+        Label11_->setText(shownPeriod);
+        dialogs_.information(q(kTitle), bytes->empty()
+                                            ? QStringLiteral("Le programme %1 est vide : le programme affiché est conservé.").arg(fileName)
+                                            : QStringLiteral("Le programme %1 ne contient aucun vol lisible de la compagnie : "
+                                                             "le programme affiché est conservé.")
+                                                  .arg(fileName));
+        return;
+    }
+    schedule_ = std::move(loaded);
     scheduleName_ = s(fileName);
     earliest_ = {};
     runningTotal_ = 0;

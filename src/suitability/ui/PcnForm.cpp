@@ -87,14 +87,26 @@ PcnForm::PcnForm(SessionState& state, std::function<const AerodromeIndex&()> aer
     buildDetails();
     buildExportControls();
     new PavementCompareFrame(this, state_);
+    QStringList problems;
     if (!skipped.empty()) {
         // Lines of the pavement file that belong to no aircraft are said, by number.
         QStringList numbers;
         for (const auto& line : skipped) {
             numbers << QString::number(line.lineNumber);
         }
-        LabBilan_->setText(QString::fromUtf8("%1 : ligne(s) ignorée(s) %2 (hors d'un bloc avion).")
-                               .arg(QLatin1String(kAircraftPavementFileName), numbers.join(QStringLiteral(", "))));
+        problems << QString::fromUtf8("%1 : ligne(s) ignorée(s) %2 (hors d'un bloc avion).")
+                        .arg(QLatin1String(kAircraftPavementFileName), numbers.join(QStringLiteral(", ")));
+    }
+    for (const AircraftPavement& a : aircraft_) {
+        // An aircraft the file does not give whole is listed but not judged; say which and why.
+        if (!a.unreadable.empty()) {
+            problems << QString::fromUtf8("%1, %2 ; «%3» n'est pas évalué.")
+                            .arg(QLatin1String(kAircraftPavementFileName), q(a.unreadable), q(a.name));
+        }
+    }
+    if (!problems.isEmpty()) {
+        LabBilan_->setText(problems.join(QLatin1Char('\n')));
+        LabBilan_->setToolTip(LabBilan_->text());
         LabBilan_->show();
     }
     List1_->addItems([this] {
@@ -453,6 +465,10 @@ void PcnForm::showAircraftDetails(int row) {
     setBold(Label4_[0], false);
     setBold(Label4_[1], false);
 
+    if (!a.unreadable.empty()) {
+        Text1_->setPlainText(q(std::string(kAircraftPavementFileName) + ", " + a.unreadable + " : non évalué."));
+        return; // the block is not whole: nothing is computed on it
+    }
     const PavementClassification runway = classification();
     if (runway.number.empty()) {
         return; // no classification: the record only

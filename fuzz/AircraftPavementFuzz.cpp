@@ -1,0 +1,41 @@
+// The aircraft pavement file (ResPistes.csv): any bytes give aircraft blocks; lines are named by
+// numbers inside the file; an aircraft the file does not give whole says why and is never judged,
+// the others are, on any classification.
+#include "FuzzSupport.h"
+
+#include "suitability/AircraftPavement.h"
+#include "suitability/PavementEvaluation.h"
+
+#include <algorithm>
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    using namespace orb;
+    const std::string_view text = fuzz::asText(data, size);
+    const std::size_t lines = static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1;
+    const AircraftPavementFile file = parseAircraftPavement(text);
+    for (const SkippedLine& skipped : file.skipped) {
+        ORB_FUZZ_CHECK(skipped.lineNumber >= 1 && skipped.lineNumber <= lines);
+    }
+    for (std::size_t i = 0; i < file.aircraft.size(); ++i) {
+        const AircraftPavement& a = file.aircraft[i];
+        ORB_FUZZ_CHECK(!a.name.empty());
+        ORB_FUZZ_CHECK(a.lineNumber >= 1 && a.lineNumber <= lines);
+        ORB_FUZZ_CHECK(i == 0 || file.aircraft[i - 1].lineNumber < a.lineNumber);
+        ORB_FUZZ_CHECK(a.unreadable.empty() || a.unreadable.starts_with("ligne "));
+        for (int row = 0; row <= 4; ++row) {
+            acnAt(a, row, row % 2, row - 1);
+        }
+    }
+    for (const PavementClassification& runway : {PavementClassification{"80", "F", "B", "W", "T"},
+                                                 PavementClassification{"1", "R", "D", "Z", "U"}}) {
+        const RunwayEvaluation grid = evaluateRunway(file.aircraft, runway, "Destinations: 320 77W ", "", ',');
+        ORB_FUZZ_CHECK(grid.rows.size() == file.aircraft.size());
+        for (std::size_t r = 0; r < grid.rows.size(); ++r) {
+            if (!file.aircraft[r].unreadable.empty()) {
+                ORB_FUZZ_CHECK(grid.rows[r].cells[2].caption.empty() && grid.rows[r].cells[3].caption.empty());
+                ORB_FUZZ_CHECK(!grid.rows[r].tyreMark);
+            }
+        }
+    }
+    return 0;
+}

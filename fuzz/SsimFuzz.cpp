@@ -1,0 +1,63 @@
+// The SSIM schedule (SSIM*.txt): any bytes load in one pass; a kept leg has readable stations, type
+// and a period that does not run backwards; the types and the sister stations come from kept legs
+// only; each faulty line is named once; the leg reader, the flight search, the period texts and
+// the cleaner take whatever the load took.
+#include "FuzzSupport.h"
+
+#include "programme/FlightSearch.h"
+#include "programme/SsimFile.h"
+
+#include <algorithm>
+#include <chrono>
+#include <set>
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    using namespace orb;
+    const std::string_view text = fuzz::asText(data, size);
+    const auto icaoOf = [](std::string_view iata) { return iata.empty() ? std::string() : "K" + std::string(iata); };
+    const LoadedSchedule loaded = loadSchedule(text, icaoOf);
+
+    const auto& legs = loaded.index.legs();
+    std::set<std::string> legTypes;
+    std::set<std::string> legStations;
+    for (const FlightLeg& leg : legs) {
+        ORB_FUZZ_CHECK(leg.aircraftType.size() == 3 && leg.departure.size() == 3 && leg.arrival.size() == 3);
+        ORB_FUZZ_CHECK(std::chrono::sys_days{leg.firstDate} <= std::chrono::sys_days{leg.lastDate});
+        ORB_FUZZ_CHECK(leg.approximateFlights() >= 1);
+        legTypes.insert(leg.aircraftType);
+        if (leg.owner == "QJ") {
+            legStations.insert("K" + leg.departure);
+            legStations.insert("K" + leg.arrival);
+        }
+    }
+    ORB_FUZZ_CHECK(std::set<std::string>(loaded.types.begin(), loaded.types.end()) == legTypes);
+    ORB_FUZZ_CHECK(loaded.types.size() == legTypes.size());
+    ORB_FUZZ_CHECK(loaded.typeChoices.size() == loaded.types.size() + 4);
+    for (const std::string& station : loaded.sisterStations) {
+        ORB_FUZZ_CHECK(legStations.contains(station));
+    }
+    for (std::size_t i = 0; i < loaded.problems.size(); ++i) {
+        ORB_FUZZ_CHECK(loaded.problems[i].lineNumber >= 1 && loaded.problems[i].lineNumber <= loaded.lineCount);
+        ORB_FUZZ_CHECK(i == 0 || loaded.problems[i - 1].lineNumber < loaded.problems[i].lineNumber);
+        ORB_FUZZ_CHECK(!loaded.problems[i].reason.empty());
+    }
+    ORB_FUZZ_CHECK(readScheduleLegs(text).legs.size() == legs.size());
+
+    periodCaption(loaded);
+    periodTag(loaded);
+    scheduleUpdateDue(loaded, makeLocalDateTime(2026, 12, 13));
+    if (!legs.empty()) {
+        FlightSearchQuery query;
+        query.station = legs.front().arrival;
+        query.typeChoice = "**ALL**";
+        for (SearchMode mode : {SearchMode::Arrivals, SearchMode::Network, SearchMode::Number}) {
+            query.mode = mode;
+            query.flightNumber = legs.front().flightNumber;
+            const FlightSearchResult found = searchFlights(loaded.index, query);
+            ORB_FUZZ_CHECK(found.chronologicalLines.size() == found.records.size());
+        }
+    }
+    const CleanedSchedule cleaned = cleanSchedule(text, {true, true, makeLocalDateTime(2026, 12, 13)});
+    ORB_FUZZ_CHECK(cleaned.text.find('\r') == std::string::npos || cleaned.text.ends_with("\r\n"));
+    return 0;
+}
