@@ -56,9 +56,9 @@ const std::vector<test::IntendedOverlay> kIntended = {
 
 // The panels of the secondary windows that take the place of another area while shown.
 const std::vector<test::IntendedOverlay> kIntendedInWindows = {
-    {"Frame2", "*", "comparison: the new and removed aerodromes take the report area until \"Fermer\""},
-    {"Frame5", "*", "comparison: the fleet-status comparison takes the report area while shown"},
-    {"Frame6", "*", "comparison: the fleet-status comparison's lists take the field lists' place while shown"},
+    {"Frame2", "Label8(1)", "comparison: the new and removed aerodromes take the report area until \"Fermer\""},
+    {"Frame5", "Label8(1)", "comparison: the fleet-status comparison takes the report area while shown"},
+    {"Frame6", "Frame7", "comparison: the fleet-status comparison's lists take the field lists' place"},
     {"Frame4", "*", "comparison: the landing-distance comparison takes the window's left part while shown"},
     {"FraCompare", "*", "pavement: the cycle comparison opened by \"Comparer\" lies over the grid's right part"},
 };

@@ -101,7 +101,7 @@ void ComparisonWindow::buildControls() {
 
     Label1_ = new QLabel(QStringLiteral("---"), this);
     Label1_->setObjectName(QStringLiteral("Label1"));
-    placeTwips(Label1_, 120, 2220, 3000, 255);
+    placeTwips(Label1_, 120, 2220, 2950, 255); // clear of the panels that open at 3075 twips
 
     Frame3_ = new QGroupBox(this);
     Frame3_->setObjectName(QStringLiteral("Frame3"));
@@ -117,7 +117,9 @@ void ComparisonWindow::buildControls() {
     const auto button = [this](const char* name, const QString& text, int top, std::function<void()> action) {
         auto* b = new QPushButton(text, this);
         b->setObjectName(QString::fromLatin1(name));
-        placeTwips(b, 120, top, 3000, 375); // wide enough for "Orbelins Nouveaux / Supprimés"
+        // Wide enough for "Orbelins Nouveaux / Supprimés", and clear of the panels that open at
+        // 3075 twips.
+        placeTwips(b, 120, top, 2950, 375);
         connect(b, &QPushButton::clicked, this, std::move(action));
         return b;
     };
