@@ -198,7 +198,21 @@ QWidget* MainControlsWidget::buildWorkArea() {
         name->raise();
         surfaces->addWidget(entry, k % 6, k / 6);
     }
-    runwayGrid->addLayout(surfaces, 0, 2, kRunwayRows, 1, Qt::AlignTop);
+    // Under the surface legend, the sun-times options while the sun times show: beside the
+    // runway labels rather than over them.
+    auto* legendColumn = new QVBoxLayout;
+    legendColumn->setSpacing(2);
+    legendColumn->addLayout(surfaces);
+    QGroupBox* sunOptions = hidden(panel(runways, {"Fraregrou", 3}));
+    QVBoxLayout* sunLayout = column(sunOptions, 1);
+    sunLayout->addWidget(option(sunOptions, {"Option7", 0}));
+    sunLayout->addWidget(option(sunOptions, {"Option7", 1}));
+    for (QLabel* entry : menuLabels(QStringLiteral("Fraregrou(3)"), sunOptions)) {
+        sunLayout->addWidget(entry);
+    }
+    legendColumn->addWidget(sunOptions);
+    legendColumn->addStretch(1);
+    runwayGrid->addLayout(legendColumn, 0, 2, kRunwayRows, 1);
     runwayGrid->setColumnStretch(0, 1);
     runwayGrid->setColumnStretch(1, 1);
 
@@ -685,16 +699,7 @@ void MainControlsWidget::buildAerodromePopups(QWidget* workArea) {
     }
     overlay(fleetFiles, chart, Placement::TopLeft);
 
-    // Sun-times options and the world map.
-    QGroupBox* sunOptions = hidden(panel(workArea, {"Fraregrou", 3}));
-    QVBoxLayout* sunLayout = column(sunOptions);
-    sunLayout->addWidget(option(sunOptions, {"Option7", 0}));
-    sunLayout->addWidget(option(sunOptions, {"Option7", 1}));
-    for (QLabel* entry : menuLabels(QStringLiteral("Fraregrou(3)"), sunOptions)) {
-        sunLayout->addWidget(entry);
-    }
-    overlay(sunOptions, workArea, Placement::TopLeft);
-
+    // The world map.
     // The enlarged world map, its blinking marker Shape1 (200 x 200 twips) lying on the picture.
     QGroupBox* worldMap = hidden(panel(workArea, {"Fraregrou", 6}));
     QLabel* map = picture(worldMap, {"Image8", 2});

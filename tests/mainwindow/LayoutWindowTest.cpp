@@ -144,6 +144,7 @@ const State kCleanStates[] = {
     {"approach-types", [](Layout& t) { t.menu(60); }},
     {"msa-numbers", [](Layout& t) { clickOn(t, "PicMSA"); }},
     {"programme", [](Layout& t) { t.menu(25); }},
+    {"sun", [](Layout& t) { t.window->Label2_Click(4); }},
     {"igo34", [](Layout& t) { t.window->showAerodrome("LFPG"); t.menu(55); }},
 };
 
@@ -159,7 +160,6 @@ const State kToolPanelStates[] = {
     {"map-export", [](Layout& t) { t.menu(17); }},
     {"picture-options", [](Layout& t) { t.menu(12); }},
     {"thumbnail", [](Layout& t) { t.window->Image9_Click(); }},
-    {"sun", [](Layout& t) { t.window->Label2_Click(4); }},
     {"world-map", [](Layout& t) { clickOn(t, "ImMonde"); }},
     {"inventory", [](Layout& t) { t.menu(42); }},
     {"route-paste", [](Layout& t) { t.menu(31); }},
