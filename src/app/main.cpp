@@ -2,6 +2,7 @@
 #include "common/Clock.h"
 #include "mainwindow/MainWindow.h"
 #include "updates/ui/CompanyFtpAccess.h"
+#include "common/ui/FrenchTranslation.h"
 #include "common/ui/MessageDialog.h"
 #include "platform/DataFolder.h"
 #include "platform/Secrets.h"
@@ -24,6 +25,7 @@ int main(int argc, char* argv[]) {
     std::setlocale(LC_NUMERIC, "C");
     QApplication::setOrganizationName(QStringLiteral("Orbelins"));
     QApplication::setApplicationName(QStringLiteral("Orbelins"));
+    orb::installQtFrenchTranslation(app);
 
     orb::SettingsStore settings;
     orb::MessageDialog dialogs;

@@ -3,6 +3,7 @@
 // and the pop-up panels the aerodrome display opens. Part of MainControlsWidget.
 #include "mainwindow/MainControlsWidget.h"
 #include "mainwindow/ControlIcons.h"
+#include "common/Twips.h"
 #include "common/ui/PanelLayouts.h"
 
 #include <QCheckBox>
@@ -19,6 +20,9 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <iterator>
 
 namespace orb {
 namespace {
@@ -42,6 +46,10 @@ QWidget* overNotice(QWidget* parent, QWidget* notice, QWidget* section) {
     grid->addWidget(notice, 0, 0, Qt::AlignLeft | Qt::AlignTop);
     grid->addWidget(section, 0, 0);
     section->raise();
+    // A hidden section keeps its room: the sections around and below stay in place.
+    QSizePolicy policy = section->sizePolicy();
+    policy.setRetainSizeWhenHidden(true);
+    section->setSizePolicy(policy);
     return cell;
 }
 
@@ -158,7 +166,11 @@ QWidget* MainControlsWidget::buildWorkArea() {
     runwayGrid->setHorizontalSpacing(8);
     runwayGrid->setVerticalSpacing(0);
     for (int i = 0; i < 20; ++i) {
-        runwayGrid->addWidget(label(runways, {"Piste", i}), i % kRunwayRows, i / kRunwayRows);
+        QLabel* runway = label(runways, {"Piste", i});
+        // Every row keeps its line, empty or not: the sections below stay in place from one
+        // aerodrome to the next.
+        runway->setMinimumHeight(runway->fontMetrics().height());
+        runwayGrid->addWidget(runway, i % kRunwayRows, i / kRunwayRows);
     }
     auto* legend = row(8);
     legend->addWidget(label(runways, {"Ex", 0}, QStringLiteral("Piste > 2000 m")));
@@ -186,7 +198,21 @@ QWidget* MainControlsWidget::buildWorkArea() {
         name->raise();
         surfaces->addWidget(entry, k % 6, k / 6);
     }
-    runwayGrid->addLayout(surfaces, 0, 2, kRunwayRows, 1, Qt::AlignTop);
+    // Under the surface legend, the sun-times options while the sun times show: beside the
+    // runway labels rather than over them.
+    auto* legendColumn = new QVBoxLayout;
+    legendColumn->setSpacing(2);
+    legendColumn->addLayout(surfaces);
+    QGroupBox* sunOptions = hidden(panel(runways, {"Fraregrou", 3}));
+    QVBoxLayout* sunLayout = column(sunOptions, 1);
+    sunLayout->addWidget(option(sunOptions, {"Option7", 0}));
+    sunLayout->addWidget(option(sunOptions, {"Option7", 1}));
+    for (QLabel* entry : menuLabels(QStringLiteral("Fraregrou(3)"), sunOptions)) {
+        sunLayout->addWidget(entry);
+    }
+    legendColumn->addWidget(sunOptions);
+    legendColumn->addStretch(1);
+    runwayGrid->addLayout(legendColumn, 0, 2, kRunwayRows, 1);
     runwayGrid->setColumnStretch(0, 1);
     runwayGrid->setColumnStretch(1, 1);
 
@@ -227,7 +253,14 @@ QWidget* MainControlsWidget::buildWorkArea() {
     // label hiding the "Centré sur" captions that the picture prints on the right.
     QLabel* centreCaption = label(picMsa, "Label12", QStringLiteral("CTR"));
     centreCaption->setAlignment(Qt::AlignCenter);
-    centreCaption->setGeometry(62, 62, 23, 13); // 930, 930, 345 x 195 twips
+    // Centred where the design's 345 x 195 twips box is (930, 930), wide enough for a
+    // five-letter identifier: the design box shows only three letters.
+    {
+        const QSize caption(centreCaption->fontMetrics().horizontalAdvance(QStringLiteral("WWWWW")) + 4,
+                            centreCaption->fontMetrics().height() + 2);
+        const QPoint designCentre(62 + 23 / 2, 62 + 13 / 2);
+        centreCaption->setGeometry(QRect(QPoint(0, 0), caption).translated(designCentre - QPoint(caption.width() / 2, caption.height() / 2)));
+    }
     setBackColor(centreCaption, kWhite);
     auto* captionCover = new QLabel(picMsa);
     // From (2130, 660) to the picture's right edge and 1425 down, begun 2 pixels further left so
@@ -244,17 +277,23 @@ QWidget* MainControlsWidget::buildWorkArea() {
     auto* msaValueGrid = new QGridLayout(msaValues);
     msaValueGrid->setContentsMargins(4, 2, 4, 2);
     msaValueGrid->setSpacing(1);
+    // "Aéroport" over the aerodrome and "Centré sur" over the MSA centre, the sector lines beside.
+    msaValueGrid->addWidget(caption(msaValues, QStringLiteral("Aéroport")), 0, 0);
+    msaValueGrid->addWidget(caption(msaValues, QStringLiteral("Centré sur")), 2, 0);
     for (int i = 0; i <= 8; ++i) {
         QLineEdit* value = textBox(msaValues, {"TMSA", i});
         value->setFrame(false);
         value->setFixedHeight(14);
         if (i == 0 || i == 8) {
-            msaValueGrid->addWidget(value, 0, i == 0 ? 0 : 1);
+            value->setFixedWidth(60);
+            setBackColor(value, 0xC0FFFF); // light yellow
+            msaValueGrid->addWidget(value, i == 8 ? 1 : 3, 0);
         } else {
             value->setMinimumWidth(170);
-            msaValueGrid->addWidget(value, i, 0, 1, 2);
+            msaValueGrid->addWidget(value, i - 1, 1);
         }
     }
+    msaValueGrid->setRowStretch(7, 1);
     overlay(msaValues, msa, Placement::TopLeft);
 
     QGroupBox* msaOptions = panel(workArea, "FraAMSA2");
@@ -328,11 +367,13 @@ QWidget* MainControlsWidget::buildWorkArea() {
     remarksBoxLayout->setContentsMargins(0, 0, 0, 0);
     QListWidget* list10 = listBox(remarksBox, "List10");
     setBackColor(list10, kWhite);
-    remarksBoxLayout->addWidget(list10);
+    remarksBoxLayout->addWidget(list10, 1);
     remarks->addWidget(remarksBox, 1);
+    // The remark of the aerodrome's studies, under their lines (which it must not hide), while
+    // the IGO34 view shows.
     auto* igoRemark = hidden(textLines(remarksBox, {"Text2", 4}));
-    igoRemark->setFixedWidth(298);
-    overlay(igoRemark, list10, Placement::LeftStrip);
+    igoRemark->setFixedHeight(4 * igoRemark->fontMetrics().lineSpacing() + 10);
+    remarksBoxLayout->addWidget(igoRemark);
 
     QGroupBox* programme = hidden(panel(workArea, {"Fraregrou", 23}));
     auto* programmeGrid = new QGridLayout(programme);
@@ -344,8 +385,10 @@ QWidget* MainControlsWidget::buildWorkArea() {
         result->setMinimumSize(240, 44);
         result->setReadOnly(true);
         if (i == 2) {
-            // The listing's columns line up in a fixed-pitch font.
+            // The listing's columns line up in a fixed-pitch font, one row per line: its 62-column
+            // title and its rows are never folded.
             result->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+            result->setLineWrapMode(QPlainTextEdit::NoWrap);
         }
         programmeGrid->addWidget(i == 2 ? hidden(result) : result, i + 1, 0);
     }
@@ -358,10 +401,10 @@ QWidget* MainControlsWidget::buildWorkArea() {
         commandColumn->addWidget(entry);
     }
     programmeGrid->addWidget(programmeCommands, 3, 1);
-    // Over the lower right of the work area, tall enough for the five lines of the sun times or
-    // an EGPWS block.
-    programme->setMinimumSize(560, 200);
-    overlay(programme, workArea, Placement::BottomRight);
+    // In the place of the remarks list, which it shares with the panel ("Fermer" and "Programme"
+    // switch between them), and nothing else.
+    overlay(programme, remarksBox, Placement::Fill);
+    remarksBox->setMinimumSize(programme->minimumSizeHint()); // the panel fits its place whole
 
     auto* pages = row(4);
     pages->addWidget(
@@ -387,12 +430,14 @@ QWidget* MainControlsWidget::buildStatusArea() {
     fleetGrid->addWidget(hidden(label(fleets, {"Label2", 42}, QStringLiteral("IGO34:"))), 2, 0);
     const QStringList types = {"772", "B777", "77W", "320", "744", "330", "340", "318",
                                "220", "319",  "321", "74Y", "77F", "787", "350"};
+    // The fleet columns from left to right, families side by side so that one FMS cell can span
+    // a family. Labels 1 ("B777"), 4 ("744") and 11 ("74Y") only hold values: never in view.
+    const int columns[] = {0, 2, 12, 7, 9, 3, 10, 5, 6, 13, 14, 8};
+    const int outOfView[] = {1, 4, 11};
     for (int i = 0; i < 15; ++i) {
         QLabel* type = label(fleets, {"labAvion", i}, types[i]);
         type->setAlignment(Qt::AlignCenter);
         type->setFrameShape(QFrame::Box);
-        type->setMinimumWidth(22);
-        fleetGrid->addWidget(i == 6 || i == 11 ? hidden(type) : type, 0, i + 1);
         // "RCF" or "ERA" over the label of the same index, in front of it; hidden when empty.
         QLineEdit* box = hidden(textBox(fleets, {"TERA", i}));
         box->setReadOnly(true);
@@ -400,25 +445,44 @@ QWidget* MainControlsWidget::buildStatusArea() {
         box->setFrame(false);
         box->setMinimumWidth(22);
         setBackColor(box, 0xFFFF);
-        fleetGrid->addWidget(box, 0, i + 1);
         QLabel* igo = hidden(label(fleets, {"LabIGO", i}));
         igo->setAlignment(Qt::AlignCenter);
-        fleetGrid->addWidget(igo, 2, i + 1);
+        if (std::find(std::begin(outOfView), std::end(outOfView), i) != std::end(outOfView)) {
+            hidden(type); // the status panel never shows these three
+            continue;
+        }
+        const int column = 1 + static_cast<int>(std::find(std::begin(columns), std::end(columns), i) - std::begin(columns));
+        fleetGrid->addWidget(type, 0, column);
+        fleetGrid->addWidget(box, 0, column);
+        fleetGrid->addWidget(igo, 2, column);
     }
-    auto* coverage = row(1);
-    for (int i = 0; i < 9; ++i) {
-        QLabel* fms = label(fleets, {"LabFMS", i});
+    // The FMS coverage row under the fleets, each cell over its fleet's column: 772, 77W and the
+    // whole 777 family (both columns), the 318-321 family, 330 (the "340" database), 787, 350,
+    // 220. Cell 4 (the 744) is never in view.
+    struct FmsCell {
+        int index, column, span;
+    };
+    for (const FmsCell& cell : {FmsCell{0, 1, 1}, FmsCell{2, 2, 1}, FmsCell{1, 1, 2}, FmsCell{3, 4, 4},
+                                FmsCell{5, 8, 1}, FmsCell{6, 10, 1}, FmsCell{7, 11, 1}, FmsCell{8, 12, 1}}) {
+        QLabel* fms = label(fleets, {"LabFMS", cell.index});
+        if (cell.index == 1) {
+            hidden(fms); // shown by the status panel only in place of the 772 and 77W cells
+        }
         fms->setAlignment(Qt::AlignCenter);
         fms->setFrameShape(QFrame::Box);
-        fms->setMinimumSize(28, 15);
-        coverage->addWidget(fms, 1);
+        fms->setMinimumHeight(15);
+        fleetGrid->addWidget(fms, 1, cell.column, 1, cell.span);
     }
-    fleetGrid->addLayout(coverage, 1, 1, 1, 15);
+    QLabel* fms744 = hidden(label(fleets, {"LabFMS", 4}));
+    fms744->setFrameShape(QFrame::Box);
+    for (int column = 1; column <= 12; ++column) {
+        fleetGrid->setColumnStretch(column, 1);
+    }
     QLabel* help = label(fleets, {"Label2", 15}, QStringLiteral("?"), QStringLiteral("Explication"));
     help->setAlignment(Qt::AlignCenter);
     help->setCursor(Qt::PointingHandCursor);
     help->setMinimumWidth(14);
-    fleetGrid->addWidget(help, 0, 16);
+    fleetGrid->addWidget(help, 0, 13);
     layout->addWidget(fleets);
 
     // Status badges of the aerodrome: placed by the status panel (packed from the right of the
@@ -455,7 +519,7 @@ QWidget* MainControlsWidget::buildStatusArea() {
     // The runway chart, with what lies over it: the minima panel, the stop label of the e-RM
     // export, the hover picture and the security marks.
     QLabel* chart = picture(status, "Carte");
-    chart->setMinimumSize(300, 220);
+    chart->setMinimumSize(365, 340); // room for the minima panel (5415 x 5055 twips) over it
     chart->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     chart->setFrameShape(QFrame::Box);
     setBackColor(chart, kWhite);
@@ -474,7 +538,6 @@ QWidget* MainControlsWidget::buildStatusArea() {
     zoom->setToolTip(QStringLiteral("Zoom de la carte des pistes"));
     chartOptions->addWidget(zoom);
     chartOptions->addWidget(checkBox(status, "Check2"));
-    chartOptions->addWidget(checkBox(status, "Check4", QStringLiteral("Approches /  Minima par QFU.")));
     chartOptions->addStretch(1);
     // The thumbnail button: a small sketch of a runway sheet.
     QLabel* thumbnailButton = picture(status, "Image9", QStringLiteral("Vignette de l'aérodrome"));
@@ -496,6 +559,8 @@ QWidget* MainControlsWidget::buildStatusArea() {
     chartOptions->addWidget(hidden(label(status, {"Label2", 41}, QStringLiteral("EGPWS"),
                                          QStringLiteral("TDB EGPWS + RAAS instalée conforme ou non ?"))));
     layout->addLayout(chartOptions);
+    // On a line of its own: its caption is longer than the room the zoom row leaves.
+    layout->addWidget(checkBox(status, "Check4", QStringLiteral("Approches /  Minima par QFU.")));
 
     // The small world map: the frame Frame1 at its design size and its picture ImMonde, which
     // spans the whole frame so that the overlay, placed in the frame's twips, is painted around
@@ -514,28 +579,43 @@ void MainControlsWidget::buildAerodromePopups(QWidget* workArea) {
     QWidget* status = Fraregrou(100);
     QLabel* chart = Carte();
 
+    // The minima panel at its design size, each control at its design place (twips, inside the
+    // panel): heading and cycle, the titles, the chosen line's fields, the category options.
     QGroupBox* minima = hidden(panel(chart, {"Fraregrou", 4}));
-    auto* minimaGrid = new QGridLayout(minima);
-    minimaGrid->setContentsMargins(4, 4, 4, 4);
-    minimaGrid->setSpacing(2);
-    minimaGrid->addWidget(option(minima, {"Option2", 5}, QStringLiteral("Cat C")), 0, 0);
-    minimaGrid->addWidget(option(minima, {"Option2", 6}, QStringLiteral("Cat D")), 0, 1);
-    minimaGrid->addWidget(label(minima, {"Label2", 35}, QStringLiteral("cycle")), 0, 2);
-    minimaGrid->addWidget(label(minima, {"Label2", 9}), 0, 3);
-    minimaGrid->addWidget(listBox(minima, {"List25", 2}), 1, 0, 1, 4);
-    minimaGrid->addWidget(hidden(listBox(minima, {"List25", 3})), 1, 0, 1, 4); // the whole lines, kept
-    // The fields of the chosen line: approach name, title, then "height ft" over "minimum - visibility"
-    // and the company mark.
-    struct BoxPlace {
-        int index, row, column, span;
+    minima->setFixedSize(twipsToPixels(5415), twipsToPixels(5055));
+    const auto at = [](QWidget* widget, int left, int top, int width, int height) {
+        widget->setGeometry(twipsToPixels(left), twipsToPixels(top), twipsToPixels(width), twipsToPixels(height));
+        return widget;
     };
-    for (const BoxPlace& place : {BoxPlace{6, 2, 1, 3}, BoxPlace{4, 3, 1, 3}, BoxPlace{2, 4, 0, 1},
-                                  BoxPlace{0, 4, 1, 1}, BoxPlace{5, 4, 2, 1}, BoxPlace{1, 4, 3, 1},
-                                  BoxPlace{7, 5, 0, 1}, BoxPlace{3, 5, 1, 3}}) {
-        minimaGrid->addWidget(label(minima, {"LabBox", place.index}), place.row, place.column, 1, place.span);
+    at(label(minima, {"Label2", 9}), 330, 120, 2235, 345);
+    at(label(minima, {"Label2", 35}, QStringLiteral("cycle")), 2940, 120, 2235, 345);
+    at(listBox(minima, {"List25", 2}), 330, 540, 4845, 1200);
+    at(hidden(listBox(minima, {"List25", 3})), 330, 540, 4845, 1200); // the whole lines, kept
+    struct BoxPlace {
+        int index, left, top, width, height;
+    };
+    // The design's boxes overlap by a pixel or two (their captions were transparent); each is
+    // trimmed to end where the next begins.
+    for (const BoxPlace& place : {BoxPlace{6, 1830, 2625, 1860, 270}, BoxPlace{4, 1830, 2895, 1860, 585},
+                                  BoxPlace{2, 585, 3435, 960, 330}, BoxPlace{7, 585, 3765, 960, 255},
+                                  BoxPlace{0, 1815, 3480, 600, 255}, BoxPlace{5, 2415, 3495, 135, 240},
+                                  BoxPlace{1, 2565, 3480, 1125, 255}, BoxPlace{3, 1815, 3735, 1875, 270}}) {
+        at(label(minima, {"LabBox", place.index}), place.left, place.top, place.width, place.height);
     }
+    element<QLabel>(QStringLiteral("LabBox"), 7)->setText(QStringLiteral("ft"));
+    element<QLabel>(QStringLiteral("LabBox"), 5)->setText(QStringLiteral(" -"));
+    element<QLabel>(QStringLiteral("LabBox"), 4)->setWordWrap(true); // the title, on two lines
+    {
+        QLabel* mark = element<QLabel>(QStringLiteral("LabBox"), 3);
+        QFont bold = mark->font();
+        bold.setBold(true);
+        bold.setPointSizeF(9.75);
+        mark->setFont(bold);
+    }
+    at(option(minima, {"Option2", 5}, QStringLiteral("Cat C")), 4005, 2925, 1065, 225);
+    at(option(minima, {"Option2", 6}, QStringLiteral("Cat D")), 4005, 3195, 1065, 225);
     for (QLabel* entry : menuLabels(QStringLiteral("Fraregrou(4)"), minima)) {
-        minimaGrid->addWidget(entry, 6, 3);
+        at(entry, 2970, 4530, 2325, 330);
     }
     overlay(minima, chart, Placement::TopLeft);
 
@@ -555,7 +635,7 @@ void MainControlsWidget::buildAerodromePopups(QWidget* workArea) {
     for (int i = 0; i < 5; ++i) {
         QLabel* amm = hidden(label(chart, {"Label108", i}, QString::fromUtf8(ammCaptions[i])));
         amm->setAlignment(Qt::AlignCenter);
-        amm->setFixedSize(60, 14);
+        amm->setFixedSize(std::max(60, amm->sizeHint().width()), 14); // 900 twips, or the caption's width
         setBackColor(amm, i <= 2 ? 0xC000 : i == 3 ? 0xC00000 : 0xC0C000);
         if (i == 3) {
             amm->setToolTip(QStringLiteral("Database commune 320/340 KIVO"));
@@ -625,16 +705,7 @@ void MainControlsWidget::buildAerodromePopups(QWidget* workArea) {
     }
     overlay(fleetFiles, chart, Placement::TopLeft);
 
-    // Sun-times options and the world map.
-    QGroupBox* sunOptions = hidden(panel(workArea, {"Fraregrou", 3}));
-    QVBoxLayout* sunLayout = column(sunOptions);
-    sunLayout->addWidget(option(sunOptions, {"Option7", 0}));
-    sunLayout->addWidget(option(sunOptions, {"Option7", 1}));
-    for (QLabel* entry : menuLabels(QStringLiteral("Fraregrou(3)"), sunOptions)) {
-        sunLayout->addWidget(entry);
-    }
-    overlay(sunOptions, workArea, Placement::TopLeft);
-
+    // The world map.
     // The enlarged world map, its blinking marker Shape1 (200 x 200 twips) lying on the picture.
     QGroupBox* worldMap = hidden(panel(workArea, {"Fraregrou", 6}));
     QLabel* map = picture(worldMap, {"Image8", 2});

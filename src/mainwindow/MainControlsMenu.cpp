@@ -251,8 +251,16 @@ QWidget* MainControlsWidget::buildHeaderAndMenu() {
     lines->addWidget(label(header, {"Label2", 6}, QStringLiteral("Lignes")));
     lines->addWidget(hidden(label(header, {"Label2", 34})));
     lines->addWidget(label(header, {"Label2", 39}), 1);
-    lines->addWidget(label(header, "Label15"), 2); // the aerodrome's name and country
+    QLabel* title = label(header, "Label15"); // the aerodrome's name and country
+    lines->addWidget(title, 2);
     grid->addLayout(lines, 5, 0, 1, 6);
+    // Texts that change with the aerodrome take the width the header gives them, folding a long
+    // name, so that the window keeps its width from one aerodrome to the next.
+    for (QLabel* varying : {title, Label2(39)}) {
+        varying->setWordWrap(true);
+        varying->setMinimumWidth(40);
+        varying->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    }
     for (int c : {1, 3, 5}) {
         grid->setColumnStretch(c, 1);
     }
@@ -261,8 +269,8 @@ QWidget* MainControlsWidget::buildHeaderAndMenu() {
     }
     grid->setRowStretch(6, 1);
 
-    // The menu entries in two columns; the long view switch takes a whole row and ">>>>>" the
-    // last place, so the sub-menu opens straight below it.
+    // The menu entries in two columns; the long view switch takes a whole row, ">>>>>" and the
+    // fiche entry the last row, so the sub-menu and the chart-section row open straight below them.
     auto* menu = new QWidget(frame6);
     auto* menuGrid = new QGridLayout(menu);
     menuGrid->setContentsMargins(0, 0, 0, 0);
@@ -270,12 +278,15 @@ QWidget* MainControlsWidget::buildHeaderAndMenu() {
     int slot = 0;
     QLabel* viewSwitch = nullptr;
     QLabel* more = nullptr;
+    QLabel* fiche = nullptr;
     for (QLabel* entry : menuLabels(QStringLiteral("Frame6"), menu)) {
         const int index = entry->property("menuIndex").toInt();
         if (index == 60) {
             viewSwitch = entry;
         } else if (index == 38) {
             more = entry;
+        } else if (index == 59) {
+            fiche = entry;
         } else {
             menuGrid->addWidget(entry, slot / 2, slot % 2);
             ++slot;
@@ -284,6 +295,9 @@ QWidget* MainControlsWidget::buildHeaderAndMenu() {
     const int lastRow = (slot + 1) / 2;
     menuGrid->addWidget(viewSwitch, lastRow, 0, 1, 2);
     menuGrid->addWidget(more, lastRow + 1, 1);
+    // The fiche entry on the last row too: the chart-section row it opens lies straight below it,
+    // reached without crossing another entry.
+    menuGrid->addWidget(fiche, lastRow + 1, 0);
     menuGrid->setRowStretch(lastRow + 2, 1);
     menuGrid->setColumnStretch(0, 1);
     menuGrid->setColumnStretch(1, 1);

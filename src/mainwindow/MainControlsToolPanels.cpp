@@ -209,7 +209,7 @@ void MainControlsWidget::buildRoutePanels(QWidget* workArea) {
     routeGrid->addWidget(checkBox(route, "Check6", QStringLiteral("Afficher les terrains")), 8, 1);
     int slot = 0;
     for (QLabel* entry : menuLabels(QStringLiteral("Frame2"), route)) {
-        entry->setMinimumWidth(110);
+        entry->setMinimumWidth(100); // the corridor panel stands beside
         routeGrid->addWidget(entry, slot / 3, 2 + slot % 3);
         ++slot;
     }
@@ -302,12 +302,16 @@ void MainControlsWidget::buildRoutePanels(QWidget* workArea) {
     corridorCommands->addStretch(1);
     corridorGrid->addLayout(corridorCommands, 8, 0, 1, 3);
     auto* results = row(3);
-    results->addWidget(hidden(listBox(corridor, {"List24", 0})));
+    // The result lines ("Distance: 3148 Nm", " ** Sortie ETOPS ** ") beside the listed aerodromes.
+    QListWidget* corridorResult = hidden(listBox(corridor, {"List24", 0}));
+    corridorResult->setMinimumWidth(corridorResult->fontMetrics().horizontalAdvance(QStringLiteral(" ** Sortie ETOPS ** ")) + 24);
+    results->addWidget(corridorResult, 1);
     results->addWidget(listBox(corridor, {"List24", 1}), 1);
     results->addWidget(hidden(listBox(corridor, {"List25", 0}, true)));
     results->addWidget(hidden(listBox(corridor, {"List25", 1}, true)));
     corridorGrid->addLayout(results, 9, 0, 1, 3);
-    overlay(corridor, workArea, Placement::TopLeft);
+    // Below the route panel, whose route boxes the corridor reads and the user still types in.
+    overlay(corridor, workArea, Placement::BottomRight);
 
     // Radius search around the aerodrome or a typed position.
     QGroupBox* radius = hidden(panel(workArea, "Frame14"));

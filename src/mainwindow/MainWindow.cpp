@@ -55,6 +55,7 @@
 #include "worldmap/ui/WorldMapPanel.h"
 
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QGridLayout>
@@ -129,7 +130,10 @@ void MainWindow::buildControls() {
             AffTerrain();
         });
     }
-    resize(controls_->sizeHint());
+    // As large as the screen allows, up to 1600 x 1000 (the lists and the pages gain lines, the
+    // panels room), never smaller than the layout needs; the title bar takes 40 pixels.
+    const QSize room = screen() ? screen()->availableGeometry().size() - QSize(0, 40) : QSize();
+    resize(controls_->sizeHint().expandedTo(room.boundedTo(QSize(1600, 960))));
     connect(controls_, &MainControlsWidget::btnClicked, this, &MainWindow::Btn_Click);
     connect(controls_->List1(), &QListWidget::currentTextChanged, this, [this](const QString& code) {
         if (!code.isEmpty()) {

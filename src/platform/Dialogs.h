@@ -13,6 +13,8 @@ public:
     virtual void information(const QString& title, const QString& text) = 0;
     // A Yes/No question; true for Yes.
     virtual bool question(const QString& title, const QString& text) = 0;
+    // A Yes/No question with the critical icon: the user is warned before going on. True for Yes.
+    virtual bool criticalQuestion(const QString& title, const QString& text) { return question(title, text); }
     enum class Answer { Yes, No, Cancel };
     // A Yes/No/Cancel question. The default asks Yes/No (a box that cannot cancel).
     virtual Answer questionWithCancel(const QString& title, const QString& text) {

@@ -228,9 +228,12 @@ TEST_F(Approaches, TheCompanyFicheIsFoundAndColouredByItsAge) {
         window->ficheButton()->setFileOpener([&](const QString& path) { opened << path; });
         dialogs.answer = false;
         dialogs.questions.clear();
+        dialogs.criticalQuestions.clear();
         window->Btn_Click(59);
         const bool stale = c.back == 255;
         EXPECT_EQ(dialogs.questions.size(), stale ? 1 : 0);
+        // The stale fiche is a warning: the box carries the critical icon.
+        EXPECT_EQ(dialogs.criticalQuestions.size(), stale ? 1 : 0);
         EXPECT_EQ(opened.size(), stale ? 0 : 1);
         if (stale) {
             dialogs.answer = true;

@@ -176,7 +176,8 @@ TEST_F(CompanyNetworkWindow, RoleFileComesFromTheServerAndNoCopyStays) {
     data.write("AutorUsers", "DUPONT;ALL|"); // left by an earlier version: never read
     start(std::make_unique<MemorySecrets>(), kPassword);
     window->roleNotesPanel()->setUserName("DUPONT");
-    controls->Check9(1)->setVisible(true);
+    // Offered in company mode, beside the other company-only options of the preferences.
+    ASSERT_FALSE(controls->Check9(1)->isHidden());
     QTest::mouseClick(controls->Check9(1), Qt::LeftButton); // "Notes Back Office"
     ASSERT_TRUE(window->roleNotesPanel()->notesOpen());
     EXPECT_TRUE(controls->Btn(65)->isVisible()) << "listed";

@@ -189,6 +189,15 @@ TEST_F(FleetStatusWindow, SecurityIconAndStudyRow) {
     EXPECT_FALSE(controls->LabIGO(3)->isHidden());
     EXPECT_EQ(back(controls->LabIGO(3)), fromWindowsColor(kGreen));
     EXPECT_EQ(controls->LabIGO(2)->toolTip(), QString::fromUtf8("77w: défavorable"));
+    // "B777", "744" and "74Y" only hold values: neither they nor their study labels are in view,
+    // nor the 744's FMS cell; "340" has no study.
+    for (int i : {1, 4, 11}) {
+        EXPECT_TRUE(controls->labAvion(i)->isHidden()) << i;
+        EXPECT_TRUE(controls->LabIGO(i)->isHidden()) << i;
+    }
+    EXPECT_TRUE(controls->LabIGO(6)->isHidden());
+    EXPECT_TRUE(controls->LabFMS(4)->isHidden());
+    EXPECT_FALSE(controls->labAvion(6)->isHidden()); // "340" stays in view
 
     select("LFPO");
     EXPECT_TRUE(controls->Image5(4)->isHidden());

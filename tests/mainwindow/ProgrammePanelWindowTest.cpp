@@ -13,7 +13,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QApplication>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextLayout>
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -70,6 +73,12 @@ TEST_F(ProgrammePanelWindow, ADestinationShowsItsTypesAndDetailsSwitchesToTheLis
     const QString listing = res(2)->toPlainText();
     EXPECT_TRUE(listing.contains(QStringLiteral("Destination 32A (4 vols) (05 janv. 27)"))) << listing.toStdString();
     EXPECT_TRUE(listing.contains(QStringLiteral("Destination 77W (1 vol) (15 déc. 26)\n"))) << listing.toStdString();
+    // The title, right-aligned on 62 columns, and every row stay on one line each.
+    QApplication::processEvents();
+    for (QTextBlock line = res(2)->document()->firstBlock(); line.isValid(); line = line.next()) {
+        ASSERT_NE(line.layout(), nullptr);
+        EXPECT_EQ(line.layout()->lineCount(), 1) << line.text().toStdString();
+    }
     click(46);
     EXPECT_FALSE(res(2)->isVisible());
     EXPECT_TRUE(res(0)->isVisible());

@@ -37,7 +37,8 @@ class RoleNotesWindow : public ::testing::Test {
         notes = window->roleNotesPanel();
         notes->setUserName("DUPONT");
         notes->setRoleFileFetcher([roleFile] { return std::optional<std::string>(roleFile); });
-        controls->Check9(1)->setVisible(true);
+        // Offered in company mode, beside the other company-only options of the preferences.
+        ASSERT_FALSE(controls->Check9(1)->isHidden());
         QTest::mouseClick(controls->Check9(1), Qt::LeftButton); // "Notes Back Office"
         ASSERT_TRUE(notes->notesOpen());
     }

@@ -20,6 +20,11 @@ public:
         }
         return answer;
     }
+    // Recorded in `questions` too, and answered like them.
+    bool criticalQuestion(const QString& title, const QString& text) override {
+        criticalQuestions << title + ": " + text;
+        return question(title, text);
+    }
     Answer questionWithCancel(const QString& title, const QString& text) override {
         questions << title + ": " + text;
         return threeWayAnswer;
@@ -44,6 +49,7 @@ public:
     std::optional<QString> inputAnswer; // nullopt: Cancel
     std::deque<std::optional<QString>> inputAnswers; // answered first, in order, before inputAnswer
     QStringList questions;
+    QStringList criticalQuestions;
     bool answer = false;
     std::deque<bool> answers; // answered first, in order, before answer
     Answer threeWayAnswer = Answer::Cancel;

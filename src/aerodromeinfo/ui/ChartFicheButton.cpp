@@ -68,7 +68,7 @@ bool ChartFicheButton::click() {
         return false;
     }
     if (MainControlsWidget::backColor(button) == fromWindowsColor(kStaleBack) &&
-        !dialogs_.question(
+        !dialogs_.criticalQuestion(
             QStringLiteral("Sharepoint !"),
             QStringLiteral("Vos fiches sont trop anciennes, elles ne sont plus synchronisées avec notre "
                            "sharepoint. Il faudra se mettre à jour et faire gaffe en attendant. Ouvrir "

@@ -1,5 +1,5 @@
 #pragma once
-// Message boxes on screen.
+// Message boxes on screen, their standard buttons in French ("Oui", "Non", "Annuler").
 #include "platform/Dialogs.h"
 
 class QWidget;
@@ -12,6 +12,7 @@ public:
     void setParent(QWidget* parent) { parent_ = parent; }
     void information(const QString& title, const QString& text) override;
     bool question(const QString& title, const QString& text) override;
+    bool criticalQuestion(const QString& title, const QString& text) override;
     Answer questionWithCancel(const QString& title, const QString& text) override;
     std::optional<QString> textInput(const QString& title, const QString& prompt, const QString& defaultText) override;
     std::optional<QString> passwordInput(const QString& title, const QString& prompt) override;

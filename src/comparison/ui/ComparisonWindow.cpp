@@ -101,7 +101,7 @@ void ComparisonWindow::buildControls() {
 
     Label1_ = new QLabel(QStringLiteral("---"), this);
     Label1_->setObjectName(QStringLiteral("Label1"));
-    placeTwips(Label1_, 120, 2220, 3000, 255);
+    placeTwips(Label1_, 120, 2220, 2950, 255); // clear of the panels that open at 3075 twips
 
     Frame3_ = new QGroupBox(this);
     Frame3_->setObjectName(QStringLiteral("Frame3"));
@@ -117,7 +117,9 @@ void ComparisonWindow::buildControls() {
     const auto button = [this](const char* name, const QString& text, int top, std::function<void()> action) {
         auto* b = new QPushButton(text, this);
         b->setObjectName(QString::fromLatin1(name));
-        placeTwips(b, 120, top, 2900, 375);
+        // Wide enough for "Orbelins Nouveaux / Supprimés", and clear of the panels that open at
+        // 3075 twips.
+        placeTwips(b, 120, top, 2950, 375);
         connect(b, &QPushButton::clicked, this, std::move(action));
         return b;
     };
@@ -151,6 +153,12 @@ void ComparisonWindow::buildControls() {
     buildNewAndRemovedPanel();
     status_ = new StatusComparePanel(this, inputs_.dataFolder, [this] { return cycle_; }, Label1_);
     lda_ = new LdaComparePanel(this, inputs_.dataFolder, dialogs_);
+    // The new/removed, fleet-status and landing-distance panels take the report area while shown.
+    for (const char* name : {"Frame2", "Frame5", "Frame4"}) {
+        if (QWidget* panel = findChild<QWidget*>(QString::fromLatin1(name))) {
+            panel->installEventFilter(this);
+        }
+    }
     connect(lda_, &LdaComparePanel::runFinished, this, [this] {
         if (closeAfterRun_) {
             close();
@@ -423,6 +431,18 @@ void ComparisonWindow::Command6_Click() {
     }
     QApplication::processEvents();
     lda_->toggle();
+}
+
+bool ComparisonWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Show || event->type() == QEvent::Hide) {
+        bool covered = false;
+        for (const char* name : {"Frame2", "Frame5", "Frame4"}) {
+            const QWidget* panel = findChild<QWidget*>(QString::fromLatin1(name));
+            covered = covered || (panel && !panel->isHidden());
+        }
+        delta_->setCovered(covered);
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void ComparisonWindow::closeEvent(QCloseEvent* event) {

@@ -26,12 +26,15 @@ DeltaView::DeltaView(QWidget* window, int left, int top) : QObject(window) {
     panel_->setAutoFillBackground(true);
     MainControlsWidget::setBackColor(panel_, kViewWhite);
 
-    const auto addLabel = [this](const QString& name, const QString& text, int l, int t, int w) {
+    const auto addLabel = [this](const QString& name, const QString& text, int l, int t, int w, int h = 240) {
         auto* label = new QLabel(text, panel_);
         label->setObjectName(name);
-        placeTwips(label, l, t, w, 240);
+        placeTwips(label, l, t, w, h);
         return label;
     };
+    // Three header lines above the first row (735): the cycles over their columns with the code;
+    // the field's caption and the aerodrome's name, which needs the width of a long name; the
+    // line counts.
     addLabel(QStringLiteral("Label4(0)"), QString(), 165, 60, 900);
     addLabel(QStringLiteral("Label4(1)"), QString(), 4470, 60, 900);
     QLabel* code = addLabel(QStringLiteral("Label3"), QString(), 1200, 60, 900);
@@ -39,12 +42,12 @@ DeltaView::DeltaView(QWidget* window, int left, int top) : QObject(window) {
     QFont bold = code->font();
     bold.setBold(true);
     code->setFont(bold);
-    QLabel* name = addLabel(QStringLiteral("Label6"), QString(), 2200, 60, 4500);
+    QLabel* name = addLabel(QStringLiteral("Label6"), QString(), 3300, 300, 5600);
     MainControlsWidget::setForeColor(name, 0x800000);
-    addLabel(QStringLiteral("Label7"), QString(), 165, 330, 3000)->setFont(bold);
+    addLabel(QStringLiteral("Label7"), QString(), 165, 300, 3000)->setFont(bold);
     addLabel(QStringLiteral("Label8(2)"), QStringLiteral("Cliquer pour Afficher"), 6800, 60, 2000);
-    addLabel(QStringLiteral("Label4(2)"), QString(), 600, 480, 900);
-    addLabel(QStringLiteral("Label4(3)"), QString(), 7410, 480, 900);
+    addLabel(QStringLiteral("Label4(2)"), QString(), 600, 540, 900, 195);
+    addLabel(QStringLiteral("Label4(3)"), QString(), 7410, 540, 900, 195);
     ensureRows(101);
 
     up_ = new QPushButton(window);
@@ -119,8 +122,16 @@ void DeltaView::show(const std::string& side0, const std::string& side1, bool ap
     label("Label4(2)")->setText(q(rows.leftCount));
     label("Label4(3)")->setText(q(rows.rightCount));
     scroll_.reset(rows.lastRow);
-    hint_->setVisible(scroll_.hintShown());
+    hint_->setVisible(!covered_ && scroll_.hintShown());
     placePanel();
+}
+
+void DeltaView::setCovered(bool covered) {
+    covered_ = covered;
+    viewport_->setVisible(!covered);
+    up_->setVisible(!covered);
+    down_->setVisible(!covered);
+    hint_->setVisible(!covered && scroll_.hintShown());
 }
 
 void DeltaView::Command13_Click(int index) {

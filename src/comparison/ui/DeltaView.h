@@ -25,6 +25,9 @@ public:
     // lines the other side lacks.
     void show(const std::string& side0, const std::string& side1, bool approaches);
     void Command13_Click(int index);
+    // While another panel takes the report area (`covered`), the view and its scroll controls
+    // hide with it, so that none of them shows over that panel.
+    void setCovered(bool covered);
 
     QWidget* panel() const { return panel_; }
     QLabel* label(const char* name) const;
@@ -43,6 +46,7 @@ private:
     QPushButton* down_ = nullptr;
     QLabel* hint_ = nullptr;
     LineViewScroll scroll_;
+    bool covered_ = false;
 };
 
 } // namespace orb

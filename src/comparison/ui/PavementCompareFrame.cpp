@@ -36,7 +36,9 @@ PavementCompareFrame::PavementCompareFrame(PcnForm* form, const SessionState& st
     auto* compare = new QPushButton(QStringLiteral("Comparer"), form);
     compare->setObjectName(QStringLiteral("Command4"));
     compare->setToolTip(QStringLiteral("Lance une comparaison des deux cycles actifs."));
-    placeTwips(compare, 9315, 2100, 1400, 375);
+    // Beside "Fermer", under the comparison frame it opens: clear of the grid's tyre-pressure
+    // marks and of the frame itself.
+    placeTwips(compare, 12555, 8070, 1140, 375);
     connect(compare, &QPushButton::clicked, this, [this] { Command4_Click(); });
 
     FraCompare_ = new QGroupBox(form);

@@ -4,10 +4,27 @@
 #include "fleetstatus/StatusPanel.h"
 #include "mainwindow/MainControlsWidget.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace orb {
 namespace {
 
 QString q(const std::string& s) { return QString::fromStdString(s); }
+
+// The fleet labels that only hold values ("B777", "744", "74Y"): they and their study labels are
+// never in view, nor is the 744's FMS cell. "340" has no study code.
+bool fleetInView(std::size_t i) { return i != 1 && i != 4 && i != 11; }
+bool studyInView(std::size_t i) { return fleetInView(i) && i != 6; }
+constexpr std::size_t kFms744 = 4;
+
+// The fleet each FMS cell speaks for, named in its tooltip.
+const char* const kFmsFleets[] = {"772", "777", "77W", "318-321", "744", "330/340", "787", "350", "220"};
+
+QString fmsToolTip(std::size_t i, const std::string& toolTip) {
+    const QString fleet = QString::fromLatin1(i < std::size(kFmsFleets) ? kFmsFleets[i] : "");
+    return toolTip.empty() ? fleet : fleet + QStringLiteral(" : ") + q(toolTip);
+}
 
 void paintLabel(QLabel* label, const StatusLabel& value) {
     if (!label) {
@@ -57,7 +74,9 @@ void placeAmmLabel(QLabel* label, const AmmLabel& amm, const QWidget* chart) {
     if (amm.shown && chart) {
         // Design place: left 4515 and the top given, on a chart 5460 by 5025 twips; kept at the
         // same distance from the lower right corner of the chart shown.
-        label->move(chart->width() - twipsToPixels(5460 - 4515), chart->height() - twipsToPixels(5025 - amm.topTwips));
+        // A label wider than the design's 900 twips stays whole inside the chart.
+        const int left = std::min(chart->width() - twipsToPixels(5460 - 4515), chart->width() - label->width());
+        label->move(left, chart->height() - twipsToPixels(5025 - amm.topTwips));
         label->raise();
     }
 }
@@ -90,7 +109,8 @@ void paintStatusPanel(MainControlsWidget& controls, const StatusPanelView& view)
         QLabel* label = controls.LabFMS(static_cast<int>(i));
         paintLabel(label, view.fms[i]);
         if (label) {
-            label->setVisible(view.fms[i].shown);
+            label->setToolTip(fmsToolTip(i, view.fms[i].toolTip));
+            label->setVisible(view.fms[i].shown && i != kFms744);
         }
     }
     if (QLabel* caption = controls.Label2(25)) {
@@ -142,7 +162,7 @@ void paintStatusPanel(MainControlsWidget& controls, const StatusPanelView& view)
         if (QLabel* study = controls.LabIGO(static_cast<int>(i))) {
             paintLabel(study, view.studyRow[i]);
             study->setText({});
-            study->setVisible(view.studyRowShown && i != 6);
+            study->setVisible(view.studyRowShown && studyInView(i));
         }
     }
     if (QLabel* caption = controls.Label2(42)) {

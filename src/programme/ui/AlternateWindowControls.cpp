@@ -260,7 +260,7 @@ void AlternateWindow::buildScheduleViews(QWidget* area) {
     auto* calendarLayout = layouts::grid(calendarFrame);
     const char* headings[] = {"Jour", "Mois", "Année"};
     for (int i = 0; i < 3; ++i) {
-        calendarLayout->addWidget(named(new QLabel(QString::fromLatin1(headings[i]), calendarFrame), QStringLiteral("Label15(%1)").arg(i)), 0, i);
+        calendarLayout->addWidget(named(new QLabel(QString::fromUtf8(headings[i]), calendarFrame), QStringLiteral("Label15(%1)").arg(i)), 0, i);
         List16_[i] = named(new QListWidget(calendarFrame), QStringLiteral("List16(%1)").arg(i));
         List16_[i]->setMaximumHeight(90);
         calendarLayout->addWidget(List16_[i], 1, i);

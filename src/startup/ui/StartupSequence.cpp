@@ -169,7 +169,7 @@ void StartupSequence::showDecoderCommands() {
 }
 
 void StartupSequence::showCompanyOptions() {
-    for (const char* name : {"Btn(22)", "Btn(55)", "Check(15)", "Check(9)", "Check9(2)"}) {
+    for (const char* name : {"Btn(22)", "Btn(55)", "Check(15)", "Check(9)", "Check9(2)", "Check9(1)"}) {
         if (auto* w = find<QWidget>(QString::fromLatin1(name))) {
             w->setVisible(true);
         }

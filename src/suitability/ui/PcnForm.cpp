@@ -186,7 +186,7 @@ void PcnForm::buildControls() {
         auto* caption = new QLabel(QString::fromUtf8(captions[i]), this);
         caption->setObjectName(QStringLiteral("Label1(%1)").arg(i));
         caption->setToolTip(QString::fromUtf8(tips[i]));
-        place(caption, lefts[i] - 90, 0, 720, 210);
+        place(caption, lefts[i] - 90, 0, 705, 210); // side by side, not over the next one
         setPointSize(caption, 7, false);
     }
 
@@ -237,7 +237,7 @@ void PcnForm::buildGrid() {
     LAB_[0]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     Label3_ = new QLabel(QStringLiteral("-- %"), this);
     Label3_->setObjectName(QStringLiteral("Label3"));
-    place(Label3_, 8310, kGridTop, 600, 210);
+    place(Label3_, 8370, kGridTop, 600, 210); // right of the "Marge OACI" heading, which ends at 8355
 
     const int rows = static_cast<int>(aircraft_.size());
     for (int r = 0; r < rows; ++r) {
@@ -350,7 +350,9 @@ void PcnForm::buildDetails() {
     LabTol_ = new QLabel(QString::fromUtf8("La tolérance peut être demandée pour une masse inférieure à ..."), this);
     LabTol_->setObjectName(QStringLiteral("LabTol"));
     LabTol_->setWordWrap(true);
-    place(LabTol_, 10500, 1980, 4395, 525);
+    // Under the legend rather than at (10500, 1980), where the export boxes of the rows stand, and
+    // left of the comparison frame.
+    LabTol_->setGeometry(FraHLP_->x(), FraHLP_->geometry().bottom() + 5, twipsToPixels(3200), twipsToPixels(525));
     MainControlsWidget::setBackColor(LabTol_, kCoulOrange);
     LabTol_->hide();
 }

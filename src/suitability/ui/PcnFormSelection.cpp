@@ -288,6 +288,8 @@ void PcnForm::clearGrid() {
     }
     evaluation_ = {};
     FraHLP_->hide();
+    // No verdict is left on the banner of a grid that holds none.
+    MainControlsWidget::setBackColor(TexProg_, kPavementBlue);
 }
 
 void PcnForm::resetResults() {

@@ -1,0 +1,227 @@
+#pragma once
+// What a user sees of a window: the visible controls that lie over other visible controls, and the
+// single-line captions (labels, buttons, check boxes) narrower than their text. Used by the window
+// tests that open each panel and window in turn.
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAbstractScrollArea>
+#include <QAbstractSlider>
+#include <QAbstractSpinBox>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QSet>
+#include <QStringList>
+#include <QTextEdit>
+#include <QWidget>
+
+#include <utility>
+#include <vector>
+
+namespace orb::test {
+
+// A pair of controls laid over each other on purpose. `over` and `under` name a control or one
+// of its ancestors, by object name or by control-array name ("TERA" for every "TERA(i)"); "*"
+// names any control.
+struct IntendedOverlay {
+    const char* over;
+    const char* under;
+    const char* reason;
+};
+
+namespace layout_detail {
+
+inline QString arrayName(const QString& name) {
+    const auto open = name.indexOf(QLatin1Char('('));
+    return open < 0 ? name : name.left(open);
+}
+
+inline bool names(const QWidget* widget, const char* pattern, const QWidget* window) {
+    const QString wanted = QString::fromUtf8(pattern);
+    if (wanted == QLatin1String("*")) {
+        return true;
+    }
+    for (const QWidget* w = widget; w && w != window; w = w->parentWidget()) {
+        const QString name = w->objectName();
+        if (!name.isEmpty() && (name == wanted || arrayName(name) == wanted)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// A control's name for a message: its object name, else its class and text, with its nearest
+// named ancestor.
+inline QString describe(const QWidget* widget) {
+    QString text;
+    if (auto* label = qobject_cast<const QLabel*>(widget)) {
+        text = label->text();
+    } else if (auto* button = qobject_cast<const QAbstractButton*>(widget)) {
+        text = button->text();
+    } else if (auto* box = qobject_cast<const QGroupBox*>(widget)) {
+        text = box->title();
+    }
+    QString name = widget->objectName();
+    if (name.isEmpty() || name.startsWith(QLatin1String("qt_"))) {
+        name = QString::fromLatin1(widget->metaObject()->className());
+        for (const QWidget* w = widget->parentWidget(); w; w = w->parentWidget()) {
+            if (!w->objectName().isEmpty()) {
+                name += QStringLiteral(" in ") + w->objectName();
+                break;
+            }
+        }
+    }
+    return text.isEmpty() ? name : QStringLiteral("%1 \"%2\"").arg(name, text.left(40));
+}
+
+// Parts of compound widgets (a list's viewport and scroll bars, a combo box's line) are not
+// controls of their own.
+inline bool insideCompound(const QWidget* widget, const QWidget* window) {
+    for (const QWidget* w = widget->parentWidget(); w && w != window; w = w->parentWidget()) {
+        if (qobject_cast<const QComboBox*>(w) || qobject_cast<const QAbstractSpinBox*>(w)) {
+            return true;
+        }
+        if (auto* area = qobject_cast<const QAbstractScrollArea*>(w)) {
+            auto* scroll = qobject_cast<const QScrollArea*>(area);
+            if (!scroll || !scroll->viewport()->isAncestorOf(widget)) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+inline bool isControl(const QWidget* widget) {
+    return qobject_cast<const QLabel*>(widget) || qobject_cast<const QAbstractButton*>(widget) ||
+           qobject_cast<const QLineEdit*>(widget) || qobject_cast<const QAbstractScrollArea*>(widget) ||
+           qobject_cast<const QAbstractSlider*>(widget) || qobject_cast<const QGroupBox*>(widget) ||
+           qobject_cast<const QComboBox*>(widget) || qobject_cast<const QAbstractSpinBox*>(widget);
+}
+
+// The part of `widget` that its ancestors leave in view, in `window` coordinates.
+inline QRect visibleRect(const QWidget* widget, const QWidget* window) {
+    QRect rect(widget->mapTo(window, QPoint(0, 0)), widget->size());
+    for (const QWidget* w = widget->parentWidget(); w && w != window; w = w->parentWidget()) {
+        rect &= QRect(w->mapTo(window, QPoint(0, 0)), w->size());
+    }
+    return rect & window->rect();
+}
+
+// The nearest common ancestor of two widgets, neither holding the other.
+inline const QWidget* commonAncestor(const QWidget* a, const QWidget* b) {
+    const QWidget* common = a->parentWidget();
+    while (common && !common->isAncestorOf(b)) {
+        common = common->parentWidget();
+    }
+    return common;
+}
+
+// The ancestor-or-self of `widget` that is a child of `common`.
+inline const QWidget* branch(const QWidget* widget, const QWidget* common) {
+    while (widget->parentWidget() != common) {
+        widget = widget->parentWidget();
+    }
+    return widget;
+}
+
+// True when `a` is painted over `b` (neither holds the other): the later of their branches under
+// their nearest common ancestor is painted last.
+inline bool paintedOver(const QWidget* a, const QWidget* b) {
+    const QWidget* common = commonAncestor(a, b);
+    const QObjectList& children = common->children();
+    return children.indexOf(const_cast<QWidget*>(branch(a, common))) >
+           children.indexOf(const_cast<QWidget*>(branch(b, common)));
+}
+
+// The name a fault gives `widget`: its outermost named container below `common`, so that one
+// panel over another gives one line, else the widget itself.
+inline const QWidget* reportedAs(const QWidget* widget, const QWidget* common) {
+    const QWidget* named = widget;
+    for (const QWidget* w = widget; w && w != common; w = w->parentWidget()) {
+        if (!w->objectName().isEmpty() && !w->objectName().startsWith(QLatin1String("qt_"))) {
+            named = w;
+        }
+    }
+    return named;
+}
+
+// The width a single-line caption needs to show its whole text in its font; 0 when it has none
+// to show (no text, a picture, wrapped text).
+inline int widthNeeded(const QWidget* widget) {
+    if (auto* label = qobject_cast<const QLabel*>(widget)) {
+        if (label->wordWrap() || label->text().trimmed().isEmpty() || !label->pixmap().isNull()) {
+            return 0;
+        }
+        return label->minimumSizeHint().width();
+    }
+    if (qobject_cast<const QCheckBox*>(widget) || qobject_cast<const QRadioButton*>(widget)) {
+        auto* button = static_cast<const QAbstractButton*>(widget);
+        return button->text().isEmpty() ? 0 : button->sizeHint().width();
+    }
+    if (auto* button = qobject_cast<const QPushButton*>(widget)) {
+        QString text = button->text();
+        text.remove(QLatin1Char('&'));
+        return text.isEmpty() ? 0 : button->fontMetrics().horizontalAdvance(text) + 6;
+    }
+    return 0;
+}
+
+} // namespace layout_detail
+
+// The faults of `window` as shown now, one line each: "A covers B" for a visible control painted
+// over part of another visible control that it does not hold (one line per pair of branches),
+// unless the pair is in `intended`; "A is cut: needs N px, has M" for a single-line caption
+// narrower than its text.
+inline QStringList layoutFaults(const QWidget* window, const std::vector<IntendedOverlay>& intended) {
+    using namespace layout_detail;
+    std::vector<std::pair<const QWidget*, QRect>> controls;
+    for (const QWidget* widget : window->findChildren<QWidget*>()) {
+        if (!widget->isVisible() || widget->isWindow() || !isControl(widget) || insideCompound(widget, window)) {
+            continue;
+        }
+        const QRect rect = visibleRect(widget, window);
+        if (!rect.isEmpty()) {
+            controls.emplace_back(widget, rect);
+        }
+    }
+    QStringList faults;
+    QSet<QString> reported;
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        for (std::size_t j = i + 1; j < controls.size(); ++j) {
+            const QWidget* a = controls[i].first;
+            const QWidget* b = controls[j].first;
+            if (a->isAncestorOf(b) || b->isAncestorOf(a) || !controls[i].second.intersects(controls[j].second)) {
+                continue;
+            }
+            if (paintedOver(b, a)) {
+                std::swap(a, b);
+            }
+            bool allowed = false;
+            for (const IntendedOverlay& overlay : intended) {
+                allowed = allowed || (names(a, overlay.over, window) && names(b, overlay.under, window));
+            }
+            const QWidget* common = commonAncestor(a, b);
+            const QString line = describe(reportedAs(a, common)) + QStringLiteral(" covers ") +
+                                 describe(reportedAs(b, common));
+            if (!allowed && !reported.contains(line)) {
+                reported.insert(line);
+                faults << line;
+            }
+        }
+    }
+    for (const auto& [widget, rect] : controls) {
+        const int needed = widthNeeded(widget);
+        if (needed > rect.width()) {
+            faults << QStringLiteral("%1 is cut: needs %2 px, has %3").arg(describe(widget)).arg(needed).arg(rect.width());
+        }
+    }
+    return faults;
+}
+
+} // namespace orb::test
