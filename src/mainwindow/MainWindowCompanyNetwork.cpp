@@ -21,11 +21,8 @@ void MainWindow::buildCompanyNetwork() {
 }
 
 bool MainWindow::probeCompanyNetworkAtStart() {
-    if (companyFtpSettings(settings_, state_.dataFolder).clearAllowed) {
-        controls_->Label39()->setToolTip(QStringLiteral("Serveur FTP de la compagnie : connexion sans chiffrement "
-                                                        "autorisée (fichier %1 du dossier des données).")
-                                             .arg(QString::fromLatin1(kClearFtpMarker)));
-    }
+    // Bounded by the probe's total time; a password or a clear-login answer not given yet makes
+    // it fail at once rather than ask.
     return companyFtp_->probe(5);
 }
 
