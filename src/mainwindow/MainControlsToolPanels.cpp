@@ -532,7 +532,9 @@ void MainControlsWidget::buildOptionPanels(QWidget* workArea) {
                                        QStringLiteral("Il faut que le répertoire Manex C soit renseigné."))));
     options->addWidget(hidden(checkBox(preferences, "Check1", QStringLiteral("Reseau ZQ"))));
     options->addWidget(checkBox(preferences, "Check17", QStringLiteral("Kml auto Open")));
-    options->addWidget(hidden(checkBox(preferences, "Check20", QStringLiteral("Reset"))));
+    options->addWidget(hidden(checkBox(preferences, "Check20", QStringLiteral("Reset"),
+                                       QStringLiteral("En cas de dysfonctionnements, assurez vous de votre connexion "
+                                                      "internet, cochez cette case et relancez une mise à jour !"))));
     auto* updates = row(2);
     for (QLabel* entry : menuLabels(QStringLiteral("FraInfo"), preferences)) {
         entry->setMinimumWidth(entry->property("menuIndex").toInt() == 42 ? 24 : 60);

@@ -10,12 +10,16 @@
 #include "updates/ui/TimedProbeLabels.h"
 
 #include <QLabel>
+#include <QTimer>
 
 namespace orb {
 
 void MainWindow::buildCompanyNetwork() {
     companyFtp_ = std::make_unique<CompanyFtpAccess>(settings_, dialogs_, state_.dataFolder);
     roleNotes_->setRoleFileFetcher([this] { return companyFtp_->fetchRoleFile(); });
+    // Without a keyring the start-up could not read the roles: read them once the password is known.
+    companyFtp_->setPasswordLearned(
+        [this] { QTimer::singleShot(0, this, [this] { roleNotes_->readRolesIfNotRead(); }); });
     timedProbe_ = new TimedProbeLabels(*controls_, *companyFtp_, this);
     new CompanyFtpPreferences(*controls_, settings_, dialogs_, *companyFtp_, this);
 }

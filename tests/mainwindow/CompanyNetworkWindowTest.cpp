@@ -196,5 +196,34 @@ TEST_F(CompanyNetworkWindow, RoleFileComesFromTheServerAndNoCopyStays) {
     EXPECT_FALSE(std::filesystem::exists(data.path() / "Yes.txt"));
 }
 
+TEST_F(CompanyNetworkWindow, RolesAreReadOnceThePasswordIsKnown) {
+    SKIP_WITHOUT_FTP_SERVER(*server);
+    configure();
+    std::filesystem::create_directories(data.path() / "docs");
+    settings.save("Data", "Kelmora", (data.path() / "docs").string());
+    settings.saveInt("data", "C91", 1); // "Notes Back Office" on: the start-up reads the roles
+    dialogs.passwordAnswer = QString::fromLatin1(kPassword);
+    start(std::make_unique<NoKeyring>()); // no keyring: the start-up had no password to read them
+    window->roleNotesPanel()->setUserName("DUPONT");
+    ASSERT_TRUE(window->roleNotesPanel()->notesOpen());
+    auto* perfos = controls->element<QPlainTextEdit>(QStringLiteral("Text4"), 12);
+    EXPECT_TRUE(perfos->isReadOnly());
+
+    // The first command that needs the server asks the password; the roles then follow.
+    EXPECT_TRUE(timed(QStringLiteral("OK ")).match(probeClick(0)).hasMatch()) << controls->T(2)->text().toStdString();
+    QTRY_VERIFY_WITH_TIMEOUT(!perfos->isReadOnly(), 5000);
+    EXPECT_TRUE(controls->element<QPlainTextEdit>(QStringLiteral("Text4"), 7)->isReadOnly());
+    EXPECT_EQ(dialogs.passwordPrompts.size(), 1);
+}
+
+TEST_F(CompanyNetworkWindow, AWrongPasswordIsNamedInTheProbesCaption) {
+    SKIP_WITHOUT_FTP_SERVER(*server);
+    configure();
+    dialogs.passwordAnswer = QStringLiteral("wrongPass99");
+    start(std::make_unique<NoKeyring>());
+    EXPECT_TRUE(timed(QStringLiteral("Pas de connexion (mot de passe refusé) ")).match(probeClick(0)).hasMatch())
+        << controls->T(2)->text().toStdString();
+}
+
 } // namespace
 } // namespace orb

@@ -43,6 +43,7 @@ std::optional<CompanyFtpAccount> CompanyFtpAccess::account() {
                                                                QString::fromStdString(account.host)));
         if (typed) {
             sessionPassword_ = typed->toStdString();
+            learned();
         }
     }
     if (!sessionPassword_) {
@@ -65,6 +66,13 @@ std::optional<CompanyFtpAccount> CompanyFtpAccess::account() {
     return account;
 }
 
+void CompanyFtpAccess::learned() {
+    if (!passwordLearnedOnce_ && passwordLearned_) {
+        passwordLearnedOnce_ = true;
+        passwordLearned_();
+    }
+}
+
 void CompanyFtpAccess::loginRefused() {
     sessionPassword_.reset();
     keyringRefused_ = sessionKey_; // the keyring's password too, if it was that one
@@ -79,7 +87,11 @@ bool CompanyFtpAccess::storePassword(const std::string& password) {
     }
     sessionPassword_ = password;
     sessionKey_ = secretKey(account);
-    return secrets_->write(secretKey(account), password);
+    const bool kept = secrets_->write(secretKey(account), password);
+    if (mayAsk_) {
+        learned();
+    }
+    return kept;
 }
 
 bool CompanyFtpAccess::configured() const { return !settings_.read("data", "FtpHote").empty(); }

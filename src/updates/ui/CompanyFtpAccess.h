@@ -32,6 +32,10 @@ class CompanyFtpAccess {
     // when the setting allows it and the user agreed this session (asked here the first time).
     std::optional<CompanyFtpAccount> account();
 
+    // Called once per session, the first time a password becomes known after the start-up
+    // (typed when asked, or given in the preferences): what waited for it can run again.
+    void setPasswordLearned(std::function<void()> learned) { passwordLearned_ = std::move(learned); }
+
     // The exit: every transfer under way ends at once, and none starts after.
     void abortTransfers() { abort_->store(true); }
 
@@ -70,6 +74,9 @@ class CompanyFtpAccess {
     std::string keyringRefused_; // the server refused the keyring's password for this account
     bool mayAsk_ = false;
     std::optional<bool> clearAnswer_; // the user's answer to the clear-login warning, this session
+    std::function<void()> passwordLearned_;
+    bool passwordLearnedOnce_ = false;
+    void learned();
     std::shared_ptr<std::atomic<bool>> abort_ = std::make_shared<std::atomic<bool>>(false);
 };
 

@@ -2,6 +2,7 @@
 
 #include "common/AtomicFile.h"
 #include "common/DataFiles.h"
+#include "common/Twips.h"
 #include "common/TextFile.h"
 #include "mainwindow/MainControlsWidget.h"
 #include "platform/Colors.h"
@@ -12,6 +13,10 @@
 #include "updates/UpdateStatus.h"
 
 #include <QCheckBox>
+#include <QGroupBox>
+#include <QPlainTextEdit>
+#include <QTextDocument>
+#include <QTextOption>
 #include <QLabel>
 #include <QMainWindow>
 
@@ -155,6 +160,43 @@ void UpdateCommands::tellProblems(const UpdateRunOutcome& outcome) {
     }
 }
 
+void UpdateCommands::showBanner() {
+    const QWidget* info = controls_.frame(QStringLiteral("FraInfo"));
+    QPlainTextEdit* res = controls_.RES(1);
+    if (!res || (info && info->isVisible())) {
+        return;
+    }
+    controls_.Fraregrou(23)->show();
+    QFont font = res->font();
+    font.setPointSize(16);
+    res->setFont(font);
+    MainControlsWidget::setForeColor(res, kWhite);
+    MainControlsWidget::setBackColor(res, 49152);
+    res->document()->setDefaultTextOption(QTextOption(Qt::AlignHCenter));
+    res->setPlainText(QStringLiteral("\n\nMise à jour en cours !"));
+    resMinimumHeight_ = res->minimumHeight();
+    res->setMinimumHeight(std::max(resMinimumHeight_, twipsToPixels(1200)));
+    bannerShown_ = true;
+}
+
+void UpdateCommands::takeBannerDown() {
+    controls_.Fraregrou(23)->hide();
+    const QWidget* info = controls_.frame(QStringLiteral("FraInfo"));
+    QPlainTextEdit* res = controls_.RES(1);
+    if (!res || !bannerShown_ || (info && info->isVisible())) {
+        return;
+    }
+    QFont font = res->font();
+    font.setPointSize(10);
+    res->setFont(font);
+    MainControlsWidget::setForeColor(res, kOrange);
+    MainControlsWidget::setBackColor(res, kWhite);
+    res->document()->setDefaultTextOption(QTextOption(Qt::AlignLeft));
+    res->clear();
+    res->setMinimumHeight(resMinimumHeight_);
+    bannerShown_ = false;
+}
+
 void UpdateCommands::stopForExit() {
     if (run_) {
         run_->stop();
@@ -194,6 +236,7 @@ void UpdateCommands::MiseAJourPostePerso() {
         return;
     }
     const bool started = startRun(*setup, [this](const UpdateRunOutcome& outcome) {
+        takeBannerDown();
         tellProblems(outcome);
         if (outcome.listFailed) {
             showListFailure(QStringLiteral("Problèmes à la mise à jour !"), outcome);
@@ -223,6 +266,7 @@ void UpdateCommands::MiseAJourPostePerso() {
         window_.setWindowTitle(QStringLiteral("Orbelins... ") + statusText());
     });
     if (started) {
+        showBanner();
         setStatus(QStringLiteral("Mise à jour en cours !"), kOrange);
     }
 }
@@ -274,6 +318,7 @@ void UpdateCommands::TestMiseAJour() {
     setup->listOnly = true;
     const bool started = startRun(*setup, [this, compared](const UpdateRunOutcome& outcome) {
         if (outcome.listFailed) {
+            takeBannerDown();
             showListFailure(QStringLiteral("Problèmes à la connexion !"), outcome);
             return;
         }
@@ -317,6 +362,7 @@ void UpdateCommands::MiseAJourDecodeur() {
     const bool started = startRun(*setup, [this](const UpdateRunOutcome& outcome) {
         tellProblems(outcome);
         if (outcome.listFailed) {
+            takeBannerDown();
             showListFailure(QStringLiteral("Problèmes à la mise à jour !"), outcome);
             window_.setWindowTitle(QStringLiteral("Orbelins."));
             return;

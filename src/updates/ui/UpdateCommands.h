@@ -75,6 +75,10 @@ private:
     bool startRun(UpdateRunSetup setup, std::function<void(const UpdateRunOutcome&)> done);
     // The reasons of the files not installed, in Label39's tooltip and in a message box.
     void tellProblems(const UpdateRunOutcome& outcome);
+    // The banner "Mise à jour en cours !" in RES(1) over Fraregrou(23) while the web update runs,
+    // when the information panel FraInfo is not shown; and its take-down.
+    void showBanner();
+    void takeBannerDown();
     void showListFailure(const QString& text, const UpdateRunOutcome& outcome);
 
     QMainWindow& window_;
@@ -87,6 +91,8 @@ private:
     QPointer<UpdateRun> run_;
     bool declined_ = false;          // "PASMAJ": no update made; silences the 10-day reminder
     bool statusShownByDisplay_ = false;
+    bool bannerShown_ = false;
+    int resMinimumHeight_ = 0;
 };
 
 } // namespace orb
