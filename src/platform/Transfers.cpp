@@ -306,7 +306,8 @@ std::string perform(const TransferRequest& request, Sink& sink) {
 
 TransferResult failure(const TransferRequest& request, const std::string& why) {
     TransferResult result;
-    result.error = "Téléchargement de " + addressForMessages(request.url) + " impossible : " + why + ".";
+    result.error = "Téléchargement de " + addressForMessages(request.url) + " impossible : " + why +
+                   (why.ends_with('.') ? "" : ".");
     return result;
 }
 
