@@ -33,10 +33,12 @@ int main(int argc, char* argv[]) {
     dialogs.setParent(&window);
     window.companyFtp().setSecrets(orb::desktopKeyring());
     QObject::connect(&window, &orb::MainWindow::noDataLeft, &app, [] { QApplication::exit(1); });
+    // Shown first: the start-up (its network probe above all) never keeps the window from appearing;
+    // the probe waits in a loop that lets the window paint.
+    window.show();
     if (!window.Form_Load()) {
         return 1; // nothing usable in the data folder: the user was told, nothing is saved
     }
-    window.show();
     const int code = QApplication::exec();
     settings.sync();
     return code;

@@ -107,7 +107,6 @@ constexpr std::array kMenu = {
     MenuEntry{69, "Ok", "", "Fraregrou(9)", false},
     MenuEntry{70, "Ok", "", "Fraregrou(9)", false},
     MenuEntry{71, "Infos Back Office", "", "Fraregrou(8)", true},
-    MenuEntry{72, "Manex C", "", "Fraregrou(10)", false},
     MenuEntry{73, "Manex C", "", "Fraregrou(10)", false},
     MenuEntry{74, "Délégués", "", "Fraregrou(10)", false},
     MenuEntry{75, "IRIA", "", "Fraregrou(10)", false},

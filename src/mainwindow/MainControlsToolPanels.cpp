@@ -473,6 +473,17 @@ void MainControlsWidget::buildOptionPanels(QWidget* workArea) {
     ftpGrid->addWidget(command(ftp, "FtpEnregistrer", QStringLiteral("Enregistrer")), 2, 2, 1, 2);
     ftpGrid->addWidget(caption(ftp, QStringLiteral("Intranet")), 3, 0);
     ftpGrid->addWidget(textBox(ftp, "IntranetProgramme", {}, QStringLiteral("Adresse de la page du programme des vols")), 3, 1, 1, 3);
+    // Clear FTP and a plain-http update site: the user's own choices, off by default.
+    ftpGrid->addWidget(checkBox(ftp, "FtpSansChiffrement", QStringLiteral("Autoriser la connexion sans chiffrement"),
+                                QStringLiteral("Le compte et le mot de passe passeraient en clair sur le réseau. "
+                                               "Une confirmation est demandée à chaque session.")),
+                       4, 0, 1, 4);
+    ftpGrid->addWidget(caption(ftp, QStringLiteral("Site de mise à jour")), 5, 0);
+    ftpGrid->addWidget(textBox(ftp, "SiteMaj", {}, QStringLiteral("Adresse https:// du site de mise à jour")), 5, 1, 1, 3);
+    ftpGrid->addWidget(checkBox(ftp, "SiteMajHttp", QStringLiteral("Accepter un site en http://"),
+                                QStringLiteral("Sans chiffrement, les fichiers reçus pourraient être falsifiés en "
+                                               "chemin. Un avertissement est donné à chaque mise à jour.")),
+                       6, 0, 1, 4);
     preferencesGrid->addWidget(ftp, 1, 0);
 
     // Sections and thumbnails of the briefing exports.
@@ -525,7 +536,9 @@ void MainControlsWidget::buildOptionPanels(QWidget* workArea) {
                                        QStringLiteral("Il faut que le répertoire Manex C soit renseigné."))));
     options->addWidget(hidden(checkBox(preferences, "Check1", QStringLiteral("Reseau ZQ"))));
     options->addWidget(checkBox(preferences, "Check17", QStringLiteral("Kml auto Open")));
-    options->addWidget(hidden(checkBox(preferences, "Check20", QStringLiteral("Reset"))));
+    options->addWidget(hidden(checkBox(preferences, "Check20", QStringLiteral("Reset"),
+                                       QStringLiteral("En cas de dysfonctionnements, assurez vous de votre connexion "
+                                                      "internet, cochez cette case et relancez une mise à jour !"))));
     auto* updates = row(2);
     for (QLabel* entry : menuLabels(QStringLiteral("FraInfo"), preferences)) {
         entry->setMinimumWidth(entry->property("menuIndex").toInt() == 42 ? 24 : 60);

@@ -530,6 +530,8 @@ std::optional<AerodromeDisplay> MainWindow::displayWith(const std::string& icao,
 
 void MainWindow::closeEvent(QCloseEvent* event) {
     batch_->stopJob(); // a running or paused scan ends with the window
+    updates_->stopForExit(); // transfers end on their own threads: the exit waits for none
+    companyFtp_->abortTransfers();
     egpws_->stop();
     runwayExports_->stop();
     if (pcnForm_) {

@@ -10,22 +10,23 @@
 #include "updates/ui/TimedProbeLabels.h"
 
 #include <QLabel>
+#include <QTimer>
 
 namespace orb {
 
 void MainWindow::buildCompanyNetwork() {
     companyFtp_ = std::make_unique<CompanyFtpAccess>(settings_, dialogs_, state_.dataFolder);
     roleNotes_->setRoleFileFetcher([this] { return companyFtp_->fetchRoleFile(); });
+    // Without a keyring the start-up could not read the roles: read them once the password is known.
+    companyFtp_->setPasswordLearned(
+        [this] { QTimer::singleShot(0, this, [this] { roleNotes_->readRolesIfNotRead(); }); });
     timedProbe_ = new TimedProbeLabels(*controls_, *companyFtp_, this);
     new CompanyFtpPreferences(*controls_, settings_, dialogs_, *companyFtp_, this);
 }
 
 bool MainWindow::probeCompanyNetworkAtStart() {
-    if (companyFtpSettings(settings_, state_.dataFolder).clearAllowed) {
-        controls_->Label39()->setToolTip(QStringLiteral("Serveur FTP de la compagnie : connexion sans chiffrement "
-                                                        "autorisée (fichier %1 du dossier des données).")
-                                             .arg(QString::fromLatin1(kClearFtpMarker)));
-    }
+    // Bounded by the probe's total time; a password or a clear-login answer not given yet makes
+    // it fail at once rather than ask.
     return companyFtp_->probe(5);
 }
 

@@ -48,6 +48,10 @@ CompanionStart startCompanion(const std::string& label, const std::filesystem::p
     if (!companionInstalled(program)) {
         return {false, label + " est introuvable : " + program.string()};
     }
+    // Every start goes through here: a program someone else could have replaced never starts.
+    if (const std::string risk = companionTamperRisk(program); !risk.empty()) {
+        return {false, label + " n'est pas lancé : " + risk + "."};
+    }
     const bool started = QProcess::startDetached(QString::fromStdString(program.string()), arguments,
                                                  QString::fromStdString(workingFolder.string()));
     if (!started) {

@@ -1,7 +1,7 @@
 #include "platform/CompanyFtp.h"
 
-#include "common/DataFiles.h"
 
+#include <algorithm>
 #include <charconv>
 
 namespace orb {
@@ -29,7 +29,19 @@ TransferRequest requestFor(const CompanyFtpAccount& account, CompanyFile file) {
     request.requireTls = !account.clearAllowed;
     request.connectTimeoutS = account.connectTimeoutS;
     request.lowSpeedTimeS = account.lowSpeedTimeS;
-    request.maxBytes = 64ull << 20;
+    request.totalTimeoutS = account.totalTimeoutS;
+    request.abort = account.abort;
+    switch (file) {
+    case CompanyFile::Schedule:
+        request.maxBytes = 64ull << 20;
+        request.secondsPerMegabyte = 50;
+        break;
+    case CompanyFile::ProbeMarker:
+        request.maxBytes = kProbeMarkerMaxBytes;
+        request.totalTimeoutS = std::min(request.totalTimeoutS, kProbeTotalTimeoutS);
+        break;
+    case CompanyFile::RoleFile: request.maxBytes = kRoleFileMaxBytes; break;
+    }
     return request;
 }
 
@@ -55,7 +67,7 @@ bool plainHost(const std::string& host) {
 
 } // namespace
 
-CompanyFtpAccount companyFtpSettings(const Settings& settings, const std::filesystem::path& dataFolder) {
+CompanyFtpAccount companyFtpSettings(const Settings& settings) {
     CompanyFtpAccount account;
     account.host = settings.read("data", "FtpHote");
     account.user = settings.read("data", "FtpUtilisateur");
@@ -65,11 +77,12 @@ CompanyFtpAccount companyFtpSettings(const Settings& settings, const std::filesy
     if (error == std::errc() && end == port.data() + port.size() && value >= 1 && value <= 65535) {
         account.port = value;
     }
-    account.clearAllowed = resolveDataFile(dataFolder, kClearFtpMarker).has_value();
+    account.clearAllowed = settings.read("data", kClearFtpKey) == "1";
     TransferRequest timeouts;
     applyTimeoutSettings(settings, timeouts);
     account.connectTimeoutS = timeouts.connectTimeoutS;
     account.lowSpeedTimeS = timeouts.lowSpeedTimeS;
+    account.totalTimeoutS = timeouts.totalTimeoutS;
     return account;
 }
 
@@ -112,6 +125,23 @@ std::optional<std::string> fetchRoleFile(const CompanyFtpAccount& account, Trans
         return std::nullopt;
     }
     return text;
+}
+
+std::string probeFailureReason(const TransferResult& result) {
+    if (accountRefused(result)) {
+        return "mot de passe refusé";
+    }
+    if (timedOut(result)) {
+        return "délai dépassé";
+    }
+    // A server that is up but turns the session away (421 "too many connections", or a reply
+    // that is not a greeting) before the account is sent.
+    for (const char* busy : {"serveur occupé", "réponse inattendue"}) {
+        if (result.error.find(busy) != std::string::npos) {
+            return "serveur occupé";
+        }
+    }
+    return "serveur injoignable";
 }
 
 } // namespace orb

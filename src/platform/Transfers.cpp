@@ -2,10 +2,16 @@
 
 #include <curl/curl.h>
 
+#include <algorithm>
+#include <cctype>
 #include <charconv>
+#include <chrono>
+#include <cerrno>
 #include <cstdio>
 #include <random>
 #include <system_error>
+
+#include <unistd.h>
 
 namespace orb {
 namespace {
@@ -18,7 +24,78 @@ struct Sink {
     std::uint64_t maxBytes = 0;
     bool tooLong = false;
     bool writeFailed = false;
+    bool diskFull = false;
+    std::string lastReply; // the server's last FTP reply line
 };
+
+// Keeps the last FTP reply line, to tell a busy server ("421") from one that does not answer.
+size_t keepReply(char* data, size_t size, size_t count, void* user) {
+    auto* sink = static_cast<Sink*>(user);
+    const size_t n = size * count;
+    std::string line(data, std::min<size_t>(n, 200));
+    while (!line.empty() && (line.back() == '\r' || line.back() == '\n')) {
+        line.pop_back();
+    }
+    if (line.size() >= 3 && std::isdigit(static_cast<unsigned char>(line[0])) &&
+        std::isdigit(static_cast<unsigned char>(line[1])) && std::isdigit(static_cast<unsigned char>(line[2]))) {
+        sink->lastReply = line;
+    }
+    return n;
+}
+
+// What the progress callback watches: the abort flag and the total time allowed.
+struct Watch {
+    const std::atomic<bool>* abort = nullptr;
+    std::chrono::steady_clock::time_point start;
+    long totalTimeoutS = 0;
+    long secondsPerMegabyte = 0;
+    bool aborted = false;
+    bool outOfTime = false;
+};
+
+int onProgress(void* user, curl_off_t downloadTotal, curl_off_t, curl_off_t, curl_off_t) {
+    auto* watch = static_cast<Watch*>(user);
+    if (watch->abort && watch->abort->load()) {
+        watch->aborted = true;
+        return 1; // ends the transfer
+    }
+    const long allowed =
+        watch->totalTimeoutS + (downloadTotal > 0 ? static_cast<long>(downloadTotal >> 20) * watch->secondsPerMegabyte : 0);
+    if (std::chrono::steady_clock::now() - watch->start > std::chrono::seconds(allowed)) {
+        watch->outOfTime = true;
+        return 1;
+    }
+    return 0;
+}
+
+// Empties what a redirect's answer wrote, before the next address is asked.
+bool resetSink(Sink& sink) {
+    sink.bytes = 0;
+    if (sink.text) {
+        sink.text->clear();
+        return true;
+    }
+    return std::fflush(sink.file) == 0 && ::ftruncate(::fileno(sink.file), 0) == 0 && std::fseek(sink.file, 0, SEEK_SET) == 0;
+}
+
+// The host of an address, lower-cased, without its port: what a redirect may not change.
+std::string hostOf(const std::string& url) {
+    const std::size_t scheme = url.find("://");
+    if (scheme == std::string::npos) {
+        return {};
+    }
+    const std::size_t start = scheme + 3;
+    const std::size_t end = url.find_first_of("/?#", start);
+    std::string host = url.substr(start, end == std::string::npos ? std::string::npos : end - start);
+    const std::size_t port = host.starts_with("[") ? host.find(']') + 1 : host.find(':');
+    if (port != std::string::npos && port <= host.size()) {
+        host.resize(port);
+    }
+    for (char& c : host) {
+        c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+    }
+    return host;
+}
 
 size_t writeBody(char* data, size_t size, size_t count, void* user) {
     auto* sink = static_cast<Sink*>(user);
@@ -31,6 +108,7 @@ size_t writeBody(char* data, size_t size, size_t count, void* user) {
         sink->text->append(data, n);
     } else if (std::fwrite(data, 1, n, sink->file) != n) {
         sink->writeFailed = true;
+        sink->diskFull = errno == ENOSPC;
         return 0;
     }
     sink->bytes += n;
@@ -52,10 +130,19 @@ std::string curlFailure(CURLcode code) {
     case CURLE_COULDNT_RESOLVE_HOST: return "serveur introuvable";
     case CURLE_COULDNT_CONNECT: return "le serveur ne répond pas";
     case CURLE_OPERATION_TIMEDOUT: return "délai dépassé";
+    case CURLE_WEIRD_SERVER_REPLY: return "réponse inattendue du serveur (serveur occupé ?)";
+    case CURLE_FTP_ACCEPT_FAILED:
+    case CURLE_FTP_CANT_GET_HOST:
+    case CURLE_FTP_WEIRD_PASV_REPLY: return "transfert refusé par le serveur (serveur occupé ?)";
+    case CURLE_FILESIZE_EXCEEDED: return "fichier plus long que prévu";
+    case CURLE_TOO_MANY_REDIRECTS: return "trop de redirections";
     case CURLE_LOGIN_DENIED: return "compte ou mot de passe refusé";
     case CURLE_REMOTE_FILE_NOT_FOUND: return "fichier absent du serveur";
     case CURLE_REMOTE_ACCESS_DENIED: return "accès refusé par le serveur";
     case CURLE_PARTIAL_FILE: return "fichier reçu incomplet";
+    case CURLE_RECV_ERROR:
+    case CURLE_SEND_ERROR:
+    case CURLE_GOT_NOTHING: return "connexion coupée par le serveur";
     case CURLE_UNSUPPORTED_PROTOCOL: return "adresse non prise en charge";
     case CURLE_USE_SSL_FAILED: return "le serveur ne propose pas de connexion chiffrée (TLS)";
     case CURLE_PEER_FAILED_VERIFICATION: return "certificat du serveur refusé";
@@ -66,9 +153,19 @@ std::string curlFailure(CURLcode code) {
 
 } // namespace
 
+constexpr const char* kAborted = "transfert arrêté";
+constexpr const char* kTotalTimeout = "délai total dépassé";
+
 bool accountRefused(const TransferResult& result) {
     return !result.ok && result.error.find(curlFailure(CURLE_LOGIN_DENIED)) != std::string::npos;
 }
+
+bool timedOut(const TransferResult& result) {
+    return !result.ok && (result.error.find(curlFailure(CURLE_OPERATION_TIMEDOUT)) != std::string::npos ||
+                          result.error.find(kTotalTimeout) != std::string::npos);
+}
+
+bool aborted(const TransferResult& result) { return !result.ok && result.error.find(kAborted) != std::string::npos; }
 
 std::string addressForMessages(const std::string& url) {
     const std::size_t scheme = url.find("://");
@@ -86,33 +183,37 @@ std::string addressForMessages(const std::string& url) {
 
 namespace {
 
-// What one transfer left: the French reason of a failure (empty when the body arrived whole).
-std::string perform(const TransferRequest& request, Sink& sink) {
-    const bool http = request.url.starts_with("http://") || request.url.starts_with("https://");
-    const bool ftp = request.url.starts_with("ftp://") || request.url.starts_with("ftps://");
-    if (!http && !ftp) {
-        return "adresse non prise en charge";
-    }
-    if (addressForMessages(request.url) != request.url) {
-        return "l'adresse ne doit pas contenir de compte";
-    }
+// One request to `url` into `sink`: the French reason of a failure (empty when the body arrived
+// whole), or the address a redirect names in `redirect`.
+std::string performOnce(const TransferRequest& request, const std::string& url, Sink& sink, Watch& watch,
+                        std::string& redirect) {
+    const bool http = url.starts_with("http://") || url.starts_with("https://");
+    const bool ftp = url.starts_with("ftp://") || url.starts_with("ftps://");
     static const bool initialised = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
     CURL* curl = initialised ? curl_easy_init() : nullptr;
     if (!curl) {
         return "bibliothèque de transfert indisponible";
     }
-    sink.maxBytes = request.maxBytes;
-    curl_easy_setopt(curl, CURLOPT_URL, request.url.c_str());
+    curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
     curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https,ftp,ftps");
+    curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "https");
+    curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 0L); // redirects are checked here, one by one
     curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, request.connectTimeoutS);
     curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
     curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, request.lowSpeedTimeS);
+    curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(request.maxBytes));
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, writeBody);
     curl_easy_setopt(curl, CURLOPT_WRITEDATA, &sink);
-    curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 0L);
+    if (ftp) {
+        curl_easy_setopt(curl, CURLOPT_HEADERFUNCTION, keepReply);
+        curl_easy_setopt(curl, CURLOPT_HEADERDATA, &sink);
+    }
+    curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
+    curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, onProgress);
+    curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &watch);
     // TLS before the account is sent: a server without it fails the transfer before USER.
-    if (request.url.starts_with("ftps://") || (ftp && request.requireTls)) {
+    if (url.starts_with("ftps://") || (ftp && request.requireTls)) {
         curl_easy_setopt(curl, CURLOPT_USE_SSL, CURLUSESSL_ALL);
     }
     curl_easy_setopt(curl, CURLOPT_FTP_USE_EPSV, 1L); // passive mode
@@ -123,17 +224,35 @@ std::string perform(const TransferRequest& request, Sink& sink) {
     const CURLcode code = curl_easy_perform(curl);
     long status = 0;
     curl_off_t announced = -1;
+    const char* location = nullptr;
     curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
     curl_easy_getinfo(curl, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &announced);
+    curl_easy_getinfo(curl, CURLINFO_REDIRECT_URL, &location);
+    redirect = http && status >= 300 && status <= 399 && location ? location : "";
     curl_easy_cleanup(curl);
+    if (watch.aborted) {
+        return kAborted;
+    }
+    if (watch.outOfTime) {
+        return kTotalTimeout;
+    }
     if (sink.tooLong) {
         return "fichier plus long que prévu";
+    }
+    if (sink.diskFull) {
+        return "disque plein";
     }
     if (sink.writeFailed) {
         return "écriture impossible";
     }
+    if (code != CURLE_OK && ftp && sink.lastReply.starts_with("421")) {
+        return "serveur occupé, il refuse la connexion pour l'instant";
+    }
     if (code != CURLE_OK) {
         return curlFailure(code);
+    }
+    if (!redirect.empty()) {
+        return {};
     }
     if (http && (status < 200 || status > 299)) {
         return "le serveur répond " + std::to_string(status);
@@ -144,9 +263,51 @@ std::string perform(const TransferRequest& request, Sink& sink) {
     return {};
 }
 
+// The whole transfer, redirects included.
+std::string perform(const TransferRequest& request, Sink& sink) {
+    const bool http = request.url.starts_with("http://") || request.url.starts_with("https://");
+    const bool ftp = request.url.starts_with("ftp://") || request.url.starts_with("ftps://");
+    if (!http && !ftp) {
+        return "adresse non prise en charge";
+    }
+    if (request.url.starts_with("http://") && !request.allowPlainHttp) {
+        return "adresse http:// refusée, une adresse https:// est demandée";
+    }
+    if (addressForMessages(request.url) != request.url) {
+        return "l'adresse ne doit pas contenir de compte";
+    }
+    sink.maxBytes = request.maxBytes;
+    Watch watch;
+    watch.abort = request.abort.get();
+    watch.start = std::chrono::steady_clock::now();
+    watch.totalTimeoutS = request.totalTimeoutS;
+    watch.secondsPerMegabyte = request.secondsPerMegabyte;
+    std::string url = request.url;
+    for (int hop = 0;; ++hop) {
+        std::string redirect;
+        const std::string why = performOnce(request, url, sink, watch, redirect);
+        if (!why.empty() || redirect.empty()) {
+            return why;
+        }
+        // Only to https:// on the same server: never down to clear text, never elsewhere.
+        if (!redirect.starts_with("https://") || hostOf(redirect) != hostOf(request.url) ||
+            addressForMessages(redirect) != redirect) {
+            return "redirection refusée vers " + addressForMessages(redirect);
+        }
+        if (hop == 4) {
+            return curlFailure(CURLE_TOO_MANY_REDIRECTS);
+        }
+        if (!resetSink(sink)) {
+            return "écriture impossible";
+        }
+        url = redirect;
+    }
+}
+
 TransferResult failure(const TransferRequest& request, const std::string& why) {
     TransferResult result;
-    result.error = "Téléchargement de " + addressForMessages(request.url) + " impossible : " + why + ".";
+    result.error = "Téléchargement de " + addressForMessages(request.url) + " impossible : " + why +
+                   (why.ends_with('.') ? "" : ".");
     return result;
 }
 
@@ -162,7 +323,9 @@ TransferResult downloadFile(const TransferRequest& request, const std::filesyste
     }
     std::string why = perform(request, sink);
     const bool closed = std::fclose(sink.file) == 0;
-    if (sink.writeFailed || (why.empty() && !closed)) {
+    if (sink.diskFull) {
+        why = "disque plein dans " + target.parent_path().string();
+    } else if (sink.writeFailed || (why.empty() && !closed)) {
         why = "écriture impossible dans " + target.parent_path().string();
     }
     if (why.empty() && check) {
@@ -208,6 +371,7 @@ void applyTimeoutSettings(const Settings& settings, TransferRequest& request) {
     };
     request.connectTimeoutS = seconds("DelaiConnexion", TransferRequest{}.connectTimeoutS);
     request.lowSpeedTimeS = seconds("DelaiLenteur", TransferRequest{}.lowSpeedTimeS);
+    request.totalTimeoutS = std::min(request.totalTimeoutS, seconds("DelaiTotal", request.totalTimeoutS));
 }
 
 } // namespace orb

@@ -4,9 +4,11 @@
 // the target as it was and says why, in French, without the account or password.
 #include "common/Settings.h"
 
+#include <atomic>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 
 namespace orb {
@@ -18,7 +20,14 @@ struct TransferRequest {
     bool requireTls = false;   // ftp://: TLS required before the account is sent (ftps:// always)
     long connectTimeoutS = 15;
     long lowSpeedTimeS = 30;          // a transfer slower than 1 byte/s for this long stops
+    // The whole transfer, connection and redirects included, ends after this many seconds, plus
+    // `secondsPerMegabyte` for every megabyte the server announces (files scaled by size).
+    long totalTimeoutS = 60;
+    long secondsPerMegabyte = 0;
     std::uint64_t maxBytes = 256ull << 20;
+    bool allowPlainHttp = false; // http:// refused unless the user's setting allows it
+    // Set from any thread (the stop click, the exit): the transfer ends at once.
+    std::shared_ptr<const std::atomic<bool>> abort = {};
 };
 
 struct TransferResult {
@@ -32,8 +41,9 @@ struct TransferResult {
 using DownloadCheck = std::function<std::string(const std::filesystem::path& temporary)>;
 
 // Downloads `request.url` to `target`. An HTTP status other than 2xx, a body shorter or longer
-// than the announced length, a body past maxBytes, a timeout or a refused check fail without
-// touching `target`.
+// than the announced length, a body past maxBytes, a timeout, an abort or a refused check fail
+// without touching `target`. A redirect is followed only to https:// on the same host, at most
+// five times.
 TransferResult downloadFile(const TransferRequest& request, const std::filesystem::path& target,
                             const DownloadCheck& check = {});
 
@@ -41,13 +51,17 @@ TransferResult downloadFile(const TransferRequest& request, const std::filesyste
 // was on failure.
 TransferResult downloadText(const TransferRequest& request, std::string& text);
 
-// The connect and low-speed timeouts, in seconds, of section "data": "DelaiConnexion" (15 when
-// absent) and "DelaiLenteur" (30 when absent); a value that is not a whole number from 1 to 600
-// keeps its default.
+// The connect, low-speed and total timeouts, in seconds, of section "data": "DelaiConnexion" (15
+// when absent), "DelaiLenteur" (30 when absent) and "DelaiTotal" (the request's own when absent,
+// and never longer than it); a value that is not a whole number from 1 to 600 is ignored.
 void applyTimeoutSettings(const Settings& settings, TransferRequest& request);
 
 // The server refused the account or its password.
 bool accountRefused(const TransferResult& result);
+// The transfer ran out of time (connection, slowness or total).
+bool timedOut(const TransferResult& result);
+// The transfer was stopped through its abort flag.
+bool aborted(const TransferResult& result);
 
 // The address without any account or password it may hold, for messages.
 std::string addressForMessages(const std::string& url);

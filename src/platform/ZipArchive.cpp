@@ -5,6 +5,7 @@
 #include <zip.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <optional>
 
 #include <fcntl.h>
@@ -75,36 +76,48 @@ struct ArchiveCloser {
     void operator()(zip_t* archive) const { zip_discard(archive); }
 };
 
+std::string lowerCase(std::string text) {
+    for (char& c : text) {
+        c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+    }
+    return text;
+}
+
 struct PlannedFile {
     zip_uint64_t index = 0;
     std::filesystem::path relative;
     zip_uint64_t size = 0;
+    std::filesystem::path staged; // where it was read to
+    std::filesystem::path target; // its place in the destination
 };
 
-// A file read out of the archive into ".<name>.tmpXXXXXX" beside its place.
-struct ReadFile {
-    std::filesystem::path temporary;
-    std::filesystem::path target;
-};
-
-void removeTemporaries(const std::vector<ReadFile>& files) {
-    for (const ReadFile& file : files) {
-        ::unlink(file.temporary.c_str());
+// `relative` inside `folder`, each part taken under the letter case it already has there.
+std::filesystem::path placeIn(const std::filesystem::path& folder, const std::filesystem::path& relative) {
+    std::filesystem::path at = folder;
+    for (const auto& part : relative) {
+        const std::string wanted = lowerCase(part.string());
+        std::filesystem::path chosen = at / part;
+        std::error_code ec;
+        if (!std::filesystem::exists(std::filesystem::symlink_status(chosen, ec))) {
+            for (std::filesystem::directory_iterator it(at, ec), end; !ec && it != end; it.increment(ec)) {
+                if (lowerCase(it->path().filename().string()) == wanted) {
+                    chosen = it->path();
+                    break;
+                }
+            }
+        }
+        at = chosen;
     }
+    return at;
 }
 
-// Reads entry `planned` into a new temporary file beside `target`, counting bytes: more than the
-// declared size, or a read error (checksum, truncation), fails.
-bool readEntry(zip_t* archive, const PlannedFile& planned, const std::filesystem::path& target, ReadFile& out) {
-    std::string pattern = (target.parent_path() / ("." + target.filename().string() + ".tmpXXXXXX")).string();
-    std::vector<char> name(pattern.begin(), pattern.end());
-    name.push_back('\0');
-    const int fd = ::mkstemp(name.data());
+// Reads entry `planned` into `planned.staged`, counting bytes: more than the declared size, or a
+// read error (checksum, truncation), fails; `diskFull` tells a full disk.
+bool readEntry(zip_t* archive, const PlannedFile& planned, bool& diskFull) {
+    const int fd = ::open(planned.staged.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
     if (fd < 0) {
         return false;
     }
-    out.temporary = name.data();
-    out.target = target;
     std::unique_ptr<zip_file_t, int (*)(zip_file_t*)> entry(zip_fopen_index(archive, planned.index, 0), zip_fclose);
     bool ok = entry != nullptr;
     zip_uint64_t total = 0;
@@ -123,19 +136,46 @@ bool readEntry(zip_t* archive, const PlannedFile& planned, const std::filesystem
         for (zip_int64_t written = 0; ok && written < got;) {
             const ssize_t w = ::write(fd, buffer.data() + written, static_cast<std::size_t>(got - written));
             ok = w > 0;
+            diskFull = diskFull || (w < 0 && errno == ENOSPC);
             written += w > 0 ? w : 0;
         }
     }
-    ok = ok && total == planned.size && ::fchmod(fd, 0644) == 0 && ::fsync(fd) == 0;
+    ok = ok && total == planned.size && ::fsync(fd) == 0;
+    diskFull = diskFull || errno == ENOSPC;
     ok = ::close(fd) == 0 && ok;
     return ok;
 }
 
+// A staging folder inside `folder`, removed with everything in it when the unpacking ends.
+class StagingFolder {
+  public:
+    explicit StagingFolder(const std::filesystem::path& folder) {
+        std::string pattern = (folder / ".unzip.tmpXXXXXX").string();
+        if (::mkdtemp(pattern.data())) {
+            path_ = pattern;
+        }
+    }
+    ~StagingFolder() {
+        std::error_code ec;
+        if (!path_.empty()) {
+            std::filesystem::remove_all(path_, ec);
+        }
+    }
+    StagingFolder(const StagingFolder&) = delete;
+    StagingFolder& operator=(const StagingFolder&) = delete;
+    const std::filesystem::path& path() const { return path_; }
+
+  private:
+    std::filesystem::path path_;
+};
+
+std::string megabytes(std::uint64_t bytes) { return std::to_string((bytes + (1u << 20) - 1) >> 20) + " Mo"; }
+
 } // namespace
 
 bool extractZipArchive(const std::filesystem::path& archivePath, const std::filesystem::path& folder,
-                       std::string* error, const UnzipLimits& limits) {
-    const std::string archiveName = archivePath.filename().string();
+                       std::string* error, const UnzipLimits& limits, std::string_view shownName) {
+    const std::string archiveName = shownName.empty() ? archivePath.filename().string() : std::string(shownName);
     std::error_code ec;
     if (!std::filesystem::is_directory(folder, ec)) {
         say(error, "Le dossier " + folder.string() + " n'existe pas : l'archive " + archiveName + " n'est pas décompressée.");
@@ -144,35 +184,50 @@ bool extractZipArchive(const std::filesystem::path& archivePath, const std::file
     int openError = 0;
     std::unique_ptr<zip_t, ArchiveCloser> archive(zip_open(archivePath.c_str(), ZIP_RDONLY | ZIP_CHECKCONS, &openError));
     if (!archive) {
-        say(error, "L'archive " + archiveName + " n'a pas pu être ouverte (fichier absent ou pas une archive zip).");
+        say(error, "L'archive " + archiveName +
+                       " n'a pas pu être ouverte (fichier absent, coupé, abîmé ou pas une archive zip) : rien n'a été décompressé.");
         return false;
     }
+    const auto refuseArchive = [&](const std::string& why) {
+        say(error, "L'archive " + archiveName + " est refusée, rien n'a été décompressé : " + why + ".");
+        return false;
+    };
     const zip_int64_t count = zip_get_num_entries(archive.get(), 0);
     if (count < 0 || static_cast<std::uint64_t>(count) > limits.maxEntries) {
-        say(error, "L'archive " + archiveName + " est refusée : trop d'éléments.");
-        return false;
+        return refuseArchive("trop d'éléments");
     }
     // Every entry is checked before anything is written.
     std::vector<PlannedFile> files;
-    std::vector<std::filesystem::path> folders;
-    std::set<std::string> seen;
+    std::vector<std::filesystem::path> folders;   // every folder the archive needs, parents first
+    std::set<std::string> seen;                  // every file and folder, lower-cased
+    std::set<std::string> folderKeys;            // the folders alone, lower-cased
     std::uint64_t total = 0;
+    const auto addFolder = [&](const std::filesystem::path& relative) {
+        std::filesystem::path at;
+        for (const auto& part : relative) {
+            at /= part;
+            const std::string key = lowerCase(at.generic_string());
+            if (folderKeys.insert(key).second) {
+                seen.insert(key);
+                folders.push_back(at);
+            }
+        }
+    };
     for (zip_uint64_t i = 0; i < static_cast<zip_uint64_t>(count); ++i) {
         zip_stat_t st;
         zip_stat_init(&st);
         if (zip_stat_index(archive.get(), i, 0, &st) != 0 || !(st.valid & ZIP_STAT_NAME)) {
-            say(error, "L'archive " + archiveName + " est illisible.");
-            return false;
+            return refuseArchive("archive illisible");
         }
         const std::string name = st.name;
-        const auto refuse = [&](const std::string& why) {
-            say(error, "L'archive " + archiveName + " est refusée, rien n'a été décompressé : " + why + " (" + name + ").");
-            return false;
-        };
+        const auto refuse = [&](const std::string& why) { return refuseArchive(why + " (" + name + ")"); };
         bool directory = false;
         const auto relative = safeRelativePath(name, directory);
         if (!relative) {
             return refuse("chemin hors du dossier de destination");
+        }
+        if (limits.reservedName && limits.reservedName(relative->generic_string())) {
+            return refuse("nom réservé au programme");
         }
         zip_uint8_t system = 0;
         zip_uint32_t attributes = 0;
@@ -186,13 +241,29 @@ bool extractZipArchive(const std::filesystem::path& archivePath, const std::file
         if ((st.valid & ZIP_STAT_ENCRYPTION_METHOD) && st.encryption_method != ZIP_EM_NONE) {
             return refuse("élément chiffré");
         }
-        if (!seen.insert(relative->generic_string()).second) {
-            return refuse("nom en double");
-        }
+        const std::string key = lowerCase(relative->generic_string());
         if (directory) {
-            folders.push_back(*relative);
+            if (seen.count(key) != 0 && folderKeys.count(key) == 0) {
+                return refuse("nom à la fois fichier et dossier");
+            }
+            addFolder(*relative);
             continue;
         }
+        if (seen.count(key) != 0) {
+            return refuse(folderKeys.count(key) != 0 ? "nom à la fois fichier et dossier"
+                                                     : "nom en double (les majuscules ne comptent pas)");
+        }
+        if (relative->has_parent_path()) {
+            for (std::filesystem::path at; const auto& part : relative->parent_path()) {
+                at /= part;
+                const std::string atKey = lowerCase(at.generic_string());
+                if (seen.count(atKey) != 0 && folderKeys.count(atKey) == 0) {
+                    return refuse("nom à la fois fichier et dossier");
+                }
+            }
+            addFolder(relative->parent_path());
+        }
+        seen.insert(key);
         const zip_uint64_t size = (st.valid & ZIP_STAT_SIZE) ? st.size : 0;
         const zip_uint64_t packed = (st.valid & ZIP_STAT_COMP_SIZE) ? st.comp_size : 0;
         total += size;
@@ -202,53 +273,96 @@ bool extractZipArchive(const std::filesystem::path& archivePath, const std::file
         if (size > (64u << 10) && size / std::max<zip_uint64_t>(packed, 1) > limits.maxRatio) {
             return refuse("taux de compression anormal");
         }
-        files.push_back({i, *relative, size});
+        files.push_back({i, *relative, size, {}, {}});
     }
-    // The sub-folders the archive needs, never through a link of the destination.
-    const auto makeFolder = [&](const std::filesystem::path& relative) {
-        std::filesystem::path at = folder;
-        for (const auto& part : relative) {
-            at /= part;
-            std::error_code statError;
-            const auto status = std::filesystem::symlink_status(at, statError);
-            if (status.type() == std::filesystem::file_type::not_found) {
-                if (!std::filesystem::create_directory(at, statError)) {
-                    return false;
-                }
-            } else if (status.type() != std::filesystem::file_type::directory) {
+    if (files.empty()) {
+        return refuseArchive("l'archive ne contient aucun fichier");
+    }
+    const std::uint64_t archiveBytes = std::filesystem::file_size(archivePath, ec);
+    if (total > (1u << 20) && total / std::max<std::uint64_t>(ec ? 1 : archiveBytes, 1) > limits.maxTotalRatio) {
+        return refuseArchive("taux de compression anormal pour l'ensemble de l'archive");
+    }
+    // The places in the destination: nothing there may stand in the way of a file or a folder.
+    for (const auto& sub : folders) {
+        const auto type = std::filesystem::symlink_status(placeIn(folder, sub), ec).type();
+        if (type != std::filesystem::file_type::not_found && type != std::filesystem::file_type::directory) {
+            return refuseArchive("un fichier du dossier porte le nom du dossier " + sub.generic_string());
+        }
+    }
+    for (PlannedFile& file : files) {
+        file.target = placeIn(folder, file.relative);
+        const auto type = std::filesystem::symlink_status(file.target, ec).type();
+        if (type != std::filesystem::file_type::not_found && type != std::filesystem::file_type::regular) {
+            return refuseArchive("un dossier ou un lien du dossier porte le nom du fichier " + file.relative.generic_string());
+        }
+    }
+    const std::filesystem::space_info space = std::filesystem::space(folder, ec);
+    if (!ec && space.available < total + (1u << 20)) {
+        return refuseArchive("disque plein (" + megabytes(total) + " nécessaires, " + megabytes(space.available) +
+                             " libres)");
+    }
+    // Everything is read into the staging folder first: a damaged entry leaves the folder as it was.
+    StagingFolder staging(folder);
+    if (staging.path().empty()) {
+        say(error, "L'archive " + archiveName + " n'a pas pu être décompressée : écriture impossible dans " +
+                       folder.string() + ".");
+        return false;
+    }
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        files[i].staged = staging.path() / ("f" + std::to_string(i));
+        bool diskFull = false;
+        if (!readEntry(archive.get(), files[i], diskFull)) {
+            say(error, "L'archive " + archiveName + (diskFull ? " n'a pas pu être décompressée : disque plein"
+                                                               : " est abîmée ou n'a pas pu être décompressée") +
+                           " (" + files[i].relative.generic_string() + ") : aucun fichier n'a été remplacé.");
+            return false;
+        }
+    }
+    // Then moved into place; a failure puts back what was moved so far.
+    std::vector<std::filesystem::path> madeFolders;
+    std::vector<std::pair<const PlannedFile*, std::filesystem::path>> moved; // with the old file kept aside
+    const auto undo = [&] {
+        for (auto it = moved.rbegin(); it != moved.rend(); ++it) {
+            std::error_code ignored;
+            std::filesystem::remove(it->first->target, ignored);
+            if (!it->second.empty()) {
+                std::filesystem::rename(it->second, it->first->target, ignored);
+            }
+        }
+        for (auto it = madeFolders.rbegin(); it != madeFolders.rend(); ++it) {
+            std::error_code ignored;
+            std::filesystem::remove(*it, ignored);
+        }
+    };
+    for (const auto& sub : folders) {
+        const std::filesystem::path at = placeIn(folder, sub);
+        if (std::filesystem::symlink_status(at, ec).type() == std::filesystem::file_type::not_found) {
+            if (!std::filesystem::create_directory(at, ec)) {
+                undo();
+                say(error, "Le dossier " + sub.generic_string() + " de l'archive " + archiveName +
+                               " n'a pas pu être créé : aucun fichier n'a été remplacé.");
+                return false;
+            }
+            madeFolders.push_back(at);
+        }
+    }
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        const PlannedFile& file = files[i];
+        std::filesystem::path kept;
+        if (std::filesystem::symlink_status(file.target, ec).type() == std::filesystem::file_type::regular) {
+            kept = staging.path() / ("old" + std::to_string(i));
+            if (::rename(file.target.c_str(), kept.c_str()) != 0) {
+                undo();
+                say(error, "Le fichier " + file.target.string() + " n'a pas pu être remplacé : aucun fichier de l'archive " +
+                               archiveName + " n'a été installé.");
                 return false;
             }
         }
-        return true;
-    };
-    for (const auto& sub : folders) {
-        if (!makeFolder(sub)) {
-            say(error, "Le dossier " + sub.string() + " de l'archive " + archiveName + " n'a pas pu être créé.");
-            return false;
-        }
-    }
-    std::vector<ReadFile> read;
-    for (const PlannedFile& planned : files) {
-        ReadFile file;
-        const bool placed = !planned.relative.has_parent_path() || makeFolder(planned.relative.parent_path());
-        if (!placed || !readEntry(archive.get(), planned, folder / planned.relative, file)) {
-            if (!file.temporary.empty()) {
-                read.push_back(file);
-            }
-            removeTemporaries(read);
-            say(error, "L'archive " + archiveName + " est abîmée ou n'a pas pu être décompressée (" +
-                           planned.relative.generic_string() + ") : aucun fichier n'a été remplacé.");
-            return false;
-        }
-        read.push_back(file);
-    }
-    for (std::size_t i = 0; i < read.size(); ++i) {
-        std::error_code statError;
-        const auto type = std::filesystem::symlink_status(read[i].target, statError).type();
-        if ((type != std::filesystem::file_type::not_found && type != std::filesystem::file_type::regular) ||
-            ::rename(read[i].temporary.c_str(), read[i].target.c_str()) != 0) {
-            removeTemporaries(std::vector<ReadFile>(read.begin() + static_cast<std::ptrdiff_t>(i), read.end()));
-            say(error, "Le fichier " + read[i].target.string() + " n'a pas pu être remplacé.");
+        moved.emplace_back(&file, kept);
+        if (::rename(file.staged.c_str(), file.target.c_str()) != 0) {
+            undo();
+            say(error, "Le fichier " + file.target.string() + " n'a pas pu être remplacé : aucun fichier de l'archive " +
+                           archiveName + " n'a été installé.");
             return false;
         }
     }

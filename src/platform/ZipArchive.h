@@ -3,7 +3,9 @@
 // place), its files at the archive's root; and the unpacking of a downloaded archive into a folder.
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace orb {
@@ -21,19 +23,27 @@ bool writeZipArchive(const std::filesystem::path& target, const std::vector<ZipE
 
 // What an archive may unpack to, before anything is written.
 struct UnzipLimits {
-    std::uint64_t maxTotalBytes = 2ull << 30; // all entries together, as declared and as read
-    std::uint64_t maxRatio = 1000;           // unpacked size over packed size, for entries past 64 KiB
+    std::uint64_t maxTotalBytes = 512ull << 20; // all entries together, as declared and as read
+    std::uint64_t maxRatio = 1000; // unpacked size over packed size, for entries past 64 KiB
+    // The same for the whole archive (against the archive file's size) once it unpacks to more
+    // than 1 MiB: many small entries that each pass add up here.
+    std::uint64_t maxTotalRatio = 200;
     std::size_t maxEntries = 20000;
+    // Names the archive may not write (the program's own switches and state), by their path.
+    std::function<bool(std::string_view path)> reservedName = {};
 };
 
-// Unpacks `archive` into the existing folder `folder`, replacing files of the same name. Every
-// entry is checked first: a name that is absolute, holds a drive, a backslash or a ".." part, a
-// link or other special file, an encrypted entry, or sizes past `limits` refuse the whole archive
-// and nothing is written. Every file is then read whole into a temporary file beside its place,
-// and only when all were read (sizes and checksums right) are they renamed into place. Returns
-// false with a French reason in `error` when the archive was refused or could not be read; the
-// folder then holds what it held before (at most an empty sub-folder made for the archive).
+// Unpacks `archive` into the existing folder `folder`, all or nothing. Every entry is checked
+// first: a name that is absolute, holds a drive, a backslash or a ".." part, a reserved name, a
+// link or other special file, an encrypted entry, two names that differ only in letter case, a
+// name that is both a file and a folder (in the archive or against the folder), sizes or ratios
+// past `limits`, or less free space than the unpacked size refuse the whole archive. An archive
+// without any file is refused too. The files are then read whole into a staging folder (sizes
+// and checksums checked) and moved into place at the end; an existing file whose name differs
+// only in case is replaced under its own name. Returns false with a French reason naming the
+// archive (by `shownName` when given, else by its file name) in `error`; the folder then holds
+// exactly what it held before.
 bool extractZipArchive(const std::filesystem::path& archive, const std::filesystem::path& folder, std::string* error,
-                       const UnzipLimits& limits = {});
+                       const UnzipLimits& limits = {}, std::string_view shownName = {});
 
 } // namespace orb

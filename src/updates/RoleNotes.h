@@ -34,6 +34,9 @@ std::optional<RoleRights> rightsOfRole(std::string_view role);
 // The text stored for a note box: its blanks at both ends removed (spaces only, line breaks stay).
 std::string noteToStore(std::string_view boxText);
 
+// The longest note saved, in characters: a longer text is refused with a message.
+inline constexpr int kMaxNoteCharacters = 2000;
+
 // The role headings, "Manex C" … "Perfos".
 std::string_view roleHeading(int role);
 

@@ -1,6 +1,7 @@
 #include "updates/UpdateList.h"
 
 #include "common/TextFile.h"
+#include "updates/ProtectedFiles.h"
 
 #include <algorithm>
 #include <cctype>
@@ -149,6 +150,10 @@ UpdatePlan planUpdate(const UpdateList& list, std::string_view target, bool forc
         if (entry.target != target) {
             continue;
         }
+        if (isProgramStateFile(entry.name)) {
+            plan.refused.push_back(entry.name);
+            continue;
+        }
         const std::optional<LocalDateTime> local = localDate(entry.name);
         if (local) {
             ++plan.present;
@@ -160,7 +165,11 @@ UpdatePlan planUpdate(const UpdateList& list, std::string_view target, bool forc
     return plan;
 }
 
-std::string updateReport(int installed, int present) {
+std::string updateReport(int installed, int present, int failed) {
+    if (failed > 0) {
+        const std::string notInstalled = std::to_string(failed) + " fichier(s) non mis à jour";
+        return installed > 0 ? updateReport(installed, present) + ", " + notInstalled : notInstalled;
+    }
     if (installed + present == 0) {
         return "Problèmes à la mise à jour !";
     }
@@ -168,6 +177,13 @@ std::string updateReport(int installed, int present) {
         return std::to_string(installed) + (installed > 1 ? " fichiers" : " fichier") + " mis à jours";
     }
     return "Fichiers à jour";
+}
+
+int updateReportColour(int installed, int present, int failed) {
+    if (failed > 0) {
+        return installed > 0 ? 33023 : 255;
+    }
+    return installed + present == 0 ? 255 : installed > 0 ? 65280 : 0xFFFFFF;
 }
 
 UpdatePlan planDecoderUpdate(const UpdateList& list, bool forceAll,

@@ -36,10 +36,13 @@ std::optional<LocalDateTime> parseUpdateDate(std::string_view text);
 struct UpdatePlan {
     std::vector<UpdateEntry> downloads; // in list order
     int present = 0;                    // entries of the target already in the data folder
+    std::vector<std::string> refused;   // entries naming a file the program keeps for itself
 };
 
 // The entries of `target` to download: missing locally, newer on the site than the local copy
 // (`localDate` gives a local copy's date, nothing when there is none), or all when `forceAll`.
+// An entry whose name is one of the program's own switches or state files (isProgramStateFile)
+// is never downloaded: it goes to `refused`.
 UpdatePlan planUpdate(const UpdateList& list, std::string_view target, bool forceAll,
                       const std::function<std::optional<LocalDateTime>(const std::string& name)>& localDate);
 
@@ -48,8 +51,14 @@ UpdatePlan planUpdate(const UpdateList& list, std::string_view target, bool forc
 UpdatePlan planDecoderUpdate(const UpdateList& list, bool forceAll,
                              const std::function<std::optional<LocalDateTime>(const std::string& name)>& localDate);
 
-// The final status line of a run: `installed` files installed, `present` found present.
-std::string updateReport(int installed, int present);
+// The final status line of a run: `installed` files installed, `present` found present, `failed`
+// not installed (download, check or unpacking failed, or refused).
+std::string updateReport(int installed, int present, int failed = 0);
+
+// The status line's colour after a run (Windows colour): red when nothing was installed and
+// something failed or nothing was found, orange when some files failed, green when files were
+// installed, white when everything was current.
+int updateReportColour(int installed, int present, int failed);
 
 // The decoder update's final status line: "<n> fichier(s) installés !", without a number when
 // nothing was installed.

@@ -44,13 +44,15 @@ class CompanyNetworkWindow : public ::testing::Test {
         data.write("APT2601.txt", std::string("Fichier terrains 2601\r\n") + test::kOrlyRecord2601);
         settings.save("data", "last", "LFPO");
     }
-    // The server in the settings; clear FTP allowed (the local server has no TLS) unless told.
+    // The server in the settings; clear FTP allowed by the user's setting and answer (the local
+    // server has no TLS) unless told.
     void configure(bool clearAllowed = true) {
         settings.save("data", "FtpHote", "127.0.0.1");
         settings.save("data", "FtpPort", std::to_string(server->port()));
         settings.save("data", "FtpUtilisateur", kUser);
         if (clearAllowed) {
-            data.write("FtpSansChiffrement", "");
+            settings.save("data", "FtpSansChiffrement", "1");
+            dialogs.answer = true;
         }
     }
     // The window, its secrets handed over as the program does, then the start-up.
@@ -100,17 +102,18 @@ TEST_F(CompanyNetworkWindow, StartupProbeSetsTheFlagWithoutAskingAPassword) {
     for (const Case& c : cases) {
         settings = MemorySettings();
         settings.save("data", "last", "LFPO");
-        std::filesystem::remove(data.path() / "FtpSansChiffrement");
+        dialogs = test::ScriptedDialogs();
         if (c.configured) {
             configure(c.clearAllowed);
         }
-        dialogs = test::ScriptedDialogs();
+        data.write("FtpSansChiffrement", ""); // a file planted in the data folder allows nothing
         dialogs.passwordAnswer = QString::fromLatin1(kPassword);
         start(std::make_unique<MemorySecrets>(), c.keptPassword);
         EXPECT_EQ(window->state().companyNetwork, c.expected) << c.name;
         EXPECT_TRUE(dialogs.passwordPrompts.isEmpty()) << c.name;
-        EXPECT_EQ(controls->Label39()->toolTip().contains(QStringLiteral("FtpSansChiffrement")),
-                  c.configured && c.clearAllowed)
+        // The clear login is asked once, only where it would go out.
+        EXPECT_EQ(dialogs.questions.filter(QStringLiteral("en clair")).size(),
+                  c.configured && c.clearAllowed && c.keptPassword ? 1 : 0)
             << c.name;
     }
 }
@@ -130,17 +133,17 @@ TEST_F(CompanyNetworkWindow, CaptionClickTimesTheProbeAndLeavesTheStartupFlag) {
     EXPECT_EQ(window->state().companyNetwork, 0) << "a later probe never changes the start-up's answer";
 
     server.reset(); // the network goes away
-    EXPECT_TRUE(timed(QStringLiteral("Pas de connexion ")).match(probeClick(0)).hasMatch())
+    EXPECT_TRUE(timed(QStringLiteral("Pas de connexion (serveur injoignable) ")).match(probeClick(0)).hasMatch())
         << controls->T(2)->text().toStdString();
 }
 
 TEST_F(CompanyNetworkWindow, PasswordFromThePreferencesIsNeverWrittenToTheSettings) {
     SKIP_WITHOUT_FTP_SERVER(*server);
-    data.write("FtpSansChiffrement", "");
     for (const bool keyring : {true, false}) {
         settings = MemorySettings();
         settings.save("data", "last", "LFPO");
         dialogs = test::ScriptedDialogs();
+        dialogs.answer = true; // the clear login, once
         start(keyring ? std::unique_ptr<Secrets>(std::make_unique<MemorySecrets>()) : std::make_unique<NoKeyring>());
         const std::pair<const char*, std::string> fields[] = {{"FtpHote", "127.0.0.1"},
                                                               {"FtpPort", std::to_string(server->port())},
@@ -150,6 +153,12 @@ TEST_F(CompanyNetworkWindow, PasswordFromThePreferencesIsNeverWrittenToTheSettin
             box->setText(QString::fromStdString(text));
             emit box->editingFinished();
         }
+        // Clear FTP only through the visible box, off by default.
+        auto* clear = controls->control<QCheckBox>(QStringLiteral("FtpSansChiffrement"));
+        ASSERT_NE(clear, nullptr);
+        EXPECT_FALSE(clear->isChecked());
+        clear->click();
+        EXPECT_EQ(settings.read("data", "FtpSansChiffrement"), "1");
         auto* password = controls->control<QLineEdit>(QStringLiteral("FtpMotDePasse"));
         EXPECT_EQ(password->echoMode(), QLineEdit::Password);
         password->setText(QString::fromLatin1(kPassword));
@@ -186,6 +195,35 @@ TEST_F(CompanyNetworkWindow, RoleFileComesFromTheServerAndNoCopyStays) {
     EXPECT_TRUE(controls->element<QPlainTextEdit>(QStringLiteral("Text4"), 7)->isReadOnly());
     EXPECT_FALSE(std::filesystem::exists(data.path() / "AutorUsers"));
     EXPECT_FALSE(std::filesystem::exists(data.path() / "Yes.txt"));
+}
+
+TEST_F(CompanyNetworkWindow, RolesAreReadOnceThePasswordIsKnown) {
+    SKIP_WITHOUT_FTP_SERVER(*server);
+    configure();
+    std::filesystem::create_directories(data.path() / "docs");
+    settings.save("Data", "Kelmora", (data.path() / "docs").string());
+    settings.saveInt("data", "C91", 1); // "Notes Back Office" on: the start-up reads the roles
+    dialogs.passwordAnswer = QString::fromLatin1(kPassword);
+    start(std::make_unique<NoKeyring>()); // no keyring: the start-up had no password to read them
+    window->roleNotesPanel()->setUserName("DUPONT");
+    ASSERT_TRUE(window->roleNotesPanel()->notesOpen());
+    auto* perfos = controls->element<QPlainTextEdit>(QStringLiteral("Text4"), 12);
+    EXPECT_TRUE(perfos->isReadOnly());
+
+    // The first command that needs the server asks the password; the roles then follow.
+    EXPECT_TRUE(timed(QStringLiteral("OK ")).match(probeClick(0)).hasMatch()) << controls->T(2)->text().toStdString();
+    QTRY_VERIFY_WITH_TIMEOUT(!perfos->isReadOnly(), 5000);
+    EXPECT_TRUE(controls->element<QPlainTextEdit>(QStringLiteral("Text4"), 7)->isReadOnly());
+    EXPECT_EQ(dialogs.passwordPrompts.size(), 1);
+}
+
+TEST_F(CompanyNetworkWindow, AWrongPasswordIsNamedInTheProbesCaption) {
+    SKIP_WITHOUT_FTP_SERVER(*server);
+    configure();
+    dialogs.passwordAnswer = QStringLiteral("wrongPass99");
+    start(std::make_unique<NoKeyring>());
+    EXPECT_TRUE(timed(QStringLiteral("Pas de connexion (mot de passe refusé) ")).match(probeClick(0)).hasMatch())
+        << controls->T(2)->text().toStdString();
 }
 
 } // namespace

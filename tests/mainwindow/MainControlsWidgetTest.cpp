@@ -205,7 +205,7 @@ TEST(MainControlsWidget, MenuLabelsLieInTheirContainersWithTheirDesignVisibility
         {"Fraregrou(5)", {53}},
         {"Main", {55, 56, 65}},
         {"Fraregrou(9)", {66, 67, 68, 69, 70, 82}},
-        {"Fraregrou(10)", {72, 73, 74, 75, 76, 77, 78, 79, 80, 81}},
+        {"Fraregrou(10)", {73, 74, 75, 76, 77, 78, 79, 80, 81}},
         {"Fraregrou(11)", {85, 86, 87, 88, 89, 90, 91, 92, 93}},
     };
     const std::set<int> hiddenAtDesign = {11, 12, 15, 16, 20, 26, 27, 28, 30, 34, 42, 47, 49, 59, 61, 62, 65, 71};
@@ -223,9 +223,10 @@ TEST(MainControlsWidget, MenuLabelsLieInTheirContainersWithTheirDesignVisibility
     }
     const QList<int> found = controls.indexes(QStringLiteral("Btn"));
     EXPECT_EQ(std::set<int>(found.begin(), found.end()), expected);
-    EXPECT_EQ(expected.size(), 93u);
+    EXPECT_EQ(expected.size(), 92u);
     EXPECT_EQ(expected.count(23), 0u);
     EXPECT_EQ(controls.Btn(23), nullptr);
+    EXPECT_EQ(controls.Btn(72), nullptr); // a dead label with no command: not built
 }
 
 TEST(MainControlsWidget, APressOnAnEnabledMenuLabelEmitsItsIndex) {

@@ -240,12 +240,13 @@ TEST_F(ProgrammeWindow, RefreshFetchesChecksCleansAndShowsTheDelta) {
     settings.save("data", "FtpHote", "127.0.0.1");
     settings.save("data", "FtpPort", std::to_string(server.port()));
     settings.save("data", "FtpUtilisateur", "CIE\\pilote00001");
-    tmp.write("FtpSansChiffrement", ""); // the local server has no TLS
+    settings.save("data", "FtpSansChiffrement", "1"); // the local server has no TLS
     dialogs.passwordAnswer = QStringLiteral("s3cr3tPa55w");
     openFixture(true);
     EXPECT_TRUE(w(QStringLiteral("Command18"))->isVisible());
     EXPECT_FALSE(w(QStringLiteral("Command21"))->isVisible());
     ASSERT_EQ(dialogs.questions.size(), 1); // created 12 days ago: the update is offered (and declined)
+    dialogs.answers = {true};               // the first fetch warns of the clear login: accepted
     const auto before = readFileBytes(tmp.path() / "SSIM.txt");
     const auto oldBefore = readFileBytes(tmp.path() / "SSIMOLD.txt");
 

@@ -3,6 +3,8 @@
 #include "mainwindow/MainControlsWidget.h"
 #include "mainwindow/MainWindow.h"
 #include "platform/Colors.h"
+#include "common/Twips.h"
+#include "updates/RoleNotes.h"
 #include "updates/ui/RoleNotesPanel.h"
 #include "support/OrlyRecord.h"
 #include "support/ScriptedDialogs.h"
@@ -106,6 +108,29 @@ TEST_F(RoleNotesWindow, AnUnlistedUserReadsButCannotChange) {
         EXPECT_FALSE(controls->Btn(btn)->isVisible()) << btn;
     }
     EXPECT_TRUE(box(12)->isReadOnly());
+}
+
+TEST_F(RoleNotesWindow, BoxHeightsCountCharactersAndLongNotesAreRefused) {
+    start("DUPONT;ALL|\r\n");
+    click(65);
+    // "Délégués: " is 10 characters (12 bytes in UTF-8): with 49 more, 59 in all, the box is 250 twips high.
+    box(8)->setPlainText(QString(49, QLatin1Char('d')));
+    click(67);
+    click(65);
+    click(65);
+    ASSERT_TRUE(controls->Fraregrou(9)->isVisible());
+    EXPECT_EQ(box(8)->height(), twipsToPixels(250));
+
+    // A note past the cap is not saved, and the user is told.
+    dialogs.messages.clear();
+    box(9)->setPlainText(QString(kMaxNoteCharacters + 1, QLatin1Char('i')));
+    click(68);
+    ASSERT_EQ(dialogs.messages.size(), 1);
+    EXPECT_TRUE(dialogs.messages[0].contains(QString::number(kMaxNoteCharacters))) << dialogs.messages[0].toStdString();
+    EXPECT_TRUE(controls->Btn(68)->isVisible()) << "not saved: the command stays";
+    click(65);
+    click(65);
+    EXPECT_TRUE(box(9)->toPlainText().isEmpty());
 }
 
 } // namespace

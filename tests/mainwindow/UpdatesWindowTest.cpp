@@ -7,6 +7,7 @@
 #include "platform/Colors.h"
 #include "platform/Companion.h"
 #include "platform/ZipArchive.h"
+#include "support/CraftedZip.h"
 #include "support/LocalHttpServer.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempDir.h"
@@ -40,7 +41,10 @@ class Updates : public ::testing::Test {
 protected:
     Updates() : server(site.path()) {
         data.write("APT2612.txt", kCycle2612);
+        // The local server is plain http: the user's own setting accepts it (with a warning per run).
         settings.save("data", kUpdateSiteKey, "http://127.0.0.1:" + std::to_string(server.port()));
+        settings.save("data", kUpdateSitePlainHttpKey, "1");
+        settings.save("data", "DelaiTotal", "2"); // a stalled or trickling file ends within 2 s
     }
     // Publishes `name` with `bytes` in the site's update folder.
     void publish(const std::string& name, const std::string& bytes) { site.write("Velanor/MajDravik/" + name, bytes); }
@@ -65,6 +69,25 @@ protected:
         return c.red() | (c.green() << 8) | (c.blue() << 16);
     }
     std::string dataFile(const std::string& name) const { return test::readFile(data.path() / name); }
+    // The messages but the plain-http warning every run gives.
+    QStringList notices() const {
+        QStringList kept;
+        for (const QString& m : dialogs.messages) {
+            if (!m.contains(QStringLiteral("le site de mise à jour est en http://"))) {
+                kept << m;
+            }
+        }
+        return kept;
+    }
+    // `name` in the data folder with `bytes`, dated five years back.
+    std::filesystem::file_time_type writeOld(const std::string& name, const std::string& bytes) {
+        const auto path = data.write(name, bytes);
+        std::filesystem::last_write_time(path, std::filesystem::last_write_time(path) - std::chrono::hours(24 * 365 * 5));
+        return std::filesystem::last_write_time(path);
+    }
+    std::filesystem::file_time_type dateOf(const std::string& name) const {
+        return std::filesystem::last_write_time(data.path() / name);
+    }
 
     test::TempDir site;
     test::LocalHttpServer server;
@@ -101,7 +124,8 @@ TEST_F(Updates, WebUpdateDownloadsUnpacksAndReports) {
     controls->control<QCheckBox>(QStringLiteral("Check20"))->setChecked(true);
     run(27);
     EXPECT_EQ(status(), "2 fichiers mis à jours");
-    EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join('\n').toStdString();
+    EXPECT_TRUE(notices().isEmpty()) << dialogs.messages.join('\n').toStdString();
+    EXPECT_EQ(dialogs.messages.size(), 3) << "the plain-http warning, every run";
 }
 
 TEST_F(Updates, ASecondClickStopsTheRunBeforeTheNextFile) {
@@ -119,42 +143,203 @@ TEST_F(Updates, ASecondClickStopsTheRunBeforeTheNextFile) {
     EXPECT_FALSE(window->updateCommands()->running());
 }
 
-TEST_F(Updates, FailuresKeepTheOldFiles) {
+TEST_F(Updates, AListThatCannotBeHadChangesNothing) {
     struct Case {
         const char* what;
-        std::string list;      // "" leaves the site down
-        const char* status;
+        std::string list; // "" leaves the site down
     };
     const Case cases[] = {
-        {"site down", "", "Problèmes à la mise à jour !"},
-        {"web page", "<!DOCTYPE html><html><body>Maintenance</body></html>\r\n", "Problèmes à la mise à jour !"},
-        {"cut file", "short|01/12/2026|QV\r\n", "Fichiers à jour"},
+        {"site down", ""},
+        {"web page", "<!DOCTYPE html><html><body>Maintenance</body></html>\r\n"},
+        {"no entry", "nothing here\r\n"},
     };
+    start();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        data.write("MAJ.TXT", "old list");
-        data.write("short", "old file");
-        std::filesystem::last_write_time(data.path() / "short", std::filesystem::last_write_time(data.path() / "short") -
-                                                                    std::chrono::hours(24 * 365 * 5));
+        const auto listDate = writeOld("MAJ.TXT", "old list");
         publish("Maj.txt", c.list);
-        if (c.list.empty()) {
-            settings.save("data", kUpdateSiteKey, "http://127.0.0.1:1");
-        }
-        start();
+        settings.save("data", kUpdateSiteKey, c.list.empty() ? "http://127.0.0.1:1"
+                                                             : "http://127.0.0.1:" + std::to_string(server.port()));
         controls->Btn(47)->show();
+        dialogs.messages.clear();
         run(27);
-        EXPECT_EQ(status(), c.status);
-        EXPECT_EQ(dataFile("short"), "old file");
-        if (std::string(c.status) != "Fichiers à jour") {
-            EXPECT_EQ(dataFile("MAJ.TXT"), "old list");
-            EXPECT_EQ(statusColour(), 255);
-            EXPECT_TRUE(controls->Btn(47)->isHidden());
-        } else {
-            EXPECT_NE(controls->Label39()->toolTip().indexOf("short"), -1);
-        }
-        settings.save("data", kUpdateSiteKey, "http://127.0.0.1:" + std::to_string(server.port()));
-        window.reset();
+        EXPECT_EQ(status(), "Problèmes à la mise à jour !");
+        EXPECT_EQ(statusColour(), 255);
+        EXPECT_TRUE(controls->Btn(47)->isHidden());
+        EXPECT_EQ(dataFile("MAJ.TXT"), "old list");
+        EXPECT_EQ(dateOf("MAJ.TXT"), listDate);
+        ASSERT_EQ(notices().size(), 1);
+        EXPECT_TRUE(notices()[0].contains(QStringLiteral("Maj.txt")) || notices()[0].contains(QStringLiteral("liste")))
+            << notices()[0].toStdString();
     }
+}
+
+// One file of the list fails: its old copy, the data it unpacked and the list's date stay; the
+// status says it in orange or red, and a box names the file and the reason.
+class UpdateFailures : public Updates {
+protected:
+    void SetUp() override { start(); }
+    void expectKept(const std::string& name, const char* why) {
+        const auto copyDate = writeOld(name, "old copy");
+        const auto dataDate = writeOld("APT2613.txt", "old data");
+        const auto listDate = writeOld("MAJ.TXT", "old list");
+        dialogs.messages.clear();
+        run(27);
+        EXPECT_EQ(dataFile(name), "old copy");
+        EXPECT_EQ(dateOf(name), copyDate) << "so that the next run tries again";
+        EXPECT_EQ(dataFile("APT2613.txt"), "old data");
+        EXPECT_EQ(dateOf("APT2613.txt"), dataDate);
+        EXPECT_EQ(dataFile("MAJ.TXT"), "old list");
+        EXPECT_EQ(dateOf("MAJ.TXT"), listDate);
+        EXPECT_EQ(status(), "1 fichier(s) non mis à jour");
+        EXPECT_EQ(statusColour(), 255);
+        ASSERT_EQ(notices().size(), 1);
+        EXPECT_TRUE(notices()[0].contains(QString::fromStdString(name))) << notices()[0].toStdString();
+        EXPECT_TRUE(notices()[0].contains(QString::fromUtf8(why))) << notices()[0].toStdString();
+        EXPECT_TRUE(controls->Label39()->toolTip().contains(QString::fromUtf8(why)));
+        for (const auto& entry : std::filesystem::directory_iterator(data.path())) {
+            EXPECT_FALSE(entry.path().filename().string().starts_with(".")) << entry.path();
+        }
+    }
+};
+
+TEST_F(UpdateFailures, ServerMisbehaviours) {
+    const std::string archive = zipOf("APT2613.txt", "new data");
+    publish("page.zip", "<!DOCTYPE html><html><body>Erreur du proxy</body></html>");
+    publish("APT2613.zip", archive);
+    struct Case {
+        std::string line;
+        std::string file;
+        const char* why;
+    };
+    const Case cases[] = {
+        {"absent.zip|01/12/2026|QV", "absent.zip", "le serveur répond 404"},
+        {"status500|01/12/2026|QV", "status500", "le serveur répond 500"},
+        {"page.zip|01/12/2026|QV", "page.zip", "page web"},
+        {"short|01/12/2026|QV", "short", "incomplet"},
+        {"reset|01/12/2026|QV", "reset", "connexion coupée"},
+        {"stall|01/12/2026|QV", "stall", "délai"},
+        {"trickle|01/12/2026|QV", "trickle", "délai total dépassé"},
+        {"huge|01/12/2026|QV", "huge", "plus long que prévu"},
+        {"to-http|01/12/2026|QV", "to-http", "redirection refusée"},
+        {"APT2613.zip|01/12/2026|QV|" + sha256("other"), "APT2613.zip", "empreinte SHA-256"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        publish("Maj.txt", c.line + "\r\n");
+        const auto started = std::chrono::steady_clock::now();
+        expectKept(c.file, c.why);
+        EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(5));
+    }
+}
+
+TEST_F(UpdateFailures, CraftedArchives) {
+    std::vector<test::CraftedEntry> manySmall;
+    for (int i = 0; i < 200; ++i) {
+        manySmall.push_back({"z" + std::to_string(i) + ".bin", std::string(60 << 10, '\0')});
+    }
+    test::TempDir dir;
+    const auto crafted = [&dir](const std::vector<test::CraftedEntry>& entries) {
+        test::craftArchive(dir.path() / "a.zip", entries);
+        return test::readFile(dir.path() / "a.zip");
+    };
+    const std::string good = zipOf("APT2613.txt", std::string(3000, 'n'));
+    std::string garbage(3000, '\0');
+    for (std::size_t i = 0; i < garbage.size(); ++i) {
+        garbage[i] = static_cast<char>((i * 7919) % 251);
+    }
+    struct Case {
+        const char* what;
+        std::string bytes;
+        const char* why;
+    };
+    const Case cases[] = {
+        {"path escape", crafted({{"APT2613.txt", "new"}, {"../evil.txt", "x"}}), "hors du dossier"},
+        {"link", crafted({{"APT2613.txt", "new"}, {"lien", "/etc/passwd", 0120777}}), "lien"},
+        {"file and folder", crafted({{"APT2613.txt", "new"}, {"x", "f"}, {"x/y.txt", "y"}}), "fichier et dossier"},
+        {"case duplicates", crafted({{"APT2613.txt", "new"}, {"apt2613.TXT", "other"}}), "en double"},
+        {"many small entries", crafted(manySmall), "ensemble de l'archive"},
+        {"clear-FTP switch", crafted({{"APT2613.txt", "new"}, {"ftpsanschiffrement", ""}}), "nom réservé"},
+        {"list and stamp", crafted({{"APT2613.txt", "new"}, {"maj.txt", "x"}}), "nom réservé"},
+        {"garbage", garbage, "n'a pas pu être ouverte"},
+        {"empty", std::string("PK\x05\x06", 4) + std::string(18, '\0'), "aucun fichier"},
+        {"cut short", good.substr(0, good.size() / 2), "n'a pas pu être ouverte"},
+    };
+    publish("Maj.txt", "APT2613.zip|01/12/2026|QV\r\n");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        publish("APT2613.zip", c.bytes);
+        expectKept("APT2613.zip", c.why);
+        EXPECT_FALSE(std::filesystem::exists(data.path() / "FtpSansChiffrement"));
+        EXPECT_FALSE(std::filesystem::exists(data.path() / "ftpsanschiffrement"));
+        EXPECT_FALSE(std::filesystem::exists(data.path().parent_path() / "evil.txt"));
+    }
+}
+
+TEST_F(UpdateFailures, AListLineNamingAStateFileIsRefused) {
+    publish("Maj.txt", "FtpSansChiffrement|01/12/2026|QV\r\n"
+                       "Surete.zip|01/12/2026|QV\r\n");
+    publish("FtpSansChiffrement", "");
+    publish("Surete.zip", zipOf("Surete.txt", "LFPO;2\r\n"));
+    const auto listDate = writeOld("MAJ.TXT", "old list");
+    run(27);
+    EXPECT_FALSE(std::filesystem::exists(data.path() / "FtpSansChiffrement"));
+    EXPECT_EQ(dataFile("Surete.txt"), "LFPO;2\r\n");
+    EXPECT_EQ(status(), "1 fichier mis à jours, 1 fichier(s) non mis à jour");
+    EXPECT_EQ(statusColour(), 33023);
+    EXPECT_EQ(dateOf("MAJ.TXT"), listDate) << "not everything was installed";
+    ASSERT_EQ(notices().size(), 1);
+    EXPECT_TRUE(notices()[0].contains(QStringLiteral("FtpSansChiffrement : nom réservé au programme")))
+        << notices()[0].toStdString();
+}
+
+TEST_F(Updates, StopAndExitNeverWaitOnAStalledTransfer) {
+    settings.save("data", "DelaiTotal", "60"); // long: only the stop can end it soon
+    publish("Maj.txt", "stall|01/12/2026|QV\r\n");
+    start();
+    bool ended = false;
+    QObject::connect(window->updateCommands(), &UpdateCommands::updateFinished, [&] { ended = true; });
+    click(27);
+    QTRY_VERIFY_WITH_TIMEOUT(status().startsWith(QStringLiteral("stall : téléchargement")), 10000);
+    QTest::qWait(300); // the body has begun, then stalls
+    auto clicked = std::chrono::steady_clock::now();
+    click(27);
+    QTRY_VERIFY_WITH_TIMEOUT(ended, 5000);
+    EXPECT_LT(std::chrono::steady_clock::now() - clicked, std::chrono::seconds(2));
+    EXPECT_EQ(status(), "Mise à jour arrêtée : 0 fichier(s) installé(s)");
+    EXPECT_FALSE(std::filesystem::exists(data.path() / "stall"));
+
+    // "Quitter" during the stalled transfer: the window goes at once.
+    click(27);
+    QTRY_VERIFY_WITH_TIMEOUT(status().startsWith(QStringLiteral("stall : téléchargement")), 10000);
+    clicked = std::chrono::steady_clock::now();
+    window->close();
+    window.reset();
+    EXPECT_LT(std::chrono::steady_clock::now() - clicked, std::chrono::seconds(2));
+}
+
+TEST_F(Updates, APlainHttpSiteNeedsTheUsersSetting) {
+    settings.save("data", kUpdateSitePlainHttpKey, "");
+    publish("Maj.txt", "Surete.zip|01/12/2026|QV\r\n");
+    publish("Surete.zip", zipOf("Surete.txt", "LFPO;2\r\n"));
+    start();
+    click(27);
+    EXPECT_FALSE(window->updateCommands()->running());
+    ASSERT_EQ(dialogs.messages.size(), 1);
+    EXPECT_TRUE(dialogs.messages[0].contains(QStringLiteral("réglage SiteMaj)")));
+    EXPECT_TRUE(dialogs.messages[0].contains(QStringLiteral("SiteMajHttp")));
+    EXPECT_FALSE(std::filesystem::exists(data.path() / "Surete.txt"));
+
+    // The visible box of the preferences, off by default, accepts it; every run then warns.
+    auto* box = controls->control<QCheckBox>(QStringLiteral("SiteMajHttp"));
+    ASSERT_NE(box, nullptr);
+    EXPECT_FALSE(box->isChecked());
+    box->click();
+    dialogs.messages.clear();
+    run(27);
+    EXPECT_EQ(status(), "1 fichier mis à jours");
+    ASSERT_EQ(dialogs.messages.size(), 1);
+    EXPECT_TRUE(dialogs.messages[0].contains(QStringLiteral("sans chiffrement")));
 }
 
 TEST_F(Updates, ProgramPackagesNeedTheirDigestOrTheUsersYes) {
@@ -189,7 +374,7 @@ TEST_F(Updates, ProgramPackagesNeedTheirDigestOrTheUsersYes) {
         }
         EXPECT_EQ(std::filesystem::exists(data.path() / "Soft_Orbelins.exe"), c.installed);
         EXPECT_EQ(window->state().downloadedProgram.empty(), !c.installed);
-        EXPECT_EQ(status(), c.installed ? "1 fichier mis à jours" : "Problèmes à la mise à jour !");
+        EXPECT_EQ(status(), c.installed ? "1 fichier mis à jours" : "1 fichier(s) non mis à jour");
         for (const auto& entry : std::filesystem::directory_iterator(data.path())) {
             EXPECT_EQ(entry.path().filename().string().find(".tmp"), std::string::npos) << entry.path();
         }
@@ -294,7 +479,8 @@ TEST_F(Updates, DecoderUpdateGoesToTheDecodersFolder) {
     start();
     dialogs.answer = false; // Outils.zip has no digest: asked, refused
     run(47);
-    EXPECT_EQ(status(), "1 fichier(s) installés !");
+    EXPECT_EQ(status(), "1 fichier(s) installés !, 1 fichier(s) non mis à jour");
+    EXPECT_EQ(statusColour(), 33023);
     EXPECT_EQ(test::readFile(decoderFolder.path() / "regles.ini"), "a=1");
     EXPECT_FALSE(std::filesystem::exists(decoderFolder.path() / "AirportFILES.zip"));
     EXPECT_FALSE(std::filesystem::exists(decoderFolder.path() / "outils.ini"));

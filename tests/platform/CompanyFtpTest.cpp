@@ -3,6 +3,7 @@
 #include "support/LocalFtpServer.h"
 #include "support/TempDir.h"
 
+#include <QProcess>
 #include <gtest/gtest.h>
 
 namespace orb {
@@ -117,7 +118,67 @@ TEST(CompanyFtp, RequiredTlsFailsOnAPlainServerBeforeTheAccountIsSent) {
     EXPECT_NE(s.server->log().find("<- USER"), std::string::npos);
 }
 
-TEST(CompanyFtp, SettingsAndTheClearFtpMarker) {
+// A server on 127.0.0.1 that greets every connection with `greeting` (nothing when empty) and
+// keeps it open for a minute.
+class ScriptedFtpGreeter {
+  public:
+    explicit ScriptedFtpGreeter(const std::string& greeting) {
+        static const char* script = R"(
+import socket, sys, threading, time
+s = socket.socket(); s.bind(('127.0.0.1', 0)); s.listen(8)
+print(s.getsockname()[1], flush=True)
+def serve(c):
+    if sys.argv[1]: c.sendall(sys.argv[1].encode() + b'\r\n')
+    time.sleep(60)
+while True:
+    c, _ = s.accept(); threading.Thread(target=serve, args=(c,), daemon=True).start()
+)";
+        process_.start(QStringLiteral("python3"), {QStringLiteral("-c"), QString::fromUtf8(script), QString::fromStdString(greeting)});
+        if (process_.waitForStarted(5000) && process_.waitForReadyRead(10000)) {
+            port_ = process_.readLine().trimmed().toInt();
+        }
+    }
+    ~ScriptedFtpGreeter() {
+        process_.kill();
+        process_.waitForFinished(3000);
+    }
+    int port() const { return port_; }
+
+  private:
+    QProcess process_;
+    int port_ = 0;
+};
+
+TEST(CompanyFtp, TheProbeSaysWhyItFailed) {
+    CompanyServer s;
+    SKIP_WITHOUT_FTP_SERVER(*s.server);
+    ScriptedFtpGreeter busy("421 Too many connections, try again later");
+    ScriptedFtpGreeter silent("");
+    ASSERT_GT(busy.port(), 0);
+    ASSERT_GT(silent.port(), 0);
+    CompanyFtpAccount wrongPassword = s.account();
+    wrongPassword.password = "wrongPass99";
+    CompanyFtpAccount atBusy = s.account();
+    atBusy.port = busy.port();
+    CompanyFtpAccount atSilent = s.account();
+    atSilent.port = silent.port();
+    atSilent.totalTimeoutS = 1;
+    CompanyFtpAccount down = s.account();
+    down.port = 1;
+    const std::pair<CompanyFtpAccount, const char*> cases[] = {
+        {wrongPassword, "mot de passe refusé"},
+        {atBusy, "serveur occupé"},
+        {atSilent, "délai dépassé"},
+        {down, "serveur injoignable"},
+    };
+    for (const auto& [account, reason] : cases) {
+        TransferResult result;
+        EXPECT_FALSE(testCompanyConnection(account, &result)) << reason;
+        EXPECT_EQ(probeFailureReason(result), reason) << result.error;
+    }
+}
+
+TEST(CompanyFtp, SettingsAndTheClearFtpPermission) {
     struct Case {
         const char* port;
         int expected;
@@ -130,14 +191,17 @@ TEST(CompanyFtp, SettingsAndTheClearFtpMarker) {
             settings.save("data", "FtpPort", c.port);
         }
         test::TempDir data;
-        const CompanyFtpAccount account = companyFtpSettings(settings, data.path());
+        const CompanyFtpAccount account = companyFtpSettings(settings);
         EXPECT_EQ(account.port, c.expected) << c.port;
         EXPECT_EQ(account.host, "ftp.cie.example");
         EXPECT_EQ(account.user, kUser);
         EXPECT_TRUE(account.password.empty());
         EXPECT_FALSE(account.clearAllowed);
-        data.write("ftpsanschiffrement", "");
-        EXPECT_TRUE(companyFtpSettings(settings, data.path()).clearAllowed) << "any letter case";
+        // A file of the data folder has no say (a download could plant it); only the user's setting.
+        data.write("FtpSansChiffrement", "");
+        EXPECT_FALSE(companyFtpSettings(settings).clearAllowed);
+        settings.save("data", "FtpSansChiffrement", "1");
+        EXPECT_TRUE(companyFtpSettings(settings).clearAllowed);
     }
     CompanyFtpAccount account;
     account.host = "ftp.cie.example";

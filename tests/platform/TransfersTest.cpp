@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 namespace orb {
 namespace {
 
@@ -40,7 +43,8 @@ TEST(Transfers, DownloadsWholeAndReplacesTheTarget) {
     ASSERT_GT(server.port(), 0);
     test::TempDir data;
     data.write("SSIM-export.txt", "old");
-    const TransferResult r = downloadFile({.url = server.url("SSIM-export.txt")}, data.path() / "SSIM-export.txt");
+    const TransferResult r =
+        downloadFile({.url = server.url("SSIM-export.txt"), .allowPlainHttp = true}, data.path() / "SSIM-export.txt");
     EXPECT_TRUE(r.ok) << r.error;
     EXPECT_EQ(r.bytes, 5000u);
     EXPECT_EQ(readFileBytes(data.path() / "SSIM-export.txt"), std::string(5000, '3'));
@@ -65,18 +69,69 @@ TEST(Transfers, FailuresLeaveTheTargetAndSayWhy) {
         {server.url("short"), "incomplet"},
         {"file:///etc/passwd", "adresse non prise en charge"},
         {"http://user:secret@127.0.0.1:1/x", "compte"},
+        {server.url("reset"), "connexion coupée"},
+        {server.url("status500"), "le serveur répond 500"},
+        // A total timeout of 2 s: a stalled or trickling body ends there, whatever the low-speed rule.
+        {server.url("stall"), "délai"},
+        {server.url("trickle"), "délai total dépassé"},
+        // Past the size cap: an announced size fails before the body, an endless one while it comes.
+        {server.url("huge"), "plus long que prévu"},
+        {server.url("endless"), "plus long que prévu"},
+        // Redirects only to https:// on the same server.
+        {server.url("to-http"), "redirection refusée vers http://127.0.0.1"},
+        {server.url("to-other-host"), "redirection refusée vers https://localhost"},
     };
     for (const Case& c : cases) {
         test::TempDir data;
         data.write("SSIM-export.txt", "old");
-        const TransferResult r = downloadFile({.url = c.url, .connectTimeoutS = 5, .lowSpeedTimeS = 5},
+        const auto started = std::chrono::steady_clock::now();
+        const TransferResult r = downloadFile({.url = c.url, .connectTimeoutS = 5, .lowSpeedTimeS = 5, .totalTimeoutS = 2,
+                                               .maxBytes = 1 << 20, .allowPlainHttp = true},
                                               data.path() / "SSIM-export.txt", refuseHtml);
+        EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(4)) << c.url;
         EXPECT_FALSE(r.ok) << c.url;
         EXPECT_NE(r.error.find(c.why), std::string::npos) << r.error;
         EXPECT_EQ(r.error.find("secret"), std::string::npos);
         EXPECT_EQ(readFileBytes(data.path() / "SSIM-export.txt"), "old") << c.url;
         EXPECT_EQ(test::fileCount(data.path()), 1u) << "no temporary file left for " << c.url;
     }
+}
+
+TEST(Transfers, PlainHttpOnlyWhenAllowed) {
+    test::TempDir served;
+    served.write("Maj.txt", "list");
+    test::LocalHttpServer server(served.path());
+    ASSERT_GT(server.port(), 0);
+    std::string text = "kept";
+    TransferResult r = downloadText({.url = server.url("Maj.txt")}, text);
+    EXPECT_FALSE(r.ok);
+    EXPECT_NE(r.error.find("https://"), std::string::npos) << r.error;
+    EXPECT_EQ(text, "kept");
+    r = downloadText({.url = server.url("Maj.txt"), .allowPlainHttp = true}, text);
+    EXPECT_TRUE(r.ok) << r.error;
+    EXPECT_EQ(text, "list");
+}
+
+TEST(Transfers, TheAbortFlagEndsAStalledTransferAtOnce) {
+    test::TempDir served;
+    test::LocalHttpServer server(served.path());
+    ASSERT_GT(server.port(), 0);
+    auto stop = std::make_shared<std::atomic<bool>>(false);
+    std::thread stopper([stop] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        *stop = true;
+    });
+    test::TempDir data;
+    data.write("Maj.txt", "old");
+    const auto started = std::chrono::steady_clock::now();
+    const TransferResult r =
+        downloadFile({.url = server.url("stall"), .totalTimeoutS = 60, .allowPlainHttp = true, .abort = stop},
+                     data.path() / "Maj.txt");
+    stopper.join();
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(2500));
+    EXPECT_TRUE(aborted(r)) << r.error;
+    EXPECT_EQ(readFileBytes(data.path() / "Maj.txt"), "old");
+    EXPECT_EQ(test::fileCount(data.path()), 1u);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // when every entry is safe.
 #include "platform/ZipArchive.h"
 
+#include "support/CraftedZip.h"
 #include "support/TempDir.h"
 
 #include <zip.h>
@@ -73,25 +74,8 @@ TEST(ZipArchive, RefusesNamesOutsideTheRootAndKeepsTheOldArchive) {
 }
 
 
-struct CraftedEntry {
-    std::string name;
-    std::string bytes;
-    zip_uint32_t unixMode = 0100644; // S_IFREG | 0644; S_IFLNK for a link
-};
-
-// An archive built by libzip itself with any names and unix modes, as a hostile site could.
-void craftArchive(const std::filesystem::path& target, const std::vector<CraftedEntry>& entries) {
-    int error = 0;
-    zip_t* zip = zip_open(target.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &error);
-    ASSERT_NE(zip, nullptr);
-    for (const CraftedEntry& entry : entries) {
-        zip_source_t* source = zip_source_buffer(zip, entry.bytes.data(), entry.bytes.size(), 0);
-        const zip_int64_t index = zip_file_add(zip, entry.name.c_str(), source, ZIP_FL_ENC_UTF_8);
-        ASSERT_GE(index, 0) << entry.name;
-        zip_file_set_external_attributes(zip, static_cast<zip_uint64_t>(index), 0, ZIP_OPSYS_UNIX, entry.unixMode << 16);
-    }
-    ASSERT_EQ(zip_close(zip), 0);
-}
+using test::CraftedEntry;
+using test::craftArchive;
 
 // Every file under `folder` with its content, by relative path.
 std::map<std::string, std::string> folderFiles(const std::filesystem::path& folder) {
@@ -154,6 +138,92 @@ TEST(ZipArchive, RefusesAHostileArchiveWithoutWritingAnything) {
         const std::map<std::string, std::string> untouched = {{"data/ok.txt", "old"}};
         EXPECT_EQ(folderFiles(outer.path()), untouched) << c.what;
     }
+}
+
+TEST(ZipArchive, AllOrNothingAgainstConflictsCaseAndVolume) {
+    const std::string smallZeros(60 << 10, '\0'); // under the per-entry ratio check, each
+    std::vector<CraftedEntry> manySmall;
+    for (int i = 0; i < 200; ++i) {
+        manySmall.push_back({"z" + std::to_string(i) + ".bin", smallZeros});
+    }
+    struct Case {
+        const char* what;
+        std::vector<CraftedEntry> entries;
+        const char* why;
+    };
+    const Case cases[] = {
+        // "x" as a file, then "x/y.txt": nothing moved in, no folder made.
+        {"file then folder", {{"ok.txt", "new"}, {"x", "file"}, {"x/y.txt", "inside"}}, "fichier et dossier"},
+        {"folder then file", {{"ok.txt", "new"}, {"x/y.txt", "inside"}, {"X", "file"}}, "fichier et dossier"},
+        // Every lookup ignores case: two such names would be one file.
+        {"case duplicates", {{"ok.txt", "new"}, {"APT2613.txt", "a"}, {"apt2613.TXT", "b"}}, "en double"},
+        {"reserved name", {{"ok.txt", "new"}, {"sub/FtpSansChiffrement", ""}}, "nom réservé"},
+        {"existing folder in the way", {{"ok.txt", "new"}, {"Cartes", "file"}}, "dossier ou un lien"},
+        {"existing file in the way", {{"ok.txt", "new"}, {"old.txt/a.txt", "x"}}, "porte le nom du dossier"},
+        {"many small entries", manySmall, "ensemble de l'archive"},
+        {"no file", {{"vide/", "", 040755}}, "aucun fichier"},
+    };
+    for (const Case& c : cases) {
+        test::TempDir dir;
+        const auto archive = dir.path() / "Maj2613.zip";
+        craftArchive(archive, c.entries);
+        test::TempDir data;
+        data.write("ok.txt", "old");
+        data.write("old.txt", "kept");
+        std::filesystem::create_directory(data.path() / "Cartes");
+        const auto before = folderFiles(data.path());
+        UnzipLimits limits;
+        limits.reservedName = [](std::string_view path) { return path.ends_with("FtpSansChiffrement"); };
+        std::string error;
+        EXPECT_FALSE(extractZipArchive(archive, data.path(), &error, limits)) << c.what;
+        EXPECT_NE(error.find(c.why), std::string::npos) << c.what << ": " << error;
+        EXPECT_NE(error.find("Maj2613.zip"), std::string::npos) << error;
+        EXPECT_EQ(folderFiles(data.path()), before) << c.what;
+        std::size_t entries = 0;
+        for (const auto& e : std::filesystem::directory_iterator(data.path())) {
+            entries += e.path().filename() != "Cartes" ? 1 : 0;
+        }
+        EXPECT_EQ(entries, 2u) << c.what << ": no folder made, no staging left";
+    }
+}
+
+TEST(ZipArchive, BrokenArchivesLeaveEverythingAsItWas) {
+    test::TempDir dir;
+    ASSERT_TRUE(writeZipArchive(dir.path() / "good.zip", {{"SSIM.txt", std::string(3000, 'S')}}, nullptr));
+    const std::string good = test::readFile(dir.path() / "good.zip");
+    std::string garbage(4000, '\0');
+    for (std::size_t i = 0; i < garbage.size(); ++i) {
+        garbage[i] = static_cast<char>((i * 7919) % 251);
+    }
+    const std::pair<const char*, std::string> cases[] = {
+        {"cut short", good.substr(0, good.size() / 2)},
+        {"garbage", garbage},
+        {"empty file", ""},
+        {"empty archive", std::string("PK\x05\x06", 4) + std::string(18, '\0')},
+    };
+    for (const auto& [what, bytes] : cases) {
+        const auto archive = dir.write("Surete.zip", bytes);
+        test::TempDir data;
+        data.write("SSIM.txt", "old");
+        std::string error;
+        EXPECT_FALSE(extractZipArchive(archive, data.path(), &error)) << what;
+        EXPECT_NE(error.find("Surete.zip"), std::string::npos) << what << ": " << error;
+        EXPECT_EQ(folderFiles(data.path()), (std::map<std::string, std::string>{{"SSIM.txt", "old"}})) << what;
+    }
+}
+
+TEST(ZipArchive, ANameInAnotherCaseReplacesTheFileInPlace) {
+    test::TempDir dir;
+    const auto archive = dir.path() / "APT.zip";
+    craftArchive(archive, {{"APT2613.TXT", "new"}, {"CARTES/lfpo.txt", "chart"}});
+    test::TempDir data;
+    data.write("apt2613.txt", "old");
+    data.write("Cartes/keep.txt", "k");
+    std::string error;
+    ASSERT_TRUE(extractZipArchive(archive, data.path(), &error)) << error;
+    const std::map<std::string, std::string> expected = {
+        {"Cartes/keep.txt", "k"}, {"Cartes/lfpo.txt", "chart"}, {"apt2613.txt", "new"}};
+    EXPECT_EQ(folderFiles(data.path()), expected);
 }
 
 // Sets the declared unpacked size of the archive's first entry, in its local and central headers.

@@ -1,7 +1,11 @@
 #pragma once
 // A local HTTP server on 127.0.0.1 for transfer tests (python3's http.server): serves a folder,
-// plus "short" in any folder (announces 1000 bytes, sends 100 and closes) and "/error.html" (an
-// HTML page with status 200, as a proxy's error page comes).
+// plus misbehaving names in any folder: "short" (announces 1000 bytes, sends 100 and closes),
+// "reset" (sends 100 of 1000 bytes and resets the connection), "stall" (sends 10 bytes, then
+// nothing for a minute), "trickle" (two bytes a second), "huge" (announces 8 GB), "endless" (a
+// body without length or end), "status500", "to-http" and "to-other-host" (redirects down to
+// http:// and to "localhost"); and "/error.html" (an HTML page with
+// status 200, as a proxy's error page comes). The server ends with the object.
 #include <QProcess>
 #include <QString>
 
@@ -14,15 +18,48 @@ class LocalHttpServer {
   public:
     explicit LocalHttpServer(const std::filesystem::path& root) {
         static const char* script = R"(
-import http.server, sys
+import http.server, socket, struct, sys, time
 root = sys.argv[1]
 class H(http.server.SimpleHTTPRequestHandler):
     def __init__(s, *a, **k): super().__init__(*a, directory=root, **k)
     def log_message(s, *a): pass
+    def head(s, length):
+        s.send_response(200)
+        if length is not None: s.send_header('Content-Length', str(length))
+        s.end_headers()
+    def moved(s, to):
+        s.send_response(302); s.send_header('Location', to); s.send_header('Content-Length', '0'); s.end_headers()
     def do_GET(s):
-        if s.path.endswith('/short'):
-            s.send_response(200); s.send_header('Content-Length', '1000'); s.end_headers()
-            s.wfile.write(b'3' * 100); s.wfile.flush(); return
+        name = s.path.rsplit('/', 1)[-1]
+        port = s.server.server_address[1]
+        if name == 'short':
+            s.head(1000); s.wfile.write(b'3' * 100); s.wfile.flush(); return
+        if name == 'reset':
+            s.head(1000); s.wfile.write(b'3' * 100); s.wfile.flush()
+            s.connection.setsockopt(socket.SOL_SOCKET, socket.SO_LINGER, struct.pack('ii', 1, 0))
+            s.connection.close(); return
+        if name == 'stall':
+            s.head(1000); s.wfile.write(b'3' * 10); s.wfile.flush(); time.sleep(60); return
+        if name == 'trickle':
+            s.head(1000)
+            for i in range(500): s.wfile.write(b'33'); s.wfile.flush(); time.sleep(1)
+            return
+        if name == 'huge':
+            s.head(8 << 30)
+            for i in range(100): s.wfile.write(b'3' * 65536)
+            return
+        if name == 'endless':
+            s.head(None)
+            try:
+                while True: s.wfile.write(b'3' * 65536)
+            except Exception: return
+        if name == 'status500':
+            s.send_response(500); s.send_header('Content-Length', '0'); s.end_headers(); return
+        if name == 'to-http':
+            s.moved('http://127.0.0.1:%d/error.html' % port); return
+        if name == 'to-other-host':
+            s.moved('https://localhost:%d/x' % port); return
+
         if s.path == '/error.html':
             body = b'<html><body>Erreur du proxy</body></html>'
             s.send_response(200); s.send_header('Content-Type', 'text/html')

@@ -18,12 +18,14 @@ std::string CompanyFtpAccess::secretKey(const CompanyFtpAccount& account) const 
 }
 
 std::optional<CompanyFtpAccount> CompanyFtpAccess::account() {
-    CompanyFtpAccount account = companyFtpSettings(settings_, dataFolder_);
-    if (account.host.empty()) {
+    CompanyFtpAccount account = companyFtpSettings(settings_);
+    if (account.host.empty() || abort_->load()) {
         return std::nullopt;
     }
+    account.abort = abort_;
     if (account.user.empty()) {
-        return account; // anonymous
+        account.clearAllowed = account.clearAllowed && clearAnswer_.value_or(false);
+        return account; // anonymous: no secret to warn about, TLS unless the user already agreed
     }
     if (sessionKey_ != secretKey(account)) {
         sessionPassword_.reset(); // another server or account since
@@ -41,13 +43,34 @@ std::optional<CompanyFtpAccount> CompanyFtpAccess::account() {
                                                                QString::fromStdString(account.host)));
         if (typed) {
             sessionPassword_ = typed->toStdString();
+            learned();
         }
     }
     if (!sessionPassword_) {
         return std::nullopt;
     }
     account.password = *sessionPassword_;
+    // A login in clear is asked once per session, when a login is about to go out (the start-up
+    // too, with a kept password); without the user's yes the account goes out only over TLS.
+    if (account.clearAllowed && !clearAnswer_) {
+        clearAnswer_ = dialogs_.question(
+            QStringLiteral("Serveur FTP de la compagnie"),
+            QStringLiteral("Connexion sans chiffrement au serveur FTP de la compagnie (%1).\n\n"
+                           "Le compte et le mot de passe passeront en clair sur le réseau : toute personne sur le "
+                           "chemin pourra les lire.\n\nSe connecter quand même sans chiffrement pendant cette "
+                           "session ?\n(Non : la connexion chiffrée est exigée.)")
+                .arg(QString::fromStdString(account.host)));
+    }
+    // Without the user's yes this session, the account goes out only over TLS.
+    account.clearAllowed = account.clearAllowed && clearAnswer_.value_or(false);
     return account;
+}
+
+void CompanyFtpAccess::learned() {
+    if (!passwordLearnedOnce_ && passwordLearned_) {
+        passwordLearnedOnce_ = true;
+        passwordLearned_();
+    }
 }
 
 void CompanyFtpAccess::loginRefused() {
@@ -56,7 +79,7 @@ void CompanyFtpAccess::loginRefused() {
 }
 
 bool CompanyFtpAccess::storePassword(const std::string& password) {
-    const CompanyFtpAccount account = companyFtpSettings(settings_, dataFolder_);
+    const CompanyFtpAccount account = companyFtpSettings(settings_);
     keyringRefused_.clear();
     if (password.empty()) {
         sessionPassword_.reset();
@@ -64,7 +87,11 @@ bool CompanyFtpAccess::storePassword(const std::string& password) {
     }
     sessionPassword_ = password;
     sessionKey_ = secretKey(account);
-    return secrets_->write(secretKey(account), password);
+    const bool kept = secrets_->write(secretKey(account), password);
+    if (mayAsk_) {
+        learned();
+    }
+    return kept;
 }
 
 bool CompanyFtpAccess::configured() const { return !settings_.read("data", "FtpHote").empty(); }
@@ -110,9 +137,12 @@ std::optional<std::string> CompanyFtpAccess::fetchRoleFile() {
     return text;
 }
 
-bool CompanyFtpAccess::probe(long connectTimeoutS) {
+bool CompanyFtpAccess::probe(long connectTimeoutS, std::string* why) {
     std::optional<CompanyFtpAccount> account = this->account();
     if (!account) {
+        if (why) {
+            *why = configured() ? "mot de passe non donné" : "serveur FTP non réglé";
+        }
         return false;
     }
     account->connectTimeoutS = connectTimeoutS;
@@ -121,6 +151,9 @@ bool CompanyFtpAccess::probe(long connectTimeoutS) {
     const bool answered = runAwayFromUi([&] { return testCompanyConnection(*account, &result); });
     if (accountRefused(result)) {
         loginRefused();
+    }
+    if (!answered && why) {
+        *why = probeFailureReason(result);
     }
     return answered;
 }

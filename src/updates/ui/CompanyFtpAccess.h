@@ -2,11 +2,14 @@
 // The company FTP account of this run: host, port and user from the settings, the password from
 // the keyring, or asked once and kept in memory for the session when the keyring has none or no
 // keyring service answers. The password is never written to a file, a setting or a message.
+// A login in clear (a server without TLS) goes out only when the user's setting allows it and the
+// user said yes to a plain warning, once per session; otherwise TLS is required.
 #include "common/Settings.h"
 #include "platform/CompanyFtp.h"
 #include "platform/Dialogs.h"
 #include "platform/Secrets.h"
 
+#include <atomic>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -25,8 +28,16 @@ class CompanyFtpAccess {
     void allowAsking() { mayAsk_ = true; }
 
     // The account with its password; nothing when no server is configured, or when the password
-    // is unknown and cannot or may not be asked (Cancel, the start-up).
+    // is unknown and cannot or may not be asked (Cancel, the start-up). Clear FTP is kept only
+    // when the setting allows it and the user agreed this session (asked here the first time).
     std::optional<CompanyFtpAccount> account();
+
+    // Called once per session, the first time a password becomes known after the start-up
+    // (typed when asked, or given in the preferences): what waited for it can run again.
+    void setPasswordLearned(std::function<void()> learned) { passwordLearned_ = std::move(learned); }
+
+    // The exit: every transfer under way ends at once, and none starts after.
+    void abortTransfers() { abort_->store(true); }
 
     // The server refused the account: the password kept for the session is forgotten and the
     // keyring's is not used again this session, so the next command asks (the keyring's entry
@@ -46,9 +57,10 @@ class CompanyFtpAccess {
     // TelechargeAutorUsers: the user-role file's text, in memory; nothing on any failure.
     std::optional<std::string> fetchRoleFile();
 
-    // TestConnexionFTP off the user-interface thread (the window still paints while it waits);
-    // false at once without a configured server or a known password.
-    bool probe(long connectTimeoutS = 15);
+    // TestConnexionFTP off the user-interface thread (the window still paints while it waits),
+    // bounded by the probe's total time; false at once without a configured server or a known
+    // password, and `why` (when given) then tells the short reason (probeFailureReason).
+    bool probe(long connectTimeoutS = 15, std::string* why = nullptr);
 
   private:
     std::string secretKey(const CompanyFtpAccount& account) const;
@@ -61,10 +73,16 @@ class CompanyFtpAccess {
     std::string sessionKey_;     // the server and account the session's password belongs to
     std::string keyringRefused_; // the server refused the keyring's password for this account
     bool mayAsk_ = false;
+    std::optional<bool> clearAnswer_; // the user's answer to the clear-login warning, this session
+    std::function<void()> passwordLearned_;
+    bool passwordLearnedOnce_ = false;
+    void learned();
+    std::shared_ptr<std::atomic<bool>> abort_ = std::make_shared<std::atomic<bool>>(false);
 };
 
 // Runs `work` on a worker thread and waits for it in a local event loop that leaves out the
-// user's input; returns its result.
+// user's input; returns its result. The transfers it runs are bounded by their total timeouts and
+// end at once through the abort flag at the exit.
 bool runAwayFromUi(const std::function<bool()>& work);
 
 } // namespace orb

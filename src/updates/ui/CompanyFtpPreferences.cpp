@@ -5,6 +5,7 @@
 #include "platform/Dialogs.h"
 #include "updates/ui/CompanyFtpAccess.h"
 
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -13,7 +14,7 @@ namespace orb {
 CompanyFtpPreferences::CompanyFtpPreferences(MainControlsWidget& controls, Settings& settings, Dialogs& dialogs,
                                              CompanyFtpAccess& ftp, QObject* parent)
     : QObject(parent), controls_(controls), dialogs_(dialogs), ftp_(ftp) {
-    for (const char* key : {"FtpHote", "FtpPort", "FtpUtilisateur", "IntranetProgramme"}) {
+    for (const char* key : {"FtpHote", "FtpPort", "FtpUtilisateur", "IntranetProgramme", "SiteMaj"}) {
         auto* box = controls_.control<QLineEdit>(QString::fromLatin1(key));
         if (!box) {
             continue;
@@ -22,6 +23,16 @@ CompanyFtpPreferences::CompanyFtpPreferences(MainControlsWidget& controls, Setti
         connect(box, &QLineEdit::editingFinished, this, [&settings, key, box] {
             settings.save("data", key, box->text().trimmed().toStdString());
         });
+    }
+    // Both boxes are off unless the user ticked them; each tick is saved at once.
+    for (const char* key : {"FtpSansChiffrement", "SiteMajHttp"}) {
+        auto* box = controls_.control<QCheckBox>(QString::fromLatin1(key));
+        if (!box) {
+            continue;
+        }
+        box->setChecked(settings.read("data", key) == "1");
+        connect(box, &QCheckBox::toggled, this,
+                [&settings, key](bool on) { settings.save("data", key, on ? "1" : "0"); });
     }
     if (auto* store = controls_.control<QPushButton>(QStringLiteral("FtpEnregistrer"))) {
         connect(store, &QPushButton::clicked, this, [this] { FtpEnregistrer_Click(); });

@@ -1,7 +1,8 @@
 #pragma once
-// The company FTP box of the preferences panel (FraFtp): server, port, account and intranet
-// address saved as settings when edited; the password handed to the keyring by "Enregistrer le
-// mot de passe" and never kept in the box, a setting or a file.
+// The company FTP box of the preferences panel (FraFtp): server, port, account, intranet address
+// and update site saved as settings when edited, the clear-FTP and plain-http permissions saved
+// when ticked; the password handed to the keyring by "Enregistrer le mot de passe" and never kept
+// in the box, a setting or a file.
 #include <QObject>
 
 namespace orb {

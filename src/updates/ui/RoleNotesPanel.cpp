@@ -5,6 +5,7 @@
 #include "platform/Colors.h"
 #include "platform/Dialogs.h"
 
+#include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
@@ -61,6 +62,7 @@ void RoleNotesPanel::open() {
 void RoleNotesPanel::readRoles() {
     if (fetchRoleFile_) {
         if (const std::optional<std::string> file = fetchRoleFile_()) {
+            roleFileRead_ = true;
             const UserRoleLookup found = lookUpUserRole(*file, user_);
             if (found.listed) {
                 listed_ = true;
@@ -98,6 +100,13 @@ void RoleNotesPanel::optionTicked() {
     readRoles();
 }
 
+void RoleNotesPanel::readRolesIfNotRead() {
+    const QCheckBox* option = controls_.Check9(1);
+    if (!roleFileRead_ && option && option->isChecked()) {
+        readRoles();
+    }
+}
+
 void RoleNotesPanel::markAerodrome() {
     if (!notesOpen()) {
         return;
@@ -126,7 +135,8 @@ void RoleNotesPanel::layOut(const std::optional<RoleNoteTexts>& notes) {
         font.setPointSize(text.empty() ? 7 : 10);
         note->setFont(font);
         MainControlsWidget::setForeColor(note, text.empty() ? kEmptyNoteColour : kRoleColours[static_cast<std::size_t>(role)]);
-        const std::size_t characters = roleHeading(role).size() + 2 + q(text).size();
+        // Counted in characters, not in the bytes of the UTF-8 heading ("Délégués" is 8).
+        const std::size_t characters = static_cast<std::size_t>(q(std::string(roleHeading(role))).size() + 2 + q(text).size());
         note->setFixedHeight(twipsToPixels(noteBoxHeightTwips(text.empty() ? 0 : characters)));
     }
 }
@@ -163,8 +173,17 @@ void RoleNotesPanel::saveNote(int role) {
         state_.shownIcao.empty()) {
         return;
     }
+    const QString typed = box(role)->toPlainText();
+    if (typed.size() > kMaxNoteCharacters) {
+        dialogs_.information(QStringLiteral("Notes Back Office"),
+                             QStringLiteral("La note compte %1 caractères, plus que les %2 permis : elle n'est pas "
+                                            "enregistrée. Raccourcissez-la puis cliquez à nouveau sur « Ok ».")
+                                 .arg(typed.size())
+                                 .arg(kMaxNoteCharacters));
+        return;
+    }
     std::string error;
-    if (!store_->save(state_.shownIcao, role, noteToStore(box(role)->toPlainText().toStdString()), error)) {
+    if (!store_->save(state_.shownIcao, role, noteToStore(typed.toStdString()), error)) {
         dialogs_.information(QStringLiteral("Notes Back Office"),
                              QStringLiteral("La note n'a pas été enregistrée : %1").arg(q(error)));
         return;

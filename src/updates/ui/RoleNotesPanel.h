@@ -41,6 +41,8 @@ public:
     void readRoles();
     // Check9(1) ticked: open and read the rights again.
     void optionTicked();
+    // A password became known: the rights are read when the option is on and no role file came yet.
+    void readRolesIfNotRead();
     // MarqueNotesTerrain: "Back Office" green when the aerodrome shown has notes.
     void markAerodrome();
     // AfficheNotesTerrain: opens or closes the notes panel for the aerodrome shown.
@@ -67,6 +69,7 @@ private:
     RoleFileFetcher fetchRoleFile_;
     std::string user_;
     bool listed_ = false;
+    bool roleFileRead_ = false; // a role file came this session
     RoleRights rights_{};
     bool panelHidden_ = true;
 };

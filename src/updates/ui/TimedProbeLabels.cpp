@@ -38,12 +38,15 @@ void TimedProbeLabels::Label3_Click(int /*index*/) {
     const bool known = ftp_.account().has_value(); // asks the password now, outside the timing
     const auto start = std::chrono::steady_clock::now();
     QCoreApplication::processEvents();
-    const bool ok = known && ftp_.probe();
+    std::string why = "mot de passe non donné";
+    const bool ok = known && ftp_.probe(15, &why);
     QCoreApplication::processEvents();
     const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
     QLocale locale;
     locale.setNumberOptions(QLocale::OmitGroupSeparator);
-    controls_.T(2)->setText((ok ? QStringLiteral("OK ") : QStringLiteral("Pas de connexion ")) +
+    // A failure says which it was: a refused password is not a busy or silent server.
+    controls_.T(2)->setText((ok ? QStringLiteral("OK ")
+                                : QStringLiteral("Pas de connexion (%1) ").arg(QString::fromStdString(why))) +
                             locale.toString(took.count(), 'f', 3));
 }
 

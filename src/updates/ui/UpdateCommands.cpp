@@ -2,6 +2,7 @@
 
 #include "common/AtomicFile.h"
 #include "common/DataFiles.h"
+#include "common/Twips.h"
 #include "common/TextFile.h"
 #include "mainwindow/MainControlsWidget.h"
 #include "platform/Colors.h"
@@ -12,6 +13,10 @@
 #include "updates/UpdateStatus.h"
 
 #include <QCheckBox>
+#include <QGroupBox>
+#include <QPlainTextEdit>
+#include <QTextDocument>
+#include <QTextOption>
 #include <QLabel>
 #include <QMainWindow>
 
@@ -22,7 +27,6 @@ QString q(const std::string& s) { return QString::fromStdString(s); }
 
 constexpr int kOrange = 33023;
 constexpr int kRed = 255;
-constexpr int kGreen = 65280;
 constexpr int kWhite = 0xFFFFFF;
 constexpr const char* kUpdateFolder = "/Velanor/MajDravik/";
 constexpr const char* kSiteQuestionTitle = "Mise à Jour sur Site";
@@ -81,6 +85,7 @@ std::optional<UpdateRunSetup> UpdateCommands::setupFor(const std::filesystem::pa
     setup.destination = destination;
     const auto* reset = controls_.control<QCheckBox>(QStringLiteral("Check20"));
     setup.forceAll = reset && reset->isChecked();
+    setup.transfer.allowPlainHttp = settings_.read("data", kUpdateSitePlainHttpKey) == "1";
     applyTimeoutSettings(settings_, setup.transfer);
     return setup;
 }
@@ -90,10 +95,28 @@ std::optional<std::string> UpdateCommands::siteFolder() {
     while (!base.empty() && base.back() == '/') {
         base.pop_back();
     }
-    if (base.rfind("http://", 0) != 0 && base.rfind("https://", 0) != 0) {
-        dialogs_.information(QStringLiteral("Mise à jour"),
-                             QStringLiteral("L'adresse du site de mise à jour n'est pas réglée.\n") +
-                                 settingHint(kUpdateSiteKey, "https://adresse-du-site"));
+    const QString title = QStringLiteral("Mise à jour");
+    if (base.rfind("http://", 0) == 0) {
+        // The files and their digests would come over the same clear channel: the digests would
+        // protect nothing. Only the user's own setting accepts it, and every run says so.
+        if (settings_.read("data", kUpdateSitePlainHttpKey) != "1") {
+            dialogs_.information(title, QStringLiteral("L'adresse du site de mise à jour (réglage %1) commence par "
+                                                       "http:// : les fichiers et leurs empreintes viendraient sans "
+                                                       "chiffrement et pourraient être falsifiés en chemin. Aucune "
+                                                       "mise à jour n'est faite.\nDonnez une adresse https://, ou "
+                                                       "cochez « Accepter un site en http:// » (réglage %2) dans les "
+                                                       "préférences.")
+                                            .arg(QString::fromLatin1(kUpdateSiteKey),
+                                                 QString::fromLatin1(kUpdateSitePlainHttpKey)));
+            return std::nullopt;
+        }
+        dialogs_.information(title, QStringLiteral("Attention : le site de mise à jour est en http://, sans "
+                                                   "chiffrement (réglage %1) : les fichiers reçus pourraient avoir "
+                                                   "été falsifiés en chemin.")
+                                        .arg(QString::fromLatin1(kUpdateSitePlainHttpKey)));
+    } else if (base.rfind("https://", 0) != 0) {
+        dialogs_.information(title, QStringLiteral("L'adresse du site de mise à jour n'est pas réglée.\n") +
+                                        settingHint(kUpdateSiteKey, "https://adresse-du-site"));
         return std::nullopt;
     }
     return base + kUpdateFolder;
@@ -129,22 +152,65 @@ void UpdateCommands::tellProblems(const UpdateRunOutcome& outcome) {
     if (QLabel* label = controls_.Label39()) {
         label->setToolTip(lines.join(QLatin1Char('\n')));
     }
-    // A failed download keeps the old file and is only listed in the tooltip; an archive that
-    // could not be unpacked is said, since its files were expected.
-    if (!outcome.unpackErrors.empty()) {
-        QStringList errors;
-        for (const std::string& error : outcome.unpackErrors) {
-            errors << q(error);
-        }
-        dialogs_.information(QStringLiteral("Mise à jour"), errors.join(QLatin1Char('\n')));
+    if (!lines.isEmpty()) {
+        dialogs_.information(QStringLiteral("Mise à jour"),
+                             QStringLiteral("%1 fichier(s) non mis à jour, les anciens fichiers sont gardés :\n")
+                                     .arg(lines.size()) +
+                                 lines.join(QLatin1Char('\n')));
+    }
+}
+
+void UpdateCommands::showBanner() {
+    const QWidget* info = controls_.frame(QStringLiteral("FraInfo"));
+    QPlainTextEdit* res = controls_.RES(1);
+    if (!res || (info && info->isVisible())) {
+        return;
+    }
+    controls_.Fraregrou(23)->show();
+    QFont font = res->font();
+    font.setPointSize(16);
+    res->setFont(font);
+    MainControlsWidget::setForeColor(res, kWhite);
+    MainControlsWidget::setBackColor(res, 49152);
+    res->document()->setDefaultTextOption(QTextOption(Qt::AlignHCenter));
+    res->setPlainText(QStringLiteral("\n\nMise à jour en cours !"));
+    resMinimumHeight_ = res->minimumHeight();
+    res->setMinimumHeight(std::max(resMinimumHeight_, twipsToPixels(1200)));
+    bannerShown_ = true;
+}
+
+void UpdateCommands::takeBannerDown() {
+    controls_.Fraregrou(23)->hide();
+    const QWidget* info = controls_.frame(QStringLiteral("FraInfo"));
+    QPlainTextEdit* res = controls_.RES(1);
+    if (!res || !bannerShown_ || (info && info->isVisible())) {
+        return;
+    }
+    QFont font = res->font();
+    font.setPointSize(10);
+    res->setFont(font);
+    MainControlsWidget::setForeColor(res, kOrange);
+    MainControlsWidget::setBackColor(res, kWhite);
+    res->document()->setDefaultTextOption(QTextOption(Qt::AlignLeft));
+    res->clear();
+    res->setMinimumHeight(resMinimumHeight_);
+    bannerShown_ = false;
+}
+
+void UpdateCommands::stopForExit() {
+    if (run_) {
+        run_->stop();
+        delete run_; // the transfer ends on its own thread; nothing waits for it
     }
 }
 
 void UpdateCommands::showListFailure(const QString& text, const UpdateRunOutcome& outcome) {
     setStatus(text, kRed);
     if (QLabel* label = controls_.Label39()) {
-        label->setToolTip(q(outcome.listError)); // why, for the curious; old files are intact
+        label->setToolTip(q(outcome.listError));
     }
+    dialogs_.information(QStringLiteral("Mise à jour"),
+                         q(outcome.listError) + QStringLiteral("\nLes fichiers en place sont gardés."));
 }
 
 void UpdateCommands::Btn27_Click() {
@@ -170,6 +236,7 @@ void UpdateCommands::MiseAJourPostePerso() {
         return;
     }
     const bool started = startRun(*setup, [this](const UpdateRunOutcome& outcome) {
+        takeBannerDown();
         tellProblems(outcome);
         if (outcome.listFailed) {
             showListFailure(QStringLiteral("Problèmes à la mise à jour !"), outcome);
@@ -188,9 +255,9 @@ void UpdateCommands::MiseAJourPostePerso() {
             setStatus(stoppedReport(outcome.installed), kOrange);
             return;
         }
-        const std::string report = updateReport(outcome.installed, outcome.present);
-        const int colour = outcome.installed + outcome.present == 0 ? kRed : outcome.installed > 0 ? kGreen : kWhite;
-        setStatus(q(report), colour);
+        const int failed = static_cast<int>(outcome.failures.size());
+        setStatus(q(updateReport(outcome.installed, outcome.present, failed)),
+                  updateReportColour(outcome.installed, outcome.present, failed));
         if (outcome.installed + outcome.present == 0) {
             if (QLabel* decoder = controls_.Btn(47)) {
                 decoder->hide();
@@ -199,6 +266,7 @@ void UpdateCommands::MiseAJourPostePerso() {
         window_.setWindowTitle(QStringLiteral("Orbelins... ") + statusText());
     });
     if (started) {
+        showBanner();
         setStatus(QStringLiteral("Mise à jour en cours !"), kOrange);
     }
 }
@@ -207,14 +275,7 @@ void UpdateCommands::MiseAJourPosteSociete() {
     if (state_.companyNetwork != 0) {
         const std::filesystem::path tool = settings_.read("data", kUpdateToolKey);
         if (companionInstalled(tool)) {
-            // Started only when nobody else could have replaced it.
-            const std::string risk = companionTamperRisk(tool);
-            CompanionStart start;
-            if (risk.empty()) {
-                start = startCompanion(kToolLabel, tool, {QStringLiteral("S")}, state_.dataFolder);
-            } else {
-                start.message = "L'outil de mise à jour n'est pas lancé : " + risk + ".";
-            }
+            const CompanionStart start = startCompanion(kToolLabel, tool, {QStringLiteral("S")}, state_.dataFolder);
             if (start.started) {
                 writeFileAtomically(dataFilePath(state_.dataFolder, kUpdateStampFile), dateTimeText(clock_.now()) + "\r\n");
                 setStatus(QStringLiteral("OK"));
@@ -257,10 +318,11 @@ void UpdateCommands::TestMiseAJour() {
     setup->listOnly = true;
     const bool started = startRun(*setup, [this, compared](const UpdateRunOutcome& outcome) {
         if (outcome.listFailed) {
+            takeBannerDown();
             showListFailure(QStringLiteral("Problèmes à la connexion !"), outcome);
             return;
         }
-        const UpdateList list = parseUpdateList(readFileBytes(dataFilePath(state_.dataFolder, "MAJ.TXT")).value_or(""));
+        const UpdateList list = parseUpdateList(outcome.listText);
         const UpdateTestReport report =
             compareWithUpdateList(list, state_.companyNetwork != 0, [&compared](const std::string& name) {
                 std::error_code ec;
@@ -300,12 +362,19 @@ void UpdateCommands::MiseAJourDecodeur() {
     const bool started = startRun(*setup, [this](const UpdateRunOutcome& outcome) {
         tellProblems(outcome);
         if (outcome.listFailed) {
+            takeBannerDown();
             showListFailure(QStringLiteral("Problèmes à la mise à jour !"), outcome);
             window_.setWindowTitle(QStringLiteral("Orbelins."));
             return;
         }
         if (outcome.stopped) {
             setStatus(stoppedReport(outcome.installed), kOrange);
+            return;
+        }
+        const int failed = static_cast<int>(outcome.failures.size());
+        if (failed > 0) {
+            setStatus(q(decoderReport(outcome.installed)) + QStringLiteral(", %1 fichier(s) non mis à jour").arg(failed),
+                      outcome.installed > 0 ? kOrange : kRed);
             return;
         }
         setStatus(q(decoderReport(outcome.installed)), kWhite);

@@ -23,6 +23,8 @@ class MainControlsWidget;
 // Settings key (section "data") of the web site's base address; the update folder
 // "/Velanor/MajDravik/" is added to it.
 inline constexpr const char* kUpdateSiteKey = "SiteMaj";
+// Settings key (section "data"): "1" accepts an http:// site address, with a warning at every run.
+inline constexpr const char* kUpdateSitePlainHttpKey = "SiteMajHttp";
 
 class UpdateCommands : public QObject {
     Q_OBJECT
@@ -32,7 +34,7 @@ public:
     ~UpdateCommands() override;
 
     // "Mise A Jour": the company update on the company's computers, else the web update. A click
-    // while an update runs stops it after the file under way.
+    // while an update runs stops it at once.
     void Btn27_Click();
     // "Test": the update list against the local files, nothing downloaded.
     void Btn28_Click();
@@ -50,6 +52,8 @@ public:
     // The computer's name (NomMachine by default); the company's computers begin with "ZQR".
     void setComputerName(std::function<std::string()> name) { computerName_ = std::move(name); }
     bool running() const { return run_ != nullptr; }
+    // The exit: a run under way is stopped without waiting for its transfer.
+    void stopForExit();
 
 signals:
     // A run ended (its report is in Label39).
@@ -69,7 +73,12 @@ private:
     std::optional<UpdateRunSetup> setupFor(const std::filesystem::path& destination);
     // Starts a run; false when one is going (the user told).
     bool startRun(UpdateRunSetup setup, std::function<void(const UpdateRunOutcome&)> done);
+    // The reasons of the files not installed, in Label39's tooltip and in a message box.
     void tellProblems(const UpdateRunOutcome& outcome);
+    // The banner "Mise à jour en cours !" in RES(1) over Fraregrou(23) while the web update runs,
+    // when the information panel FraInfo is not shown; and its take-down.
+    void showBanner();
+    void takeBannerDown();
     void showListFailure(const QString& text, const UpdateRunOutcome& outcome);
 
     QMainWindow& window_;
@@ -82,6 +91,8 @@ private:
     QPointer<UpdateRun> run_;
     bool declined_ = false;          // "PASMAJ": no update made; silences the 10-day reminder
     bool statusShownByDisplay_ = false;
+    bool bannerShown_ = false;
+    int resMinimumHeight_ = 0;
 };
 
 } // namespace orb

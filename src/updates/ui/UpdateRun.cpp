@@ -1,14 +1,15 @@
 #include "updates/ui/UpdateRun.h"
 
-#include "common/Clock.h"
-#include "common/TextFile.h"
+#include "common/AtomicFile.h"
 #include "platform/ZipArchive.h"
+#include "updates/ProtectedFiles.h"
 
 #include <QCryptographicHash>
 #include <QFile>
 
 #include <algorithm>
 #include <fstream>
+#include <thread>
 
 namespace orb {
 namespace {
@@ -41,82 +42,110 @@ std::optional<LocalDateTime> localCopyDate(const std::filesystem::path& file) {
     return fileModifiedLocal(file);
 }
 
+// What an update may unpack: never one of the program's own switches or state files.
+UnzipLimits updateUnzipLimits() {
+    UnzipLimits limits;
+    limits.reservedName = [](std::string_view path) { return isProgramStateFile(path); };
+    return limits;
+}
+
+// Unpacks `archive` (the downloaded file) into `destination`: empty when it went in whole.
+std::string unpack(const std::filesystem::path& archive, const std::filesystem::path& destination,
+                   const std::string& name) {
+    std::string error;
+    if (!extractZipArchive(archive, destination, &error, updateUnzipLimits(), name)) {
+        return error.empty() ? "l'archive n'a pas pu être décompressée" : error;
+    }
+    return {};
+}
+
 } // namespace
 
 UpdateRun::UpdateRun(UpdateRunSetup setup, std::function<bool(const QString&)> ask, QObject* parent)
-    : QObject(parent), setup_(std::move(setup)), ask_(std::move(ask)) {}
+    : QObject(parent), setup_(std::move(setup)), ask_(std::move(ask)) {
+    poll_.setInterval(20);
+    connect(&poll_, &QTimer::timeout, this, [this] {
+        if (workDone_ && workDone_->load()) {
+            poll_.stop();
+            workDone_.reset();
+            auto done = std::move(onWorkDone_);
+            onWorkDone_ = nullptr;
+            done();
+        }
+    });
+}
 
-UpdateRun::~UpdateRun() {
-    if (worker_) {
-        worker_->wait();
-    }
+UpdateRun::~UpdateRun() { abort_->store(true); }
+
+void UpdateRun::stop() {
+    outcome_.stopped = true;
+    abort_->store(true);
 }
 
 void UpdateRun::inWorker(std::function<void()> work, std::function<void()> done) {
-    QThread* thread = QThread::create(std::move(work));
-    thread->setParent(this); // deleted with the run, after the destructor waited for it
-    worker_ = thread;
-    connect(thread, &QThread::finished, this, [this, thread, done = std::move(done)] {
-        worker_ = nullptr;
-        thread->deleteLater();
-        done();
-    });
-    thread->start();
+    auto flag = std::make_shared<std::atomic<bool>>(false);
+    workDone_ = flag;
+    onWorkDone_ = std::move(done);
+    // The thread owns everything it uses; when the run is gone before it ends, its result is dropped.
+    std::thread([work = std::move(work), flag] {
+        work();
+        flag->store(true);
+    }).detach();
+    poll_.start();
 }
 
 void UpdateRun::start() {
     auto result = std::make_shared<TransferResult>();
+    auto text = std::make_shared<std::string>();
     TransferRequest request = setup_.transfer;
     request.url = setup_.siteFolder + "Maj.txt";
-    const std::filesystem::path target = setup_.listFile;
+    request.maxBytes = kListMaxBytes;
+    request.abort = abort_;
     inWorker(
-        [request, target, result] {
-            // The list is kept only when it is one: a web page or a text without any entry is refused.
-            *result = downloadFile(request, target, [](const std::filesystem::path& temporary) -> std::string {
-                const std::string text = readFileBytes(temporary).value_or("");
-                if (looksLikeWebPage(text)) {
-                    return "le site a répondu par une page web au lieu de la liste";
-                }
-                if (parseUpdateList(text).entries.empty()) {
-                    return "la liste reçue ne nomme aucun fichier";
-                }
-                return {};
-            });
+        [request, result, text] {
+            *result = downloadText(request, *text);
+            // The list is taken only when it is one: a web page or a text without any entry is refused.
+            if (result->ok && looksLikeWebPage(*text)) {
+                *result = {false, "La liste des mises à jour est refusée : le site a répondu par une page web.", 0};
+            } else if (result->ok && parseUpdateList(*text).entries.empty()) {
+                *result = {false, "La liste des mises à jour est refusée : elle ne nomme aucun fichier.", 0};
+            }
         },
-        [this, result] { listArrived(*result); });
+        [this, result, text] { listArrived(*result, *text); });
 }
 
-void UpdateRun::listArrived(const TransferResult& result) {
+void UpdateRun::listArrived(const TransferResult& result, const std::string& text) {
     if (!result.ok) {
-        outcome_.listFailed = true;
+        outcome_.listFailed = !outcome_.stopped;
         outcome_.listError = result.error;
         emit finished(outcome_);
         return;
     }
+    outcome_.listText = text;
     if (setup_.listOnly) {
         emit finished(outcome_);
         return;
     }
-    const UpdateList list = parseUpdateList(readFileBytes(setup_.listFile).value_or(""));
+    const UpdateList list = parseUpdateList(text);
     const auto localDate = [this](const std::string& name) { return localCopyDate(setup_.destination / name); };
     const UpdatePlan plan = setup_.decoder ? planDecoderUpdate(list, setup_.forceAll, localDate)
                                            : planUpdate(list, "QV", setup_.forceAll, localDate);
     plan_ = plan.downloads;
     outcome_.present = plan.present;
+    for (const std::string& name : plan.refused) {
+        outcome_.failures.push_back(name + " : nom réservé au programme, le fichier est refusé");
+    }
     downloadNext();
 }
 
 void UpdateRun::downloadNext() {
-    if (stopRequested_ && next_ < plan_.size()) {
-        outcome_.stopped = true;
-        next_ = plan_.size();
-    }
-    if (next_ >= plan_.size()) {
-        unpackAll();
+    if (outcome_.stopped || next_ >= plan_.size()) {
+        finish();
         return;
     }
-    const UpdateEntry& entry = plan_[next_];
+    const UpdateEntry entry = plan_[next_];
     const bool program = setup_.decoder || entry.softwarePackage;
+    const bool unpacked = setup_.decoder || !entry.softwarePackage;
     // A program without digest waits beside its place, under a temporary name that a later
     // start-up sweeps away, until the user has seen it.
     const bool waitsForUser = program && entry.sha256.empty();
@@ -124,18 +153,24 @@ void UpdateRun::downloadNext() {
     staging_ = waitsForUser ? setup_.destination / ("." + entry.name + ".tmpverify") : std::filesystem::path();
     TransferRequest request = setup_.transfer;
     request.url = setup_.siteFolder + entry.name;
+    request.maxBytes = kFileMaxBytes;
+    request.secondsPerMegabyte = kFileSecondsPerMegabyte;
+    request.abort = abort_;
     auto result = std::make_shared<TransferResult>();
     const std::filesystem::path target = waitsForUser ? staging_ : final;
+    const std::filesystem::path destination = setup_.destination;
     inWorker(
-        [request, target, entry, program, result] {
-            *result = downloadFile(request, target, [&entry, program](const std::filesystem::path& temporary) -> std::string {
+        [request, target, entry, program, unpacked, waitsForUser, destination, result] {
+            // The kept copy is replaced only once the file passed every check and, for an
+            // archive, once its content is in place.
+            *result = downloadFile(request, target, [&](const std::filesystem::path& temporary) -> std::string {
                 if (looksLikeWebPage(headOf(temporary))) {
-                    return "le site a répondu par une page web";
+                    return "le site a répondu par une page web au lieu du fichier";
                 }
                 if (decideInstall(entry, program, sha256Of(temporary)) == InstallDecision::Refuse) {
                     return "son empreinte SHA-256 ne correspond pas à la liste";
                 }
-                return {};
+                return unpacked && !waitsForUser ? unpack(temporary, destination, entry.name) : std::string();
             });
         },
         [this, result] { fileArrived(*result); });
@@ -143,64 +178,78 @@ void UpdateRun::downloadNext() {
 }
 
 void UpdateRun::fileArrived(const TransferResult& result) {
-    const UpdateEntry& entry = plan_[next_];
-    const std::filesystem::path final = setup_.destination / entry.name;
-    bool accepted = result.ok;
-    if (!result.ok) {
-        outcome_.failures.push_back(entry.name + " : " + result.error);
-    } else if (!staging_.empty()) {
-        const QString question =
-            QStringLiteral("Le programme « %1 » (%2 octets) a été téléchargé depuis %3.\n"
-                           "La liste des mises à jour ne donne pas son empreinte SHA-256 : son contenu ne peut pas "
-                           "être vérifié.\n\nL'installer quand même ?")
-                .arg(q(entry.name))
-                .arg(result.bytes)
-                .arg(q(addressForMessages(setup_.siteFolder + entry.name)));
-        std::error_code ec;
-        accepted = ask_(question);
-        if (accepted) {
-            std::filesystem::rename(staging_, final, ec);
-            accepted = !ec;
-        }
-        if (!accepted) {
-            std::filesystem::remove(staging_, ec);
-            outcome_.failures.push_back(entry.name + " : installation refusée");
-        }
-    }
-    if (accepted) {
-        ++outcome_.installed;
-        emit progress(QStringLiteral("%1 fichier(s) installé(s)").arg(outcome_.installed));
-        if (!setup_.decoder && entry.softwarePackage) {
-            outcome_.softwarePackage = final;
-        } else {
-            toUnpack_.push_back(final);
-        }
-    }
+    const UpdateEntry entry = plan_[next_];
     ++next_;
-    downloadNext();
-}
-
-void UpdateRun::unpackAll() {
-    if (toUnpack_.empty()) {
-        emit finished(outcome_);
+    if (!result.ok) {
+        if (!outcome_.stopped) {
+            outcome_.failures.push_back(entry.name + " : " + result.error);
+        }
+        downloadNext();
         return;
     }
-    auto errors = std::make_shared<std::vector<std::string>>();
-    const std::vector<std::filesystem::path> archives = toUnpack_;
+    if (staging_.empty()) {
+        installAccepted(entry);
+        downloadNext();
+        return;
+    }
+    const QString question =
+        QStringLiteral("Le programme « %1 » (%2 octets) a été téléchargé depuis %3.\n"
+                       "La liste des mises à jour ne donne pas son empreinte SHA-256 : son contenu ne peut pas "
+                       "être vérifié.\n\nL'installer quand même ?")
+            .arg(q(entry.name))
+            .arg(result.bytes)
+            .arg(q(addressForMessages(setup_.siteFolder + entry.name)));
+    const std::filesystem::path staged = staging_;
+    const std::filesystem::path final = setup_.destination / entry.name;
+    if (!ask_(question)) {
+        std::error_code ec;
+        std::filesystem::remove(staged, ec);
+        outcome_.failures.push_back(entry.name + " : installation refusée");
+        downloadNext();
+        return;
+    }
+    auto why = std::make_shared<std::string>();
+    const bool unpacked = setup_.decoder || !entry.softwarePackage;
     const std::filesystem::path destination = setup_.destination;
     inWorker(
-        [archives, destination, errors] {
-            for (const auto& archive : archives) {
-                std::string error;
-                if (!extractZipArchive(archive, destination, &error)) {
-                    errors->push_back(error);
+        [staged, final, destination, unpacked, name = entry.name, why] {
+            *why = unpacked ? unpack(staged, destination, name) : std::string();
+            std::error_code ec;
+            if (why->empty()) {
+                std::filesystem::rename(staged, final, ec);
+                if (ec) {
+                    *why = "le fichier reçu n'a pas pu remplacer " + name;
                 }
             }
+            if (!why->empty()) {
+                std::filesystem::remove(staged, ec);
+            }
         },
-        [this, errors] {
-            outcome_.unpackErrors = *errors;
-            emit finished(outcome_);
+        [this, entry, why] {
+            if (why->empty()) {
+                installAccepted(entry);
+            } else {
+                outcome_.failures.push_back(entry.name + " : " + *why);
+            }
+            downloadNext();
         });
+}
+
+void UpdateRun::installAccepted(const UpdateEntry& entry) {
+    ++outcome_.installed;
+    emit progress(QStringLiteral("%1 fichier(s) installé(s)").arg(outcome_.installed));
+    if (!setup_.decoder && entry.softwarePackage) {
+        outcome_.softwarePackage = setup_.destination / entry.name;
+    }
+}
+
+void UpdateRun::finish() {
+    // The list's date tells when the folder was last brought up to date: it moves only when
+    // every file was installed.
+    if (!setup_.decoder && !outcome_.stopped && outcome_.failures.empty()) {
+        outcome_.listKept = writeFileAtomically(setup_.listFile, outcome_.listText);
+    }
+    emit finished(outcome_);
 }
 
 } // namespace orb

@@ -1,16 +1,18 @@
 #pragma once
 // One run of a web update: the update list downloaded and checked, the files it plans downloaded
-// one by one off the user-interface thread, programs installed only when their digest matches or
-// the user agreed, then the archives unpacked. Progress is told through `progress`; the run can
-// be stopped between two files. Old files stay when anything fails.
+// one by one off the user-interface thread. Each archive is checked and unpacked before it
+// replaces the kept copy, so a file counts as installed only once its content is in place;
+// programs are installed only when their digest matches or the user agreed. Every failure is
+// counted with its reason, and the list is kept as MAJ.TXT only when everything was installed.
+// A stop ends the transfer under way at once; the run never waits on a transfer when it ends.
 #include "platform/Transfers.h"
 #include "updates/UpdateList.h"
 
 #include <QObject>
-#include <QPointer>
 #include <QString>
-#include <QThread>
+#include <QTimer>
 
+#include <atomic>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -25,19 +27,20 @@ struct UpdateRunSetup {
     std::filesystem::path destination;   // where the files go and are unpacked
     bool decoder = false;                // the decoder's "QW" entries, else this program's "QV"
     bool forceAll = false;               // "Reset": every entry again
-    bool listOnly = false;               // the update test: the list alone, nothing downloaded
-    TransferRequest transfer;            // timeouts and size cap; the address is set per file
+    bool listOnly = false;               // the update test: the list alone, nothing downloaded or kept
+    TransferRequest transfer;            // timeouts; the address, caps and abort flag are set per transfer
 };
 
 struct UpdateRunOutcome {
     bool listFailed = false;             // the list could not be had: nothing else was done
     std::string listError;
-    int installed = 0;                   // files downloaded and accepted
+    std::string listText;                // the list as received
+    int installed = 0;                   // files downloaded, checked and unpacked
     int present = 0;                     // entries whose local copy was there
     bool stopped = false;
+    bool listKept = false;               // the list replaced MAJ.TXT (everything was installed)
     std::filesystem::path softwarePackage; // the last program package accepted, for the shutdown
-    std::vector<std::string> failures;   // downloads that failed or were refused, in French
-    std::vector<std::string> unpackErrors;
+    std::vector<std::string> failures;   // "<file> : <reason>", in French, one per file not installed
 };
 
 class UpdateRun : public QObject {
@@ -45,23 +48,29 @@ class UpdateRun : public QObject {
 public:
     // `ask` puts a Yes/No question to the user (true for Yes).
     UpdateRun(UpdateRunSetup setup, std::function<bool(const QString&)> ask, QObject* parent = nullptr);
-    // Waits for a transfer under way, which its timeouts bound.
+    // Stops a transfer under way and returns at once: the transfer ends on its own thread.
     ~UpdateRun() override;
 
     void start();
-    // The run ends after the file being downloaded.
-    void stop() { stopRequested_ = true; }
+    // The transfer under way ends at once and nothing further is downloaded.
+    void stop();
+
+    // Size caps and time allowed for the list and for the files.
+    static constexpr std::uint64_t kListMaxBytes = 1ull << 20;
+    static constexpr std::uint64_t kFileMaxBytes = 256ull << 20;
+    static constexpr long kFileSecondsPerMegabyte = 50; // about 20 kB/s at the least
 
 signals:
     void progress(const QString& statusLine);
     void finished(const orb::UpdateRunOutcome& outcome);
 
 private:
-    void listArrived(const TransferResult& result);
+    void listArrived(const TransferResult& result, const std::string& text);
     void downloadNext();
     void fileArrived(const TransferResult& result);
-    void unpackAll();
-    // Runs `work` on a thread of its own, then `done` here.
+    void installAccepted(const UpdateEntry& entry);
+    void finish();
+    // Runs `work` on a thread of its own, then `done` here; the thread never touches this object.
     void inWorker(std::function<void()> work, std::function<void()> done);
 
     UpdateRunSetup setup_;
@@ -70,9 +79,10 @@ private:
     std::vector<UpdateEntry> plan_;
     std::size_t next_ = 0;
     std::filesystem::path staging_;      // a program without digest, waiting for the user's answer
-    std::vector<std::filesystem::path> toUnpack_;
-    QPointer<QThread> worker_;
-    bool stopRequested_ = false;
+    std::shared_ptr<std::atomic<bool>> abort_ = std::make_shared<std::atomic<bool>>(false);
+    std::shared_ptr<std::atomic<bool>> workDone_;
+    std::function<void()> onWorkDone_;
+    QTimer poll_;
 };
 
 } // namespace orb

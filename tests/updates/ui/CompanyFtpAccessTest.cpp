@@ -17,7 +17,8 @@ class CompanyFtpAccessTest : public ::testing::Test {
     CompanyFtpAccessTest() : server(served.path(), kUser, kPassword) {
         served.write("Quelt-Ssim/MajSuiteDravik/AutorUsers", "DUPONT;PERFO|");
         served.write("Quelt-Ssim/MajSuiteDravik/Yes.txt", "yes");
-        data.write("FtpSansChiffrement", "");
+        settings.save("data", "FtpSansChiffrement", "1"); // the local server has no TLS
+        dialogs.answer = true;                             // and the user accepts a clear login
         settings.save("data", "FtpHote", "127.0.0.1");
         settings.save("data", "FtpPort", std::to_string(server.port()));
         settings.save("data", "FtpUtilisateur", kUser);
@@ -72,7 +73,8 @@ TEST_F(CompanyFtpAccessTest, KeptPasswordServesTheStartupAndNoServerMeansNoQuest
     const std::optional<CompanyFtpAccount> account = access.account();
     ASSERT_TRUE(account);
     EXPECT_EQ(account->password, kPassword);
-    EXPECT_TRUE(account->clearAllowed);
+    EXPECT_TRUE(account->clearAllowed) << "the user said yes to the clear login";
+    EXPECT_EQ(dialogs.questions.size(), 1);
 
     settings.save("data", "FtpHote", "");
     access.allowAsking();
@@ -83,6 +85,49 @@ TEST_F(CompanyFtpAccessTest, KeptPasswordServesTheStartupAndNoServerMeansNoQuest
     EXPECT_FALSE(r.ok);
     EXPECT_NE(r.error.find("n'est pas réglé"), std::string::npos) << r.error;
     EXPECT_FALSE(std::filesystem::exists(data.path() / "SSIM.txt"));
+}
+
+// How many logins went out: the server logs every USER it received.
+int logins(test::LocalFtpServer& server) {
+    const std::string log = server.log();
+    int count = 0;
+    for (std::size_t at = log.find("<- USER"); at != std::string::npos; at = log.find("<- USER", at + 1)) {
+        ++count;
+    }
+    return count;
+}
+
+TEST_F(CompanyFtpAccessTest, NoClearLoginWithoutTheUsersSettingAndAnswer) {
+    SKIP_WITHOUT_FTP_SERVER(server);
+    access.storePassword(kPassword);
+    access.allowAsking();
+    // A file planted in the data folder (as a download could) gives no permission.
+    settings.save("data", "FtpSansChiffrement", "0");
+    data.write("FtpSansChiffrement", "");
+    data.write("ftpsanschiffrement", "");
+    EXPECT_FALSE(access.probe());
+    EXPECT_TRUE(dialogs.questions.isEmpty());
+    EXPECT_EQ(logins(server), 0);
+
+    // The setting alone is not enough: the user is warned and says no, for the whole session.
+    settings.save("data", "FtpSansChiffrement", "1");
+    dialogs.answer = false;
+    EXPECT_FALSE(access.probe());
+    EXPECT_EQ(access.fetchRoleFile(), std::nullopt);
+    ASSERT_EQ(dialogs.questions.size(), 1);
+    EXPECT_TRUE(dialogs.questions[0].contains(QStringLiteral("en clair")));
+    EXPECT_EQ(logins(server), 0);
+
+    // Another session: yes, asked once, and the login goes out.
+    CompanyFtpAccess next(settings, dialogs, data.path());
+    next.storePassword(kPassword);
+    next.allowAsking();
+    dialogs.questions.clear();
+    dialogs.answer = true;
+    EXPECT_TRUE(next.probe());
+    EXPECT_TRUE(next.probe());
+    EXPECT_EQ(dialogs.questions.size(), 1);
+    EXPECT_EQ(logins(server), 2);
 }
 
 } // namespace

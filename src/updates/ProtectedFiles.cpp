@@ -1,0 +1,28 @@
+#include "updates/ProtectedFiles.h"
+
+#include <array>
+#include <string>
+
+namespace orb {
+
+bool isProgramStateFile(std::string_view path) {
+    const std::size_t slash = path.find_last_of("/\\");
+    const std::string_view name = slash == std::string_view::npos ? path : path.substr(slash + 1);
+    if (name.starts_with('.')) {
+        return true; // the temporaries of every write and unpacking
+    }
+    std::string lower(name);
+    for (char& c : lower) {
+        c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+    }
+    static constexpr std::array<std::string_view, 5> kStateFiles = {"ftpsanschiffrement", "maj.txt", "majapt.txt",
+                                                                   "autorusers", "yes.txt"};
+    for (const std::string_view state : kStateFiles) {
+        if (lower == state) {
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace orb
