@@ -15,7 +15,9 @@
 
 #include <QCheckBox>
 #include <QCryptographicHash>
+#include <QGroupBox>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -121,7 +123,9 @@ TEST_F(Updates, WebUpdateDownloadsUnpacksAndReports) {
     run(27);
     EXPECT_EQ(status(), "Fichiers à jour");
     EXPECT_EQ(statusColour(), 0xFFFFFF);
-    controls->control<QCheckBox>(QStringLiteral("Check20"))->setChecked(true);
+    auto* reset = controls->control<QCheckBox>(QStringLiteral("Check20"));
+    EXPECT_TRUE(reset->toolTip().startsWith(QStringLiteral("En cas de dysfonctionnements, assurez vous")));
+    reset->setChecked(true);
     run(27);
     EXPECT_EQ(status(), "2 fichiers mis à jours");
     EXPECT_TRUE(notices().isEmpty()) << dialogs.messages.join('\n').toStdString();
@@ -136,8 +140,13 @@ TEST_F(Updates, ASecondClickStopsTheRunBeforeTheNextFile) {
     QObject::connect(window->updateCommands(), &UpdateCommands::updateFinished, [&] { ended = true; });
     click(27);
     EXPECT_TRUE(window->updateCommands()->running());
+    // The banner while it runs, the information panel being closed.
+    EXPECT_FALSE(controls->Fraregrou(23)->isHidden());
+    EXPECT_TRUE(controls->RES(1)->toPlainText().contains(QStringLiteral("Mise à jour en cours !")));
     click(27); // while the list is on its way
     QTRY_VERIFY_WITH_TIMEOUT(ended, 20000);
+    EXPECT_TRUE(controls->Fraregrou(23)->isHidden());
+    EXPECT_TRUE(controls->RES(1)->toPlainText().isEmpty());
     EXPECT_EQ(status(), "Mise à jour arrêtée : 0 fichier(s) installé(s)");
     EXPECT_FALSE(std::filesystem::exists(data.path() / "APT2613.zip"));
     EXPECT_FALSE(window->updateCommands()->running());
