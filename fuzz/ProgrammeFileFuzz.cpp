@@ -1,5 +1,5 @@
-// The programme file (Programme<cycle>.csv): any bytes give rows that all have a destination and a
-// type field, every field index of fieldsHolding points at a field equal to the code, rows written
+// The programme file (Programme<cycle>.csv): any bytes give rows that all have a station code and
+// a type field, every field index of fieldsHolding points at a field equal to the code, rows written
 // with extra alternates come back at the full width, and every line left out is counted.
 #include "FuzzSupport.h"
 
@@ -16,7 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     const ProgrammeFile file = ProgrammeFile::parseBytes(fuzz::asText(data, size));
     for (std::size_t row = 0; row < file.rowCount(); ++row) {
-        ORB_FUZZ_CHECK(!file.field(row, kDestination).empty());
+        ORB_FUZZ_CHECK(!file.field(row, kDestination).empty() || !file.field(row, kIata).empty());
         ORB_FUZZ_CHECK(file.fieldCount(row) > kType);
         const auto types = file.types(row);
         ORB_FUZZ_CHECK(!types.empty() && types.front() == file.field(row, kType));
@@ -26,6 +26,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     for (std::size_t row = 0; row < file.rowCount() && row < 8; ++row) {
         const std::string& code = file.field(row, kDestination);
+        if (code.empty()) {
+            continue;
+        }
         const auto held = file.fieldsHolding(code);
         ORB_FUZZ_CHECK(!held.empty());
         for (const ProgrammeField& at : held) {

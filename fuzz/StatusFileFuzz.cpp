@@ -6,6 +6,8 @@
 #include "common/TextFile.h"
 #include "fleetstatus/StatusFile.h"
 
+#include <algorithm>
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace orb;
     if (size > 64 * 1024) {
@@ -41,11 +43,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     ORB_FUZZ_CHECK(index.find("") == nullptr);
 
-    // The same records with a byte order mark in front.
-    const StatusFileIndex marked = StatusFileIndex::parseBytes("\xEF\xBB\xBF" + std::string(bytes));
-    ORB_FUZZ_CHECK(marked.records().size() == index.records().size());
+    // The same records with a byte order mark in front (the text after a mark is read as UTF-8
+    // when it is UTF-8, so the lines compare only for ASCII input).
+    const std::string_view unmarked = withoutUtf8Bom(bytes);
+    if (withoutUtf8Bom(unmarked).size() != unmarked.size()) {
+        return 0; // two marks: the second is text
+    }
+    const StatusFileIndex plain = StatusFileIndex::parseBytes(unmarked);
+    const StatusFileIndex marked = StatusFileIndex::parseBytes("\xEF\xBB\xBF" + std::string(unmarked));
+    ORB_FUZZ_CHECK(marked.records().size() == plain.records().size());
+    const bool ascii = std::all_of(unmarked.begin(), unmarked.end(), [](char c) { return (c & 0x80) == 0; });
     for (std::size_t i = 0; i < marked.records().size(); ++i) {
-        ORB_FUZZ_CHECK(marked.records()[i].line == index.records()[i].line);
+        ORB_FUZZ_CHECK(marked.records()[i].lineNumber == plain.records()[i].lineNumber);
+        ORB_FUZZ_CHECK(!ascii || marked.records()[i].line == plain.records()[i].line);
     }
     return 0;
 }

@@ -3,6 +3,7 @@
 // study lines whose field 0 is its ICAO (4 characters) or IATA (3) code.
 #include "FuzzSupport.h"
 
+#include "common/TextFile.h"
 #include "fleetstatus/Studies.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -33,7 +34,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         studyRow(file, icao ? code : "", icao ? "" : code);
     }
     // A byte order mark in front changes nothing.
-    const std::string marked = "\xEF\xBB\xBF" + std::string(fuzz::asText(data, size));
-    ORB_FUZZ_CHECK(StudiesFile::parseBytes(marked).lines().size() == file.lines().size());
+    const std::string_view unmarked = withoutUtf8Bom(fuzz::asText(data, size));
+    ORB_FUZZ_CHECK(withoutUtf8Bom(unmarked).size() != unmarked.size() || // two marks: the second is text
+                   StudiesFile::parseBytes("\xEF\xBB\xBF" + std::string(unmarked)).lines().size() ==
+                   StudiesFile::parseBytes(unmarked).lines().size());
     return 0;
 }

@@ -45,7 +45,7 @@ FamilyDestinations familyDestinations(const ProgrammeFile& file, std::string_vie
             continue;
         }
         const std::string& destination = file.field(row, 0);
-        if (destinations.insert(destination).second) {
+        if (!destination.empty() && destinations.insert(destination).second) {
             out.destinations.push_back(destination);
         }
         for (std::size_t rank = 1; rank <= ranks; ++rank) {
@@ -71,7 +71,7 @@ FamilyDestinations familyDestinations(const ProgrammeFile& file, std::string_vie
                 out.incomplete[rank].push_back({code, level});
             }
         }
-        if (levelOf && !listed(out.incomplete[0], destination)) {
+        if (levelOf && !destination.empty() && !listed(out.incomplete[0], destination)) {
             const std::string level = levelOf(destination);
             if (level != "OK") {
                 out.incomplete[0].push_back({destination, level});

@@ -58,8 +58,8 @@ ProgrammeFile ProgrammeFile::parse(std::string_view text) {
             continue;
         }
         std::vector<std::string> fields = Split(lines[i], ";");
-        if (fields.front().empty()) {
-            out.skipped_.push_back({i + 1, "pas de code de destination"});
+        if (fields.front().empty() && (fields.size() <= kIata || fields[kIata].empty())) {
+            out.skipped_.push_back({i + 1, "pas de code de station"});
             continue;
         }
         if (fields.size() <= kType) {

@@ -46,8 +46,8 @@ public:
     // line is a data row. A row shorter than the full layout is read by the same positions, its
     // missing fields empty. A row written with more than 12 alternates (its later fields standing
     // further right) keeps its first 12 alternates and has its later fields put back in place. A
-    // blank line is no row; a line without a destination code or without the type field (fewer
-    // than 16 fields) is skipped and listed in skipped().
+    // blank line is no row; a line with neither an ICAO nor an IATA code for its station, or
+    // without the type field (fewer than 16 fields), is skipped and listed in skipped().
     static ProgrammeFile parse(std::string_view text);
     // Decodes the file's bytes (decodeTextFile) and parses them.
     static ProgrammeFile parseBytes(std::string_view bytes);

@@ -215,11 +215,13 @@ TEST_F(ProgrammeCoverage, InfoSupPageHoldsTheFamilysFmsGaps) {
 }
 
 // "Surnotation Manexiale" reads the programme file's families with the panel's rank count
-// (Text12): an alternate past that rank is no alternate of the family, and a short row is no row.
+// (Text12): an alternate past that rank is no alternate of the family, and a short row is read
+// by the same positions as a full one.
 TEST_F(ProgrammeCoverage, SurnotationCountsAlternatesUpToTheRankOfText12) {
     tmp.write("Programme2612.csv", "Destination;01/12/2026x27/03/2027;D1;D2;D3;D4;D5;D6;D7;D8;D9;D10;;;Nb vols;Types avion;;;;;;;;;;;;;;\r\n"
                                    "LFPG;CDG;LFPO;LFOB;;;;;;;;;;;7;320;;;;;;;;\r\n"
-                                   "LFMN;NCE;LFML;;;;;;;;;;;;7;320\r\n");
+                                   "LFMN;NCE;LFML;;;;;;;;;;;;7;320\r\n"
+                                   "LFBO;TLS;LFBZ\r\n"); // no type: left out, and said so
     tmp.write("StatusPPV2612.txt", "LFPG|CDG|ST320-3|PPV3|OP\r\nLFPO|ORY|ST320-2|PPV2|OP\r\n"
                                    "LFOB|BVA|ST320-2|PPV2|OP\r\nLFML|MRS|ST320-2|PPV2|OP\r\nLFMN|NCE|ST320-3|PPV3|OP\r\n");
     openFixture();
@@ -235,8 +237,11 @@ TEST_F(ProgrammeCoverage, SurnotationCountsAlternatesUpToTheRankOfText12) {
         QTest::mouseClick(audits->findChild<QPushButton*>(QStringLiteral("Command25")), Qt::LeftButton);
         EXPECT_FALSE(report().contains(QStringLiteral("LFPO"))) << ranks;
         EXPECT_EQ(report().contains(QStringLiteral("LFOB")), !lfobUsed) << ranks;
-        EXPECT_TRUE(report().contains(QStringLiteral("LFML"))) << ranks; // its row has 16 fields
-        EXPECT_TRUE(report().contains(QStringLiteral("LFMN"))) << ranks;
+        // LFMN's row has 16 fields: LFMN is a destination of the family, LFML its alternate.
+        EXPECT_FALSE(report().contains(QStringLiteral("LFML"))) << ranks;
+        EXPECT_FALSE(report().contains(QStringLiteral("LFMN"))) << ranks;
+        EXPECT_TRUE(report().endsWith(QStringLiteral("1 ligne(s) du fichier programme ignorée(s) (ligne 4).")))
+            << ranks;
     }
 }
 

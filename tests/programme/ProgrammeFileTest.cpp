@@ -75,11 +75,11 @@ TEST(ProgrammeFile, ARowOfMoreThanTwelveAlternatesHasItsLaterFieldsInPlace) {
     EXPECT_EQ(lists[2][0], "KJFK\r\n"); // slot 2 is the 772
 }
 
-TEST(ProgrammeFile, LinesWithoutDestinationOrTypeAreSkippedAndCounted) {
+TEST(ProgrammeFile, LinesWithoutStationOrTypeAreSkippedAndCounted) {
     const std::string text = std::string(kHeader) + "LFPG;CDG;LFPO;;;;;;;;;;;;3;320\r\n" // line 2: kept
                              + "LFPG;CDG;LFPO\r\n"                                      // 3: no type field
                              + "\r\n"                                                   // 4: blank, no row
-                             + ";ORY;;;;;;;;;;;;;2;321\r\n"                             // 5: no destination
+                             + ";;LFPO;;;;;;;;;;;;2;321\r\n"                            // 5: no station code
                              + "   \r\n";                                               // 6: blank
     const ProgrammeFile file = ProgrammeFile::parse(text);
     ASSERT_EQ(file.rowCount(), 1u);
