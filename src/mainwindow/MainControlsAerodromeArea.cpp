@@ -354,8 +354,13 @@ QWidget* MainControlsWidget::buildWorkArea() {
         programmeLayout->addWidget(entry);
     }
     remarkCommands->addWidget(programmeButton);
+    // The row keeps the programme button's height when the menu entries show instead of it, so
+    // the remarks list below stays in its place from one aerodrome to the next.
+    const int commandsHeight = programmeButton->sizeHint().height();
+    programmeButton->setFixedHeight(commandsHeight);
     for (QLabel* entry : menuLabels(QStringLiteral("Main"), remarksColumn, {55, 65})) {
         entry->setMinimumWidth(80);
+        entry->setFixedHeight(commandsHeight);
         remarkCommands->addWidget(entry);
     }
     remarkCommands->addStretch(1);

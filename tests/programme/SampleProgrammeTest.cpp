@@ -44,13 +44,15 @@ TEST(SampleProgrammeFile, IsWhatTheFileCommandWritesFromTheSampleScheduleAndCata
 }
 
 TEST(SampleProgrammeFile, RowsHoldTheLayoutsFieldsEveryProgrammeTypeAndAlternates) {
-    const ProgrammeFile file = ProgrammeFile::parseBytes(*readFileBytes(kSample / "Programme2612.csv"));
+    const std::string bytes = *readFileBytes(kSample / "Programme2612.csv");
+    EXPECT_TRUE(bytes.ends_with("\r\n")); // the writer ends every row, the last one too
+    const ProgrammeFile file = ProgrammeFile::parseBytes(bytes);
     ASSERT_GT(file.rowCount(), 2u);
-    EXPECT_EQ(file.fieldCount(file.rowCount() - 1), 0u); // the empty last line
+    EXPECT_TRUE(file.skipped().empty());
     std::set<std::string> types;
     std::size_t withAlternates = 0;
     std::size_t sister = 0;
-    for (std::size_t row = 0; row + 1 < file.rowCount(); ++row) {
+    for (std::size_t row = 0; row < file.rowCount(); ++row) {
         ASSERT_EQ(file.fieldCount(row), 24u) << row;
         types.insert(file.field(row, 15));
         withAlternates += file.field(row, 2).empty() ? 0 : 1;

@@ -194,6 +194,11 @@ void FleetStatusPanel::Btn55_Click() {
         remark->setVisible(!view.remark.empty());
         remark->raise();
     }
+    // The studies take the remarks column: the programme panel lying over it steps aside until
+    // the aerodrome is shown again.
+    if (QWidget* programme = controls_.Fraregrou(23)) {
+        programme->hide();
+    }
     studiesView_ = true;
 }
 
