@@ -4,6 +4,7 @@
 #include "aerodromes/AerodromeFile.h"
 #include "session/Options.h"
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,8 +27,11 @@ struct AerodromeListsState {
 // The lists of every aerodrome of the file that passes the category filter.
 AerodromeListsState buildAllAerodromeLists(const AerodromeIndex& index, const Options& options);
 
-// The lists of the company documentation, from the lines of StatusPPV<cycle>.txt.
-AerodromeListsState buildCompanyLists(const std::vector<std::string>& statusLines);
+// The lists of the company documentation, from the lines of StatusPPV<cycle>.txt. A line may hold
+// the IATA code as its second field ("LFPG|CDG|…", "---" for none) or go straight on with its tags
+// ("LFPG|ST320-3|…"); then the code comes from `iataOf` (the aerodrome file), when given.
+AerodromeListsState buildCompanyLists(const std::vector<std::string>& statusLines,
+                                      const std::function<std::string(std::string_view icao)>& iataOf = {});
 
 // Longest runway in metres as the lists count it: the "lr" feet times 0.31, whole part.
 long listRunwayMetres(const AerodromeRecord& record);

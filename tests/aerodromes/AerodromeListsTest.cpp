@@ -54,6 +54,17 @@ TEST(AerodromeLists, CompanyLists) {
     EXPECT_TRUE(lists.companyMode);
 }
 
+// Lines that go straight on with their tags take the IATA code from the aerodrome file: a tag's
+// first letters ("ST3" of "ST320-3", "PPV") are never listed as a code.
+TEST(AerodromeLists, CompanyListsWithoutAnIataField) {
+    const auto iataOf = [](std::string_view icao) { return icao == "LIRA" ? std::string("CIA") : std::string(); };
+    const AerodromeListsState lists =
+        buildCompanyLists({"LIRA|ST320-3|PPV3|CI150", "LFZZ|PPV0", "LFPG|CDG|ST773-1", "EGLL|(*)|PPV2"}, iataOf);
+    EXPECT_EQ(lists.icaoCodes, (Lines{"EGLL", "LFPG", "LFZZ", "LIRA"}));
+    EXPECT_EQ(lists.iataCodes, (Lines{"CDG", "CIA"}));
+    EXPECT_EQ(lists.count, 4);
+}
+
 TEST(AerodromeLists, TheEntryToShowAgain) {
     const Lines list{"LFPG", "LFPO", "LFPOX"};
     EXPECT_EQ(entryToRestore(list, "LFPO"), 1);

@@ -2,6 +2,7 @@
 
 #include "aerodromes/AerodromeFileReport.h"
 #include "aerodromes/AerodromeLists.h"
+#include "aerodromes/CodeConversion.h"
 #include "common/AtomicFile.h"
 #include "common/DataFiles.h"
 #include "common/TextFile.h"
@@ -296,7 +297,7 @@ void StartupSequence::buildLists(const AerodromeIndex& index) {
         const std::string statusName = "StatusPPV" + state_.currentCycle + ".txt";
         const auto statusFile = resolveDataFile(state_.dataFolder, statusName);
         if (const auto lines = statusFile ? readStatusRecordLines(*statusFile) : std::nullopt) {
-            state_.lists = buildCompanyLists(*lines);
+            state_.lists = buildCompanyLists(*lines, [&index](std::string_view icao) { return OACI2IATA(index, icao); });
             return;
         }
         dialogs_.information(QStringLiteral("Orbelins"),
