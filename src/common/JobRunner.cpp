@@ -10,17 +10,30 @@
 #include <vector>
 
 namespace orb {
+namespace {
+
+// Takes the runner's one-job flag for the time of a job, when no other job holds it.
+struct RunningClaim {
+    explicit RunningClaim(bool& running) : flag(running), held(!running) { flag = true; }
+    ~RunningClaim() {
+        if (held) {
+            flag = false;
+        }
+    }
+    RunningClaim(const RunningClaim&) = delete;
+    RunningClaim& operator=(const RunningClaim&) = delete;
+    bool& flag;
+    const bool held;
+};
+
+} // namespace
 
 JobResult JobRunner::run(std::size_t count, const std::function<void(std::size_t)>& item, ProgressSink& sink,
                          std::size_t progressEvery) {
-    if (running_) {
+    const RunningClaim claim(running_);
+    if (!claim.held) {
         return JobResult::Refused;
     }
-    running_ = true;
-    struct Reset {
-        bool& flag;
-        ~Reset() { flag = false; }
-    } reset{running_};
     if (progressEvery == 0) {
         progressEvery = 1;
     }
@@ -58,14 +71,10 @@ JobResult JobRunner::runInParallel(std::size_t count, const std::function<void(s
             },
             sink, 1);
     }
-    if (running_) {
+    const RunningClaim claim(running_);
+    if (!claim.held) {
         return JobResult::Refused;
     }
-    running_ = true;
-    struct Reset {
-        bool& flag;
-        ~Reset() { flag = false; }
-    } reset{running_};
 
     // Workers take the next index; they run at most `window` items ahead of the oldest one not
     // handed over yet, so a slow item never lets finished results pile up.
