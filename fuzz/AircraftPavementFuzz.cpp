@@ -3,6 +3,7 @@
 // the others are, on any classification.
 #include "FuzzSupport.h"
 
+#include "common/TextLines.h"
 #include "suitability/AircraftPavement.h"
 #include "suitability/PavementEvaluation.h"
 
@@ -11,7 +12,8 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace orb;
     const std::string_view text = fuzz::asText(data, size);
-    const std::size_t lines = static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1;
+    // Lines end with CR LF, LF or a lone CR, as the reader splits them.
+    const std::size_t lines = std::max<std::size_t>(forEachLine(text, [](std::size_t, std::string_view) {}), 1);
     const AircraftPavementFile file = parseAircraftPavement(text);
     for (const SkippedLine& skipped : file.skipped) {
         ORB_FUZZ_CHECK(skipped.lineNumber >= 1 && skipped.lineNumber <= lines);
