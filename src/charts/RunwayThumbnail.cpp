@@ -197,11 +197,12 @@ void paintStatusBand(Canvas& canvas, const ThumbnailOptions& options, const Stat
     }
 }
 
-void paintSecurityMark(Canvas& canvas, SecurityLevel level) {
-    if (level == SecurityLevel::None) {
+// Red wins for a code on both lists (both icons shown).
+void paintSecurityMark(Canvas& canvas, const StatusPanelView& status) {
+    if (status.security == SecurityLevel::None && !status.onRedList) {
         return;
     }
-    const bool red = level == SecurityLevel::Red;
+    const bool red = status.security == SecurityLevel::Red || status.onRedList;
     const TextStyle style = font(18, false, red ? kSecurityRed : kSecurityOrange);
     canvas.text({3300, 5000}, "SECURITY", style);
     canvas.text({3600, 5300}, "LEVEL", style);
@@ -263,7 +264,7 @@ ThumbnailResult TraceVignette(Canvas& canvas, const AerodromeDisplay& display, c
     if (options.companyInfo) {
         paintStatusBand(canvas, options, status, result);
     }
-    paintSecurityMark(canvas, status.security);
+    paintSecurityMark(canvas, status);
     return result;
 }
 

@@ -312,12 +312,16 @@ TEST(RunwayThumbnailBand, FmsRowsAndTheRecolouredB787) {
 TEST(RunwayThumbnailBand, SecurityMarkWithOrWithoutTheBand) {
     struct Case {
         SecurityLevel level;
+        bool onRedList;
         const char* text;
         int colour;
     };
-    for (const Case& c : {Case{SecurityLevel::Red, "   RED", 255}, Case{SecurityLevel::Orange, "ORANGE", 0x80FF}}) {
+    // A code listed both ways shows both icons; red wins on the thumbnail.
+    for (const Case& c : {Case{SecurityLevel::Red, true, "   RED", 255}, Case{SecurityLevel::Orange, false, "ORANGE", 0x80FF},
+                          Case{SecurityLevel::Orange, true, "   RED", 255}}) {
         StatusPanelView status = noStatusPanelView();
         status.security = c.level;
+        status.onRedList = c.onRedList;
         const Drawn d = draw(displayWith({}), {}, status);
         EXPECT_EQ(d.textAtOrEmpty(3300, 5000), "SECURITY");
         EXPECT_EQ(d.textAtOrEmpty(3600, 5300), "LEVEL");
