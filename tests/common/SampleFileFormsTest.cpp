@@ -227,7 +227,7 @@ const std::vector<std::pair<const char*, Reader>>& readers() {
          }},
         {"Info.txt",
          [](std::string_view bytes, const fs::path&, const std::string&) {
-             const std::vector<CachedPosition> positions = parseInfoTxt(decodeTextFile(bytes));
+             const std::vector<CachedPosition> positions = positionsOf(readInfoTxt(decodeTextFile(bytes)));
              return reading(positions.size(), [&](Dump& d) {
                  for (const CachedPosition& p : positions) {
                      d << p.icao << std::to_string(p.latDeg) << std::to_string(p.lonDeg);
