@@ -29,7 +29,7 @@ orb::CorridorData sampleData(bool linear) {
     orb::CorridorData data;
     data.aerodromes = &orb::bench::sampleAerodromes();
     data.status = &sampleStatus();
-    data.pointList = orb::parseInfoTxt(*orb::readFileBytes(orb::bench::kSampleDir / "Info.txt"));
+    data.pointList = orb::positionsOf(orb::readInfoTxt(*orb::readFileBytes(orb::bench::kSampleDir / "Info.txt")));
     data.linearScan = linear;
     return data;
 }

@@ -1,7 +1,7 @@
 // The FMS content of the sample cycle: parsing ZQ2612.ini, one membership lookup, the colour and
-// level of every world aerodrome for one type, and beside them the line-by-line profile lookup
-// that a file read per question costs (50 codes, every category); the status tables of every type
-// beside the status file read per lookup; the alternates view and audit gaps of the world.
+// level of every world aerodrome for one type, the lookups of 50 codes in every category; the
+// status tables of every type beside the status file read per lookup; the alternates view and
+// audit gaps of the world.
 #include "SampleData.h"
 
 #include "common/IniFile.h"
@@ -71,23 +71,6 @@ void BM_WorldColoursAndLevels(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_WorldColoursAndLevels)->Unit(benchmark::kMillisecond);
-
-// The lists the editor loads, answered by one profile lookup in the text per code and category,
-// for 50 codes: the cost the parsed content avoids.
-void BM_LineLookups50Codes(benchmark::State& state) {
-    const FmsLists lists = loadFmsLists(contentText());
-    std::vector<std::string> codes(lists.allCodes.begin(), lists.allCodes.begin() + 50);
-    for (auto _ : state) {
-        int coded = 0;
-        for (const std::string& code : codes) {
-            for (const FmsCategory& category : lists.categories) {
-                coded += profileValue(contentText(), category.key, code) == "1";
-            }
-        }
-        benchmark::DoNotOptimize(coded);
-    }
-}
-BENCHMARK(BM_LineLookups50Codes)->Unit(benchmark::kMillisecond);
 
 void BM_ParsedLookups50Codes(benchmark::State& state) {
     const FmsLists lists = loadFmsLists(contentText());

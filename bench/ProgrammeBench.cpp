@@ -70,7 +70,7 @@ const std::string& scheduleText() {
 }
 
 const orb::ScheduleIndex& schedule() {
-    static const orb::ScheduleIndex index(orb::readScheduleLegs(scheduleText()).legs);
+    static const orb::ScheduleIndex index(orb::loadSchedule(scheduleText(), {}).index);
     return index;
 }
 

@@ -1,9 +1,10 @@
-// The profile (INI) reader: any text is searched for any section and key. The names asked for are
+// The profile (INI) reader: any text is parsed and searched for any section and key. The names asked for are
 // taken from the input itself (its section headers and keys, also in other letter cases and with
 // blanks around them) so that lookups reach the values, not only the misses.
 #include "FuzzSupport.h"
 
 #include "common/IniFile.h"
+#include "common/TextFile.h"
 #include "common/VbText.h"
 #include "common/Windows1252.h"
 
@@ -58,18 +59,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
     }
     // The same names in other letter cases and with blanks around them find the same values.
-    for (std::size_t i = 0; i < asked.size() && i < 8; ++i) {
-        const auto& [section, key] = asked[i];
-        const std::string value = profileValue(text, section, key);
-        ORB_FUZZ_CHECK(profileValue(text, toUpperAscii(section), lowerAscii(key)) == value);
-        ORB_FUZZ_CHECK(profileValue(text, " " + section + "\t", "\t" + key + " ") == value);
-    }
-    // The parsed profile answers as the line reader.
     const IniProfile profile = IniProfile::parse(text);
-    for (const auto& [section, key] : asked) {
-        const std::string value = profileValue(text, section, key);
+    for (std::size_t i = 0; i < asked.size(); ++i) {
+        const auto& [section, key] = asked[i];
+        const std::string value = profile.value(section, key);
         ORB_FUZZ_CHECK(characterCount(value) <= 254);
-        ORB_FUZZ_CHECK(profile.value(section, key) == value);
+        ORB_FUZZ_CHECK((profile.find(section, key) != nullptr) || value.empty());
+        if (i < 8) {
+            ORB_FUZZ_CHECK(profile.value(toUpperAscii(section), lowerAscii(key)) == value);
+            ORB_FUZZ_CHECK(profile.value(" " + section + "\t", "\t" + key + " ") == value);
+        }
     }
+    // Every line of the text is kept, before the first section or in one.
+    std::size_t kept = profile.leadingLines().size();
+    for (const IniProfile::Section& section : profile.sections()) {
+        kept += 1 + section.lines.size();
+    }
+    ORB_FUZZ_CHECK(kept == splitLines(text).size());
     return 0;
 }

@@ -5,6 +5,7 @@
 #include "aerodromes/PositionCache.h"
 #include "common/Windows1252.h"
 
+#include <algorithm>
 #include <cmath>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -13,7 +14,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string text = decodeWindows1252(fuzz::asText(data, size));
 
     std::vector<std::string> codes;
-    for (const CachedPosition& position : parseInfoTxt(text)) {
+    for (const CachedPosition& position : positionsOf(readInfoTxt(text))) {
         ORB_FUZZ_CHECK(position.icao.size() == 4);
         ORB_FUZZ_CHECK(!std::isnan(position.latDeg) && !std::isnan(position.lonDeg));
         codes.push_back(position.icao);
@@ -22,6 +23,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     ORB_FUZZ_CHECK(sketches.has_value());
     if (!codes.empty()) {
         ORB_FUZZ_CHECK(!sketches->empty() && sketches->back() == '*');
+    }
+    // The point list reads back by the same line reader: every element that reads was a line of
+    // the file that read (unless a line holds the list's "*" itself, which the program's own
+    // cache never writes).
+    const std::vector<PositionLine> fileLines = readInfoTxt(text);
+    const bool starInText = text.find('*') != std::string::npos;
+    for (const CachedPosition& position : positionsOf(readPointList(starInText ? std::string() : *sketches))) {
+        ORB_FUZZ_CHECK(std::any_of(fileLines.begin(), fileLines.end(), [&position](const PositionLine& line) {
+            return line.position && line.position->icao == position.icao;
+        }));
     }
 
     // Codes that are not in the cache, or only part of a line, and the lines as status lines.

@@ -41,7 +41,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         ORB_FUZZ_CHECK(i == 0 || loaded.problems[i - 1].lineNumber < loaded.problems[i].lineNumber);
         ORB_FUZZ_CHECK(!loaded.problems[i].reason.empty());
     }
-    ORB_FUZZ_CHECK(readScheduleLegs(text).legs.size() == legs.size());
+    const ScheduleFile file = readScheduleFile(text);
+    ORB_FUZZ_CHECK(static_cast<std::size_t>(std::count_if(file.legs.begin(), file.legs.end(), [](const FlightLeg& leg) {
+                       return leg.groupLeg;
+                   })) == legs.size());
+    ORB_FUZZ_CHECK(file.lineCount == loaded.lineCount);
 
     periodCaption(loaded);
     periodTag(loaded);

@@ -69,8 +69,8 @@ std::optional<std::string> buildListeSketches(std::string_view infoTxt, const st
         return std::nullopt;
     }
     std::unordered_map<std::string, std::vector<std::string>> linesByCode;
-    for (const std::string& line : splitLines(infoTxt)) {
-        linesByCode[Left(line, 4)].push_back(line);
+    for (PositionLine& line : readInfoTxt(infoTxt)) {
+        linesByCode[line.code].push_back(std::move(line.text));
     }
     std::string out;
     for (const std::string& code : listCodes) {
@@ -102,22 +102,56 @@ std::string buildListeSketchesINF(const std::vector<std::string>& statusLines, s
 
 std::unordered_set<std::string> pointListCodes(std::string_view points) {
     std::unordered_set<std::string> codes;
-    for (const std::string& element : Split(points, "*")) {
-        if (!element.empty()) {
-            codes.insert(Left(element, 4));
+    for (PositionLine& element : readPointList(points)) {
+        if (!element.text.empty()) {
+            codes.insert(std::move(element.code));
         }
     }
     return codes;
 }
 
-std::vector<CachedPosition> parseInfoTxt(std::string_view infoTxt) {
+namespace {
+
+PositionLine readPositionLine(std::string line) {
+    PositionLine out;
+    out.code = Left(line, 4);
+    const auto parts = Split(line, "|");
+    if (parts.size() >= 3 && parts[0].size() == 4 && !parts[1].empty() && !parts[2].empty()) {
+        out.position = CachedPosition{parts[0], ValLocale(std::string_view(parts[1])), ValLocale(std::string_view(parts[2]))};
+    }
+    out.text = std::move(line);
+    return out;
+}
+
+} // namespace
+
+std::vector<PositionLine> readInfoTxt(std::string_view infoTxt) {
+    std::vector<PositionLine> out;
+    for (std::string& line : splitLines(infoTxt)) {
+        out.push_back(readPositionLine(std::move(line)));
+    }
+    return out;
+}
+
+std::vector<PositionLine> readPointList(std::string_view points) {
+    std::vector<PositionLine> out;
+    std::vector<std::string> elements = Split(points, "*");
+    if (!elements.empty() && elements.back().empty()) {
+        elements.pop_back();
+    }
+    for (std::string& element : elements) {
+        out.push_back(readPositionLine(std::move(element)));
+    }
+    return out;
+}
+
+std::vector<CachedPosition> positionsOf(const std::vector<PositionLine>& lines) {
     std::vector<CachedPosition> out;
-    for (const std::string& line : splitLines(infoTxt)) {
-        const auto parts = Split(line, "|");
-        if (parts.size() < 3 || parts[0].size() != 4 || parts[1].empty() || parts[2].empty()) {
-            continue;
+    out.reserve(lines.size());
+    for (const PositionLine& line : lines) {
+        if (line.position) {
+            out.push_back(*line.position);
         }
-        out.push_back({parts[0], ValLocale(std::string_view(parts[1])), ValLocale(std::string_view(parts[2]))});
     }
     return out;
 }

@@ -55,7 +55,23 @@ struct CachedPosition {
     double lonDeg = 0; // East positive
 };
 
-// Reads the lines of Info.txt back (either decimal separator); lines that do not read are skipped.
-std::vector<CachedPosition> parseInfoTxt(std::string_view infoTxt);
+// One line of Info.txt, or one element of a point list (which holds the same lines): the line as
+// written, its first four characters (the code the point list matches) and its position when
+// the line reads as "CODE|lat|lon" (a four-character code, either decimal separator).
+struct PositionLine {
+    std::string text;
+    std::string code;
+    std::optional<CachedPosition> position;
+};
+
+// The one reader of Info.txt: every line (CR LF, LF or lone CR), in file order, empty ones too.
+std::vector<PositionLine> readInfoTxt(std::string_view infoTxt);
+
+// The elements of a point list ("line*line*"), read as Info.txt lines; the empty text after the
+// last "*" is no element.
+std::vector<PositionLine> readPointList(std::string_view points);
+
+// The positions of the lines that read, in order.
+std::vector<CachedPosition> positionsOf(const std::vector<PositionLine>& lines);
 
 } // namespace orb

@@ -105,78 +105,6 @@ std::string IniProfile::value(std::string_view section, std::string_view key) co
     return found ? *found : std::string();
 }
 
-void readProfileEntries(std::string_view iniText, const ProfileEntrySink& entry) {
-    std::string_view section;
-    std::size_t sectionNumber = 0;
-    bool inSection = false;
-    for (const std::string& rawLine : splitLines(iniText)) {
-        const std::string_view line = trimProfile(rawLine);
-        if (line.empty()) {
-            continue;
-        }
-        if (line.front() == '[') {
-            const std::size_t close = line.find(']');
-            section = trimProfile(line.substr(1, close == std::string_view::npos ? std::string_view::npos : close - 1));
-            ++sectionNumber;
-            inSection = true;
-            continue;
-        }
-        if (!inSection || line.front() == ';') {
-            continue;
-        }
-        const std::size_t equals = line.find('=');
-        if (equals == std::string_view::npos) {
-            continue;
-        }
-        std::string_view value = trimProfile(line.substr(equals + 1));
-        if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front()) {
-            value = value.substr(1, value.size() - 2);
-        }
-        value = value.substr(0, utf8PrefixBytes(value, kMaxValueLength));
-        if (!entry(section, sectionNumber, trimProfile(line.substr(0, equals)), value)) {
-            return;
-        }
-    }
-}
-
-
-std::string profileValue(std::string_view iniText, std::string_view section, std::string_view key) {
-    const std::string_view wantedSection = trimProfile(section);
-    const std::string_view wantedKey = trimProfile(key);
-    bool inSection = false;
-    bool sectionSeen = false;
-    for (const std::string& rawLine : splitLines(iniText)) {
-        const std::string_view line = trimProfile(rawLine);
-        if (line.empty()) {
-            continue;
-        }
-        if (line.front() == '[') {
-            const std::size_t close = line.find(']');
-            const std::string_view name =
-                trimProfile(line.substr(1, close == std::string_view::npos ? std::string_view::npos : close - 1));
-            if (inSection) {
-                return {}; // only the first section of that name is searched
-            }
-            inSection = !sectionSeen && equalsIgnoreCase(name, wantedSection);
-            sectionSeen = sectionSeen || inSection;
-            continue;
-        }
-        if (!inSection || line.front() == ';') {
-            continue;
-        }
-        const std::size_t equals = line.find('=');
-        if (equals == std::string_view::npos || !equalsIgnoreCase(trimProfile(line.substr(0, equals)), wantedKey)) {
-            continue;
-        }
-        std::string_view value = trimProfile(line.substr(equals + 1));
-        if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front()) {
-            value = value.substr(1, value.size() - 2);
-        }
-        return std::string(value.substr(0, utf8PrefixBytes(value, kMaxValueLength)));
-    }
-    return {};
-}
-
 std::string LitINI(const std::filesystem::path& iniFile, std::string_view section, std::string_view key,
                    std::optional<std::string_view> defaultValue) {
     std::string value;
@@ -187,7 +115,7 @@ std::string LitINI(const std::filesystem::path& iniFile, std::string_view sectio
                                                         iniFile.filename().string());
     if (path) {
         if (auto bytes = readFileBytes(*path)) {
-            value = profileValue(decodeTextFile(*bytes), section, key);
+            value = IniProfile::parse(decodeTextFile(*bytes)).value(section, key);
         }
     }
     if (value.empty() && defaultValue) {

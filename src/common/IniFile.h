@@ -1,10 +1,10 @@
 #pragma once
-// Reading one value of a profile (INI) file the way Windows profile functions do: sections and
-// keys without regard to case, the first matching section and key win, blanks around names and
-// values dropped, one pair of enclosing quotes removed, values cut to 254 characters.
+// The one reader of profile (INI) text, answering lookups the way Windows profile functions do:
+// sections and keys without regard to case, the first matching section and key win, blanks
+// around names and values dropped, one pair of enclosing quotes removed, values cut to 254
+// characters.
 #include <cstddef>
 #include <filesystem>
-#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -19,20 +19,10 @@ namespace orb {
 std::string LitINI(const std::filesystem::path& iniFile, std::string_view section, std::string_view key,
                    std::optional<std::string_view> defaultValue = std::nullopt);
 
-// The same lookup in the text of a profile file already in memory.
-std::string profileValue(std::string_view iniText, std::string_view section, std::string_view key);
-
-// Walks the key lines of a profile text: each with its section's name and 1-based number (every
-// "[...]" line counts), its key and its value, trimmed and unquoted as profileValue returns them.
-// Lines before the first section and comments (";") are skipped. The sink returns false to stop.
-using ProfileEntrySink = std::function<bool(std::string_view section, std::size_t sectionNumber,
-                                            std::string_view key, std::string_view value)>;
-void readProfileEntries(std::string_view iniText, const ProfileEntrySink& entry);
-
-// A profile text parsed once, answering every lookup as profileValue does on the same text: the
-// first section of a name and the first entry of a key in it count, names without regard to
-// ASCII case and blanks, values trimmed, unquoted and cut to 254 characters. The sections are
-// also kept whole in file order, repeated names and every line included, for an editor.
+// A profile text parsed once (lines end with CR LF, LF or a lone CR): the first section of a name
+// and the first entry of a key in it count, names without regard to ASCII case and blanks, values
+// trimmed, unquoted and cut to 254 characters; lines starting with ";" are comments. The sections
+// are also kept whole in file order, repeated names and every line included, for an editor.
 class IniProfile {
   public:
     // One line of a section: an entry (key and value as a lookup reads them) or any other line.

@@ -22,6 +22,10 @@ void MainWindow::buildGlobalSynthesis() {
         return file ? programmeRoles(*file, icao, [](const std::string&) { return std::string(); }).entries
                     : std::vector<std::string>();
     };
+    hooks.programmeSkippedNote = [this] {
+        const ProgrammeFile* file = programme_->file();
+        return file ? programmeSkippedNote(*file) : std::string();
+    };
     hooks.documents = [this] {
         GlobalSynthesisRunner::Documents documents;
         documents.status = fleetStatus_->statusFile();

@@ -88,6 +88,7 @@ ProgrammeReport programmeReport(const ProgrammeFile* file, const ProgrammeReport
         return report;
     }
     report.outcome = ProgrammeReport::Outcome::Filled;
+    report.skippedNote = programmeSkippedNote(*file);
     const ProgrammeRoles roles = programmeRoles(*file, in.icao, nameOf);
     report.roleEntries = roles.entries;
     report.detailsShown = roles.any();

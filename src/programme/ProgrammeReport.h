@@ -49,6 +49,7 @@ struct ProgrammeReport {
     bool panelShown = false;    // Fraregrou(23); Frame24(1) shows when the text is empty
     bool programmeButtonShown = true; // Frame24(1)
     std::string periodCaption;  // Label38
+    std::string skippedNote;    // the programme lines left out (programmeSkippedNote), "" when none
     std::vector<std::string> roleEntries; // List26
 };
 

@@ -1,7 +1,7 @@
 #include "programme/ScheduleDelta.h"
 
-#include "common/TextLines.h"
 #include "common/VbText.h"
+#include "common/Windows1252.h"
 #include "programme/ScheduleLeg.h"
 
 #include <unordered_set>
@@ -9,12 +9,23 @@
 namespace orb {
 namespace {
 
-// A flight leg of any airline whose columns read (the leg reader's checks): a record whose
-// columns moved or whose period runs backwards gives no pair.
-bool isLeg(std::string_view line) { return line.size() >= 75 && line[0] == '3' && readFlightLeg(line).leg; }
+// The keys of a file's flight legs, any airline: a record whose columns moved or whose period
+// runs backwards is refused by the reader and gives no pair.
+std::vector<std::string> pairKeys(const ScheduleFile& file, bool group) {
+    std::vector<std::string> keys;
+    std::unordered_set<std::string> seen;
+    for (const FlightLeg& leg : file.legs) {
+        std::string key = leg.departure + leg.arrival + foldDeltaType(leg.aircraftType, group);
+        if (seen.insert(key).second) {
+            keys.push_back(std::move(key));
+        }
+    }
+    return keys;
+}
 
-std::string keyOf(std::string_view line, bool group) {
-    return Mid(line, 37, 3) + Mid(line, 55, 3) + foldDeltaType(Mid(line, 73, 3), group);
+std::string creationText(const ScheduleFile& file) {
+    const std::string date = file.carriers.empty() ? std::string() : decodeWindows1252(trim(file.carriers.front().creationText));
+    return date.empty() ? "date inconnue" : date;
 }
 
 } // namespace
@@ -27,44 +38,25 @@ std::string foldDeltaType(std::string_view type, bool groupA320Family) {
 }
 
 std::vector<std::string> schedulePairKeys(std::string_view text, bool groupA320Family) {
-    std::vector<std::string> keys;
-    std::unordered_set<std::string> seen;
-    forEachLine(text, [&](std::size_t, std::string_view line) {
-        if (isLeg(line)) {
-            std::string key = keyOf(line, groupA320Family);
-            if (seen.insert(key).second) {
-                keys.push_back(std::move(key));
-            }
-        }
-        return true;
-    });
-    return keys;
+    return pairKeys(readScheduleFile(text), groupA320Family);
 }
 
-std::string scheduleCreationText(std::string_view text) {
-    std::string date;
-    forEachLine(text, [&](std::size_t, std::string_view line) {
-        if (!line.empty() && line[0] == '2') {
-            date = trim(Mid(line, 29, 7));
-            return false;
-        }
-        return true;
-    });
-    return date.empty() ? "date inconnue" : date;
-}
+std::string scheduleCreationText(std::string_view text) { return creationText(readScheduleFile(text)); }
 
 ScheduleDelta scheduleDelta(std::string_view newText, std::string_view oldText, bool groupA320Family) {
-    const std::vector<std::string> oldKeys = schedulePairKeys(oldText, groupA320Family);
+    const ScheduleFile newFile = readScheduleFile(newText);
+    const ScheduleFile oldFile = readScheduleFile(oldText);
+    const std::vector<std::string> oldKeys = pairKeys(oldFile, groupA320Family);
     const std::unordered_set<std::string> old(oldKeys.begin(), oldKeys.end());
     ScheduleDelta out;
-    for (const std::string& key : schedulePairKeys(newText, groupA320Family)) {
+    for (const std::string& key : pairKeys(newFile, groupA320Family)) {
         if (!old.contains(key)) {
             out.rows.push_back(key.substr(0, 3) + " " + key.substr(3, 3) + " en " + key.substr(6));
         }
     }
     sortListBox(out.rows);
-    const std::string newDate = scheduleCreationText(newText);
-    const std::string oldDate = scheduleCreationText(oldText);
+    const std::string newDate = creationText(newFile);
+    const std::string oldDate = creationText(oldFile);
     const std::size_t n = out.rows.size();
     if (n == 0) {
         out.summary = "Pas de vol supplémentaire depuis le  " + oldDate;
@@ -83,19 +75,20 @@ PairFlights deltaPairFlights(std::string_view text, std::string_view row, bool g
     }
     const std::string wanted = std::string(row.substr(0, 3)) + std::string(row.substr(4, 3)) +
                                std::string(row.substr(row.size() - 3));
-    forEachLine(text, [&](std::size_t, std::string_view line) {
-        if (isLeg(line) && keyOf(line, groupA320Family) == wanted) {
-            const std::string first = Mid(line, 15, 7);
-            const std::string last = Mid(line, 22, 7);
-            const std::string period = first == last ? "Le " + first
-                                                     : "Du " + first + " au " + last + " (Jours:" + Mid(line, 29, 8) + ")";
-            out.lastType = Mid(line, 73, 3);
-            out.lastArrival = Mid(line, 55, 3);
-            out.rows.push_back(Mid(line, 3, 7) + " " + Mid(line, 37, 3) + "->" + out.lastArrival + " " + period + " en " +
-                               out.lastType);
+    for (const FlightLeg& leg : readScheduleFile(text).legs) {
+        if (leg.departure + leg.arrival + foldDeltaType(leg.aircraftType, groupA320Family) != wanted) {
+            continue;
         }
-        return true;
-    });
+        const std::string& line = leg.record;
+        const std::string period = leg.firstDateText == leg.lastDateText
+                                       ? "Le " + leg.firstDateText
+                                       : "Du " + leg.firstDateText + " au " + leg.lastDateText + " (Jours:" +
+                                             decodeWindows1252(Mid(line, 29, 8)) + ")";
+        out.lastType = leg.aircraftType;
+        out.lastArrival = leg.arrival;
+        out.rows.push_back(decodeWindows1252(Mid(line, 3, 7)) + " " + leg.departure + "->" + leg.arrival + " " + period + " en " +
+                           leg.aircraftType);
+    }
     return out;
 }
 

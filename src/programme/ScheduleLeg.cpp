@@ -122,6 +122,7 @@ LegRead readFlightLeg(std::string_view line) {
     leg.arrivalVariationMin = variationMinutes(line, 66);
     leg.aircraftType = std::string(type);
     leg.owner = text(columns(line, 129, 2));
+    leg.groupLeg = isGroupFlightLeg(line);
     return out;
 }
 
@@ -163,17 +164,55 @@ double FlightLeg::approximateFlights() const {
     return static_cast<double>(operatingDays()) * periodDays(firstDate, lastDate) / 7.0 + 1.0;
 }
 
-ScheduleRead readScheduleLegs(std::string_view text) {
-    ScheduleRead out;
-    forEachLine(text, [&out](std::size_t lineNumber, std::string_view line) {
-        if (!isGroupFlightLeg(line)) {
+ScheduleFile readScheduleFile(std::string_view bytes) {
+    ScheduleFile out;
+    out.lineCount = forEachLine(bytes, [&out](std::size_t number, std::string_view line) {
+        if (line.empty()) {
             return;
         }
-        LegRead read = readFlightLeg(line);
-        if (read.leg) {
-            out.legs.push_back(std::move(*read.leg));
-        } else {
-            out.skipped.push_back({lineNumber, std::move(read.problem)});
+        std::string problem;
+        const auto note = [&problem](std::string reason) {
+            problem += problem.empty() ? std::move(reason) : "; " + reason;
+        };
+        const bool groupLeg = isGroupFlightLeg(line);
+        const std::string wrongLength =
+            line.size() == kSsimRecordLength
+                ? std::string()
+                : "enregistrement de " + std::to_string(line.size()) + " caractères au lieu de 200";
+        if (!wrongLength.empty() && !groupLeg) {
+            note(wrongLength);
+        }
+        if (line[0] == '1') {
+            out.headers.push_back({number, std::string(line)});
+        } else if (line[0] == '2') {
+            CarrierRecord& carrier = out.carriers.emplace_back();
+            carrier.lineNumber = number;
+            carrier.text = std::string(line);
+            carrier.validToText = std::string(columns(line, 22, 7));
+            carrier.creationText = std::string(columns(line, 29, 7));
+            carrier.validTo = parseSsimDate(carrier.validToText);
+            carrier.creation = parseSsimDate(carrier.creationText);
+            if (!carrier.validTo || !carrier.creation) {
+                note("date de l'enregistrement transporteur illisible: " + decodeWindows1252(carrier.creationText) + " " +
+                     decodeWindows1252(carrier.validToText));
+            }
+        } else if (line[0] == '3') {
+            LegRead read = readFlightLeg(line);
+            if (read.leg) {
+                if (groupLeg && !wrongLength.empty()) {
+                    note(wrongLength);
+                }
+                read.leg->lineNumber = number;
+                out.legs.push_back(std::move(*read.leg));
+            } else {
+                if (groupLeg) {
+                    note(std::move(read.problem));
+                }
+                out.refusedLegs.push_back({number, std::string(line)});
+            }
+        }
+        if (!problem.empty()) {
+            out.problems.push_back({number, std::move(problem)});
         }
     });
     return out;

@@ -1,5 +1,7 @@
 #pragma once
-// The flight legs of an SSIM schedule (record type 3), read once into typed values.
+// The one reader of an SSIM schedule file: its flight legs (record type 3) as typed values, its
+// header and carrier records, and the lines it could not read. The load, the delta and the cleaner
+// all start from what it returns.
 #include "aerodromes/AerodromeFile.h" // SkippedLine
 
 #include <chrono>
@@ -33,6 +35,8 @@ struct FlightLeg {
     int arrivalVariationMin = 0;
     std::string aircraftType;    // columns 73-75
     std::string owner;           // columns 129-130
+    std::size_t lineNumber = 0;  // in the file, from 1 (0 when read alone)
+    bool groupLeg = false;       // "3 ZQ", "3 QX" or "3 Z7": a leg of the airline or its group
 
     int operatingDays() const;          // day digits, blanks not counted
     double approximateFlights() const;  // operating days x days of period / 7 + 1
@@ -54,14 +58,40 @@ LegRead readFlightLeg(std::string_view record);
 // Whether a record is a flight leg of the airline or its group ("3 ZQ", "3 QX", "3 Z7").
 bool isGroupFlightLeg(std::string_view record);
 
-struct ScheduleRead {
-    std::vector<FlightLeg> legs;       // in file order
-    std::vector<SkippedLine> skipped;  // legs refused, with the reason
+inline constexpr std::size_t kSsimRecordLength = 200;
+
+// A record kept as read, without its line end.
+struct ScheduleLine {
+    std::size_t lineNumber = 0;
+    std::string text;
 };
 
-// Keeps the type-3 records of the airline and its group ("3 ZQ", "3 QX", "3 Z7"); every other line
-// is ignored. A leg `readFlightLeg` refuses is reported with its line number and left out. Lines
-// end with LF or CR LF.
-ScheduleRead readScheduleLegs(std::string_view text);
+// A carrier record (type 2): the last day of the schedule's validity (columns 22-28) and the
+// creation date of its data (columns 29-35), as written and as dates (nullopt when no date).
+struct CarrierRecord {
+    std::size_t lineNumber = 0;
+    std::string text;
+    std::string validToText;
+    std::string creationText;
+    std::optional<std::chrono::year_month_day> validTo;
+    std::optional<std::chrono::year_month_day> creation;
+};
+
+struct ScheduleFile {
+    std::vector<FlightLeg> legs;             // every flight leg that reads, any airline, in file order
+    std::vector<ScheduleLine> headers;       // the header records (type 1)
+    std::vector<CarrierRecord> carriers;     // the carrier records (type 2)
+    std::vector<ScheduleLine> refusedLegs;   // type-3 records `readFlightLeg` refuses
+    std::vector<SkippedLine> problems;       // the faulty lines, once each, by line number
+    std::size_t lineCount = 0;
+};
+
+// Reads a schedule's bytes in one pass, one byte per column; lines end with CR LF, LF or a lone CR
+// and a UTF-8 byte order mark in front is skipped. Every type-3 record goes through
+// `readFlightLeg`; other record types (0 filler, 4, 5) are passed over. Named in `problems`, once
+// per line with several reasons joined by "; ": a record of the airline's group that
+// `readFlightLeg` refuses, any other record that is not 200 characters long (a kept group leg
+// too), and a carrier record whose dates are not DDMMMYY. Empty lines are neither read nor named.
+ScheduleFile readScheduleFile(std::string_view bytes);
 
 } // namespace orb

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <limits>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -39,70 +40,40 @@ bool isAirlineType(std::string_view type) {
 }
 
 LoadedSchedule loadSchedule(std::string_view text, const std::function<std::string(std::string_view)>& icaoOf) {
+    ScheduleFile file = readScheduleFile(text);
     LoadedSchedule out;
-    std::vector<FlightLeg> legs;
+    out.problems = std::move(file.problems);
+    out.lineCount = file.lineCount;
+    for (const CarrierRecord& carrier : file.carriers) {
+        if (carrier.creation && (!out.periodStart || *carrier.creation < *out.periodStart)) {
+            out.periodStart = carrier.creation;
+        }
+        if (carrier.validTo && (!out.periodEnd || *carrier.validTo > *out.periodEnd)) {
+            out.periodEnd = carrier.validTo;
+        }
+    }
+    // The group's legs stay, in file order; another airline's legs leave with the file.
+    std::erase_if(file.legs, [](const FlightLeg& leg) { return !leg.groupLeg; });
     std::unordered_set<std::string> typesSeen;
     std::unordered_set<std::string> sisterSeen;
     std::unordered_map<std::string, std::string> icaoCache;
-    // One pass over the records; a line with several faults is named once, its reasons joined.
-    out.lineCount = forEachLine(text, [&](std::size_t number, std::string_view line) {
-        if (line.empty()) {
-            return;
+    for (const FlightLeg& leg : file.legs) {
+        if (typesSeen.insert(leg.aircraftType).second) {
+            out.types.push_back(leg.aircraftType);
         }
-        std::string problem;
-        const auto note = [&problem](std::string reason) {
-            problem += problem.empty() ? std::move(reason) : "; " + reason;
-        };
-        const bool leg = isGroupFlightLeg(line);
-        if (line.size() != kSsimRecordLength && !leg) {
-            note("enregistrement de " + std::to_string(line.size()) + " caractères au lieu de 200");
-        }
-        if (line[0] == '2') {
-            const std::string created = Mid(line, 29, 7);
-            const std::string validTo = Mid(line, 22, 7);
-            const auto start = parseSsimDate(created);
-            const auto end = parseSsimDate(validTo);
-            if (!start || !end) {
-                note("date de l'enregistrement transporteur illisible: " + decodeWindows1252(created) + " " +
-                     decodeWindows1252(validTo));
-            }
-            if (start && (!out.periodStart || *start < *out.periodStart)) {
-                out.periodStart = start;
-            }
-            if (end && (!out.periodEnd || *end > *out.periodEnd)) {
-                out.periodEnd = end;
-            }
-        } else if (leg) {
-            LegRead read = readFlightLeg(line);
-            if (!read.leg) {
-                note(std::move(read.problem));
-            } else {
-                if (line.size() != kSsimRecordLength) {
-                    note("enregistrement de " + std::to_string(line.size()) + " caractères au lieu de 200");
+        if (leg.owner == "QJ" && icaoOf) {
+            for (const std::string* station : {&leg.arrival, &leg.departure}) {
+                auto [it, added] = icaoCache.try_emplace(*station);
+                if (added) {
+                    it->second = icaoOf(*station);
                 }
-                const FlightLeg& kept = *read.leg;
-                if (typesSeen.insert(kept.aircraftType).second) {
-                    out.types.push_back(kept.aircraftType);
+                if (!it->second.empty() && sisterSeen.insert(it->second).second) {
+                    out.sisterStations.push_back(it->second);
                 }
-                if (kept.owner == "QJ" && icaoOf) {
-                    for (const std::string* station : {&kept.arrival, &kept.departure}) {
-                        auto [it, added] = icaoCache.try_emplace(*station);
-                        if (added) {
-                            it->second = icaoOf(*station);
-                        }
-                        if (!it->second.empty() && sisterSeen.insert(it->second).second) {
-                            out.sisterStations.push_back(it->second);
-                        }
-                    }
-                }
-                legs.push_back(std::move(*read.leg));
             }
         }
-        if (!problem.empty()) {
-            out.problems.push_back({number, std::move(problem)});
-        }
-    });
-    out.index = ScheduleIndex(std::move(legs));
+    }
+    out.index = ScheduleIndex(std::move(file.legs));
 
     out.typeChoices.assign(kGroupChoices.begin(), kGroupChoices.end());
     out.typeChoices.insert(out.typeChoices.end(), out.types.begin(), out.types.end());
@@ -135,27 +106,51 @@ bool scheduleUpdateDue(const LoadedSchedule& schedule, LocalDateTime now) {
 }
 
 CleanedSchedule cleanSchedule(std::string_view text, const CleanOptions& options) {
+    const ScheduleFile file = readScheduleFile(text);
     CleanedSchedule out;
+    out.hasCarrierRecord = !file.carriers.empty();
     const LocalDateTime limit = options.now - days{5};
-    forEachLine(text, [&](std::size_t, std::string_view line) {
-        const char kind = line.empty() ? ' ' : line[0];
-        if (kind != '1' && kind != '2' && kind != '3') {
-            return;
+    const auto keepRecord = [&out](std::string_view record) {
+        out.text.append(record);
+        out.text.append("\r\n");
+        ++out.keptRecords;
+    };
+    const auto keepLeg = [&](std::string_view type, std::optional<year_month_day> lastDay) {
+        if (options.airlineTypesOnly && !isAirlineType(type)) {
+            return false;
         }
-        bool keep = !options.airlineTypesOnly || kind != '3' || isAirlineType(Mid(line, 73, 3));
-        if (keep && options.dropPastFlights && kind == '3') {
-            const auto last = parseSsimDate(Mid(line, 22, 7));
-            keep = !last || local_seconds{local_days{*last}.time_since_epoch()} >= limit;
+        return !options.dropPastFlights || !lastDay || local_seconds{local_days{*lastDay}.time_since_epoch()} >= limit;
+    };
+    // The records of types 1 to 3 in file order: four lists, each in file order, merged by line.
+    std::size_t h = 0, c = 0, l = 0, r = 0;
+    constexpr std::size_t kEnd = std::numeric_limits<std::size_t>::max();
+    for (;;) {
+        const std::size_t header = h < file.headers.size() ? file.headers[h].lineNumber : kEnd;
+        const std::size_t carrier = c < file.carriers.size() ? file.carriers[c].lineNumber : kEnd;
+        const std::size_t leg = l < file.legs.size() ? file.legs[l].lineNumber : kEnd;
+        const std::size_t refused = r < file.refusedLegs.size() ? file.refusedLegs[r].lineNumber : kEnd;
+        const std::size_t next = std::min({header, carrier, leg, refused});
+        if (next == kEnd) {
+            break;
         }
-        if (kind == '2') {
-            out.hasCarrierRecord = true;
+        if (next == header) {
+            keepRecord(file.headers[h++].text);
+        } else if (next == carrier) {
+            keepRecord(file.carriers[c++].text);
+        } else if (next == leg) {
+            const FlightLeg& kept = file.legs[l++];
+            if (keepLeg(kept.aircraftType, kept.lastDate)) {
+                keepRecord(kept.record);
+            }
+        } else {
+            // A leg the reader refused still goes through by its raw columns; an unreadable last
+            // day keeps it.
+            const std::string& record = file.refusedLegs[r++].text;
+            if (keepLeg(Mid(record, 73, 3), parseSsimDate(Mid(record, 22, 7)))) {
+                keepRecord(record);
+            }
         }
-        if (keep) {
-            out.text.append(line);
-            out.text.append("\r\n");
-            ++out.keptRecords;
-        }
-    });
+    }
     return out;
 }
 

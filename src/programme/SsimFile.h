@@ -15,8 +15,6 @@
 
 namespace orb {
 
-inline constexpr std::size_t kSsimRecordLength = 200;
-
 struct LoadedSchedule {
     ScheduleIndex index;                      // the kept legs ("3 ZQ", "3 QX", "3 Z7")
     std::vector<std::string> types;           // types of the kept legs, each once, first seen first
@@ -28,11 +26,9 @@ struct LoadedSchedule {
     std::size_t lineCount = 0;
 };
 
-// Reads the schedule's bytes (LF or CR LF) in one pass, one byte per column. A record that is not
-// 200 characters long, a carrier record whose dates are not DDMMMYY and a flight leg that
-// `readFlightLeg` refuses are named in `problems`, once per line (several reasons joined by
-// "; "); a refused leg is not kept and gives neither a type nor a sister station, every other
-// record is used. `icaoOf` converts the sister airline's IATA stations ("" when unknown, which
+// The schedule as `readScheduleFile` reads it, kept for the window: the group's legs, their types
+// and sister stations, the period of the carrier records and the reader's `problems`; a refused
+// leg is not kept and gives neither a type nor a sister station. `icaoOf` converts the sister airline's IATA stations ("" when unknown, which
 // leaves the station out). A text without a single kept leg (empty, an error page) gives an
 // empty index: the caller says so and keeps what it showed.
 LoadedSchedule loadSchedule(std::string_view text, const std::function<std::string(std::string_view)>& icaoOf);
@@ -56,7 +52,8 @@ struct CleanedSchedule {
     std::size_t keptRecords = 0;
 };
 
-// Keeps the header, carrier and flight-leg records (types 1 to 3), without CR. A past flight is
+// Keeps the header, carrier and flight-leg records (types 1 to 3) that `readScheduleFile` finds,
+// in file order, without CR; a flight leg it refused is kept as written. A past flight is
 // one whose last day began more than five days before `now` (during day D, D-5 goes, D-4 stays);
 // a leg with an unreadable last day is kept.
 CleanedSchedule cleanSchedule(std::string_view text, const CleanOptions& options);

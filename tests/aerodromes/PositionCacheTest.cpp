@@ -32,7 +32,7 @@ TEST(PositionCache, WrittenWholeAndReadBack) {
     ASSERT_TRUE(CreeInfoTxt(tmp.path(), index, {"LFPG", "KJFK"}));
     const auto written = readFileBytes(tmp.path() / "Info.txt");
     EXPECT_EQ(*written, "LFPG|48.72|002.38\r\nKJFK|40.64|-073.78\r\n");
-    const auto positions = parseInfoTxt(*written + "garbage\r\nEGLL|51,47|-000,45\r\n");
+    const auto positions = positionsOf(readInfoTxt(*written + "garbage\r\nEGLL|51,47|-000,45\r\n"));
     ASSERT_EQ(positions.size(), 3u);
     EXPECT_DOUBLE_EQ(positions[1].lonDeg, -73.78);
     EXPECT_DOUBLE_EQ(positions[2].latDeg, 51.47); // a comma written elsewhere still reads
@@ -74,6 +74,25 @@ TEST(PositionCache, StatusPointList) {
     };
     EXPECT_EQ(buildListeSketchesINF(status, "773"), "LFPOCD34|LFLLLLXX||");
     EXPECT_EQ(buildListeSketchesINF(status, "PPV0"), "LFPGAB12|LFLLLLXX||");
+}
+
+// The point list holds Info.txt lines: read back, its elements give the lines and positions the
+// file gives, whatever line ends the file had; a line that does not read stays in the list.
+TEST(PositionCache, PointListReadsAsTheFileItCameFrom) {
+    const std::string info = "LFPG|48.72|002.38\nKJFK|40,64|-073.78\rEGLL|51.47\r\n";
+    const std::string points = *buildListeSketches(info, {"EGLL", "KJFK", "LFPG"});
+    EXPECT_EQ(points, "EGLL|51.47*KJFK|40,64|-073.78*LFPG|48.72|002.38*");
+    const std::vector<PositionLine> elements = readPointList(points);
+    ASSERT_EQ(elements.size(), 3u);
+    EXPECT_EQ(elements[0].code, "EGLL");
+    EXPECT_FALSE(elements[0].position);
+    const std::vector<CachedPosition> positions = positionsOf(elements);
+    ASSERT_EQ(positions.size(), 2u);
+    EXPECT_EQ(positions[0].icao, "KJFK");
+    EXPECT_DOUBLE_EQ(positions[0].latDeg, 40.64);
+    EXPECT_DOUBLE_EQ(positions[1].lonDeg, 2.38);
+    EXPECT_EQ(positionsOf(readInfoTxt(info)).size(), 2u);
+    EXPECT_EQ(pointListCodes(points), (std::unordered_set<std::string>{"EGLL", "KJFK", "LFPG"}));
 }
 
 } // namespace

@@ -49,9 +49,9 @@ TEST(LitINI, FollowsTheProfileRules) {
 
 TEST(LitINI, CutsLongValuesTo254Characters) {
     const std::string longValue(300, 'x');
-    EXPECT_EQ(profileValue("[S]\nK=" + longValue + "\n", "S", "K"), std::string(254, 'x'));
+    EXPECT_EQ(IniProfile::parse("[S]\nK=" + longValue + "\n").value("S", "K"), std::string(254, 'x'));
     const std::string accented = "[S]\nK=" + std::string(253, 'a') + "éé\n";
-    EXPECT_EQ(profileValue(accented, "S", "K"), std::string(253, 'a') + "é");
+    EXPECT_EQ(IniProfile::parse(accented).value("S", "K"), std::string(253, 'a') + "é");
 }
 
 } // namespace
@@ -60,17 +60,29 @@ TEST(LitINI, CutsLongValuesTo254Characters) {
 namespace orb {
 namespace {
 
-// The parsed profile answers every lookup as the line-by-line reader does on the same text.
-TEST(IniProfile, AnswersAsTheLineReader) {
+// Lookups in a profile with repeated sections, a comment, an empty key, a quoted value and a
+// section line without "]".
+TEST(IniProfile, AnswersLookupsOnOddLines) {
     const std::string text = std::string(kProfile) + "[ Spaced ]\r\n ; note = 1\r\nk = ' q '\r\n=empty key\r\n"
                                                      "[B777]\r\nLFPG=1\r\nno equals\r\n[\r\nX=1\r\n";
     const IniProfile profile = IniProfile::parse(text);
-    const char* sections[] = {"A320", "a320", "B777", " b777 ", "Spaced", "", "A380", "[B777]"};
-    const char* keys[] = {"LFPG", "lfpo", "EMPTY", "QUOTED", "LFLL", "KJFK", "k", "", "; note", "X", "none"};
-    for (const char* section : sections) {
-        for (const char* key : keys) {
-            EXPECT_EQ(profile.value(section, key), profileValue(text, section, key)) << section << "/" << key;
-        }
+    const struct {
+        const char* section;
+        const char* key;
+        const char* value;
+    } cases[] = {
+        {"A320", "LFPG", "1"},   {"a320", "lfpo", "1"},     {"A320", "EMPTY", ""},  {"A320", "QUOTED", "a b"},
+        {"A320", "LFLL", ""},    // in the second [a320], which lookups skip
+        {"B777", "KJFK", "1"},   {" b777 ", "KJFK", "1"},
+        {"B777", "LFPG", ""},    // in the second [B777]
+        {"Spaced", "k", " q "},  // quotes removed, the blanks inside them kept
+        {"Spaced", "", "empty key"},
+        {"Spaced", "; note", ""}, // a comment, even after blanks
+        {"", "X", "1"},          // "[" alone names the empty section
+        {"", "none", ""},        {"A380", "KJFK", ""},      {"[B777]", "KJFK", ""},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(profile.value(c.section, c.key), c.value) << c.section << "/" << c.key;
     }
     ASSERT_EQ(profile.sections().size(), 6u);
     EXPECT_TRUE(profile.sections()[1].shadowed);

@@ -5,7 +5,7 @@
 namespace orb {
 namespace {
 
-// The parsed profile answers every lookup as the one-shot reader does.
+// Repeated sections and keys, quotes, a comment and lines before the first section.
 TEST(IniProfile, AnswersAsTheProfileReaderOnRepeatsAndOddValues) {
     const char* text = "LFPG=1\r\n"
                        "[340-DIV]\r\n"
@@ -30,7 +30,6 @@ TEST(IniProfile, AnswersAsTheProfileReaderOnRepeatsAndOddValues) {
                  {"Absent", "LFPG", ""},    {"772-Des", "LFPG", ""}};
     for (const auto& c : cases) {
         EXPECT_EQ(index.value(c.section, c.key), c.value) << c.section << " " << c.key;
-        EXPECT_EQ(profileValue(text, c.section, c.key), c.value) << c.section << " " << c.key;
     }
 }
 

@@ -215,19 +215,19 @@ const std::vector<std::pair<const char*, Reader>>& readers() {
          }},
         {"SSIM*.txt",
          [](std::string_view bytes, const fs::path&, const std::string&) {
-             const ScheduleRead legs = readScheduleLegs(bytes);
+             const ScheduleFile legs = readScheduleFile(bytes);
              const LoadedSchedule loaded = loadSchedule(bytes, [](std::string_view) { return std::string(); });
              return reading(legs.legs.size(), [&](Dump& d) {
                  for (const FlightLeg& leg : legs.legs) {
                      d << leg.record;
                  }
-                 d << legs.skipped.size() << loaded.types << loaded.problems.size() << loaded.lineCount
+                 d << legs.refusedLegs.size() << legs.carriers.size() << loaded.types << loaded.problems.size() << loaded.lineCount
                    << (loaded.periodStart ? "start" : "-") << (loaded.periodEnd ? "end" : "-");
              });
          }},
         {"Info.txt",
          [](std::string_view bytes, const fs::path&, const std::string&) {
-             const std::vector<CachedPosition> positions = parseInfoTxt(decodeTextFile(bytes));
+             const std::vector<CachedPosition> positions = positionsOf(readInfoTxt(decodeTextFile(bytes)));
              return reading(positions.size(), [&](Dump& d) {
                  for (const CachedPosition& p : positions) {
                      d << p.icao << std::to_string(p.latDeg) << std::to_string(p.lonDeg);

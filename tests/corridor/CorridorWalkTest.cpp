@@ -246,7 +246,7 @@ TEST(CorridorWalk, IndexedEqualsTheLinearReferenceOnWorldRoutes) {
     info << file.rdbuf();
     CorridorData data;
     data.aerodromes = &index;
-    data.pointList = parseInfoTxt(info.str());
+    data.pointList = positionsOf(readInfoTxt(info.str()));
     struct Route {
         const char* dep;
         const char* dest;

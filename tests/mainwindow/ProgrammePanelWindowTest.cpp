@@ -194,5 +194,38 @@ TEST_F(ProgrammePanelWindow, TheSummaryForTheKmlExportAndAMissingFile) {
     EXPECT_FALSE(panel()->isVisible());
 }
 
+
+// A programme line the reader leaves out is named under the report's period, in the listing's
+// view too, and in the export window once its lists are read; the listing keeps the period
+// alone as its title.
+TEST_F(ProgrammePanelWindow, AProgrammeLineLeftOutIsNamedInTheReportAndTheExportWindow) {
+    start();
+    {
+        std::ofstream out(tmp.path() / "Programme2612.csv", std::ios::binary | std::ios::trunc);
+        out << "Destination;01/12/2026x31/03/2027;D1\r\n"
+               "LFPO;ORY;LFPG;;;;;;;;;;;;4;32A;;;;;;;05JAN27;\r\n"
+               "LFXX;;LFPG\r\n"; // no type field: left out
+    }
+    const QString note = QString::fromUtf8("1 ligne(s) du fichier programme ignorée(s) (ligne 3).");
+    ASSERT_TRUE(window->showAerodrome("LFPO"));
+    ASSERT_TRUE(panel()->isVisible());
+    EXPECT_EQ(caption(), QStringLiteral("Programme du 01 déc. 26 au 31 mars 27\n") + note);
+    click(46);
+    EXPECT_EQ(res(2)->toPlainText().section(QLatin1Char('\n'), 0, 0).trimmed(),
+              QStringLiteral("Programme du 01 déc. 26 au 31 mars 27"));
+    EXPECT_EQ(caption(), QStringLiteral("Programme du 01 déc. 26 au 31 mars 27\n") + note);
+
+    // LFXX's line was left out: "Programme" says it is not in the programme, and why it may be.
+    ASSERT_TRUE(window->showAerodrome("LFXX"));
+    click(25);
+    EXPECT_TRUE(res(1)->toPlainText().contains(QStringLiteral("Cet aéroport n'est pas au programme")));
+    EXPECT_EQ(caption(), note);
+
+    ListToolWindow* tool = window->openListTool();
+    QTest::mouseClick(tool->findChild<QWidget*>(QStringLiteral("Label3")), Qt::LeftButton); // "Programme"
+    EXPECT_EQ(tool->findChild<QLabel*>(QStringLiteral("Label2"))->text(), note);
+    tool->close();
+}
+
 } // namespace
 } // namespace orb

@@ -1,4 +1,5 @@
 #include "programme/FlightSearch.h"
+#include "programme/SsimFile.h"
 
 #include "common/VbText.h"
 #include "programme/ScheduleFixture.h"
@@ -17,7 +18,7 @@ ScheduleIndex indexOf(const std::vector<LegSpec>& specs) {
         text += ssimLeg(s) + "\n";
     }
     text += "5 ZQ end\n";
-    return ScheduleIndex(readScheduleLegs(text).legs);
+    return loadSchedule(text, {}).index;
 }
 
 FlightSearchQuery query(SearchMode mode, std::string station) {
@@ -36,13 +37,14 @@ TEST(ScheduleLegs, KeepsTheGroupsFlightLegsAndReportsBadDatesByLine) {
     LegSpec sister;
     sister.airline = "QX ";
     std::string text = ssimLeg({}) + "\r\n" + ssimLeg(bad) + "\r\n" + ssimLeg(other) + "\r\n" + ssimLeg(sister) + "\r\n";
-    const ScheduleRead read = readScheduleLegs(text);
-    ASSERT_EQ(read.legs.size(), 2u);
-    EXPECT_EQ(read.legs[1].airline, "QX");
-    ASSERT_EQ(read.skipped.size(), 1u);
-    EXPECT_EQ(read.skipped[0].lineNumber, 2u);
-    EXPECT_EQ(read.legs[0].departureVariationMin, 120);
-    EXPECT_EQ(read.legs[0].arrivalVariationMin, -240);
+    const LoadedSchedule read = loadSchedule(text, {});
+    const auto& legs = read.index.legs();
+    ASSERT_EQ(legs.size(), 2u);
+    EXPECT_EQ(legs[1].airline, "QX");
+    ASSERT_EQ(read.problems.size(), 1u);
+    EXPECT_EQ(read.problems[0].lineNumber, 2u);
+    EXPECT_EQ(legs[0].departureVariationMin, 120);
+    EXPECT_EQ(legs[0].arrivalVariationMin, -240);
 }
 
 TEST(ScheduleLegs, TwoDigitYearsAreThisCentury) {

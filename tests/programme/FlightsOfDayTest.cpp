@@ -1,4 +1,5 @@
 #include "programme/FlightsOfDay.h"
+#include "programme/SsimFile.h"
 
 #include "programme/ScheduleFixture.h"
 
@@ -16,7 +17,7 @@ ScheduleIndex indexOf(const std::vector<LegSpec>& specs) {
     for (const auto& s : specs) {
         text += ssimLeg(s) + "\n";
     }
-    return ScheduleIndex(readScheduleLegs(text).legs);
+    return loadSchedule(text, {}).index;
 }
 
 std::vector<std::size_t> all(const ScheduleIndex& s) {

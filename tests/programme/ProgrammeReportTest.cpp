@@ -193,5 +193,20 @@ TEST(ProgrammeSummary, FourPiecesForTheKmlBalloon) {
     EXPECT_FALSE(programmeSummary(nullptr, "KJFK", "", nameOf));
 }
 
+
+// The report names the lines the file left out, for an aerodrome of the programme or not; a file
+// that left nothing out names none.
+TEST(ProgrammeReport, NamesTheProgrammeLinesLeftOut) {
+    const ProgrammeFile whole = sampleFile();
+    EXPECT_EQ(programmeReport(&whole, inputs("KJFK"), nameOf).skippedNote, "");
+    const ProgrammeFile cut = ProgrammeFile::parse(kHeader + row("KJFK", "JFK", {"KBOS"}, "12", "772", "") +
+                                                   "LFMN;NCE;LFML\r\n" + ";;KBOS;;\r\n");
+    for (const char* icao : {"KJFK", "LFMN"}) {
+        const ProgrammeReport r = programmeReport(&cut, inputs(icao), nameOf);
+        EXPECT_EQ(r.skippedNote, "2 ligne(s) du fichier programme ignorée(s) (lignes 3, 4).") << icao;
+    }
+    EXPECT_EQ(programmeReport(&cut, inputs("LFMN"), nameOf).destinations, ""); // its line was left out
+}
+
 } // namespace
 } // namespace orb

@@ -1,4 +1,5 @@
 #include "programme/ProgrammeWriter.h"
+#include "programme/SsimFile.h"
 
 #include "programme/ScheduleFixture.h"
 #include "support/TempDir.h"
@@ -70,7 +71,7 @@ ScheduleIndex schedule() {
     for (const auto& leg : {jfk772, jfk773, jfk77w, ppt, cdg}) {
         text += ssimLeg(leg) + "\n";
     }
-    return ScheduleIndex(readScheduleLegs(text).legs);
+    return loadSchedule(text, {}).index;
 }
 
 std::string golden(const char* name) {

@@ -1,4 +1,5 @@
 #include "programme/ScheduleViews.h"
+#include "programme/SsimFile.h"
 
 #include "programme/ScheduleFixture.h"
 
@@ -15,7 +16,7 @@ ScheduleIndex indexOf(const std::vector<LegSpec>& specs) {
     for (const auto& s : specs) {
         text += ssimLeg(s) + "\n";
     }
-    return ScheduleIndex(readScheduleLegs(text).legs);
+    return loadSchedule(text, {}).index;
 }
 
 TEST(ScheduleViews, IcaoTypeOfScheduleTypes) {

@@ -1,5 +1,6 @@
 #include "programme/SsimFile.h"
 
+#include "programme/ScheduleDelta.h"
 #include "programme/ScheduleFixture.h"
 
 #include <gtest/gtest.h>
@@ -113,8 +114,8 @@ TEST(SsimLoad, AMalformedLegIsNamedOnceAndGivesNoFlightTypeOrStation) {
         EXPECT_EQ(s.types, std::vector<std::string>{"772"});
         EXPECT_EQ(s.typeChoices, (std::vector<std::string>{"**ALL**", "772", "FAM320", "FAM777", "KivO"}));
         EXPECT_TRUE(s.sisterStations.empty());
-        // The leg reader the other views use refuses it alike.
-        EXPECT_EQ(readScheduleLegs(text).legs.size(), 1u);
+        // The file reader the delta and the cleaner use refuses it alike.
+        EXPECT_EQ(readScheduleFile(text).legs.size(), 1u);
     }
 }
 
@@ -178,6 +179,48 @@ TEST(SsimClean, OptionsDropForeignTypesAndPastFlights) {
         EXPECT_EQ(out.keptRecords, c.kept ? 2u : 1u) << c.leg.type << " " << c.leg.last;
         EXPECT_FALSE(out.hasCarrierRecord);
     }
+}
+
+// One read of the file serves the load (the group's legs), the delta (every airline's legs that
+// read) and the cleaner (every record of types 1 to 3, a refused leg too, in file order).
+TEST(ScheduleFile, OneReadServesTheLoadTheDeltaAndTheCleaner) {
+    const std::string carrier = ssimCarrier("28MAR27", "01NOV26");
+    const std::string refused = ssimLeg({.first = "05XYZ24", .from = "ORY", .type = "744"});
+    const std::string group = ssimLeg({});
+    const std::string other = ssimLeg({.from = "NCE", .to = "CDG", .type = "320", .airline = "AF "});
+    const std::string text = header() + "\r\n" + carrier + "\n" + refused + "\r" + group + "\r\n" + other + "\n0filler\n";
+
+    const ScheduleFile file = readScheduleFile(text);
+    EXPECT_EQ(file.lineCount, 6u);
+    ASSERT_EQ(file.headers.size(), 1u);
+    ASSERT_EQ(file.carriers.size(), 1u);
+    EXPECT_EQ(file.carriers[0].creationText, "01NOV26");
+    EXPECT_EQ(file.carriers[0].validToText, "28MAR27");
+    ASSERT_EQ(file.legs.size(), 2u);
+    EXPECT_EQ(file.legs[0].lineNumber, 4u);
+    EXPECT_TRUE(file.legs[0].groupLeg);
+    EXPECT_EQ(file.legs[1].lineNumber, 5u);
+    EXPECT_FALSE(file.legs[1].groupLeg);
+    ASSERT_EQ(file.refusedLegs.size(), 1u);
+    EXPECT_EQ(file.refusedLegs[0].lineNumber, 3u);
+    ASSERT_EQ(file.problems.size(), 2u);
+    EXPECT_EQ(file.problems[0].lineNumber, 3u);
+    EXPECT_EQ(file.problems[0].reason, "dates de période illisibles: 05XYZ24 26OCT24");
+    EXPECT_EQ(file.problems[1].lineNumber, 6u);
+    EXPECT_EQ(file.problems[1].reason, "enregistrement de 7 caractères au lieu de 200");
+
+    const LoadedSchedule loaded = loadSchedule(text, icaoOf);
+    ASSERT_EQ(loaded.index.legs().size(), 1u);
+    EXPECT_EQ(loaded.index.legs()[0].departure, "CDG");
+    EXPECT_EQ(loaded.types, std::vector<std::string>{"772"});
+    EXPECT_EQ(loaded.problems.size(), 2u);
+
+    EXPECT_EQ(schedulePairKeys(text, false), (std::vector<std::string>{"CDGJFK772", "NCECDG320"}));
+    EXPECT_EQ(scheduleCreationText(text), "01NOV26");
+
+    const CleanedSchedule cleaned = cleanSchedule(text, {});
+    EXPECT_EQ(cleaned.keptRecords, 5u);
+    EXPECT_EQ(cleaned.text, header() + "\r\n" + carrier + "\r\n" + refused + "\r\n" + group + "\r\n" + other + "\r\n");
 }
 
 } // namespace

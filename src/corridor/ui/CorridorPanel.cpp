@@ -254,9 +254,7 @@ void CorridorPanel::Calcul() {
     CorridorData data;
     data.aerodromes = &hooks_.aerodromes();
     data.status = hooks_.status ? hooks_.status() : nullptr;
-    std::string points = hooks_.pointList ? hooks_.pointList() : std::string();
-    std::replace(points.begin(), points.end(), '*', '\n');
-    data.pointList = parseInfoTxt(points);
+    data.pointList = positionsOf(readPointList(hooks_.pointList ? hooks_.pointList() : std::string()));
 
     setRunning(true);
     for (int k = 0; k < 4; ++k) {

@@ -81,6 +81,11 @@ JobResult GlobalSynthesisRunner::ExportGlobal(bool fromMenu) {
     }
     writeDataFileAndOpen(state_, dialogs_, open_, globalFileName(state_.currentCycle),
                          encodeWindows1252(globalTableText(layout, rows)));
+    // The table has no place for it: its rows are read by column.
+    if (const std::string note = hooks_.programmeSkippedNote ? hooks_.programmeSkippedNote() : std::string();
+        !note.empty()) {
+        dialogs_.information(QStringLiteral("Fichier global"), QString::fromStdString(note));
+    }
     return result;
 }
 

@@ -2,8 +2,9 @@
 // "Fichier Global" (Btn(36), OP(6)): walks the aerodrome list through the list tools' job (progress
 // in Label29, stop with OP(4) or Btn(13) after the aerodrome in hand), builds one synthesis row per
 // aerodrome from its display values, writes Global<cycle>.csv and, when "Monopistes STS3 LC"
-// (Check9(2)) is ticked, Monopistes<cycle>.txt, and opens them. The window's display is not used:
-// the aerodrome shown stays shown.
+// (Check9(2)) is ticked, Monopistes<cycle>.txt, and opens them; then says which programme lines
+// the programme fields could not read, if any. The window's display is not used: the aerodrome
+// shown stays shown.
 #include "common/JobRunner.h"
 #include "fmscontent/FmsContent.h"
 #include "fleetstatus/GlobalSynthesis.h"
@@ -43,6 +44,8 @@ class GlobalSynthesisRunner : public QObject {
         std::function<std::optional<long>(const std::string& icao)> longestRunwayM;
         // The programme lines of the aerodrome ("A332", "B772 2"); empty without a programme.
         std::function<std::vector<std::string>(const std::string& icao)> programmeEntries;
+        // What the programme file left out (programmeSkippedNote); "" when nothing or no file.
+        std::function<std::string()> programmeSkippedNote;
         // The documents of the current cycle, fetched once per run.
         std::function<Documents()> documents;
         // The LDA threshold of the runway summary, metres.

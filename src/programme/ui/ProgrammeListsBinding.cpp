@@ -66,6 +66,14 @@ void ProgrammeListsBinding::Label3_Click() {
             }
         }
     }
+    // The count label under the working list, empty until "GO", says which programme lines
+    // the lists could not read.
+    if (const std::string note = programmeSkippedNote(*file); !note.empty()) {
+        auto* count = qobject_cast<QLabel*>(find(QStringLiteral("Label2")));
+        count->setTextFormat(Qt::PlainText);
+        count->setWordWrap(true);
+        count->setText(QString::fromStdString(note));
+    }
     QCoreApplication::processEvents();
     find(QStringLiteral("Frame1"))->show();
     find(QStringLiteral("Frame2"))->show();

@@ -86,7 +86,15 @@ void ProgrammePanel::RapportProgramme(bool withMessage) {
         roles->addItem(q(entry));
     }
     controls_.Btn(46)->setVisible(report.detailsShown);
-    controls_.control<QLabel>(QStringLiteral("Label38"))->setText(q(report.periodCaption));
+    // The caption says, on a line of its own, which programme lines the report could not read:
+    // an aerodrome of such a line has no role here.
+    auto* caption = controls_.control<QLabel>(QStringLiteral("Label38"));
+    caption->setTextFormat(Qt::PlainText);
+    caption->setWordWrap(true);
+    listingTitle_ = q(report.periodCaption);
+    caption->setText(report.skippedNote.empty() ? listingTitle_
+                     : listingTitle_.isEmpty() ? q(report.skippedNote)
+                                               : listingTitle_ + QStringLiteral("\n") + q(report.skippedNote));
     controls_.Frame24(1)->setVisible(report.programmeButtonShown);
     panel->setVisible(report.panelShown);
     if (report.panelShown) {
@@ -100,7 +108,7 @@ void ProgrammePanel::ListeProgramme() {
     auto* listing = controls_.element<QPlainTextEdit>(QStringLiteral("RES"), 2);
     listing->show();
     const ProgrammeFile* programme = file();
-    const std::string title = controls_.control<QLabel>(QStringLiteral("Label38"))->text().toStdString();
+    const std::string title = listingTitle_.toStdString(); // Label38's period caption
     // Without a file (removed since the report) the listing is the title alone.
     const std::string text = programme ? programmeListing(*programme, shownIcao(), title, clock_.now(), 0)
                                        : programmeListing(ProgrammeFile{}, "", title, clock_.now(), 0);

@@ -63,6 +63,7 @@ private:
     const Clock& clock_;
     Hooks hooks_;
     FileCache<ProgrammeFile> cache_;
+    QString listingTitle_; // the period caption the last report wrote into Label38
 };
 
 } // namespace orb

@@ -164,5 +164,23 @@ TEST_F(GlobalSynthesisWindow, WholeSampleGivesOneAlignedRowPerAerodrome) {
     EXPECT_GT(destinations, 0u); // the sample's programme reaches the PROG columns
 }
 
+
+// A programme line the reader leaves out is said once the table is written, and the table keeps
+// its layout: a header, one row per aerodrome, the empty line.
+TEST_F(GlobalSynthesisWindow, AProgrammeLineLeftOutIsSaidBesideTheTable) {
+    tmp.write("Programme2612.csv", "Destination;01/12/2026x31/03/2027;D1\r\n"
+                                   "LFPO;ORY;LFPG;;;;;;;;;;;;4;32A;;;;;;;05JAN27;\r\n"
+                                   "LFQA;;LFPG\r\n"); // no type field: left out
+    startOnFixture();
+    click(controls->Btn(36));
+
+    const auto rows = lines(file("Global2612.csv"));
+    ASSERT_EQ(rows.size(), 6u);
+    EXPECT_EQ(rows[4], "");
+    EXPECT_NE(rows[2].find(";DES-32A"), std::string::npos) << rows[2]; // LFPO's row still read
+    EXPECT_EQ(dialogs.messages,
+              QStringList{QString::fromUtf8("Fichier global: 1 ligne(s) du fichier programme ignorée(s) (ligne 3).")});
+}
+
 } // namespace
 } // namespace orb
