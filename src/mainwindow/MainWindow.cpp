@@ -670,8 +670,9 @@ AlternateWindow* MainWindow::openProgrammeWindow() {
         hooks.statusFile = [this] { return fleetStatus_->statusFile(); };
         hooks.studiesFile = [this] { return fleetStatus_->studiesFile(); };
         hooks.fmsContent = [this] { return fleetStatus_->fmsContent(); };
-        hooks.fetchCompanySchedule = [this](const std::filesystem::path& target, const DownloadCheck& check) {
-            return companyFtp_->fetchSchedule(target, check);
+        hooks.fetchCompanySchedule = [this](const std::filesystem::path& target, DownloadCheck check, QObject* context,
+                                            std::function<void(const TransferResult&)> done) {
+            return companyFtp_->fetchScheduleInBackground(target, std::move(check), context, std::move(done));
         };
         programmeWindow_ = new AlternateWindow(state_, clock_, settings_, dialogs_, std::move(hooks), this);
         programmeWindow_->setAttribute(Qt::WA_DeleteOnClose);

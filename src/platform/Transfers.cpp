@@ -46,6 +46,7 @@ size_t keepReply(char* data, size_t size, size_t count, void* user) {
 // What the progress callback watches: the abort flag and the total time allowed.
 struct Watch {
     const std::atomic<bool>* abort = nullptr;
+    std::atomic<std::uint64_t>* received = nullptr;
     std::chrono::steady_clock::time_point start;
     long totalTimeoutS = 0;
     long secondsPerMegabyte = 0;
@@ -53,8 +54,11 @@ struct Watch {
     bool outOfTime = false;
 };
 
-int onProgress(void* user, curl_off_t downloadTotal, curl_off_t, curl_off_t, curl_off_t) {
+int onProgress(void* user, curl_off_t downloadTotal, curl_off_t downloadNow, curl_off_t, curl_off_t) {
     auto* watch = static_cast<Watch*>(user);
+    if (watch->received && downloadNow >= 0) {
+        watch->received->store(static_cast<std::uint64_t>(downloadNow));
+    }
     if (watch->abort && watch->abort->load()) {
         watch->aborted = true;
         return 1; // ends the transfer
@@ -279,6 +283,7 @@ std::string perform(const TransferRequest& request, Sink& sink) {
     sink.maxBytes = request.maxBytes;
     Watch watch;
     watch.abort = request.abort.get();
+    watch.received = request.received.get();
     watch.start = std::chrono::steady_clock::now();
     watch.totalTimeoutS = request.totalTimeoutS;
     watch.secondsPerMegabyte = request.secondsPerMegabyte;

@@ -104,6 +104,9 @@ void AlternateWindow::Form_Load(const QString& shownIcao) {
 }
 
 void AlternateWindow::closeEvent(QCloseEvent* event) {
+    if (refresh_) {
+        refresh_->stop->store(true); // the window goes: so does its fetch, at once
+    }
     settings_.save(kSection, "AltC2", Check2_->isChecked() ? "1" : "0");
     settings_.save(kSection, "AltC7", Check7_->isChecked() ? "1" : "0");
     emit closed();
