@@ -52,11 +52,15 @@ AlternateWindow::AlternateWindow(SessionState& state, const Clock& clock, Settin
 // ---------------------------------------------------------------------------------------------
 // Opening and closing
 
-void AlternateWindow::Form_Load(const QString& shownIcao) {
-    const WaitCursor wait;
+void AlternateWindow::companyNetworkKnown() {
     const bool network = state_.companyNetwork != 0;
     Command18_->setVisible(network);
     Command21_->setVisible(!network);
+}
+
+void AlternateWindow::Form_Load(const QString& shownIcao) {
+    const WaitCursor wait;
+    companyNetworkKnown();
     Option1_[0]->setChecked(true);
     Check5_->setChecked(false);
     Check7_->setChecked(settings_.readInt(kSection, "AltC7", 1) == 1);

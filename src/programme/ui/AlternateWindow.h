@@ -110,6 +110,9 @@ class AlternateWindow : public QWidget {
     // it ends the fetch at once, the schedule unchanged.
     void Command18_Click();
     bool refreshRunning() const { return refresh_.has_value(); }
+    // The start-up's network probe answered after the window opened: "Actualiser le programme"
+    // is offered when the company network answered, "Delta" otherwise.
+    void companyNetworkKnown();
     // "Téléchargement Pruvel": the data folder and the intranet page of the schedule (IntranetProgramme).
     void Command12_Click();
     // How addresses and folders are handed to the desktop (tests record them).
