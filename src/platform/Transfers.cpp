@@ -221,6 +221,11 @@ std::string performOnce(const TransferRequest& request, const std::string& url, 
         curl_easy_setopt(curl, CURLOPT_USE_SSL, CURLUSESSL_ALL);
     }
     curl_easy_setopt(curl, CURLOPT_FTP_USE_EPSV, 1L); // passive mode
+    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
+    if (!request.trustedAuthorities.empty()) {
+        curl_easy_setopt(curl, CURLOPT_CAINFO, request.trustedAuthorities.c_str());
+    }
     if (!request.user.empty()) {
         curl_easy_setopt(curl, CURLOPT_USERNAME, request.user.c_str());
         curl_easy_setopt(curl, CURLOPT_PASSWORD, request.password.c_str());

@@ -30,6 +30,9 @@ struct TransferRequest {
     std::shared_ptr<const std::atomic<bool>> abort = {};
     // When set, the bytes received so far, for a progress shown while the transfer runs.
     std::shared_ptr<std::atomic<std::uint64_t>> received = {};
+    // The certificate authorities to trust instead of the system's (a test's own): the server's
+    // certificate and name are checked all the same. Empty: the system's.
+    std::filesystem::path trustedAuthorities = {};
 };
 
 struct TransferResult {
