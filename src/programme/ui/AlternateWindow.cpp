@@ -274,7 +274,8 @@ void AlternateWindow::File3_Click(const QString& fileName) {
                                             .arg(schedule_.problems.size())
                                             .arg(fileName, lines));
     }
-    if (Command18_->isVisible() && scheduleUpdateDue(schedule_, clock_.now()) && schedule_.periodStart) {
+    // Not while a fetch runs: the button then stops it.
+    if (Command18_->isVisible() && !refresh_ && scheduleUpdateDue(schedule_, clock_.now()) && schedule_.periodStart) {
         std::string day = frenchShortDate(*schedule_.periodStart); // "dd mmm yy": the year is left out
         day = day.substr(0, day.rfind(' '));
         const QString question =

@@ -112,6 +112,9 @@ void StartupSequence::applyNetworkAnswer() {
     }
     networkApplied_ = true;
     const bool network = state_.companyNetwork != 0;
+    if (splash_) {
+        splash_->setCompanyNetwork(network); // shown again at the next reload of the lists
+    }
     readNetworkOptions(settings_, state_.options, network);
     if (auto* check17 = find<QCheckBox>(QStringLiteral("Check17"))) {
         const QSignalBlocker block(check17);
