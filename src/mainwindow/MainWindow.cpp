@@ -203,9 +203,16 @@ void MainWindow::buildControls() {
     hooks.refreshStatusPanel = [this] { refreshStatusPanel(); };
     hooks.loadCompanyLists = [this] { fleetStatus_->loadCompanyLists(); };
     hooks.openRoleNotes = [this] { roleNotes_->optionTicked(); };
-    hooks.probeCompanyNetwork = [this] { return probeCompanyNetworkAtStart(); };
+    hooks.probeCompanyNetwork = [this](std::function<void(bool)> answered) {
+        probeCompanyNetworkAtStart(std::move(answered));
+    };
     startup_ = new StartupSequence(*this, *controls_, state_, settings_, dialogs_, clock_, std::move(hooks), this);
     connect(startup_, &StartupSequence::noDataLeft, this, &MainWindow::noDataLeft);
+    connect(startup_, &StartupSequence::companyNetworkKnown, this, [this] {
+        if (programmeWindow_) {
+            programmeWindow_->companyNetworkKnown(); // opened while the probe ran
+        }
+    });
     hover_ = new MenuHover(*controls_, [this] { return startup_->chartViewerInstalled(); }, this);
     web_ = new WebPanel(*controls_, state_, settings_, dialogs_, this);
     // The code is already in T(0); the menu command runs after one turn of the event loop.
@@ -293,6 +300,8 @@ bool MainWindow::Form_Load() {
 bool MainWindow::Initialisation(bool swap) { return startup_->initialise(swap); }
 
 bool MainWindow::rebuildLists() { return Initialisation(false); }
+
+bool MainWindow::companyNetworkPending() const { return startup_->companyNetworkPending(); }
 
 bool MainWindow::chartViewerInstalled() const { return startup_->chartViewerInstalled(); }
 
@@ -477,8 +486,8 @@ void MainWindow::AffTerrain() {
         refreshStatusPanel();
         programme_->RapportProgramme(false);
     }
-    if (display_.followUps.refreshUpdateStatus) {
-        updates_->statusFromDisplay(); // once per run
+    if (display_.followUps.refreshUpdateStatus && !startup_->companyNetworkPending()) {
+        updates_->statusFromDisplay(); // once per run; the start-up probe's answer runs it anyway
     }
     controls_->Text2(2)->setFocus();
     controls_->frame(QStringLiteral("Frame3"))->setVisible(controls_->List12()->count() > 0);
@@ -670,8 +679,9 @@ AlternateWindow* MainWindow::openProgrammeWindow() {
         hooks.statusFile = [this] { return fleetStatus_->statusFile(); };
         hooks.studiesFile = [this] { return fleetStatus_->studiesFile(); };
         hooks.fmsContent = [this] { return fleetStatus_->fmsContent(); };
-        hooks.fetchCompanySchedule = [this](const std::filesystem::path& target, const DownloadCheck& check) {
-            return companyFtp_->fetchSchedule(target, check);
+        hooks.fetchCompanySchedule = [this](const std::filesystem::path& target, DownloadCheck check, QObject* context,
+                                            std::function<void(const TransferResult&)> done) {
+            return companyFtp_->fetchScheduleInBackground(target, std::move(check), context, std::move(done));
         };
         programmeWindow_ = new AlternateWindow(state_, clock_, settings_, dialogs_, std::move(hooks), this);
         programmeWindow_->setAttribute(Qt::WA_DeleteOnClose);

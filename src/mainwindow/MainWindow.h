@@ -218,6 +218,8 @@ public:
     // The company FTP account (password from the keyring or asked once per session) and the
     // timed probe of the captions Label3 (MainWindowCompanyNetwork.cpp).
     CompanyFtpAccess& companyFtp() const { return *companyFtp_; }
+    // The start-up's network probe, run in the background, has not answered yet.
+    bool companyNetworkPending() const;
     TimedProbeLabels* timedProbe() const { return timedProbe_; }
 
     // The landing-distance panel "LDA Mini", its runway exports and the minimum runway length.
@@ -287,7 +289,7 @@ private:
     // The company FTP account, the role file's source, the timed probe (MainWindowCompanyNetwork.cpp).
     void buildCompanyNetwork();
     // The start-up's probe: once, without asking a password; says in Label39 when clear FTP is allowed.
-    bool probeCompanyNetworkAtStart();
+    void probeCompanyNetworkAtStart(std::function<void(bool)> answered);
     // The chart's options as the window holds them, and the thumbnails' legend picture.
     ChartOptions chartOptions() const;
     QImage legendPicture() const;

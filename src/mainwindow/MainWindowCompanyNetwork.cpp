@@ -24,10 +24,10 @@ void MainWindow::buildCompanyNetwork() {
     new CompanyFtpPreferences(*controls_, settings_, dialogs_, *companyFtp_, this);
 }
 
-bool MainWindow::probeCompanyNetworkAtStart() {
-    // Bounded by the probe's total time; a password or a clear-login answer not given yet makes
-    // it fail at once rather than ask.
-    return companyFtp_->probe(5);
+void MainWindow::probeCompanyNetworkAtStart(std::function<void(bool)> answered) {
+    // In the background, bounded by the probe's total time; a password not given yet makes it
+    // fail at once rather than ask.
+    companyFtp_->probeInBackground(5, this, std::move(answered));
 }
 
 } // namespace orb

@@ -31,6 +31,7 @@ TransferRequest requestFor(const CompanyFtpAccount& account, CompanyFile file) {
     request.lowSpeedTimeS = account.lowSpeedTimeS;
     request.totalTimeoutS = account.totalTimeoutS;
     request.abort = account.abort;
+    request.received = account.received;
     switch (file) {
     case CompanyFile::Schedule:
         request.maxBytes = 64ull << 20;

@@ -28,6 +28,7 @@ struct CompanyFtpAccount {
     long lowSpeedTimeS = 30;
     long totalTimeoutS = 60; // the probe's is shorter
     std::shared_ptr<const std::atomic<bool>> abort = {};
+    std::shared_ptr<std::atomic<std::uint64_t>> received = {}; // bytes so far, for a progress
 };
 
 // Size caps of the small files: the probe marker and the user-role file.

@@ -46,6 +46,7 @@ size_t keepReply(char* data, size_t size, size_t count, void* user) {
 // What the progress callback watches: the abort flag and the total time allowed.
 struct Watch {
     const std::atomic<bool>* abort = nullptr;
+    std::atomic<std::uint64_t>* received = nullptr;
     std::chrono::steady_clock::time_point start;
     long totalTimeoutS = 0;
     long secondsPerMegabyte = 0;
@@ -53,8 +54,11 @@ struct Watch {
     bool outOfTime = false;
 };
 
-int onProgress(void* user, curl_off_t downloadTotal, curl_off_t, curl_off_t, curl_off_t) {
+int onProgress(void* user, curl_off_t downloadTotal, curl_off_t downloadNow, curl_off_t, curl_off_t) {
     auto* watch = static_cast<Watch*>(user);
+    if (watch->received && downloadNow >= 0) {
+        watch->received->store(static_cast<std::uint64_t>(downloadNow));
+    }
     if (watch->abort && watch->abort->load()) {
         watch->aborted = true;
         return 1; // ends the transfer
@@ -217,6 +221,11 @@ std::string performOnce(const TransferRequest& request, const std::string& url, 
         curl_easy_setopt(curl, CURLOPT_USE_SSL, CURLUSESSL_ALL);
     }
     curl_easy_setopt(curl, CURLOPT_FTP_USE_EPSV, 1L); // passive mode
+    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
+    if (!request.trustedAuthorities.empty()) {
+        curl_easy_setopt(curl, CURLOPT_CAINFO, request.trustedAuthorities.c_str());
+    }
     if (!request.user.empty()) {
         curl_easy_setopt(curl, CURLOPT_USERNAME, request.user.c_str());
         curl_easy_setopt(curl, CURLOPT_PASSWORD, request.password.c_str());
@@ -279,6 +288,7 @@ std::string perform(const TransferRequest& request, Sink& sink) {
     sink.maxBytes = request.maxBytes;
     Watch watch;
     watch.abort = request.abort.get();
+    watch.received = request.received.get();
     watch.start = std::chrono::steady_clock::now();
     watch.totalTimeoutS = request.totalTimeoutS;
     watch.secondsPerMegabyte = request.secondsPerMegabyte;

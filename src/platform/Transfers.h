@@ -28,12 +28,24 @@ struct TransferRequest {
     bool allowPlainHttp = false; // http:// refused unless the user's setting allows it
     // Set from any thread (the stop click, the exit): the transfer ends at once.
     std::shared_ptr<const std::atomic<bool>> abort = {};
+    // When set, the bytes received so far, for a progress shown while the transfer runs.
+    std::shared_ptr<std::atomic<std::uint64_t>> received = {};
+    // The certificate authorities to trust instead of the system's (a test's own): the server's
+    // certificate and name are checked all the same. Empty: the system's.
+    std::filesystem::path trustedAuthorities = {};
 };
 
 struct TransferResult {
     bool ok = false;
     std::string error; // French, empty when ok
     std::uint64_t bytes = 0;
+};
+
+// A transfer under way off the user-interface thread: its stop flag (set: the transfer ends at
+// once) and the bytes received so far.
+struct BackgroundTransfer {
+    std::shared_ptr<std::atomic<bool>> stop;
+    std::shared_ptr<const std::atomic<std::uint64_t>> received;
 };
 
 // Checks the downloaded temporary file before it replaces the target; returns an error text, or

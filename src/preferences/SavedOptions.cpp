@@ -34,11 +34,15 @@ bool readInitialisationSettings(const Settings& settings, Options& options) {
     return orange;
 }
 
-void readStartupSettings(const Settings& settings, Options& options, bool companyNetwork) {
+void readNetworkOptions(const Settings& settings, Options& options, bool companyNetwork) {
     options.openWrittenKml = 1;
     if (companyNetwork) {
         readBox(settings, "Data", "C17", 1, options.openWrittenKml);
     }
+}
+
+void readStartupSettings(const Settings& settings, Options& options, bool companyNetwork) {
+    readNetworkOptions(settings, options, companyNetwork);
     options.companyNetworkMode = 1;
     options.companyInfoBoxes[0] = 1;
     readBox(settings, "Data", "C9", 0, options.optionBoxes[kOnlyAuthorisedStudiesBox]);

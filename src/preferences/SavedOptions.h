@@ -13,6 +13,9 @@ bool readInitialisationSettings(const Settings& settings, Options& options);
 
 // The options restored at start-up (before the initialisation).
 void readStartupSettings(const Settings& settings, Options& options, bool companyNetwork);
+// The one of them that depends on the company network (opening the KML files written), read again
+// when the network's answer comes after the others.
+void readNetworkOptions(const Settings& settings, Options& options, bool companyNetwork);
 
 // Writes what the exit saves.
 void saveExitSettings(Settings& settings, const SessionState& state);

@@ -7,6 +7,7 @@
 #include "updates/ui/CompanyFtpAccess.h"
 #include "updates/ui/RoleNotesPanel.h"
 #include "support/LocalFtpServer.h"
+#include "support/ScriptedFtpGreeter.h"
 #include "support/OrlyRecord.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempDir.h"
@@ -109,12 +110,64 @@ TEST_F(CompanyNetworkWindow, StartupProbeSetsTheFlagWithoutAskingAPassword) {
         data.write("FtpSansChiffrement", ""); // a file planted in the data folder allows nothing
         dialogs.passwordAnswer = QString::fromLatin1(kPassword);
         start(std::make_unique<MemorySecrets>(), c.keptPassword);
+        QTRY_VERIFY_WITH_TIMEOUT(!window->companyNetworkPending(), 15000); // the probe runs in the background
         EXPECT_EQ(window->state().companyNetwork, c.expected) << c.name;
         EXPECT_TRUE(dialogs.passwordPrompts.isEmpty()) << c.name;
         // The clear login is asked once, only where it would go out.
         EXPECT_EQ(dialogs.questions.filter(QStringLiteral("en clair")).size(),
                   c.configured && c.clearAllowed && c.keptPassword ? 1 : 0)
             << c.name;
+    }
+}
+
+// The start-up probe runs in the background: the window is ready and the aerodrome shown before a
+// server slow to greet, or one that never answers, has said anything. Its answer then lands where
+// it belongs: the flag, the KML option the user left unticked, the update status in the caption.
+TEST_F(CompanyNetworkWindow, StartupProbeNeverDelaysTheStartup) {
+    SKIP_WITHOUT_FTP_SERVER(*server);
+    test::LocalFtpServer slow(served.path(), kUser, kPassword, 3.0);
+    test::ScriptedFtpGreeter silent("");
+    ASSERT_TRUE(slow.available());
+    ASSERT_GT(silent.port(), 0);
+    struct Case {
+        const char* name;
+        int port;
+        int expected;
+        const char* caption;
+    };
+    const Case cases[] = {
+        {"slow to greet", slow.port(), -1, "Orbelins. Fichiers à jour. Connecté !"},
+        {"never answers", silent.port(), 0, "Orbelins. Fichiers à jour. Non connecté !"},
+    };
+    for (const Case& c : cases) {
+        settings = MemorySettings();
+        settings.save("data", "last", "LFPO");
+        settings.save("Data", "C17", "0"); // the written KML files are not opened
+        dialogs = test::ScriptedDialogs();
+        configure();
+        settings.save("data", "FtpPort", std::to_string(c.port));
+        // The list fetched an hour before the window's clock: "Fichiers à jour".
+        data.write("MAJ.TXT", "Surete.zip|01/01/2026|QV\r\n");
+        const auto list = data.path() / "MAJ.TXT";
+        const auto shift = (test::kJan15Morning.now() - std::chrono::hours(1)) - *fileModifiedLocal(list);
+        std::filesystem::last_write_time(list, std::filesystem::last_write_time(list) + shift);
+
+        start(std::make_unique<MemorySecrets>(), kPassword);
+        EXPECT_TRUE(window->companyNetworkPending()) << c.name;
+        EXPECT_EQ(window->state().shownIcao, "LFPO") << c.name;
+        EXPECT_EQ(window->state().companyNetwork, 0) << c.name << ": absent until the probe answers";
+        auto* check17 = controls->control<QCheckBox>("Check17");
+        EXPECT_TRUE(check17->isHidden()) << c.name;
+
+        QTRY_VERIFY_WITH_TIMEOUT(!window->companyNetworkPending(), 15000);
+        EXPECT_EQ(window->state().companyNetwork, c.expected) << c.name;
+        EXPECT_EQ(!check17->isHidden(), c.expected != 0) << c.name;
+        if (c.expected != 0) {
+            EXPECT_EQ(check17->checkState(), Qt::Unchecked) << c.name;
+        }
+        EXPECT_EQ(window->windowTitle(), QString::fromUtf8(c.caption)) << c.name;
+        EXPECT_EQ(window->controls()->Label39()->text(), QStringLiteral("Fichiers à jour")) << c.name;
+        window.reset();
     }
 }
 

@@ -10,6 +10,7 @@
 
 #include <QListWidget>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -77,6 +78,14 @@ class ProgrammeWindowFixture : public ::testing::Test {
         T* found = form->findChild<T*>(name);
         EXPECT_NE(found, nullptr) << name.toStdString();
         return found;
+    }
+    // "Actualiser le programme" clicked and its end waited for: the fetch runs in the background.
+    void refresh() const {
+        QSignalSpy ended(form, &AlternateWindow::refreshEnded);
+        click("Command18");
+        if (ended.isEmpty()) {
+            ASSERT_TRUE(ended.wait(30000));
+        }
     }
     QListWidget* list(const char* name) const { return w<QListWidget>(QString::fromLatin1(name)); }
     void click(const char* name) const { QTest::mouseClick(w<QPushButton>(QString::fromLatin1(name)), Qt::LeftButton); }

@@ -5,6 +5,7 @@
 #include "common/TextFile.h"
 #include "mainwindow/ProgrammeWindowFixture.h"
 #include "support/LocalFtpServer.h"
+#include "support/ScriptedFtpGreeter.h"
 #include "welcome/Sayings.h"
 #include "kml/ui/KmlFileWriter.h"
 
@@ -16,6 +17,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QTest>
 #include <QUrl>
 #include <gtest/gtest.h>
@@ -256,7 +258,7 @@ TEST_F(ProgrammeWindow, RefreshFetchesChecksCleansAndShowsTheDelta) {
             served.write("Quelt-Ssim/PC-EXPORT-Brevanta-PRD", served_text);
         }
         dialogs.messages.clear();
-        click("Command18");
+        refresh();
         ASSERT_EQ(dialogs.messages.size(), 1) << served_text;
         EXPECT_TRUE(dialogs.messages[0].contains(QStringLiteral("Le programme n'a pas changé."))) << served_text;
         EXPECT_FALSE(dialogs.messages[0].contains(QStringLiteral("Pas de vol"))) << served_text;
@@ -266,7 +268,7 @@ TEST_F(ProgrammeWindow, RefreshFetchesChecksCleansAndShowsTheDelta) {
     }
 
     served.write("Quelt-Ssim/PC-EXPORT-Brevanta-PRD", "0000\r\n" + fetched + "5 ZQ\r\n");
-    click("Command18");
+    refresh();
     EXPECT_EQ(readFileBytes(tmp.path() / "SSIMOLD.txt"), before);
     EXPECT_EQ(readFileBytes(tmp.path() / "SSIM.txt"), fetched); // cleaned: no filler, no trailer
     EXPECT_TRUE(w<QLabel>(QStringLiteral("Label11"))->text().startsWith(QStringLiteral("Période du 10 déc. 26")));
@@ -277,9 +279,65 @@ TEST_F(ProgrammeWindow, RefreshFetchesChecksCleansAndShowsTheDelta) {
 
     // Fetched today: the second refresh only shows the delta.
     served.write("Quelt-Ssim/PC-EXPORT-Brevanta-PRD", "garbage");
-    click("Command18");
+    refresh();
     EXPECT_EQ(readFileBytes(tmp.path() / "SSIMOLD.txt"), before);
     EXPECT_EQ(entries(list("List17")), (QStringList{"CDG LYS en 321"}));
+}
+
+// A server that greets and then says nothing more: while the fetch waits, the window answers,
+// the button reads "STOP" and the bytes received are shown; a click on "STOP" ends the fetch at
+// once, says so, and leaves both schedules as they were. Closing the window during a fetch does
+// not wait on it either.
+TEST_F(ProgrammeWindow, ARefreshFromAStalledServerKeepsTheWindowFreeAndStops) {
+    test::ScriptedFtpGreeter stalled("220 Serveur de la compagnie");
+    ASSERT_GT(stalled.port(), 0);
+    settings.save("data", "FtpHote", "127.0.0.1");
+    settings.save("data", "FtpPort", std::to_string(stalled.port()));
+    settings.save("data", "FtpUtilisateur", "CIE\\pilote00001");
+    dialogs.passwordAnswer = QStringLiteral("s3cr3tPa55w");
+    openFixture(true);
+    const auto before = readFileBytes(tmp.path() / "SSIM.txt");
+    const auto oldBefore = readFileBytes(tmp.path() / "SSIMOLD.txt");
+    dialogs.messages.clear();
+
+    QSignalSpy ended(form, &AlternateWindow::refreshEnded);
+    click("Command18");
+    ASSERT_TRUE(form->refreshRunning());
+    EXPECT_EQ(w<QPushButton>(QStringLiteral("Command18"))->text(), QStringLiteral("STOP"));
+    click("Command4"); // "Réseau": the window takes the click while the fetch waits
+    EXPECT_TRUE(w(QStringLiteral("Frame3"))->isVisible());
+    QTRY_COMPARE_WITH_TIMEOUT(w<QLabel>(QStringLiteral("Label17"))->text(),
+                              QStringLiteral("Chargement du fichier Programme des Vols : 0 ko reçus"), 3000);
+    QTest::qWait(1000);
+    EXPECT_TRUE(ended.isEmpty()) << "the server never answers: only the stop ends the fetch";
+
+    using namespace std::chrono;
+    auto clicked = steady_clock::now();
+    click("Command18"); // "STOP"
+    QTRY_VERIFY_WITH_TIMEOUT(!ended.isEmpty(), 5000);
+    EXPECT_LT(steady_clock::now() - clicked, seconds(2));
+    EXPECT_FALSE(form->refreshRunning());
+    EXPECT_EQ(w<QPushButton>(QStringLiteral("Command18"))->text(), QStringLiteral("Actualiser le programme"));
+    EXPECT_EQ(w<QLabel>(QStringLiteral("Label17"))->text(), QString::fromStdString(DictonDuJour(13, 12)));
+    EXPECT_FALSE(w(QStringLiteral("Frame3"))->isVisible());
+    ASSERT_EQ(dialogs.messages.size(), 1);
+    EXPECT_TRUE(dialogs.messages[0].contains(QStringLiteral("transfert arrêté"))) << dialogs.messages[0].toStdString();
+    EXPECT_TRUE(dialogs.messages[0].contains(QStringLiteral("Le programme n'a pas changé.")));
+    EXPECT_FALSE(dialogs.messages[0].contains(QStringLiteral("s3cr3tPa55w")));
+    EXPECT_EQ(readFileBytes(tmp.path() / "SSIM.txt"), before);
+    EXPECT_EQ(readFileBytes(tmp.path() / "SSIMOLD.txt"), oldBefore);
+    EXPECT_FALSE(std::filesystem::exists(tmp.path() / "SSIM-export.txt"));
+
+    // Closed during the next fetch: the program's window goes at once.
+    click("Command18");
+    ASSERT_TRUE(form->refreshRunning());
+    QTest::qWait(300);
+    clicked = steady_clock::now();
+    form->close();
+    window->close();
+    window.reset();
+    EXPECT_LT(steady_clock::now() - clicked, seconds(2));
+    EXPECT_EQ(readFileBytes(tmp.path() / "SSIM.txt"), before);
 }
 
 // "Actualiser le programme" ends with the proverb of the day (13 December by the window's clock)
@@ -294,7 +352,7 @@ TEST_F(ProgrammeWindow, RefreshEndsOnTheProverbOfTheDayWithTheNetworkViewHidden)
     click("Command4"); // "Réseau"
     ASSERT_TRUE(w(QStringLiteral("Frame3"))->isVisible());
     dialogs.messages.clear();
-    click("Command18");
+    refresh();
     EXPECT_EQ(dialogs.messages.size(), 1); // the fetch failed and says so
     EXPECT_EQ(saying->text(), proverb);
     EXPECT_FALSE(w(QStringLiteral("Frame3"))->isVisible());
@@ -305,7 +363,7 @@ TEST_F(ProgrammeWindow, RefreshEndsOnTheProverbOfTheDayWithTheNetworkViewHidden)
     std::filesystem::last_write_time(tmp.path() / "SSIM.txt", noon13);
     click("Command4");
     ASSERT_TRUE(w(QStringLiteral("Frame3"))->isVisible());
-    click("Command18");
+    refresh();
     EXPECT_TRUE(w(QStringLiteral("Frame8"))->isVisible());
     EXPECT_FALSE(w(QStringLiteral("Frame3"))->isVisible());
 }

@@ -8,6 +8,7 @@
 #include "platform/Companion.h"
 #include "platform/ZipArchive.h"
 #include "support/CraftedZip.h"
+#include "support/LayoutCheck.h"
 #include "support/LocalHttpServer.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempDir.h"
@@ -17,7 +18,9 @@
 #include <QCryptographicHash>
 #include <QGroupBox>
 #include <QLabel>
+#include <QApplication>
 #include <QPlainTextEdit>
+#include <QRegularExpression>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -100,6 +103,41 @@ protected:
     std::unique_ptr<MainWindow> window;
     MainControlsWidget* controls = nullptr;
 };
+
+// Every report the update commands write into the status line is read whole in the window: no
+// word wider than the line, every line of the text in view, nothing of the window laid over it.
+TEST_F(Updates, TheLongerStatusReportsFitTheStatusLine) {
+    start();
+    window->show();
+    QLabel* label = controls->Label39();
+    const char* reports[] = {
+        "Mise à jour arrêtée : 12 fichier(s) installé(s)",
+        "Arrêt de la mise à jour demandé…",
+        "12 fichiers mis à jours, 3 fichier(s) non mis à jour",
+        "12 fichier(s) installés !, 3 fichier(s) non mis à jour",
+        "APT2613.zip : téléchargement (12/14)",
+        "Problèmes à la connexion !",
+        "Dernière MAJ il y a 12 jours",
+        "APT2613.zip (Inexistant)\nSurete.zip (Dates)\nFIR.zip (Dates)",
+        "La liste des mises à jour est refusée",
+    };
+    const auto lineHeight = label->fontMetrics().height();
+    for (const char* report : reports) {
+        label->setText(QString::fromUtf8(report));
+        QApplication::processEvents();
+        const QRect room = label->contentsRect();
+        for (const QString& word : label->text().split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts)) {
+            EXPECT_LE(label->fontMetrics().horizontalAdvance(word), room.width()) << report;
+        }
+        EXPECT_LE(label->heightForWidth(label->width()), label->height()) << report;
+        EXPECT_GE(room.height(), lineHeight * static_cast<int>(label->text().count(QLatin1Char('\n')) + 1)) << report;
+        const QRect shown = test::layout_detail::visibleRect(label, window.get());
+        EXPECT_EQ(shown.size(), label->size()) << report << ": a part of the line is out of view";
+        for (const QString& fault : test::layoutFaults(window.get(), {})) {
+            EXPECT_FALSE(fault.contains(QStringLiteral("Label39"))) << report << ": " << fault.toStdString();
+        }
+    }
+}
 
 TEST_F(Updates, WebUpdateDownloadsUnpacksAndReports) {
     ASSERT_GT(server.port(), 0);

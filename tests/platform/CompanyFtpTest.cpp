@@ -1,6 +1,7 @@
 #include "platform/CompanyFtp.h"
 
 #include "support/LocalFtpServer.h"
+#include "support/ScriptedFtpGreeter.h"
 #include "support/TempDir.h"
 
 #include <QProcess>
@@ -118,42 +119,11 @@ TEST(CompanyFtp, RequiredTlsFailsOnAPlainServerBeforeTheAccountIsSent) {
     EXPECT_NE(s.server->log().find("<- USER"), std::string::npos);
 }
 
-// A server on 127.0.0.1 that greets every connection with `greeting` (nothing when empty) and
-// keeps it open for a minute.
-class ScriptedFtpGreeter {
-  public:
-    explicit ScriptedFtpGreeter(const std::string& greeting) {
-        static const char* script = R"(
-import socket, sys, threading, time
-s = socket.socket(); s.bind(('127.0.0.1', 0)); s.listen(8)
-print(s.getsockname()[1], flush=True)
-def serve(c):
-    if sys.argv[1]: c.sendall(sys.argv[1].encode() + b'\r\n')
-    time.sleep(60)
-while True:
-    c, _ = s.accept(); threading.Thread(target=serve, args=(c,), daemon=True).start()
-)";
-        process_.start(QStringLiteral("python3"), {QStringLiteral("-c"), QString::fromUtf8(script), QString::fromStdString(greeting)});
-        if (process_.waitForStarted(5000) && process_.waitForReadyRead(10000)) {
-            port_ = process_.readLine().trimmed().toInt();
-        }
-    }
-    ~ScriptedFtpGreeter() {
-        process_.kill();
-        process_.waitForFinished(3000);
-    }
-    int port() const { return port_; }
-
-  private:
-    QProcess process_;
-    int port_ = 0;
-};
-
 TEST(CompanyFtp, TheProbeSaysWhyItFailed) {
     CompanyServer s;
     SKIP_WITHOUT_FTP_SERVER(*s.server);
-    ScriptedFtpGreeter busy("421 Too many connections, try again later");
-    ScriptedFtpGreeter silent("");
+    test::ScriptedFtpGreeter busy("421 Too many connections, try again later");
+    test::ScriptedFtpGreeter silent("");
     ASSERT_GT(busy.port(), 0);
     ASSERT_GT(silent.port(), 0);
     CompanyFtpAccount wrongPassword = s.account();

@@ -3,6 +3,7 @@
 #include "common/TextFile.h"
 #include "support/LocalHttpServer.h"
 #include "support/TempDir.h"
+#include "support/TestCertificate.h"
 
 #include <gtest/gtest.h>
 
@@ -93,6 +94,50 @@ TEST(Transfers, FailuresLeaveTheTargetAndSayWhy) {
         EXPECT_NE(r.error.find(c.why), std::string::npos) << r.error;
         EXPECT_EQ(r.error.find("secret"), std::string::npos);
         EXPECT_EQ(readFileBytes(data.path() / "SSIM-export.txt"), "old") << c.url;
+        EXPECT_EQ(test::fileCount(data.path()), 1u) << "no temporary file left for " << c.url;
+    }
+}
+
+// Over https, with a certificate the test trusts: a redirect to https:// on the same server is
+// followed; one down to http://, to another host or to a server whose certificate is not trusted
+// is refused, and the target stays as it was.
+TEST(Transfers, HttpsRedirectsStayOnTheSameServer) {
+    test::TestCertificate certificate;
+    if (!certificate.available()) {
+        GTEST_SKIP() << "needs openssl to make a test certificate";
+    }
+    test::TempDir served;
+    served.write("SSIM-export.txt", "1 schedule");
+    test::LocalHttpServer server(served.path(), certificate.certificate(), certificate.key());
+    ASSERT_GT(server.port(), 0);
+    ASSERT_TRUE(server.url("x").starts_with("https://"));
+    struct Case {
+        std::string url;
+        bool trusted;
+        const char* why; // nullptr: the file arrives
+    };
+    const Case cases[] = {
+        {server.url("SSIM-export.txt"), true, nullptr},
+        {server.url("to-same-SSIM-export.txt"), true, nullptr},
+        {server.url("to-same-to-same-SSIM-export.txt"), true, nullptr},
+        {server.url("to-same-missing.txt"), true, "le serveur répond 404"},
+        {server.url("to-http"), true, "redirection refusée vers http://127.0.0.1"},
+        {server.url("to-other-host"), true, "redirection refusée vers https://localhost"},
+        {server.url("SSIM-export.txt"), false, "certificat du serveur refusé"},
+    };
+    for (const Case& c : cases) {
+        test::TempDir data;
+        data.write("SSIM-export.txt", "old");
+        TransferRequest request{.url = c.url, .connectTimeoutS = 5, .lowSpeedTimeS = 5, .totalTimeoutS = 10};
+        if (c.trusted) {
+            request.trustedAuthorities = certificate.certificate();
+        }
+        const TransferResult r = downloadFile(request, data.path() / "SSIM-export.txt");
+        EXPECT_EQ(r.ok, c.why == nullptr) << c.url << ": " << r.error;
+        if (c.why) {
+            EXPECT_NE(r.error.find(c.why), std::string::npos) << r.error;
+        }
+        EXPECT_EQ(readFileBytes(data.path() / "SSIM-export.txt"), c.why ? "old" : "1 schedule") << c.url;
         EXPECT_EQ(test::fileCount(data.path()), 1u) << "no temporary file left for " << c.url;
     }
 }

@@ -4,8 +4,9 @@
 // "reset" (sends 100 of 1000 bytes and resets the connection), "stall" (sends 10 bytes, then
 // nothing for a minute), "trickle" (two bytes a second), "huge" (announces 8 GB), "endless" (a
 // body without length or end), "status500", "to-http" and "to-other-host" (redirects down to
-// http:// and to "localhost"); and "/error.html" (an HTML page with
-// status 200, as a proxy's error page comes). The server ends with the object.
+// http:// and to "localhost"), "to-same-<name>" (redirects to <name> on the same server and
+// scheme); and "/error.html" (an HTML page with status 200, as a proxy's error page comes).
+// Given a certificate and its key (PEM), it speaks https. The server ends with the object.
 #include <QProcess>
 #include <QString>
 
@@ -16,10 +17,13 @@ namespace orb::test {
 
 class LocalHttpServer {
   public:
-    explicit LocalHttpServer(const std::filesystem::path& root) {
+    explicit LocalHttpServer(const std::filesystem::path& root, const std::filesystem::path& certificate = {},
+                             const std::filesystem::path& key = {})
+        : scheme_(certificate.empty() ? "http" : "https") {
         static const char* script = R"(
-import http.server, socket, struct, sys, time
+import http.server, socket, ssl, struct, sys, time
 root = sys.argv[1]
+scheme = 'https' if sys.argv[2] else 'http'
 class H(http.server.SimpleHTTPRequestHandler):
     def __init__(s, *a, **k): super().__init__(*a, directory=root, **k)
     def log_message(s, *a): pass
@@ -59,6 +63,8 @@ class H(http.server.SimpleHTTPRequestHandler):
             s.moved('http://127.0.0.1:%d/error.html' % port); return
         if name == 'to-other-host':
             s.moved('https://localhost:%d/x' % port); return
+        if name.startswith('to-same-'):
+            s.moved('%s://127.0.0.1:%d/%s' % (scheme, port, name[len('to-same-'):])); return
 
         if s.path == '/error.html':
             body = b'<html><body>Erreur du proxy</body></html>'
@@ -66,11 +72,17 @@ class H(http.server.SimpleHTTPRequestHandler):
             s.send_header('Content-Length', str(len(body))); s.end_headers(); s.wfile.write(body); return
         super().do_GET()
 server = http.server.ThreadingHTTPServer(('127.0.0.1', 0), H)
+if sys.argv[2]:
+    context = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
+    context.load_cert_chain(sys.argv[2], sys.argv[3])
+    server.socket = context.wrap_socket(server.socket, server_side=True)
 print(server.server_address[1], flush=True)
 server.serve_forever()
 )";
         process_.start(QStringLiteral("python3"), {QStringLiteral("-c"), QString::fromUtf8(script),
-                                                   QString::fromStdString(root.string())});
+                                                   QString::fromStdString(root.string()),
+                                                   QString::fromStdString(certificate.string()),
+                                                   QString::fromStdString(key.string())});
         if (process_.waitForStarted(5000) && process_.waitForReadyRead(10000)) {
             port_ = process_.readLine().trimmed().toInt();
         }
@@ -80,9 +92,12 @@ server.serve_forever()
         process_.waitForFinished(3000);
     }
     int port() const { return port_; }
-    std::string url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port_) + "/" + path; }
+    std::string url(const std::string& path) const {
+        return scheme_ + "://127.0.0.1:" + std::to_string(port_) + "/" + path;
+    }
 
   private:
+    std::string scheme_;
     QProcess process_;
     int port_ = 0;
 };

@@ -52,11 +52,15 @@ AlternateWindow::AlternateWindow(SessionState& state, const Clock& clock, Settin
 // ---------------------------------------------------------------------------------------------
 // Opening and closing
 
-void AlternateWindow::Form_Load(const QString& shownIcao) {
-    const WaitCursor wait;
+void AlternateWindow::companyNetworkKnown() {
     const bool network = state_.companyNetwork != 0;
     Command18_->setVisible(network);
     Command21_->setVisible(!network);
+}
+
+void AlternateWindow::Form_Load(const QString& shownIcao) {
+    const WaitCursor wait;
+    companyNetworkKnown();
     Option1_[0]->setChecked(true);
     Check5_->setChecked(false);
     Check7_->setChecked(settings_.readInt(kSection, "AltC7", 1) == 1);
@@ -104,6 +108,9 @@ void AlternateWindow::Form_Load(const QString& shownIcao) {
 }
 
 void AlternateWindow::closeEvent(QCloseEvent* event) {
+    if (refresh_) {
+        refresh_->stop->store(true); // the window goes: so does its fetch, at once
+    }
     settings_.save(kSection, "AltC2", Check2_->isChecked() ? "1" : "0");
     settings_.save(kSection, "AltC7", Check7_->isChecked() ? "1" : "0");
     emit closed();
@@ -267,7 +274,8 @@ void AlternateWindow::File3_Click(const QString& fileName) {
                                             .arg(schedule_.problems.size())
                                             .arg(fileName, lines));
     }
-    if (Command18_->isVisible() && scheduleUpdateDue(schedule_, clock_.now()) && schedule_.periodStart) {
+    // Not while a fetch runs: the button then stops it.
+    if (Command18_->isVisible() && !refresh_ && scheduleUpdateDue(schedule_, clock_.now()) && schedule_.periodStart) {
         std::string day = frenchShortDate(*schedule_.periodStart); // "dd mmm yy": the year is left out
         day = day.substr(0, day.rfind(' '));
         const QString question =

@@ -18,6 +18,7 @@
 #include "platform/Transfers.h"
 
 #include <QImage>
+#include <QTimer>
 
 #include <chrono>
 #include <QWidget>
@@ -26,6 +27,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <optional>
 #include <vector>
 
 class QCheckBox;
@@ -46,9 +48,13 @@ class AlternateWindow : public QWidget {
         std::function<const StatusFileIndex*()> statusFile; // the current cycle's; null: none
         std::function<const StudiesFile*()> studiesFile;     // IGO34.csv; null: none
         std::function<const FmsContent*()> fmsContent;       // the FMS content in force; null: none
-        // TelechargeSSIM: the schedule from the company FTP server into a file, replaced only when
-        // whole and accepted by the check; a failure says why, without the account.
-        std::function<TransferResult(const std::filesystem::path&, const DownloadCheck&)> fetchCompanySchedule;
+        // TelechargeSSIM off the user-interface thread: the schedule from the company FTP server
+        // into a file, replaced only when whole and accepted by the check (run on the transfer's
+        // thread); `done` gets the result on the window's thread, never once the window is gone,
+        // and a failure says why, without the account. Nothing returned: `done` already ran.
+        std::function<std::optional<BackgroundTransfer>(const std::filesystem::path&, DownloadCheck, QObject*,
+                                                        std::function<void(const TransferResult&)>)>
+            fetchCompanySchedule;
     };
     AlternateWindow(SessionState& state, const Clock& clock, Settings& settings, Dialogs& dialogs, Hooks hooks,
                     QWidget* parent = nullptr);
@@ -99,8 +105,14 @@ class AlternateWindow : public QWidget {
     void Label23_Click(); // export Nouveautés.txt
 
     // "Actualiser le programme" (company network only): fetch, check, clean, load, programme
-    // file, delta; a schedule fetched today only shows the delta.
+    // file, delta; a schedule fetched today only shows the delta. The fetch runs with the window
+    // free, the bytes received shown in Label17; meanwhile the button reads "STOP" and a click on
+    // it ends the fetch at once, the schedule unchanged.
     void Command18_Click();
+    bool refreshRunning() const { return refresh_.has_value(); }
+    // The start-up's network probe answered after the window opened: "Actualiser le programme"
+    // is offered when the company network answered, "Delta" otherwise.
+    void companyNetworkKnown();
     // "Téléchargement Pruvel": the data folder and the intranet page of the schedule (IntranetProgramme).
     void Command12_Click();
     // How addresses and folders are handed to the desktop (tests record them).
@@ -142,6 +154,8 @@ class AlternateWindow : public QWidget {
     void coverageModeChanged(const QString& caption, bool fms);
     void forceNextCycleRequested();
     void closed();
+    // "Actualiser le programme" ended, fetched, failed, stopped or only the delta shown.
+    void refreshEnded();
 
   protected:
     void closeEvent(QCloseEvent* event) override;
@@ -155,6 +169,8 @@ class AlternateWindow : public QWidget {
     void buildCoverageFrame(QWidget* frame);
     void connectHandlers();
     bool fetchedToday() const;
+    void scheduleFetched(const TransferResult& result, const std::string& cleaned);
+    void endRefresh();
     // A control in red (255) while what it holds is not what it should, white otherwise.
     static void setAlarm(QWidget* widget, bool red);
     void refreshFileLists();
@@ -212,6 +228,8 @@ class AlternateWindow : public QWidget {
     QRadioButton* Option1_[2] = {nullptr, nullptr};
     QPushButton* Command10_ = nullptr;
     QPushButton* Command18_ = nullptr;
+    std::optional<BackgroundTransfer> refresh_; // the schedule's fetch under way
+    QTimer refreshProgress_;
     QPushButton* Command21_ = nullptr;
     QLabel* Label1_ = nullptr;
     QLabel* Label2_[2] = {nullptr, nullptr};

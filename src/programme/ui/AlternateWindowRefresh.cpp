@@ -1,21 +1,24 @@
 // "Actualiser le programme": the schedule fetched from the company server, checked, cleaned and
 // loaded, the programme file rebuilt and the delta shown. A schedule already fetched today is not
-// fetched again. "Téléchargement Pruvel" opens the data folder and the intranet page for a fetch by hand.
+// fetched again. The fetch runs off the user-interface thread and can be stopped. "Téléchargement
+// Pruvel" opens the data folder and the intranet page for a fetch by hand.
 #include "programme/ui/AlternateWindow.h"
 
 #include "common/AtomicFile.h"
 #include "common/TextFile.h"
 #include "platform/OpenPage.h"
 #include "platform/Transfers.h"
-#include "platform/WaitCursor.h"
 #include "welcome/Sayings.h"
 
 #include <QCheckBox>
 #include <QLabel>
+#include <QLocale>
+#include <QPushButton>
 #include <QScopeGuard>
 #include <QUrl>
 
 #include <chrono>
+#include <memory>
 
 namespace orb {
 
@@ -27,37 +30,69 @@ bool AlternateWindow::fetchedToday() const {
 }
 
 void AlternateWindow::Command18_Click() {
-    // However the refresh ends, the network view goes.
-    const auto hideNetworkView = qScopeGuard([this] { frames_[QStringLiteral("Frame3")]->hide(); });
+    if (refresh_) {
+        refresh_->stop->store(true); // "STOP": the transfer ends at once, its end reports it
+        return;
+    }
     if (fetchedToday()) {
         DeltaSSIM();
+        endRefresh();
         return;
     }
     if (!hooks_.fetchCompanySchedule) {
+        endRefresh();
         return;
     }
-    const WaitCursor wait;
-    findChild<QLabel*>(QStringLiteral("Label17"))->setText(QStringLiteral("Chargement du fichier Programme des Vols"));
-    std::string cleaned;
+    auto* saying = findChild<QLabel*>(QStringLiteral("Label17"));
+    saying->setText(QStringLiteral("Chargement du fichier Programme des Vols"));
+    auto cleaned = std::make_shared<std::string>();
     const CleanOptions options{Check4_->isChecked(), Check6_->isChecked(), clock_.now()};
-    // The raw export is kept as SSIM-export.txt only when it is a schedule; SSIM.txt and
-    // SSIMOLD.txt change only after that.
-    const DownloadCheck isSchedule = [&](const std::filesystem::path& temporary) -> std::string {
+    // Runs on the transfer's thread, on values of its own. The raw export is kept as
+    // SSIM-export.txt only when it is a schedule; SSIM.txt and SSIMOLD.txt change only after that.
+    DownloadCheck isSchedule = [cleaned, options](const std::filesystem::path& temporary) -> std::string {
         const auto bytes = readFileBytes(temporary);
         const CleanedSchedule clean = cleanSchedule(bytes.value_or(std::string()), options);
         if (!clean.hasCarrierRecord || loadSchedule(clean.text, {}).index.legs().empty()) {
             return "le fichier reçu n'est pas un programme SSIM";
         }
-        cleaned = clean.text;
+        *cleaned = clean.text;
         return {};
     };
     const std::filesystem::path exported = dataFile(QStringLiteral("SSIM-export.txt"));
-    const TransferResult result = hooks_.fetchCompanySchedule(exported, isSchedule);
+    auto started = hooks_.fetchCompanySchedule(exported, std::move(isSchedule), this,
+                                               [this, cleaned](const TransferResult& result) {
+                                                   refresh_.reset();
+                                                   scheduleFetched(result, *cleaned);
+                                               });
+    if (!started) {
+        return; // it ended at once (no server or no password) and said so
+    }
+    refresh_ = std::move(started);
+    Command18_->setText(QStringLiteral("STOP"));
+    Command18_->setToolTip(QStringLiteral("Arrête le téléchargement du programme des vols"));
+    refreshProgress_.setInterval(250);
+    refreshProgress_.disconnect();
+    connect(&refreshProgress_, &QTimer::timeout, this, [this, saying] {
+        if (refresh_) {
+            const double kb = static_cast<double>(refresh_->received->load()) / 1024.0;
+            saying->setText(QStringLiteral("Chargement du fichier Programme des Vols : %1 ko reçus")
+                                .arg(QLocale().toString(kb, 'f', 0)));
+        }
+    });
+    refreshProgress_.start();
+}
+
+void AlternateWindow::scheduleFetched(const TransferResult& result, const std::string& cleaned) {
+    refreshProgress_.stop();
+    Command18_->setText(QStringLiteral("Actualiser le programme"));
+    Command18_->setToolTip({});
     // After the fetch, failed or not, the sayings frame shows the proverb of the day.
     const std::chrono::year_month_day today{std::chrono::floor<std::chrono::days>(clock_.now())};
     findChild<QLabel*>(QStringLiteral("Label17"))
         ->setText(QString::fromStdString(DictonDuJour(static_cast<int>(static_cast<unsigned>(today.day())),
                                                       static_cast<int>(static_cast<unsigned>(today.month())))));
+    // However the refresh ends, it is over when this returns.
+    const auto ended = qScopeGuard([this] { endRefresh(); });
     if (!result.ok) {
         dialogs_.information(windowTitle(), QString::fromStdString(result.error) + QStringLiteral("\nLe programme n'a pas changé."));
         return;
@@ -80,6 +115,11 @@ void AlternateWindow::Command18_Click() {
     File3_Click(QStringLiteral("SSIM.txt"));
     Command10_Click();
     DeltaSSIM();
+}
+
+void AlternateWindow::endRefresh() {
+    frames_[QStringLiteral("Frame3")]->hide(); // however the refresh ends, the network view goes
+    emit refreshEnded();
 }
 
 void AlternateWindow::Command12_Click() {

@@ -50,11 +50,17 @@ bool StartupSequence::formLoad() {
     // Temporary files left by a write that was cut short (a crash, a power cut).
     removeStaleTemporaries(state_.dataFolder);
     // The company network probe, once per run: later probes show their answer but never change
-    // this flag. Offline: no update hand-over, KML files always opened.
-    state_.companyNetwork = hooks_.probeCompanyNetwork && hooks_.probeCompanyNetwork() ? -1 : 0;
-    if (state_.companyNetwork == 0) {
-        std::error_code ec;
-        std::filesystem::remove(dataFilePath(state_.dataFolder, kUpdateStampFile), ec);
+    // this flag. It runs in the background and never delays the start-up: until it answers the
+    // network counts as absent, and the steps that depend on it (the update status, the decoder's
+    // command, the KML option) wait for its answer. Without a server or a password it answers at once.
+    state_.companyNetwork = 0;
+    probeAnswer_.reset();
+    networkStepsDue_ = false;
+    networkApplied_ = false;
+    if (hooks_.probeCompanyNetwork) {
+        hooks_.probeCompanyNetwork([this](bool answered) { probeAnswered(answered); });
+    } else {
+        probeAnswered(false);
     }
     readStartupSettings(settings_, state_.options, state_.companyNetwork != 0);
     if (auto* check17 = find<QCheckBox>(QStringLiteral("Check17"))) {
@@ -69,14 +75,14 @@ bool StartupSequence::formLoad() {
     }
     MainControlsWidget::setBackColor(controls_.Text2(3), 245 + 256 * 245 + 65536 * 240);
     showStartupOptionalControls();
-    if (hooks_.showUpdateStatus) {
-        hooks_.showUpdateStatus();
+    networkStepsDue_ = true;
+    if (probeAnswer_) {
+        applyNetworkAnswer(); // else when the answer comes
     }
     useRunwayLengthAlgorithm2016();
     if (hooks_.unpackScheduleArchive) {
         hooks_.unpackScheduleArchive();
     }
-    showDecoderCommands();
     const std::filesystem::path viewer = settings_.read("data", kChartViewerKey);
     chartViewerInstalled_ = chartViewerInstalled_ || companionInstalled(viewer);
     showCompanyOptions();
@@ -85,6 +91,42 @@ bool StartupSequence::formLoad() {
         hooks_.openRoleNotes(); // "Notes Back Office"
     }
     return true;
+}
+
+void StartupSequence::probeAnswered(bool answered) {
+    probeAnswer_ = answered;
+    state_.companyNetwork = answered ? -1 : 0;
+    if (!answered) {
+        // Offline: the stamp of the last hand-over to the update tool goes.
+        std::error_code ec;
+        std::filesystem::remove(dataFilePath(state_.dataFolder, kUpdateStampFile), ec);
+    }
+    if (networkStepsDue_) {
+        applyNetworkAnswer();
+    }
+}
+
+void StartupSequence::applyNetworkAnswer() {
+    if (networkApplied_ || dataUnusable_) {
+        return;
+    }
+    networkApplied_ = true;
+    const bool network = state_.companyNetwork != 0;
+    if (splash_) {
+        splash_->setCompanyNetwork(network); // shown again at the next reload of the lists
+    }
+    readNetworkOptions(settings_, state_.options, network);
+    if (auto* check17 = find<QCheckBox>(QStringLiteral("Check17"))) {
+        const QSignalBlocker block(check17);
+        const int value = state_.options.openWrittenKml;
+        check17->setCheckState(value == 1 ? Qt::Checked : value == 2 ? Qt::PartiallyChecked : Qt::Unchecked);
+        check17->setVisible(network);
+    }
+    if (hooks_.showUpdateStatus) {
+        hooks_.showUpdateStatus();
+    }
+    showDecoderCommands();
+    emit companyNetworkKnown();
 }
 
 void StartupSequence::showOptions() {
@@ -338,6 +380,11 @@ SplashWindow& StartupSequence::spla() {
 void StartupSequence::handOverWithoutData() {
     if (splash_) {
         splash_->hide();
+    }
+    // The hand-over needs the network's answer; no window is shown meanwhile, and the probe ends
+    // within its own time.
+    while (!probeAnswer_) {
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents | QEventLoop::ExcludeUserInputEvents);
     }
     const std::filesystem::path tool = settings_.read("data", kUpdateToolKey);
     if (state_.companyNetwork != 0 && companionInstalled(tool)) {

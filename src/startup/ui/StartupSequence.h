@@ -12,6 +12,7 @@
 #include <QPointer>
 
 #include <functional>
+#include <optional>
 #include <string>
 
 class QMainWindow;
@@ -33,7 +34,8 @@ class StartupSequence : public QObject {
         std::function<void()> openRoleNotes;               // the role notes and the user's rights
         std::function<void()> showUpdateStatus;            // the update status line and caption
         std::function<void()> unpackScheduleArchive;       // SSIM.ZIP when SSIM.txt is missing
-        std::function<bool()> probeCompanyNetwork;         // the company FTP server answers
+        // Starts the probe of the company FTP server; the answer comes later on this thread, or at once.
+        std::function<void(std::function<void(bool answered)>)> probeCompanyNetwork;
     };
 
     StartupSequence(QMainWindow& window, MainControlsWidget& controls, SessionState& state,
@@ -52,13 +54,21 @@ class StartupSequence : public QObject {
     bool chartViewerInstalled() const { return chartViewerInstalled_; }
     // No aerodrome file could be used: the program ends without saving anything.
     bool dataUnusable() const { return dataUnusable_; }
+    // The start-up's network probe has not answered yet (the window is in use meanwhile); what
+    // depends on its answer waits for it.
+    bool companyNetworkPending() const { return !networkApplied_; }
 
   signals:
     // The data became unusable during a run (a cycle switch found no file): the program ends.
     void noDataLeft();
+    // The start-up probe answered and its answer is in `companyNetwork`, the steps that depend on
+    // it done.
+    void companyNetworkKnown();
 
   private:
     SplashWindow& spla();
+    void probeAnswered(bool answered);
+    void applyNetworkAnswer();
     void handOverWithoutData();
     // Form_Load, in the order it runs.
     void showCompanyCommands();
@@ -89,6 +99,9 @@ class StartupSequence : public QObject {
     QPointer<SplashWindow> splash_;
     bool chartViewerInstalled_ = false;
     bool dataUnusable_ = false;
+    std::optional<bool> probeAnswer_;
+    bool networkStepsDue_ = false; // the start-up reached the steps that need the answer
+    bool networkApplied_ = false;
 };
 
 } // namespace orb

@@ -1,6 +1,7 @@
 #include "updates/ui/CompanyFtpAccess.h"
 
 #include "common/DataFiles.h"
+#include "platform/BackgroundWork.h"
 
 #include <QEventLoop>
 #include <QMetaObject>
@@ -113,6 +114,70 @@ TransferResult CompanyFtpAccess::fetchSchedule(const std::filesystem::path& targ
         loginRefused();
     }
     return result;
+}
+
+void CompanyFtpAccess::abortTransfers() {
+    abort_->store(true);
+    for (const auto& weak : stops_) {
+        if (const auto stop = weak.lock()) {
+            stop->store(true);
+        }
+    }
+    stops_.clear();
+}
+
+std::optional<BackgroundTransfer> CompanyFtpAccess::fetchScheduleInBackground(
+    const std::filesystem::path& target, DownloadCheck check, QObject* context,
+    std::function<void(const TransferResult&)> done) {
+    std::optional<CompanyFtpAccount> account = this->account();
+    if (!account) {
+        TransferResult refused;
+        refused.error = configured() ? "Mot de passe du serveur FTP de la compagnie non donné."
+                                     : "Le serveur FTP de la compagnie n'est pas réglé (FtpHote).";
+        done(refused);
+        return std::nullopt;
+    }
+    // Its own stop flag, which the exit sets too.
+    auto stop = std::make_shared<std::atomic<bool>>(false);
+    auto received = std::make_shared<std::atomic<std::uint64_t>>(0);
+    std::erase_if(stops_, [](const auto& weak) { return weak.expired(); });
+    stops_.push_back(stop);
+    account->abort = stop;
+    account->received = received;
+    auto result = std::make_shared<TransferResult>();
+    auto* work = new BackgroundWork(context);
+    work->start([account = *account, target, check = std::move(check), result] {
+        *result = downloadSchedule(account, target, check);
+    },
+                [this, work, result, done = std::move(done)] {
+                    if (accountRefused(*result)) {
+                        loginRefused();
+                    }
+                    work->deleteLater();
+                    done(*result);
+                });
+    return BackgroundTransfer{stop, received};
+}
+
+void CompanyFtpAccess::probeInBackground(long connectTimeoutS, QObject* context, std::function<void(bool)> done) {
+    std::optional<CompanyFtpAccount> account = this->account();
+    if (!account) {
+        done(false);
+        return;
+    }
+    account->connectTimeoutS = connectTimeoutS;
+    account->lowSpeedTimeS = connectTimeoutS;
+    auto result = std::make_shared<TransferResult>();
+    auto answered = std::make_shared<bool>(false);
+    auto* work = new BackgroundWork(context);
+    work->start([account = *account, result, answered] { *answered = testCompanyConnection(account, result.get()); },
+                [this, work, result, answered, done = std::move(done)] {
+                    if (accountRefused(*result)) {
+                        loginRefused();
+                    }
+                    work->deleteLater();
+                    done(*answered);
+                });
 }
 
 std::optional<std::string> CompanyFtpAccess::fetchRoleFile() {

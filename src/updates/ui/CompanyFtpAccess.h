@@ -15,8 +15,12 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
+
+class QObject;
 
 namespace orb {
+
 
 class CompanyFtpAccess {
   public:
@@ -37,7 +41,7 @@ class CompanyFtpAccess {
     void setPasswordLearned(std::function<void()> learned) { passwordLearned_ = std::move(learned); }
 
     // The exit: every transfer under way ends at once, and none starts after.
-    void abortTransfers() { abort_->store(true); }
+    void abortTransfers();
 
     // The server refused the account: the password kept for the session is forgotten and the
     // keyring's is not used again this session, so the next command asks (the keyring's entry
@@ -54,6 +58,13 @@ class CompanyFtpAccess {
     // TelechargeSSIM: the schedule into `target` (replaced only when whole and accepted by
     // `check`); a refused account forgets the session's password; a password not given fails.
     TransferResult fetchSchedule(const std::filesystem::path& target, const DownloadCheck& check);
+    // TelechargeSSIM off the user-interface thread, the window free meanwhile: `done` runs on
+    // `context`'s thread with the result, and never once `context` is gone. The account is taken
+    // (and the password or the clear login asked) before it starts; without one `done` runs at
+    // once and nothing is returned.
+    std::optional<BackgroundTransfer> fetchScheduleInBackground(const std::filesystem::path& target, DownloadCheck check,
+                                                                QObject* context,
+                                                                std::function<void(const TransferResult&)> done);
     // TelechargeAutorUsers: the user-role file's text, in memory; nothing on any failure.
     std::optional<std::string> fetchRoleFile();
 
@@ -61,6 +72,10 @@ class CompanyFtpAccess {
     // bounded by the probe's total time; false at once without a configured server or a known
     // password, and `why` (when given) then tells the short reason (probeFailureReason).
     bool probe(long connectTimeoutS = 15, std::string* why = nullptr);
+
+    // The probe off the user-interface thread: `done` gets the answer on `context`'s thread (never
+    // once `context` is gone), at once without a configured server or a known password.
+    void probeInBackground(long connectTimeoutS, QObject* context, std::function<void(bool answered)> done);
 
   private:
     std::string secretKey(const CompanyFtpAccount& account) const;
@@ -78,6 +93,7 @@ class CompanyFtpAccess {
     bool passwordLearnedOnce_ = false;
     void learned();
     std::shared_ptr<std::atomic<bool>> abort_ = std::make_shared<std::atomic<bool>>(false);
+    std::vector<std::weak_ptr<std::atomic<bool>>> stops_; // of the background transfers
 };
 
 // Runs `work` on a worker thread and waits for it in a local event loop that leaves out the

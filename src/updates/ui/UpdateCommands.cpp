@@ -51,7 +51,13 @@ std::optional<std::chrono::seconds> ageOf(const std::filesystem::path& folder, c
 UpdateCommands::UpdateCommands(QMainWindow& window, MainControlsWidget& controls, SessionState& state,
                                Settings& settings, Dialogs& dialogs, const Clock& clock, QObject* parent)
     : QObject(parent), window_(window), controls_(controls), state_(state), settings_(settings), dialogs_(dialogs),
-      clock_(clock), computerName_([] { return NomMachine(); }) {}
+      clock_(clock), computerName_([] { return NomMachine(); }) {
+    // The status line wraps within its column, so that the longer reports (files not installed,
+    // a stop, the test's list of files) are read whole.
+    if (QLabel* label = controls_.Label39()) {
+        label->setWordWrap(true);
+    }
+}
 
 UpdateCommands::~UpdateCommands() { delete run_; }
 

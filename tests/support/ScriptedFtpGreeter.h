@@ -1,0 +1,41 @@
+#pragma once
+// A misbehaving FTP peer for transfer tests: it greets and then says nothing more.
+#include <QProcess>
+#include <QString>
+
+#include <string>
+
+namespace orb::test {
+
+// A server on 127.0.0.1 that greets every connection with `greeting` (nothing when empty) and
+// keeps it open for a minute.
+class ScriptedFtpGreeter {
+  public:
+    explicit ScriptedFtpGreeter(const std::string& greeting) {
+        static const char* script = R"(
+import socket, sys, threading, time
+s = socket.socket(); s.bind(('127.0.0.1', 0)); s.listen(8)
+print(s.getsockname()[1], flush=True)
+def serve(c):
+    if sys.argv[1]: c.sendall(sys.argv[1].encode() + b'\r\n')
+    time.sleep(60)
+while True:
+    c, _ = s.accept(); threading.Thread(target=serve, args=(c,), daemon=True).start()
+)";
+        process_.start(QStringLiteral("python3"), {QStringLiteral("-c"), QString::fromUtf8(script), QString::fromStdString(greeting)});
+        if (process_.waitForStarted(5000) && process_.waitForReadyRead(10000)) {
+            port_ = process_.readLine().trimmed().toInt();
+        }
+    }
+    ~ScriptedFtpGreeter() {
+        process_.kill();
+        process_.waitForFinished(3000);
+    }
+    int port() const { return port_; }
+
+  private:
+    QProcess process_;
+    int port_ = 0;
+};
+
+} // namespace orb::test
