@@ -2,12 +2,16 @@
 // window's thread alone leaves, byte for byte, on a slice of the sample; a stop leaves whole files.
 #include "mainwindow/MainControlsWidget.h"
 #include "mainwindow/MainWindow.h"
+#include "corridor/ui/CorridorPanel.h"
 #include "reports/ui/BriefingWalks.h"
 #include "reports/ui/DestinationFolderExport.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempDir.h"
 
+#include <QCheckBox>
 #include <QImage>
+#include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
@@ -119,6 +123,43 @@ TEST_F(ParallelWalks, DestinationFolderMatchesAFolderDrawnOnOneThread) {
     }
     EXPECT_EQ(drawn[0].size(), window->state().lists.icaoCodes.size() + 1); // the thumbnails and the page
     EXPECT_TRUE(drawn[0] == drawn[1]);
+}
+
+// The corridor's thumbnails (the report "Dossier" of a corridor from Port Moresby to Honiara for
+// every fleet, 420 NM wide: some thirty aerodromes of the slice) match those drawn on one thread.
+TEST_F(ParallelWalks, CorridorThumbnailsMatchThoseDrawnOnOneThread) {
+    QLabel* corridorMenu = controls->Btn(20);
+    corridorMenu->show();
+    QTest::mouseClick(corridorMenu, Qt::LeftButton);
+    ASSERT_FALSE(controls->control(QStringLiteral("FraCouloir"))->isHidden());
+    controls->Text4(0)->setText(QStringLiteral("AYPY"));
+    controls->Text4(1)->setText(QStringLiteral("AGGH"));
+    auto* everyFleet = controls->control<QCheckBox>(QStringLiteral("cbfms(0)")); // "Tout"
+    if (!everyFleet->isChecked()) {
+        QTest::mouseClick(everyFleet, Qt::LeftButton);
+    }
+    auto* width = controls->control<QLineEdit>(QStringLiteral("TCouloir"));
+    width->clear();
+    QTest::keyClicks(width, QStringLiteral("420"));
+    QTest::mouseClick(controls->control<QCheckBox>(QStringLiteral("Check14")), Qt::LeftButton); // "Dossier"
+    std::map<std::string, std::string> drawn[2];
+    for (unsigned threads : {1u, 4u}) {
+        window->corridorPanel()->setThreads(threads);
+        QLabel* calcul = controls->Btn(21);
+        calcul->show();
+        QTest::mouseClick(calcul, Qt::LeftButton);
+        drawn[threads == 1 ? 0 : 1] = filesOf(tmp.path() / "Couloir");
+        std::filesystem::remove_all(tmp.path() / "Couloir");
+    }
+    std::size_t pictures = 0;
+    for (const auto& [name, bytes] : drawn[0]) {
+        pictures += name.ends_with(".jpg") && name != "legende.jpg" ? 1 : 0;
+        EXPECT_EQ(drawn[1].count(name) ? drawn[1].at(name) : std::string(), bytes) << name;
+    }
+    EXPECT_GT(pictures, 10u);
+    EXPECT_EQ(drawn[0].size(), drawn[1].size());
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join("\n").toStdString();
+    EXPECT_TRUE(controls->frame(QStringLiteral("Frame9"))->isHidden());
 }
 
 // A stop while workers draw: the walk ends, the index lists only pages that were written, and
