@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstring>
 
 namespace orb {
 namespace {
@@ -36,7 +37,24 @@ struct Digits {
 };
 
 char* put(char* at, std::string_view text) {
-    return std::copy(text.begin(), text.end(), at);
+    // The fields of a leg are fixed columns of two to seven characters: copies of a known size
+    // become a few moves instead of a call.
+    switch (text.size()) {
+    case 2:
+        std::memcpy(at, text.data(), 2);
+        return at + 2;
+    case 3:
+        std::memcpy(at, text.data(), 3);
+        return at + 3;
+    case 4:
+        std::memcpy(at, text.data(), 4);
+        return at + 4;
+    case 7:
+        std::memcpy(at, text.data(), 7);
+        return at + 7;
+    default:
+        return std::copy(text.begin(), text.end(), at);
+    }
 }
 
 // A field of two digits read as Val reads it; the common case without Val's text copy.
