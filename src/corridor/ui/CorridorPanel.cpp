@@ -437,8 +437,7 @@ void CorridorPanel::makeThumbnails(const CorridorResult& r) {
                 if (!display) {
                     return; // a code the cycle lacks gets no picture
                 }
-                QImage picture(static_cast<int>(kVignetteWidthTw / kTwipsPerPixel),
-                               static_cast<int>(kVignetteHeightTw / kTwipsPerPixel), QImage::Format_RGB32);
+                QImage& picture = threadThumbnailPicture();
                 kit.drawThumbnail(picture, *display);
                 savePicture(picture, folder / (toDraw[i] + ".jpg"), PictureFormat::Jpeg);
             },
