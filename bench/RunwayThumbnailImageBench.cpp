@@ -81,7 +81,15 @@ void BM_RunwayThumbnail_DrawAndJpegOnPool(benchmark::State& state) {
         orb::JobRunner().runInParallel(
             displays.size(),
             [&](std::size_t i) {
-                const auto jpeg = orb::encodePicture(drawThumbnail(displays[i], options, status), orb::PictureFormat::Jpeg);
+                // One picture per worker, as the walks draw.
+                thread_local QImage picture(static_cast<int>(orb::kVignetteWidthTw / orb::kTwipsPerPixel),
+                                            static_cast<int>(orb::kVignetteHeightTw / orb::kTwipsPerPixel),
+                                            QImage::Format_RGB32);
+                {
+                    orb::QPainterCanvas canvas(picture);
+                    orb::TraceVignette(canvas, displays[i], options, status, &orb::bench::sampleMinimaIndex());
+                }
+                const auto jpeg = orb::encodePicture(picture, orb::PictureFormat::Jpeg);
                 sizes[i] = jpeg ? jpeg->size() : 0;
             },
             [](std::size_t) {}, sink, static_cast<unsigned>(state.range(0)));
