@@ -1,7 +1,9 @@
 // The runway chart of every aerodrome of the world sample drawn into a picture of the chart's
-// size with QPainter, one after the other; the display objects are computed beforehand.
+// size with QPainter, one after the other; the display objects are computed beforehand. Then the
+// same on the walks' pool of worker threads (one per core), beside the same pool with one thread.
 #include "SampleData.h"
 #include "aerodromeinfo/AerodromeDisplay.h"
+#include "common/JobRunner.h"
 #include "platform/RunwayChartImage.h"
 
 #include <benchmark/benchmark.h>
@@ -24,5 +26,32 @@ void BM_RunwayChartImage_World(benchmark::State& state) {
                            benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_RunwayChartImage_World)->Unit(benchmark::kMillisecond);
+
+struct QuietSink final : orb::ProgressSink {
+    void progress(int) override {}
+    bool stopRequested() override { return false; }
+    void waitWhilePaused() override {}
+};
+
+// Argument: worker threads, 0 for one per core.
+void BM_RunwayChartImage_WorldOnPool(benchmark::State& state) {
+    const auto& displays = orb::bench::sampleDisplays();
+    orb::ChartOptions options;
+    options.showNavaids = 1;
+    std::vector<qsizetype> sizes(displays.size());
+    QuietSink sink;
+    for (auto _ : state) {
+        orb::JobRunner().runInParallel(
+            displays.size(),
+            [&](std::size_t i) {
+                const orb::RenderedChart chart = orb::renderRunwayChart(displays[i], orb::kCarteSizePx, options);
+                sizes[i] = chart.image.sizeInBytes();
+            },
+            [](std::size_t) {}, sink, static_cast<unsigned>(state.range(0)));
+        benchmark::DoNotOptimize(sizes.data());
+    }
+    state.counters["charts"] = static_cast<double>(displays.size());
+}
+BENCHMARK(BM_RunwayChartImage_WorldOnPool)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace

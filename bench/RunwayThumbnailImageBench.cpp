@@ -1,8 +1,10 @@
 // The runway thumbnail of every aerodrome of the world sample drawn with QPainter, alone and then
 // encoded as a JPEG file in memory, as the picture batches do; the display objects are computed
-// beforehand. The minima texts come from the sample's category C file.
+// beforehand. The minima texts come from the sample's category C file. Then draw and JPEG on the
+// walks' pool of worker threads (one per core), beside the same pool with one thread.
 #include "SampleData.h"
 #include "aerodromeinfo/Minima.h"
+#include "common/JobRunner.h"
 #include "charts/RunwayThumbnail.h"
 #include "common/Twips.h"
 #include "platform/PictureFiles.h"
@@ -61,5 +63,40 @@ void BM_RunwayThumbnail_DrawAndJpeg(benchmark::State& state) {
     perThumbnail(state, displays.size());
 }
 BENCHMARK(BM_RunwayThumbnail_DrawAndJpeg)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+struct QuietSink final : orb::ProgressSink {
+    void progress(int) override {}
+    bool stopRequested() override { return false; }
+    void waitWhilePaused() override {}
+};
+
+// Argument: worker threads, 0 for one per core.
+void BM_RunwayThumbnail_DrawAndJpegOnPool(benchmark::State& state) {
+    const auto& displays = orb::bench::sampleDisplays();
+    const orb::ThumbnailOptions options = companyOptions();
+    const orb::StatusPanelView status = orb::noStatusPanelView();
+    std::vector<qsizetype> sizes(displays.size());
+    QuietSink sink;
+    for (auto _ : state) {
+        orb::JobRunner().runInParallel(
+            displays.size(),
+            [&](std::size_t i) {
+                // One picture per worker, as the walks draw.
+                thread_local QImage picture(static_cast<int>(orb::kVignetteWidthTw / orb::kTwipsPerPixel),
+                                            static_cast<int>(orb::kVignetteHeightTw / orb::kTwipsPerPixel),
+                                            QImage::Format_RGB32);
+                {
+                    orb::QPainterCanvas canvas(picture);
+                    orb::TraceVignette(canvas, displays[i], options, status, &orb::bench::sampleMinimaIndex());
+                }
+                const auto jpeg = orb::encodePicture(picture, orb::PictureFormat::Jpeg);
+                sizes[i] = jpeg ? jpeg->size() : 0;
+            },
+            [](std::size_t) {}, sink, static_cast<unsigned>(state.range(0)));
+        benchmark::DoNotOptimize(sizes.data());
+    }
+    perThumbnail(state, displays.size());
+}
+BENCHMARK(BM_RunwayThumbnail_DrawAndJpegOnPool)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace

@@ -79,8 +79,12 @@ JobResult JobRunner::runInParallel(std::size_t count, const std::function<void(s
     // Workers take the next index; they run at most `window` items ahead of the oldest one not
     // handed over yet, so a slow item never lets finished results pile up.
     const std::size_t window = static_cast<std::size_t>(threads) * 4;
+    // Two signals: workers wait for room to start an item, the calling thread for a finished one.
+    // A finished item wakes only the calling thread: waking every worker for each item made them
+    // queue on the signal's own lock.
     std::mutex mutex;
-    std::condition_variable changed;
+    std::condition_variable canStart;
+    std::condition_variable itemFinished;
     std::vector<char> finished(count, 0);
     std::size_t next = 0;          // the next index a worker takes
     std::size_t handedOver = 0;    // items [0, handedOver) went through done()
@@ -93,7 +97,7 @@ JobResult JobRunner::runInParallel(std::size_t count, const std::function<void(s
             std::size_t i = 0;
             {
                 std::unique_lock lock(mutex);
-                changed.wait(lock, [&] { return stopping || next >= count || (!held && next < handedOver + window); });
+                canStart.wait(lock, [&] { return stopping || next >= count || (!held && next < handedOver + window); });
                 if (stopping || next >= count) {
                     return;
                 }
@@ -102,23 +106,26 @@ JobResult JobRunner::runInParallel(std::size_t count, const std::function<void(s
             try {
                 work(i);
             } catch (...) {
-                std::lock_guard lock(mutex);
-                if (!failure) {
-                    failure = std::current_exception();
+                {
+                    std::lock_guard lock(mutex);
+                    if (!failure) {
+                        failure = std::current_exception();
+                    }
+                    stopping = true;
                 }
-                stopping = true;
+                canStart.notify_all();
             }
             {
                 std::lock_guard lock(mutex);
                 finished[i] = 1;
             }
-            changed.notify_all();
+            itemFinished.notify_one();
         }
     };
     // The workers end with the job, also when `done` or the sink throws.
     struct Pool {
         std::mutex& mutex;
-        std::condition_variable& changed;
+        std::condition_variable& canStart;
         bool& stopping;
         std::vector<std::thread> threads;
         void join() {
@@ -126,7 +133,7 @@ JobResult JobRunner::runInParallel(std::size_t count, const std::function<void(s
                 std::lock_guard lock(mutex);
                 stopping = true;
             }
-            changed.notify_all();
+            canStart.notify_all();
             for (std::thread& thread : threads) {
                 if (thread.joinable()) {
                     thread.join();
@@ -134,7 +141,7 @@ JobResult JobRunner::runInParallel(std::size_t count, const std::function<void(s
             }
         }
         ~Pool() { join(); }
-    } pool{mutex, changed, stopping, {}};
+    } pool{mutex, canStart, stopping, {}};
     pool.threads.reserve(threads);
     for (unsigned t = 0; t < threads; ++t) {
         pool.threads.emplace_back(worker);
@@ -153,7 +160,7 @@ JobResult JobRunner::runInParallel(std::size_t count, const std::function<void(s
     while (shown < count) {
         {
             std::unique_lock lock(mutex);
-            changed.wait_for(lock, std::chrono::milliseconds(40),
+            itemFinished.wait_for(lock, std::chrono::milliseconds(40),
                              [&] { return failure || finished[handedOver] != 0; });
             if (failure) {
                 break;
@@ -170,7 +177,7 @@ JobResult JobRunner::runInParallel(std::size_t count, const std::function<void(s
             std::lock_guard lock(mutex);
             handedOver = shown;
         }
-        changed.notify_all(); // the window moved on
+        canStart.notify_all(); // the window moved on
         sink.progress(static_cast<int>(shown * 100 / count));
         if (sink.stopRequested()) {
             return finish(JobResult::Stopped);
@@ -184,7 +191,7 @@ JobResult JobRunner::runInParallel(std::size_t count, const std::function<void(s
             std::lock_guard lock(mutex);
             held = false;
         }
-        changed.notify_all();
+        canStart.notify_all();
         if (sink.stopRequested()) {
             return finish(JobResult::Stopped);
         }

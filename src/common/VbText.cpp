@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 namespace orb {
@@ -213,6 +214,9 @@ bool listBoxLess(std::string_view a, std::string_view b) {
     const std::size_t n = std::min(a.size(), b.size());
     for (std::size_t i = 0; i < n; ++i) {
         char x = a[i], y = b[i];
+        if (x == y) {
+            continue;
+        }
         if (x >= 'a' && x <= 'z') {
             x = static_cast<char>(x - 'a' + 'A');
         }
@@ -227,8 +231,39 @@ bool listBoxLess(std::string_view a, std::string_view b) {
 }
 
 void sortListBox(std::vector<std::string>& entries) {
-    std::stable_sort(entries.begin(), entries.end(),
-                     [](const std::string& a, const std::string& b) { return listBoxLess(a, b); });
+    // Each entry's first eight bytes folded to capitals, read as one big-endian number (zeros past
+    // its end): entries whose numbers differ are in the order listBoxLess gives them, so only
+    // entries with equal heads need the whole comparison.
+    struct Keyed {
+        std::uint64_t head;
+        std::size_t index;
+    };
+    std::vector<Keyed> keyed(entries.size());
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        std::uint64_t head = 0;
+        for (std::size_t k = 0; k < 8; ++k) {
+            unsigned char c = k < entries[i].size() ? static_cast<unsigned char>(entries[i][k]) : 0;
+            if (c >= 'a' && c <= 'z') {
+                c = static_cast<unsigned char>(c - 'a' + 'A');
+            }
+            head = head << 8 | c;
+        }
+        keyed[i] = {head, i};
+    }
+    std::stable_sort(keyed.begin(), keyed.end(), [&entries](const Keyed& a, const Keyed& b) {
+        if (a.head != b.head) {
+            return a.head < b.head;
+        }
+        const std::string_view x = entries[a.index];
+        const std::string_view y = entries[b.index];
+        return x.size() > 8 && y.size() > 8 ? listBoxLess(x.substr(8), y.substr(8)) : listBoxLess(x, y);
+    });
+    std::vector<std::string> sorted;
+    sorted.reserve(entries.size());
+    for (const Keyed& k : keyed) {
+        sorted.push_back(std::move(entries[k.index]));
+    }
+    entries.swap(sorted);
 }
 
 } // namespace orb

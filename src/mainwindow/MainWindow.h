@@ -234,9 +234,10 @@ public:
     KmlToolsPanel* kmlTools() const { return kmlTools_; }
     KmlListExports* kmlLists() const { return kmlLists_; }
     RoutePastePanel* routePaste() const { return routePaste_; }
-    // The corridor panel FraCouloir and the thumbnail it saves for one aerodrome of its lists.
+    // The corridor panel FraCouloir, and what its thumbnails' walk reads of the window: displays
+    // as a scan reads them, thumbnails at zoom 0.8 with the company information and the legend.
     CorridorPanel* corridorPanel() const { return corridor_; }
-    PictureSaveResult saveCorridorThumbnail(const std::string& icao, const std::string& path);
+    WalkKit corridorWalkKit();
 
     // The corridor tools: the nearest-aerodrome grid (OP(13)), the great circles (Btn(14),
     // Btn(18), and ListeOrtho for the programme window's route lines) and the circles.

@@ -10,6 +10,7 @@
 #include "kml/ui/KmlToolsPanel.h"
 #include "aerodromeinfo/ui/MinimaPanel.h"
 #include "mainwindow/MainControlsWidget.h"
+#include "platform/QPainterCanvas.h"
 
 namespace orb {
 
@@ -21,9 +22,7 @@ void MainWindow::buildCorridor() {
     hooks.iconPath = [this](int index) { return kmlTools_->iconPath(index); };
     hooks.showAerodrome = [this](const QString& code) { selectInList1(code); };
     hooks.openFlightPlanPanel = [this] { Btn_Click(31); };
-    hooks.saveThumbnail = [this](const std::string& icao, const std::filesystem::path& file) {
-        return saveCorridorThumbnail(icao, file.string()).ok;
-    };
+    hooks.thumbnailKit = [this] { return corridorWalkKit(); };
     hooks.saveLegend = [this](const std::filesystem::path& file) { return EnrJPG_Legende(file.string()).ok; };
     // The influence circles are written by the circle tool; until it takes the list, say so.
     // The tube's aerodromes go to the influence-circle writer under the tube's own name.
@@ -37,19 +36,26 @@ void MainWindow::buildCorridor() {
     corridor_ = new CorridorPanel(*controls_, state_, settings_, dialogs_, *kmlWriter_, web_, std::move(hooks), this);
 }
 
-PictureSaveResult MainWindow::saveCorridorThumbnail(const std::string& icao, const std::string& path) {
-    const std::optional<AerodromeDisplay> display = displayOf(icao);
-    if (!display) {
-        return {false, "Le terrain " + icao + " est absent du fichier des terrains."};
-    }
+WalkKit MainWindow::corridorWalkKit() {
+    WalkKit kit = walkKit(false);
+    const std::shared_ptr<const AerodromeIndex> aerodromeIndex =
+        cycleFiles_.sharedAerodromes(state_.dataFolder, state_.currentCycle);
+    const std::shared_ptr<const NavaidIndex> navaidIndex = cycleFiles_.sharedNavaids(state_.dataFolder, state_.currentCycle);
+    kit.displayOf = [aerodromeIndex, navaidIndex, inputs = scanDisplayInputs(0),
+                     chart = kit.chartOptions](const std::string& icao) {
+        return chartedDisplayOf(icao, *aerodromeIndex, *navaidIndex, inputs, chart);
+    };
     ThumbnailOptions options = thumbnailOptions();
     options.zoom = 0.8f;
     options.companyInfo = true;
     options.batchSketch = true;
-    const StatusPanelView status = statusViewOf(icao);
-    const MinimaIndex* minima = minimaFiles_.index(state_.dataFolder, state_.currentCycle, minima_->category());
-    thumbnail_->draw(*display, options, status, minima);
-    return EnrJPG_Vignette(path);
+    const std::shared_ptr<const MinimaIndex> minima =
+        minimaFiles_.sharedIndex(state_.dataFolder, state_.currentCycle, minima_->category());
+    kit.drawThumbnail = [options, statusOf = kit.statusOf, minima](QImage& picture, const AerodromeDisplay& display) {
+        QPainterCanvas canvas(picture);
+        return orb::TraceVignette(canvas, display, options, statusOf(display.header.icao), minima.get());
+    };
+    return kit;
 }
 
 } // namespace orb

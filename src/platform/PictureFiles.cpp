@@ -3,6 +3,7 @@
 #include "common/AtomicFile.h"
 
 #include <QBuffer>
+#include <QColorSpace>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QImageWriter>
@@ -20,6 +21,43 @@ const char* formatLabel(PictureFormat format) {
     return format == PictureFormat::Jpeg ? "JPEG" : "BMP";
 }
 
+// `image` in 24-bit colour. The charts' own pictures (RGB32) are copied byte by byte on the
+// calling thread: Qt's conversion hands pictures of this size to its shared thread pool, where
+// the pictures of a parallel walk queue behind one another.
+QImage flattened(const QImage& image) {
+    if (image.format() != QImage::Format_RGB32) {
+        return image.convertToFormat(QImage::Format_RGB888);
+    }
+    QImage flat(image.size(), QImage::Format_RGB888);
+    if (flat.isNull()) {
+        return flat;
+    }
+    const int width = image.width();
+    const int height = image.height();
+    for (int y = 0; y < height; ++y) {
+        const QRgb* from = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        uchar* to = flat.scanLine(y);
+        for (const QRgb* end = from + width; from != end; ++from, to += 3) {
+            const QRgb pixel = *from;
+            to[0] = static_cast<uchar>(qRed(pixel));
+            to[1] = static_cast<uchar>(qGreen(pixel));
+            to[2] = static_cast<uchar>(qBlue(pixel));
+        }
+    }
+    // What Qt's conversion carries over and the writers read.
+    flat.setDotsPerMeterX(image.dotsPerMeterX());
+    flat.setDotsPerMeterY(image.dotsPerMeterY());
+    flat.setOffset(image.offset());
+    flat.setDevicePixelRatio(image.devicePixelRatio());
+    for (const QString& key : image.textKeys()) {
+        flat.setText(key, image.text(key));
+    }
+    if (image.colorSpace().isValid()) {
+        flat.setColorSpace(image.colorSpace());
+    }
+    return flat;
+}
+
 } // namespace
 
 std::optional<QByteArray> encodePicture(const QImage& image, PictureFormat format) {
@@ -28,7 +66,7 @@ std::optional<QByteArray> encodePicture(const QImage& image, PictureFormat forma
     }
     // 24-bit colour for every source: the BMP writer keeps 8-bit and alpha pictures in their own
     // depth otherwise, and JPEG has no alpha.
-    const QImage flat = image.convertToFormat(QImage::Format_RGB888);
+    const QImage flat = flattened(image);
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);

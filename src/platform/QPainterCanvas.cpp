@@ -3,6 +3,7 @@
 #include "platform/Colors.h"
 
 #include <cmath>
+#include <deque>
 
 #include <QFontDatabase>
 #include <QFontMetricsF>
@@ -134,27 +135,43 @@ void QPainterCanvas::filledRect(PointTw topLeft, PointTw bottomRight, int colour
 }
 
 void QPainterCanvas::text(PointTw topLeft, std::string_view utf8, const TextStyle& style) {
-    const QFont f = font(style);
+    const MadeFont& f = font(style);
     const QString s = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
-    painter_.setFont(f);
+    painter_.setFont(f.font);
     painter_.setPen(fromWindowsColor(style.colour));
-    const QFontMetricsF metrics(f, &image_);
     const QPointF at = pixels(topLeft) - QPointF(0.5, 0.5);
-    painter_.drawText(QPointF(at.x(), at.y() + metrics.ascent()), s);
+    painter_.drawText(QPointF(at.x(), at.y() + f.ascent), s);
 }
 
 TextExtent QPainterCanvas::measureText(std::string_view utf8, const TextStyle& style) const {
-    const QFontMetricsF metrics(font(style), &image_);
+    const MadeFont& f = font(style);
+    const QFontMetricsF metrics(f.font, &image_);
     const QString s = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
-    return {metrics.horizontalAdvance(s) * kTwipsPerPixel, metrics.height() * kTwipsPerPixel};
+    return {metrics.horizontalAdvance(s) * kTwipsPerPixel, f.height * kTwipsPerPixel};
 }
 
-QFont QPainterCanvas::font(const TextStyle& style) const {
+const QPainterCanvas::MadeFont& QPainterCanvas::font(const TextStyle& style) const {
+    // A chart uses a handful of sizes: each thread keeps the fonts it made with their line metrics,
+    // so that a font resolved once (family matched, glyphs cached) serves every later picture drawn
+    // on that thread, and asking a metric (which takes Qt's font database lock) is left to the
+    // width of each text. A QFont is not shared between threads here: resolving it writes into it.
+    // Every canvas draws at 96 dpi, so the metrics hold for all of them.
+    thread_local std::deque<MadeFont> made;
+    for (const MadeFont& m : made) {
+        if (m.sizePt == style.sizePt && m.bold == style.bold) {
+            return m;
+        }
+    }
     QFont f(chartFontFamily().isEmpty() ? QStringLiteral("Liberation Sans") : chartFontFamily());
     f.setPointSizeF(style.sizePt);
     f.setBold(style.bold);
     f.setKerning(false);
-    return f;
+    const QFontMetricsF metrics(f, &image_);
+    if (made.size() >= 32) { // a bound against a caller that varies the size without end
+        made.pop_front();
+    }
+    made.push_back({style.sizePt, style.bold, f, metrics.ascent(), metrics.height()});
+    return made.back();
 }
 
 } // namespace orb

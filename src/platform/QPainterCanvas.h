@@ -29,7 +29,15 @@ class QPainterCanvas final : public Canvas {
     TextExtent measureText(std::string_view utf8, const TextStyle& style) const override;
 
   private:
-    QFont font(const TextStyle& style) const;
+    struct MadeFont {
+        double sizePt;
+        bool bold;
+        QFont font;
+        qreal ascent; // pixels at 96 dpi
+        qreal height;
+    };
+    // The font of a text style, made once per thread; valid until this thread makes 32 others.
+    const MadeFont& font(const TextStyle& style) const;
 
     QImage& image_;
     QPainter painter_;

@@ -26,8 +26,18 @@ public:
     // schedule order; "12" finds 12, 120-129 and 1200-1299, "7" finds 7 and 7x, 7xx, 7xxx.
     std::vector<std::size_t> withNumberPrefix(std::string_view prefix) const;
 
+    // What the search writes of a leg that no search changes, worked out with the index.
+    struct LegFacts {
+        long long daySerial = 0;  // the first date, days since 30/12/1899
+        long long flightDays = 0; // operating days x days of the period
+        std::array<char, 7> departureLocal{}; // localTimeText of the departure
+        std::array<char, 7> arrivalLocal{};
+    };
+    const LegFacts& factsOf(std::size_t leg) const { return facts_[leg]; }
+
 private:
     std::vector<FlightLeg> legs_;
+    std::vector<LegFacts> facts_; // one per leg
     std::unordered_map<std::string, std::vector<std::size_t>> byArrival_;
     std::unordered_map<std::string, std::vector<std::size_t>> byDeparture_;
     std::vector<std::pair<std::string, std::size_t>> byNumber_; // sorted by number text, then index

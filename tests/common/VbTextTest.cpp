@@ -56,6 +56,28 @@ TEST(VbText, RoundingAndNumberPatterns) {
     EXPECT_EQ(formatDoubleShort(-2.0), "-2");
 }
 
+// A sorted list box: ASCII case ignored, a shorter entry before its longer form, bytes above 127
+// after the ASCII ones, equal entries in the order they were added; entries that agree on their
+// first eight letters and differ only after them, or end inside them.
+TEST(VbText, SortedListBoxOrder) {
+    const struct {
+        std::vector<std::string> added;
+        std::vector<std::string> sorted;
+    } cases[] = {
+        {{"b", "A", "a", "B"}, {"A", "a", "b", "B"}},
+        {{"ABCDEFGHz", "abcdefghY", "ABCDEFGH", "abcdefg"}, {"abcdefg", "ABCDEFGH", "abcdefghY", "ABCDEFGHz"}},
+        {{"4541709300 |ZQ 12", "4541709300 |zq 11", "4541709300 |ZQ 11", "454170930"},
+         {"454170930", "4541709300 |zq 11", "4541709300 |ZQ 11", "4541709300 |ZQ 12"}},
+        {{"\xc9" "CRINS", "ZURICH", "_X", "[X", "", "ab"}, {"", "ab", "ZURICH", "[X", "_X", "\xc9" "CRINS"}},
+        {{std::string("A\0B", 3), "A", std::string("A\0", 2)}, {"A", std::string("A\0", 2), std::string("A\0B", 3)}},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> entries = c.added;
+        sortListBox(entries);
+        EXPECT_EQ(entries, c.sorted) << c.added.front();
+    }
+}
+
 TEST(VbText, ValReadsTheLeadingNumberWithAFullStop) {
     EXPECT_DOUBLE_EQ(Val("  12.5abc"), 12.5);
     EXPECT_DOUBLE_EQ(Val("-3"), -3);

@@ -2,12 +2,16 @@
 // window's thread alone leaves, byte for byte, on a slice of the sample; a stop leaves whole files.
 #include "mainwindow/MainControlsWidget.h"
 #include "mainwindow/MainWindow.h"
+#include "corridor/ui/CorridorPanel.h"
 #include "reports/ui/BriefingWalks.h"
 #include "reports/ui/DestinationFolderExport.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempDir.h"
 
+#include <QCheckBox>
 #include <QImage>
+#include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
@@ -80,6 +84,31 @@ class ParallelWalks : public ::testing::Test {
         return files;
     }
 
+    // The corridor panel set for the report "Dossier" of a corridor from Port Moresby to Honiara
+    // for every fleet, 420 NM wide: some thirty aerodromes of the slice.
+    void setUpCorridor() {
+        QLabel* corridorMenu = controls->Btn(20);
+        corridorMenu->show();
+        QTest::mouseClick(corridorMenu, Qt::LeftButton);
+        ASSERT_FALSE(controls->control(QStringLiteral("FraCouloir"))->isHidden());
+        controls->Text4(0)->setText(QStringLiteral("AYPY"));
+        controls->Text4(1)->setText(QStringLiteral("AGGH"));
+        auto* everyFleet = controls->control<QCheckBox>(QStringLiteral("cbfms(0)")); // "Tout"
+        if (!everyFleet->isChecked()) {
+            QTest::mouseClick(everyFleet, Qt::LeftButton);
+        }
+        auto* width = controls->control<QLineEdit>(QStringLiteral("TCouloir"));
+        width->clear();
+        QTest::keyClicks(width, QStringLiteral("420"));
+        QTest::mouseClick(controls->control<QCheckBox>(QStringLiteral("Check14")), Qt::LeftButton); // "Dossier"
+    }
+    // "Calcul" on the corridor panel.
+    void runCorridor() {
+        QLabel* calcul = controls->Btn(21);
+        calcul->show();
+        QTest::mouseClick(calcul, Qt::LeftButton);
+    }
+
     test::TempDir tmp;
     MemorySettings settings;
     test::ScriptedDialogs dialogs;
@@ -119,6 +148,59 @@ TEST_F(ParallelWalks, DestinationFolderMatchesAFolderDrawnOnOneThread) {
     }
     EXPECT_EQ(drawn[0].size(), window->state().lists.icaoCodes.size() + 1); // the thumbnails and the page
     EXPECT_TRUE(drawn[0] == drawn[1]);
+}
+
+// The corridor's thumbnails match those drawn on one thread.
+TEST_F(ParallelWalks, CorridorThumbnailsMatchThoseDrawnOnOneThread) {
+    setUpCorridor();
+    std::map<std::string, std::string> drawn[2];
+    for (unsigned threads : {1u, 4u}) {
+        window->corridorPanel()->setThreads(threads);
+        runCorridor();
+        drawn[threads == 1 ? 0 : 1] = filesOf(tmp.path() / "Couloir");
+        std::filesystem::remove_all(tmp.path() / "Couloir");
+    }
+    std::size_t pictures = 0;
+    for (const auto& [name, bytes] : drawn[0]) {
+        pictures += name.ends_with(".jpg") && name != "legende.jpg" ? 1 : 0;
+        EXPECT_EQ(drawn[1].count(name) ? drawn[1].at(name) : std::string(), bytes) << name;
+    }
+    EXPECT_GT(pictures, 10u);
+    EXPECT_EQ(drawn[0].size(), drawn[1].size());
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join("\n").toStdString();
+    EXPECT_TRUE(controls->frame(QStringLiteral("Frame9"))->isHidden());
+}
+
+// STOP (Command15) as soon as the corridor's thumbnails start: the walk ends after the pictures
+// under way, each left whole, and the report is still written.
+TEST_F(ParallelWalks, AStopOfTheCorridorThumbnailsLeavesOnlyWholeFiles) {
+    setUpCorridor();
+    window->corridorPanel()->setThreads(4);
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [this, &watch] {
+        if (!controls->frame(QStringLiteral("Frame9"))->isHidden()) {
+            watch.stop();
+            QTest::mouseClick(controls->control<QPushButton>(QStringLiteral("Command15")), Qt::LeftButton);
+        }
+    });
+    watch.start(0);
+    runCorridor();
+    EXPECT_FALSE(watch.isActive()); // the stop was clicked
+    const auto folder = tmp.path() / "Couloir";
+    std::size_t pictures = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        const std::string name = entry.path().filename().string();
+        EXPECT_TRUE(name.ends_with(".jpg") || name.ends_with(".html")) << name;
+        if (name.ends_with(".jpg")) {
+            ++pictures;
+            EXPECT_FALSE(QImage(QString::fromStdString(entry.path().string())).isNull()) << name;
+        }
+    }
+    // The legend and the pictures begun before the stop was seen (at most the runner's window of
+    // sixteen ahead and the four under way), not the thirty of the whole list.
+    EXPECT_LT(pictures, 25u);
+    EXPECT_TRUE(std::filesystem::exists(folder / "CouloirAYPY_AGGH_420Nm.html"));
+    EXPECT_TRUE(controls->frame(QStringLiteral("Frame9"))->isHidden());
 }
 
 // A stop while workers draw: the walk ends, the index lists only pages that were written, and

@@ -2,10 +2,12 @@
 
 #include "support/TempDir.h"
 
+#include <QBuffer>
 #include <QClipboard>
 #include <QColor>
 #include <QGuiApplication>
 #include <QImageReader>
+#include <QImageWriter>
 #include <QPainter>
 #include <gtest/gtest.h>
 
@@ -188,6 +190,36 @@ TEST(PictureFiles, BmpIs24BitsAPixelWhateverTheSource) {
         EXPECT_EQ(byteAt(bytes, pixels), 255u);
         EXPECT_NEAR(byteAt(bytes, pixels + 3 * (kWidth - 1)), kBottomRight.blue(), 8);
         EXPECT_NEAR(byteAt(bytes, pixels + 3 * (kWidth - 1) + 2), kBottomRight.red(), 8);
+    }
+}
+
+// A chart's picture (RGB32) gives the bytes Qt's own writer gives for the picture turned into
+// 24-bit colour by Qt: the same pixels, resolution and texts, for any width.
+TEST(PictureFiles, ChartPicturesEncodeAsQtsOwnConversionDoes) {
+    for (const QSize size : {QSize(kWidth, kHeight), QSize(382, 426), QSize(1, 1)}) {
+        QImage picture(size, QImage::Format_RGB32);
+        unsigned seed = 7;
+        for (int y = 0; y < size.height(); ++y) {
+            QRgb* row = reinterpret_cast<QRgb*>(picture.scanLine(y));
+            for (int x = 0; x < size.width(); ++x) {
+                seed = seed * 1103515245u + 12345u;
+                row[x] = 0xff000000u | (seed >> 8);
+            }
+        }
+        picture.setDotsPerMeterX(3780);
+        picture.setDotsPerMeterY(2835);
+        picture.setText(QStringLiteral("Description"), QStringLiteral("LFPO"));
+        for (const PictureFormat format : {PictureFormat::Jpeg, PictureFormat::Bmp}) {
+            QByteArray expected;
+            QBuffer buffer(&expected);
+            buffer.open(QIODevice::WriteOnly);
+            QImageWriter writer(&buffer, format == PictureFormat::Jpeg ? "jpeg" : "bmp");
+            writer.setQuality(100);
+            ASSERT_TRUE(writer.write(picture.convertToFormat(QImage::Format_RGB888)));
+            const std::optional<QByteArray> bytes = encodePicture(picture, format);
+            ASSERT_TRUE(bytes.has_value());
+            EXPECT_TRUE(*bytes == expected) << size.width() << "x" << size.height();
+        }
     }
 }
 

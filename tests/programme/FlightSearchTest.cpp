@@ -82,6 +82,39 @@ TEST(FlightSearch, CountsAndDisplayLines) {
     }
 }
 
+// The count in a display line is days of operation x days of the period / 7 + 1, rounded to the
+// nearest whole (never a half: a seventh's multiple), at least three digits.
+TEST(FlightSearch, FlightCountsOfTheDisplayLine) {
+    const struct {
+        const char* days;
+        const char* first;
+        const char* last;
+        const char* count;
+    } cases[] = {
+        {"1      ", "05MAY24", "05MAY24", "001"}, // 1/7 + 1
+        {"123    ", "05MAY24", "05MAY24", "001"}, // 3/7 + 1 = 1.43
+        {"1234   ", "05MAY24", "05MAY24", "002"}, // 4/7 + 1 = 1.57
+        {"       ", "05MAY24", "26OCT24", "001"}, // no day at all
+        {"     6 ", "01MAR24", "04MAR24", "002"}, // 4/7 + 1
+        {"1234567", "01JAN24", "31DEC25", "732"}, // 731 days, 2024 a leap year
+        {"1 3 5 7", "01JAN24", "31DEC30", "1462"}, // 4 x 2557 / 7 + 1 = 1462.14
+    };
+    for (const auto& c : cases) {
+        LegSpec spec;
+        spec.days = c.days;
+        spec.first = c.first;
+        spec.last = c.last;
+        const ScheduleIndex index = indexOf({spec});
+        ASSERT_EQ(index.legs().size(), 1u) << c.days << c.first << c.last;
+        const std::string line = flightDisplayLine(index.legs()[0]);
+        const std::size_t open = line.find('(');
+        EXPECT_EQ(line.substr(open + 1, line.find(')') - open - 1), c.count) << c.days << " " << c.first << " " << c.last;
+        const FlightSearchResult r = searchFlights(index, query(SearchMode::Network, "JFK"));
+        ASSERT_EQ(r.chronologicalLines.size(), 1u);
+        EXPECT_EQ(r.chronologicalLines[0], line);
+    }
+}
+
 TEST(FlightSearch, LocalTimesAcrossMidnight) {
     struct Case {
         const char* utc;

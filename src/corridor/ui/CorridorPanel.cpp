@@ -5,7 +5,9 @@
 #include "corridor/CorridorScan.h"
 #include "common/AtomicFile.h"
 #include "common/DataFiles.h"
+#include "common/Twips.h"
 #include "common/VbText.h"
+#include "charts/RunwayThumbnail.h"
 #include "corridor/CorridorReport.h"
 #include "corridor/CorridorWalk.h"
 #include "corridor/RouteTube.h"
@@ -13,6 +15,7 @@
 #include "kml/ui/KmlFileWriter.h"
 #include "mainwindow/MainControlsWidget.h"
 #include "platform/Dialogs.h"
+#include "platform/PictureFiles.h"
 #include "webpanel/ui/WebPanel.h"
 
 #include <QAbstractButton>
@@ -20,6 +23,7 @@
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -36,6 +40,25 @@
 
 namespace orb {
 namespace {
+
+// The thumbnails' walk watches Frame9: STOP (Command15) ends it, the pause button reading
+// anything but "Pause" holds it; the window's events run meanwhile.
+class ThumbnailWalkSink final : public ProgressSink {
+public:
+    ThumbnailWalkSink(const QPushButton& pause, const bool& stopped) : pause_(pause), stopped_(stopped) {}
+    void progress(int) override { QCoreApplication::processEvents(); }
+    bool stopRequested() override { return stopped_; }
+    void waitWhilePaused() override {
+        while (pause_.text() != QStringLiteral("Pause") && !stopped_) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+            QThread::msleep(20);
+        }
+    }
+
+private:
+    const QPushButton& pause_;
+    const bool& stopped_;
+};
 
 QColor windowsColour(int bgr) { return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF); }
 
@@ -392,22 +415,34 @@ void CorridorPanel::makeThumbnails(const CorridorResult& r) {
             newest = std::max(newest, modified(*file));
         }
     }
-    const std::size_t count = r.keys.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        while (pause->text() != QStringLiteral("Pause") && !thumbnailsStopped_) {
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-            QThread::msleep(20);
-        }
-        if (thumbnailsStopped_) {
-            break;
-        }
-        label37->setText(q(formatNumber(static_cast<double>(i) / count * 100, "00") + "%"));
-        const std::string code = r.keys[i].size() >= 4 ? r.keys[i].substr(r.keys[i].size() - 4) : r.keys[i];
+    // Each code once, in list order: the same picture is never drawn by two workers at a time.
+    std::vector<std::string> toDraw;
+    for (const std::string& key : r.keys) {
+        const std::string code = key.size() >= 4 ? key.substr(key.size() - 4) : key;
         const std::filesystem::path file = folder / (code + ".jpg");
-        if ((!std::filesystem::exists(file) || modified(file) < newest) && hooks_.saveThumbnail) {
-            hooks_.saveThumbnail(code, file);
+        if (std::find(toDraw.begin(), toDraw.end(), code) == toDraw.end() &&
+            (!std::filesystem::exists(file) || modified(file) < newest)) {
+            toDraw.push_back(code);
         }
-        QCoreApplication::processEvents();
+    }
+    if (!toDraw.empty() && hooks_.thumbnailKit) {
+        const WalkKit kit = hooks_.thumbnailKit();
+        ThumbnailWalkSink sink(*pause, thumbnailsStopped_);
+        JobRunner().runInParallel(
+            toDraw.size(),
+            [&](std::size_t i) {
+                const std::optional<AerodromeDisplay> display = kit.displayOf(toDraw[i]);
+                if (!display) {
+                    return; // a code the cycle lacks gets no picture
+                }
+                QImage& picture = threadThumbnailPicture();
+                kit.drawThumbnail(picture, *display);
+                savePicture(picture, folder / (toDraw[i] + ".jpg"), PictureFormat::Jpeg);
+            },
+            [&](std::size_t i) {
+                label37->setText(q(formatNumber(static_cast<double>(i + 1) / toDraw.size() * 100, "00") + "%"));
+            },
+            sink, threads_);
     }
     frame9->hide();
     label37->clear();

@@ -6,6 +6,7 @@
 #include "common/Settings.h"
 #include "corridor/CorridorPanelRules.h"
 #include "corridor/CorridorTypes.h"
+#include "reports/ui/WalkKit.h"
 #include "session/SessionState.h"
 
 #include <QObject>
@@ -31,8 +32,10 @@ public:
         std::function<QString(int)> iconPath;                // PT(i)'s icon file
         std::function<void(const QString&)> showAerodrome;   // List1 selects and shows the code
         std::function<void()> openFlightPlanPanel;           // "OFP Lido"
-        // The thumbnail of a code and the legend, saved as JPEG files; false when not saved.
-        std::function<bool(const std::string& icao, const std::filesystem::path& file)> saveThumbnail;
+        // What the thumbnails' walk reads of the window, made on the window's thread before it
+        // starts: each aerodrome's display and its thumbnail drawn as the corridor shows them.
+        std::function<WalkKit()> thumbnailKit;
+        // The legend, saved as a JPEG file; false when not saved.
         std::function<bool(const std::filesystem::path& file)> saveLegend;
         // The route tube hands its aerodromes and document name to the influence-circle writer.
         std::function<void(const std::vector<std::string>& codes, const std::string& name)> influenceCircles;
@@ -56,6 +59,8 @@ public:
     const CorridorResult& lastResult() const { return last_; }
     // The report written by the last run with "Dossier"; empty when none.
     const std::filesystem::path& lastReport() const { return lastReport_; }
+    // Worker threads of the thumbnails' walk; 0 (the default) for one per core.
+    void setThreads(unsigned threads) { threads_ = threads; }
 
     // ProgressSink: the percentage under the bar, STOP read between points.
     void progress(int percent) override;
@@ -71,7 +76,8 @@ private:
     void paintProgress(const CorridorResult& result);
     void finishFiles(const CorridorResult& result, const CorridorOptions& options);
     // SketchesCouloir: the legend and one thumbnail per listed aerodrome in the folder Couloir,
-    // with Frame9's Pause and STOP; a thumbnail older than the cycle's files is drawn again.
+    // with Frame9's Pause and STOP; a thumbnail older than the cycle's files is drawn again. The
+    // thumbnails are drawn and written on worker threads; a stop leaves only whole files.
     void makeThumbnails(const CorridorResult& result);
     void setRunning(bool running);
 
@@ -84,6 +90,7 @@ private:
     Hooks hooks_;
     bool running_ = false;
     bool thumbnailsStopped_ = false;
+    unsigned threads_ = 0;
     CorridorResult last_;
     std::filesystem::path lastReport_;
 };

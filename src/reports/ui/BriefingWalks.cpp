@@ -176,8 +176,7 @@ std::filesystem::path BriefingWalks::Btn16_Click() {
             if (!display || !aerodromeCode(display->header.icao)) {
                 return;
             }
-            QImage picture(static_cast<int>(kVignetteWidthTw / 15), static_cast<int>(kVignetteHeightTw / 15),
-                           QImage::Format_RGB32);
+            QImage& picture = threadThumbnailPicture();
             ThumbnailResult result = kit.drawThumbnail(picture, *display);
             done[i].logLines = std::move(result.logLines);
             const std::filesystem::path path = folder / (display->header.icao + ".jpg");

@@ -88,8 +88,7 @@ std::filesystem::path DestinationFolderExport::DossierVignettes(const QString& l
                 done[i].missing = true;
                 return;
             }
-            QImage image(static_cast<int>(kVignetteWidthTw / 15), static_cast<int>(kVignetteHeightTw / 15),
-                         QImage::Format_RGB32);
+            QImage& image = threadThumbnailPicture();
             kit.drawThumbnail(image, *display);
             const std::filesystem::path picture = folder / (toDraw[i] + ".jpg");
             const PictureSaveResult saved = savePicture(image, picture, PictureFormat::Jpeg);

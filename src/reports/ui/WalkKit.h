@@ -4,6 +4,7 @@
 #include "aerodromeinfo/AerodromeDisplay.h"
 #include "charts/RunwayChart.h"
 #include "charts/RunwayThumbnail.h"
+#include "common/Twips.h"
 #include "fleetstatus/StatusPanelView.h"
 
 #include <QImage>
@@ -25,5 +26,14 @@ struct WalkKit {
     std::function<ThumbnailResult(QImage& picture, const AerodromeDisplay& display)> drawThumbnail;
     ChartOptions chartOptions;
 };
+
+// The picture the calling thread draws its thumbnails on, made once per thread and reused: a
+// thumbnail paints every pixel (the chart clears it first), so what the previous one left changes
+// nothing, and a worker spares a fresh picture's memory for each aerodrome.
+inline QImage& threadThumbnailPicture() {
+    thread_local QImage picture(static_cast<int>(kVignetteWidthTw / kTwipsPerPixel),
+                                static_cast<int>(kVignetteHeightTw / kTwipsPerPixel), QImage::Format_RGB32);
+    return picture;
+}
 
 } // namespace orb
