@@ -274,7 +274,8 @@ void MainControlsWidget::buildRoutePanels(QWidget* workArea) {
     corridorGrid->addWidget(checkBox(corridor, "Check16", QStringLiteral("Largeur évolutive")), 3, 2);
     corridorGrid->addWidget(checkBox(corridor, "Check19", QStringLiteral("Google Earth ")), 4, 1);
     corridorGrid->addWidget(checkBox(corridor, {"Check", 8}, QStringLiteral("Afficher les cercles")), 4, 2);
-    corridorGrid->addWidget(checkBox(corridor, "Check14", QStringLiteral("Dossier")), 5, 0);
+    // As wide as its caption: a click on the blank beside a check box does not tick it.
+    corridorGrid->addWidget(checkBox(corridor, "Check14", QStringLiteral("Dossier")), 5, 0, Qt::AlignLeft);
     auto* counts = row(3);
     counts->addWidget(label(corridor, {"Label21", 6}, QStringLiteral("Terrains adéquats:")));
     counts->addWidget(label(corridor, "Label27"));
