@@ -161,6 +161,7 @@ QWidget* MainControlsWidget::buildWorkArea() {
     workLayout->setContentsMargins(0, 0, 0, 0);
     workLayout->setSpacing(4);
     auto* workArea = new QWidget(work);
+    sectionsArea_ = workArea;
     workLayout->addWidget(workArea, 1);
     toolBand_ = new QWidget(work);
     auto* bandLayout = new QVBoxLayout(toolBand_);
@@ -171,7 +172,7 @@ QWidget* MainControlsWidget::buildWorkArea() {
     toolScroll_ = new QScrollArea(toolBand_);
     toolScroll_->setWidgetResizable(true);
     toolScroll_->setFrameShape(QFrame::NoFrame);
-    toolScroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    toolScroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded); // only past the room the window has
     auto* stack = new QWidget(toolScroll_);
     toolStack_ = new QVBoxLayout(stack);
     toolStack_->setContentsMargins(0, 0, 0, 0);

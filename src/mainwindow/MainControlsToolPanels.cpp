@@ -101,7 +101,7 @@ void MainControlsWidget::buildToolPanels(QWidget* workArea) {
     }
     dock(inventory);
 
-    // Role notes: one note per role under its heading, each with its own "Ok" at its right.
+    // Role notes: one note per role under its heading, each with its own "Ok" over its right end.
     QGroupBox* notes = hidden(panel(workArea, {"Fraregrou", 9}));
     QGridLayout* notesGrid = grid(notes, 2);
     notesGrid->setVerticalSpacing(1);
@@ -111,11 +111,14 @@ void MainControlsWidget::buildToolPanels(QWidget* workArea) {
         QFont bold = heading->font();
         bold.setBold(true);
         heading->setFont(bold);
-        notesGrid->addWidget(heading, 2 * role, 0);
+        auto* headingRow = row(3);
+        headingRow->addWidget(heading);
+        headingRow->addStretch(1);
+        headingRow->addWidget(saves.value(role)); // over its box's right end
+        notesGrid->addLayout(headingRow, 2 * role, 0);
         QPlainTextEdit* note = textLines(notes, {"Text4", 7 + role});
         note->setMinimumWidth(360); // the 60 characters a line that the box heights count on
         notesGrid->addWidget(note, 2 * role + 1, 0);
-        notesGrid->addWidget(saves.value(role), 2 * role + 1, 1, Qt::AlignTop);
     }
     dock(notes);
 
@@ -340,11 +343,15 @@ void MainControlsWidget::buildRoutePanels(QWidget* workArea) {
     addTo(longitude, option(longitude, {"Option1", 3}, QStringLiteral("E")));
     auto* position = row(3);
     position->addWidget(latitude);
-    position->addWidget(textBox(radius, {"Text9", 0}, QStringLiteral("---")));
-    position->addWidget(textBox(radius, {"Text9", 1}, QStringLiteral("---")));
-    position->addWidget(longitude);
-    position->addWidget(textBox(radius, {"Text9", 2}, QStringLiteral("---")));
-    position->addWidget(textBox(radius, {"Text9", 3}, QStringLiteral("---")));
+    for (int i = 0; i < 4; ++i) {
+        // Degrees and minutes: three digits each.
+        QLineEdit* part = textBox(radius, {"Text9", i}, QStringLiteral("---"));
+        part->setFixedWidth(part->fontMetrics().horizontalAdvance(QStringLiteral("0000")) + 12);
+        position->addWidget(part);
+        if (i == 1) {
+            position->addWidget(longitude);
+        }
+    }
     radiusGrid->addLayout(position, 1, 0, 1, 2);
     QWidget* directions = optionGroup(radius, Qt::Vertical);
     const QStringList directionCaptions = {QStringLiteral("Ttes directions"), QStringLiteral("Nord"),

@@ -313,6 +313,13 @@ void MainControlsWidget::updateToolBand() {
     // The band never narrows while it shows, so that the panels do not move under the mouse
     // as their contents change.
     bandWidth_ = std::max(toolBand_->isVisible() ? bandWidth_ : 0, std::max(width, 1));
+    // No wider than the room the sections leave: the window keeps its size on the screen, and a
+    // panel wider than that scrolls sideways in the band.
+    QWidget* work = toolBand_->parentWidget();
+    const int room = work->width() - work->layout()->spacing() - sectionsArea_->minimumSizeHint().width();
+    if (work->isVisible() && room > 0) {
+        bandWidth_ = std::min(bandWidth_, room);
+    }
     toolBand_->setFixedWidth(bandWidth_);
     toolBand_->setVisible(pinned || panelOpen);
     toolBand_->parentWidget()->layout()->activate(); // at once, so that nothing is drawn over

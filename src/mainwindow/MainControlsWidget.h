@@ -237,6 +237,7 @@ class MainControlsWidget : public QWidget {
     std::vector<QWidget*> designHidden_;
     std::vector<Overlay> overlays_;
     QWidget* toolBand_ = nullptr;       // the band at the right of the work area
+    QWidget* sectionsArea_ = nullptr;   // the aerodrome sections, at the band's left
     QWidget* subMenuPlace_ = nullptr;   // the room of the pinned sub-menu, at the band's top
     QScrollArea* toolScroll_ = nullptr; // the docked panels, scrolled when they outgrow the band
     QVBoxLayout* toolStack_ = nullptr;

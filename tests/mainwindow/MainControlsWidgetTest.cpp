@@ -361,7 +361,8 @@ TEST(MainControlsWidget, FitsA1366By768ScreenAndShowsEachPanelInFrontInside) {
         panel->show();
         QApplication::processEvents();
         const QRect rect(panel->mapTo(&controls, QPoint(0, 0)), panel->size());
-        // A tool panel taller than its band scrolls in it: the part in view lies inside.
+        // A tool panel larger than its band scrolls in it (on this screen, narrower than the
+        // program's 1600 pixels, sideways too): the part in view lies inside.
         QRect shown = rect;
         for (QWidget* w = panel->parentWidget(); w != &controls; w = w->parentWidget()) {
             shown &= QRect(w->mapTo(&controls, QPoint(0, 0)), w->size());
@@ -369,7 +370,6 @@ TEST(MainControlsWidget, FitsA1366By768ScreenAndShowsEachPanelInFrontInside) {
         EXPECT_GE(shown.width(), 40);
         EXPECT_GE(shown.height(), 30);
         EXPECT_TRUE(controls.rect().contains(shown));
-        EXPECT_EQ(shown.width(), rect.width()); // never cut at the side
         EXPECT_GE(rect.size().width(), panel->minimumSizeHint().width());
         EXPECT_GE(rect.size().height(), panel->minimumSizeHint().height());
         QWidget* atCentre = controls.childAt(shown.center());
