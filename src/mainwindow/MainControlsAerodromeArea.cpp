@@ -154,7 +154,37 @@ QWidget* MainControlsWidget::buildSearchColumn() {
 }
 
 QWidget* MainControlsWidget::buildWorkArea() {
-    auto* workArea = new QWidget(this);
+    // The aerodrome sections, and at their right the band of the tool panels, hidden until one
+    // of them opens.
+    auto* work = new QWidget(this);
+    auto* workLayout = new QHBoxLayout(work);
+    workLayout->setContentsMargins(0, 0, 0, 0);
+    workLayout->setSpacing(4);
+    auto* workArea = new QWidget(work);
+    sectionsArea_ = workArea;
+    workLayout->addWidget(workArea, 1);
+    toolBand_ = new QWidget(work);
+    auto* bandLayout = new QVBoxLayout(toolBand_);
+    bandLayout->setContentsMargins(0, 0, 0, 0);
+    bandLayout->setSpacing(4);
+    subMenuPlace_ = new QWidget(toolBand_);
+    bandLayout->addWidget(subMenuPlace_);
+    toolScroll_ = new QScrollArea(toolBand_);
+    toolScroll_->setWidgetResizable(true);
+    toolScroll_->setFrameShape(QFrame::NoFrame);
+    toolScroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded); // only past the room the window has
+    auto* stack = new QWidget(toolScroll_);
+    toolStack_ = new QVBoxLayout(stack);
+    toolStack_->setContentsMargins(0, 0, 0, 0);
+    toolStack_->setSpacing(4);
+    toolStack_->addStretch(1);
+    toolScroll_->setWidget(stack);
+    stack->installEventFilter(this);
+    bandLayout->addWidget(toolScroll_, 1);
+    workLayout->addWidget(toolBand_);
+    subMenuPlace_->hide();
+    toolBand_->hide();
+
     auto* layout = new QVBoxLayout(workArea);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(4);
@@ -416,7 +446,7 @@ QWidget* MainControlsWidget::buildWorkArea() {
         overNotice(workArea, label(workArea, {"Label14", 2}, QStringLiteral("Pas d'info Procédures")), procedures), 1);
     pages->addWidget(remarksColumn, 1);
     layout->addLayout(pages, 1);
-    return workArea;
+    return work;
 }
 
 QWidget* MainControlsWidget::buildStatusArea() {
@@ -661,7 +691,8 @@ void MainControlsWidget::buildAerodromePopups(QWidget* workArea) {
     }
     overlay(securityIcons, chart, Placement::TopRight);
 
-    // Over the chart too: the route paste panel and the fleet-file panel.
+    // The route paste panel and the fleet-file panel, docked in the tool band with the route
+    // tools and the map export that open them (buildRoutePanels).
     QGroupBox* routePaste = hidden(panel(status, {"Fraregrou", 0}));
     QVBoxLayout* pasteLayout = column(routePaste);
     QLabel* hint = label(routePaste, "Label41",
@@ -686,7 +717,6 @@ void MainControlsWidget::buildAerodromePopups(QWidget* workArea) {
     }
     pasteLayout->addLayout(pasteCommands);
     routePaste->setMinimumSize(380, 300);
-    overlay(routePaste, chart, Placement::TopLeft);
 
     QGroupBox* fleetFiles = hidden(panel(status, {"Fraregrou", 27}));
     auto* fleetGrid = new QGridLayout(fleetFiles);
@@ -708,7 +738,6 @@ void MainControlsWidget::buildAerodromePopups(QWidget* workArea) {
     for (int i : {14, 23, 24, 31, 36}) {
         Label2(i)->setCursor(Qt::PointingHandCursor);
     }
-    overlay(fleetFiles, chart, Placement::TopLeft);
 
     // The world map.
     // The enlarged world map, its blinking marker Shape1 (200 x 200 twips) lying on the picture.
@@ -719,6 +748,7 @@ void MainControlsWidget::buildAerodromePopups(QWidget* workArea) {
     column(worldMap)->addWidget(map);
     QLabel* marker = label(map, "Shape1");
     marker->setFixedSize(13, 13);
+    // Laid over the work area: a picture looked at while it is open, closed by a click on it.
     overlay(worldMap, workArea, Placement::TopLeft);
 }
 

@@ -393,7 +393,7 @@ void MainControlsWidget::buildMenuPopups(QWidget* workArea) {
     for (QLabel* entry : menuLabels(QStringLiteral("Fraregrou(22)"), cycles)) {
         cycleLayout->addWidget(entry);
     }
-    overlay(cycles, workArea, Placement::TopLeft);
+    dock(cycles);
 }
 
 } // namespace orb

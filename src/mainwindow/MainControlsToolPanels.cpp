@@ -61,25 +61,26 @@ void MainControlsWidget::buildToolPanels(QWidget* workArea) {
                                     QStringLiteral("Avenza"),
                                     QStringLiteral("eRM egg"),
                                     QStringLiteral("GlobPavo")};
+    // Two columns of commands, so that the panel fits the tool band.
     for (int i = 0; i < opCaptions.size(); ++i) {
-        toolGrid->addWidget(command(listTools, {"OP", i}, opCaptions[i]), i / 3, i % 3);
+        toolGrid->addWidget(command(listTools, {"OP", i}, opCaptions[i]), i / 2, i % 2);
     }
-    const int below = (static_cast<int>(opCaptions.size()) + 2) / 3;
+    const int below = (static_cast<int>(opCaptions.size()) + 1) / 2;
     auto* progress = row(8);
     progress->addWidget(label(listTools, "Label29", QStringLiteral("0%")));
     progress->addWidget(label(listTools, "Label31", QStringLiteral("---")), 1);
     progress->addWidget(label(listTools, {"Label21", 15}));
-    toolGrid->addLayout(progress, below, 0, 1, 3);
+    toolGrid->addLayout(progress, below, 0, 1, 2);
     QListWidget* results = listBox(listTools, "List18");
     results->setMinimumHeight(90);
-    toolGrid->addWidget(results, below + 1, 0, 1, 3);
-    toolGrid->addWidget(hidden(listBox(listTools, "List22")), below + 2, 0, 1, 3);
+    toolGrid->addWidget(results, below + 1, 0, 1, 2);
+    toolGrid->addWidget(hidden(listBox(listTools, "List22")), below + 2, 0, 1, 2);
     toolGrid->addWidget(hidden(textBox(listTools, {"Text2", 5}, QStringLiteral("OACI"))), below + 3, 0);
-    toolGrid->addWidget(hidden(textLines(listTools, {"Text2", 6}, QStringLiteral("texte\r\n"))), below + 3, 1, 1, 2);
+    toolGrid->addWidget(hidden(textLines(listTools, {"Text2", 6}, QStringLiteral("texte\r\n"))), below + 3, 1);
     toolGrid->addWidget(checkBox(listTools, {"Check", 11}, QStringLiteral("Carto QGIS")), below + 4, 0);
     toolGrid->addWidget(hidden(checkBox(listTools, {"Check", 14}, QStringLiteral("Algo LDA Mini Jul 2016"))),
-                        below + 4, 1, 1, 2);
-    overlay(listTools, workArea, Placement::TopLeft);
+                        below + 4, 1);
+    dock(listTools);
 
     // File inventory.
     QGroupBox* inventory = hidden(panel(workArea, {"Fraregrou", 5}, QStringLiteral("Tests")));
@@ -89,32 +90,37 @@ void MainControlsWidget::buildToolPanels(QWidget* workArea) {
     for (int i = 0; i < 24; ++i) {
         QLabel* cell = label(inventory, {"LabTEST", i});
         cell->setAlignment(Qt::AlignCenter);
-        inventoryGrid->addWidget(i < 3 ? cell : hidden(cell), i / 3, 1 + i % 3);
+        inventoryGrid->addWidget(i < 3 ? cell : hidden(cell), i / 3, i % 3);
     }
+    // The file ages under the table, so that the panel fits the tool band.
     QPlainTextEdit* ages = textLines(inventory, {"Text4", 5});
     ages->setMinimumSize(260, 160);
-    inventoryGrid->addWidget(ages, 0, 0, 9, 1);
+    inventoryGrid->addWidget(ages, 8, 0, 1, 3);
     for (QLabel* entry : menuLabels(QStringLiteral("Fraregrou(5)"), inventory)) {
-        inventoryGrid->addWidget(entry, 8, 1, 1, 3, Qt::AlignBottom);
+        inventoryGrid->addWidget(entry, 9, 0, 1, 3);
     }
-    overlay(inventory, workArea, Placement::TopLeft);
+    dock(inventory);
 
-    // Role notes: one note per role under its heading, each with its own "Ok".
+    // Role notes: one note per role under its heading, each with its own "Ok" over its right end.
     QGroupBox* notes = hidden(panel(workArea, {"Fraregrou", 9}));
     QGridLayout* notesGrid = grid(notes, 2);
+    notesGrid->setVerticalSpacing(1);
     const QList<QLabel*> saves = menuLabels(QStringLiteral("Fraregrou(9)"), notes); // 66..70, 82
     for (int role = 0; role < 6; ++role) {
         QLabel* heading = label(notes, {"LabNote", 7 + role});
         QFont bold = heading->font();
         bold.setBold(true);
         heading->setFont(bold);
-        notesGrid->addWidget(heading, role, 0, Qt::AlignTop);
+        auto* headingRow = row(3);
+        headingRow->addWidget(heading);
+        headingRow->addStretch(1);
+        headingRow->addWidget(saves.value(role)); // over its box's right end
+        notesGrid->addLayout(headingRow, 2 * role, 0);
         QPlainTextEdit* note = textLines(notes, {"Text4", 7 + role});
-        note->setMinimumWidth(360);
-        notesGrid->addWidget(note, role, 1);
-        notesGrid->addWidget(saves.value(role), role, 2, Qt::AlignTop);
+        note->setMinimumWidth(360); // the 60 characters a line that the box heights count on
+        notesGrid->addWidget(note, 2 * role + 1, 0);
     }
-    overlay(notes, workArea, Placement::TopLeft);
+    dock(notes);
 
     // Picture options of the reports.
     QGroupBox* pictures = hidden(panel(workArea, {"Fraregrou", 21}));
@@ -133,7 +139,7 @@ void MainControlsWidget::buildToolPanels(QWidget* workArea) {
     for (QLabel* entry : menuLabels(QStringLiteral("Fraregrou(21)"), pictures)) {
         pictureGrid->addWidget(entry, 5, 0, 1, 3);
     }
-    overlay(pictures, workArea, Placement::TopLeft);
+    dock(pictures);
 
     // Progress of the long exports.
     QGroupBox* progressPanel = hidden(panel(workArea, "Frame9"));
@@ -151,18 +157,17 @@ void MainControlsWidget::buildToolPanels(QWidget* workArea) {
     QLabel* vignette = picture(thumbnail, "CarteVignette");
     vignette->setFixedSize(382, 426); // 5730 x 6390 twips
     setBackColor(vignette, 0xFFFFFF);
-    // The buttons stand in a column beside the picture: the work area is not tall enough for
-    // the picture and a row of buttons under it.
-    thumbnailGrid->addWidget(vignette, 0, 0, 4, 1);
-    thumbnailGrid->setRowStretch(3, 1);
+    // The buttons in a row under the picture, which keeps the band narrow.
+    thumbnailGrid->addWidget(vignette, 0, 0, 1, 4);
+    thumbnailGrid->setColumnStretch(3, 1);
     QListWidget* vignetteList = hidden(listBox(vignette, "List21"));
     vignetteList->setGeometry(4, 4, 80, 60);
     const QStringList thumbnailCommands = {QStringLiteral("Retour"), QStringLiteral("Enregistrer l'image "),
                                            QStringLiteral("Copier dans le Presse Papier")};
     for (int i = 0; i < 3; ++i) {
-        thumbnailGrid->addWidget(command(thumbnail, {"Command36", i}, thumbnailCommands[i]), i, 1, Qt::AlignTop);
+        thumbnailGrid->addWidget(command(thumbnail, {"Command36", i}, thumbnailCommands[i]), 1, i);
     }
-    overlay(thumbnail, workArea, Placement::TopLeft);
+    dock(thumbnail);
 }
 
 void MainControlsWidget::buildRoutePanels(QWidget* workArea) {
@@ -189,7 +194,7 @@ void MainControlsWidget::buildRoutePanels(QWidget* workArea) {
     chosenIcon->setFixedSize(20, 20);
     icons->addWidget(chosenIcon);
     icons->addStretch(1);
-    routeGrid->addLayout(icons, 5, 0, 1, 5);
+    routeGrid->addLayout(icons, 5, 0, 1, 2);
     auto* colours = row(2);
     for (int i = 0; i < 7; ++i) {
         QLabel* swatch = label(route, {"Label22", i});
@@ -200,20 +205,23 @@ void MainControlsWidget::buildRoutePanels(QWidget* workArea) {
     }
     colours->addWidget(label(route, "Label23"), 1);
     colours->addWidget(hidden(label(route, "Label20")));
-    routeGrid->addLayout(colours, 6, 0, 1, 5);
+    routeGrid->addLayout(colours, 6, 0, 1, 2);
     routeGrid->addWidget(
         checkBox(route, {"Check", 13}, QStringLiteral("Polygones"), QStringLiteral("Polygones plein en google earth")),
         7, 0);
     routeGrid->addWidget(checkBox(route, {"Check9", 2}, QStringLiteral("Monopistes STS3 LC")), 7, 1);
     routeGrid->addWidget(checkBox(route, "Check5", QStringLiteral("Affiche en Google Earth")), 8, 0);
     routeGrid->addWidget(checkBox(route, "Check6", QStringLiteral("Afficher les terrains")), 8, 1);
+    // The commands under the route boxes and options, three a row.
+    auto* routeCommands = new QGridLayout;
+    routeCommands->setSpacing(3);
     int slot = 0;
     for (QLabel* entry : menuLabels(QStringLiteral("Frame2"), route)) {
-        entry->setMinimumWidth(100); // the corridor panel stands beside
-        routeGrid->addWidget(entry, slot / 3, 2 + slot % 3);
+        routeCommands->addWidget(entry, slot / 3, slot % 3);
         ++slot;
     }
-    overlay(route, workArea, Placement::TopLeft);
+    routeGrid->addLayout(routeCommands, 9, 0, 1, 2);
+    dock(route);
 
     // Corridor analysis: fleet filter, track, width and end circles, options, counts, progress
     // and the result lists.
@@ -269,7 +277,8 @@ void MainControlsWidget::buildRoutePanels(QWidget* workArea) {
     corridorGrid->addWidget(checkBox(corridor, "Check16", QStringLiteral("Largeur évolutive")), 3, 2);
     corridorGrid->addWidget(checkBox(corridor, "Check19", QStringLiteral("Google Earth ")), 4, 1);
     corridorGrid->addWidget(checkBox(corridor, {"Check", 8}, QStringLiteral("Afficher les cercles")), 4, 2);
-    corridorGrid->addWidget(checkBox(corridor, "Check14", QStringLiteral("Dossier")), 5, 0);
+    // As wide as its caption: a click on the blank beside a check box does not tick it.
+    corridorGrid->addWidget(checkBox(corridor, "Check14", QStringLiteral("Dossier")), 5, 0, Qt::AlignLeft);
     auto* counts = row(3);
     counts->addWidget(label(corridor, {"Label21", 6}, QStringLiteral("Terrains adéquats:")));
     counts->addWidget(label(corridor, "Label27"));
@@ -310,8 +319,10 @@ void MainControlsWidget::buildRoutePanels(QWidget* workArea) {
     results->addWidget(hidden(listBox(corridor, {"List25", 0}, true)));
     results->addWidget(hidden(listBox(corridor, {"List25", 1}, true)));
     corridorGrid->addLayout(results, 9, 0, 1, 3);
-    // Below the route panel, whose route boxes the corridor reads and the user still types in.
-    overlay(corridor, workArea, Placement::BottomRight);
+    // Below the route panel and the route paste panel, whose route the corridor reads and the
+    // user still types in.
+    dock(Fraregrou(0));
+    dock(corridor);
 
     // Radius search around the aerodrome or a typed position.
     QGroupBox* radius = hidden(panel(workArea, "Frame14"));
@@ -332,11 +343,15 @@ void MainControlsWidget::buildRoutePanels(QWidget* workArea) {
     addTo(longitude, option(longitude, {"Option1", 3}, QStringLiteral("E")));
     auto* position = row(3);
     position->addWidget(latitude);
-    position->addWidget(textBox(radius, {"Text9", 0}, QStringLiteral("---")));
-    position->addWidget(textBox(radius, {"Text9", 1}, QStringLiteral("---")));
-    position->addWidget(longitude);
-    position->addWidget(textBox(radius, {"Text9", 2}, QStringLiteral("---")));
-    position->addWidget(textBox(radius, {"Text9", 3}, QStringLiteral("---")));
+    for (int i = 0; i < 4; ++i) {
+        // Degrees and minutes: three digits each.
+        QLineEdit* part = textBox(radius, {"Text9", i}, QStringLiteral("---"));
+        part->setFixedWidth(part->fontMetrics().horizontalAdvance(QStringLiteral("0000")) + 12);
+        position->addWidget(part);
+        if (i == 1) {
+            position->addWidget(longitude);
+        }
+    }
     radiusGrid->addLayout(position, 1, 0, 1, 2);
     QWidget* directions = optionGroup(radius, Qt::Vertical);
     const QStringList directionCaptions = {QStringLiteral("Ttes directions"), QStringLiteral("Nord"),
@@ -357,7 +372,7 @@ void MainControlsWidget::buildRoutePanels(QWidget* workArea) {
         radiusCommands->addWidget(entry);
     }
     radiusGrid->addLayout(radiusCommands, 4, 0, 1, 2);
-    overlay(radius, workArea, Placement::TopLeft);
+    dock(radius);
 
     // Map export: layers, label contents and progress.
     QGroupBox* mapExport = hidden(panel(workArea, "Frame19"));
@@ -422,10 +437,13 @@ void MainControlsWidget::buildRoutePanels(QWidget* workArea) {
     closeRow->addWidget(hidden(command(mapExport, "Command39", QStringLiteral("Stop"))));
     closeRow->addWidget(command(mapExport, "Command38", QStringLiteral("Fermer")));
     mapGrid->addLayout(closeRow, 7, 0, 1, 2);
-    overlay(mapExport, workArea, Placement::TopRight);
+    dock(mapExport);
+    dock(Fraregrou(27)); // the batch of layer files, opened from the map export
 }
 
 void MainControlsWidget::buildOptionPanels(QWidget* workArea) {
+    // One column: restrictions, exports, options, company server, so that the panel fits the
+    // tool band.
     QGroupBox* preferences = hidden(panel(workArea, "FraInfo"));
     QGridLayout* preferencesGrid = grid(preferences, 6);
 
@@ -484,7 +502,7 @@ void MainControlsWidget::buildOptionPanels(QWidget* workArea) {
                                 QStringLiteral("Sans chiffrement, les fichiers reçus pourraient être falsifiés en "
                                                "chemin. Un avertissement est donné à chaque mise à jour.")),
                        6, 0, 1, 4);
-    preferencesGrid->addWidget(ftp, 1, 0);
+    preferencesGrid->addWidget(ftp, 3, 0);
 
     // Sections and thumbnails of the briefing exports.
     QGroupBox* exports = panel(preferences, "Frame8");
@@ -516,7 +534,7 @@ void MainControlsWidget::buildOptionPanels(QWidget* workArea) {
     mapsPicture->setFixedSize(20, 20);
     mapsPicture->setCursor(Qt::PointingHandCursor);
     exportGrid->addWidget(mapsPicture, 5 + slot / 2, slot % 2);
-    preferencesGrid->addWidget(exports, 0, 1);
+    preferencesGrid->addWidget(exports, 1, 0);
 
     // Runway threshold and the company options.
     auto* options = new QVBoxLayout;
@@ -547,14 +565,14 @@ void MainControlsWidget::buildOptionPanels(QWidget* workArea) {
     updates->addStretch(1);
     options->addLayout(updates);
     options->addStretch(1);
-    preferencesGrid->addLayout(options, 1, 1);
+    preferencesGrid->addLayout(options, 2, 0);
 
     auto* leave = row(6);
     leave->addStretch(1);
     leave->addWidget(command(preferences, {"Command12", 3}, QStringLiteral("Aide détaillée")));
     leave->addWidget(command(preferences, {"Command12", 2}, QStringLiteral("Retour")));
-    preferencesGrid->addLayout(leave, 2, 0, 1, 2);
-    overlay(preferences, workArea, Placement::TopLeft);
+    preferencesGrid->addLayout(leave, 4, 0);
+    dock(preferences);
 }
 
 void MainControlsWidget::buildWebPanel(QWidget* mainArea) {

@@ -14,6 +14,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -125,6 +126,7 @@ MainControlsWidget::MainControlsWidget(QWidget* parent) : QWidget(parent) {
     for (const Overlay& each : overlays_) {
         place(each);
     }
+    updateToolBand();
 }
 
 QWidget* MainControlsWidget::control(const QString& objectName) const { return byName_.value(objectName); }
@@ -276,8 +278,82 @@ void MainControlsWidget::place(const Overlay& overlay) {
     widget->setGeometry(rect);
 }
 
+void MainControlsWidget::dock(QWidget* panelWidget) {
+    toolStack_->insertWidget(toolStack_->count() - 1, panelWidget); // above the closing stretch
+    docked_.push_back(panelWidget);
+    panelWidget->installEventFilter(this);
+}
+
+void MainControlsWidget::updateToolBand() {
+    if (!toolBand_) {
+        return;
+    }
+    int width = 0;
+    bool panelOpen = false;
+    for (const QPointer<QWidget>& each : docked_) {
+        if (each && !each->isHidden()) {
+            panelOpen = true;
+            width = std::max(width, each->sizeHint().expandedTo(each->minimumSizeHint()).expandedTo(each->minimumSize()).width());
+        }
+    }
+    if (panelOpen) {
+        width += toolScroll_->verticalScrollBar()->sizeHint().width();
+    }
+    // Pinned, the sub-menu stays open over the top of the band, in a room kept for it.
+    const QWidget* subMenu = Fraregrou(8);
+    const QWidget* unpin = Btn(62);
+    const bool pinned = subMenu && unpin && !subMenu->isHidden() && !unpin->isHidden();
+    if (pinned) {
+        const QSize size = subMenu->sizeHint().expandedTo(subMenu->minimumSize());
+        subMenuPlace_->setFixedHeight(size.height());
+        width = std::max(width, size.width());
+    }
+    subMenuPlace_->setVisible(pinned);
+    toolScroll_->setVisible(panelOpen);
+    // The band never narrows while it shows, so that the panels do not move under the mouse
+    // as their contents change.
+    bandWidth_ = std::max(toolBand_->isVisible() ? bandWidth_ : 0, std::max(width, 1));
+    // No wider than the room the sections leave: the window keeps its size on the screen, and a
+    // panel wider than that scrolls sideways in the band.
+    QWidget* work = toolBand_->parentWidget();
+    const int room = work->width() - work->layout()->spacing() - sectionsArea_->minimumSizeHint().width();
+    if (work->isVisible() && room > 0) {
+        bandWidth_ = std::min(bandWidth_, room);
+    }
+    toolBand_->setFixedWidth(bandWidth_);
+    toolBand_->setVisible(pinned || panelOpen);
+    toolBand_->parentWidget()->layout()->activate(); // at once, so that nothing is drawn over
+}
+
 bool MainControlsWidget::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
+    case QEvent::ShowToParent:
+    case QEvent::HideToParent: {
+        const bool docked = std::any_of(docked_.begin(), docked_.end(),
+                                        [watched](const QPointer<QWidget>& each) { return each == watched; });
+        if (docked || watched == Fraregrou(8) || watched == Btn(62)) {
+            updateToolBand();
+        }
+        if (docked && event->type() == QEvent::ShowToParent) {
+            // The panel just opened comes into view, its top first, when the open panels
+            // outgrow the band.
+            QPointer<QWidget> opened = static_cast<QWidget*>(watched);
+            QTimer::singleShot(0, this, [this, opened] {
+                if (!opened || !opened->isVisible()) {
+                    return;
+                }
+                QScrollBar* bar = toolScroll_->verticalScrollBar();
+                const int top = opened->y();
+                const int view = toolScroll_->viewport()->height();
+                if (top < bar->value() || opened->height() > view) {
+                    bar->setValue(top);
+                } else if (top + opened->height() > bar->value() + view) {
+                    bar->setValue(top + opened->height() - view);
+                }
+            });
+        }
+        break;
+    }
     case QEvent::MouseButtonPress: {
         const QVariant menuIndex = watched->property("menuIndex");
         auto* widget = qobject_cast<QWidget*>(watched);
@@ -289,6 +365,12 @@ bool MainControlsWidget::eventFilter(QObject* watched, QEvent* event) {
     }
     case QEvent::Show:
     case QEvent::LayoutRequest:
+        if (event->type() == QEvent::LayoutRequest &&
+            ((toolScroll_ && watched == toolScroll_->widget()) || watched == Fraregrou(8) ||
+             std::any_of(docked_.begin(), docked_.end(),
+                         [watched](const QPointer<QWidget>& each) { return each == watched; }))) {
+            updateToolBand();
+        }
         for (const Overlay& each : overlays_) {
             if (each.panel == watched) {
                 place(each);

@@ -15,8 +15,10 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QTimer>
+#include <QVBoxLayout>
 #include <QWidget>
 
 #include <vector>
@@ -30,6 +32,11 @@ namespace orb {
 // Pop-up panels are not in the layouts: each lies over an area of the window (the work area under
 // the aerodrome header, the runway chart, the aerodrome lists...) and is placed there, in front,
 // whenever it is shown or its area changes size; showing one panel at a time never overlaps two.
+// The tool panels (radius search, route tools, corridor, preferences, cycles, exports...) have a
+// band of their own at the right of the work area instead: the band shows while one of them is
+// open, stacks those open, and the aerodrome sections make room for it, so that no tool panel
+// lies over a section, the chart or another tool panel. The pinned sub-menu keeps its room at the
+// top of the band in the same way.
 //
 // Sorted list boxes (List1, List2, ListeExc, List28) carry the property "sortedListBox" = true
 // but do not sort themselves: Qt orders by the process locale (case-sensitive under "C"), while
@@ -202,6 +209,11 @@ class MainControlsWidget : public QWidget {
     // `area` (or of `area` itself).
     void overlay(QWidget* panel, QWidget* area, Placement placement);
     void place(const Overlay& overlay);
+    // Lays `panel` in the tool band, under the panels docked before it.
+    void dock(QWidget* panel);
+    // Shows the band while a docked panel or the pinned sub-menu is open, as wide as the widest
+    // of them, and hides it otherwise.
+    void updateToolBand();
 
     // The menu labels of one container, in index order, created with `parent`; only those of
     // `only` when it is not empty (for a container whose labels lie in several places).
@@ -224,6 +236,13 @@ class MainControlsWidget : public QWidget {
     QHash<QString, QMap<int, QWidget*>> arrays_;
     std::vector<QWidget*> designHidden_;
     std::vector<Overlay> overlays_;
+    QWidget* toolBand_ = nullptr;       // the band at the right of the work area
+    QWidget* sectionsArea_ = nullptr;   // the aerodrome sections, at the band's left
+    QWidget* subMenuPlace_ = nullptr;   // the room of the pinned sub-menu, at the band's top
+    QScrollArea* toolScroll_ = nullptr; // the docked panels, scrolled when they outgrow the band
+    QVBoxLayout* toolStack_ = nullptr;
+    int bandWidth_ = 0;
+    std::vector<QPointer<QWidget>> docked_;
     QTimer* timer1_ = nullptr;
     QTimer* timer2_ = nullptr;
     QTimer* timer4_ = nullptr;

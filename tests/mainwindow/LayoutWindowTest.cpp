@@ -16,6 +16,8 @@
 #include "mainwindow/MenuHover.h"
 #include "support/LayoutCheck.h"
 #include "support/ScriptedDialogs.h"
+#include "support/TempDir.h"
+#include "updates/ui/RoleNotesPanel.h"
 
 #include <QApplication>
 #include <QDir>
@@ -49,9 +51,12 @@ const std::vector<test::IntendedOverlay> kIntended = {
     {"ListeExc", "*", "the aerodromes left out replace the aerodrome lists until double-clicked"},
     {"List17", "*", "the weight-ordered codes replace the aerodrome lists while shown"},
     {"Frame11", "*", "the search result is a message over the lists, closed by \"Fermer\""},
-    {"Fraregrou(8)", "*", "the sub-menu opens under the mouse like any menu and closes when it leaves"},
+    {"Fraregrou(8)", "*", "the sub-menu opens under the mouse like any menu and closes when it leaves (pinned, it has "
+                          "its own room: see pinnedSubMenu)"},
     {"Fraregrou(11)", "*", "the chart-section row opens under the mouse like any menu"},
     {"Frame9", "*", "the progress of a long export stands in front while it runs"},
+    {"Fraregrou(6)", "*", "the enlarged world map (15000 x 10000 twips, more than any free place of the window) is "
+                          "looked at while open and closed by a click anywhere on it"},
 };
 
 // The panels of the secondary windows that take the place of another area while shown.
@@ -91,24 +96,41 @@ public:
         window->resize(window->size().expandedTo(QSize(1600, 960)));
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        screenSize = window->size();
     }
 
     // Checks `top` as shown now; `state` names the state in the messages.
-    void check(QWidget* top, const QString& state, const std::vector<test::IntendedOverlay>& intended = kIntended) {
+    void check(QWidget* top, const QString& state, std::vector<test::IntendedOverlay> intended = kIntended) {
         QApplication::processEvents();
+        if (top == window.get() && pinnedSubMenu()) {
+            // Held open, the sub-menu is no longer a menu under the mouse: it must cover nothing.
+            std::erase_if(intended, [](const test::IntendedOverlay& overlay) {
+                return QString::fromLatin1(overlay.over) == QLatin1String("Fraregrou(8)");
+            });
+        }
         const QString shots = qEnvironmentVariable("ORB_LAYOUT_SHOTS");
         if (!shots.isEmpty()) {
             QDir().mkpath(shots);
             top->grab().save(shots + QLatin1Char('/') + state + QStringLiteral(".png"));
         }
+        if (top == window.get()) {
+            // Whatever opens, the window keeps the size it has on the screen.
+            EXPECT_EQ(window->size(), screenSize) << state.toStdString();
+        }
         const QStringList faults = test::layoutFaults(top, intended);
         EXPECT_TRUE(faults.isEmpty()) << state.toStdString() << ":\n  " << faults.join("\n  ").toStdString();
     }
 
+    bool pinnedSubMenu() const {
+        return controls->Fraregrou(8)->isVisible() && controls->Btn(38)->text() == QLatin1String("+>+<+");
+    }
+
     MemorySettings settings;
     test::ScriptedDialogs dialogs;
+    test::TempDir notesFolder; // the company documents folder, for the role notes
     std::unique_ptr<MainWindow> window;
     MainControlsWidget* controls = nullptr;
+    QSize screenSize;
 };
 
 TEST_F(Layout, TheMainWindowFitsTheScreenAndKeepsItsPlacesBetweenAerodromes) {
@@ -148,8 +170,8 @@ const State kCleanStates[] = {
     {"igo34", [](Layout& t) { t.window->showAerodrome("LFPG"); t.menu(55); }},
 };
 
-// The tool panels that still lie over the aerodrome sections of the work area (runway labels,
-// frequencies, procedures) or over the runway chart: they need a place of their own.
+// The tool panels, each opened from its menu entry: they have a band of their own beside the
+// aerodrome sections, and those opened together stack in it.
 const State kToolPanelStates[] = {
     {"radius", [](Layout& t) { t.menu(0); }},
     {"cycles", [](Layout& t) { t.menu(9); }},
@@ -160,10 +182,25 @@ const State kToolPanelStates[] = {
     {"map-export", [](Layout& t) { t.menu(17); }},
     {"picture-options", [](Layout& t) { t.menu(12); }},
     {"thumbnail", [](Layout& t) { t.window->Image9_Click(); }},
-    {"world-map", [](Layout& t) { clickOn(t, "ImMonde"); }},
     {"inventory", [](Layout& t) { t.menu(42); }},
     {"route-paste", [](Layout& t) { t.menu(31); }},
     {"fleet-files", [](Layout& t) { t.window->Label2_Click(22); }},
+    {"map-export-and-fleet-files", [](Layout& t) { t.menu(17); t.window->Label2_Click(22); }},
+    {"route-tools-and-paste", [](Layout& t) { t.menu(3); t.menu(31); }},
+    {"world-map", [](Layout& t) { clickOn(t, "ImMonde"); }},
+    // The role notes of a user who may write every role, opened by "Notes Back Office".
+    {"notes",
+     [](Layout& t) {
+         t.controls->Text2(7)->setText(QString::fromStdString(t.notesFolder.path().string()));
+         RoleNotesPanel* notes = t.window->roleNotesPanel();
+         notes->setUserName("DUPONT");
+         notes->setRoleFileFetcher([] { return std::optional<std::string>("DUPONT;ALL|\r\n"); });
+         QTest::mouseClick(t.controls->Check9(1), Qt::LeftButton);
+         t.menu(65);
+         ASSERT_TRUE(t.controls->Fraregrou(9)->isVisible());
+     }},
+    // The pinned sub-menu with its LDA panel, and a tool panel opened beside it.
+    {"submenu-lda-and-radius", [](Layout& t) { t.hover(38); t.menu(38); t.menu(37); t.menu(0); }},
 };
 
 void clickOn(Layout& t, const char* name) {
@@ -226,8 +263,7 @@ TEST_F(Layout, EachFmsCellLiesUnderItsFleetAndNamesItInItsTooltip) {
     }
 }
 
-// Left open: the tool panels need a place of their own beside the aerodrome sections.
-TEST_F(Layout, DISABLED_NothingIsCoveredOrCutInTheToolPanelsOfTheMainWindow) {
+TEST_F(Layout, NothingIsCoveredOrCutInTheToolPanelsOfTheMainWindow) {
     for (const State& state : kToolPanelStates) {
         SetUp();
         state.open(*this);

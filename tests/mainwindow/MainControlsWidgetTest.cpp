@@ -347,7 +347,8 @@ TEST(MainControlsWidget, FitsA1366By768ScreenAndShowsEachPanelInFrontInside) {
         }
     }
 
-    // Each pop-up panel, opened alone, lies inside the window and in front of what it covers.
+    // Each pop-up or tool panel, opened alone, lies inside the window and in front of what it
+    // covers.
     const char* panels[] = {"Fraregrou(0)",  "Fraregrou(3)",  "Fraregrou(4)",  "Fraregrou(5)", "Fraregrou(6)",
                             "Fraregrou(8)",  "Fraregrou(9)",  "Fraregrou(11)", "Fraregrou(12)", "Fraregrou(21)",
                             "Fraregrou(22)", "Fraregrou(23)", "Fraregrou(27)", "Frame2",       "Frame9",
@@ -360,12 +361,18 @@ TEST(MainControlsWidget, FitsA1366By768ScreenAndShowsEachPanelInFrontInside) {
         panel->show();
         QApplication::processEvents();
         const QRect rect(panel->mapTo(&controls, QPoint(0, 0)), panel->size());
-        EXPECT_GE(rect.width(), 40);
-        EXPECT_GE(rect.height(), 30);
-        EXPECT_TRUE(controls.rect().contains(rect));
+        // A tool panel larger than its band scrolls in it (on this screen, narrower than the
+        // program's 1600 pixels, sideways too): the part in view lies inside.
+        QRect shown = rect;
+        for (QWidget* w = panel->parentWidget(); w != &controls; w = w->parentWidget()) {
+            shown &= QRect(w->mapTo(&controls, QPoint(0, 0)), w->size());
+        }
+        EXPECT_GE(shown.width(), 40);
+        EXPECT_GE(shown.height(), 30);
+        EXPECT_TRUE(controls.rect().contains(shown));
         EXPECT_GE(rect.size().width(), panel->minimumSizeHint().width());
         EXPECT_GE(rect.size().height(), panel->minimumSizeHint().height());
-        QWidget* atCentre = controls.childAt(rect.center());
+        QWidget* atCentre = controls.childAt(shown.center());
         EXPECT_TRUE(atCentre == panel || panel->isAncestorOf(atCentre))
             << (atCentre ? atCentre->objectName().toStdString() : "nothing");
         panel->hide();

@@ -4,7 +4,7 @@
 #include "platform/OpenPage.h"
 
 #include <QEvent>
-#include <QHBoxLayout>
+#include <QGridLayout>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -39,12 +39,14 @@ InfoCreditsWidget::InfoCreditsWidget(std::string version, PageOpener openPage, Q
     if (!openPage_) {
         openPage_ = [](const std::string& address) { orb::openPage(address); };
     }
-    auto* row = new QHBoxLayout(this);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(12);
+    // Two lines: the version and the credit line, then the two links.
+    auto* lines = new QGridLayout(this);
+    lines->setContentsMargins(0, 0, 0, 0);
+    lines->setHorizontalSpacing(12);
+    lines->setVerticalSpacing(2);
     Label19_ = new QLabel(QStringLiteral("Orbelins V %1").arg(QString::fromStdString(version_)), this);
     Label19_->setObjectName(QStringLiteral("Label19"));
-    row->addWidget(Label19_);
+    lines->addWidget(Label19_, 0, 0);
     const QString captions[] = {QStringLiteral("Conçu et écrit par l'équipe Orbelins"),
                                 QStringLiteral("Contacter l'auteur"), QStringLiteral("Site Internet")};
     for (int i = 0; i < 3; ++i) {
@@ -53,12 +55,12 @@ InfoCreditsWidget::InfoCreditsWidget(std::string version, PageOpener openPage, Q
         link->setCursor(Qt::PointingHandCursor);
         link->setMouseTracking(true);
         link->installEventFilter(this);
-        row->addWidget(link);
+        lines->addWidget(link, (i + 1) / 2, (i + 1) % 2);
         links_.insert(i, link);
     }
     // The credit line must reach past the reveal zone.
     links_.value(0)->setMinimumWidth(twipsToPixels(2800));
-    row->addStretch(1);
+    lines->setColumnStretch(2, 1);
     for (int i = 0; i < 2; ++i) {
         auto* picture = new QLabel(this);
         picture->setObjectName(QStringLiteral("ImLumo(%1)").arg(i));
