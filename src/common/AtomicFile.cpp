@@ -7,6 +7,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <mutex>
+#include <random>
 #include <set>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -15,7 +16,7 @@ namespace orb {
 namespace {
 
 constexpr std::string_view kTemporaryMark = ".tmp";
-constexpr std::size_t kUniqueChars = 6; // the XXXXXX of mkstemp
+constexpr std::size_t kUniqueChars = 6; // letters or digits after the mark
 
 bool fail(std::string* error, const std::string& what, int err) {
     if (error) {
@@ -42,7 +43,42 @@ void sweepOnFirstWrite(const std::filesystem::path& folder) {
     }
 }
 
+// Creates a new file "<prefix>XXXXXX" (six letters or digits) for writing, like mkstemp, but with
+// the permissions an ordinary new file gets (0666 under the process's mask, applied by the
+// kernel): the mask need not be read, which would mean setting it under the other threads' feet.
+// Returns the descriptor and fills `path`, or -1 with errno set.
+int createUniqueFile(const std::string& prefix, std::string& path) {
+    static constexpr std::string_view kChars = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    thread_local std::mt19937_64 random{std::random_device{}()};
+    std::uniform_int_distribution<std::size_t> pick(0, kChars.size() - 1);
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        path = prefix;
+        for (std::size_t i = 0; i < kUniqueChars; ++i) {
+            path += kChars[pick(random)];
+        }
+        const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd >= 0 || errno != EEXIST) {
+            return fd;
+        }
+    }
+    errno = EEXIST;
+    return -1;
+}
+
 } // namespace
+
+bool flushFolder(const std::filesystem::path& folder, std::string* error) {
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) {
+        return fail(error, "ouverture du dossier " + folder.string() + " impossible", errno);
+    }
+    const int synced = ::syncfs(fd) == 0 ? 0 : errno;
+    ::close(fd);
+    if (synced != 0) {
+        return fail(error, "écriture sur disque du dossier " + folder.string() + " impossible", synced);
+    }
+    return true;
+}
 
 bool isAtomicWriteTemporaryName(std::string_view fileName) {
     // "." + at least one character + ".tmp" + XXXXXX
@@ -75,18 +111,15 @@ std::size_t removeStaleTemporaries(const std::filesystem::path& folder) {
     return removed;
 }
 
-bool writeFileAtomically(const std::filesystem::path& target, std::string_view bytes, std::string* error) {
+bool writeFileAtomically(const std::filesystem::path& target, std::string_view bytes, std::string* error,
+                         FileFlush flush) {
     const std::filesystem::path folder = target.has_parent_path() ? target.parent_path() : ".";
     sweepOnFirstWrite(folder);
-    std::string tmpl = (folder / ("." + target.filename().string() + ".tmpXXXXXX")).string();
-    const int fd = ::mkstemp(tmpl.data());
+    std::string tmpl;
+    const int fd = createUniqueFile((folder / ("." + target.filename().string() + std::string(kTemporaryMark))).string(), tmpl);
     if (fd < 0) {
         return fail(error, "création du fichier temporaire impossible dans " + folder.string(), errno);
     }
-    // Keep the permissions an ordinary new file would get rather than mkstemp's 0600.
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    ::fchmod(fd, 0666 & ~mask);
 
     std::size_t written = 0;
     while (written < bytes.size()) {
@@ -102,7 +135,7 @@ bool writeFileAtomically(const std::filesystem::path& target, std::string_view b
         }
         written += static_cast<std::size_t>(n);
     }
-    const int synced = ::fsync(fd) == 0 ? 0 : errno;
+    const int synced = flush == FileFlush::Deferred || ::fsync(fd) == 0 ? 0 : errno;
     const int closed = ::close(fd) == 0 ? 0 : errno;
     if (synced != 0 || closed != 0) {
         const int err = synced != 0 ? synced : closed;

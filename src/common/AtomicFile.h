@@ -7,13 +7,27 @@
 
 namespace orb {
 
+// When a written file reaches the disk.
+enum class FileFlush {
+    Now,      // before the rename: the file survives a system crash as soon as the call returns
+    Deferred, // by the caller's flushFolder once a batch is written: thousands of files a walk
+              // would otherwise wait on the disk one by one
+};
+
 // Writes `bytes` to a temporary file ".<target name>.tmpXXXXXX" in the target's folder, flushes it
-// to disk, then renames it over `target`. On any failure the temporary file is removed, the
-// previous target is left as it was, false is returned and `error` (when given) says why.
+// to disk (or leaves that to a later flushFolder), then renames it over `target`. Readers, and a
+// folder left by a stopped or killed process, only ever see the old file or the whole new one.
+// On any failure the temporary file is removed, the previous target is left as it was, false is
+// returned and `error` (when given) says why.
 // A process killed mid-write cannot remove its temporary file: the first write of this process
 // into a folder therefore removes the stale temporaries found there first (see below).
 bool writeFileAtomically(const std::filesystem::path& target, std::string_view bytes,
-                         std::string* error = nullptr);
+                         std::string* error = nullptr, FileFlush flush = FileFlush::Now);
+
+// Puts on disk every file written into the file system that holds `folder` (after a batch of
+// FileFlush::Deferred writes). False, with `error` set, when the folder cannot be opened or the
+// flush fails.
+bool flushFolder(const std::filesystem::path& folder, std::string* error = nullptr);
 
 // Removes from `folder` the temporary files that writes killed mid-way left behind: regular files
 // named ".<name>.tmp" followed by six letters or digits. Safe while no write into the folder is

@@ -82,7 +82,8 @@ std::optional<QByteArray> encodePicture(const QImage& image, PictureFormat forma
     return bytes;
 }
 
-PictureSaveResult savePicture(const QImage& image, const std::filesystem::path& path, PictureFormat format) {
+PictureSaveResult savePicture(const QImage& image, const std::filesystem::path& path, PictureFormat format,
+                              FileFlush flush) {
     const std::string file = path.string();
     if (image.isNull()) {
         return {false, "L'image est vide : " + file + " n'a pas été enregistré."};
@@ -94,7 +95,7 @@ PictureSaveResult savePicture(const QImage& image, const std::filesystem::path& 
     }
     std::string error;
     if (!writeFileAtomically(
-            path, std::string_view(bytes->constData(), static_cast<std::size_t>(bytes->size())), &error)) {
+            path, std::string_view(bytes->constData(), static_cast<std::size_t>(bytes->size())), &error, flush)) {
         return {false, "L'image n'a pas pu être enregistrée dans " + file + " (" + error + ")."};
     }
     return {true, {}};

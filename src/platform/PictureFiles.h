@@ -1,6 +1,8 @@
 #pragma once
 // Pictures out of the program: encoded as JPEG or BMP files written whole, or put on the clipboard.
 // The picture is an owned QImage, so a save never reads pixels that are gone.
+#include "common/AtomicFile.h"
+
 #include <QByteArray>
 #include <QImage>
 
@@ -28,7 +30,9 @@ std::optional<QByteArray> encodePicture(const QImage& image, PictureFormat forma
 // Writes `image` to `path` in `format`, replacing a file of that name. The file is encoded in
 // memory and then written whole (temporary file renamed into place): on any failure, an empty
 // picture included, nothing is written, a previous file stays as it was and `reason` says why.
-PictureSaveResult savePicture(const QImage& image, const std::filesystem::path& path, PictureFormat format);
+// `flush` says when the file reaches the disk (see writeFileAtomically).
+PictureSaveResult savePicture(const QImage& image, const std::filesystem::path& path, PictureFormat format,
+                              FileFlush flush = FileFlush::Now);
 
 // Puts `image` on the clipboard as a picture; false (clipboard untouched) for an empty picture.
 // Needs a QGuiApplication.

@@ -437,12 +437,13 @@ void CorridorPanel::makeThumbnails(const CorridorResult& r) {
                 }
                 QImage& picture = threadThumbnailPicture();
                 kit.drawThumbnail(picture, *display);
-                savePicture(picture, folder / (toDraw[i] + ".jpg"), PictureFormat::Jpeg);
+                savePicture(picture, folder / (toDraw[i] + ".jpg"), PictureFormat::Jpeg, FileFlush::Deferred);
             },
             [&](std::size_t i) {
                 label37->setText(q(formatNumber(static_cast<double>(i + 1) / toDraw.size() * 100, "00") + "%"));
             },
             sink, threads_);
+        flushFolder(folder);
     }
     frame9->hide();
     label37->clear();

@@ -48,7 +48,7 @@ QImage drawMsaPicture(const AerodromeDisplay& display, bool magneticNorth) {
 }
 
 BriefingFilesResult writeBriefingFiles(const std::filesystem::path& folder, const BriefingPage& page,
-                                       const BriefingPictures& pictures) {
+                                       const BriefingPictures& pictures, FileFlush flush) {
     BriefingFilesResult result;
     const std::optional<std::string> code = aerodromeCode(page.T[0]);
     if (!code || *code != page.T[0]) {
@@ -62,9 +62,9 @@ BriefingFilesResult writeBriefingFiles(const std::filesystem::path& folder, cons
                                .arg(QString::fromStdString(folder.string()), QString::fromStdString(systemErrorText(ec)));
         return result;
     }
-    const auto savePictureFile = [&result, &folder](const QImage& image, const std::string& name) {
+    const auto savePictureFile = [&result, &folder, flush](const QImage& image, const std::string& name) {
         const std::filesystem::path path = folder / name;
-        const PictureSaveResult saved = savePicture(image, path, PictureFormat::Jpeg);
+        const PictureSaveResult saved = savePicture(image, path, PictureFormat::Jpeg, flush);
         if (saved.ok) {
             result.written.push_back(path);
         } else {
@@ -80,7 +80,7 @@ BriefingFilesResult writeBriefingFiles(const std::filesystem::path& folder, cons
     }
     const std::filesystem::path pagePath = folder / (*code + ".html");
     std::string error;
-    if (writeFileAtomically(pagePath, briefingPageHtml(page), &error)) {
+    if (writeFileAtomically(pagePath, briefingPageHtml(page), &error, flush)) {
         result.page = pagePath;
         result.written.push_back(pagePath);
     } else {

@@ -3,6 +3,7 @@
 // (drawn on a copy, the chart shown stays as it is) and the page, each written whole. The pictures
 // of a walk over many aerodromes are drawn off screen from the aerodrome's display.
 #include "charts/RunwayChart.h"
+#include "common/AtomicFile.h"
 #include "reports/BriefingPage.h"
 #include "reports/ChartOverlay.h"
 
@@ -28,9 +29,10 @@ struct BriefingFilesResult {
 
 // Writes the page of `page` (named after its code T(0), which must be an aerodrome code) and the
 // pictures it refers to into `folder`, created when missing. A picture that cannot be written is
-// said in `problems`; the page is still written.
+// said in `problems`; the page is still written. `flush` says when the files reach the disk (see
+// writeFileAtomically).
 BriefingFilesResult writeBriefingFiles(const std::filesystem::path& folder, const BriefingPage& page,
-                                       const BriefingPictures& pictures);
+                                       const BriefingPictures& pictures, FileFlush flush = FileFlush::Now);
 
 // The chart picture with the overlay drawn over a copy of it.
 QImage chartWithOverlay(const QImage& chart, const OverlayInputs& overlay);

@@ -36,6 +36,13 @@ bool BriefingWalks::write(const std::filesystem::path& path, std::string_view by
     return false;
 }
 
+void BriefingWalks::flushWalk(const std::filesystem::path& folder) {
+    std::string error;
+    if (!flushFolder(folder, &error)) {
+        problems_ << q(error);
+    }
+}
+
 void BriefingWalks::tellProblems() {
     if (!problems_.isEmpty()) {
         // A long list is cut: the first lines say what went wrong.
@@ -97,7 +104,7 @@ std::filesystem::path BriefingWalks::Btn15_Click() {
                 pictures.chart = drawChartPicture(*display, kit.chartOptions);
                 pictures.overlay = overlayInputs(kit.statusOf(icao), display->header.cycle, companyNetwork);
             }
-            const BriefingFilesResult written = writeBriefingFiles(folder, page, pictures);
+            const BriefingFilesResult written = writeBriefingFiles(folder, page, pictures, FileFlush::Deferred);
             done[i].problems = written.problems;
             if (!written.page.empty()) {
                 done[i].row = SiteRow{icao, display->header.iata, display->header.name};
@@ -113,6 +120,7 @@ std::filesystem::path BriefingWalks::Btn15_Click() {
         },
         *progress_, threads_);
     progress_->end();
+    flushWalk(folder);
 
     if (const auto logo = resolveDataFile(state_.dataFolder, "Orbelin.gif")) {
         if (const auto bytes = readFileBytes(*logo)) {
@@ -180,7 +188,7 @@ std::filesystem::path BriefingWalks::Btn16_Click() {
             ThumbnailResult result = kit.drawThumbnail(picture, *display);
             done[i].logLines = std::move(result.logLines);
             const std::filesystem::path path = folder / (display->header.icao + ".jpg");
-            const PictureSaveResult saved = savePicture(picture, path, PictureFormat::Jpeg);
+            const PictureSaveResult saved = savePicture(picture, path, PictureFormat::Jpeg, FileFlush::Deferred);
             if (saved.ok) {
                 done[i].drawn = display->header.icao;
             } else {
@@ -204,6 +212,7 @@ std::filesystem::path BriefingWalks::Btn16_Click() {
         },
         *progress_, threads_);
     progress_->end();
+    flushWalk(folder);
     const std::filesystem::path album = folder / "Images.html";
     const bool written = write(album, albumHtml(drawn));
     write(folder / "CYC.txt", state_.currentCycle + "\r\n");

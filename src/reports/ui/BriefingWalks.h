@@ -53,6 +53,8 @@ class BriefingWalks : public QObject {
   private:
     // Writes `bytes` to `path`; a failure is kept for the closing message.
     bool write(const std::filesystem::path& path, std::string_view bytes);
+    // Puts the files a walk wrote with a deferred flush on disk, all at once.
+    void flushWalk(const std::filesystem::path& folder);
     void tellProblems();
     void showProgress(std::size_t i, std::size_t count);
 

@@ -91,7 +91,7 @@ std::filesystem::path DestinationFolderExport::DossierVignettes(const QString& l
             QImage& image = threadThumbnailPicture();
             kit.drawThumbnail(image, *display);
             const std::filesystem::path picture = folder / (toDraw[i] + ".jpg");
-            const PictureSaveResult saved = savePicture(image, picture, PictureFormat::Jpeg);
+            const PictureSaveResult saved = savePicture(image, picture, PictureFormat::Jpeg, FileFlush::Deferred);
             if (!saved.ok) {
                 done[i].problem = QStringLiteral("%1 : %2").arg(q(picture.filename().string()), q(saved.reason));
             }
@@ -105,6 +105,9 @@ std::filesystem::path DestinationFolderExport::DossierVignettes(const QString& l
             }
         },
         sink, threads_);
+    if (std::string flushError; !flushFolder(folder, &flushError)) {
+        problems << q(flushError);
+    }
     const bool withPlot = !plot.isNull();
     if (withPlot) {
         const PictureSaveResult saved = savePicture(plot, folder / "Destination.jpg", PictureFormat::Jpeg);
