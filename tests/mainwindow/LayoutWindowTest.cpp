@@ -271,6 +271,17 @@ TEST_F(Layout, NothingIsCoveredOrCutInTheToolPanelsOfTheMainWindow) {
     }
 }
 
+// A tool panel opened on a short name stays open while the user moves on to the longest name:
+// the window keeps its size and nothing is covered or cut.
+TEST_F(Layout, AToolPanelLeftOpenKeepsTheWindowBetweenAerodromes) {
+    const std::string longest = longestNamedAerodrome(window->aerodromes());
+    ASSERT_TRUE(window->showAerodrome("LFPO"));
+    menu(0);
+    QApplication::processEvents();
+    ASSERT_TRUE(window->showAerodrome(longest));
+    check(window.get(), QStringLiteral("radius-then-longest-name"));
+}
+
 TEST_F(Layout, NothingIsCoveredOrCutInTheSecondaryWindows) {
     struct State {
         const char* name;
