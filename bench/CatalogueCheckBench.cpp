@@ -1,5 +1,6 @@
 // The alternates catalogue check on the sample's synthetic catalogue alter2612.csv with the status
 // index, beside the literal check: six passes of every catalogue row against every status line.
+#include "NoProgress.h"
 #include "common/VbText.h"
 #include "fleetstatus/CatalogueCheck.h"
 #include "fleetstatus/StatusLookups.h"
@@ -10,16 +11,10 @@
 
 namespace {
 
-struct NoProgress : orb::ProgressSink {
-    void progress(int) override {}
-    bool stopRequested() override { return false; }
-    void waitWhilePaused() override {}
-};
-
 void BM_CatalogueCheck(benchmark::State& state) {
     const std::string statusText = orb::bench::sampleText(orb::statusFileName("2612"));
     const std::string catalogueText = orb::bench::sampleText("alter2612.csv");
-    NoProgress sink;
+    orb::bench::NoProgress sink;
     for (auto _ : state) {
         const orb::StatusFileIndex status = orb::StatusFileIndex::parse(statusText);
         const orb::AlternatesCatalogue catalogue = orb::parseAlternatesCatalogue(catalogueText);

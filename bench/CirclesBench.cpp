@@ -2,6 +2,7 @@
 // spatial index (default grid, every aerodrome), beside the literal way (the aerodrome file read
 // again at every node, one distance per aerodrome) on one latitude row; the great-circle texts of
 // a route list of 1,000 pairs.
+#include "NoProgress.h"
 #include "common/Arinc.h"
 #include "common/Geodesy.h"
 #include "common/TextFile.h"
@@ -18,13 +19,6 @@
 
 namespace {
 
-class QuietSink final : public orb::ProgressSink {
-public:
-    void progress(int) override {}
-    bool stopRequested() override { return false; }
-    void waitWhilePaused() override {}
-};
-
 std::vector<orb::AerodromeSite> worldSites() {
     std::vector<orb::AerodromeSite> sites;
     for (const orb::AerodromeRecord& r : orb::bench::sampleAerodromes().records()) {
@@ -38,7 +32,7 @@ std::vector<orb::AerodromeSite> worldSites() {
 // Category 17 with every world code over the default grid (58,121 nodes), index built inside.
 void BM_NearestGridWorld(benchmark::State& state) {
     const std::vector<orb::AerodromeSite> sites = worldSites();
-    QuietSink sink;
+    orb::bench::NoProgress sink;
     std::size_t nodes = 0;
     for (auto _ : state) {
         const orb::NearestAerodromeIndex index(sites);

@@ -2,6 +2,7 @@
 // 772 filter and the ETOPS counts of the company lists, and LFPG -> KJFK with the ETOPS criteria
 // and the evolving width. Each through the k-d trees and, for the ratio, in the linear way where
 // every aerodrome and every listed point is measured at every route point.
+#include "NoProgress.h"
 #include "common/TextFile.h"
 #include "corridor/CorridorWalk.h"
 #include "fleetstatus/StatusFile.h"
@@ -11,13 +12,6 @@
 #include <benchmark/benchmark.h>
 
 namespace {
-
-class SilentSink : public orb::ProgressSink {
-public:
-    void progress(int) override {}
-    bool stopRequested() override { return false; }
-    void waitWhilePaused() override {}
-};
 
 const orb::StatusFileIndex& sampleStatus() {
     static const orb::StatusFileIndex status = orb::StatusFileIndex::parse(
@@ -58,7 +52,7 @@ orb::CorridorOptions newYorkEtops() {
 
 void run(benchmark::State& state, const orb::CorridorOptions& options, bool linear) {
     const orb::CorridorData data = sampleData(linear);
-    SilentSink sink;
+    orb::bench::NoProgress sink;
     std::size_t listed = 0;
     for (auto _ : state) {
         const orb::CorridorResult result = orb::runCorridor(options, data, sink);

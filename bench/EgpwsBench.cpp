@@ -1,5 +1,6 @@
 // The EGPWS/RAAS cross-check over every aerodrome of the world sample, as the batch runs it,
 // beside the way that reads and splits EGPWS.csv again for each aerodrome.
+#include "NoProgress.h"
 #include "aerodromeinfo/EgpwsCheck.h"
 #include "common/VbText.h"
 #include "fleetstatus/StatusFile.h"
@@ -28,13 +29,6 @@ std::optional<int> levelOf(const std::string& icao) {
 
 const std::vector<std::string>& worldCodes() { return orb::bench::sampleCodes(); }
 
-class NoProgress : public orb::ProgressSink {
-  public:
-    void progress(int) override {}
-    bool stopRequested() override { return false; }
-    void waitWhilePaused() override {}
-};
-
 // The check of one aerodrome without a parsed list: EGPWS.csv read whole, split into lines, and
 // the aerodrome's lines kept, on every call.
 orb::EgpwsCheck checkRereadingCsv(const std::string& icao, const std::vector<orb::RunwayDescriptor>& runways) {
@@ -50,7 +44,7 @@ orb::EgpwsCheck checkRereadingCsv(const std::string& icao, const std::vector<orb
 
 void BM_EgpwsBatchWorld(benchmark::State& state) {
     orb::JobRunner runner;
-    NoProgress sink;
+    orb::bench::NoProgress sink;
     std::size_t reported = 0;
     for (auto _ : state) {
         const auto report =

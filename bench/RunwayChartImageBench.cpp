@@ -1,6 +1,7 @@
 // The runway chart of every aerodrome of the world sample drawn into a picture of the chart's
 // size with QPainter, one after the other; the display objects are computed beforehand. Then the
 // same on the walks' pool of worker threads (one per core), beside the same pool with one thread.
+#include "NoProgress.h"
 #include "SampleData.h"
 #include "aerodromeinfo/AerodromeDisplay.h"
 #include "common/JobRunner.h"
@@ -27,19 +28,13 @@ void BM_RunwayChartImage_World(benchmark::State& state) {
 }
 BENCHMARK(BM_RunwayChartImage_World)->Unit(benchmark::kMillisecond);
 
-struct QuietSink final : orb::ProgressSink {
-    void progress(int) override {}
-    bool stopRequested() override { return false; }
-    void waitWhilePaused() override {}
-};
-
 // Argument: worker threads, 0 for one per core.
 void BM_RunwayChartImage_WorldOnPool(benchmark::State& state) {
     const auto& displays = orb::bench::sampleDisplays();
     orb::ChartOptions options;
     options.showNavaids = 1;
     std::vector<qsizetype> sizes(displays.size());
-    QuietSink sink;
+    orb::bench::NoProgress sink;
     for (auto _ : state) {
         orb::JobRunner().runInParallel(
             displays.size(),

@@ -2,6 +2,7 @@
 // encoded as a JPEG file in memory, as the picture batches do; the display objects are computed
 // beforehand. The minima texts come from the sample's category C file. Then draw and JPEG on the
 // walks' pool of worker threads (one per core), beside the same pool with one thread.
+#include "NoProgress.h"
 #include "SampleData.h"
 #include "aerodromeinfo/Minima.h"
 #include "common/JobRunner.h"
@@ -64,19 +65,13 @@ void BM_RunwayThumbnail_DrawAndJpeg(benchmark::State& state) {
 }
 BENCHMARK(BM_RunwayThumbnail_DrawAndJpeg)->Unit(benchmark::kMillisecond)->Iterations(1);
 
-struct QuietSink final : orb::ProgressSink {
-    void progress(int) override {}
-    bool stopRequested() override { return false; }
-    void waitWhilePaused() override {}
-};
-
 // Argument: worker threads, 0 for one per core.
 void BM_RunwayThumbnail_DrawAndJpegOnPool(benchmark::State& state) {
     const auto& displays = orb::bench::sampleDisplays();
     const orb::ThumbnailOptions options = companyOptions();
     const orb::StatusPanelView status = orb::noStatusPanelView();
     std::vector<qsizetype> sizes(displays.size());
-    QuietSink sink;
+    orb::bench::NoProgress sink;
     for (auto _ : state) {
         orb::JobRunner().runInParallel(
             displays.size(),
