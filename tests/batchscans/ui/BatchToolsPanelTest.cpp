@@ -3,6 +3,7 @@
 #include "common/TextFile.h"
 #include "mainwindow/MainControlsWidget.h"
 #include "mainwindow/MainWindow.h"
+#include "support/ListEntries.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempDir.h"
 
@@ -31,13 +32,7 @@ protected:
     void whenScanning(std::function<void()> action) {
         QTimer::singleShot(0, [this, action] { batch->jobRunning() ? action() : whenScanning(action); });
     }
-    std::vector<std::string> results() const {
-        std::vector<std::string> out;
-        for (int i = 0; i < controls->List18()->count(); ++i) {
-            out.push_back(controls->List18()->item(i)->text().toStdString());
-        }
-        return out;
-    }
+    std::vector<std::string> results() const { return test::listEntries(controls->List18()); }
 
     test::TempDir tmp;
     MemorySettings settings;
@@ -173,20 +168,8 @@ class ListScans : public ::testing::Test {
         controls->Fraregrou(12)->show();
         ASSERT_FALSE(controls->Image7()->isHidden());
     }
-    std::vector<std::string> results() const {
-        std::vector<std::string> out;
-        for (int i = 0; i < controls->List18()->count(); ++i) {
-            out.push_back(controls->List18()->item(i)->text().toStdString());
-        }
-        return out;
-    }
-    std::vector<std::string> list1() const {
-        std::vector<std::string> out;
-        for (int i = 0; i < controls->List1()->count(); ++i) {
-            out.push_back(controls->List1()->item(i)->text().toStdString());
-        }
-        return out;
-    }
+    std::vector<std::string> results() const { return test::listEntries(controls->List18()); }
+    std::vector<std::string> list1() const { return test::listEntries(controls->List1()); }
 
     test::TempDir tmp;
     MemorySettings settings;
