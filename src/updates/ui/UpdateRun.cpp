@@ -9,7 +9,6 @@
 
 #include <algorithm>
 #include <fstream>
-#include <thread>
 
 namespace orb {
 namespace {
@@ -62,36 +61,13 @@ std::string unpack(const std::filesystem::path& archive, const std::filesystem::
 } // namespace
 
 UpdateRun::UpdateRun(UpdateRunSetup setup, std::function<bool(const QString&)> ask, QObject* parent)
-    : QObject(parent), setup_(std::move(setup)), ask_(std::move(ask)) {
-    poll_.setInterval(20);
-    connect(&poll_, &QTimer::timeout, this, [this] {
-        if (workDone_ && workDone_->load()) {
-            poll_.stop();
-            workDone_.reset();
-            auto done = std::move(onWorkDone_);
-            onWorkDone_ = nullptr;
-            done();
-        }
-    });
-}
+    : QObject(parent), setup_(std::move(setup)), ask_(std::move(ask)) {}
 
 UpdateRun::~UpdateRun() { abort_->store(true); }
 
 void UpdateRun::stop() {
     outcome_.stopped = true;
     abort_->store(true);
-}
-
-void UpdateRun::inWorker(std::function<void()> work, std::function<void()> done) {
-    auto flag = std::make_shared<std::atomic<bool>>(false);
-    workDone_ = flag;
-    onWorkDone_ = std::move(done);
-    // The thread owns everything it uses; when the run is gone before it ends, its result is dropped.
-    std::thread([work = std::move(work), flag] {
-        work();
-        flag->store(true);
-    }).detach();
-    poll_.start();
 }
 
 void UpdateRun::start() {
@@ -101,7 +77,7 @@ void UpdateRun::start() {
     request.url = setup_.siteFolder + "Maj.txt";
     request.maxBytes = kListMaxBytes;
     request.abort = abort_;
-    inWorker(
+    worker_.start(
         [request, result, text] {
             *result = downloadText(request, *text);
             // The list is taken only when it is one: a web page or a text without any entry is refused.
@@ -159,7 +135,7 @@ void UpdateRun::downloadNext() {
     auto result = std::make_shared<TransferResult>();
     const std::filesystem::path target = waitsForUser ? staging_ : final;
     const std::filesystem::path destination = setup_.destination;
-    inWorker(
+    worker_.start(
         [request, target, entry, program, unpacked, waitsForUser, destination, result] {
             // The kept copy is replaced only once the file passed every check and, for an
             // archive, once its content is in place.
@@ -211,7 +187,7 @@ void UpdateRun::fileArrived(const TransferResult& result) {
     auto why = std::make_shared<std::string>();
     const bool unpacked = setup_.decoder || !entry.softwarePackage;
     const std::filesystem::path destination = setup_.destination;
-    inWorker(
+    worker_.start(
         [staged, final, destination, unpacked, name = entry.name, why] {
             *why = unpacked ? unpack(staged, destination, name) : std::string();
             std::error_code ec;

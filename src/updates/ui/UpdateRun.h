@@ -5,12 +5,12 @@
 // programs are installed only when their digest matches or the user agreed. Every failure is
 // counted with its reason, and the list is kept as MAJ.TXT only when everything was installed.
 // A stop ends the transfer under way at once; the run never waits on a transfer when it ends.
+#include "platform/BackgroundWork.h"
 #include "platform/Transfers.h"
 #include "updates/UpdateList.h"
 
 #include <QObject>
 #include <QString>
-#include <QTimer>
 
 #include <atomic>
 #include <filesystem>
@@ -70,8 +70,6 @@ private:
     void fileArrived(const TransferResult& result);
     void installAccepted(const UpdateEntry& entry);
     void finish();
-    // Runs `work` on a thread of its own, then `done` here; the thread never touches this object.
-    void inWorker(std::function<void()> work, std::function<void()> done);
 
     UpdateRunSetup setup_;
     std::function<bool(const QString&)> ask_;
@@ -80,9 +78,7 @@ private:
     std::size_t next_ = 0;
     std::filesystem::path staging_;      // a program without digest, waiting for the user's answer
     std::shared_ptr<std::atomic<bool>> abort_ = std::make_shared<std::atomic<bool>>(false);
-    std::shared_ptr<std::atomic<bool>> workDone_;
-    std::function<void()> onWorkDone_;
-    QTimer poll_;
+    BackgroundWork worker_; // one step at a time; the thread never touches this object
 };
 
 } // namespace orb
