@@ -1,7 +1,5 @@
 #include "mainwindow/MainControlsWidget.h"
 
-#include "platform/Colors.h"
-
 #include <QAbstractScrollArea>
 #include <QCheckBox>
 #include <QEvent>
@@ -51,31 +49,9 @@ QTimer* animationTimer(QObject* parent, const char* name, int intervalMs) {
     return timer;
 }
 
-// The palette roles a widget paints its background and its text with.
-QPalette::ColorRole backRole(const QWidget* widget) {
-    if (qobject_cast<const QAbstractScrollArea*>(widget) || qobject_cast<const QLineEdit*>(widget)) {
-        return QPalette::Base;
-    }
-    if (qobject_cast<const QPushButton*>(widget)) {
-        return QPalette::Button;
-    }
-    return QPalette::Window;
-}
-
-QPalette::ColorRole foreRole(const QWidget* widget) {
-    switch (backRole(widget)) {
-    case QPalette::Base:
-        return QPalette::Text;
-    case QPalette::Button:
-        return QPalette::ButtonText;
-    default:
-        return QPalette::WindowText;
-    }
-}
-
 } // namespace
 
-MainControlsWidget::MainControlsWidget(QWidget* parent) : QWidget(parent) {
+MainControlsWidget::MainControlsWidget(QWidget* parent) : ControlTree(parent) {
     setObjectName(QStringLiteral("MainControls"));
     QFont small = font();
     small.setPointSize(8);
@@ -129,47 +105,8 @@ MainControlsWidget::MainControlsWidget(QWidget* parent) : QWidget(parent) {
     updateToolBand();
 }
 
-QWidget* MainControlsWidget::control(const QString& objectName) const { return byName_.value(objectName); }
-
-QWidget* MainControlsWidget::element(const QString& arrayName, int index) const {
-    const auto array = arrays_.constFind(arrayName);
-    return array == arrays_.constEnd() ? nullptr : array->value(index);
-}
-
-QList<int> MainControlsWidget::indexes(const QString& arrayName) const {
-    return arrays_.value(arrayName).keys();
-}
-
-QStringList MainControlsWidget::controlNames() const { return byName_.keys(); }
-
-void MainControlsWidget::setBackColor(QWidget* widget, int bgr) {
-    QPalette palette = widget->palette();
-    palette.setColor(backRole(widget), fromWindowsColor(bgr));
-    widget->setPalette(palette);
-    if (backRole(widget) == QPalette::Window) {
-        widget->setAutoFillBackground(true);
-    }
-}
-
-void MainControlsWidget::setForeColor(QWidget* widget, int bgr) {
-    QPalette palette = widget->palette();
-    palette.setColor(foreRole(widget), fromWindowsColor(bgr));
-    widget->setPalette(palette);
-}
-
-QColor MainControlsWidget::backColor(const QWidget* widget) { return widget->palette().color(backRole(widget)); }
-
-QColor MainControlsWidget::foreColor(const QWidget* widget) { return widget->palette().color(foreRole(widget)); }
-
 QWidget* MainControlsWidget::add(QWidget* widget, const Id& id) {
-    const QString name = id.index < 0 ? id.name : QStringLiteral("%1(%2)").arg(id.name).arg(id.index);
-    Q_ASSERT_X(!byName_.contains(name), "MainControlsWidget", qPrintable(name));
-    widget->setObjectName(name);
-    byName_.insert(name, widget);
-    if (id.index >= 0) {
-        arrays_[id.name].insert(id.index, widget);
-        widget->setProperty("index", id.index);
-    }
+    registerControl(widget, id.name, id.index);
     return widget;
 }
 

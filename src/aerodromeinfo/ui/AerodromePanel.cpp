@@ -3,7 +3,7 @@
 #include "aerodromeinfo/ui/DayNightIcons.h"
 #include "common/Twips.h"
 #include "common/ui/ListBoxes.h"
-#include "mainwindow/MainControlsWidget.h"
+#include "common/ui/ControlTree.h"
 
 #include <QEvent>
 #include <QMouseEvent>
@@ -31,7 +31,7 @@ constexpr int kIconPx = 16;
 
 } // namespace
 
-AerodromePanel::AerodromePanel(MainControlsWidget& controls, QObject* parent) : QObject(parent), controls_(controls) {
+AerodromePanel::AerodromePanel(ControlTree& controls, QObject* parent) : QObject(parent), controls_(controls) {
     for (int i = 0; i < 3; ++i) {
         if (QLabel* tab = controls_.LabPROC(i)) {
             tab->installEventFilter(this);
@@ -107,7 +107,7 @@ void AerodromePanel::placeTabStrip() {
     const QRect t = tab->geometry();
     strip->setGeometry(t.x() + twipsToPixels(10), t.bottom() - 1, t.width() - twipsToPixels(30), 4);
     QPalette palette = strip->palette();
-    palette.setColor(QPalette::Window, MainControlsWidget::backColor(tab));
+    palette.setColor(QPalette::Window, ControlTree::backColor(tab));
     strip->setPalette(palette);
     strip->setAutoFillBackground(true);
     strip->show();
@@ -120,12 +120,12 @@ void AerodromePanel::LabPROC_MouseDown(int index) {
         return;
     }
     if (QLabel* tab = controls_.LabPROC(index)) {
-        MainControlsWidget::setBackColor(tab, kTabColours[index]);
+        ControlTree::setBackColor(tab, kTabColours[index]);
     }
     for (int k = 0; k < 3; ++k) {
         if (controls_.List9(k) && controls_.LabPROC(k)) {
             QPalette palette = controls_.List9(k)->palette();
-            palette.setColor(QPalette::Base, MainControlsWidget::backColor(controls_.LabPROC(k)));
+            palette.setColor(QPalette::Base, ControlTree::backColor(controls_.LabPROC(k)));
             controls_.List9(k)->setPalette(palette);
         }
     }
@@ -181,7 +181,7 @@ void AerodromePanel::paint(const AerodromeDisplay& display) {
     if (QLabel* counter = controls_.Label2(6)) {
         const LineCounter& c = display.header.lineCounter;
         counter->setText(q(c.text));
-        MainControlsWidget::setForeColor(counter, c.foreColour);
+        ControlTree::setForeColor(counter, c.foreColour);
         QFont font = counter->font();
         font.setBold(c.alert);
         counter->setFont(font);
@@ -216,15 +216,15 @@ void AerodromePanel::paintHeader(const AerodromeDisplay& display) {
         t0->setProperty("tag", q(display.position.arinc));
     }
     if (QLineEdit* t4 = controls_.T(4)) {
-        MainControlsWidget::setBackColor(t4, h.variationBackColour);
+        ControlTree::setBackColor(t4, h.variationBackColour);
     }
     const int longestColour = h.longestRunway ? h.longestRunway->backColour : 0xFFFFFF;
     if (auto* t13 = controls_.element<QPlainTextEdit>(QStringLiteral("T"), 13)) {
         t13->setPlainText(lines(fields[13]));
-        MainControlsWidget::setBackColor(t13, longestColour);
+        ControlTree::setBackColor(t13, longestColour);
     }
     if (QLabel* swatch = controls_.element<QLabel>(QStringLiteral("Shape5"), 2)) {
-        MainControlsWidget::setBackColor(swatch, longestColour);
+        ControlTree::setBackColor(swatch, longestColour);
     }
     if (auto* title = controls_.control<QLabel>(QStringLiteral("Label15"))) {
         title->setText(q(h.title));
@@ -236,7 +236,7 @@ void AerodromePanel::paintLocalTime(const AerodromeDisplay& display) {
     if (auto* hloc = controls_.control<QLabel>(QStringLiteral("HLoc"))) {
         hloc->setText(t.computed ? q(t.text) : QString());
         hloc->setToolTip(q(t.toolTip));
-        MainControlsWidget::setBackColor(hloc, t.computed ? t.backColour : 0xFFFFFF);
+        ControlTree::setBackColor(hloc, t.computed ? t.backColour : 0xFFFFFF);
     }
     if (QLabel* sun = controls_.element<QLabel>(QStringLiteral("Image8"), 0)) {
         sun->setVisible(t.sunIcon);
@@ -276,7 +276,7 @@ void AerodromePanel::paintRunways(const AerodromeDisplay& display) {
             piste->setText(q(label.caption));
             piste->setToolTip(q(label.toolTip));
         }
-        MainControlsWidget::setForeColor(piste, label.foreColour);
+        ControlTree::setForeColor(piste, label.foreColour);
         QFont font = piste->font();
         font.setBold(label.bold);
         piste->setFont(font);
@@ -307,7 +307,7 @@ void AerodromePanel::paintProcedures(const AerodromeDisplay& display) {
         fill(controls_.List9(i), page.entries);
         if (QLabel* tab = controls_.LabPROC(i)) {
             tab->setText(lines(page.tabCaption));
-            MainControlsWidget::setBackColor(tab, page.tabBackColour);
+            ControlTree::setBackColor(tab, page.tabBackColour);
         }
     }
 }

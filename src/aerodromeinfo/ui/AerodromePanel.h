@@ -9,12 +9,12 @@
 
 namespace orb {
 
-class MainControlsWidget;
+class ControlTree;
 
 class AerodromePanel : public QObject {
     Q_OBJECT
 public:
-    explicit AerodromePanel(MainControlsWidget& controls, QObject* parent = nullptr);
+    explicit AerodromePanel(ControlTree& controls, QObject* parent = nullptr);
 
     // Opens procedure page `index` (0 approaches, 1 STARs, 2 SIDs) under its underlined tab.
     void LabPROC_Click(int index);
@@ -55,7 +55,7 @@ private:
     // Lays the strip Picture2 under the chosen tab, in its colour.
     void placeTabStrip();
 
-    MainControlsWidget& controls_;
+    ControlTree& controls_;
     int chosenTab_ = -1; // the procedure page shown, -1 before the first
 };
 

@@ -1,6 +1,6 @@
 #include "aerodromeinfo/ui/ChartFicheButton.h"
 
-#include "mainwindow/MainControlsWidget.h"
+#include "common/ui/ControlTree.h"
 #include "platform/Colors.h"
 
 #include <QApplication>
@@ -22,7 +22,7 @@ QString q(const std::string& s) {
 
 } // namespace
 
-ChartFicheButton::ChartFicheButton(MainControlsWidget& controls, const SessionState& state,
+ChartFicheButton::ChartFicheButton(ControlTree& controls, const SessionState& state,
                                    const Clock& clock, Dialogs& dialogs, QObject* parent)
     : QObject(parent), controls_(controls), state_(state), clock_(clock), dialogs_(dialogs),
       openFile_([](const QString& path) { QDesktopServices::openUrl(QUrl::fromLocalFile(path)); }) {}
@@ -47,16 +47,16 @@ void ChartFicheButton::check() {
     button->setToolTip(q(found_->exportName));
     switch (found_->freshness) {
     case FicheFreshness::Stale:
-        MainControlsWidget::setBackColor(button, kStaleBack);
-        MainControlsWidget::setForeColor(button, kWhite);
+        ControlTree::setBackColor(button, kStaleBack);
+        ControlTree::setForeColor(button, kWhite);
         break;
     case FicheFreshness::Recent:
-        MainControlsWidget::setBackColor(button, kDesignBack);
-        MainControlsWidget::setForeColor(button, kGreen);
+        ControlTree::setBackColor(button, kDesignBack);
+        ControlTree::setForeColor(button, kGreen);
         break;
     case FicheFreshness::Current:
-        MainControlsWidget::setBackColor(button, kDesignBack);
-        MainControlsWidget::setForeColor(button, kCyan);
+        ControlTree::setBackColor(button, kDesignBack);
+        ControlTree::setForeColor(button, kCyan);
         break;
     }
 }
@@ -67,7 +67,7 @@ bool ChartFicheButton::click() {
         button->hide();
         return false;
     }
-    if (MainControlsWidget::backColor(button) == fromWindowsColor(kStaleBack) &&
+    if (ControlTree::backColor(button) == fromWindowsColor(kStaleBack) &&
         !dialogs_.criticalQuestion(
             QStringLiteral("Sharepoint !"),
             QStringLiteral("Vos fiches sont trop anciennes, elles ne sont plus synchronisées avec notre "

@@ -15,12 +15,12 @@
 
 namespace orb {
 
-class MainControlsWidget;
+class ControlTree;
 
 class ChartFicheButton : public QObject {
     Q_OBJECT
   public:
-    ChartFicheButton(MainControlsWidget& controls, const SessionState& state, const Clock& clock,
+    ChartFicheButton(ControlTree& controls, const SessionState& state, const Clock& clock,
                      Dialogs& dialogs, QObject* parent = nullptr);
 
     // VerifFichePDF: looks for the fiche of the aerodrome shown and sets Btn(59).
@@ -32,7 +32,7 @@ class ChartFicheButton : public QObject {
     void setFileOpener(std::function<void(const QString&)> opener) { openFile_ = std::move(opener); }
 
   private:
-    MainControlsWidget& controls_;
+    ControlTree& controls_;
     const SessionState& state_;
     const Clock& clock_;
     Dialogs& dialogs_;

@@ -1,13 +1,13 @@
 #include "aerodromeinfo/ui/EditBoxClicks.h"
 
 #include "common/VbText.h"
-#include "mainwindow/MainControlsWidget.h"
+#include "common/ui/ControlTree.h"
 
 #include <QEvent>
 
 namespace orb {
 
-EditBoxClicks::EditBoxClicks(MainControlsWidget& controls, QObject* parent)
+EditBoxClicks::EditBoxClicks(ControlTree& controls, QObject* parent)
     : QObject(parent), controls_(controls) {
     for (int i : controls_.indexes(QStringLiteral("Text4"))) {
         QWidget* box = controls_.element(QStringLiteral("Text4"), i);

@@ -6,12 +6,12 @@
 
 namespace orb {
 
-class MainControlsWidget;
+class ControlTree;
 
 class EditBoxClicks : public QObject {
     Q_OBJECT
   public:
-    explicit EditBoxClicks(MainControlsWidget& controls, QObject* parent = nullptr);
+    explicit EditBoxClicks(ControlTree& controls, QObject* parent = nullptr);
 
     void Text4_Click(int index);
     void Text4_DblClick(int index);
@@ -24,7 +24,7 @@ class EditBoxClicks : public QObject {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
-    MainControlsWidget& controls_;
+    ControlTree& controls_;
 };
 
 } // namespace orb

@@ -4,7 +4,7 @@
 #include "common/DataFiles.h"
 #include "common/VbText.h"
 #include "common/Windows1252.h"
-#include "mainwindow/MainControlsWidget.h"
+#include "common/ui/ControlTree.h"
 #include "platform/Colors.h"
 
 #include <QCoreApplication>
@@ -20,7 +20,7 @@ QString q(const std::string& s) {
 
 } // namespace
 
-EgpwsPanel::EgpwsPanel(MainControlsWidget& controls, const SessionState& state, Dialogs& dialogs, Hooks hooks,
+EgpwsPanel::EgpwsPanel(ControlTree& controls, const SessionState& state, Dialogs& dialogs, Hooks hooks,
                        QObject* parent)
     : QObject(parent), controls_(controls), state_(state), dialogs_(dialogs), hooks_(std::move(hooks)),
       openFile_([](const QString& path) { QDesktopServices::openUrl(QUrl::fromLocalFile(path)); }) {}

@@ -18,7 +18,7 @@
 
 namespace orb {
 
-class MainControlsWidget;
+class ControlTree;
 
 class EgpwsPanel : public QObject, public ProgressSink {
     Q_OBJECT
@@ -28,7 +28,7 @@ class EgpwsPanel : public QObject, public ProgressSink {
         std::function<void(const AerodromeDisplay&)> redrawChart; // the chart of a marked copy
         std::function<const AerodromeIndex&()> aerodromes;        // the current cycle's file
     };
-    EgpwsPanel(MainControlsWidget& controls, const SessionState& state, Dialogs& dialogs, Hooks hooks,
+    EgpwsPanel(ControlTree& controls, const SessionState& state, Dialogs& dialogs, Hooks hooks,
                QObject* parent = nullptr);
 
     // Label2(41): the check of the aerodrome shown.
@@ -51,7 +51,7 @@ class EgpwsPanel : public QObject, public ProgressSink {
     const RaasRunways* raas();
     std::optional<int> levelOf(const std::string& icao);
 
-    MainControlsWidget& controls_;
+    ControlTree& controls_;
     const SessionState& state_;
     Dialogs& dialogs_;
     Hooks hooks_;

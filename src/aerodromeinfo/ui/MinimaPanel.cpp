@@ -1,6 +1,6 @@
 #include "aerodromeinfo/ui/MinimaPanel.h"
 
-#include "mainwindow/MainControlsWidget.h"
+#include "common/ui/ControlTree.h"
 
 #include <QEvent>
 #include <QMouseEvent>
@@ -13,17 +13,17 @@ QString q(const std::string& s) {
     return QString::fromStdString(s);
 }
 
-QListWidget* titleList(const MainControlsWidget& controls) {
+QListWidget* titleList(const ControlTree& controls) {
     return controls.element<QListWidget>(QStringLiteral("List25"), 2);
 }
 
-QLabel* box(const MainControlsWidget& controls, int i) {
+QLabel* box(const ControlTree& controls, int i) {
     return controls.element<QLabel>(QStringLiteral("LabBox"), i);
 }
 
 } // namespace
 
-MinimaPanel::MinimaPanel(MainControlsWidget& controls, const SessionState& state, MinimaFiles& files,
+MinimaPanel::MinimaPanel(ControlTree& controls, const SessionState& state, MinimaFiles& files,
                          QObject* parent)
     : QObject(parent), controls_(controls), state_(state), files_(files) {
     for (int i : controls_.indexes(QStringLiteral("Piste"))) {

@@ -13,12 +13,12 @@
 
 namespace orb {
 
-class MainControlsWidget;
+class ControlTree;
 
 class MinimaPanel : public QObject {
     Q_OBJECT
   public:
-    MinimaPanel(MainControlsWidget& controls, const SessionState& state, MinimaFiles& files,
+    MinimaPanel(ControlTree& controls, const SessionState& state, MinimaFiles& files,
                 QObject* parent = nullptr);
 
     // Piste(index) clicked.
@@ -44,7 +44,7 @@ class MinimaPanel : public QObject {
   private:
     void showLine(int row);
 
-    MainControlsWidget& controls_;
+    ControlTree& controls_;
     const SessionState& state_;
     MinimaFiles& files_;
     std::vector<MinimaLine> lines_; // List25(3): the whole line of each entry of List25(2)

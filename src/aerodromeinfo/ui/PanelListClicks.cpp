@@ -1,12 +1,12 @@
 #include "aerodromeinfo/ui/PanelListClicks.h"
 
-#include "mainwindow/MainControlsWidget.h"
+#include "common/ui/ControlTree.h"
 
 #include <QListWidget>
 
 namespace orb {
 
-PanelListClicks::PanelListClicks(MainControlsWidget& controls, std::function<void()> approachClicked,
+PanelListClicks::PanelListClicks(ControlTree& controls, std::function<void()> approachClicked,
                                  QObject* parent)
     : QObject(parent), controls_(controls), approachClicked_(std::move(approachClicked)) {
     // These lists only show: an entry is never highlighted, and a click leaves no current entry.

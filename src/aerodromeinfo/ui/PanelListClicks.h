@@ -10,14 +10,14 @@ class QListWidget;
 
 namespace orb {
 
-class MainControlsWidget;
+class ControlTree;
 
 class PanelListClicks : public QObject {
     Q_OBJECT
   public:
     // `approachClicked` runs after a click on an approach of List9(0), once the click is over
     // (it may show the aerodrome again, which refills the list).
-    PanelListClicks(MainControlsWidget& controls, std::function<void()> approachClicked,
+    PanelListClicks(ControlTree& controls, std::function<void()> approachClicked,
                     QObject* parent = nullptr);
 
     // List7, List10 and List12: the entry clicked is unselected.
@@ -26,7 +26,7 @@ class PanelListClicks : public QObject {
     void List9_Click(int index);
 
   private:
-    MainControlsWidget& controls_;
+    ControlTree& controls_;
     std::function<void()> approachClicked_;
 };
 

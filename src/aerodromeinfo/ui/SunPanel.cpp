@@ -4,7 +4,7 @@
 #include "common/AtomicFile.h"
 #include "common/DataFiles.h"
 #include "common/Windows1252.h"
-#include "mainwindow/MainControlsWidget.h"
+#include "common/ui/ControlTree.h"
 #include "platform/Colors.h"
 
 #include <QCoreApplication>
@@ -28,7 +28,7 @@ std::chrono::year_month_day today(const Clock& clock) {
 
 } // namespace
 
-SunPanel::SunPanel(MainControlsWidget& controls, const SessionState& state, const Clock& clock,
+SunPanel::SunPanel(ControlTree& controls, const SessionState& state, const Clock& clock,
                    Dialogs& dialogs, Hooks hooks, QObject* parent)
     : QObject(parent), controls_(controls), state_(state), clock_(clock), dialogs_(dialogs),
       hooks_(std::move(hooks)),

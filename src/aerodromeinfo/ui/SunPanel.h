@@ -15,7 +15,7 @@
 
 namespace orb {
 
-class MainControlsWidget;
+class ControlTree;
 
 class SunPanel : public QObject {
     Q_OBJECT
@@ -24,7 +24,7 @@ class SunPanel : public QObject {
         std::function<void()> showAgain;                          // AffTerrain
         std::function<const AerodromeDisplay&()> display;         // the aerodrome shown
     };
-    SunPanel(MainControlsWidget& controls, const SessionState& state, const Clock& clock, Dialogs& dialogs,
+    SunPanel(ControlTree& controls, const SessionState& state, const Clock& clock, Dialogs& dialogs,
              Hooks hooks, QObject* parent = nullptr);
 
     // AffSoleilJour.
@@ -46,7 +46,7 @@ class SunPanel : public QObject {
   private:
     NightRule rule() const;
 
-    MainControlsWidget& controls_;
+    ControlTree& controls_;
     const SessionState& state_;
     const Clock& clock_;
     Dialogs& dialogs_;

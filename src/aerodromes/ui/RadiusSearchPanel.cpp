@@ -7,7 +7,7 @@
 #include "common/TextFile.h"
 #include "fleetstatus/AdequateAerodromes.h"
 #include "fleetstatus/StatusFile.h"
-#include "mainwindow/MainControlsWidget.h"
+#include "common/ui/ControlTree.h"
 #include "platform/Dialogs.h"
 #include "platform/WaitCursor.h"
 
@@ -23,7 +23,7 @@ const QString kTitle = QStringLiteral("Orbelins");
 
 } // namespace
 
-RadiusSearchPanel::RadiusSearchPanel(MainControlsWidget& controls, SessionState& state, Dialogs& dialogs,
+RadiusSearchPanel::RadiusSearchPanel(ControlTree& controls, SessionState& state, Dialogs& dialogs,
                                      Hooks hooks, QObject* parent)
     : QObject(parent), controls_(controls), state_(state), dialogs_(dialogs), hooks_(std::move(hooks)) {
     for (int i = 0; i < 4; ++i) {

@@ -15,7 +15,7 @@
 namespace orb {
 
 class Dialogs;
-class MainControlsWidget;
+class ControlTree;
 
 class RadiusSearchPanel : public QObject {
     Q_OBJECT
@@ -26,7 +26,7 @@ public:
         // Runs the aerodrome display of the current aerodrome again and gives its position.
         std::function<AerodromePosition()> redisplay;
     };
-    RadiusSearchPanel(MainControlsWidget& controls, SessionState& state, Dialogs& dialogs, Hooks hooks,
+    RadiusSearchPanel(ControlTree& controls, SessionState& state, Dialogs& dialogs, Hooks hooks,
                       QObject* parent = nullptr);
 
     // The panel's menu labels: 0 "Proximité", 4 "Chercher", 5 "Fermer", 84 "Adéquats".
@@ -60,7 +60,7 @@ private:
     void showTyped(const TypedPosition& boxes);
     void fillResults();
 
-    MainControlsWidget& controls_;
+    ControlTree& controls_;
     SessionState& state_;
     Dialogs& dialogs_;
     Hooks hooks_;

@@ -1,6 +1,6 @@
 #include "aerodromes/ui/SearchPanel.h"
 
-#include "mainwindow/MainControlsWidget.h"
+#include "common/ui/ControlTree.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -12,7 +12,7 @@ QString q(const std::string& s) { return QString::fromStdString(s); }
 
 } // namespace
 
-SearchPanel::SearchPanel(MainControlsWidget& controls, const SessionState& state,
+SearchPanel::SearchPanel(ControlTree& controls, const SessionState& state,
                          std::function<const AerodromeIndex&()> aerodromes, QObject* parent)
     : QObject(parent), controls_(controls), state_(state), aerodromes_(std::move(aerodromes)) {
     for (int i = 0; i <= 3; ++i) {

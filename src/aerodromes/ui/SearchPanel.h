@@ -12,13 +12,13 @@
 
 namespace orb {
 
-class MainControlsWidget;
+class ControlTree;
 
 class SearchPanel : public QObject {
     Q_OBJECT
 public:
     // `aerodromes` gives the current cycle's index when a search needs the file.
-    SearchPanel(MainControlsWidget& controls, const SessionState& state,
+    SearchPanel(ControlTree& controls, const SessionState& state,
                 std::function<const AerodromeIndex&()> aerodromes, QObject* parent = nullptr);
 
     void Text2_Change(int index);
@@ -48,7 +48,7 @@ private:
     // Writes `code` into the ICAO box and searches it, also when the box holds it already.
     void searchIcao(const QString& code);
 
-    MainControlsWidget& controls_;
+    ControlTree& controls_;
     const SessionState& state_;
     std::function<const AerodromeIndex&()> aerodromes_;
     std::string shown_;

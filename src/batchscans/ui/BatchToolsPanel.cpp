@@ -4,7 +4,7 @@
 #include "common/DataFiles.h"
 #include "common/Windows1252.h"
 #include "batchscans/ScanConditions.h"
-#include "mainwindow/MainControlsWidget.h"
+#include "common/ui/ControlTree.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>
@@ -18,7 +18,7 @@ QString q(const std::string& s) { return QString::fromStdString(s); }
 
 } // namespace
 
-BatchToolsPanel::BatchToolsPanel(MainControlsWidget& controls, SessionState& state, Settings& settings,
+BatchToolsPanel::BatchToolsPanel(ControlTree& controls, SessionState& state, Settings& settings,
                                  Dialogs& dialogs,
                                  std::function<std::optional<AerodromeDisplay>(const std::string&)> displayOf,
                                  std::function<StatusPanelView(const std::string&)> statusOf, QObject* parent)
@@ -123,7 +123,7 @@ JobResult BatchToolsPanel::ListePisteCourte() {
     state_.options.categoryFilter[8] = 1;
     if (QLabel* count = controls_.Label1()) {
         count->setText(QStringLiteral("..."));
-        MainControlsWidget::setForeColor(count, 0);
+        ControlTree::setForeColor(count, 0);
     }
     emit rebuildListsRequested();
     if (!state_.lists.companyMode) {

@@ -18,7 +18,7 @@
 
 namespace orb {
 
-class MainControlsWidget;
+class ControlTree;
 struct AerodromeDisplay;
 
 class BatchToolsPanel : public QObject, public ProgressSink {
@@ -26,7 +26,7 @@ class BatchToolsPanel : public QObject, public ProgressSink {
 public:
     // `displayOf` computes the display values of one aerodrome of the current cycle (nullopt
     // when the code is not in the file) without showing it; `statusOf` its fleet-status panel.
-    BatchToolsPanel(MainControlsWidget& controls, SessionState& state, Settings& settings, Dialogs& dialogs,
+    BatchToolsPanel(ControlTree& controls, SessionState& state, Settings& settings, Dialogs& dialogs,
                     std::function<std::optional<AerodromeDisplay>(const std::string&)> displayOf,
                     std::function<StatusPanelView(const std::string&)> statusOf, QObject* parent = nullptr);
     ~BatchToolsPanel() override;
@@ -90,7 +90,7 @@ private:
     void hideProgressLabel();
     void setResults(const std::vector<std::string>& results);
 
-    MainControlsWidget& controls_;
+    ControlTree& controls_;
     SessionState& state_;
     Settings& settings_;
     Dialogs& dialogs_;

@@ -2,7 +2,7 @@
 
 #include "common/DataFiles.h"
 #include "common/Twips.h"
-#include "mainwindow/MainControlsWidget.h"
+#include "common/ui/ControlTree.h"
 #include "platform/PictureFiles.h"
 #include "platform/QPainterCanvas.h"
 #include "platform/UrlPolicy.h"
@@ -20,7 +20,7 @@ QString q(const std::string& text) {
 
 } // namespace
 
-RunwayThumbnailPanel::RunwayThumbnailPanel(MainControlsWidget& controls, SessionState& state, Dialogs& dialogs,
+RunwayThumbnailPanel::RunwayThumbnailPanel(ControlTree& controls, SessionState& state, Dialogs& dialogs,
                                            QObject* parent)
     : QObject(parent), controls_(controls), state_(state), dialogs_(dialogs),
       openFile_([](const QString& path) { QDesktopServices::openUrl(QUrl::fromLocalFile(path)); }) {

@@ -13,12 +13,12 @@
 
 namespace orb {
 
-class MainControlsWidget;
+class ControlTree;
 
 class RunwayThumbnailPanel : public QObject {
     Q_OBJECT
   public:
-    RunwayThumbnailPanel(MainControlsWidget& controls, SessionState& state, Dialogs& dialogs,
+    RunwayThumbnailPanel(ControlTree& controls, SessionState& state, Dialogs& dialogs,
                          QObject* parent = nullptr);
 
     // TraceVignette into CarteVignette; the picture is kept for the savers and the clipboard.
@@ -36,7 +36,7 @@ class RunwayThumbnailPanel : public QObject {
   private:
     void saveBitmap();
 
-    MainControlsWidget& controls_;
+    ControlTree& controls_;
     SessionState& state_;
     Dialogs& dialogs_;
     QImage picture_;

@@ -13,7 +13,7 @@
 #include "comparison/ui/LabelClicks.h"
 #include "comparison/ui/LdaComparePanel.h"
 #include "comparison/ui/StatusComparePanel.h"
-#include "mainwindow/MainControlsWidget.h"
+#include "common/ui/ControlTree.h"
 #include "platform/Colors.h"
 
 #include <QApplication>
@@ -40,7 +40,7 @@ constexpr int kClientWidth = 15300;
 constexpr int kClientHeight = 9600;
 constexpr int kFieldsTop = 5520;
 
-bool isRed(const QWidget* caption) { return MainControlsWidget::foreColor(caption) == fromWindowsColor(kRed); }
+bool isRed(const QWidget* caption) { return ControlTree::foreColor(caption) == fromWindowsColor(kRed); }
 
 QListWidget* selectEntry(QListWidget* list, const QString& text) {
     const auto found = list->findItems(text, Qt::MatchExactly);
@@ -334,9 +334,9 @@ void ComparisonWindow::markFields(const std::string& code, int lastField) {
     const QString wanted = q(code);
     for (int k = 0; k <= lastField; ++k) {
         const bool listed = !List3_[static_cast<std::size_t>(k)]->findItems(wanted, Qt::MatchExactly).isEmpty();
-        MainControlsWidget::setForeColor(Label2_[static_cast<std::size_t>(k)], listed ? kRed : kBlack);
+        ControlTree::setForeColor(Label2_[static_cast<std::size_t>(k)], listed ? kRed : kBlack);
         if (lastField == kRecordFieldCount - 1) {
-            MainControlsWidget::setBackColor(List3_[static_cast<std::size_t>(k)], listed ? kPaleYellow : kWhite);
+            ControlTree::setBackColor(List3_[static_cast<std::size_t>(k)], listed ? kPaleYellow : kWhite);
         }
     }
 }

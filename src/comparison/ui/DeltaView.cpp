@@ -2,7 +2,7 @@
 
 #include "comparison/ui/Placement.h"
 
-#include "mainwindow/MainControlsWidget.h"
+#include "common/ui/ControlTree.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -24,7 +24,7 @@ DeltaView::DeltaView(QWidget* window, int left, int top) : QObject(window) {
     panel_ = new QWidget(viewport_);
     panel_->setObjectName(QStringLiteral("FraDELTA"));
     panel_->setAutoFillBackground(true);
-    MainControlsWidget::setBackColor(panel_, kViewWhite);
+    ControlTree::setBackColor(panel_, kViewWhite);
 
     const auto addLabel = [this](const QString& name, const QString& text, int l, int t, int w, int h = 240) {
         auto* label = new QLabel(text, panel_);
@@ -38,12 +38,12 @@ DeltaView::DeltaView(QWidget* window, int left, int top) : QObject(window) {
     addLabel(QStringLiteral("Label4(0)"), QString(), 165, 60, 900);
     addLabel(QStringLiteral("Label4(1)"), QString(), 4470, 60, 900);
     QLabel* code = addLabel(QStringLiteral("Label3"), QString(), 1200, 60, 900);
-    MainControlsWidget::setForeColor(code, 0x800000);
+    ControlTree::setForeColor(code, 0x800000);
     QFont bold = code->font();
     bold.setBold(true);
     code->setFont(bold);
     QLabel* name = addLabel(QStringLiteral("Label6"), QString(), 3300, 300, 5600);
-    MainControlsWidget::setForeColor(name, 0x800000);
+    ControlTree::setForeColor(name, 0x800000);
     addLabel(QStringLiteral("Label7"), QString(), 165, 300, 3000)->setFont(bold);
     addLabel(QStringLiteral("Label8(2)"), QStringLiteral("Cliquer pour Afficher"), 6800, 60, 2000);
     addLabel(QStringLiteral("Label4(2)"), QString(), 600, 540, 900, 195);
@@ -86,7 +86,7 @@ void DeltaView::ensureRows(int count) {
             auto* label = new QLabel(panel_);
             label->setObjectName(QStringLiteral("%1(%2)").arg(left ? "LigneGX" : "LigneDX").arg(i));
             label->setAutoFillBackground(true);
-            MainControlsWidget::setBackColor(label, kViewWhite);
+            ControlTree::setBackColor(label, kViewWhite);
             placeTwips(label, left ? 165 : 4470, top, left ? 4200 : 4425, 195);
             label->show();
             (left ? left_ : right_).push_back(label);
@@ -113,8 +113,8 @@ void DeltaView::show(const std::string& side0, const std::string& side1, bool ap
             const bool has = i < static_cast<int>(cells.size());
             const ViewCell cell = has ? cells[static_cast<std::size_t>(i)] : ViewCell{};
             label->setText(q(cell.text));
-            MainControlsWidget::setForeColor(label, cell.foreColour);
-            MainControlsWidget::setBackColor(label, cell.backColour);
+            ControlTree::setForeColor(label, cell.foreColour);
+            ControlTree::setBackColor(label, cell.backColour);
         };
         paint(left_[static_cast<std::size_t>(i)], rows.left);
         paint(right_[static_cast<std::size_t>(i)], rows.right);

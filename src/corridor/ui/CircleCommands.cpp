@@ -3,7 +3,7 @@
 #include "aerodromes/AerodromeFile.h"
 #include "fleetstatus/StatusFile.h"
 #include "kml/ui/KmlFileWriter.h"
-#include "mainwindow/MainControlsWidget.h"
+#include "common/ui/ControlTree.h"
 #include "platform/Dialogs.h"
 
 #include <QCheckBox>
@@ -25,7 +25,7 @@ std::vector<std::string> texts(const QStringList& lines) {
 
 } // namespace
 
-CircleCommands::CircleCommands(MainControlsWidget& controls, SessionState& state, Dialogs& dialogs,
+CircleCommands::CircleCommands(ControlTree& controls, SessionState& state, Dialogs& dialogs,
                                KmlFileWriter& writer, CorridorHooks hooks, QObject* parent)
     : QObject(parent), controls_(controls), state_(state), dialogs_(dialogs), writer_(writer),
       hooks_(std::move(hooks)) {
@@ -105,7 +105,7 @@ CircleLookup CircleCommands::lookup() const {
 
 void CircleCommands::setNameBoxColour(int windowsColour) {
     if (QWidget* name = controls_.control(QStringLiteral("Text8"))) {
-        MainControlsWidget::setBackColor(name, windowsColour);
+        ControlTree::setBackColor(name, windowsColour);
     }
 }
 

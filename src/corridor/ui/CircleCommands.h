@@ -13,12 +13,12 @@ namespace orb {
 
 class Dialogs;
 class KmlFileWriter;
-class MainControlsWidget;
+class ControlTree;
 
 class CircleCommands : public QObject {
     Q_OBJECT
 public:
-    CircleCommands(MainControlsWidget& controls, SessionState& state, Dialogs& dialogs, KmlFileWriter& writer,
+    CircleCommands(ControlTree& controls, SessionState& state, Dialogs& dialogs, KmlFileWriter& writer,
                    CorridorHooks hooks, QObject* parent = nullptr);
 
     // The menu labels: a message when Text7 is empty, else the variant Check(13) chooses.
@@ -46,7 +46,7 @@ private:
     void finish(const CircleFile& file);
     void setNameBoxColour(int windowsColour);
 
-    MainControlsWidget& controls_;
+    ControlTree& controls_;
     SessionState& state_;
     Dialogs& dialogs_;
     KmlFileWriter& writer_;

@@ -13,7 +13,7 @@
 #include "corridor/RouteTube.h"
 #include "fleetstatus/StatusFile.h"
 #include "kml/ui/KmlFileWriter.h"
-#include "mainwindow/MainControlsWidget.h"
+#include "common/ui/ControlTree.h"
 #include "platform/Dialogs.h"
 #include "platform/PictureFiles.h"
 #include "webpanel/ui/WebPanel.h"
@@ -83,7 +83,7 @@ std::filesystem::file_time_type modified(const std::filesystem::path& file) {
 
 } // namespace
 
-CorridorPanel::CorridorPanel(MainControlsWidget& controls, SessionState& state, const Settings& settings,
+CorridorPanel::CorridorPanel(ControlTree& controls, SessionState& state, const Settings& settings,
                              Dialogs& dialogs, KmlFileWriter& kmlWriter, WebPanel* web, Hooks hooks, QObject* parent)
     : QObject(parent), controls_(controls), state_(state), settings_(settings), dialogs_(dialogs),
       kmlWriter_(kmlWriter), web_(web), hooks_(std::move(hooks)) {

@@ -19,7 +19,7 @@ namespace orb {
 
 class Dialogs;
 class KmlFileWriter;
-class MainControlsWidget;
+class ControlTree;
 class WebPanel;
 
 class CorridorPanel : public QObject, public ProgressSink {
@@ -41,7 +41,7 @@ public:
         std::function<void(const std::vector<std::string>& codes, const std::string& name)> influenceCircles;
     };
 
-    CorridorPanel(MainControlsWidget& controls, SessionState& state, const Settings& settings, Dialogs& dialogs,
+    CorridorPanel(ControlTree& controls, SessionState& state, const Settings& settings, Dialogs& dialogs,
                   KmlFileWriter& kmlWriter, WebPanel* web, Hooks hooks, QObject* parent = nullptr);
 
     // "Calcul": the analysis of the track chosen; refused with a message while one runs.
@@ -81,7 +81,7 @@ private:
     void makeThumbnails(const CorridorResult& result);
     void setRunning(bool running);
 
-    MainControlsWidget& controls_;
+    ControlTree& controls_;
     SessionState& state_;
     const Settings& settings_;
     Dialogs& dialogs_;

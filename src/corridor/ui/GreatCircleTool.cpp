@@ -2,7 +2,7 @@
 
 #include "corridor/GreatCircle.h"
 #include "kml/ui/KmlFileWriter.h"
-#include "mainwindow/MainControlsWidget.h"
+#include "common/ui/ControlTree.h"
 #include "platform/Pause.h"
 
 #include <QCheckBox>
@@ -12,7 +12,7 @@
 
 namespace orb {
 
-GreatCircleTool::GreatCircleTool(MainControlsWidget& controls, SessionState& state, KmlFileWriter& writer,
+GreatCircleTool::GreatCircleTool(ControlTree& controls, SessionState& state, KmlFileWriter& writer,
                                  CorridorHooks hooks, QObject* parent)
     : QObject(parent), controls_(controls), state_(state), writer_(writer), hooks_(std::move(hooks)) {}
 

@@ -12,12 +12,12 @@ namespace orb {
 
 class Dialogs;
 class KmlFileWriter;
-class MainControlsWidget;
+class ControlTree;
 
 class GreatCircleTool : public QObject {
     Q_OBJECT
 public:
-    GreatCircleTool(MainControlsWidget& controls, SessionState& state, KmlFileWriter& writer, CorridorHooks hooks,
+    GreatCircleTool(ControlTree& controls, SessionState& state, KmlFileWriter& writer, CorridorHooks hooks,
                     QObject* parent = nullptr);
 
     // OrthoKML: the route between the two codes typed (upper case, trimmed in their boxes).
@@ -30,7 +30,7 @@ public:
 private:
     bool ticked(const char* box) const;
 
-    MainControlsWidget& controls_;
+    ControlTree& controls_;
     SessionState& state_;
     KmlFileWriter& writer_;
     CorridorHooks hooks_;

@@ -7,7 +7,7 @@
 #include "common/VbText.h"
 #include "corridor/GridCategories.h"
 #include "corridor/NearestGrid.h"
-#include "mainwindow/MainControlsWidget.h"
+#include "common/ui/ControlTree.h"
 #include "platform/Dialogs.h"
 #include "platform/WaitCursor.h"
 
@@ -67,7 +67,7 @@ std::string iconName(const std::filesystem::path& folder, const std::string& nam
 
 } // namespace
 
-NearestGridTool::NearestGridTool(MainControlsWidget& controls, SessionState& state, Dialogs& dialogs,
+NearestGridTool::NearestGridTool(ControlTree& controls, SessionState& state, Dialogs& dialogs,
                                  CorridorHooks hooks, ProgressSink& pauseAndStop, QObject* parent)
     : QObject(parent), controls_(controls), state_(state), dialogs_(dialogs), hooks_(std::move(hooks)),
       pauseAndStop_(pauseAndStop) {}

@@ -15,13 +15,13 @@
 namespace orb {
 
 class Dialogs;
-class MainControlsWidget;
+class ControlTree;
 
 class NearestGridTool : public QObject {
     Q_OBJECT
 public:
     // `pauseAndStop` is the list tools' sink: its pause and stop commands reach the walk.
-    NearestGridTool(MainControlsWidget& controls, SessionState& state, Dialogs& dialogs, CorridorHooks hooks,
+    NearestGridTool(ControlTree& controls, SessionState& state, Dialogs& dialogs, CorridorHooks hooks,
                     ProgressSink& pauseAndStop, QObject* parent = nullptr);
 
     // GrilleTerrainsProches. Returns when the files are written, the user cancelled, or stopped.
@@ -35,7 +35,7 @@ private:
                                                        const QString& lowPrompt, const QString& lowDefault);
     bool writeFile(const std::string& name, const std::string& bytes);
 
-    MainControlsWidget& controls_;
+    ControlTree& controls_;
     SessionState& state_;
     Dialogs& dialogs_;
     CorridorHooks hooks_;

@@ -7,7 +7,7 @@
 #include "cycles/CycleIndicator.h"
 #include "common/DataFiles.h"
 #include "common/TextFile.h"
-#include "mainwindow/MainControlsWidget.h"
+#include "common/ui/ControlTree.h"
 
 namespace orb {
 namespace {
@@ -17,7 +17,7 @@ QString q(const std::string& s) { return QString::fromStdString(s); }
 
 } // namespace
 
-CyclePanel::CyclePanel(MainControlsWidget& controls, SessionState& state, Dialogs& dialogs, const Clock& clock,
+CyclePanel::CyclePanel(ControlTree& controls, SessionState& state, Dialogs& dialogs, const Clock& clock,
                        QObject* parent)
     : QObject(parent), controls_(controls), state_(state), dialogs_(dialogs), clock_(clock) {
     if (auto* list = controls_.List23()) {
@@ -30,11 +30,11 @@ void CyclePanel::MajInfoCycle() {
     if (auto* info = controls_.InfoCYC()) {
         info->setText(q(indicator.caption));
         info->setToolTip(q(indicator.toolTip));
-        MainControlsWidget::setForeColor(info, indicator.colour);
+        ControlTree::setForeColor(info, indicator.colour);
     }
     if (auto* line = controls_.Label2(39)) {
         line->setText(q(indicator.validityLine));
-        MainControlsWidget::setForeColor(line, indicator.colour);
+        ControlTree::setForeColor(line, indicator.colour);
     }
     auto* mapPanel = controls_.Fraregrou(27);
     if (mapPanel && !mapPanel->isHidden() && controls_.Label21(20)) {

@@ -9,12 +9,12 @@
 
 namespace orb {
 
-class MainControlsWidget;
+class ControlTree;
 
 class CyclePanel : public QObject {
     Q_OBJECT
 public:
-    CyclePanel(MainControlsWidget& controls, SessionState& state, Dialogs& dialogs, const Clock& clock,
+    CyclePanel(ControlTree& controls, SessionState& state, Dialogs& dialogs, const Clock& clock,
                QObject* parent = nullptr);
 
     // Refreshes InfoCYC and the validity line from the cycle of the record on display (T(3)).
@@ -42,7 +42,7 @@ signals:
 private:
     void cycleChangeRefresh();
 
-    MainControlsWidget& controls_;
+    ControlTree& controls_;
     SessionState& state_;
     Dialogs& dialogs_;
     const Clock& clock_;

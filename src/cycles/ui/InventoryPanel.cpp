@@ -1,13 +1,13 @@
 #include "cycles/ui/InventoryPanel.h"
 
 #include "cycles/DataInventory.h"
-#include "mainwindow/MainControlsWidget.h"
+#include "common/ui/ControlTree.h"
 
 #include <QPlainTextEdit>
 
 namespace orb {
 
-InventoryPanel::InventoryPanel(MainControlsWidget& controls, const SessionState& state, const Clock& clock,
+InventoryPanel::InventoryPanel(ControlTree& controls, const SessionState& state, const Clock& clock,
                                QObject* parent)
     : QObject(parent), controls_(controls), state_(state), clock_(clock) {}
 
@@ -37,7 +37,7 @@ void InventoryPanel::EtatFichiersCycles() {
                 continue;
             }
             cell->setText(QString::fromStdString(grid[r][k].caption));
-            MainControlsWidget::setBackColor(cell, grid[r][k].present ? 65280 : 255);
+            ControlTree::setBackColor(cell, grid[r][k].present ? 65280 : 255);
             cell->show();
         }
     }

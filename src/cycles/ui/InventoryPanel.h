@@ -8,12 +8,12 @@
 
 namespace orb {
 
-class MainControlsWidget;
+class ControlTree;
 
 class InventoryPanel : public QObject {
     Q_OBJECT
 public:
-    InventoryPanel(MainControlsWidget& controls, const SessionState& state, const Clock& clock,
+    InventoryPanel(ControlTree& controls, const SessionState& state, const Clock& clock,
                    QObject* parent = nullptr);
 
     // Fills and shows the panel; `updateTool` is the configured company update tool.
@@ -23,7 +23,7 @@ public:
 private:
     void EtatFichiersCycles();
 
-    MainControlsWidget& controls_;
+    ControlTree& controls_;
     const SessionState& state_;
     const Clock& clock_;
 };

@@ -5,7 +5,7 @@
 #include "common/Twips.h"
 #include "fleetstatus/StatusPanel.h"
 #include "fleetstatus/ui/StatusPanelMirror.h"
-#include "mainwindow/MainControlsWidget.h"
+#include "common/ui/ControlTree.h"
 #include "session/SessionState.h"
 
 #include <QCheckBox>
@@ -20,7 +20,7 @@ bool ticked(const QCheckBox* box) { return box && box->isChecked(); }
 
 } // namespace
 
-FleetStatusPanel::FleetStatusPanel(MainControlsWidget& controls, SessionState& state, QObject* parent)
+FleetStatusPanel::FleetStatusPanel(ControlTree& controls, SessionState& state, QObject* parent)
     : QObject(parent), controls_(controls), state_(state) {
     if (QWidget* chart = controls_.Carte()) {
         chart->installEventFilter(this);
@@ -155,7 +155,7 @@ void FleetStatusPanel::leaveStudiesView() {
     }
     studiesView_ = false;
     if (QListWidget* list = controls_.List10()) {
-        MainControlsWidget::setBackColor(list, 0xFFFFFF);
+        ControlTree::setBackColor(list, 0xFFFFFF);
         QFont font = list->font();
         font.setBold(false);
         list->setFont(font);
@@ -183,7 +183,7 @@ void FleetStatusPanel::Btn55_Click() {
         for (const std::string& line : view.lines) {
             list->addItem(q(line));
         }
-        MainControlsWidget::setBackColor(list, 0xC0FFFF);
+        ControlTree::setBackColor(list, 0xC0FFFF);
         QFont font = list->font();
         font.setBold(true);
         list->setFont(font);
@@ -228,7 +228,7 @@ void FleetStatusPanel::Image5_Click(int index) {
     if (QPlainTextEdit* result = controls_.RES(1)) {
         result->setPlainText(result->toPlainText() + QStringLiteral("\n") +
                              (index == 4 ? QStringLiteral("SECURITY Level RED") : QStringLiteral("SECURITY Level ORANGE")));
-        MainControlsWidget::setForeColor(result, 255);
+        ControlTree::setForeColor(result, 255);
     }
 }
 

@@ -21,13 +21,13 @@
 
 namespace orb {
 
-class MainControlsWidget;
+class ControlTree;
 struct SessionState;
 
 class FleetStatusPanel : public QObject {
     Q_OBJECT
   public:
-    FleetStatusPanel(MainControlsWidget& controls, SessionState& state, QObject* parent = nullptr);
+    FleetStatusPanel(ControlTree& controls, SessionState& state, QObject* parent = nullptr);
 
     // ChargeIGO34 and ChargeSurete: the tooltip of Btn(55) from the studies file's header, and
     // the security list, read once at start-up.
@@ -83,7 +83,7 @@ class FleetStatusPanel : public QObject {
     void leaveStudiesView();
     void note(const QString& text);
 
-    MainControlsWidget& controls_;
+    ControlTree& controls_;
     SessionState& state_;
     FileCache<StatusFileIndex> statusFile_;
     FileCache<StudiesFile> studiesFile_;

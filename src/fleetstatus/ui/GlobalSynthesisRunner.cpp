@@ -4,7 +4,7 @@
 #include "batchscans/ui/BatchToolsPanel.h"
 #include "common/VbText.h"
 #include "common/Windows1252.h"
-#include "mainwindow/MainControlsWidget.h"
+#include "common/ui/ControlTree.h"
 #include "platform/Dialogs.h"
 #include "session/SessionState.h"
 #include "suitability/RunwaySummary.h"
@@ -13,7 +13,7 @@
 
 namespace orb {
 
-GlobalSynthesisRunner::GlobalSynthesisRunner(MainControlsWidget& controls, SessionState& state, Dialogs& dialogs,
+GlobalSynthesisRunner::GlobalSynthesisRunner(ControlTree& controls, SessionState& state, Dialogs& dialogs,
                                              BatchToolsPanel& batch, Hooks hooks, QObject* parent)
     : QObject(parent), controls_(controls), state_(state), dialogs_(dialogs), batch_(batch), hooks_(std::move(hooks)),
       open_(desktopFileOpener()) {

@@ -21,7 +21,7 @@ namespace orb {
 
 class BatchToolsPanel;
 class Dialogs;
-class MainControlsWidget;
+class ControlTree;
 struct AerodromeDisplay;
 struct SessionState;
 
@@ -51,7 +51,7 @@ class GlobalSynthesisRunner : public QObject {
         // The LDA threshold of the runway summary, metres.
         std::function<double()> runwayThresholdM;
     };
-    GlobalSynthesisRunner(MainControlsWidget& controls, SessionState& state, Dialogs& dialogs, BatchToolsPanel& batch,
+    GlobalSynthesisRunner(ControlTree& controls, SessionState& state, Dialogs& dialogs, BatchToolsPanel& batch,
                           Hooks hooks, QObject* parent = nullptr);
 
     // ExportGlobal. `fromMenu`: started by Btn(36), whose run shows "STOP" on Btn(13).
@@ -63,7 +63,7 @@ class GlobalSynthesisRunner : public QObject {
   private:
     GlobalAerodrome aerodromeOf(const std::string& entry, double thresholdM);
 
-    MainControlsWidget& controls_;
+    ControlTree& controls_;
     SessionState& state_;
     Dialogs& dialogs_;
     BatchToolsPanel& batch_;

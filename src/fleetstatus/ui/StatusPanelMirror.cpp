@@ -2,7 +2,7 @@
 
 #include "common/Twips.h"
 #include "fleetstatus/StatusPanel.h"
-#include "mainwindow/MainControlsWidget.h"
+#include "common/ui/ControlTree.h"
 
 #include <algorithm>
 #include <iterator>
@@ -30,8 +30,8 @@ void paintLabel(QLabel* label, const StatusLabel& value) {
     if (!label) {
         return;
     }
-    MainControlsWidget::setBackColor(label, value.backColour);
-    MainControlsWidget::setForeColor(label, value.textColour);
+    ControlTree::setBackColor(label, value.backColour);
+    ControlTree::setForeColor(label, value.textColour);
     label->setText(q(value.caption));
     label->setToolTip(q(value.toolTip));
 }
@@ -41,7 +41,7 @@ void paintBadge(QLabel* badge, const StatusMark& mark) {
         return;
     }
     badge->setVisible(mark.shown);
-    MainControlsWidget::setBackColor(badge, mark.colour);
+    ControlTree::setBackColor(badge, mark.colour);
 }
 
 // A badge at `leftTwips` of the frame's container, on the first line.
@@ -51,7 +51,7 @@ void place(QLabel* badge, int leftTwips, int top = 1) {
     }
 }
 
-void layOut(MainControlsWidget& controls, const BadgeLayout& layout) {
+void layOut(ControlTree& controls, const BadgeLayout& layout) {
     const int frame = layout.frameLeft;
     place(controls.Label30(6), frame + layout.oxygenLeft);
     place(controls.Label30(4), frame + layout.recoLeft);
@@ -70,7 +70,7 @@ void placeAmmLabel(QLabel* label, const AmmLabel& amm, const QWidget* chart) {
         return;
     }
     label->setVisible(amm.shown);
-    MainControlsWidget::setBackColor(label, amm.colour);
+    ControlTree::setBackColor(label, amm.colour);
     if (amm.shown && chart) {
         // Design place: left 4515 and the top given, on a chart 5460 by 5025 twips; kept at the
         // same distance from the lower right corner of the chart shown.
@@ -83,7 +83,7 @@ void placeAmmLabel(QLabel* label, const AmmLabel& amm, const QWidget* chart) {
 
 } // namespace
 
-void clearEraRcfBoxes(MainControlsWidget& controls) {
+void clearEraRcfBoxes(ControlTree& controls) {
     for (int i : controls.indexes(QStringLiteral("TERA"))) {
         if (QLineEdit* box = controls.element<QLineEdit>(QStringLiteral("TERA"), i)) {
             box->hide();
@@ -92,7 +92,7 @@ void clearEraRcfBoxes(MainControlsWidget& controls) {
     }
 }
 
-void paintStatusPanel(MainControlsWidget& controls, const StatusPanelView& view) {
+void paintStatusPanel(ControlTree& controls, const StatusPanelView& view) {
     clearEraRcfBoxes(controls);
     for (std::size_t i = 0; i < kFleetLabelCount; ++i) {
         const int index = static_cast<int>(i);
@@ -100,7 +100,7 @@ void paintStatusPanel(MainControlsWidget& controls, const StatusPanelView& view)
         QLineEdit* box = controls.element<QLineEdit>(QStringLiteral("TERA"), index);
         if (box && !view.eraRcf[i].empty()) {
             box->setText(q(view.eraRcf[i]));
-            MainControlsWidget::setBackColor(box, view.fleets[i].backColour);
+            ControlTree::setBackColor(box, view.fleets[i].backColour);
             box->setVisible(controls.labAvion(index) && !controls.labAvion(index)->isHidden());
             box->raise();
         }
@@ -124,8 +124,8 @@ void paintStatusPanel(MainControlsWidget& controls, const StatusPanelView& view)
     if (QLabel* infrastructure = controls.Label30(3)) {
         infrastructure->setText(q(view.infrastructure));
         infrastructure->setToolTip(q(view.levelName));
-        MainControlsWidget::setBackColor(infrastructure, view.ppvColour);
-        MainControlsWidget::setForeColor(infrastructure, view.infrastructureTextColour);
+        ControlTree::setBackColor(infrastructure, view.ppvColour);
+        ControlTree::setForeColor(infrastructure, view.infrastructureTextColour);
         infrastructure->show();
     }
     paintBadge(controls.Label30(0), view.docOnBoard);
@@ -137,7 +137,7 @@ void paintStatusPanel(MainControlsWidget& controls, const StatusPanelView& view)
     }
     paintBadge(controls.Label30(6), view.oxygen);
     if (QLabel* oxygen = controls.Label30(6)) {
-        MainControlsWidget::setForeColor(oxygen, statuscolour::kWhite);
+        ControlTree::setForeColor(oxygen, statuscolour::kWhite);
     }
     if (QLabel* star = controls.Image5(9)) {
         star->setVisible(view.oneStar);
@@ -177,7 +177,7 @@ void paintStatusPanel(MainControlsWidget& controls, const StatusPanelView& view)
     placeStatusPanelItems(controls, view);
 }
 
-void placeStatusPanelItems(MainControlsWidget& controls, const StatusPanelView& view) {
+void placeStatusPanelItems(ControlTree& controls, const StatusPanelView& view) {
     const QWidget* chart = controls.Carte();
     layOut(controls, chart && chart->width() > 0 ? layOutBadges(view, pixelsToTwips(chart->width())) : view.badges);
     for (std::size_t i = 0; i < kAmmLabelCount; ++i) {

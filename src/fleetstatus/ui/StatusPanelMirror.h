@@ -7,14 +7,14 @@
 
 namespace orb {
 
-class MainControlsWidget;
+class ControlTree;
 
-void paintStatusPanel(MainControlsWidget& controls, const StatusPanelView& view);
+void paintStatusPanel(ControlTree& controls, const StatusPanelView& view);
 
 // Places the badge row and the AMM labels for the chart's present size (after a resize).
-void placeStatusPanelItems(MainControlsWidget& controls, const StatusPanelView& view);
+void placeStatusPanelItems(ControlTree& controls, const StatusPanelView& view);
 
 // EffaceTERA: hides and empties every "RCF"/"ERA" box.
-void clearEraRcfBoxes(MainControlsWidget& controls);
+void clearEraRcfBoxes(ControlTree& controls);
 
 } // namespace orb

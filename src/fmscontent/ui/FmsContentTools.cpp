@@ -12,7 +12,7 @@
 #include "fmscontent/FmsFilters.h"
 #include "fmscontent/FmsTableExport.h"
 #include "aerodromes/ListTool.h"
-#include "mainwindow/MainControlsWidget.h"
+#include "common/ui/ControlTree.h"
 #include "suitability/ui/SuitabilityFiles.h"
 
 #include <QCheckBox>
@@ -50,7 +50,7 @@ void FmsContentWindow::buildTools(QVBoxLayout* side) {
         auto* label = new QLabel(this);
         label->setObjectName(indexed("Label5", i));
         label->setAlignment(Qt::AlignCenter);
-        MainControlsWidget::setBackColor(label, kWhite);
+        ControlTree::setBackColor(label, kWhite);
         status->addWidget(label);
         Label5_[i] = label;
     }
@@ -146,7 +146,7 @@ const StatusFileIndex* FmsContentWindow::statusFile() {
 void FmsContentWindow::showFleetStatus(const QString& code, const QString& categoryKey) {
     for (const auto& [i, label] : Label5_) {
         label->clear();
-        MainControlsWidget::setBackColor(label, kWhite);
+        ControlTree::setBackColor(label, kWhite);
     }
     const StatusFileIndex* index = statusFile();
     const auto members = fleetGroupStatuses(index ? index->find(s(code)) : nullptr, s(categoryKey.left(3)));
@@ -158,7 +158,7 @@ void FmsContentWindow::showFleetStatus(const QString& code, const QString& categ
         const MemberLabel look = memberStatusLabel(member.code);
         QLabel* label = Label5_.at(static_cast<int>(k));
         label->setText(q(member.key.substr(2) + look.captionEnd));
-        MainControlsWidget::setBackColor(label, look.backColour);
+        ControlTree::setBackColor(label, look.backColour);
     }
 }
 

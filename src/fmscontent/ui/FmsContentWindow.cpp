@@ -10,7 +10,7 @@
 #include "fmscontent/FmsContent.h"
 #include "fmscontent/FmsFileNames.h"
 #include "fmscontent/FmsSimulatorCheck.h"
-#include "mainwindow/MainControlsWidget.h"
+#include "common/ui/ControlTree.h"
 #include "suitability/ui/SuitabilityFiles.h"
 
 #include <QCheckBox>
@@ -54,7 +54,7 @@ constexpr int kListHeight = 3630;
 
 QString indexed(const char* name, int index) { return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index); }
 
-void paint(QWidget* w, int windowsColour) { MainControlsWidget::setBackColor(w, windowsColour); }
+void paint(QWidget* w, int windowsColour) { ControlTree::setBackColor(w, windowsColour); }
 
 QRect twipsRect(int left, int top, int width, int height) {
     return QRect(twipsToPixels(left), twipsToPixels(top), twipsToPixels(width), twipsToPixels(height));

@@ -3,7 +3,7 @@
 #include "kml/KmlBuilder.h"
 #include "kml/TypedList.h"
 #include "kml/ui/KmlToolsPanel.h"
-#include "mainwindow/MainControlsWidget.h"
+#include "common/ui/ControlTree.h"
 #include "platform/Dialogs.h"
 
 #include <QCoreApplication>
@@ -25,7 +25,7 @@ std::string longitudeOf(const AerodromeDisplay& display) {
 
 } // namespace
 
-KmlListExports::KmlListExports(MainControlsWidget& controls, SessionState& state, Dialogs& dialogs,
+KmlListExports::KmlListExports(ControlTree& controls, SessionState& state, Dialogs& dialogs,
                                KmlFileWriter& writer, KmlToolsPanel& tools, Hooks hooks, QObject* parent)
     : QObject(parent), controls_(controls), state_(state), dialogs_(dialogs), writer_(writer), tools_(tools),
       hooks_(std::move(hooks)) {}
@@ -71,7 +71,7 @@ void KmlListExports::exportTypedList(const std::string& codesText, std::string d
     }
     QLineEdit* nameBox = controls_.control<QLineEdit>(QStringLiteral("Text8"));
     if (nameBox) {
-        MainControlsWidget::setBackColor(nameBox, 255); // red while the export runs
+        ControlTree::setBackColor(nameBox, 255); // red while the export runs
     }
     const Lookup lookup = lookUp(codesText);
     kml::PlacemarkList placemarks;
@@ -83,7 +83,7 @@ void KmlListExports::exportTypedList(const std::string& codesText, std::string d
         writer_.write(documentName, placemarks.document(documentName), open);
     }
     if (nameBox) {
-        MainControlsWidget::setBackColor(nameBox, 0xFFFFFF);
+        ControlTree::setBackColor(nameBox, 0xFFFFFF);
     }
 }
 

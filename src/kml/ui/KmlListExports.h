@@ -18,7 +18,7 @@
 namespace orb {
 
 class Dialogs;
-class MainControlsWidget;
+class ControlTree;
 class KmlToolsPanel;
 
 class KmlListExports : public QObject {
@@ -31,7 +31,7 @@ public:
         std::function<std::optional<AerodromeDisplay>(const std::string& code)> displayOf;
     };
 
-    KmlListExports(MainControlsWidget& controls, SessionState& state, Dialogs& dialogs, KmlFileWriter& writer,
+    KmlListExports(ControlTree& controls, SessionState& state, Dialogs& dialogs, KmlFileWriter& writer,
                    KmlToolsPanel& tools, Hooks hooks, QObject* parent = nullptr);
 
     // "Liste Arpt": the codes of Text7 into "<Text8 or Orbelins>.kml" with the chosen icon; opened
@@ -60,7 +60,7 @@ private:
     void exportTypedList(const std::string& codesText, std::string documentName, const std::string& icon, bool open);
     void reportMissing(const std::vector<std::string>& missing, const std::vector<kml::RefusedPoint>& refused);
 
-    MainControlsWidget& controls_;
+    ControlTree& controls_;
     SessionState& state_;
     Dialogs& dialogs_;
     KmlFileWriter& writer_;

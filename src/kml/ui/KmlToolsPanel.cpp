@@ -2,7 +2,7 @@
 
 #include "kml/KmlBuilder.h"
 #include "kml/KmlText.h"
-#include "mainwindow/MainControlsWidget.h"
+#include "common/ui/ControlTree.h"
 #include "platform/Companion.h"
 #include "platform/Dialogs.h"
 #include "platform/UrlPolicy.h"
@@ -47,7 +47,7 @@ MapPage mapPageUrl(const Settings& settings, const std::string& latitudeText, co
     return {url, {}};
 }
 
-KmlToolsPanel::KmlToolsPanel(MainControlsWidget& controls, SessionState& state, const Settings& settings,
+KmlToolsPanel::KmlToolsPanel(ControlTree& controls, SessionState& state, const Settings& settings,
                              Dialogs& dialogs, KmlFileWriter& writer, std::function<const AerodromeDisplay&()> display,
                              QObject* parent)
     : QObject(parent), controls_(controls), state_(state), settings_(settings), dialogs_(dialogs), writer_(writer),
@@ -57,11 +57,11 @@ KmlToolsPanel::KmlToolsPanel(MainControlsWidget& controls, SessionState& state, 
     }
     for (int i : controls_.indexes(QStringLiteral("Label22"))) {
         QWidget* swatch = controls_.element(QStringLiteral("Label22"), i);
-        MainControlsWidget::setBackColor(swatch, kml::swatchWindowsColour(i));
+        ControlTree::setBackColor(swatch, kml::swatchWindowsColour(i));
         swatch->installEventFilter(this);
     }
     if (QWidget* bar = controls_.control(QStringLiteral("Label23"))) {
-        MainControlsWidget::setBackColor(bar, kml::swatchWindowsColour(state_.kml.colourIndex));
+        ControlTree::setBackColor(bar, kml::swatchWindowsColour(state_.kml.colourIndex));
     }
     for (int i : {6, 7, 8}) {
         if (QLabel* icon = controls_.Image5(i)) {
@@ -111,7 +111,7 @@ void KmlToolsPanel::Label22_Click(int index) {
     state_.kml.lineColour = kml::lineColour(index);
     state_.kml.colourIndex = index;
     if (QWidget* bar = controls_.control(QStringLiteral("Label23"))) {
-        MainControlsWidget::setBackColor(bar, kml::swatchWindowsColour(index));
+        ControlTree::setBackColor(bar, kml::swatchWindowsColour(index));
         bar->setProperty("tag", QString::number(index));
     }
 }

@@ -17,7 +17,7 @@
 namespace orb {
 
 class Dialogs;
-class MainControlsWidget;
+class ControlTree;
 
 // The online map page of a position: setting "data"/"PageCarte" (an http(s) address) with the path
 // "/maps" and the query ll=<lat>,<lon>&spn=0.05&t=h&hl=fr. `error` says in French why there is none.
@@ -32,7 +32,7 @@ class KmlToolsPanel : public QObject {
 public:
     using PageOpener = std::function<bool(const QUrl&)>;
 
-    KmlToolsPanel(MainControlsWidget& controls, SessionState& state, const Settings& settings, Dialogs& dialogs,
+    KmlToolsPanel(ControlTree& controls, SessionState& state, const Settings& settings, Dialogs& dialogs,
                   KmlFileWriter& writer, std::function<const AerodromeDisplay&()> display, QObject* parent = nullptr);
 
     void setPageOpener(PageOpener opener) { openPage_ = std::move(opener); }
@@ -57,7 +57,7 @@ private:
     void openMap();
     void startDecoder();
 
-    MainControlsWidget& controls_;
+    ControlTree& controls_;
     SessionState& state_;
     const Settings& settings_;
     Dialogs& dialogs_;

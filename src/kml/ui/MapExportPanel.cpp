@@ -10,8 +10,8 @@
 #include "kml/FleetKml.h"
 #include "kml/MapExportNames.h"
 #include "kml/ui/KmlFileWriter.h"
-#include "mainwindow/MainControlsWidget.h"
-#include "mainwindow/WindowLock.h"
+#include "common/ui/ControlTree.h"
+#include "common/ui/WindowLock.h"
 #include "platform/Dialogs.h"
 #include "suitability/RunwaySummary.h"
 
@@ -66,7 +66,7 @@ std::string terrainCount(std::size_t n) {
 
 } // namespace
 
-MapExportPanel::MapExportPanel(MainControlsWidget& controls, SessionState& state, Settings& settings,
+MapExportPanel::MapExportPanel(ControlTree& controls, SessionState& state, Settings& settings,
                                Dialogs& dialogs, KmlFileWriter& writer, Hooks hooks, QObject* parent)
     : QObject(parent), controls_(controls), state_(state), settings_(settings), dialogs_(dialogs),
       writer_(writer), hooks_(std::move(hooks)) {

@@ -24,7 +24,7 @@ namespace orb {
 
 class Dialogs;
 class KmlFileWriter;
-class MainControlsWidget;
+class ControlTree;
 
 class MapExportPanel : public QObject, public ProgressSink {
     Q_OBJECT
@@ -48,7 +48,7 @@ class MapExportPanel : public QObject, public ProgressSink {
         ProgressSink* listSink = nullptr; // the list tools' progress, OP(3) pause and OP(4) stop
     };
 
-    MapExportPanel(MainControlsWidget& controls, SessionState& state, Settings& settings, Dialogs& dialogs,
+    MapExportPanel(ControlTree& controls, SessionState& state, Settings& settings, Dialogs& dialogs,
                    KmlFileWriter& writer, Hooks hooks, QObject* parent = nullptr);
 
     // Btn(17) "Maps.Me" and Image11(1): the panel takes the place of FraInfo and List10.
@@ -97,7 +97,7 @@ class MapExportPanel : public QObject, public ProgressSink {
     void showWalk(std::size_t i, std::size_t n);
     std::string prefix_;
 
-    MainControlsWidget& controls_;
+    ControlTree& controls_;
     SessionState& state_;
     Settings& settings_;
     Dialogs& dialogs_;

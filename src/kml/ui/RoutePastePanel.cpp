@@ -2,7 +2,7 @@
 
 #include "common/DataFiles.h"
 #include "kml/RouteKml.h"
-#include "mainwindow/MainControlsWidget.h"
+#include "common/ui/ControlTree.h"
 #include "platform/Dialogs.h"
 
 #include <QCheckBox>
@@ -20,7 +20,7 @@ QString q(const std::string& text) { return QString::fromStdString(text); }
 
 } // namespace
 
-RoutePastePanel::RoutePastePanel(MainControlsWidget& controls, SessionState& state, Dialogs& dialogs,
+RoutePastePanel::RoutePastePanel(ControlTree& controls, SessionState& state, Dialogs& dialogs,
                                  KmlFileWriter& writer, QObject* parent)
     : QObject(parent), controls_(controls), state_(state), dialogs_(dialogs), writer_(writer) {
     if (QWidget* hint = controls_.control(QStringLiteral("Label41"))) {

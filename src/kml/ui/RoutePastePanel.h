@@ -11,12 +11,12 @@
 namespace orb {
 
 class Dialogs;
-class MainControlsWidget;
+class ControlTree;
 
 class RoutePastePanel : public QObject {
     Q_OBJECT
 public:
-    RoutePastePanel(MainControlsWidget& controls, SessionState& state, Dialogs& dialogs, KmlFileWriter& writer,
+    RoutePastePanel(ControlTree& controls, SessionState& state, Dialogs& dialogs, KmlFileWriter& writer,
                     QObject* parent = nullptr);
 
     // "Fichier KML" (Btn(32)): reads Text17 again and writes the route file.
@@ -30,7 +30,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    MainControlsWidget& controls_;
+    ControlTree& controls_;
     SessionState& state_;
     Dialogs& dialogs_;
     KmlFileWriter& writer_;

@@ -4,7 +4,7 @@
 
 #include "aerodromeinfo/AerodromeDisplay.h"
 #include "common/VbText.h"
-#include "mainwindow/MainControlsWidget.h"
+#include "common/ui/ControlTree.h"
 #include "platform/UrlPolicy.h"
 
 #include <QDesktopServices>
@@ -20,7 +20,7 @@ int valueOf(const QCheckBox* box) {
 
 } // namespace
 
-PreferencesPanel::PreferencesPanel(MainControlsWidget& controls, SessionState& state, Settings& settings,
+PreferencesPanel::PreferencesPanel(ControlTree& controls, SessionState& state, Settings& settings,
                                    Dialogs& dialogs, QObject* parent)
     : QObject(parent), controls_(controls), state_(state), settings_(settings), dialogs_(dialogs) {
     for (int i = 0; i < 4; ++i) {
@@ -172,7 +172,7 @@ void PreferencesPanel::Command12_Click(int index) {
         }
         if (filterChanged_) {
             controls_.Label1()->setText(QStringLiteral("..."));
-            MainControlsWidget::setForeColor(controls_.Label1(), 0);
+            ControlTree::setForeColor(controls_.Label1(), 0);
             controls_.List1()->clear();
             controls_.List2()->clear();
             emit rebuildListsRequested();

@@ -10,13 +10,13 @@
 
 namespace orb {
 
-class MainControlsWidget;
+class ControlTree;
 
 
 class PreferencesPanel : public QObject {
     Q_OBJECT
 public:
-    PreferencesPanel(MainControlsWidget& controls, SessionState& state, Settings& settings, Dialogs& dialogs,
+    PreferencesPanel(ControlTree& controls, SessionState& state, Settings& settings, Dialogs& dialogs,
                      QObject* parent = nullptr);
 
     void Command12_Click(int index);
@@ -37,7 +37,7 @@ private:
     void Check8_MouseUp(int index);
     void tick(QCheckBox* box, bool on);
 
-    MainControlsWidget& controls_;
+    ControlTree& controls_;
     SessionState& state_;
     Settings& settings_;
     Dialogs& dialogs_;

@@ -1,7 +1,7 @@
 #include "programme/ui/ProgrammePanel.h"
 
 #include "common/DataFiles.h"
-#include "mainwindow/MainControlsWidget.h"
+#include "common/ui/ControlTree.h"
 #include "session/SessionState.h"
 
 #include <QCheckBox>
@@ -22,7 +22,7 @@ QString boxText(const std::string& s) { return q(s).replace(QStringLiteral("\r\n
 
 } // namespace
 
-ProgrammePanel::ProgrammePanel(MainControlsWidget& controls, const SessionState& state, const Clock& clock, Hooks hooks,
+ProgrammePanel::ProgrammePanel(ControlTree& controls, const SessionState& state, const Clock& clock, Hooks hooks,
                                QObject* parent)
     : QObject(parent), controls_(controls), state_(state), clock_(clock), hooks_(std::move(hooks)) {}
 
@@ -78,8 +78,8 @@ void ProgrammePanel::RapportProgramme(bool withMessage) {
     }
     destinations->setPlainText(boxText(report.destinations));
     alternates->setPlainText(boxText(report.alternates));
-    MainControlsWidget::setForeColor(destinations, report.destinationsColour);
-    MainControlsWidget::setForeColor(alternates, report.alternatesColour);
+    ControlTree::setForeColor(destinations, report.destinationsColour);
+    ControlTree::setForeColor(alternates, report.alternatesColour);
     auto* roles = controls_.control<QListWidget>(QStringLiteral("List26"));
     roles->clear();
     for (const std::string& entry : report.roleEntries) {

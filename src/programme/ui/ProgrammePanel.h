@@ -14,7 +14,7 @@
 
 namespace orb {
 
-class MainControlsWidget;
+class ControlTree;
 struct SessionState;
 
 class ProgrammePanel : public QObject {
@@ -32,7 +32,7 @@ public:
         std::function<StatusFacts()> status;    // the shown aerodrome's remarks and security level
     };
 
-    ProgrammePanel(MainControlsWidget& controls, const SessionState& state, const Clock& clock, Hooks hooks,
+    ProgrammePanel(ControlTree& controls, const SessionState& state, const Clock& clock, Hooks hooks,
                    QObject* parent = nullptr);
 
     // The report of the aerodrome in T(0); `withMessage` says so when it has no role.
@@ -58,7 +58,7 @@ private:
     void showSecurityIcons(bool red, bool orange);
     std::string shownIcao() const;
 
-    MainControlsWidget& controls_;
+    ControlTree& controls_;
     const SessionState& state_;
     const Clock& clock_;
     Hooks hooks_;

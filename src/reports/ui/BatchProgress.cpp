@@ -1,6 +1,6 @@
 #include "reports/ui/BatchProgress.h"
 
-#include "mainwindow/MainControlsWidget.h"
+#include "common/ui/ControlTree.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -15,7 +15,7 @@ const QString kResume = QStringLiteral("Reprendre");
 
 } // namespace
 
-BatchProgress::BatchProgress(MainControlsWidget& controls, QObject* parent) : QObject(parent), controls_(controls) {
+BatchProgress::BatchProgress(ControlTree& controls, QObject* parent) : QObject(parent), controls_(controls) {
     if (auto* stop = controls_.control<QPushButton>(QStringLiteral("Command15"))) {
         connect(stop, &QPushButton::clicked, this, &BatchProgress::Command15_Click);
     }

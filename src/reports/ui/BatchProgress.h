@@ -9,12 +9,12 @@
 
 namespace orb {
 
-class MainControlsWidget;
+class ControlTree;
 
 class BatchProgress : public QObject, public ProgressSink {
     Q_OBJECT
   public:
-    explicit BatchProgress(MainControlsWidget& controls, QObject* parent = nullptr);
+    explicit BatchProgress(ControlTree& controls, QObject* parent = nullptr);
 
     // A walk starts: the panel shown at the left edge, the pause button reading "Pause" whatever
     // it read before, no stop asked.
@@ -34,7 +34,7 @@ class BatchProgress : public QObject, public ProgressSink {
 
   private:
     bool paused() const;
-    MainControlsWidget& controls_;
+    ControlTree& controls_;
     bool stop_ = false;
 };
 

@@ -4,7 +4,7 @@
 #include "common/DataFiles.h"
 #include "common/TextFile.h"
 #include "common/VbText.h"
-#include "mainwindow/MainControlsWidget.h"
+#include "common/ui/ControlTree.h"
 #include "platform/Dialogs.h"
 #include "reports/BinderReport.h"
 
@@ -22,7 +22,7 @@ QString q(const std::string& s) { return QString::fromStdString(s); }
 const QString kReady = QStringLiteral("Classeurs Carto");
 const QString kStop = QStringLiteral("Stop");
 
-bool ticked(const MainControlsWidget& controls, const char* name) {
+bool ticked(const ControlTree& controls, const char* name) {
     const auto* box = controls.control<QCheckBox>(QString::fromLatin1(name));
     return box && box->isChecked();
 }
@@ -43,7 +43,7 @@ std::optional<std::filesystem::path> lastListing(const std::filesystem::path& fo
 
 } // namespace
 
-BinderReportPanel::BinderReportPanel(MainControlsWidget& controls, SessionState& state, const Settings& settings,
+BinderReportPanel::BinderReportPanel(ControlTree& controls, SessionState& state, const Settings& settings,
                                      Dialogs& dialogs, Hooks hooks, QObject* parent)
     : QObject(parent), controls_(controls), state_(state), settings_(settings), dialogs_(dialogs),
       hooks_(std::move(hooks)) {}

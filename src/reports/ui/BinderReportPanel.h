@@ -19,7 +19,7 @@
 namespace orb {
 
 class Dialogs;
-class MainControlsWidget;
+class ControlTree;
 
 class BinderReportPanel : public QObject, private ProgressSink {
     Q_OBJECT
@@ -32,7 +32,7 @@ class BinderReportPanel : public QObject, private ProgressSink {
         std::function<LocalDateTime()> now;
     };
 
-    BinderReportPanel(MainControlsWidget& controls, SessionState& state, const Settings& settings, Dialogs& dialogs,
+    BinderReportPanel(ControlTree& controls, SessionState& state, const Settings& settings, Dialogs& dialogs,
                       Hooks hooks, QObject* parent = nullptr);
 
     // Modules: Frame2 opened or closed; when opened, the binder file looked for.
@@ -48,7 +48,7 @@ class BinderReportPanel : public QObject, private ProgressSink {
     bool stopRequested() override;
     void waitWhilePaused() override {}
 
-    MainControlsWidget& controls_;
+    ControlTree& controls_;
     SessionState& state_;
     const Settings& settings_;
     Dialogs& dialogs_;

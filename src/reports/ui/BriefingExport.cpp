@@ -1,6 +1,6 @@
 #include "reports/ui/BriefingExport.h"
 
-#include "mainwindow/MainControlsWidget.h"
+#include "common/ui/ControlTree.h"
 #include "platform/Dialogs.h"
 #include "reports/ui/BriefingFiles.h"
 
@@ -10,7 +10,7 @@
 
 namespace orb {
 
-BriefingExport::BriefingExport(MainControlsWidget& controls, SessionState& state, Dialogs& dialogs, Hooks hooks,
+BriefingExport::BriefingExport(ControlTree& controls, SessionState& state, Dialogs& dialogs, Hooks hooks,
                                QObject* parent)
     : QObject(parent), controls_(controls), state_(state), dialogs_(dialogs), hooks_(std::move(hooks)) {
     for (int index : {5, 9}) {

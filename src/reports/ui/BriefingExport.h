@@ -15,7 +15,7 @@
 namespace orb {
 
 class Dialogs;
-class MainControlsWidget;
+class ControlTree;
 
 class BriefingExport : public QObject {
     Q_OBJECT
@@ -30,7 +30,7 @@ class BriefingExport : public QObject {
         std::function<bool(const std::filesystem::path&)> showPage; // the web panel
     };
 
-    BriefingExport(MainControlsWidget& controls, SessionState& state, Dialogs& dialogs, Hooks hooks,
+    BriefingExport(ControlTree& controls, SessionState& state, Dialogs& dialogs, Hooks hooks,
                    QObject* parent = nullptr);
 
     // ExporteHTMLTerrain for the aerodrome shown. Returns the page written (empty when none: the
@@ -43,7 +43,7 @@ class BriefingExport : public QObject {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
-    MainControlsWidget& controls_;
+    ControlTree& controls_;
     SessionState& state_;
     Dialogs& dialogs_;
     Hooks hooks_;

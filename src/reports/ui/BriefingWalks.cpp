@@ -5,7 +5,7 @@
 #include "common/DataFiles.h"
 #include "common/FrenchDate.h"
 #include "common/TextFile.h"
-#include "mainwindow/MainControlsWidget.h"
+#include "common/ui/ControlTree.h"
 #include "platform/Dialogs.h"
 #include "platform/PictureFiles.h"
 #include "platform/UrlPolicy.h"
@@ -22,7 +22,7 @@ QString q(const std::string& s) { return QString::fromStdString(s); }
 
 } // namespace
 
-BriefingWalks::BriefingWalks(MainControlsWidget& controls, SessionState& state, Dialogs& dialogs, Hooks hooks,
+BriefingWalks::BriefingWalks(ControlTree& controls, SessionState& state, Dialogs& dialogs, Hooks hooks,
                              QObject* parent)
     : QObject(parent), controls_(controls), state_(state), dialogs_(dialogs), hooks_(std::move(hooks)),
       progress_(new BatchProgress(controls, this)) {}

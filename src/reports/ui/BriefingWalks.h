@@ -25,7 +25,7 @@ namespace orb {
 
 class BatchProgress;
 class Dialogs;
-class MainControlsWidget;
+class ControlTree;
 
 class BriefingWalks : public QObject {
     Q_OBJECT
@@ -36,7 +36,7 @@ class BriefingWalks : public QObject {
         std::function<LocalDateTime()> now; // the album log's date
     };
 
-    BriefingWalks(MainControlsWidget& controls, SessionState& state, Dialogs& dialogs, Hooks hooks,
+    BriefingWalks(ControlTree& controls, SessionState& state, Dialogs& dialogs, Hooks hooks,
                   QObject* parent = nullptr);
 
     // ExporteHTMLTerrains: the site's entry page written (empty when the walk could not run).
@@ -58,7 +58,7 @@ class BriefingWalks : public QObject {
     void tellProblems();
     void showProgress(std::size_t i, std::size_t count);
 
-    MainControlsWidget& controls_;
+    ControlTree& controls_;
     SessionState& state_;
     Dialogs& dialogs_;
     Hooks hooks_;

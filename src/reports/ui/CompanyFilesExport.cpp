@@ -6,8 +6,8 @@
 #include "common/VbText.h"
 #include "fleetstatus/SecurityList.h"
 #include "fleetstatus/StatusFile.h"
-#include "mainwindow/MainControlsWidget.h"
-#include "mainwindow/WindowLock.h"
+#include "common/ui/ControlTree.h"
+#include "common/ui/WindowLock.h"
 #include "platform/Dialogs.h"
 #include "platform/ZipArchive.h"
 #include "reports/CompanyInfo.h"
@@ -31,7 +31,7 @@ double boxNumber(const QLineEdit* box, double designValue) {
 
 } // namespace
 
-CompanyFilesExport::CompanyFilesExport(MainControlsWidget& controls, SessionState& state, Dialogs& dialogs,
+CompanyFilesExport::CompanyFilesExport(ControlTree& controls, SessionState& state, Dialogs& dialogs,
                                        Hooks hooks, QObject* parent)
     : QObject(parent), controls_(controls), state_(state), dialogs_(dialogs), hooks_(std::move(hooks)) {}
 

@@ -20,7 +20,7 @@
 namespace orb {
 
 class Dialogs;
-class MainControlsWidget;
+class ControlTree;
 
 class CompanyFilesExport : public QObject, private ProgressSink {
     Q_OBJECT
@@ -33,7 +33,7 @@ class CompanyFilesExport : public QObject, private ProgressSink {
         std::function<const AerodromeIndex&()> aerodromes; // the current cycle's file
     };
 
-    CompanyFilesExport(MainControlsWidget& controls, SessionState& state, Dialogs& dialogs, Hooks hooks,
+    CompanyFilesExport(ControlTree& controls, SessionState& state, Dialogs& dialogs, Hooks hooks,
                        QObject* parent = nullptr);
 
     // The command. Returns the archives written (none when the status file is missing, after a
@@ -55,7 +55,7 @@ class CompanyFilesExport : public QObject, private ProgressSink {
     bool writeWithArchive(const std::string& fileName, const std::string& bytes, const std::string& archiveName);
     std::string outsideManexBlocks(const std::set<std::string>& manex);
 
-    MainControlsWidget& controls_;
+    ControlTree& controls_;
     SessionState& state_;
     Dialogs& dialogs_;
     Hooks hooks_;

@@ -9,7 +9,7 @@
 #include "common/ui/ListBoxes.h"
 #include "cycles/CycleChoice.h"
 #include "fleetstatus/StatusFile.h"
-#include "mainwindow/MainControlsWidget.h"
+#include "common/ui/ControlTree.h"
 #include "platform/Colors.h"
 #include "platform/Companion.h"
 #include "preferences/SavedOptions.h"
@@ -37,7 +37,7 @@ constexpr const char* kNoDataMessage = "Mise a jour mal effectuée, veuillez rel
 
 } // namespace
 
-StartupSequence::StartupSequence(QMainWindow& window, MainControlsWidget& controls, SessionState& state,
+StartupSequence::StartupSequence(QMainWindow& window, ControlTree& controls, SessionState& state,
                                  Settings& settings, Dialogs& dialogs, const Clock& clock, Hooks hooks,
                                  QObject* parent)
     : QObject(parent), window_(window), controls_(controls), state_(state), settings_(settings), dialogs_(dialogs),
@@ -73,7 +73,7 @@ bool StartupSequence::formLoad() {
     if (!initialise(false)) {
         return false; // the program ends: none of the steps below runs
     }
-    MainControlsWidget::setBackColor(controls_.Text2(3), 245 + 256 * 245 + 65536 * 240);
+    ControlTree::setBackColor(controls_.Text2(3), 245 + 256 * 245 + 65536 * 240);
     showStartupOptionalControls();
     networkStepsDue_ = true;
     if (probeAnswer_) {
@@ -194,7 +194,7 @@ void StartupSequence::showDecoderCommands() {
     if (companionInstalled(decoder)) {
         // The decoder's update command is offered when updates do not go through the company
         // and the update status shows no failure; it is never hidden here.
-        const bool updateFailed = MainControlsWidget::backColor(controls_.Label39()) == fromWindowsColor(255);
+        const bool updateFailed = ControlTree::backColor(controls_.Label39()) == fromWindowsColor(255);
         if (state_.companyNetwork == 0 && !updateFailed) {
             if (auto* b = controls_.Btn(47)) {
                 b->setVisible(true);
@@ -330,8 +330,8 @@ void StartupSequence::clearLists() {
         list->clear();
     }
     controls_.List17()->hide();
-    MainControlsWidget::setBackColor(controls_.List1(), 0xFFFFFF);
-    MainControlsWidget::setBackColor(controls_.List2(), 0xFFFFFF);
+    ControlTree::setBackColor(controls_.List1(), 0xFFFFFF);
+    ControlTree::setBackColor(controls_.List2(), 0xFFFFFF);
 }
 
 void StartupSequence::buildLists(const AerodromeIndex& index) {
@@ -426,13 +426,13 @@ void StartupSequence::showLists() {
     if (auto* label = find<QLabel>(QStringLiteral("Label1"))) {
         label->setText(QStringLiteral("%1 terrains.").arg(state_.lists.count));
         if (state_.lists.countOrange) {
-            MainControlsWidget::setForeColor(label, 33023);
+            ControlTree::setForeColor(label, 33023);
         }
     }
     static constexpr int kLegend[5] = {0x969696, 33023, 0xFF0000, 32768, 0xB4B4B4};
     for (int i = 0; i < 5; ++i) {
         if (auto* legend = controls_.Ex(i)) {
-            MainControlsWidget::setForeColor(legend, kLegend[i]);
+            ControlTree::setForeColor(legend, kLegend[i]);
         }
     }
 }
@@ -446,8 +446,8 @@ void StartupSequence::showSurfaceLegend() {
         if (!name || !swatch || !lighter) {
             continue;
         }
-        MainControlsWidget::setBackColor(lighter, surfaceSwatchColour(row, true));
-        MainControlsWidget::setBackColor(swatch, surfaceSwatchColour(row, false));
+        ControlTree::setBackColor(lighter, surfaceSwatchColour(row, true));
+        ControlTree::setBackColor(swatch, surfaceSwatchColour(row, false));
         name->setText(QString::fromUtf8(row.name.data(), static_cast<qsizetype>(row.name.size())));
         name->raise();
     }

@@ -19,7 +19,7 @@ class QMainWindow;
 
 namespace orb {
 
-class MainControlsWidget;
+class ControlTree;
 class SplashWindow;
 
 class StartupSequence : public QObject {
@@ -38,7 +38,7 @@ class StartupSequence : public QObject {
         std::function<void(std::function<void(bool answered)>)> probeCompanyNetwork;
     };
 
-    StartupSequence(QMainWindow& window, MainControlsWidget& controls, SessionState& state,
+    StartupSequence(QMainWindow& window, ControlTree& controls, SessionState& state,
                     Settings& settings, Dialogs& dialogs, const Clock& clock, Hooks hooks,
                     QObject* parent = nullptr);
 
@@ -90,7 +90,7 @@ class StartupSequence : public QObject {
     template <typename T> T* find(const QString& name) const;
 
     QMainWindow& window_;
-    MainControlsWidget& controls_;
+    ControlTree& controls_;
     SessionState& state_;
     Settings& settings_;
     Dialogs& dialogs_;

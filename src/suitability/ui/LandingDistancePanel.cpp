@@ -3,7 +3,7 @@
 #include "common/VbText.h"
 #include "common/Windows1252.h"
 #include "fleetstatus/ui/StatusPanelMirror.h"
-#include "mainwindow/MainControlsWidget.h"
+#include "common/ui/ControlTree.h"
 #include "platform/Dialogs.h"
 #include "suitability/LdaNoticePage.h"
 #include "suitability/RunwaySummary.h"
@@ -20,7 +20,7 @@ constexpr double kMaxThresholdM = 9999;
 
 } // namespace
 
-LandingDistancePanel::LandingDistancePanel(MainControlsWidget& controls, SessionState& state, Dialogs& dialogs,
+LandingDistancePanel::LandingDistancePanel(ControlTree& controls, SessionState& state, Dialogs& dialogs,
                                            Hooks hooks, QObject* parent)
     : QObject(parent), controls_(controls), state_(state), dialogs_(dialogs), hooks_(std::move(hooks)),
       open_(desktopFileOpener()) {
@@ -105,7 +105,7 @@ void LandingDistancePanel::fill() {
     if (QLabel* count = controls_.Label2(30)) {
         const int n = summary.usableRunways;
         count->setText(QStringLiteral("%1 piste%2").arg(n).arg(n > 1 ? QStringLiteral("s") : QString()));
-        MainControlsWidget::setForeColor(count, n > 1 ? 0 : 255);
+        ControlTree::setForeColor(count, n > 1 ? 0 : 255);
     }
     AffLDA(fieldNumber(15), false);
 }

@@ -17,7 +17,7 @@
 namespace orb {
 
 class Dialogs;
-class MainControlsWidget;
+class ControlTree;
 
 class LandingDistancePanel : public QObject {
     Q_OBJECT
@@ -27,7 +27,7 @@ class LandingDistancePanel : public QObject {
         std::function<StatusPanelView&()> statusView;      // what the status panel shows now
         std::function<void()> redisplay;                   // AffTerrain
     };
-    LandingDistancePanel(MainControlsWidget& controls, SessionState& state, Dialogs& dialogs, Hooks hooks,
+    LandingDistancePanel(ControlTree& controls, SessionState& state, Dialogs& dialogs, Hooks hooks,
                          QObject* parent = nullptr);
 
     // "LDA Mini": shows the panel filled, or hides it and shows the aerodrome again.
@@ -55,7 +55,7 @@ class LandingDistancePanel : public QObject {
     void Text4_Change(int index);
     double fieldNumber(int index) const;
 
-    MainControlsWidget& controls_;
+    ControlTree& controls_;
     SessionState& state_;
     Dialogs& dialogs_;
     Hooks hooks_;

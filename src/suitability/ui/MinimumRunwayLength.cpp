@@ -2,14 +2,14 @@
 
 #include "aerodromeinfo/AerodromeDisplay.h"
 #include "common/Numbers.h"
-#include "mainwindow/MainControlsWidget.h"
+#include "common/ui/ControlTree.h"
 #include "platform/Dialogs.h"
 
 #include <QSignalBlocker>
 
 namespace orb {
 
-MinimumRunwayLength::MinimumRunwayLength(MainControlsWidget& controls, SessionState& state, Dialogs& dialogs,
+MinimumRunwayLength::MinimumRunwayLength(ControlTree& controls, SessionState& state, Dialogs& dialogs,
                                          QObject* parent)
     : QObject(parent), controls_(controls), state_(state), dialogs_(dialogs) {
     if (QLineEdit* box = controls_.Minipiste()) {

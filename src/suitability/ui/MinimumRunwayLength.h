@@ -11,18 +11,18 @@
 namespace orb {
 
 class Dialogs;
-class MainControlsWidget;
+class ControlTree;
 
 class MinimumRunwayLength : public QObject {
     Q_OBJECT
   public:
-    MinimumRunwayLength(MainControlsWidget& controls, SessionState& state, Dialogs& dialogs, QObject* parent = nullptr);
+    MinimumRunwayLength(ControlTree& controls, SessionState& state, Dialogs& dialogs, QObject* parent = nullptr);
 
     // The text of Minipiste changed (typed, or written by the program).
     void Minipiste_Change();
 
   private:
-    MainControlsWidget& controls_;
+    ControlTree& controls_;
     SessionState& state_;
     Dialogs& dialogs_;
     QString accepted_;

@@ -5,7 +5,7 @@
 #include "common/DataFiles.h"
 #include "common/Twips.h"
 #include "comparison/ui/PavementCompareFrame.h"
-#include "mainwindow/MainControlsWidget.h"
+#include "common/ui/ControlTree.h"
 #include "platform/Colors.h"
 
 #include <QCheckBox>
@@ -68,7 +68,7 @@ PcnForm::PcnForm(SessionState& state, std::function<const AerodromeIndex&()> aer
     if (parent) {
         setWindowIcon(parent->windowIcon());
     }
-    MainControlsWidget::setBackColor(this, kPavementWhite);
+    ControlTree::setBackColor(this, kPavementWhite);
     QFont small = font(); // the main window's size: the twips layout was made for it
     small.setPointSize(8);
     setFont(small);
@@ -133,12 +133,12 @@ void PcnForm::buildControls() {
     Text4_ = new QLineEdit(this);
     Text4_->setObjectName(QStringLiteral("Text4"));
     place(Text4_, 390, 210, 885, 360);
-    MainControlsWidget::setBackColor(Text4_, 0xC0FFC0);
+    ControlTree::setBackColor(Text4_, 0xC0FFC0);
     Text4_->hide();
     List2_ = new QListWidget(this);
     List2_->setObjectName(QStringLiteral("List2"));
     place(List2_, 390, 600, 885, 8220);
-    MainControlsWidget::setBackColor(List2_, 0xC0FFC0);
+    ControlTree::setBackColor(List2_, 0xC0FFC0);
     List2_->hide();
     Command2_ = new QPushButton(QStringLiteral("-> IATA"), this);
     Command2_->setObjectName(QStringLiteral("Command2"));
@@ -169,7 +169,7 @@ void PcnForm::buildControls() {
         RWYINF_[static_cast<std::size_t>(i)] = box;
         const bool pcnPart = i == 2 || (i >= 4 && i <= 7);
         if (pcnPart) {
-            MainControlsWidget::setBackColor(box, 0x00FFFF);
+            ControlTree::setBackColor(box, 0x00FFFF);
             setPointSize(box, 12, true);
         } else {
             setPointSize(box, i == 8 ? 8.25 : 9.75, true);
@@ -194,27 +194,27 @@ void PcnForm::buildControls() {
     TexProg_->setObjectName(QStringLiteral("TexProg"));
     TexProg_->setReadOnly(true);
     place(TexProg_, 6840, 1070, 7485, 315);
-    MainControlsWidget::setBackColor(TexProg_, kPavementBlue);
-    MainControlsWidget::setForeColor(TexProg_, 0xC0FFFF);
+    ControlTree::setBackColor(TexProg_, kPavementBlue);
+    ControlTree::setForeColor(TexProg_, 0xC0FFFF);
 
     LabnotinMan_ = new QLabel(QStringLiteral("Pas dans le Manex !!!!"), this);
     LabnotinMan_->setObjectName(QStringLiteral("LabnotinMan"));
     place(LabnotinMan_, 9660, 30, 5145, 360);
-    MainControlsWidget::setBackColor(LabnotinMan_, kCoulRouge);
-    MainControlsWidget::setForeColor(LabnotinMan_, 0x00FFFF);
+    ControlTree::setBackColor(LabnotinMan_, kCoulRouge);
+    ControlTree::setForeColor(LabnotinMan_, 0x00FFFF);
     LabnotinMan_->hide();
 
     LabLim_ = new QLabel(QStringLiteral("/!\\ Pression Roues /!\\ "), this);
     LabLim_->setObjectName(QStringLiteral("LabLim"));
     place(LabLim_, 8745, 615, 1695, 225);
-    MainControlsWidget::setBackColor(LabLim_, kCoulRouge);
-    MainControlsWidget::setForeColor(LabLim_, 0x00FFFF);
+    ControlTree::setBackColor(LabLim_, kCoulRouge);
+    ControlTree::setForeColor(LabLim_, 0x00FFFF);
     LabLim_->hide();
 
     LabPcnNote_ = new QLabel(this);
     LabPcnNote_->setObjectName(QStringLiteral("LabPcnNote"));
     place(LabPcnNote_, 5145, 630, 5000, 360);
-    MainControlsWidget::setForeColor(LabPcnNote_, kCoulRouge);
+    ControlTree::setForeColor(LabPcnNote_, kCoulRouge);
     LabPcnNote_->hide();
 
     Command1_ = new QPushButton(QStringLiteral("Fermer"), this);
@@ -250,15 +250,15 @@ void PcnForm::buildGrid() {
             if (c == 0) {
                 cell->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
             }
-            MainControlsWidget::setBackColor(cell, kPavementWhite);
+            ControlTree::setBackColor(cell, kPavementWhite);
             cell->installEventFilter(this);
             LAB_[k] = cell;
         }
         auto* mark = new QLabel(QStringLiteral("Limitation Pression Roues"), this);
         mark->setObjectName(QStringLiteral("PR(%1)").arg(r));
         place(mark, kMarkLeft, top, 2200, 210);
-        MainControlsWidget::setBackColor(mark, kCoulRouge);
-        MainControlsWidget::setForeColor(mark, 0x00FFFF);
+        ControlTree::setBackColor(mark, kCoulRouge);
+        ControlTree::setForeColor(mark, 0x00FFFF);
         mark->hide();
         PR_.push_back(mark);
     }
@@ -274,9 +274,9 @@ void PcnForm::buildGrid() {
         auto* entry = new QLabel(QString::fromUtf8(kPavementLegend[static_cast<std::size_t>(i)]), FraHLP_);
         entry->setObjectName(QStringLiteral("Label2(%1)").arg(i));
         place(entry, 30, legendTops[i] + 60, 2775, 225);
-        MainControlsWidget::setBackColor(entry, legendBacks[i]);
+        ControlTree::setBackColor(entry, legendBacks[i]);
         if (i == 4) {
-            MainControlsWidget::setForeColor(entry, kPavementWhite);
+            ControlTree::setForeColor(entry, kPavementWhite);
         }
         Label2_[static_cast<std::size_t>(i)] = entry;
     }
@@ -292,7 +292,7 @@ void PcnForm::buildDetails() {
     Frame1_ = new QGroupBox(this);
     Frame1_->setObjectName(QStringLiteral("Frame1"));
     place(Frame1_, 2820, 885, kClientWidth - 2880, 1095);
-    MainControlsWidget::setBackColor(Frame1_, kPavementWhite);
+    ControlTree::setBackColor(Frame1_, kPavementWhite);
     // Name, MRW and tyre pressure side by side; the OEW apart at the far left; the three
     // reference rows (mass, four flexible, four rigid ACN) under the headings of Frame2.
     const auto box = [this](int index, int left, int top, int width) {
@@ -314,7 +314,7 @@ void PcnForm::buildDetails() {
             const int index = 9 * r + 4 + i;
             box(index, tableLeft + 490 + 485 * i, top, 480);
             if (i < 4) {
-                MainControlsWidget::setBackColor(DataAvion_[static_cast<std::size_t>(index)], 0xC0E0FF);
+                ControlTree::setBackColor(DataAvion_[static_cast<std::size_t>(index)], 0xC0E0FF);
             }
         }
     }
@@ -345,7 +345,7 @@ void PcnForm::buildDetails() {
     Label6_ = new QLabel(QStringLiteral("OACI Annexe 14, Revision juil 2016."), this);
     Label6_->setObjectName(QStringLiteral("Label6"));
     place(Label6_, 11760, 1950, 3195, 225);
-    MainControlsWidget::setForeColor(Label6_, 0xC0C0C0);
+    ControlTree::setForeColor(Label6_, 0xC0C0C0);
     Label6_->hide();
     LabTol_ = new QLabel(QString::fromUtf8("La tolérance peut être demandée pour une masse inférieure à ..."), this);
     LabTol_->setObjectName(QStringLiteral("LabTol"));
@@ -353,7 +353,7 @@ void PcnForm::buildDetails() {
     // Under the legend rather than at (10500, 1980), where the export boxes of the rows stand, and
     // left of the comparison frame.
     LabTol_->setGeometry(FraHLP_->x(), FraHLP_->geometry().bottom() + 5, twipsToPixels(3200), twipsToPixels(525));
-    MainControlsWidget::setBackColor(LabTol_, kCoulOrange);
+    ControlTree::setBackColor(LabTol_, kCoulOrange);
     LabTol_->hide();
 }
 
@@ -369,8 +369,8 @@ void PcnForm::buildExportControls() {
     LabTousAucun_ = new QLabel(QStringLiteral("Tous / Aucun"), this);
     LabTousAucun_->setObjectName(QStringLiteral("LabTousAucun"));
     place(LabTousAucun_, kExportLeft, 2490, 1185, 225);
-    MainControlsWidget::setBackColor(LabTousAucun_, 0x800000);
-    MainControlsWidget::setForeColor(LabTousAucun_, kPavementWhite);
+    ControlTree::setBackColor(LabTousAucun_, 0x800000);
+    ControlTree::setForeColor(LabTousAucun_, kPavementWhite);
     LabTousAucun_->installEventFilter(this);
     LabTousAucun_->hide();
 
@@ -416,8 +416,8 @@ void PcnForm::buildExportControls() {
 
 void PcnForm::paintCell(QLabel* label, const PavementCell& cell) {
     label->setText(q(cell.caption));
-    MainControlsWidget::setBackColor(label, cell.backColour);
-    MainControlsWidget::setForeColor(label, cell.textColour);
+    ControlTree::setBackColor(label, cell.backColour);
+    ControlTree::setForeColor(label, cell.textColour);
     setBold(label, cell.bold);
     label->setProperty("tag", q(cell.tag));
 }
@@ -432,7 +432,7 @@ void PcnForm::LAB_Click(int index) {
         return;
     }
     showAircraftDetails(row);
-    const QColor back = MainControlsWidget::backColor(LAB_.at(4 * row + 7));
+    const QColor back = ControlTree::backColor(LAB_.at(4 * row + 7));
     LabTol_->setVisible(back == fromWindowsColor(kCoulJaune) || back == fromWindowsColor(kCoulOrange));
 }
 

@@ -4,7 +4,7 @@
 
 #include "common/DataFiles.h"
 #include "common/Numbers.h"
-#include "mainwindow/MainControlsWidget.h"
+#include "common/ui/ControlTree.h"
 #include "platform/WaitCursor.h"
 
 #include <QCheckBox>
@@ -204,7 +204,7 @@ void PcnForm::Piste_Click() {
     setField(2, q(f.number));
     setField(3, q(f.size));
     RWYINF_[3]->setProperty("tag", q(f.sizeTag));
-    MainControlsWidget::setBackColor(RWYINF_[3], f.sizeWarning ? kCoulJaune : kPavementWhite);
+    ControlTree::setBackColor(RWYINF_[3], f.sizeWarning ? kCoulJaune : kPavementWhite);
     setField(4, q(f.pavement));
     setField(5, q(f.subgrade));
     setField(6, q(f.tyre));
@@ -282,14 +282,14 @@ void PcnForm::clearGrid() {
     for (auto& [k, label] : LAB_) {
         if (k >= 4) {
             label->clear();
-            MainControlsWidget::setBackColor(label, kPavementWhite);
+            ControlTree::setBackColor(label, kPavementWhite);
             label->setProperty("tag", QString());
         }
     }
     evaluation_ = {};
     FraHLP_->hide();
     // No verdict is left on the banner of a grid that holds none.
-    MainControlsWidget::setBackColor(TexProg_, kPavementBlue);
+    ControlTree::setBackColor(TexProg_, kPavementBlue);
 }
 
 void PcnForm::resetResults() {
@@ -303,7 +303,7 @@ void PcnForm::resetResults() {
 }
 
 void PcnForm::evaluate() {
-    MainControlsWidget::setBackColor(TexProg_, kPavementBlue);
+    ControlTree::setBackColor(TexProg_, kPavementBlue);
     Frame1_->hide();
     Frame2_->hide();
     LabTol_->hide();
@@ -315,13 +315,13 @@ void PcnForm::evaluate() {
         for (int c = 0; c < 4; ++c) {
             paintCell(LAB_.at(4 * static_cast<int>(r) + 4 + c), row.cells[static_cast<std::size_t>(c)]);
         }
-        MainControlsWidget::setForeColor(LAB_.at(4 * static_cast<int>(r) + 4), row.nameColour);
+        ControlTree::setForeColor(LAB_.at(4 * static_cast<int>(r) + 4), row.nameColour);
         PR_[r]->setVisible(row.tyreMark);
     }
     for (std::size_t i = 0; i < Label2_.size(); ++i) {
         Label2_[i]->setVisible(evaluation_.legend[i]);
     }
-    MainControlsWidget::setBackColor(TexProg_, evaluation_.bannerColour);
+    ControlTree::setBackColor(TexProg_, evaluation_.bannerColour);
     LabLim_->hide();
     Label6_->hide();
 }

@@ -3,14 +3,14 @@
 #include "aerodromeinfo/AerodromeDisplay.h"
 #include "common/Airac.h"
 #include "common/Windows1252.h"
-#include "mainwindow/MainControlsWidget.h"
+#include "common/ui/ControlTree.h"
 #include "platform/Dialogs.h"
 
 #include <QCoreApplication>
 
 namespace orb {
 
-RunwayExportsRunner::RunwayExportsRunner(MainControlsWidget& controls, SessionState& state, Dialogs& dialogs,
+RunwayExportsRunner::RunwayExportsRunner(ControlTree& controls, SessionState& state, Dialogs& dialogs,
                                          Hooks hooks, QObject* parent)
     : QObject(parent), controls_(controls), state_(state), dialogs_(dialogs), hooks_(std::move(hooks)),
       open_(desktopFileOpener()) {

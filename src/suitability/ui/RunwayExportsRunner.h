@@ -17,7 +17,7 @@
 namespace orb {
 
 class Dialogs;
-class MainControlsWidget;
+class ControlTree;
 
 class RunwayExportsRunner : public QObject, public ProgressSink {
     Q_OBJECT
@@ -29,7 +29,7 @@ class RunwayExportsRunner : public QObject, public ProgressSink {
         std::function<bool()> algorithm2016;                              // Check(14) ticked
         std::function<void(const std::string& icao)> aerodromeDone;       // may be empty
     };
-    RunwayExportsRunner(MainControlsWidget& controls, SessionState& state, Dialogs& dialogs, Hooks hooks,
+    RunwayExportsRunner(ControlTree& controls, SessionState& state, Dialogs& dialogs, Hooks hooks,
                         QObject* parent = nullptr);
 
     // Runs one export; the result of the walk (Refused: nothing written).
@@ -46,7 +46,7 @@ class RunwayExportsRunner : public QObject, public ProgressSink {
     void waitWhilePaused() override {}
 
   private:
-    MainControlsWidget& controls_;
+    ControlTree& controls_;
     SessionState& state_;
     Dialogs& dialogs_;
     Hooks hooks_;

@@ -1,7 +1,7 @@
 #include "updates/ui/CompanyFtpPreferences.h"
 
 #include "common/Settings.h"
-#include "mainwindow/MainControlsWidget.h"
+#include "common/ui/ControlTree.h"
 #include "platform/Dialogs.h"
 #include "updates/ui/CompanyFtpAccess.h"
 
@@ -11,7 +11,7 @@
 
 namespace orb {
 
-CompanyFtpPreferences::CompanyFtpPreferences(MainControlsWidget& controls, Settings& settings, Dialogs& dialogs,
+CompanyFtpPreferences::CompanyFtpPreferences(ControlTree& controls, Settings& settings, Dialogs& dialogs,
                                              CompanyFtpAccess& ftp, QObject* parent)
     : QObject(parent), controls_(controls), dialogs_(dialogs), ftp_(ftp) {
     for (const char* key : {"FtpHote", "FtpPort", "FtpUtilisateur", "IntranetProgramme", "SiteMaj"}) {

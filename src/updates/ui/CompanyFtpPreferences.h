@@ -9,20 +9,20 @@ namespace orb {
 
 class CompanyFtpAccess;
 class Dialogs;
-class MainControlsWidget;
+class ControlTree;
 class Settings;
 
 class CompanyFtpPreferences : public QObject {
     Q_OBJECT
   public:
-    CompanyFtpPreferences(MainControlsWidget& controls, Settings& settings, Dialogs& dialogs, CompanyFtpAccess& ftp,
+    CompanyFtpPreferences(ControlTree& controls, Settings& settings, Dialogs& dialogs, CompanyFtpAccess& ftp,
                           QObject* parent = nullptr);
 
     // Stores the typed password (an empty box removes it) and says where it went.
     void FtpEnregistrer_Click();
 
   private:
-    MainControlsWidget& controls_;
+    ControlTree& controls_;
     Dialogs& dialogs_;
     CompanyFtpAccess& ftp_;
 };

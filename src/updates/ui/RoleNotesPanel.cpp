@@ -1,7 +1,7 @@
 #include "updates/ui/RoleNotesPanel.h"
 
 #include "common/Twips.h"
-#include "mainwindow/MainControlsWidget.h"
+#include "common/ui/ControlTree.h"
 #include "platform/Colors.h"
 #include "platform/Dialogs.h"
 
@@ -28,12 +28,12 @@ int saveCommand(int role) { return role == 5 ? 82 : 66 + role; }
 
 } // namespace
 
-RoleNotesPanel::RoleNotesPanel(MainControlsWidget& controls, SessionState& state, Dialogs& dialogs, QObject* parent)
+RoleNotesPanel::RoleNotesPanel(ControlTree& controls, SessionState& state, Dialogs& dialogs, QObject* parent)
     : QObject(parent), controls_(controls), state_(state), dialogs_(dialogs) {
     for (int role = 0; role < kNoteRoleCount; ++role) {
         if (QLabel* heading = controls_.element<QLabel>(QStringLiteral("LabNote"), 7 + role)) {
             heading->setText(q(std::string(roleHeading(role))) + QLatin1Char(':'));
-            MainControlsWidget::setForeColor(heading, kRoleColours[static_cast<std::size_t>(role)]);
+            ControlTree::setForeColor(heading, kRoleColours[static_cast<std::size_t>(role)]);
         }
     }
 }
@@ -88,9 +88,9 @@ void RoleNotesPanel::showRights() {
         QPlainTextEdit* note = box(role);
         note->setReadOnly(!editable);
         if (editable) {
-            MainControlsWidget::setBackColor(note, kEditable);
+            ControlTree::setBackColor(note, kEditable);
         } else if (listed_) {
-            MainControlsWidget::setBackColor(note, role == 5 ? 0xF0F0F0 : 0xFAFAFA);
+            ControlTree::setBackColor(note, role == 5 ? 0xF0F0F0 : 0xFAFAFA);
         }
     }
 }
@@ -118,9 +118,9 @@ void RoleNotesPanel::markAerodrome() {
         return; // the mark keeps its previous state
     }
     backOffice->setVisible(notes.has_value() || listed_);
-    MainControlsWidget::setBackColor(backOffice, notes ? kGreen : kMenuBlue);
+    ControlTree::setBackColor(backOffice, notes ? kGreen : kMenuBlue);
     controls_.Fraregrou(9)->hide();
-    if (notes && MainControlsWidget::backColor(controls_.List1()) == fromWindowsColor(kNotesList)) {
+    if (notes && ControlTree::backColor(controls_.List1()) == fromWindowsColor(kNotesList)) {
         toggleNotes();
     }
 }
@@ -134,7 +134,7 @@ void RoleNotesPanel::layOut(const std::optional<RoleNoteTexts>& notes) {
         font.setBold(true);
         font.setPointSize(text.empty() ? 7 : 10);
         note->setFont(font);
-        MainControlsWidget::setForeColor(note, text.empty() ? kEmptyNoteColour : kRoleColours[static_cast<std::size_t>(role)]);
+        ControlTree::setForeColor(note, text.empty() ? kEmptyNoteColour : kRoleColours[static_cast<std::size_t>(role)]);
         // Counted in characters, not in the bytes of the UTF-8 heading ("Délégués" is 8).
         const std::size_t characters = static_cast<std::size_t>(q(std::string(roleHeading(role))).size() + 2 + q(text).size());
         note->setFixedHeight(twipsToPixels(noteBoxHeightTwips(text.empty() ? 0 : characters)));
@@ -197,7 +197,7 @@ void RoleNotesPanel::listAerodromes(int command) {
         return;
     }
     QListWidget* list = controls_.List1();
-    MainControlsWidget::setBackColor(list, kNotesList);
+    ControlTree::setBackColor(list, kNotesList);
     std::vector<AerodromeNotes> rows;
     std::string error;
     if (!store_->all(rows, error)) {

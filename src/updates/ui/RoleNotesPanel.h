@@ -19,7 +19,7 @@ class QPlainTextEdit;
 namespace orb {
 
 class Dialogs;
-class MainControlsWidget;
+class ControlTree;
 
 class RoleNotesPanel : public QObject {
     Q_OBJECT
@@ -27,7 +27,7 @@ public:
     // The user-role file's text when it could be fetched, else nothing.
     using RoleFileFetcher = std::function<std::optional<std::string>()>;
 
-    RoleNotesPanel(MainControlsWidget& controls, SessionState& state, Dialogs& dialogs, QObject* parent = nullptr);
+    RoleNotesPanel(ControlTree& controls, SessionState& state, Dialogs& dialogs, QObject* parent = nullptr);
 
     void setRoleFileFetcher(RoleFileFetcher fetcher) { fetchRoleFile_ = std::move(fetcher); }
     void setUserName(std::string user) { user_ = std::move(user); }
@@ -62,7 +62,7 @@ private:
     void showRights();
     void layOut(const std::optional<RoleNoteTexts>& notes);
 
-    MainControlsWidget& controls_;
+    ControlTree& controls_;
     SessionState& state_;
     Dialogs& dialogs_;
     std::unique_ptr<NotesStore> store_;

@@ -1,6 +1,6 @@
 #include "updates/ui/TimedProbeLabels.h"
 
-#include "mainwindow/MainControlsWidget.h"
+#include "common/ui/ControlTree.h"
 #include "updates/ui/CompanyFtpAccess.h"
 
 #include <QCoreApplication>
@@ -13,7 +13,7 @@
 
 namespace orb {
 
-TimedProbeLabels::TimedProbeLabels(MainControlsWidget& controls, CompanyFtpAccess& ftp, QObject* parent)
+TimedProbeLabels::TimedProbeLabels(ControlTree& controls, CompanyFtpAccess& ftp, QObject* parent)
     : QObject(parent), controls_(controls), ftp_(ftp) {
     for (const int i : {0, 1}) {
         if (QWidget* caption = controls_.element(QStringLiteral("Label3"), i)) {

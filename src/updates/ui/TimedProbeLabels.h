@@ -6,12 +6,12 @@
 namespace orb {
 
 class CompanyFtpAccess;
-class MainControlsWidget;
+class ControlTree;
 
 class TimedProbeLabels : public QObject {
     Q_OBJECT
   public:
-    TimedProbeLabels(MainControlsWidget& controls, CompanyFtpAccess& ftp, QObject* parent = nullptr);
+    TimedProbeLabels(ControlTree& controls, CompanyFtpAccess& ftp, QObject* parent = nullptr);
 
     // T(2) gets "OK " or "Pas de connexion " and the seconds the probe took ("0.000", the
     // locale's decimal separator), timed on the steady clock so it is never negative. A password
@@ -22,7 +22,7 @@ class TimedProbeLabels : public QObject {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
-    MainControlsWidget& controls_;
+    ControlTree& controls_;
     CompanyFtpAccess& ftp_;
 };
 

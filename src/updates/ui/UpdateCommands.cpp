@@ -4,7 +4,7 @@
 #include "common/DataFiles.h"
 #include "common/Twips.h"
 #include "common/TextFile.h"
-#include "mainwindow/MainControlsWidget.h"
+#include "common/ui/ControlTree.h"
 #include "platform/Colors.h"
 #include "platform/Companion.h"
 #include "platform/SettingsStore.h"
@@ -48,7 +48,7 @@ std::optional<std::chrono::seconds> ageOf(const std::filesystem::path& folder, c
 
 } // namespace
 
-UpdateCommands::UpdateCommands(QMainWindow& window, MainControlsWidget& controls, SessionState& state,
+UpdateCommands::UpdateCommands(QMainWindow& window, ControlTree& controls, SessionState& state,
                                Settings& settings, Dialogs& dialogs, const Clock& clock, QObject* parent)
     : QObject(parent), window_(window), controls_(controls), state_(state), settings_(settings), dialogs_(dialogs),
       clock_(clock), computerName_([] { return NomMachine(); }) {
@@ -70,7 +70,7 @@ void UpdateCommands::setStatus(const QString& text, int colour) {
     if (QLabel* label = controls_.Label39()) {
         label->setText(text);
         if (colour >= 0) {
-            MainControlsWidget::setBackColor(label, colour);
+            ControlTree::setBackColor(label, colour);
         }
     }
 }
@@ -176,8 +176,8 @@ void UpdateCommands::showBanner() {
     QFont font = res->font();
     font.setPointSize(16);
     res->setFont(font);
-    MainControlsWidget::setForeColor(res, kWhite);
-    MainControlsWidget::setBackColor(res, 49152);
+    ControlTree::setForeColor(res, kWhite);
+    ControlTree::setBackColor(res, 49152);
     res->document()->setDefaultTextOption(QTextOption(Qt::AlignHCenter));
     res->setPlainText(QStringLiteral("\n\nMise à jour en cours !"));
     resMinimumHeight_ = res->minimumHeight();
@@ -195,8 +195,8 @@ void UpdateCommands::takeBannerDown() {
     QFont font = res->font();
     font.setPointSize(10);
     res->setFont(font);
-    MainControlsWidget::setForeColor(res, kOrange);
-    MainControlsWidget::setBackColor(res, kWhite);
+    ControlTree::setForeColor(res, kOrange);
+    ControlTree::setBackColor(res, kWhite);
     res->document()->setDefaultTextOption(QTextOption(Qt::AlignLeft));
     res->clear();
     res->setMinimumHeight(resMinimumHeight_);

@@ -18,7 +18,7 @@ class QMainWindow;
 
 namespace orb {
 
-class MainControlsWidget;
+class ControlTree;
 
 // Settings key (section "data") of the web site's base address; the update folder
 // "/Velanor/MajDravik/" is added to it.
@@ -29,7 +29,7 @@ inline constexpr const char* kUpdateSitePlainHttpKey = "SiteMajHttp";
 class UpdateCommands : public QObject {
     Q_OBJECT
 public:
-    UpdateCommands(QMainWindow& window, MainControlsWidget& controls, SessionState& state, Settings& settings,
+    UpdateCommands(QMainWindow& window, ControlTree& controls, SessionState& state, Settings& settings,
                    Dialogs& dialogs, const Clock& clock, QObject* parent = nullptr);
     ~UpdateCommands() override;
 
@@ -82,7 +82,7 @@ private:
     void showListFailure(const QString& text, const UpdateRunOutcome& outcome);
 
     QMainWindow& window_;
-    MainControlsWidget& controls_;
+    ControlTree& controls_;
     SessionState& state_;
     Settings& settings_;
     Dialogs& dialogs_;

@@ -1,7 +1,7 @@
 #include "webpanel/ui/WebPanel.h"
 
 #include "webpanel/FirList.h"
-#include "mainwindow/MainControlsWidget.h"
+#include "common/ui/ControlTree.h"
 #include "platform/SettingsStore.h"
 #include "platform/UrlPolicy.h"
 
@@ -79,7 +79,7 @@ private:
     Dialogs& dialogs_;
 };
 
-WebPanel::WebPanel(MainControlsWidget& controls, const SessionState& state, Settings& settings, Dialogs& dialogs,
+WebPanel::WebPanel(ControlTree& controls, const SessionState& state, Settings& settings, Dialogs& dialogs,
                    QObject* parent)
     : QObject(parent), controls_(controls), state_(state), settings_(settings), dialogs_(dialogs),
       openOnDesktop_([](const QUrl& url) { return QDesktopServices::openUrl(url); }),

@@ -17,7 +17,7 @@ class QWebEngineView;
 
 namespace orb {
 
-class MainControlsWidget;
+class ControlTree;
 class WebPanelPage;
 struct PageAddress;
 
@@ -26,7 +26,7 @@ class WebPanel : public QObject {
 public:
     // Puts the browser, with a profile of its own that keeps nothing on disk, in the place "WB"
     // of Frame17, and connects the toolbar, the close button and the FIR list.
-    WebPanel(MainControlsWidget& controls, const SessionState& state, Settings& settings, Dialogs& dialogs,
+    WebPanel(ControlTree& controls, const SessionState& state, Settings& settings, Dialogs& dialogs,
              QObject* parent = nullptr);
     ~WebPanel() override;
 
@@ -85,7 +85,7 @@ private:
     void tell(const QString& text);
     void restoreCursor();
 
-    MainControlsWidget& controls_;
+    ControlTree& controls_;
     const SessionState& state_;
     Settings& settings_;
     Dialogs& dialogs_;

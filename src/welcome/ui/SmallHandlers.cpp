@@ -1,6 +1,6 @@
 #include "welcome/ui/SmallHandlers.h"
 
-#include "mainwindow/MainControlsWidget.h"
+#include "common/ui/ControlTree.h"
 #include "platform/UrlPolicy.h"
 
 #include <QDesktopServices>
@@ -9,7 +9,7 @@
 
 namespace orb {
 
-SmallHandlers::SmallHandlers(MainControlsWidget& controls, const Settings& settings, Dialogs& dialogs,
+SmallHandlers::SmallHandlers(ControlTree& controls, const Settings& settings, Dialogs& dialogs,
                              QObject* parent)
     : QObject(parent), controls_(controls), settings_(settings), dialogs_(dialogs),
       openPage_([](const QUrl& url) { return QDesktopServices::openUrl(url); }) {

@@ -12,12 +12,12 @@
 
 namespace orb {
 
-class MainControlsWidget;
+class ControlTree;
 
 class SmallHandlers : public QObject {
     Q_OBJECT
   public:
-    SmallHandlers(MainControlsWidget& controls, const Settings& settings, Dialogs& dialogs,
+    SmallHandlers(ControlTree& controls, const Settings& settings, Dialogs& dialogs,
                   QObject* parent = nullptr);
 
     // Index 18 opens the options section of the help page; other indexes do nothing.
@@ -34,7 +34,7 @@ class SmallHandlers : public QObject {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
-    MainControlsWidget& controls_;
+    ControlTree& controls_;
     const Settings& settings_;
     Dialogs& dialogs_;
     std::function<bool(const QUrl&)> openPage_;

@@ -2,7 +2,7 @@
 
 #include "common/Twips.h"
 #include "common/VbText.h"
-#include "mainwindow/MainControlsWidget.h"
+#include "common/ui/ControlTree.h"
 #include "platform/QPainterCanvas.h"
 #include "platform/WorldMapImage.h"
 #include "worldmap/WorldMapColours.h"
@@ -35,7 +35,7 @@ QImage enlargedMarkerPicture(int sizePx) {
 
 } // namespace
 
-WorldMapPanel::WorldMapPanel(MainControlsWidget& controls, QObject* parent)
+WorldMapPanel::WorldMapPanel(ControlTree& controls, QObject* parent)
     : QObject(parent), controls_(controls), map_(controls.control<QLabel>(QStringLiteral("ImMonde"))),
       enlarged_(controls.element<QLabel>(QStringLiteral("Image8"), 2)) {
     map_->installEventFilter(this);

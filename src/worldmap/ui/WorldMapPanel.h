@@ -18,12 +18,12 @@ class QLabel;
 
 namespace orb {
 
-class MainControlsWidget;
+class ControlTree;
 
 class WorldMapPanel : public QObject {
     Q_OBJECT
   public:
-    explicit WorldMapPanel(MainControlsWidget& controls, QObject* parent = nullptr);
+    explicit WorldMapPanel(ControlTree& controls, QObject* parent = nullptr);
 
     // At every aerodrome display, export mode included: the overlay is cleared and, when an
     // aerodrome is shown, its marker Shape6 goes onto its position, which becomes the map's
@@ -67,7 +67,7 @@ class WorldMapPanel : public QObject {
     // Paints the small map again: its base picture with the overlay on it.
     void repaint();
 
-    MainControlsWidget& controls_;
+    ControlTree& controls_;
     QLabel* map_ = nullptr;      // ImMonde
     QLabel* enlarged_ = nullptr; // Image8(2)
     WorldMapOverlay overlay_;

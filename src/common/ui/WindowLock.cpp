@@ -1,6 +1,6 @@
-#include "mainwindow/WindowLock.h"
+#include "common/ui/WindowLock.h"
 
-#include "mainwindow/MainControlsWidget.h"
+#include "common/ui/ControlTree.h"
 
 #include <QLabel>
 
@@ -18,7 +18,7 @@ bool lockedByName(const QString& name) {
 
 } // namespace
 
-WindowLock::WindowLock(MainControlsWidget& controls) {
+WindowLock::WindowLock(ControlTree& controls) {
     for (const QString& name : controls.controlNames()) {
         QWidget* widget = controls.control(name);
         if (widget && lockedByName(name)) {

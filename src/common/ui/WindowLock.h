@@ -8,7 +8,7 @@
 
 namespace orb {
 
-class MainControlsWidget;
+class ControlTree;
 
 // The window lock around a long job: disables the window's interactive controls (menu labels,
 // header fields, the count label, lists, text boxes, pictures, check boxes, command buttons and
@@ -18,7 +18,7 @@ class MainControlsWidget;
 // before stays disabled.
 class WindowLock {
   public:
-    explicit WindowLock(MainControlsWidget& controls);
+    explicit WindowLock(ControlTree& controls);
     ~WindowLock();
     WindowLock(const WindowLock&) = delete;
     WindowLock& operator=(const WindowLock&) = delete;
