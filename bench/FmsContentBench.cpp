@@ -5,13 +5,13 @@
 #include "SampleData.h"
 
 #include "common/IniFile.h"
+#include "fleetstatus/FmsFleetStatus.h"
+#include "fleetstatus/FmsTableExport.h"
+#include "fmscontent/FmsAlternatesView.h"
 #include "fmscontent/FmsContent.h"
 #include "fmscontent/FmsCoverage.h"
-#include "fmscontent/FmsLists.h"
-#include "fmscontent/FmsAlternatesView.h"
-#include "fmscontent/FmsFleetStatus.h"
 #include "fmscontent/FmsGaps.h"
-#include "fmscontent/FmsTableExport.h"
+#include "fmscontent/FmsLists.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,8 +1,8 @@
 #include "aerodromeinfo/EgpwsCheck.h"
 
+#include "aerodromeinfo/StatusPanelView.h"
 #include "common/TextFile.h"
 #include "common/VbText.h"
-#include "fleetstatus/StatusFile.h"
 
 #include <algorithm>
 
@@ -10,10 +10,6 @@ namespace orb {
 namespace {
 
 const std::vector<std::string> kNoRunways;
-
-bool contains(std::string_view text, std::string_view part) {
-    return text.find(part) != std::string_view::npos;
-}
 
 std::string joined(const std::vector<std::string>& runways) {
     std::string text;

@@ -14,10 +14,6 @@ namespace {
 const std::string kNoField;
 const std::vector<MinimaLine> kNoLines;
 
-bool contains(std::string_view text, std::string_view part) {
-    return text.find(part) != std::string_view::npos;
-}
-
 std::string withoutBlanks(std::string text) {
     std::erase(text, ' ');
     return text;

@@ -9,14 +9,6 @@
 #include <algorithm>
 
 namespace orb {
-namespace {
-
-bool contains(std::string_view text, std::string_view part) {
-    return text.find(part) != std::string_view::npos;
-}
-
-} // namespace
-
 RunwayDescriptor describeRunway(std::string_view line) {
     RunwayDescriptor r;
     r.line = std::string(line);

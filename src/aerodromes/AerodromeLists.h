@@ -2,7 +2,7 @@
 // The aerodrome lists of a cycle: every aerodrome of the file that passes the category filter,
 // or the aerodromes of the company documentation.
 #include "aerodromes/AerodromeFile.h"
-#include "session/Options.h"
+#include "common/Options.h"
 
 #include <functional>
 #include <string>

@@ -2,7 +2,7 @@
 // The list-operation scans: which aerodromes of the list meet a scan's condition, computed from
 // each aerodrome's display values and fleet-status panel (not by showing each one in the window).
 #include "aerodromeinfo/AerodromeDisplay.h"
-#include "fleetstatus/StatusPanelView.h"
+#include "aerodromeinfo/StatusPanelView.h"
 
 #include <optional>
 #include <string>

@@ -15,10 +15,6 @@ constexpr double kMetresPerFoot = 0.3048;
 constexpr double kIlsArrowLengthM = 1000;
 constexpr double kChevronArmM = 100;
 
-bool contains(std::string_view text, std::string_view part) {
-    return text.find(part) != std::string_view::npos;
-}
-
 bool digits(std::string_view text) {
     return !text.empty() &&
            std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });

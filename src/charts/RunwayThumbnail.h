@@ -7,9 +7,9 @@
 // List22 lines, the approaches text, the LabFMS(6) recolour) comes back as data.
 #include "aerodromeinfo/AerodromeDisplay.h"
 #include "aerodromeinfo/Minima.h"
+#include "aerodromeinfo/StatusPanelView.h"
 #include "charts/Canvas.h"
 #include "charts/RunwayChart.h"
-#include "fleetstatus/StatusPanelView.h"
 
 #include <string>
 #include <string_view>

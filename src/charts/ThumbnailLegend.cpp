@@ -1,8 +1,8 @@
 #include "charts/ThumbnailLegend.h"
 
+#include "aerodromeinfo/StatusPanelView.h"
 #include "charts/ChartColours.h"
 #include "charts/RunwaySurfaces.h"
-#include "fleetstatus/StatusPanelView.h"
 
 #include <array>
 

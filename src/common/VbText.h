@@ -17,6 +17,10 @@ std::string Right(std::string_view text, long length);
 // 1-based position of `needle` at or after `start` (1-based), 0 when absent or out of range.
 std::size_t InStr(std::string_view text, std::string_view needle, std::size_t start = 1);
 
+// Whether `part` occurs in `text` (InStr(text, part) > 0): plain, case-sensitive; an empty part
+// is always found.
+inline bool contains(std::string_view text, std::string_view part) { return text.find(part) != std::string_view::npos; }
+
 // Splits on every occurrence of `separator`; an empty text gives no parts.
 std::vector<std::string> Split(std::string_view text, std::string_view separator);
 

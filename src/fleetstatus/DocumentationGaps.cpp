@@ -1,9 +1,9 @@
 #include "fleetstatus/DocumentationGaps.h"
 
+#include "aerodromeinfo/StatusPanelView.h"
 #include "common/Numbers.h"
 #include "fleetstatus/FleetBoxes.h"
 #include "fleetstatus/StatusLookups.h"
-#include "fleetstatus/StatusPanelView.h"
 #include "fmscontent/FmsAlternatesView.h"
 #include "fmscontent/FmsCoverage.h"
 #include "programme/ScheduleViews.h"

@@ -1,7 +1,7 @@
 #pragma once
 // The FMS coverage labels LabFMS(0..8) and the AMM labels Label108(0..4) of an aerodrome, from
 // the categories of the FMS content file.
-#include "fleetstatus/StatusPanelView.h"
+#include "aerodromeinfo/StatusPanelView.h"
 #include "fmscontent/FmsContent.h"
 
 #include <array>

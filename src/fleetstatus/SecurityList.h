@@ -3,7 +3,7 @@
 // by "-OR" level orange; an entry with anything else is never found. Read at start-up.
 // The performance list "ACMS<cycle>.txt": per fleet line "A320|LFPG|LFPO", the aerodromes the
 // performance-data system holds.
-#include "fleetstatus/StatusPanelView.h"
+#include "aerodromeinfo/StatusPanelView.h"
 
 #include <string>
 #include <string_view>

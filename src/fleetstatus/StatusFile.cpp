@@ -44,10 +44,6 @@ std::string statusFileName(std::string_view cycle) {
     return "StatusPPV" + std::string(cycle) + ".txt";
 }
 
-std::string infrastructureCaption(std::optional<int> level) {
-    return level ? "Infra:" + std::to_string(*level) : "Inconnu";
-}
-
 std::optional<StatusCode> statusCodeOf(char code) {
     switch (code) {
     case '0': return StatusCode::Emergency;

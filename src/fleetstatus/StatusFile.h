@@ -101,7 +101,4 @@ class StatusFileIndex {
     std::vector<StatusFileProblem> problems_;
 };
 
-// The badge caption of a level: "Infra:3", or "Inconnu" for no level.
-std::string infrastructureCaption(std::optional<int> level);
-
 } // namespace orb

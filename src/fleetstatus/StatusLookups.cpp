@@ -1,7 +1,7 @@
 #include "fleetstatus/StatusLookups.h"
 
+#include "aerodromeinfo/StatusPanelView.h"
 #include "fleetstatus/StatusPanel.h"
-#include "fleetstatus/StatusPanelView.h"
 
 #include <algorithm>
 

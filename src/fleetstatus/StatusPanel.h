@@ -2,8 +2,8 @@
 // The fleet-status panel of an aerodrome computed whole from its status record and the FMS
 // categories: nothing of the aerodrome shown before stays. The window paints the result; the
 // thumbnail, exports and batch tools read it.
+#include "aerodromeinfo/StatusPanelView.h"
 #include "fleetstatus/StatusFile.h"
-#include "fleetstatus/StatusPanelView.h"
 #include "fleetstatus/Studies.h"
 #include "fmscontent/FmsContent.h"
 

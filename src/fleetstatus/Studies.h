@@ -3,7 +3,7 @@
 // type after a header line. A study is unfavourable when its fields other than the remark, in
 // lower case, hold "aucune étude", "périmé" or "défavorable". The type codes found there pick
 // the fleet labels (labAvion and LabIGO share the index).
-#include "fleetstatus/StatusPanelView.h"
+#include "aerodromeinfo/StatusPanelView.h"
 
 #include <array>
 #include <string>

@@ -8,10 +8,6 @@
 namespace orb {
 namespace {
 
-bool contains(const std::vector<std::string>& list, const std::string& code) {
-    return std::find(list.begin(), list.end(), code) != list.end();
-}
-
 std::string levelText(const SurnotationRow& row) {
     if (row.level.empty()) {
         return {};
@@ -73,10 +69,10 @@ FamilyFindings verifySurnotation(const StatusFileIndex* status, const FleetFamil
                 }
             }
         }
-        if (best == 1 && !contains(findings.adequate, code)) {
+        if (best == 1 && std::find(findings.adequate.begin(), findings.adequate.end(), code) == findings.adequate.end()) {
             findings.adequate.push_back(code);
         }
-        if (best == 0 && !contains(findings.none, code)) {
+        if (best == 0 && std::find(findings.none.begin(), findings.none.end(), code) == findings.none.end()) {
             findings.none.push_back(code);
         }
         std::optional<SurnotationClass> kind;

@@ -4,7 +4,7 @@
 // width, landing length, a red mark for an unpaved surface, minima) and its reconnaissance type.
 // A pure function of the aerodrome's display values, its fleet-status panel and the minima lookup.
 #include "aerodromeinfo/AerodromeDisplay.h"
-#include "fleetstatus/StatusPanelView.h"
+#include "aerodromeinfo/StatusPanelView.h"
 
 #include <functional>
 #include <string>

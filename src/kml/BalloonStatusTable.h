@@ -2,7 +2,7 @@
 // The fleet status table of a fleet placemark's balloon: for ten aircraft types, the airline's
 // status of the aerodrome and how far that type's FMS database covers it, read from the colours of
 // the fleet-status panel.
-#include "fleetstatus/StatusPanelView.h"
+#include "aerodromeinfo/StatusPanelView.h"
 
 #include <string>
 #include <string_view>

@@ -4,7 +4,7 @@
 // in one pass with that fleet's style and its row of the balloon's status table highlighted.
 // The token chain (COUL<type><colour> tokens resolved by text replacement) is kept as the
 // reference the one-pass files are checked against.
-#include "fleetstatus/StatusPanelView.h"
+#include "aerodromeinfo/StatusPanelView.h"
 
 #include <array>
 #include <optional>

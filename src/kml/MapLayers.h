@@ -4,7 +4,7 @@
 // layers takes in, the style each placemark gets and its balloon. Pure functions of the aerodrome's
 // display values and fleet-status panel; values from the data are escaped, balloons stand in CDATA.
 #include "aerodromeinfo/AerodromeDisplay.h"
-#include "fleetstatus/StatusPanelView.h"
+#include "aerodromeinfo/StatusPanelView.h"
 
 #include <functional>
 #include <optional>

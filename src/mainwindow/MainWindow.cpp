@@ -1,7 +1,6 @@
 #include "mainwindow/MainWindow.h"
 
 #include "aerodromeinfo/ui/ChartFicheButton.h"
-#include "reports/ui/DestinationFolderExport.h"
 #include "aerodromeinfo/ui/EditBoxClicks.h"
 #include "aerodromeinfo/ui/EgpwsPanel.h"
 #include "aerodromeinfo/ui/MinimaPanel.h"
@@ -12,10 +11,6 @@
 #include "aerodromes/ui/AbbreviationsWindow.h"
 #include "aerodromes/ui/CountryWindow.h"
 #include "aerodromes/ui/ListToolWindow.h"
-#include "updates/ui/CompanyFtpAccess.h"
-#include "updates/ui/RoleNotesPanel.h"
-#include "reports/ui/BinderReportPanel.h"
-#include "platform/SystemNames.h"
 #include "aerodromes/ui/RadiusSearchPanel.h"
 #include "aerodromes/ui/SearchPanel.h"
 #include "batchscans/ui/BatchToolsPanel.h"
@@ -24,29 +19,35 @@
 #include "charts/ui/RunwayChartView.h"
 #include "common/DataFiles.h"
 #include "common/ui/PlainText.h"
+#include "common/ui/QtText.h"
 #include "cycles/ui/CyclePanel.h"
 #include "cycles/ui/InventoryPanel.h"
 #include "fleetstatus/ui/FleetStatusPanel.h"
-#include "mainwindow/MainControlsWidget.h"
-#include "mainwindow/MenuHover.h"
-#include "platform/Colors.h"
-#include "platform/TimeZone.h"
 #include "fleetstatus/ui/StatusPanelMirror.h"
+#include "fmscontent/ui/FmsContentWindow.h"
+#include "fmscontent/ui/FmsDataSetsBinding.h"
 #include "kml/ui/KmlFileWriter.h"
 #include "kml/ui/KmlToolsPanel.h"
 #include "kml/ui/RoutePastePanel.h"
+#include "mainwindow/MainControlsWidget.h"
+#include "mainwindow/MenuHover.h"
+#include "platform/Colors.h"
+#include "platform/SystemNames.h"
+#include "platform/TimeZone.h"
 #include "preferences/ui/PreferencesPanel.h"
-#include "programme/ui/ProgrammeListsBinding.h"
 #include "programme/ui/AlternateWindow.h"
+#include "programme/ui/ProgrammeListsBinding.h"
 #include "programme/ui/ProgrammePanel.h"
-#include "suitability/ui/LandingDistancePanel.h"
-#include "suitability/ui/MinimumRunwayLength.h"
-#include "suitability/ui/RunwayExportsRunner.h"
+#include "reports/ui/BinderReportPanel.h"
+#include "reports/ui/DestinationFolderExport.h"
 #include "startup/ui/ExitSequence.h"
 #include "startup/ui/StartupSequence.h"
+#include "suitability/ui/LandingDistancePanel.h"
+#include "suitability/ui/MinimumRunwayLength.h"
 #include "suitability/ui/PcnForm.h"
-#include "fmscontent/ui/FmsContentWindow.h"
-#include "fmscontent/ui/FmsDataSetsBinding.h"
+#include "suitability/ui/RunwayExportsRunner.h"
+#include "updates/ui/CompanyFtpAccess.h"
+#include "updates/ui/RoleNotesPanel.h"
 #include "updates/ui/UpdateCommands.h"
 #include "webpanel/ui/WebPanel.h"
 #include "welcome/ui/AnimationTimers.h"
@@ -66,12 +67,6 @@
 #include <QStatusBar>
 
 namespace orb {
-namespace {
-
-QString q(const std::string& s) { return QString::fromStdString(s); }
-
-} // namespace
-
 MainWindow::MainWindow(std::filesystem::path dataFolder, const Clock& clock, Settings& settings, Dialogs& dialogs,
                        QWidget* parent)
     : QMainWindow(parent), clock_(clock), settings_(settings), dialogs_(dialogs) {

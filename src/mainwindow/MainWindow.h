@@ -4,17 +4,17 @@
 // controls are found by their object names; the state they show lives in SessionState.
 #include "aerodromeinfo/AerodromeDisplay.h"
 #include "aerodromeinfo/Minima.h"
+#include "aerodromeinfo/StatusPanelView.h"
 #include "aerodromeinfo/ui/AerodromePanel.h"
 #include "aerodromes/CycleFiles.h"
 #include "charts/RunwayThumbnail.h"
 #include "common/Clock.h"
 #include "common/Settings.h"
-#include "fleetstatus/StatusPanelView.h"
-#include "session/SessionState.h"
 #include "platform/Dialogs.h"
 #include "platform/PictureFiles.h"
 #include "platform/ZoneDatabase.h"
 #include "reports/ui/WalkKit.h"
+#include "session/SessionState.h"
 
 #include <QMainWindow>
 #include <QPointer>

@@ -1,6 +1,7 @@
 // The main window's menu commands: the table behind Btn_Click and its common step, the chart
 // viewer, the aerodrome-panel label commands, the double clicks of the search column, and the
 // small handlers that only show, hide or forward (wired by buildSmallHandlers).
+#include "common/ui/QtText.h"
 #include "mainwindow/MainWindow.h"
 
 #include "corridor/ui/CorridorPanel.h"
@@ -14,27 +15,27 @@
 #include "aerodromeinfo/ui/SunPanel.h"
 #include "aerodromes/ui/RadiusSearchPanel.h"
 #include "batchscans/ui/BatchToolsPanel.h"
+#include "comparison/ui/ComparisonWindow.h"
 #include "corridor/ui/CircleCommands.h"
 #include "corridor/ui/GreatCircleTool.h"
-#include "comparison/ui/ComparisonWindow.h"
 #include "cycles/ui/CyclePanel.h"
 #include "cycles/ui/InventoryPanel.h"
 #include "fleetstatus/ui/FleetStatusPanel.h"
 #include "fleetstatus/ui/GlobalSynthesisRunner.h"
 #include "mainwindow/MainControlsWidget.h"
 #include "mainwindow/MenuHover.h"
-#include "preferences/ui/PreferencesPanel.h"
-#include "suitability/ui/LandingDistancePanel.h"
-#include "suitability/ui/RunwayExportsRunner.h"
-#include "webpanel/ui/WebPanel.h"
-#include "welcome/ui/SmallHandlers.h"
-#include "worldmap/ui/WorldMapPanel.h"
 #include "platform/Colors.h"
-#include "programme/ui/ProgrammePanel.h"
-#include "updates/ui/RoleNotesPanel.h"
 #include "platform/Companion.h"
 #include "platform/SettingsStore.h"
 #include "platform/UrlPolicy.h"
+#include "preferences/ui/PreferencesPanel.h"
+#include "programme/ui/ProgrammePanel.h"
+#include "suitability/ui/LandingDistancePanel.h"
+#include "suitability/ui/RunwayExportsRunner.h"
+#include "updates/ui/RoleNotesPanel.h"
+#include "webpanel/ui/WebPanel.h"
+#include "welcome/ui/SmallHandlers.h"
+#include "worldmap/ui/WorldMapPanel.h"
 
 #include <QCheckBox>
 #include <QDesktopServices>
@@ -43,12 +44,6 @@
 #include <QUrl>
 
 namespace orb {
-namespace {
-
-QString q(const std::string& s) { return QString::fromStdString(s); }
-
-} // namespace
-
 void MainWindow::buildMenuCommands() {
     // A command returns false to end the click before the common step (only those marked to run
     // before it can).

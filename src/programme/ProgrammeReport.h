@@ -2,8 +2,8 @@
 // The programme report of the aerodrome on display: what the programme panel of the main window
 // shows (destination types, alternate roles, remarks, the period), computed from the programme
 // file of the cycle.
+#include "aerodromeinfo/StatusPanelView.h" // SecurityLevel
 #include "common/Clock.h"
-#include "fleetstatus/StatusPanelView.h" // SecurityLevel
 #include "programme/ProgrammeRoles.h"
 
 #include <string>

@@ -3,8 +3,8 @@
 // cycle, a legend of the fleets that have a usable status at the aerodrome (one box tinted in
 // each fleet's status colour, so the chart's lines show through) and the security level in large
 // coloured letters. Drawn on a copy of the chart's picture, never on the chart shown.
+#include "aerodromeinfo/StatusPanelView.h"
 #include "charts/Canvas.h"
-#include "fleetstatus/StatusPanelView.h"
 
 #include <array>
 #include <string>

@@ -2,8 +2,8 @@
 // The run-time state the main window shares with every feature, in plain C++.
 #include "aerodromes/AerodromeLists.h"
 #include "aerodromes/RadiusSearch.h"
+#include "common/Options.h"
 #include "kml/KmlChoices.h"
-#include "session/Options.h"
 
 #include <array>
 #include <filesystem>

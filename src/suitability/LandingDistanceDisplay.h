@@ -3,7 +3,7 @@
 // the status panel, gives each its required length as tool tip, writes the fleet-family captions
 // and their summary colours, and the row captions. It writes over the status panel's view: the
 // last writer (this display or the fleet status) is what the window shows.
-#include "fleetstatus/StatusPanelView.h"
+#include "aerodromeinfo/StatusPanelView.h"
 #include "suitability/RunwayLengthTables.h"
 
 #include <array>

@@ -3,9 +3,9 @@
 // is a number or the tables' own dashes.
 #include "comparison/LdaComparison.h"
 #include "corridor/NearestGrid.h"
+#include "fleetstatus/FmsTableExport.h"
 #include "fleetstatus/GlobalSynthesis.h"
 #include "fleetstatus/SurnotationAudit.h"
-#include "fmscontent/FmsTableExport.h"
 #include "reports/EwasTable.h"
 #include "suitability/RunwayExports.h"
 

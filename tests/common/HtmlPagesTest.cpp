@@ -3,7 +3,7 @@
 #include "aerodromeinfo/SunTable.h"
 #include "corridor/CorridorReport.h"
 #include "fleetstatus/FamilyAuditPage.h"
-#include "fmscontent/FmsTableExport.h"
+#include "fleetstatus/FmsTableExport.h"
 #include "reports/BinderReport.h"
 #include "reports/BriefingPage.h"
 #include "reports/DestinationFolder.h"

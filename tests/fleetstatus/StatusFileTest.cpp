@@ -1,5 +1,6 @@
 #include "fleetstatus/StatusFile.h"
 
+#include "aerodromeinfo/StatusPanelView.h"
 #include "common/TextFile.h"
 
 #include <gtest/gtest.h>

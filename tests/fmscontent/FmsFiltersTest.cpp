@@ -1,4 +1,4 @@
-#include "fmscontent/FmsDataSets.h"
+#include "fleetstatus/FmsDataSets.h"
 #include "fmscontent/FmsFilters.h"
 
 #include <gtest/gtest.h>

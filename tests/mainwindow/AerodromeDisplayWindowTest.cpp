@@ -2,6 +2,7 @@
 // runway lines, a code the aerodrome file does not hold, the runway chart and what it hands back,
 // the MSA centres and their numeric frame, the sun and moon, the approach-types option.
 #include "charts/ui/RunwayChartView.h"
+#include "common/ui/QtText.h"
 #include "mainwindow/MainControlsWidget.h"
 #include "mainwindow/MainWindow.h"
 #include "platform/Colors.h"
@@ -23,10 +24,6 @@
 
 namespace orb {
 namespace {
-
-QString q(const std::string& s) {
-    return QString::fromStdString(s);
-}
 
 const FixedClock kDec13(makeLocalDateTime(2026, 12, 13, 10, 45, 50));
 

@@ -1,6 +1,6 @@
 // The menu labels' commands, their hover colours and the window lock.
+#include "common/ui/WindowLock.h"
 #include "mainwindow/MainControlsWidget.h"
-#include "mainwindow/WindowLock.h"
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/MenuHover.h"
 #include "platform/Colors.h"

@@ -2,16 +2,15 @@
 
 #include "aerodromeinfo/ui/DayNightIcons.h"
 #include "common/Twips.h"
-#include "common/ui/ListBoxes.h"
 #include "common/ui/ControlTree.h"
+#include "common/ui/ListBoxes.h"
+#include "common/ui/QtText.h"
 
 #include <QEvent>
 #include <QMouseEvent>
 
 namespace orb {
 namespace {
-
-QString q(const std::string& s) { return QString::fromStdString(s); }
 
 // Texts written with CR LF between their lines (the tabs, the longest runway) keep their lines.
 QString lines(const std::string& s) { return q(s).replace(QStringLiteral("\r\n"), QStringLiteral("\n")); }

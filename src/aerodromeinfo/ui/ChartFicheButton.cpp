@@ -1,6 +1,7 @@
 #include "aerodromeinfo/ui/ChartFicheButton.h"
 
 #include "common/ui/ControlTree.h"
+#include "common/ui/QtText.h"
 #include "platform/Colors.h"
 
 #include <QApplication>
@@ -15,10 +16,6 @@ constexpr int kStaleBack = 255;       // red
 constexpr int kWhite = 0xFFFFFF;
 constexpr int kGreen = 0xFF00;
 constexpr int kCyan = 0xFFFF00;
-
-QString q(const std::string& s) {
-    return QString::fromStdString(s);
-}
 
 } // namespace
 

@@ -1,6 +1,7 @@
 #include "aerodromeinfo/ui/MinimaPanel.h"
 
 #include "common/ui/ControlTree.h"
+#include "common/ui/QtText.h"
 
 #include <QEvent>
 #include <QMouseEvent>
@@ -8,10 +9,6 @@
 
 namespace orb {
 namespace {
-
-QString q(const std::string& s) {
-    return QString::fromStdString(s);
-}
 
 QListWidget* titleList(const ControlTree& controls) {
     return controls.element<QListWidget>(QStringLiteral("List25"), 2);

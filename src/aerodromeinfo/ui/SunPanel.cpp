@@ -5,6 +5,7 @@
 #include "common/DataFiles.h"
 #include "common/Windows1252.h"
 #include "common/ui/ControlTree.h"
+#include "common/ui/QtText.h"
 #include "platform/Colors.h"
 
 #include <QCoreApplication>
@@ -17,10 +18,6 @@
 
 namespace orb {
 namespace {
-
-QString q(const std::string& s) {
-    return QString::fromStdString(s);
-}
 
 std::chrono::year_month_day today(const Clock& clock) {
     return std::chrono::year_month_day{std::chrono::floor<std::chrono::days>(clock.now())};

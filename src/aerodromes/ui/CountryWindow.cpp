@@ -5,6 +5,7 @@
 #include "common/TextFile.h"
 
 #include "common/ui/ListBoxes.h"
+#include "common/ui/QtText.h"
 #include "fleetstatus/StatusFile.h"
 #include "platform/WaitCursor.h"
 
@@ -20,13 +21,6 @@
 #include <QVBoxLayout>
 
 namespace orb {
-namespace {
-
-QString q(const std::string& s) { return QString::fromStdString(s); }
-
-
-} // namespace
-
 CountryWindow::CountryWindow(const SessionState& state, std::function<const AerodromeIndex&()> aerodromes,
                              std::function<std::string()> pointList, Dialogs& dialogs, const QPixmap& companyMarker,
                              QWidget* parent)

@@ -1,5 +1,6 @@
 #include "aerodromes/ui/ListToolWindow.h"
 
+#include "common/ui/QtText.h"
 #include "fleetstatus/ui/StatusQueryCommands.h"
 
 #include <algorithm>
@@ -24,8 +25,6 @@
 
 namespace orb {
 namespace {
-
-QString q(const std::string& s) { return QString::fromStdString(s); }
 
 QString fromCrLf(QString text) { return text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")); }
 

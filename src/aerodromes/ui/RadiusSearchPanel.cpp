@@ -5,9 +5,10 @@
 #include "common/DataFiles.h"
 #include "common/Numbers.h"
 #include "common/TextFile.h"
+#include "common/ui/ControlTree.h"
+#include "common/ui/QtText.h"
 #include "fleetstatus/AdequateAerodromes.h"
 #include "fleetstatus/StatusFile.h"
-#include "common/ui/ControlTree.h"
 #include "platform/Dialogs.h"
 #include "platform/WaitCursor.h"
 
@@ -17,7 +18,6 @@
 namespace orb {
 namespace {
 
-QString q(const std::string& s) { return QString::fromStdString(s); }
 std::string s(const QString& text) { return text.toStdString(); }
 const QString kTitle = QStringLiteral("Orbelins");
 

@@ -1,17 +1,12 @@
 #include "aerodromes/ui/SearchPanel.h"
 
 #include "common/ui/ControlTree.h"
+#include "common/ui/QtText.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>
 
 namespace orb {
-namespace {
-
-QString q(const std::string& s) { return QString::fromStdString(s); }
-
-} // namespace
-
 SearchPanel::SearchPanel(ControlTree& controls, const SessionState& state,
                          std::function<const AerodromeIndex&()> aerodromes, QObject* parent)
     : QObject(parent), controls_(controls), state_(state), aerodromes_(std::move(aerodromes)) {

@@ -1,10 +1,11 @@
 #include "batchscans/ui/BatchToolsPanel.h"
 
+#include "batchscans/ScanConditions.h"
 #include "common/AtomicFile.h"
 #include "common/DataFiles.h"
 #include "common/Windows1252.h"
-#include "batchscans/ScanConditions.h"
 #include "common/ui/ControlTree.h"
+#include "common/ui/QtText.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>
@@ -12,12 +13,6 @@
 #include <QUrl>
 
 namespace orb {
-namespace {
-
-QString q(const std::string& s) { return QString::fromStdString(s); }
-
-} // namespace
-
 BatchToolsPanel::BatchToolsPanel(ControlTree& controls, SessionState& state, Settings& settings,
                                  Dialogs& dialogs,
                                  std::function<std::optional<AerodromeDisplay>(const std::string&)> displayOf,

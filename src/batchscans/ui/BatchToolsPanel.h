@@ -2,11 +2,11 @@
 // The list-operation tools: scans over the aerodrome list with progress, pause and stop, the
 // result list and its export to Liste.txt, the position cache rebuild and the small commands of
 // the panel.
+#include "aerodromeinfo/StatusPanelView.h"
 #include "common/JobRunner.h"
 #include "common/Settings.h"
-#include "fleetstatus/StatusPanelView.h"
-#include "session/SessionState.h"
 #include "platform/Dialogs.h"
+#include "session/SessionState.h"
 
 #include <QEventLoop>
 #include <QObject>

@@ -3,6 +3,7 @@
 #include "common/DataFiles.h"
 #include "common/Twips.h"
 #include "common/ui/ControlTree.h"
+#include "common/ui/QtText.h"
 #include "platform/PictureFiles.h"
 #include "platform/QPainterCanvas.h"
 #include "platform/UrlPolicy.h"
@@ -12,14 +13,6 @@
 #include <QUrl>
 
 namespace orb {
-namespace {
-
-QString q(const std::string& text) {
-    return QString::fromStdString(text);
-}
-
-} // namespace
-
 RunwayThumbnailPanel::RunwayThumbnailPanel(ControlTree& controls, SessionState& state, Dialogs& dialogs,
                                            QObject* parent)
     : QObject(parent), controls_(controls), state_(state), dialogs_(dialogs),

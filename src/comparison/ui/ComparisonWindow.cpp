@@ -1,11 +1,13 @@
 #include "comparison/ui/ComparisonWindow.h"
 
+#include "common/ui/QtText.h"
 #include "comparison/ui/Placement.h"
 
 #include "aerodromes/AerodromeFile.h"
 #include "aerodromes/CycleFiles.h"
 #include "common/DataFiles.h"
 #include "common/Numbers.h"
+#include "common/ui/ControlTree.h"
 #include "common/ui/ListBoxes.h"
 #include "comparison/DifferenceReport.h"
 #include "comparison/NewAndRemoved.h"
@@ -13,7 +15,6 @@
 #include "comparison/ui/LabelClicks.h"
 #include "comparison/ui/LdaComparePanel.h"
 #include "comparison/ui/StatusComparePanel.h"
-#include "common/ui/ControlTree.h"
 #include "platform/Colors.h"
 
 #include <QApplication>
@@ -29,7 +30,6 @@
 namespace orb {
 namespace {
 
-QString q(const std::string& s) { return QString::fromStdString(s); }
 std::string s(const QString& text) { return text.toStdString(); }
 
 constexpr int kRed = 255;

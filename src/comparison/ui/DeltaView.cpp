@@ -1,5 +1,6 @@
 #include "comparison/ui/DeltaView.h"
 
+#include "common/ui/QtText.h"
 #include "comparison/ui/Placement.h"
 
 #include "common/ui/ControlTree.h"
@@ -10,8 +11,6 @@
 
 namespace orb {
 namespace {
-
-QString q(const std::string& s) { return QString::fromStdString(s); }
 
 constexpr int kPanelWidth = 9015;
 constexpr int kViewHeight = 3600; // rows 0 to 13 in view at the home position

@@ -1,5 +1,6 @@
 #include "comparison/ui/LdaComparePanel.h"
 
+#include "common/ui/QtText.h"
 #include "comparison/ui/Placement.h"
 
 #include "common/AtomicFile.h"
@@ -25,8 +26,6 @@
 
 namespace orb {
 namespace {
-
-QString q(const std::string& s) { return QString::fromStdString(s); }
 
 constexpr const char* kCsvName = "ComparaisonLDAs.csv";
 

@@ -1,5 +1,6 @@
 #include "comparison/ui/PavementCompareFrame.h"
 
+#include "common/ui/QtText.h"
 #include "comparison/ui/Placement.h"
 
 #include "common/DataFiles.h"
@@ -19,8 +20,6 @@
 
 namespace orb {
 namespace {
-
-QString q(const std::string& s) { return QString::fromStdString(s); }
 
 std::optional<std::filesystem::path> cycleFile(const SessionState& state, const std::string& cycle) {
     if (cycle.empty()) {

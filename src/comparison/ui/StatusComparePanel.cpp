@@ -1,5 +1,6 @@
 #include "comparison/ui/StatusComparePanel.h"
 
+#include "common/ui/QtText.h"
 #include "comparison/ui/Placement.h"
 
 #include "common/DataFiles.h"
@@ -19,8 +20,6 @@
 
 namespace orb {
 namespace {
-
-QString q(const std::string& s) { return QString::fromStdString(s); }
 
 constexpr std::array<const char*, 16> kCaptions = {
     "A 380", "Remarques", "B 787", "A 320", "A 330", "A 340", "B 772", "Code IATA", "B 773", "B 77 F",

@@ -1,9 +1,9 @@
 #include "corridor/ui/CircleCommands.h"
 
 #include "aerodromes/AerodromeFile.h"
+#include "common/ui/ControlTree.h"
 #include "fleetstatus/StatusFile.h"
 #include "kml/ui/KmlFileWriter.h"
-#include "common/ui/ControlTree.h"
 #include "platform/Dialogs.h"
 
 #include <QCheckBox>

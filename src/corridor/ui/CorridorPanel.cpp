@@ -2,18 +2,19 @@
 
 #include "aerodromes/AerodromeLookups.h"
 #include "aerodromes/PositionCache.h"
-#include "corridor/CorridorScan.h"
+#include "charts/RunwayThumbnail.h"
 #include "common/AtomicFile.h"
 #include "common/DataFiles.h"
 #include "common/Twips.h"
 #include "common/VbText.h"
-#include "charts/RunwayThumbnail.h"
+#include "common/ui/ControlTree.h"
+#include "common/ui/QtText.h"
 #include "corridor/CorridorReport.h"
+#include "corridor/CorridorScan.h"
 #include "corridor/CorridorWalk.h"
 #include "corridor/RouteTube.h"
 #include "fleetstatus/StatusFile.h"
 #include "kml/ui/KmlFileWriter.h"
-#include "common/ui/ControlTree.h"
 #include "platform/Dialogs.h"
 #include "platform/PictureFiles.h"
 #include "webpanel/ui/WebPanel.h"
@@ -61,8 +62,6 @@ private:
 };
 
 QColor windowsColour(int bgr) { return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF); }
-
-QString q(const std::string& text) { return QString::fromStdString(text); }
 
 
 void fillList(QListWidget* list, const std::vector<std::string>& rows) {

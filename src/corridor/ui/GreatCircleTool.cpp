@@ -1,8 +1,8 @@
 #include "corridor/ui/GreatCircleTool.h"
 
+#include "common/ui/ControlTree.h"
 #include "corridor/GreatCircle.h"
 #include "kml/ui/KmlFileWriter.h"
-#include "common/ui/ControlTree.h"
 #include "platform/Pause.h"
 
 #include <QCheckBox>

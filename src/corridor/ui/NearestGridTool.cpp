@@ -5,9 +5,9 @@
 #include "common/AtomicFile.h"
 #include "common/DataFiles.h"
 #include "common/VbText.h"
+#include "common/ui/ControlTree.h"
 #include "corridor/GridCategories.h"
 #include "corridor/NearestGrid.h"
-#include "common/ui/ControlTree.h"
 #include "platform/Dialogs.h"
 #include "platform/WaitCursor.h"
 

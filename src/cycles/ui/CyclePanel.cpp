@@ -4,19 +4,13 @@
 #include "aerodromes/CycleFiles.h"
 #include "common/Airac.h"
 #include "common/AtomicFile.h"
-#include "cycles/CycleIndicator.h"
 #include "common/DataFiles.h"
 #include "common/TextFile.h"
 #include "common/ui/ControlTree.h"
+#include "common/ui/QtText.h"
+#include "cycles/CycleIndicator.h"
 
 namespace orb {
-namespace {
-
-QString q(const std::string& s) { return QString::fromStdString(s); }
-
-
-} // namespace
-
 CyclePanel::CyclePanel(ControlTree& controls, SessionState& state, Dialogs& dialogs, const Clock& clock,
                        QObject* parent)
     : QObject(parent), controls_(controls), state_(state), dialogs_(dialogs), clock_(clock) {

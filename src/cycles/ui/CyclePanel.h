@@ -2,8 +2,8 @@
 // The cycle indicator, the cycle panel and the cycle switches: toggling to the other cycle,
 // choosing a cycle of the folder, reloading the lists for it, forcing the next cycle.
 #include "common/Clock.h"
-#include "session/SessionState.h"
 #include "platform/Dialogs.h"
+#include "session/SessionState.h"
 
 #include <QObject>
 

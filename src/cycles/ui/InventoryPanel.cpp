@@ -1,7 +1,7 @@
 #include "cycles/ui/InventoryPanel.h"
 
-#include "cycles/DataInventory.h"
 #include "common/ui/ControlTree.h"
+#include "cycles/DataInventory.h"
 
 #include <QPlainTextEdit>
 

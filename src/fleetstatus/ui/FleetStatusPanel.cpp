@@ -3,9 +3,10 @@
 #include "common/DataFiles.h"
 #include "common/TextFile.h"
 #include "common/Twips.h"
+#include "common/ui/ControlTree.h"
+#include "common/ui/QtText.h"
 #include "fleetstatus/StatusPanel.h"
 #include "fleetstatus/ui/StatusPanelMirror.h"
-#include "common/ui/ControlTree.h"
 #include "session/SessionState.h"
 
 #include <QCheckBox>
@@ -13,8 +14,6 @@
 
 namespace orb {
 namespace {
-
-QString q(const std::string& s) { return QString::fromStdString(s); }
 
 bool ticked(const QCheckBox* box) { return box && box->isChecked(); }
 

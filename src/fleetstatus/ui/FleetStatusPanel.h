@@ -4,13 +4,13 @@
 // list (at start-up), computes the panel of an aerodrome and paints it (AffStatut); the studies
 // view ("IGO34"), the performance view ("Perfo") and the security icons. A missing file reads as
 // empty and is said in the status bar.
+#include "aerodromeinfo/StatusPanelView.h"
 #include "common/FileCache.h"
-#include "fmscontent/FmsContent.h"
 #include "fleetstatus/SecurityList.h"
 #include "fleetstatus/StatusFile.h"
 #include "fleetstatus/StatusPanel.h"
-#include "fleetstatus/StatusPanelView.h"
 #include "fleetstatus/Studies.h"
+#include "fmscontent/FmsContent.h"
 
 #include <QObject>
 

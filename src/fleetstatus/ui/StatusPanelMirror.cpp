@@ -1,16 +1,15 @@
 #include "fleetstatus/ui/StatusPanelMirror.h"
 
 #include "common/Twips.h"
-#include "fleetstatus/StatusPanel.h"
 #include "common/ui/ControlTree.h"
+#include "common/ui/QtText.h"
+#include "fleetstatus/StatusPanel.h"
 
 #include <algorithm>
 #include <iterator>
 
 namespace orb {
 namespace {
-
-QString q(const std::string& s) { return QString::fromStdString(s); }
 
 // The fleet labels that only hold values ("B777", "744", "74Y"): they and their study labels are
 // never in view, nor is the 744's FMS cell. "340" has no study code.

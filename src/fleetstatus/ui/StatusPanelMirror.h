@@ -3,7 +3,7 @@
 // their "RCF"/"ERA" boxes TERA, the FMS labels LabFMS, the badges Label30 and the star, the radius
 // T(14), the AMM labels Label108 over the chart, the frames FraZQ and the button Btn(55). Every
 // control is written from the value, so nothing of an earlier aerodrome stays.
-#include "fleetstatus/StatusPanelView.h"
+#include "aerodromeinfo/StatusPanelView.h"
 
 namespace orb {
 

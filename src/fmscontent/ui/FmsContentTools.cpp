@@ -1,18 +1,19 @@
 // The tools of the FMS content window beyond loading and editing: the fleet status of a listed
 // aerodrome, the status tables and type lists of the type labels ("Tous les avions" runs them
 // all), the decoder's filter files and the "Manex" reference lists.
+#include "common/ui/QtText.h"
 #include "fmscontent/ui/FmsContentWindow.h"
 
+#include "aerodromes/ListTool.h"
 #include "common/AtomicFile.h"
 #include "common/DataFiles.h"
 #include "common/Twips.h"
 #include "common/Windows1252.h"
+#include "common/ui/ControlTree.h"
+#include "fleetstatus/FmsTableExport.h"
 #include "fmscontent/FmsCaptions.h"
 #include "fmscontent/FmsContent.h"
 #include "fmscontent/FmsFilters.h"
-#include "fmscontent/FmsTableExport.h"
-#include "aerodromes/ListTool.h"
-#include "common/ui/ControlTree.h"
 #include "suitability/ui/SuitabilityFiles.h"
 
 #include <QCheckBox>
@@ -33,7 +34,6 @@
 namespace orb {
 namespace {
 
-QString q(const std::string& s) { return QString::fromStdString(s); }
 std::string s(const QString& text) { return text.toStdString(); }
 
 const QString kTitle = QStringLiteral("Contenu FMS");

@@ -6,11 +6,12 @@
 #include "common/TextFile.h"
 #include "common/Twips.h"
 #include "common/Windows1252.h"
+#include "common/ui/ControlTree.h"
+#include "common/ui/QtText.h"
 #include "fmscontent/FmsComparison.h"
 #include "fmscontent/FmsContent.h"
 #include "fmscontent/FmsFileNames.h"
 #include "fmscontent/FmsSimulatorCheck.h"
-#include "common/ui/ControlTree.h"
 #include "suitability/ui/SuitabilityFiles.h"
 
 #include <QCheckBox>
@@ -34,7 +35,6 @@
 namespace orb {
 namespace {
 
-QString q(const std::string& s) { return QString::fromStdString(s); }
 std::string s(const QString& text) { return text.toStdString(); }
 
 const QString kTitle = QStringLiteral("Contenu FMS");

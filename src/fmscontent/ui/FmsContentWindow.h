@@ -8,11 +8,11 @@
 #include "common/FileCache.h"
 #include "common/JobRunner.h"
 #include "common/Settings.h"
+#include "fleetstatus/FmsFleetStatus.h"
 #include "fleetstatus/StatusFile.h"
-#include "fmscontent/FmsFleetStatus.h"
 #include "fmscontent/FmsLists.h"
-#include "session/SessionState.h"
 #include "platform/Dialogs.h"
+#include "session/SessionState.h"
 
 #include <QWidget>
 

@@ -3,6 +3,7 @@
 #include "aerodromes/ui/ListToolWindow.h"
 #include "common/DataFiles.h"
 #include "common/TextFile.h"
+#include "common/ui/QtText.h"
 #include "fmscontent/FmsLists.h"
 
 #include <QCheckBox>
@@ -15,8 +16,6 @@
 
 namespace orb {
 namespace {
-
-QString q(const std::string& s) { return QString::fromStdString(s); }
 
 std::string fileText(const SessionState& state, const std::string& name) {
     const auto path = resolveDataFile(state.dataFolder, name);

@@ -3,7 +3,7 @@
 // category of the current cycle's FMS content file, then one per fleet of the performance-data
 // list ("ZIRPEL <fleet>"); a click puts that set into the working list Text1, replacing it or,
 // with "Ajouter", adding the codes it lacks. The sets are read at the first click only.
-#include "fmscontent/FmsDataSets.h"
+#include "fleetstatus/FmsDataSets.h"
 #include "session/SessionState.h"
 
 #include <QObject>

@@ -1,9 +1,9 @@
 #include "kml/ui/KmlListExports.h"
 
+#include "common/ui/ControlTree.h"
 #include "kml/KmlBuilder.h"
 #include "kml/TypedList.h"
 #include "kml/ui/KmlToolsPanel.h"
-#include "common/ui/ControlTree.h"
 #include "platform/Dialogs.h"
 
 #include <QCoreApplication>

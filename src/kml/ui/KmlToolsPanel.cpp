@@ -1,8 +1,9 @@
 #include "kml/ui/KmlToolsPanel.h"
 
+#include "common/ui/ControlTree.h"
+#include "common/ui/QtText.h"
 #include "kml/KmlBuilder.h"
 #include "kml/KmlText.h"
-#include "common/ui/ControlTree.h"
 #include "platform/Companion.h"
 #include "platform/Dialogs.h"
 #include "platform/UrlPolicy.h"
@@ -17,7 +18,6 @@
 namespace orb {
 namespace {
 
-QString q(const std::string& text) { return QString::fromStdString(text); }
 const QString kTitle = QStringLiteral("Orbelins");
 
 } // namespace

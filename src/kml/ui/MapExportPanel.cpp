@@ -3,6 +3,9 @@
 #include "common/Airac.h"
 #include "common/DataFiles.h"
 #include "common/VbText.h"
+#include "common/ui/ControlTree.h"
+#include "common/ui/QtText.h"
+#include "common/ui/WindowLock.h"
 #include "kml/BalloonFrequencies.h"
 #include "kml/BalloonRunways.h"
 #include "kml/BalloonStatusTable.h"
@@ -10,8 +13,6 @@
 #include "kml/FleetKml.h"
 #include "kml/MapExportNames.h"
 #include "kml/ui/KmlFileWriter.h"
-#include "common/ui/ControlTree.h"
-#include "common/ui/WindowLock.h"
 #include "platform/Dialogs.h"
 #include "suitability/RunwaySummary.h"
 
@@ -31,10 +32,6 @@ namespace orb {
 namespace {
 
 const QString kTitle = QStringLiteral("Orbelins");
-
-QString q(const std::string& s) {
-    return QString::fromStdString(s);
-}
 
 // Settings keys (section "data") of the outside addresses the map exports write.
 constexpr const char* kMapNamespaceKey = "KmlEspaceNoms";

@@ -6,10 +6,10 @@
 // shows its progress and stops at once on Stop; a second start while a job runs is refused.
 #include "aerodromeinfo/AerodromeDisplay.h"
 #include "aerodromeinfo/Minima.h"
+#include "aerodromeinfo/StatusPanelView.h"
 #include "common/JobRunner.h"
 #include "common/Settings.h"
 #include "fleetstatus/StatusFile.h"
-#include "fleetstatus/StatusPanelView.h"
 #include "kml/MapLayers.h"
 #include "programme/ProgrammeListing.h"
 #include "session/SessionState.h"

@@ -1,8 +1,9 @@
 #include "kml/ui/RoutePastePanel.h"
 
 #include "common/DataFiles.h"
-#include "kml/RouteKml.h"
 #include "common/ui/ControlTree.h"
+#include "common/ui/QtText.h"
+#include "kml/RouteKml.h"
 #include "platform/Dialogs.h"
 
 #include <QCheckBox>
@@ -14,12 +15,6 @@
 #include <QPlainTextEdit>
 
 namespace orb {
-namespace {
-
-QString q(const std::string& text) { return QString::fromStdString(text); }
-
-} // namespace
-
 RoutePastePanel::RoutePastePanel(ControlTree& controls, SessionState& state, Dialogs& dialogs,
                                  KmlFileWriter& writer, QObject* parent)
     : QObject(parent), controls_(controls), state_(state), dialogs_(dialogs), writer_(writer) {

@@ -2,8 +2,8 @@
 // The preferences panel: the aerodrome-category filter, runway lengths, export choices and
 // company options; saved when the panel is left, and the lists rebuilt when the filter changed.
 #include "common/Settings.h"
-#include "session/SessionState.h"
 #include "platform/Dialogs.h"
+#include "session/SessionState.h"
 
 #include <QCheckBox>
 #include <QObject>

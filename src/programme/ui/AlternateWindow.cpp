@@ -8,12 +8,13 @@
 #include "common/VbText.h"
 #include "common/ui/ListBoxes.h"
 #include "common/ui/PanelLayouts.h"
-#include "programme/ProgrammeFile.h"
-#include "programme/ProgrammeWriter.h"
-#include "programme/ScheduleViews.h"
+#include "common/ui/QtText.h"
 #include "platform/OpenPage.h"
 #include "platform/UrlPolicy.h"
 #include "platform/WaitCursor.h"
+#include "programme/ProgrammeFile.h"
+#include "programme/ProgrammeWriter.h"
+#include "programme/ScheduleViews.h"
 
 #include <QCheckBox>
 
@@ -34,7 +35,6 @@ namespace {
 constexpr const char* kTitle = "Programme et dégagements";
 constexpr const char* kSection = "data";
 
-QString q(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 std::string s(const QString& text) { return text.toStdString(); }
 
 } // namespace

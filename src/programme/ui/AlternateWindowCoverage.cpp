@@ -2,6 +2,7 @@
 // alternate row (LabFMS, LAB), coloured by FMS coverage ("DataBase FMS") or by fleet status
 // ("Statut Infra") for the aircraft type in view, with the AMM label. The colours are computed in
 // src/fmscontent; this file builds the labels and paints them.
+#include "common/ui/QtText.h"
 #include "programme/ui/AlternateWindow.h"
 
 #include "common/ui/PanelLayouts.h"
@@ -19,8 +20,6 @@
 
 namespace orb {
 namespace {
-
-QString q(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 QLabel* codeLabel(QWidget* parent, const QString& name) {
     auto* label = new QLabel(QStringLiteral("-"), parent);

@@ -1,16 +1,17 @@
 // The destination view (a destination's types and alternates), its polar map and the reverse view
 // (the destinations an aerodrome is an alternate for).
+#include "common/ui/QtText.h"
 #include "programme/ui/AlternateWindow.h"
 
 #include "aerodromes/CodeConversion.h"
-#include "platform/UrlPolicy.h"
 #include "common/Arinc.h"
 #include "common/Geodesy.h"
 #include "common/VbText.h"
 #include "common/ui/ListBoxes.h"
-#include "programme/AlternatesMap.h"
 #include "platform/OpenPage.h"
 #include "platform/QPainterCanvas.h"
+#include "platform/UrlPolicy.h"
+#include "programme/AlternatesMap.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -22,8 +23,6 @@
 
 namespace orb {
 namespace {
-
-QString q(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 constexpr int kTitleColour = 0x400000;
 constexpr int kDestinationFill = 65280; // green

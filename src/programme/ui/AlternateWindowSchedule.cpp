@@ -1,5 +1,6 @@
 // The programme window's schedule views: flights of a station or number, stations of a type,
 // the network, the city pairs for great-circle routes, and the delta against the previous schedule.
+#include "common/ui/QtText.h"
 #include "programme/ui/AlternateWindow.h"
 
 #include "aerodromes/CodeConversion.h"
@@ -9,9 +10,9 @@
 #include "common/Windows1252.h"
 #include "common/ui/ListBoxes.h"
 #include "fleetstatus/NewFlightsCheck.h"
-#include "programme/ScheduleViews.h"
 #include "platform/OpenPage.h"
 #include "platform/WaitCursor.h"
+#include "programme/ScheduleViews.h"
 
 #include <QCheckBox>
 #include <QFrame>
@@ -21,12 +22,6 @@
 #include <QPushButton>
 
 namespace orb {
-namespace {
-
-QString q(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
-
-} // namespace
-
 // ---------------------------------------------------------------------------------------------
 // Flight search
 

@@ -2,6 +2,7 @@
 
 #include "common/DataFiles.h"
 #include "common/ui/ControlTree.h"
+#include "common/ui/QtText.h"
 #include "session/SessionState.h"
 
 #include <QCheckBox>
@@ -14,8 +15,6 @@
 
 namespace orb {
 namespace {
-
-QString q(const std::string& s) { return QString::fromStdString(s); }
 
 // The core writes CR LF; a text box breaks lines on LF.
 QString boxText(const std::string& s) { return q(s).replace(QStringLiteral("\r\n"), QStringLiteral("\n")); }

@@ -2,9 +2,9 @@
 // The programme panel of the main window (Fraregrou(23)): the report of the aerodrome on display,
 // the "Details" listing, and the summary the fleet KML export asks for. It reads the programme
 // file of the current cycle once per file stamp and paints the values the core computes.
+#include "aerodromeinfo/StatusPanelView.h"
 #include "common/Clock.h"
 #include "common/FileCache.h"
-#include "fleetstatus/StatusPanelView.h"
 #include "programme/ProgrammeListing.h"
 #include "programme/ProgrammeReport.h"
 

@@ -5,6 +5,7 @@
 #include "common/TextFile.h"
 #include "common/VbText.h"
 #include "common/ui/ControlTree.h"
+#include "common/ui/QtText.h"
 #include "platform/Dialogs.h"
 #include "reports/BinderReport.h"
 
@@ -18,7 +19,6 @@
 namespace orb {
 namespace {
 
-QString q(const std::string& s) { return QString::fromStdString(s); }
 const QString kReady = QStringLiteral("Classeurs Carto");
 const QString kStop = QStringLiteral("Stop");
 

@@ -2,7 +2,7 @@
 // "Exporter" (Btn(2)): the briefing page of the aerodrome shown, with its MSA and chart pictures,
 // written into <data>\EXP\ and shown in the web panel; and the "Tout" / "Rien" labels Label10(5)
 // and Label10(9) that tick or clear every section box Export(i).
-#include "fleetstatus/StatusPanelView.h"
+#include "aerodromeinfo/StatusPanelView.h"
 #include "reports/BriefingPage.h"
 #include "session/SessionState.h"
 

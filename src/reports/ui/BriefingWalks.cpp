@@ -1,11 +1,12 @@
 #include "reports/ui/BriefingWalks.h"
 
 #include "common/AtomicFile.h"
-#include "common/SystemErrors.h"
 #include "common/DataFiles.h"
 #include "common/FrenchDate.h"
+#include "common/SystemErrors.h"
 #include "common/TextFile.h"
 #include "common/ui/ControlTree.h"
+#include "common/ui/QtText.h"
 #include "platform/Dialogs.h"
 #include "platform/PictureFiles.h"
 #include "platform/UrlPolicy.h"
@@ -16,12 +17,6 @@
 #include <QListWidget>
 
 namespace orb {
-namespace {
-
-QString q(const std::string& s) { return QString::fromStdString(s); }
-
-} // namespace
-
 BriefingWalks::BriefingWalks(ControlTree& controls, SessionState& state, Dialogs& dialogs, Hooks hooks,
                              QObject* parent)
     : QObject(parent), controls_(controls), state_(state), dialogs_(dialogs), hooks_(std::move(hooks)),

@@ -5,10 +5,10 @@
 // (stop, pause) and open what they wrote. Each aerodrome's page and pictures are drawn and written
 // on worker threads; the window's thread shows progress and writes the shared files in list order.
 #include "aerodromeinfo/AerodromeDisplay.h"
+#include "aerodromeinfo/StatusPanelView.h"
 #include "charts/RunwayThumbnail.h"
 #include "common/Clock.h"
 #include "common/JobRunner.h"
-#include "fleetstatus/StatusPanelView.h"
 #include "reports/BriefingPage.h"
 #include "reports/ui/WalkKit.h"
 #include "session/SessionState.h"

@@ -4,10 +4,11 @@
 #include "common/DataFiles.h"
 #include "common/TextFile.h"
 #include "common/VbText.h"
+#include "common/ui/ControlTree.h"
+#include "common/ui/QtText.h"
+#include "common/ui/WindowLock.h"
 #include "fleetstatus/SecurityList.h"
 #include "fleetstatus/StatusFile.h"
-#include "common/ui/ControlTree.h"
-#include "common/ui/WindowLock.h"
 #include "platform/Dialogs.h"
 #include "platform/ZipArchive.h"
 #include "reports/CompanyInfo.h"
@@ -22,8 +23,6 @@
 
 namespace orb {
 namespace {
-
-QString q(const std::string& s) { return QString::fromStdString(s); }
 
 double boxNumber(const QLineEdit* box, double designValue) {
     return box ? Val(box->text().toStdString()) : designValue;

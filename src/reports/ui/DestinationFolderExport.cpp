@@ -2,9 +2,10 @@
 
 #include "aerodromes/CycleFiles.h"
 #include "common/AtomicFile.h"
-#include "common/SystemErrors.h"
 #include "common/DataFiles.h"
 #include "common/JobRunner.h"
+#include "common/SystemErrors.h"
+#include "common/ui/QtText.h"
 #include "platform/Dialogs.h"
 #include "platform/PictureFiles.h"
 #include "platform/UrlPolicy.h"
@@ -18,8 +19,6 @@
 
 namespace orb {
 namespace {
-
-QString q(const std::string& s) { return QString::fromStdString(s); }
 
 // A thumbnail drawn after the cycle's aerodrome file was last written still shows it.
 bool upToDate(const std::filesystem::path& picture, const std::optional<std::filesystem::path>& aerodromeFile) {

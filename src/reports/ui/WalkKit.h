@@ -2,10 +2,10 @@
 // What a walk over many aerodromes reads of the main window, gathered on the window's thread
 // before the walk starts, so that its worker threads never touch a widget or a file cache.
 #include "aerodromeinfo/AerodromeDisplay.h"
+#include "aerodromeinfo/StatusPanelView.h"
 #include "charts/RunwayChart.h"
 #include "charts/RunwayThumbnail.h"
 #include "common/Twips.h"
-#include "fleetstatus/StatusPanelView.h"
 
 #include <QImage>
 

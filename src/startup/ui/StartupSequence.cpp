@@ -6,10 +6,11 @@
 #include "common/AtomicFile.h"
 #include "common/DataFiles.h"
 #include "common/TextFile.h"
+#include "common/ui/ControlTree.h"
 #include "common/ui/ListBoxes.h"
+#include "common/ui/QtText.h"
 #include "cycles/CycleChoice.h"
 #include "fleetstatus/StatusFile.h"
-#include "common/ui/ControlTree.h"
 #include "platform/Colors.h"
 #include "platform/Companion.h"
 #include "preferences/SavedOptions.h"
@@ -30,8 +31,6 @@
 
 namespace orb {
 namespace {
-
-QString q(const std::string& s) { return QString::fromStdString(s); }
 
 constexpr const char* kNoDataMessage = "Mise a jour mal effectuée, veuillez relancer le programme !";
 

@@ -2,8 +2,9 @@
 
 #include "common/VbText.h"
 #include "common/Windows1252.h"
-#include "fleetstatus/ui/StatusPanelMirror.h"
 #include "common/ui/ControlTree.h"
+#include "common/ui/QtText.h"
+#include "fleetstatus/ui/StatusPanelMirror.h"
 #include "platform/Dialogs.h"
 #include "suitability/LdaNoticePage.h"
 #include "suitability/RunwaySummary.h"
@@ -13,8 +14,6 @@
 
 namespace orb {
 namespace {
-
-QString q(const std::string& s) { return QString::fromStdString(s); }
 
 constexpr double kMaxThresholdM = 9999;
 

@@ -4,7 +4,7 @@
 // colours the per-type labels of the status panel; its "LDA:" caption writes TableLDA.CSV and its
 // "Notam" label the notice page TableLDA.HTM.
 #include "aerodromeinfo/AerodromeDisplay.h"
-#include "fleetstatus/StatusPanelView.h"
+#include "aerodromeinfo/StatusPanelView.h"
 #include "session/SessionState.h"
 #include "suitability/LandingDistanceDisplay.h"
 #include "suitability/ui/SuitabilityFiles.h"

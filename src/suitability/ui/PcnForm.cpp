@@ -1,11 +1,12 @@
 // The pavement window: its controls and their places, the result grid, the aircraft details and
 // the small switches (ICAO/IATA entry, "Tous / Aucun", "Fermer").
+#include "common/ui/QtText.h"
 #include "suitability/ui/PcnForm.h"
 
 #include "common/DataFiles.h"
 #include "common/Twips.h"
-#include "comparison/ui/PavementCompareFrame.h"
 #include "common/ui/ControlTree.h"
+#include "comparison/ui/PavementCompareFrame.h"
 #include "platform/Colors.h"
 
 #include <QCheckBox>
@@ -25,8 +26,6 @@
 
 namespace orb {
 namespace {
-
-QString q(const std::string& s) { return QString::fromStdString(s); }
 
 void place(QWidget* w, int left, int top, int width, int height) {
     w->setGeometry(twipsToPixels(left), twipsToPixels(top), twipsToPixels(width), twipsToPixels(height));

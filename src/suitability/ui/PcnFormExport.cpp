@@ -1,5 +1,6 @@
 // The pavement window's batch export: "Exporter" shows the boxes that choose the aircraft and
 // the runway filter, "Go" writes Export_PCN.csv over every aerodrome of the ICAO list.
+#include "common/ui/QtText.h"
 #include "suitability/ui/PcnForm.h"
 
 #include "common/AtomicFile.h"
@@ -17,12 +18,6 @@
 #include <QPushButton>
 
 namespace orb {
-namespace {
-
-QString q(const std::string& s) { return QString::fromStdString(s); }
-
-} // namespace
-
 void PcnForm::Command3_Click() {
     if (runner_.running()) {
         return;

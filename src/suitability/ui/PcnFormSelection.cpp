@@ -1,5 +1,6 @@
 // The pavement window's aerodrome and runway choice: the ICAO and IATA lists and boxes, the
 // runway list, the runway fields with their checks, and the evaluation they start.
+#include "common/ui/QtText.h"
 #include "suitability/ui/PcnForm.h"
 
 #include "common/DataFiles.h"
@@ -17,8 +18,6 @@
 
 namespace orb {
 namespace {
-
-QString q(const std::string& s) { return QString::fromStdString(s); }
 
 bool isPcnField(int index) { return index == 2 || (index >= 4 && index <= 7); }
 

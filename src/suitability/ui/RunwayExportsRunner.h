@@ -2,10 +2,10 @@
 // The runway CSV exports of the landing-distance panel: "Excel" (Btn(40)) writes PISTES<cycle>.csv
 // and "GlobPavo" (OP(16)) ExportRunways<cycle>.csv, over every aerodrome of List1, item by item
 // with the "Stop" label Btn(61) shown; a stop writes the rows gathered so far.
-#include "aerodromes/AerodromeFile.h"
 #include "aerodromeinfo/Minima.h"
+#include "aerodromeinfo/StatusPanelView.h"
+#include "aerodromes/AerodromeFile.h"
 #include "common/JobRunner.h"
-#include "fleetstatus/StatusPanelView.h"
 #include "session/SessionState.h"
 #include "suitability/RunwayExports.h"
 #include "suitability/ui/SuitabilityFiles.h"

@@ -2,6 +2,7 @@
 
 #include "common/Twips.h"
 #include "common/ui/ControlTree.h"
+#include "common/ui/QtText.h"
 #include "platform/Colors.h"
 #include "platform/Dialogs.h"
 
@@ -13,8 +14,6 @@
 
 namespace orb {
 namespace {
-
-QString q(const std::string& s) { return QString::fromStdString(s); }
 
 // Each role's own text colour (Windows colour values).
 constexpr std::array<int, kNoteRoleCount> kRoleColours = {192, 32768, 8388608, 49152, 12583104, 33023};

@@ -2,9 +2,10 @@
 
 #include "common/AtomicFile.h"
 #include "common/DataFiles.h"
-#include "common/Twips.h"
 #include "common/TextFile.h"
+#include "common/Twips.h"
 #include "common/ui/ControlTree.h"
+#include "common/ui/QtText.h"
 #include "platform/Colors.h"
 #include "platform/Companion.h"
 #include "platform/SettingsStore.h"
@@ -22,8 +23,6 @@
 
 namespace orb {
 namespace {
-
-QString q(const std::string& s) { return QString::fromStdString(s); }
 
 constexpr int kOrange = 33023;
 constexpr int kRed = 255;

@@ -1,6 +1,7 @@
 #include "updates/ui/UpdateRun.h"
 
 #include "common/AtomicFile.h"
+#include "common/ui/QtText.h"
 #include "platform/ZipArchive.h"
 #include "updates/ProtectedFiles.h"
 
@@ -12,8 +13,6 @@
 
 namespace orb {
 namespace {
-
-QString q(const std::string& s) { return QString::fromStdString(s); }
 
 std::string sha256Of(const std::filesystem::path& file) {
     QFile in(QString::fromStdString(file.string()));

@@ -1,9 +1,9 @@
 #include "webpanel/ui/WebPanel.h"
 
-#include "webpanel/FirList.h"
 #include "common/ui/ControlTree.h"
 #include "platform/SettingsStore.h"
 #include "platform/UrlPolicy.h"
+#include "webpanel/FirList.h"
 
 #include <QApplication>
 #include <QDesktopServices>

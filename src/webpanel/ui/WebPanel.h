@@ -2,8 +2,8 @@
 // The web panel Frame17: the embedded browser WB that shows reports and web pages, its toolbar
 // Command28 (print, help, desktop browser, NOTAM page of a code, FIR list) and its close button.
 #include "common/Settings.h"
-#include "session/SessionState.h"
 #include "platform/Dialogs.h"
+#include "session/SessionState.h"
 
 #include <QObject>
 #include <QUrl>

@@ -1,4 +1,4 @@
-#include "fmscontent/FmsFleetStatus.h"
+#include "fleetstatus/FmsFleetStatus.h"
 
 #include <array>
 

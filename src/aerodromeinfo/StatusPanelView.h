@@ -2,10 +2,11 @@
 // What the fleet-status panel of the main window shows for the aerodrome on display: the fleet
 // labels labAvion(0..14) with their "RCF"/"ERA" boxes, the FMS labels LabFMS(0..8), the badges,
 // the influence radius, the AMM labels over the chart, the remarks kept for the programme report
-// and the security mark. Computed whole for each aerodrome (StatusPanel.h); the thumbnail's band
+// and the security mark. Computed whole for each aerodrome (fleetstatus/StatusPanel.h); the thumbnail's band
 // and the exports read it as a value; the window paints it. Colours are Windows colour values
 // (&HBBGGRR).
 #include <array>
+#include <optional>
 #include <string>
 
 namespace orb {
@@ -99,6 +100,11 @@ struct StatusPanelView {
 // The design captions of labAvion(0..14).
 inline constexpr std::array<const char*, kFleetLabelCount> kFleetLabelCaptions = {
     "772", "B777", "77W", "320", "744", "330", "340", "318", "220", "319", "321", "74Y", "77F", "787", "350"};
+
+// The badge caption of an infrastructure level: "Infra:3", or "Inconnu" for no level.
+inline std::string infrastructureCaption(std::optional<int> level) {
+    return level ? "Infra:" + std::to_string(*level) : "Inconnu";
+}
 
 // The panel for an aerodrome without status record: every fleet and FMS label red with its design
 // caption, the marks hidden, the infrastructure shape unread and "Inconnu", no security mark.

@@ -1,4 +1,4 @@
-#include "fmscontent/FmsDataSets.h"
+#include "fleetstatus/FmsDataSets.h"
 
 #include "fleetstatus/SecurityList.h"
 

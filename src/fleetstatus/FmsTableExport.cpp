@@ -1,8 +1,9 @@
-#include "fmscontent/FmsTableExport.h"
+#include "fleetstatus/FmsTableExport.h"
 
 #include "aerodromeinfo/SunTable.h"
 #include "common/CsvField.h"
 #include "common/TextReplace.h"
+#include "common/VbText.h"
 
 #include <algorithm>
 #include <cctype>
@@ -47,8 +48,6 @@ std::string csvText(const StatusCell& cell, StatusTableMode mode) {
     }
     return spreadsheetCsvField(cell.code + (cell.member.empty() ? "" : "-->" + cell.member) + cell.suffix);
 }
-
-bool contains(std::string_view text, std::string_view part) { return text.find(part) != std::string_view::npos; }
 
 } // namespace
 

@@ -3,7 +3,7 @@
 // side as a whole HTML page with coloured cells or as CSV (two columns per category), and the
 // type list, every category of one type as a block of its aerodromes, with the report of the
 // aerodromes listed twice among the type's categories.
-#include "fmscontent/FmsFleetStatus.h"
+#include "fleetstatus/FmsFleetStatus.h"
 #include "fmscontent/FmsLists.h"
 
 #include <functional>

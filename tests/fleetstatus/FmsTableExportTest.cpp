@@ -1,4 +1,4 @@
-#include "fmscontent/FmsTableExport.h"
+#include "fleetstatus/FmsTableExport.h"
 
 #include <gtest/gtest.h>
 
