@@ -2,9 +2,9 @@
 // What the fleet-status panel of the main window shows for the aerodrome on display: the fleet
 // labels labAvion(0..14) with their "RCF"/"ERA" boxes, the FMS labels LabFMS(0..8), the badges,
 // the influence radius, the AMM labels over the chart, the remarks kept for the programme report
-// and the security mark. Computed whole for each aerodrome (fleetstatus/StatusPanel.h); the thumbnail's band
-// and the exports read it as a value; the window paints it. Colours are Windows colour values
-// (&HBBGGRR).
+// and the security mark. Computed whole for each aerodrome (fleetstatus/StatusPanel.h); the
+// thumbnail's band and the exports read it as a value; the window paints it. Colours are Windows
+// colour values (&HBBGGRR).
 #include <array>
 #include <optional>
 #include <string>

@@ -19,7 +19,9 @@ std::size_t InStr(std::string_view text, std::string_view needle, std::size_t st
 
 // Whether `part` occurs in `text` (InStr(text, part) > 0): plain, case-sensitive; an empty part
 // is always found.
-inline bool contains(std::string_view text, std::string_view part) { return text.find(part) != std::string_view::npos; }
+inline bool contains(std::string_view text, std::string_view part) {
+    return text.find(part) != std::string_view::npos;
+}
 
 // Splits on every occurrence of `separator`; an empty text gives no parts.
 std::vector<std::string> Split(std::string_view text, std::string_view separator);

@@ -42,13 +42,6 @@ class CompactText : public QPlainTextEdit {
     QSize sizeHint() const override { return minimumSize(); }
 };
 
-QTimer* animationTimer(QObject* parent, const char* name, int intervalMs) {
-    auto* timer = new QTimer(parent);
-    timer->setObjectName(QString::fromLatin1(name));
-    timer->setInterval(intervalMs);
-    return timer;
-}
-
 } // namespace
 
 MainControlsWidget::MainControlsWidget(QWidget* parent) : ControlTree(parent) {
@@ -56,10 +49,6 @@ MainControlsWidget::MainControlsWidget(QWidget* parent) : ControlTree(parent) {
     QFont small = font();
     small.setPointSize(8);
     setFont(small);
-
-    timer1_ = animationTimer(this, "Timer1", 200);
-    timer2_ = animationTimer(this, "Timer2", 500);
-    timer4_ = animationTimer(this, "Timer4", 50);
 
     // Left: search and aerodrome lists. Right of it, the main area: the aerodrome header with the
     // menu column above the work area, and the status area with the runway chart.

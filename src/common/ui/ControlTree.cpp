@@ -29,9 +29,18 @@ QPalette::ColorRole foreRole(const QWidget* widget) {
     }
 }
 
+QTimer* animationTimer(QObject* parent, const char* name, int intervalMs) {
+    auto* timer = new QTimer(parent);
+    timer->setObjectName(QString::fromLatin1(name));
+    timer->setInterval(intervalMs);
+    return timer;
+}
+
 } // namespace
 
-ControlTree::ControlTree(QWidget* parent) : QWidget(parent) {}
+ControlTree::ControlTree(QWidget* parent)
+    : QWidget(parent), timer1_(animationTimer(this, "Timer1", 200)), timer2_(animationTimer(this, "Timer2", 500)),
+      timer4_(animationTimer(this, "Timer4", 50)) {}
 
 void ControlTree::registerControl(QWidget* widget, const QString& name, int index) {
     const QString objectName = index < 0 ? name : QStringLiteral("%1(%2)").arg(name).arg(index);

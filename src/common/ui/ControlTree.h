@@ -32,7 +32,6 @@ namespace orb {
 class ControlTree : public QWidget {
     Q_OBJECT
   public:
-
     // Any control by object name ("List1", "Btn(7)"); nullptr when there is none.
     QWidget* control(const QString& objectName) const;
     template <class W> W* control(const QString& objectName) const {
@@ -159,11 +158,10 @@ class ControlTree : public QWidget {
     // property "index" = 7), the plain name otherwise. A name is registered once.
     void registerControl(QWidget* widget, const QString& name, int index = -1);
 
-    QTimer* timer1_ = nullptr;
-    QTimer* timer2_ = nullptr;
-    QTimer* timer4_ = nullptr;
-
   private:
+    QTimer* timer1_;
+    QTimer* timer2_;
+    QTimer* timer4_;
     QHash<QString, QWidget*> byName_;
     QHash<QString, QMap<int, QWidget*>> arrays_;
 };

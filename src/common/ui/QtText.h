@@ -7,6 +7,8 @@
 namespace orb {
 
 // `utf8` as a QString; invalid bytes become replacement characters.
-inline QString q(std::string_view utf8) { return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())); }
+inline QString q(std::string_view utf8) {
+    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+}
 
 } // namespace orb
