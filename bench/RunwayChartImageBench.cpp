@@ -4,7 +4,6 @@
 #include "NoProgress.h"
 #include "SampleData.h"
 #include "aerodromeinfo/AerodromeDisplay.h"
-#include "common/JobRunner.h"
 #include "platform/RunwayChartImage.h"
 
 #include <benchmark/benchmark.h>
@@ -33,18 +32,9 @@ void BM_RunwayChartImage_WorldOnPool(benchmark::State& state) {
     const auto& displays = orb::bench::sampleDisplays();
     orb::ChartOptions options;
     options.showNavaids = 1;
-    std::vector<qsizetype> sizes(displays.size());
-    orb::bench::NoProgress sink;
-    for (auto _ : state) {
-        orb::JobRunner().runInParallel(
-            displays.size(),
-            [&](std::size_t i) {
-                const orb::RenderedChart chart = orb::renderRunwayChart(displays[i], orb::kCarteSizePx, options);
-                sizes[i] = chart.image.sizeInBytes();
-            },
-            [](std::size_t) {}, sink, static_cast<unsigned>(state.range(0)));
-        benchmark::DoNotOptimize(sizes.data());
-    }
+    orb::bench::timeOnPool(state, displays.size(), [&](std::size_t i) -> long long {
+        return orb::renderRunwayChart(displays[i], orb::kCarteSizePx, options).image.sizeInBytes();
+    });
     state.counters["charts"] = static_cast<double>(displays.size());
 }
 BENCHMARK(BM_RunwayChartImage_WorldOnPool)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();

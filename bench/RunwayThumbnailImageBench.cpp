@@ -5,7 +5,6 @@
 #include "NoProgress.h"
 #include "SampleData.h"
 #include "aerodromeinfo/Minima.h"
-#include "common/JobRunner.h"
 #include "charts/RunwayThumbnail.h"
 #include "common/Twips.h"
 #include "platform/PictureFiles.h"
@@ -70,26 +69,18 @@ void BM_RunwayThumbnail_DrawAndJpegOnPool(benchmark::State& state) {
     const auto& displays = orb::bench::sampleDisplays();
     const orb::ThumbnailOptions options = companyOptions();
     const orb::StatusPanelView status = orb::noStatusPanelView();
-    std::vector<qsizetype> sizes(displays.size());
-    orb::bench::NoProgress sink;
-    for (auto _ : state) {
-        orb::JobRunner().runInParallel(
-            displays.size(),
-            [&](std::size_t i) {
-                // One picture per worker, as the walks draw.
-                thread_local QImage picture(static_cast<int>(orb::kVignetteWidthTw / orb::kTwipsPerPixel),
-                                            static_cast<int>(orb::kVignetteHeightTw / orb::kTwipsPerPixel),
-                                            QImage::Format_RGB32);
-                {
-                    orb::QPainterCanvas canvas(picture);
-                    orb::TraceVignette(canvas, displays[i], options, status, &orb::bench::sampleMinimaIndex());
-                }
-                const auto jpeg = orb::encodePicture(picture, orb::PictureFormat::Jpeg);
-                sizes[i] = jpeg ? jpeg->size() : 0;
-            },
-            [](std::size_t) {}, sink, static_cast<unsigned>(state.range(0)));
-        benchmark::DoNotOptimize(sizes.data());
-    }
+    orb::bench::timeOnPool(state, displays.size(), [&](std::size_t i) -> long long {
+        // One picture per worker, as the walks draw.
+        thread_local QImage picture(static_cast<int>(orb::kVignetteWidthTw / orb::kTwipsPerPixel),
+                                    static_cast<int>(orb::kVignetteHeightTw / orb::kTwipsPerPixel),
+                                    QImage::Format_RGB32);
+        {
+            orb::QPainterCanvas canvas(picture);
+            orb::TraceVignette(canvas, displays[i], options, status, &orb::bench::sampleMinimaIndex());
+        }
+        const auto jpeg = orb::encodePicture(picture, orb::PictureFormat::Jpeg);
+        return jpeg ? static_cast<long long>(jpeg->size()) : 0;
+    });
     perThumbnail(state, displays.size());
 }
 BENCHMARK(BM_RunwayThumbnail_DrawAndJpegOnPool)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
