@@ -288,7 +288,7 @@ TEST_F(CorridorPicturesWindow, PicturesFollowTheNavaidsOption) {
         ASSERT_TRUE(std::filesystem::exists(picture("LFPG")));
         bytes[navaids] = test::readFile(picture("LFPG"));
     }
-    EXPECT_NE(bytes[true], bytes[false]);
+    EXPECT_TRUE(bytes[true] != bytes[false]); // compared without printing the pictures
 }
 
 // A second "Calcul" while the pictures are drawn is refused: the run goes on to its report, and
