@@ -25,7 +25,11 @@ MsaSectorList ListeMSA(std::string_view msaText) {
     out.centre = std::string(trim(Mid(text, 14, 5)));
     for (int k = 0; k < 7; ++k) {
         const long p = 43 + 11 * k;
-        const double altitudeFt = altitudeHundredsFt(Mid(text, p + 6, 3)) * 100;
+        const std::string altitudeText = Mid(text, p + 6, 3);
+        if (trim(altitudeText) == "999") {
+            continue; // a sector that is not defined
+        }
+        const double altitudeFt = altitudeHundredsFt(altitudeText) * 100;
         if (altitudeFt == 0) {
             break;
         }
@@ -36,7 +40,7 @@ MsaSectorList ListeMSA(std::string_view msaText) {
         s.radiusText = Mid(text, p + 9, 2);
         s.line = s.fromText + "° - " + s.toText + "° - " + formatNumber(altitudeFt, "0") + "' " +
                  s.radiusText + "Nm";
-        out.sectorLines[static_cast<std::size_t>(k)] = s.line;
+        out.sectorLines[out.sectors.size()] = s.line;
         out.sectors.push_back(std::move(s));
     }
     for (const MsaSector& s : out.sectors) {

@@ -27,16 +27,18 @@ enum class MagneticNorthEffect {
 
 struct MsaSectorList {
     std::string centre;                  // TMSA(0): columns 14-18, trimmed
-    std::vector<MsaSector> sectors;      // sectors 1 to 7 up to the first altitude of 0
-    std::array<std::string, 7> sectorLines; // TMSA(1)..TMSA(7): the sector lines, "" beyond the last
+    std::vector<MsaSector> sectors;      // the defined sectors of 1 to 7, up to the first altitude of 0
+    std::array<std::string, 7> sectorLines; // TMSA(1)..: the lines of `sectors` in order, "" beyond the last
     std::string aerodrome;               // TMSA(8): columns 7-10, shown even when empty
     std::vector<std::string> radiusTexts;   // List5: distinct radius texts "25Nm", first appearance order
     MagneticNorthEffect northEffect = MagneticNorthEffect::None;
 };
 
 // Decodes one MSA text (List3 item); an empty or short text gives no sector, empty identifiers
-// and no effect on the box. Columns after 120 are not read. Decoding stops at the first sector
-// whose altitude reads 0 (blank, or not starting with a digit), even when later sectors hold data.
+// and no effect on the box. Columns after 120 are not read. A sector whose altitude reads "999" is
+// not defined and is passed over: it has no line, no radius and no drawing. Decoding stops at the
+// first sector whose altitude reads 0 (blank, or not starting with a digit), even when later
+// sectors hold data.
 MsaSectorList ListeMSA(std::string_view msaText);
 
 } // namespace orb

@@ -12,10 +12,14 @@ const char* frenchMonthAbbreviation(unsigned month) {
     return month >= 1 && month <= 12 ? kMonths[month - 1] : "";
 }
 
+std::string frenchDayMonth(std::chrono::year_month_day date) {
+    return formatNumber(static_cast<unsigned>(date.day()), "00") + " " +
+           frenchMonthAbbreviation(static_cast<unsigned>(date.month()));
+}
+
 std::string frenchShortDate(std::chrono::year_month_day date) {
     const int year = static_cast<int>(date.year());
-    return formatNumber(static_cast<unsigned>(date.day()), "00") + " " +
-           frenchMonthAbbreviation(static_cast<unsigned>(date.month())) + " " + formatNumber(((year % 100) + 100) % 100, "00");
+    return frenchDayMonth(date) + " " + formatNumber(((year % 100) + 100) % 100, "00");
 }
 
 } // namespace orb

@@ -103,7 +103,8 @@ std::string gridNodePlacemark(double lonDeg, double latDeg, const NearestAerodro
 }
 
 GridFiles walkNearestGrid(const NearestAerodromeIndex& index, const GridLimits& limits,
-                          const std::optional<GridKmlOptions>& kml, ProgressSink& sink) {
+                          const std::optional<GridKmlOptions>& kml, ProgressSink& sink,
+                          const std::function<void(double lonDeg, double latDeg)>& atNode) {
     GridFiles files;
     files.table = gridTableHeader();
     if (kml) {
@@ -129,6 +130,9 @@ GridFiles walkNearestGrid(const NearestAerodromeIndex& index, const GridLimits& 
             if (sink.stopRequested()) {
                 files.stopped = true;
                 break;
+            }
+            if (atNode) {
+                atNode(lon, lat);
             }
             if (kml && nearest) {
                 *files.kml += gridNodePlacemark(lon, lat, *nearest, *kml);

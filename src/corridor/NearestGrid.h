@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -64,9 +65,10 @@ std::string gridTableHeader();
 
 // Walks the grid. After each node's table line the sink is asked whether to stop: a stop ends the
 // walk there (that node gets no placemark, its row no closing empty line) and both files are
-// closed as at the normal end. Progress is reported when the percentage changes. Limits that
-// give no node yield the header alone.
+// closed as at the normal end. Progress is reported when the percentage changes; `atNode`, when
+// given, is told each node walked past that test. Limits that give no node yield the header alone.
 GridFiles walkNearestGrid(const NearestAerodromeIndex& index, const GridLimits& limits,
-                          const std::optional<GridKmlOptions>& kml, ProgressSink& sink);
+                          const std::optional<GridKmlOptions>& kml, ProgressSink& sink,
+                          const std::function<void(double lonDeg, double latDeg)>& atNode = {});
 
 } // namespace orb

@@ -360,6 +360,10 @@ ChartOptions chartOptionsOf(const SessionState& state) {
 
 } // namespace
 
+std::shared_ptr<const MinimaIndex> MainWindow::shortMinimaFile() {
+    return minimaFiles_.sharedIndex(state_.dataFolder, state_.currentCycle, state_.shortMinimaCategory);
+}
+
 void MainWindow::buildAerodromeTools() {
     minima_ = new MinimaPanel(*controls_, state_, minimaFiles_, this);
     EgpwsPanel::Hooks hooks;
@@ -403,7 +407,7 @@ void MainWindow::buildRunwaySuitability() {
     RunwayExportsRunner::Hooks exportHooks;
     exportHooks.aerodromes = [this]() -> const AerodromeIndex& { return aerodromes(); };
     exportHooks.statusOf = [this](const std::string& icao) { return statusViewOf(icao); };
-    exportHooks.minima = [this] { return minimaFiles_.index(state_.dataFolder, state_.currentCycle, 'C'); };
+    exportHooks.minima = [this] { return shortMinimaFile().get(); };
     exportHooks.algorithm2016 = [this] { return landing_->algorithm2016(); };
     runwayExports_ = new RunwayExportsRunner(*controls_, state_, dialogs_, std::move(exportHooks), this);
 }

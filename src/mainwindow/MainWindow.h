@@ -235,7 +235,8 @@ public:
     KmlListExports* kmlLists() const { return kmlLists_; }
     RoutePastePanel* routePaste() const { return routePaste_; }
     // The corridor panel FraCouloir, and what its thumbnails' walk reads of the window: displays
-    // as a scan reads them, thumbnails at zoom 0.8 with the company information and the legend.
+    // as the window shows them (navaids as Check2 asks), thumbnails at zoom 0.8 with the company
+    // information and the legend.
     CorridorPanel* corridorPanel() const { return corridor_; }
     WalkKit corridorWalkKit();
 
@@ -294,6 +295,9 @@ private:
     // The chart's options as the window holds them, and the thumbnails' legend picture.
     ChartOptions chartOptions() const;
     QImage legendPicture() const;
+    // The minima file every short minima text reads: the category of shortMinimaCategory, never
+    // the minima panel's own Cat C / Cat D choice. Null when the file is missing.
+    std::shared_ptr<const MinimaIndex> shortMinimaFile();
     // One aerodrome's display computed off screen with these chart options and navaid option.
     std::optional<AerodromeDisplay> displayWith(const std::string& icao, const ChartOptions& chart, int showNavaids);
     // TraceMSA: the diagram of the MSA entry decoded in display_, with the "Nord Magnétique" box.

@@ -8,7 +8,6 @@
 #include "corridor/ui/CorridorPanel.h"
 #include "fleetstatus/ui/FleetStatusPanel.h"
 #include "kml/ui/KmlToolsPanel.h"
-#include "aerodromeinfo/ui/MinimaPanel.h"
 #include "mainwindow/MainControlsWidget.h"
 #include "platform/QPainterCanvas.h"
 
@@ -23,7 +22,8 @@ void MainWindow::buildCorridor() {
     hooks.showAerodrome = [this](const QString& code) { selectInList1(code); };
     hooks.openFlightPlanPanel = [this] { Btn_Click(31); };
     hooks.thumbnailKit = [this] { return corridorWalkKit(); };
-    hooks.saveLegend = [this](const std::filesystem::path& file) { return EnrJPG_Legende(file.string()).ok; };
+    hooks.saveLegend = [this](const std::filesystem::path& file) { return EnrJPG_Legende(file.string()); };
+    hooks.now = [this] { return clock_.now(); };
     // The influence circles are written by the circle tool; until it takes the list, say so.
     // The tube's aerodromes go to the influence-circle writer under the tube's own name.
     hooks.influenceCircles = [this](const std::vector<std::string>& codes, const std::string& name) {
@@ -37,20 +37,13 @@ void MainWindow::buildCorridor() {
 }
 
 WalkKit MainWindow::corridorWalkKit() {
+    // Each aerodrome as the window shows it, navaids as "Navaids" (Check2) asks.
     WalkKit kit = walkKit(false);
-    const std::shared_ptr<const AerodromeIndex> aerodromeIndex =
-        cycleFiles_.sharedAerodromes(state_.dataFolder, state_.currentCycle);
-    const std::shared_ptr<const NavaidIndex> navaidIndex = cycleFiles_.sharedNavaids(state_.dataFolder, state_.currentCycle);
-    kit.displayOf = [aerodromeIndex, navaidIndex, inputs = scanDisplayInputs(0),
-                     chart = kit.chartOptions](const std::string& icao) {
-        return chartedDisplayOf(icao, *aerodromeIndex, *navaidIndex, inputs, chart);
-    };
     ThumbnailOptions options = thumbnailOptions();
     options.zoom = 0.8f;
     options.companyInfo = true;
     options.batchSketch = true;
-    const std::shared_ptr<const MinimaIndex> minima =
-        minimaFiles_.sharedIndex(state_.dataFolder, state_.currentCycle, minima_->category());
+    const std::shared_ptr<const MinimaIndex> minima = shortMinimaFile();
     kit.drawThumbnail = [options, statusOf = kit.statusOf, minima](QImage& picture, const AerodromeDisplay& display) {
         QPainterCanvas canvas(picture);
         return orb::TraceVignette(canvas, display, options, statusOf(display.header.icao), minima.get());

@@ -2,7 +2,6 @@
 // and the JPEG savers of the chart, the thumbnail, the legend and the MSA diagram.
 #include "mainwindow/MainWindow.h"
 
-#include "aerodromeinfo/ui/MinimaPanel.h"
 #include "charts/ThumbnailLegend.h"
 #include "charts/ui/MsaDiagramView.h"
 #include "charts/ui/RunwayChartView.h"
@@ -71,8 +70,8 @@ void MainWindow::TraceVignette() {
         statusView_ = statusViewOf(display_.header.icao);
         paintStatusPanel(*controls_, statusView_);
     }
-    const MinimaIndex* minima = minimaFiles_.index(state_.dataFolder, state_.currentCycle, minima_->category());
-    const ThumbnailResult result = thumbnail_->draw(display_, options, statusView_, minima);
+    const std::shared_ptr<const MinimaIndex> minima = shortMinimaFile();
+    const ThumbnailResult result = thumbnail_->draw(display_, options, statusView_, minima.get());
 
     QListWidget* navaids = controls_->List12();
     navaids->clear();

@@ -2,7 +2,6 @@
 // section labels, "Exporter les terrains" (Btn(15)) and "Vignettes" (Btn(16)), "Fichiers e-RM
 // Lido" (Btn(48)) and its stop label, "eWAS" (Btn(54)), "Modules" (Btn(3)) and the binder report
 // (Btn(11)), and the destination folder of thumbnails.
-#include "aerodromeinfo/ui/MinimaPanel.h"
 #include "charts/ui/MsaDiagramView.h"
 #include "charts/ui/RunwayChartView.h"
 #include "cycles/ui/CyclePanel.h"
@@ -31,8 +30,7 @@ WalkKit MainWindow::walkKit(bool album) {
         return chartedDisplayOf(icao, *aerodromeIndex, *navaidIndex, inputs, chart);
     };
     kit.statusOf = statusSnapshot_();
-    const std::shared_ptr<const MinimaIndex> minima =
-        minimaFiles_.sharedIndex(state_.dataFolder, state_.currentCycle, minima_->category());
+    const std::shared_ptr<const MinimaIndex> minima = shortMinimaFile();
     kit.minimaOf = [minima](const std::string& icao, const std::string& text) {
         return shortMinimaText(minima.get(), icao, text, false);
     };
@@ -55,10 +53,9 @@ WalkKit MainWindow::walkKit(bool album) {
 
 void MainWindow::buildReports() {
     // ChercheMinima: the minima of a runway caption or approach line at an aerodrome, from the
-    // minima file of the category chosen.
+    // minima file of the short texts' category.
     const auto minimaAt = [this](const std::string& icao, const std::string& text) {
-        const MinimaIndex* minima = minimaFiles_.index(state_.dataFolder, state_.currentCycle, minima_->category());
-        return shortMinimaText(minima, icao, text, false);
+        return shortMinimaText(shortMinimaFile().get(), icao, text, false);
     };
     const auto showPage = [this](const std::filesystem::path& page) {
         return web_->showPage(QUrl::fromLocalFile(QString::fromStdString(page.string())));

@@ -495,6 +495,7 @@ void MainWindow::Label2_Click(int index) {
                 settings_.saveInt("Data", std::to_string(i), box->isChecked() ? 1 : 0);
             }
         }
+        state_.shortMinimaCategory = 'C';
         if (QLabel* category = controls_->Label2(37)) {
             category->setText(QStringLiteral("C"));
         }

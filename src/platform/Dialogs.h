@@ -1,10 +1,22 @@
 #pragma once
 // Every message box of the program goes through this interface, so that tests answer them.
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
 namespace orb {
+
+// A message whose lines may run long (one per file a walk could not write): the first 20 lines,
+// then how many more there are.
+inline QString cutMessageLines(const QStringList& lines) {
+    constexpr qsizetype kShown = 20;
+    QStringList shown = lines.mid(0, kShown);
+    if (lines.size() > shown.size()) {
+        shown << QStringLiteral("… et %1 autres.").arg(lines.size() - shown.size());
+    }
+    return shown.join(QLatin1Char('\n'));
+}
 
 class Dialogs {
 public:

@@ -26,6 +26,7 @@ struct SessionState {
     std::string currentCycle;         // the one whose files are shown,
     std::string nextCycle;            // and the one after it
     std::string otherCycle;           // the cycle the switch "Voir <cycle>" shows; empty when none
+    std::string listsCycle;           // the cycle whose aerodrome file the lists were built from
     std::string dataVersion;          // version of the aerodrome file, from its first line
     std::string recordText;           // record of the aerodrome shown, each line ended by CR LF
     // The list that chose the aerodrome shown: "L1" the ICAO list, "L2" the IATA list.
@@ -40,6 +41,9 @@ struct SessionState {
     bool corridorStopRequested = false;    // the corridor scans must stop
     bool eRMRunning = false;               // the e-RM export runs
     float chartZoom = 0.8f;                // zoom factor of the runway chart
+    // The approach category of every short minima text (Label2(37)): 'C', and 'D' only while the
+    // "Manex (Cat D)" fleet files are written. The minima panel's Cat C / Cat D buttons leave it.
+    char shortMinimaCategory = 'C';
     float highestMsaFt = 0;                // highest sector altitude of the record shown, feet
     std::string highestMsaCentre;          // the MSA centre that holds it
     std::string aerodromePoints;           // point list of the aerodromes of the ICAO list ("line*line*...")

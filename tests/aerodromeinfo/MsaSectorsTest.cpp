@@ -41,8 +41,6 @@ TEST(MsaSectorList, DecodingStopsAtTheFirstEmptyAltitude) {
 }
 
 TEST(MsaSectorList, AltitudesAndRadii) {
-    const MsaSectorList one = ListeMSA(msaRecord("LFPG", {"00036099925"}));
-    EXPECT_EQ(one.sectorLines[0], "000° - 360° - 99900' 25Nm");
     EXPECT_EQ(ListeMSA(msaRecord("X", {"00036010025"})).sectors[0].altitudeFt, 10000);
     EXPECT_EQ(ListeMSA(msaRecord("X", {"00036000925"})).sectors[0].altitudeFt, 900);
     EXPECT_EQ(ListeMSA(msaRecord("X", {"000360  925"})).sectors[0].altitudeFt, 900); // leading blanks
@@ -50,6 +48,22 @@ TEST(MsaSectorList, AltitudesAndRadii) {
     const MsaSectorList radii =
         ListeMSA(msaRecord("X", {"00009002510", "09018002525", "18027002525", "27036002510"}));
     EXPECT_EQ(radii.radiusTexts, (std::vector<std::string>{"10Nm", "25Nm"}));
+}
+
+// "999" in an altitude: the sector is not defined. It gets no line and no radius, and the
+// sectors after it are decoded.
+TEST(MsaSectorList, UndefinedSectorsArePassedOver) {
+    const MsaSectorList m = ListeMSA(msaRecord("CGN", {"00009002525", "09018099910", "18036003025"}));
+    ASSERT_EQ(m.sectors.size(), 2u);
+    EXPECT_EQ(m.sectorLines[0], "000° - 090° - 2500' 25Nm");
+    EXPECT_EQ(m.sectorLines[1], "180° - 360° - 3000' 25Nm");
+    EXPECT_EQ(m.sectorLines[2], "");
+    EXPECT_EQ(m.radiusTexts, (std::vector<std::string>{"25Nm"}));
+
+    const MsaSectorList none = ListeMSA(msaRecord("LFPG", {"00036099925", "00000099925"}));
+    EXPECT_TRUE(none.sectors.empty());
+    EXPECT_EQ(none.sectorLines, (std::array<std::string, 7>{}));
+    EXPECT_TRUE(none.radiusTexts.empty());
 }
 
 TEST(MsaSectorList, MagneticNorthIndicator) {

@@ -211,6 +211,18 @@ TEST(MsaDiagram, AFourthRadiusIsNotDrawn) {
     EXPECT_NE(textAt(d.canvas, "2600"), nullptr);
 }
 
+// An undefined sector ("999") is not drawn: no ring for its radius, no "99900", and the real
+// sector keeps the outer ring with its altitude whole.
+TEST(MsaDiagram, AnUndefinedSectorIsNotDrawn) {
+    const Drawn d = draw({"00036099910", "00036003525"});
+    EXPECT_EQ(d.canvas.items(Kind::Arc).size(), 1u);
+    EXPECT_EQ(textAt(d.canvas, "99900"), nullptr);
+    EXPECT_EQ(textAt(d.canvas, "10Nm"), nullptr);
+    ASSERT_NE(textAt(d.canvas, "3500"), nullptr);
+    EXPECT_EQ(textAt(d.canvas, "3500")->colour, kBlack);
+    EXPECT_NE(textAt(d.canvas, "25Nm"), nullptr);
+}
+
 // Without an MSA the picture is cleared and shows only its north caption; the centre label keeps
 // its caption.
 TEST(MsaDiagram, WithoutSectorsOnlyTheNorthCaption) {

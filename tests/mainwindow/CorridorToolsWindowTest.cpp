@@ -12,6 +12,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
@@ -92,7 +93,15 @@ TEST_F(CorridorToolsWindow, TableauQmtWithTheDefaultGridWritesTheTableAndTheLaye
     start();
     answer({"15", "80", "-80", "180", "-180", "1"});
     dialogs.answers = {true, false}; // a KML file, without arcs
+    QStringList captions;            // the window caption follows the nodes walked
+    QObject::connect(window.get(), &QWidget::windowTitleChanged,
+                     [&captions](const QString& t) { captions << t; });
     click(controls->OP(13));
+    ASSERT_GT(captions.size(), 100);
+    EXPECT_EQ(captions.front(), "180 80");
+    EXPECT_TRUE(captions.contains("164 80") && captions.contains("173 79"))
+        << captions.mid(0, 30).join(" / ").toStdString();
+    EXPECT_EQ(captions.back(), "Orbelins");
     ASSERT_EQ(dialogs.inputs.size(), 6);
     EXPECT_TRUE(dialogs.inputs[0].contains("Pour Adequat choix 15\r\n"));
     EXPECT_EQ(dialogs.inputs[5], QStringLiteral("Fichiers QMT: Pas entre points (en degrés) [1]"));
@@ -239,6 +248,44 @@ TEST_F(CorridorToolsWindow, CerclesEtopsAroundTheListedAerodromes) {
     opened.clear();
     click(controls->Btn(41));
     EXPECT_TRUE(opened.isEmpty());
+}
+
+// Both circle commands end on the last aerodrome found, shown in full: its frequencies, header
+// and runways, not its header alone over the aerodrome shown before.
+TEST_F(CorridorToolsWindow, CircleCommandsEndShowingTheLastAerodromeWhole) {
+    tmp.write("APT2612.txt",
+              "Fichier terrains 2612\r\n"
+              "liLFPOiaORYcy2612noPARIS ORLY@1.0°Wal291'hoCA00Ylr11975poN48433500E002222300\r\n"
+              "RW06 3650X45poN48434000E002200000[062°]sd0revtASPHALTpcn80/F/A/W/T\r\n"
+              "coTWR 118.70|ATIS 131.35|\r\n"
+              "liLFPGiaCDGcy2612noPARIS CHARLES DE GAULLE@1.0°Wal392'hoCA00Ylr13829poN49004607E002330000\r\n"
+              "RW08L 4215X45ILSC3poN49011000E002310000[086°]sd0revtASPHALTpcn85/F/B/W/T\r\n"
+              "coTWR 119.25|\r\n"
+              "liVAPOiaPNQcy2612noPUNE@0.5°Wal1942'hoCE30Nlr8300poN18345000E073551000\r\n"
+              "RW10 2540X45poN18345000E073540000[100°]sd0revtASPHALTpcn60/F/C/X/T\r\n"
+              "coTWR 120.30H|\r\n");
+    tmp.write("StatusPPV2612.txt", "LFPG|CDG|ST320-3|PPV3|CI150\r\nVAPO|PNQ|ST320-3|PPV3|CI100\r\n");
+    settings.save("data", "last", "LFPO");
+    start();
+    window->state().options.openWrittenKml = 0;
+    const auto shown = [this] {
+        QStringList frequencies;
+        for (int i = 0; i < controls->List7()->count(); ++i) {
+            frequencies << controls->List7()->item(i)->text();
+        }
+        return QStringList{controls->T(0)->text(), controls->T(5)->text(), controls->Piste(0)->text(),
+                           frequencies.join(QLatin1Char('|'))};
+    };
+    window->showAerodrome("VAPO");
+    const QStringList vapo = shown();
+    ASSERT_TRUE(vapo[3].contains(QStringLiteral("120.30"))) << vapo.join(" / ").toStdString();
+    for (int command : {41, 45}) {
+        window->showAerodrome("LFPO");
+        controls->Text7()->setPlainText(QStringLiteral("LFPG\nVAPO"));
+        dialogs.inputAnswer = QStringLiteral("1260");
+        click(controls->Btn(command));
+        EXPECT_EQ(shown(), vapo) << command;
+    }
 }
 
 TEST_F(CorridorToolsWindow, InfluenceCirclesFromTheMenuAndFromTheInfluenceBox) {

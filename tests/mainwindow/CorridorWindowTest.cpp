@@ -19,7 +19,9 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
+#include <map>
 
 namespace orb {
 namespace {
@@ -216,6 +218,105 @@ TEST_F(RouteTubeWindow, RouteTubeWithToutHandsItsCodesToTheCircles) {
     EXPECT_EQ(find<QLabel>(QStringLiteral("Label27"))->text(), QStringLiteral("2 Terrains listés."));
     EXPECT_TRUE(std::filesystem::exists(tmp.path() / "CerclesInfluence_LFPG_EGLL.kml"));
     EXPECT_EQ(controls->element<QLabel>(QStringLiteral("Label21"), 6)->text(), " Cercles d'influence inscrits");
+}
+
+// The route tube over three aerodromes of the company's lists, with "Dossier": LFPG and EGLL at the
+// route points, and LFPE (Meaux, whose runways are too short) 12 NM from LFPG.
+class CorridorPicturesWindow : public CorridorWindow {
+  protected:
+    void adjustData() override {
+        tmp.write("StatusPPV2612.txt", "LFPG|CDG|ST320-3|PPV3|CI50\r\n"
+                                       "EGLL|LHR|ST320-3|PPV3|CI50\r\n"
+                                       "LFPE|---|ST320-0|PPV0|CI50\r\n");
+        settings.save("Data", "Terrains8", "1");
+        std::filesystem::remove(tmp.path() / "Info.txt"); // the points are made again from these lists
+    }
+    void runTubeWithPictures() {
+        window->state().kml.routeList = {"LFPG|N4900.8E00233.5", "EGLL|N5128.6W00027.7"};
+        find<QRadioButton>(QStringLiteral("Option5(4)"))->click();
+        route("LFPG", "EGLL");
+        box(QStringLiteral("Check14"))->setChecked(true);
+        clickMenu(21);
+    }
+    std::filesystem::path picture(const char* code) const {
+        return tmp.path() / "Couloir" / (std::string(code) + ".jpg");
+    }
+};
+
+// The pictures' progress is in the window caption, counted over the listed aerodromes as they
+// come (00%, 33%, 67%), then "Orbelins"; the log holds the date and the drawings' own lines.
+TEST_F(CorridorPicturesWindow, PicturesCountTheirProgressAndKeepTheirLog) {
+    QStringList captions;
+    QObject::connect(window.get(), &QWidget::windowTitleChanged,
+                     [&captions](const QString& t) { captions << t; });
+    runTubeWithPictures();
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join('\n').toStdString();
+    ASSERT_EQ(list(QStringLiteral("List25(0)")).size(), 3u);
+    for (const char* code : {"LFPG", "LFPE", "EGLL"}) {
+        EXPECT_TRUE(std::filesystem::exists(picture(code))) << code;
+    }
+    EXPECT_EQ(captions, (QStringList{"00%", "33%", "67%", "Orbelins"}));
+    const std::vector<std::string> log = list(QStringLiteral("List22"));
+    ASSERT_EQ(log.size(), 2u);
+    EXPECT_EQ(log[0], "13 déc.");
+    EXPECT_EQ(log[1], "LFPE Pas de piste adéquate");
+    EXPECT_FALSE(find(QStringLiteral("List22"))->isHidden());
+
+    // A picture that cannot be written is told, the others are written.
+    std::filesystem::remove_all(tmp.path() / "Couloir");
+    std::filesystem::create_directories(picture("LFPE")); // a folder where the picture goes
+    std::filesystem::last_write_time(picture("LFPE"), std::filesystem::file_time_type::clock::now() -
+                                                          std::chrono::hours(24 * 365));
+    runTubeWithPictures();
+    ASSERT_EQ(dialogs.messages.size(), 1);
+    EXPECT_TRUE(dialogs.messages[0].contains(QStringLiteral("Images du couloir non écrites")));
+    EXPECT_TRUE(dialogs.messages[0].contains(QStringLiteral("LFPE.jpg")));
+    EXPECT_TRUE(std::filesystem::exists(picture("LFPG")));
+}
+
+// The pictures draw the navaids when "Navaids" is ticked, as the window does.
+TEST_F(CorridorPicturesWindow, PicturesFollowTheNavaidsOption) {
+    std::map<bool, std::string> bytes;
+    for (bool navaids : {true, false}) {
+        std::filesystem::remove_all(tmp.path() / "Couloir");
+        auto* option = box(QStringLiteral("Check2"));
+        if (option->isChecked() != navaids) {
+            QTest::mouseClick(option, Qt::LeftButton);
+        }
+        ASSERT_EQ(window->state().options.showNavaids, navaids ? 1 : 0);
+        runTubeWithPictures();
+        ASSERT_TRUE(std::filesystem::exists(picture("LFPG")));
+        bytes[navaids] = test::readFile(picture("LFPG"));
+    }
+    EXPECT_TRUE(bytes[true] != bytes[false]); // compared without printing the pictures
+}
+
+// A second "Calcul" while the pictures are drawn is refused: the run goes on to its report, and
+// the lists, the report and the pictures are those of the one run.
+TEST_F(CorridorPicturesWindow, ASecondCalculDuringThePicturesIsRefused) {
+    bool tried = false;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        if (!tried && find(QStringLiteral("Frame9"))->isVisible()) {
+            tried = true;
+            route("LFPG", "LFPO");
+            QTest::mouseClick(controls->Btn(21), Qt::LeftButton); // "Calcul" is greyed: nothing happens
+            window->Btn_Click(21);                                // and the command itself says why
+        }
+    });
+    watch.start(0);
+    runTubeWithPictures();
+    watch.stop();
+    ASSERT_TRUE(tried);
+    ASSERT_EQ(dialogs.messages.size(), 1);
+    EXPECT_TRUE(dialogs.messages[0].contains(QStringLiteral("déjà en cours")))
+        << dialogs.messages[0].toStdString();
+    EXPECT_EQ(window->corridorPanel()->lastResult().destination, "EGLL");
+    EXPECT_NE(window->corridorPanel()->lastReport().filename().string().find("LFPG_EGLL"), std::string::npos);
+    EXPECT_TRUE(
+        find<QPlainTextEdit>(QStringLiteral("Text7"))->toPlainText().contains(QStringLiteral("EGLL")));
+    EXPECT_TRUE(controls->Btn(30)->isHidden());
+    EXPECT_TRUE(controls->Btn(21)->isEnabled());
 }
 
 } // namespace

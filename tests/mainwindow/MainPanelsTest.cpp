@@ -69,6 +69,42 @@ TEST_F(Panels, TypingCodesAndNamesSelectsTheAerodrome) {
     EXPECT_EQ(window->state().shownIcao, "LFPG");
 }
 
+// Enter goes through the name matches one by one: after a match outside the list the focus is on
+// "Chercher", where the next Enter clicks it, as it does after a match the list shows.
+TEST_F(Panels, EnterGoesThroughEveryNameMatch) {
+    tmp.write("APT2612.txt",
+              "Fichier terrains 2612\r\n"
+              "liKE38iaALEcy2612noALPINE CASPARIS MUNICIPAL@8°"
+              "Eal4515'hoMR00Ylr6000poN30000000W103000000\r\n"
+              "liKPRXiaPRXcy2612noPARIS COX FIELD@3°"
+              "Eal547'hoCR00Ylr6002poN33380000W095270000\r\n"
+              "liLFOBiaBVAcy2612noPARIS BEAUVAIS TILLE@1°Wal359'hoCA00Ylr7972poN49270000E002060000\r\n"
+              "liLFPBiaLBGcy2612noPARIS-LE BOURGET@1°Wal218'hoCA00Ylr9843poN48580000E002260000\r\n"
+              "liLFPGiaCDGcy2612noPARIS CHARLES DE GAULLE@1°Wal392'hoCA00Ylr13829poN49005900E002332800\r\n"
+              "liLFPOiaORYcy2612noPARIS-ORLY@1°Wal291'hoCA00Ylr11975poN48433500E002222300\r\n");
+    settings.save("Data", "Terrains1", "0"); // KE38 (military) is left out of the lists
+    start();
+    window->show(); // the focus moves between shown widgets
+    QTest::mouseClick(controls->Text2(2), Qt::LeftButton);
+    QTest::keyClicks(controls->Text2(2), "paris");
+    QWidget* search = controls->control(QStringLiteral("Command3"));
+    auto* results = controls->control(QStringLiteral("Frame11"));
+
+    QTest::keyClick(controls->Text2(2), Qt::Key_Return);
+    EXPECT_FALSE(results->isHidden());
+    EXPECT_EQ(controls->Label25(1)->text(), "KE38 (ALE)");
+    EXPECT_EQ(window->focusWidget(), search);
+    for (const char* code : {"KPRX", "LFOB", "LFPB", "LFPG", "LFPO"}) {
+        QTest::keyClick(window->focusWidget(), Qt::Key_Return);
+        EXPECT_EQ(window->state().shownIcao, code);
+        EXPECT_TRUE(results->isHidden()) << code;
+    }
+    // The seventh comes round to the first again.
+    QTest::keyClick(window->focusWidget(), Qt::Key_Enter);
+    EXPECT_FALSE(results->isHidden());
+    EXPECT_EQ(controls->Label25(1)->text(), "KE38 (ALE)");
+}
+
 TEST_F(Panels, ACodeLeftOutOfTheListsShowsTheResultFrame) {
     tmp.write("APT2612.txt", kCycle2612);
     settings.save("Data", "Terrains1", "0");
@@ -124,7 +160,44 @@ TEST_F(Panels, SwitchingToTheNextCycleAndBack) {
     window->cyclePanel()->List23_Click();
     window->Btn_Click(26);
     EXPECT_EQ(window->state().currentCycle, "2612");
+    EXPECT_EQ(window->state().nextCycle, "2613");
     EXPECT_EQ(window->state().lists.count, 4);
+    EXPECT_EQ(controls->Btn(7)->text(), "Voir 2613");
+}
+
+// "Re Liste" after a pick in the cycle list: the chosen cycle's lists, and the switch leads back
+// to the cycle the lists were built from, not to the chosen one again.
+TEST_F(Panels, ReListeMakesTheChosenCycleCurrentAndTheFormerOneNext) {
+    tmp.write("APT2612.txt", kCycle2612);
+    tmp.write("APT2613.txt", kCycle2613);
+    start();
+    window->Btn_Click(9);
+    ASSERT_EQ(controls->List23()->count(), 2);
+    ASSERT_EQ(controls->List23()->item(1)->text(), "2613");
+    controls->List23()->setCurrentRow(1);
+    window->cyclePanel()->List23_Click();
+    EXPECT_FALSE(controls->Btn(26)->isHidden());
+    window->Btn_Click(26);
+    EXPECT_EQ(window->state().currentCycle, "2613");
+    EXPECT_EQ(window->state().nextCycle, "2612");
+    EXPECT_EQ(window->state().lists.count, 2);
+    EXPECT_EQ(controls->Btn(7)->text(), "Voir 2612");
+    // "Force NEXT" does not reload the chosen cycle as if it were the next one.
+    window->Btn_Click(43);
+    EXPECT_EQ(window->state().currentCycle, "2613");
+    // The switch shows the former cycle, and back.
+    window->Btn_Click(7);
+    EXPECT_EQ(window->state().currentCycle, "2612");
+    EXPECT_EQ(window->state().shownRecordCycle, "2612");
+    window->Btn_Click(7);
+    EXPECT_EQ(window->state().currentCycle, "2613");
+
+    // The cycle of the lists chosen again: reloaded, the next cycle kept.
+    controls->List23()->setCurrentRow(1);
+    window->cyclePanel()->List23_Click();
+    window->Btn_Click(26);
+    EXPECT_EQ(window->state().currentCycle, "2613");
+    EXPECT_EQ(window->state().nextCycle, "2612");
 }
 
 TEST_F(Panels, ForcingAMissingNextCycleAsksAndCopies) {

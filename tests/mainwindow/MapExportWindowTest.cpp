@@ -186,6 +186,8 @@ TEST_F(MapExportWindow, LayerBatchWritesOneFilePerTickedLayer) {
 }
 
 TEST_F(MapExportWindow, FleetFilesOfBothCategories) {
+    tmp.write("MINIMA2612-C-.txt", "LFPG|08L|ILS|ILS RWY 08L CAT I|200|R550|CAT I|Ft-592\r\n");
+    tmp.write("MINIMA2612-D-.txt", "LFPG|08L|ILS|ILS RWY 08L CAT I|220|R600|CAT I|Ft-612\r\n");
     window->Btn_Click(17);
     controls->Option4(0)->click();
     click(controls->Label2(31));
@@ -201,6 +203,8 @@ TEST_F(MapExportWindow, FleetFilesOfBothCategories) {
     EXPECT_NE(a320.find("<TD bgcolor='#00FFFF'><div align='center'>A320</div></TD>"), std::string::npos);
     EXPECT_NE(a320.find("Cercle:100Nm"), std::string::npos);
     EXPECT_EQ(a320.find("COUL"), std::string::npos);
+    EXPECT_NE(a320.find("<B>Minima Cat C</B>"), std::string::npos);
+    EXPECT_NE(a320.find("ILS-200ft-RVR550-592"), std::string::npos);
     if (test::haveXmllint()) {
         test::expectViewerReady(tmp.path() / "A3202612_-26NOV.(GE).kml", 3);
     }
@@ -209,6 +213,12 @@ TEST_F(MapExportWindow, FleetFilesOfBothCategories) {
         EXPECT_TRUE(exists(std::string(key) + "2612_-26NOV.(GE).kml")) << key;
     }
     EXPECT_EQ(controls->Label2(36)->text(), "Fait");
+    // "Manex (Cat D)" writes the D minima, and the short texts are C again after it.
+    const std::string b787 = readFile(tmp.path() / "B7872612_-26NOV.(GE).kml");
+    EXPECT_NE(b787.find("<B>Minima Cat D</B>"), std::string::npos);
+    EXPECT_NE(b787.find("ILS-220ft-RVR600-612"), std::string::npos);
+    EXPECT_EQ(window->state().shortMinimaCategory, 'C');
+    EXPECT_EQ(controls->Label2(37)->text(), "C");
 }
 
 TEST_F(MapExportWindow, CycleKmlFromTheListToolsIsOpenedAndReadsTheOwnRecord) {

@@ -2,6 +2,7 @@
 #include "charts/ui/RunwayChartView.h"
 #include "mainwindow/MainControlsWidget.h"
 #include "mainwindow/MainWindow.h"
+#include "reports/ui/BriefingWalks.h"
 #include "reports/ui/CompanyFilesExport.h"
 #include "support/PageScript.h"
 #include "support/ScriptedDialogs.h"
@@ -133,6 +134,31 @@ TEST_F(ReportsWindow, ExporterWritesAndShowsTheBriefingPage) {
         web, QStringLiteral("Array.from(document.images).every(i => i.complete && i.naturalWidth > 0) && "
                             "document.images.length == 2"),
         [](const QString& t) { return t == "true"; }));
+}
+
+// The short minima texts are category C whatever the minima panel shows: "Exporter" and the
+// synthesis site print the C line of 08L after a look at its Cat D minima.
+TEST_F(ReportsWindow, BriefingPagesKeepCategoryCAfterALookAtCategoryD) {
+    tmp.write("MINIMA2612-D-.txt", "LFPG|08L|ILS|ILS RWY 08L CAT I|220|R600|CAT I|Ft-612\r\n");
+    start();
+    window->briefingWalks()->setOpener([](const QString&) {});
+    window->Btn_Click(60); // approach mode: a runway label opens its minima
+    click(controls->Piste(0));
+    ASSERT_FALSE(controls->Fraregrou(4)->isHidden());
+    controls->Option2(6)->click();
+    ASSERT_EQ(controls->element<QLabel>(QStringLiteral("LabBox"), 0)->text(), "220"); // the panel shows D
+    EXPECT_EQ(window->state().shortMinimaCategory, 'C');
+    EXPECT_EQ(controls->Label2(37)->text(), "C");
+
+    click(controls->element(QStringLiteral("Label10"), 5));
+    click(controls->Btn(2));
+    window->Btn_Click(15);
+    for (const char* name : {"EXP/LFPG.html", "EXP2612/LFPG.html"}) {
+        ASSERT_TRUE(std::filesystem::exists(data(name))) << name;
+        const std::string html = test::readFile(data(name));
+        EXPECT_NE(html.find("ILS-200ft-RVR550-592"), std::string::npos) << name;
+        EXPECT_EQ(html.find("ILS-220ft-RVR600-612"), std::string::npos) << name;
+    }
 }
 
 // The security level written over the saved chart: orange for a code on the orange list alone;

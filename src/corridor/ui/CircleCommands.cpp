@@ -125,7 +125,6 @@ void CircleCommands::CerclesETOPS(CircleVariant variant) {
     const CircleFile file = buildCircleFile(texts(listLines()), lookup(), {CircleRadius::Kind::Etops, *radiusNm},
                                             variant, name, state_.kml.icon);
     finish(file);
-    setNameBoxColour(0xFFFFFF);
 }
 
 CircleFile CircleCommands::CerclesInfluence(const QStringList& lines, CircleVariant variant,
@@ -139,11 +138,13 @@ CircleFile CircleCommands::CerclesInfluence(const QStringList& lines, CircleVari
         }
     }
     finish(file);
-    setNameBoxColour(0xFFFFFF);
     return file;
 }
 
 void CircleCommands::finish(const CircleFile& file) {
+    // Out of export mode first, so that the last aerodrome is shown whole, not its header alone
+    // over the aerodrome shown before.
+    setNameBoxColour(0xFFFFFF);
     if (!file.lastFound.empty()) {
         hooks_.showAerodrome(file.lastFound);
     }

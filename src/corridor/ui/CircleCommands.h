@@ -42,7 +42,8 @@ private:
     bool listEmpty();
     QStringList listLines() const;
     CircleLookup lookup() const;
-    // Writes the file, tells the codes not found, shows the last aerodrome found.
+    // Ends the run: Text8 white again, the last aerodrome found shown in full, the codes not found
+    // told, the file written.
     void finish(const CircleFile& file);
     void setNameBoxColour(int windowsColour);
 

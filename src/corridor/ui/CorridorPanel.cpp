@@ -5,6 +5,7 @@
 #include "charts/RunwayThumbnail.h"
 #include "common/AtomicFile.h"
 #include "common/DataFiles.h"
+#include "common/FrenchDate.h"
 #include "common/Twips.h"
 #include "common/VbText.h"
 #include "common/ui/ControlTree.h"
@@ -286,6 +287,13 @@ void CorridorPanel::Calcul() {
     controls_.control(QStringLiteral("Picture5"))->show();
     controls_.element(QStringLiteral("List24"), 0)->show();
     const CorridorResult result = tube ? runRouteTube(options, data, *this) : runCorridor(options, data, *this);
+    // The run lasts until its pictures, report and map file are written: a second "Calcul" while
+    // the pictures are drawn is refused like one during the walk.
+    if (result.refusal.empty()) {
+        last_ = result;
+        showResult(result, options);
+        finishFiles(result, options);
+    }
     setRunning(false);
     for (int k = 0; k < 4; ++k) {
         controls_.element(QStringLiteral("Label33"), k)->show();
@@ -293,11 +301,7 @@ void CorridorPanel::Calcul() {
     }
     if (!result.refusal.empty()) {
         tell(result.refusal);
-        return;
     }
-    last_ = result;
-    showResult(result, options);
-    finishFiles(result, options);
 }
 
 void CorridorPanel::showResult(const CorridorResult& r, const CorridorOptions& options) {
@@ -400,12 +404,24 @@ void CorridorPanel::makeThumbnails(const CorridorResult& r) {
     QWidget* frame9 = controls_.control(QStringLiteral("Frame9"));
     auto* pause = controls_.control<QPushButton>(QStringLiteral("Command16"));
     auto* label37 = controls_.control<QLabel>(QStringLiteral("Label37"));
+    QWidget* window = controls_.window();
+    QListWidget* log = controls_.List22();
+    QStringList problems;
     thumbnailsStopped_ = false;
     pause->setText(QStringLiteral("Pause"));
     frame9->show();
     frame9->raise();
+    if (log) {
+        log->clear();
+        if (hooks_.now) {
+            log->addItem(q(frenchDayMonth(
+                std::chrono::year_month_day{std::chrono::floor<std::chrono::days>(hooks_.now())})));
+        }
+    }
     if (!std::filesystem::exists(folder / "legende.jpg") && hooks_.saveLegend) {
-        hooks_.saveLegend(folder / "legende.jpg");
+        if (const PictureSaveResult saved = hooks_.saveLegend(folder / "legende.jpg"); !saved.ok) {
+            problems << QStringLiteral("legende.jpg : %1").arg(q(saved.reason));
+        }
     }
     // A picture older than the cycle's aerodrome or status file is drawn again.
     auto newest = std::filesystem::file_time_type::min();
@@ -414,38 +430,92 @@ void CorridorPanel::makeThumbnails(const CorridorResult& r) {
             newest = std::max(newest, modified(*file));
         }
     }
-    // Each code once, in list order: the same picture is never drawn by two workers at a time.
-    std::vector<std::string> toDraw;
+    // Every listed aerodrome counts in the progress, in list order; each code is drawn once, so the
+    // same picture is never drawn by two workers at a time.
+    std::vector<std::string> codes;
+    std::vector<char> toDraw;
     for (const std::string& key : r.keys) {
         const std::string code = key.size() >= 4 ? key.substr(key.size() - 4) : key;
         const std::filesystem::path file = folder / (code + ".jpg");
-        if (std::find(toDraw.begin(), toDraw.end(), code) == toDraw.end() &&
-            (!std::filesystem::exists(file) || modified(file) < newest)) {
-            toDraw.push_back(code);
-        }
+        toDraw.push_back(std::find(codes.begin(), codes.end(), code) == codes.end() &&
+                         (!std::filesystem::exists(file) || modified(file) < newest));
+        codes.push_back(code);
     }
-    if (!toDraw.empty() && hooks_.thumbnailKit) {
+    // What each aerodrome leaves for the log and the closing message, kept by its place in the list.
+    struct Drawn {
+        std::vector<std::string> logLines;
+        QString problem;
+    };
+    std::vector<Drawn> drawn(codes.size());
+    if (!codes.empty() && hooks_.thumbnailKit) {
         const WalkKit kit = hooks_.thumbnailKit();
         ThumbnailWalkSink sink(*pause, thumbnailsStopped_);
         JobRunner().runInParallel(
-            toDraw.size(),
+            codes.size(),
             [&](std::size_t i) {
-                const std::optional<AerodromeDisplay> display = kit.displayOf(toDraw[i]);
+                if (!toDraw[i]) {
+                    return;
+                }
+                const std::optional<AerodromeDisplay> display = kit.displayOf(codes[i]);
                 if (!display) {
                     return; // a code the cycle lacks gets no picture
                 }
                 QImage& picture = threadThumbnailPicture();
-                kit.drawThumbnail(picture, *display);
-                savePicture(picture, folder / (toDraw[i] + ".jpg"), PictureFormat::Jpeg, FileFlush::Deferred);
+                drawn[i].logLines = kit.drawThumbnail(picture, *display).logLines;
+                const std::filesystem::path file = folder / (codes[i] + ".jpg");
+                const PictureSaveResult saved =
+                    savePicture(picture, file, PictureFormat::Jpeg, FileFlush::Deferred);
+                if (!saved.ok) {
+                    drawn[i].problem =
+                        QStringLiteral("%1 : %2").arg(q(file.filename().string()), q(saved.reason));
+                }
             },
             [&](std::size_t i) {
-                label37->setText(q(formatNumber(static_cast<double>(i + 1) / toDraw.size() * 100, "00") + "%"));
+                // The share of the aerodromes before this one: 00%, 33% and 67% for three.
+                const QString percent =
+                    q(formatNumber(static_cast<double>(i) / static_cast<double>(codes.size()) * 100, "00") +
+                      "%");
+                label37->setText(percent);
+                if (window) {
+                    window->setWindowTitle(percent);
+                }
             },
             sink, threads_);
-        flushFolder(folder);
+        std::string flushError;
+        if (!flushFolder(folder, &flushError)) {
+            problems << q(flushError);
+        }
+    }
+    // The log in list order once every worker is done, as far as the walk went.
+    for (const Drawn& d : drawn) {
+        if (log) {
+            for (const std::string& line : d.logLines) {
+                log->addItem(q(line));
+            }
+        }
+        if (!d.problem.isEmpty()) {
+            problems << d.problem;
+        }
     }
     frame9->hide();
+    if (window) {
+        window->setWindowTitle(QStringLiteral("Orbelins"));
+    }
     label37->clear();
+    if (QWidget* thumbnail = controls_.control(QStringLiteral("Frame18"))) {
+        thumbnail->hide();
+    }
+    if (log && log->count() >= 2) {
+        if (QWidget* preferences = controls_.frame(QStringLiteral("FraInfo"))) {
+            preferences->hide();
+        }
+        log->show();
+        log->raise();
+    }
+    if (!problems.isEmpty()) {
+        dialogs_.information(QStringLiteral("Orbelins"),
+                             QStringLiteral("Images du couloir non écrites :\n") + cutMessageLines(problems));
+    }
 }
 
 } // namespace orb

@@ -2,10 +2,12 @@
 // The corridor panel FraCouloir: the panel rules (fleet boxes, ETOPS criteria, track), "Calcul"
 // (the corridor, the flight-plan corridor or the route tube, run with progress and STOP), the
 // result lists and their click, the KML file, the thumbnails and the HTML report "Dossier".
+#include "common/Clock.h"
 #include "common/JobRunner.h"
 #include "common/Settings.h"
 #include "corridor/CorridorPanelRules.h"
 #include "corridor/CorridorTypes.h"
+#include "platform/PictureFiles.h"
 #include "reports/ui/WalkKit.h"
 #include "session/SessionState.h"
 
@@ -35,8 +37,9 @@ public:
         // What the thumbnails' walk reads of the window, made on the window's thread before it
         // starts: each aerodrome's display and its thumbnail drawn as the corridor shows them.
         std::function<WalkKit()> thumbnailKit;
-        // The legend, saved as a JPEG file; false when not saved.
-        std::function<bool(const std::filesystem::path& file)> saveLegend;
+        // The legend, saved as a JPEG file, and why it was not.
+        std::function<PictureSaveResult(const std::filesystem::path& file)> saveLegend;
+        std::function<LocalDateTime()> now; // the date line of the pictures' log
         // The route tube hands its aerodromes and document name to the influence-circle writer.
         std::function<void(const std::vector<std::string>& codes, const std::string& name)> influenceCircles;
     };
@@ -77,7 +80,9 @@ private:
     void finishFiles(const CorridorResult& result, const CorridorOptions& options);
     // SketchesCouloir: the legend and one thumbnail per listed aerodrome in the folder Couloir,
     // with Frame9's Pause and STOP; a thumbnail older than the cycle's files is drawn again. The
-    // thumbnails are drawn and written on worker threads; a stop leaves only whole files.
+    // thumbnails are drawn and written on worker threads; a stop leaves only whole files. The
+    // progress is in the window caption and Label37; the drawings' log lines go to List22 in list
+    // order after the walk, and pictures not written are told in one message.
     void makeThumbnails(const CorridorResult& result);
     void setRunning(bool running);
 

@@ -6,6 +6,7 @@
 #include "common/DataFiles.h"
 #include "common/VbText.h"
 #include "common/ui/ControlTree.h"
+#include "common/ui/QtText.h"
 #include "corridor/GridCategories.h"
 #include "corridor/NearestGrid.h"
 #include "platform/Dialogs.h"
@@ -23,6 +24,8 @@ namespace orb {
 namespace {
 
 const QString kTitle = QStringLiteral("Fichiers QMT");
+// The walk lets the window's events run once every this many nodes.
+constexpr std::size_t kGridEventsEvery = 16;
 
 // Progress into Label29; pause and stop from the list tools.
 class GridSink final : public ProgressSink {
@@ -35,7 +38,7 @@ public:
     }
     bool stopRequested() override {
         // Window events run every few nodes: the pause and stop commands stay live.
-        if (++calls_ % 16 != 0) {
+        if (++calls_ % kGridEventsEvery != 0) {
             return false;
         }
         lists_.waitWhilePaused();
@@ -185,7 +188,18 @@ void NearestGridTool::GrilleTerrainsProches() {
     GridFiles files;
     {
         const WaitCursor wait;
-        files = walkNearestGrid(index, limits, kml, sink);
+        // The window caption follows the walk: the node's longitude and latitude, written as often
+        // as the window's events run.
+        QWidget* window = controls_.window();
+        std::size_t nodes = 0;
+        files = walkNearestGrid(index, limits, kml, sink, [window, &nodes](double lonDeg, double latDeg) {
+            if (window && nodes++ % kGridEventsEvery == 0) {
+                window->setWindowTitle(q(formatDoubleShort(lonDeg) + " " + formatDoubleShort(latDeg)));
+            }
+        });
+        if (window) {
+            window->setWindowTitle(QStringLiteral("Orbelins"));
+        }
     }
     running_ = false;
     if (writeFile(kGridTableFile, files.table) && files.kml) {

@@ -99,7 +99,16 @@ void CyclePanel::Btn26_Reliste() {
     if (!item || !isCycleCode(item->text().toStdString())) {
         return;
     }
-    state_.nextCycle = item->text().toStdString();
+    // The swap makes the chosen cycle current and the cycle of the lists in force the next one, so
+    // that "Voir" and "Force NEXT" lead back to it rather than to the chosen cycle again. Chosen
+    // twice, the next cycle stays what it was.
+    const std::string chosen = item->text().toStdString();
+    if (state_.listsCycle != chosen) {
+        state_.currentCycle = state_.listsCycle;
+    } else {
+        state_.currentCycle = state_.nextCycle;
+    }
+    state_.nextCycle = chosen;
     emit swapReloadRequested();
 }
 

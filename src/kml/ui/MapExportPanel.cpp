@@ -293,7 +293,7 @@ JobResult MapExportPanel::ExpTerrainsGoogle() {
                                    ticked(controls_.Check(2)), ticked(controls_.Check(3)),
                                    ticked(controls_.Check(4)), ticked(controls_.Check(5))};
     const bool fullBalloon = kml::layerWantsFullBalloon(layer);
-    const char category = controls_.Label2(37)->text() == QLatin1String("D") ? 'D' : 'C';
+    const char category = state_.shortMinimaCategory;
     const kml::DatisList datis = fullBalloon ? kml::DatisList::read(state_.dataFolder) : kml::DatisList{};
     showRunning(names.exportName);
     std::string placemarks;
@@ -373,6 +373,8 @@ JobResult MapExportPanel::ExpFlotteGoogle(char category) {
         return JobResult::Refused;
     }
     QLabel* clicked = controls_.Label2(category == 'C' ? 31 : 36);
+    // The short minima texts take this category for the time of the run, then 'C' again.
+    state_.shortMinimaCategory = category;
     QLabel* letter = controls_.Label2(37);
     letter->setText(QString(QLatin1Char(category)));
     const kml::MapFlavour look = flavour();
@@ -422,6 +424,7 @@ JobResult MapExportPanel::ExpFlotteGoogle(char category) {
         }
     }
     endRunning();
+    state_.shortMinimaCategory = 'C';
     letter->setText(QStringLiteral("C"));
     if (failed.isEmpty()) {
         clicked->setText(QStringLiteral("Fait"));

@@ -40,12 +40,7 @@ void BriefingWalks::flushWalk(const std::filesystem::path& folder) {
 
 void BriefingWalks::tellProblems() {
     if (!problems_.isEmpty()) {
-        // A long list is cut: the first lines say what went wrong.
-        QStringList shown = problems_.mid(0, 20);
-        if (problems_.size() > shown.size()) {
-            shown << QStringLiteral("… et %1 autres.").arg(problems_.size() - shown.size());
-        }
-        dialogs_.information(QStringLiteral("Orbelins"), shown.join(QLatin1Char('\n')));
+        dialogs_.information(QStringLiteral("Orbelins"), cutMessageLines(problems_));
     }
 }
 
@@ -153,10 +148,8 @@ std::filesystem::path BriefingWalks::Btn16_Click() {
     const QString title = controls_.window() ? controls_.window()->windowTitle() : QString();
     if (log) {
         log->clear();
-        const std::chrono::year_month_day day{std::chrono::floor<std::chrono::days>(hooks_.now())};
-        log->addItem(QStringLiteral("%1 %2")
-                         .arg(static_cast<unsigned>(day.day()), 2, 10, QLatin1Char('0'))
-                         .arg(QString::fromUtf8(frenchMonthAbbreviation(static_cast<unsigned>(day.month())))));
+        log->addItem(q(frenchDayMonth(
+            std::chrono::year_month_day{std::chrono::floor<std::chrono::days>(hooks_.now())})));
     }
     if (const PictureSaveResult saved = savePicture(hooks_.legend(), folder / "legende.jpg", PictureFormat::Jpeg);
         !saved.ok) {

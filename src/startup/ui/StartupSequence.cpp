@@ -280,6 +280,7 @@ bool StartupSequence::initialise(bool swap) {
     } else if (const std::string skipped = skippedRecordsMessage(aerodromeFile, index); !skipped.empty()) {
         dialogs_.information(QStringLiteral("Orbelins"), q(skipped));
     }
+    state_.listsCycle = state_.currentCycle;
     state_.dataVersion = index.version();
     spla().showVersion(ORBELINS_VERSION, state_.dataVersion);
     spla().setProgressTwips(1);
