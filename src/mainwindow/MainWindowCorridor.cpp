@@ -24,7 +24,6 @@ void MainWindow::buildCorridor() {
     hooks.thumbnailKit = [this] { return corridorWalkKit(); };
     hooks.saveLegend = [this](const std::filesystem::path& file) { return EnrJPG_Legende(file.string()); };
     hooks.now = [this] { return clock_.now(); };
-    // The influence circles are written by the circle tool; until it takes the list, say so.
     // The tube's aerodromes go to the influence-circle writer under the tube's own name.
     hooks.influenceCircles = [this](const std::vector<std::string>& codes, const std::string& name) {
         QStringList lines;

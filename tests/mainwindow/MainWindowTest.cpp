@@ -89,7 +89,10 @@ TEST(MainWindow, WithoutAnyAerodromeFileTheProgramEndsAndSavesNothing) {
     MainWindow window(f.tmp.path(), kDec13, f.settings, f.dialogs);
     EXPECT_FALSE(window.Form_Load());
     ASSERT_EQ(f.dialogs.messages.size(), 1);
-    EXPECT_TRUE(f.dialogs.messages[0].contains(QString::fromUtf8("Mise a jour mal effectuée, veuillez relancer le programme !")));
+    EXPECT_TRUE(f.dialogs.messages[0].startsWith(QString::fromUtf8("Orbelins: Mise a jour mal effectuée, veuillez relancer le programme !")));
+    // The user learns where the files were looked for and which setting chooses the folder.
+    EXPECT_TRUE(f.dialogs.messages[0].contains(QString::fromStdString(std::filesystem::absolute(f.tmp.path()).string())));
+    EXPECT_TRUE(f.dialogs.messages[0].contains(QStringLiteral("ORBELINS_DATA")));
     window.close();
     EXPECT_TRUE(f.settings.values().empty());
 }

@@ -34,6 +34,17 @@ namespace {
 
 constexpr const char* kNoDataMessage = "Mise a jour mal effectuée, veuillez relancer le programme !";
 
+// The sentence above, then where the aerodrome files were looked for and how to look elsewhere.
+QString noDataMessage(const std::filesystem::path& folder) {
+    std::error_code ec;
+    const std::filesystem::path shown = std::filesystem::absolute(folder, ec);
+    return QString::fromUtf8(kNoDataMessage) + QStringLiteral("\n\n")
+           + QStringLiteral("Aucun fichier d'aérodromes (APT<cycle>.txt) dans le dossier de données :\n%1\n\n")
+                 .arg(QString::fromStdString((ec ? folder : shown).string()))
+           + QStringLiteral("Ce dossier est celui de la variable d'environnement ORBELINS_DATA, "
+                            "ou celui du programme quand elle n'est pas réglée.");
+}
+
 } // namespace
 
 StartupSequence::StartupSequence(QMainWindow& window, ControlTree& controls, SessionState& state,
@@ -398,7 +409,7 @@ void StartupSequence::handOverWithoutData() {
             dialogs_.information(QStringLiteral("Orbelins"), q(start.message));
         }
     }
-    dialogs_.information(QStringLiteral("Orbelins"), QString::fromUtf8(kNoDataMessage));
+    dialogs_.information(QStringLiteral("Orbelins"), noDataMessage(state_.dataFolder));
     dataUnusable_ = true; // the program ends without saving anything
 }
 
