@@ -81,6 +81,19 @@ class PavementWindow : public ::testing::Test {
         }
         return out;
     }
+    // A fresh start on a cycle whose LFPO RW06 publishes `pcn`, with the window open on RW06.
+    void openOnRw06(const std::string& pcn) {
+        rw06Pcn = pcn;
+        for (const auto& entry : std::filesystem::directory_iterator(tmp.path())) {
+            std::filesystem::remove_all(entry.path());
+        }
+        start();
+        open();
+        auto* piste = w<QListWidget>("Piste");
+        const auto rw06 = piste->findItems(QStringLiteral("RW06"), Qt::MatchExactly);
+        ASSERT_EQ(rw06.size(), 1);
+        piste->setCurrentItem(rw06.first());
+    }
     void typeInto(QLineEdit* box, const QString& text) {
         box->setFocus();
         box->clear();
@@ -236,16 +249,7 @@ TEST_F(PavementWindow, AnUnreadableOrIncompletePcnIsSaidWholeAndNothingIsJudged)
           Case{"N/A", "", "PCN illisible : «N/A»"}, Case{"45/F/A", "45", "PCN incomplet : «45/F/A»"},
           Case{"80/RB/W/T", "80", "PCN incomplet : «80/RB/W/T»"}}) {
         SCOPED_TRACE(c.pcn);
-        rw06Pcn = c.pcn;
-        for (const auto& entry : std::filesystem::directory_iterator(tmp.path())) {
-            std::filesystem::remove_all(entry.path());
-        }
-        start();
-        open();
-        auto* piste = w<QListWidget>("Piste");
-        const auto rw06 = piste->findItems(QStringLiteral("RW06"), Qt::MatchExactly);
-        ASSERT_EQ(rw06.size(), 1);
-        piste->setCurrentItem(rw06.first());
+        openOnRw06(c.pcn);
         EXPECT_EQ(field(2)->text(), c.number);
         EXPECT_EQ(w<QLabel>("LabPcnNote")->text(), QString::fromUtf8(c.note));
         EXPECT_FALSE(w<QWidget>("LabPcnNote")->isHidden());
@@ -273,16 +277,7 @@ TEST_F(PavementWindow, APcnNumberWithDecimalsIsTypedAndRead) {
     form->close();
     window.reset();
 
-    rw06Pcn = "52,5/F/B/X/T";
-    for (const auto& entry : std::filesystem::directory_iterator(tmp.path())) {
-        std::filesystem::remove_all(entry.path());
-    }
-    start();
-    open();
-    auto* piste = w<QListWidget>("Piste");
-    const auto rw06 = piste->findItems(QStringLiteral("RW06"), Qt::MatchExactly);
-    ASSERT_EQ(rw06.size(), 1);
-    piste->setCurrentItem(rw06.first());
+    openOnRw06("52,5/F/B/X/T");
     EXPECT_EQ(field(2)->text(), "52,5");
     EXPECT_TRUE(w<QWidget>("LabPcnNote")->isHidden());
     EXPECT_EQ(lab(7)->text(), "96.6");
