@@ -1,6 +1,7 @@
 // The alternates catalogue (alter*.csv), decoded from Windows-1252 as the programme window does:
-// any text loads; a kept line has a distance from 0 to the farthest possible alternate; each
-// destination and alternate is listed once; the views built on it stay in their ranges.
+// any text loads; a kept line has a distance from 0 to the farthest possible alternate, or none,
+// and exactly the lines without one are named; each destination and alternate is listed once;
+// the views built on it stay in their ranges, unknown distances last.
 #include "FuzzSupport.h"
 
 #include "common/Windows1252.h"
@@ -11,9 +12,18 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace orb;
     const AlternatesCatalogue catalogue = parseAlternatesCatalogue(decodeWindows1252(fuzz::asText(data, size)));
+    std::size_t unknown = 0;
     for (const CatalogueLine& line : catalogue.lines) {
-        ORB_FUZZ_CHECK(line.distanceNm >= 0 && line.distanceNm <= kFarthestAlternateNm);
+        ORB_FUZZ_CHECK(!line.distanceNm ||
+                       (*line.distanceNm >= 0 && *line.distanceNm <= kFarthestAlternateNm));
+        unknown += line.distanceNm ? 0 : 1;
         ORB_FUZZ_CHECK(line.destination.size() <= 4 * 3); // four characters, each up to three UTF-8 bytes
+    }
+    ORB_FUZZ_CHECK(unknown == catalogue.unknownDistances.size());
+    for (std::size_t i = 0; i < catalogue.unknownDistances.size(); ++i) {
+        ORB_FUZZ_CHECK(catalogue.unknownDistances[i].lineNumber >= 2);
+        ORB_FUZZ_CHECK(i == 0 || catalogue.unknownDistances[i - 1].lineNumber <
+                                     catalogue.unknownDistances[i].lineNumber);
     }
     ORB_FUZZ_CHECK(std::set<std::string>(catalogue.destinations.begin(), catalogue.destinations.end()).size() ==
                    catalogue.destinations.size());
@@ -29,12 +39,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         for (const std::string& type : catalogueTypes(catalogue, destination)) {
             const auto planned = plannedAlternates(catalogue, destination, type);
             for (std::size_t i = 1; i < planned.size(); ++i) {
-                ORB_FUZZ_CHECK(planned[i - 1].distanceNm <= planned[i].distanceNm);
+                ORB_FUZZ_CHECK(
+                    !planned[i].distanceNm ||
+                    (planned[i - 1].distanceNm && *planned[i - 1].distanceNm <= *planned[i].distanceNm));
             }
             const int range = alternatesRangeNm(planned);
             ORB_FUZZ_CHECK(range >= 1 && range <= kFarthestAlternateNm);
-            if (!planned.empty()) {
-                plannedAlternateRow(planned.front(), "x");
+            for (const PlannedAlternate& a : planned) {
+                ORB_FUZZ_CHECK(plannedAlternateRow(a, "x").ends_with(a.roundedNm ? "Nm)" : "(?Nm)"));
             }
         }
         destinationsServedBy(catalogue, destination, true, nullptr);

@@ -7,6 +7,7 @@
 #include "common/VbText.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace orb {
 RunwayDescriptor describeRunway(std::string_view line) {
@@ -77,6 +78,7 @@ RunwayLabel runwayLabel(const RunwayDescriptor& runway, int SeuilMinipiste, Runw
     label.caption = runway.bearingGroup.empty() ? d + "m" : d + "m " + runway.bearingGroup;
     label.tag = runway.thresholdArinc;
     label.sdText = runway.runwayData;
+    label.figureRefusal = runwayFiguresRefusal(label.caption, label.sdText);
 
     const bool reaches = !(runway.lengthM < SeuilMinipiste);
     label.bold = reaches;
@@ -102,6 +104,43 @@ RunwayLabel runwayLabel(const RunwayDescriptor& runway, int SeuilMinipiste, Runw
         legend[4] = true;
     }
     return label;
+}
+
+std::string runwayFiguresRefusal(std::string_view caption, std::string_view thresholdCaption) {
+    if (caption.empty()) {
+        return {};
+    }
+    const auto outOfRange = [](const char* what, std::string_view text) -> std::string {
+        if (fileNumber(text, kLengthMRange)) {
+            return {};
+        }
+        return std::string(what) + " " + formatDoubleShort(Val(text)) + " m hors limites (0 à " +
+               formatDoubleShort(kLengthMRange.max) + " m)";
+    };
+    const std::size_t blank = caption.find(' ');
+    const std::string_view lengthText =
+        blank == std::string_view::npos ? std::string_view() : caption.substr(blank + 1);
+    if (std::string refusal = outOfRange("longueur", lengthText); !refusal.empty()) {
+        return refusal;
+    }
+    const std::size_t x = caption.find(" X");
+    const std::string widthText = x == std::string_view::npos ? std::string() : Mid(caption, long(x) + 4);
+    if (std::string refusal = outOfRange("largeur", widthText); !refusal.empty()) {
+        return refusal;
+    }
+    const double lengthM = Val(lengthText);
+    const double thresholdFt = Val(thresholdCaption);
+    const double thresholdM = std::floor(thresholdFt * 0.3048);
+    if (!std::isfinite(thresholdM) || (thresholdM > 0 && thresholdM >= lengthM)) {
+        return "seuil décalé de " + formatDoubleShort(thresholdFt) + " ft (" + formatDoubleShort(thresholdM) +
+               " m) pas inférieur à la longueur de " + formatDoubleShort(lengthM) + " m";
+    }
+    return {};
+}
+
+std::string refusedRunwayLogLine(std::string_view icao, std::string_view caption, std::string_view refusal) {
+    return std::string(icao) + " " + std::string(trim(Left(caption, 5))) + " : " + std::string(refusal) +
+           " : piste non jugée";
 }
 
 std::string displacedThresholdToolTip(const RunwayLabel& label) {

@@ -47,7 +47,20 @@ struct RunwayLabel {
     int foreColour = 0;  // Piste(i).ForeColor: grey, the ILS class colour, or light grey
     bool bold = false;   // Piste(i).FontBold: the runway reaches the short-runway threshold
     std::string sdText;  // SD(i).Caption and SD(i).Tag
+    // Why the label's figures cannot be judged (runwayFiguresRefusal); empty when they can.
+    std::string figureRefusal;
 };
+
+// Why the figures of a runway label cannot be judged, in French naming the value: the length
+// (the number after the caption's first blank) or the width (the number three characters after
+// its first " X") outside 0 to 20 000 m, or a displaced threshold (the feet at the start of the
+// SD caption, in whole metres) that is not below the length. Empty when they can be judged, and
+// for an empty caption; a negative threshold is no threshold.
+std::string runwayFiguresRefusal(std::string_view caption, std::string_view thresholdCaption);
+
+// The log line of a runway whose figures are refused: "LFPG RW09 : longueur 99999999 m hors
+// limites (0 à 20000 m) : piste non jugée".
+std::string refusedRunwayLogLine(std::string_view icao, std::string_view caption, std::string_view refusal);
 
 // Ex(0..4): "Piste > n m", "  ILS Class 1", "  ILS Class 2", "  ILS Class 3", "Piste < n m".
 using RunwayLegend = std::array<bool, 5>;

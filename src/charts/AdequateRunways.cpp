@@ -64,11 +64,19 @@ std::string runwayText(const std::string& caption, const RunwayFigures& f) {
 
 } // namespace
 
-std::vector<AdequateRunway> adequateRunways(const AerodromeDisplay& display, double minDistanceM, double minWidthM,
-                                            const ApproachMinimaLookup& minimaOf) {
+std::vector<AdequateRunway> adequateRunways(const AerodromeDisplay& display, double minDistanceM,
+                                            double minWidthM, const ApproachMinimaLookup& minimaOf,
+                                            std::vector<std::string>* refused) {
     std::vector<AdequateRunway> runways;
     RunwayFigures figures;
     for (const RunwayLabel& label : display.runwayLabels) {
+        if (!label.figureRefusal.empty()) {
+            if (refused) {
+                refused->push_back(
+                    refusedRunwayLogLine(display.header.icao, label.caption, label.figureRefusal));
+            }
+            continue;
+        }
         readFigures(label, figures);
         if (!(figures.landingM() > minDistanceM && figures.widthM >= minWidthM)) {
             continue;

@@ -23,8 +23,11 @@ struct AdequateRunway {
 using ApproachMinimaLookup = std::function<std::string(const std::string& approachLine)>;
 
 // In label order. A figure a label lacks keeps the previous runway's (the labels are read one
-// after the other with the same figures); a label whose text comes out empty is left out.
-std::vector<AdequateRunway> adequateRunways(const AerodromeDisplay& display, double minDistanceM, double minWidthM,
-                                            const ApproachMinimaLookup& minimaOf);
+// after the other with the same figures); a label whose text comes out empty is left out, and so
+// is one whose figures are refused (RunwayLabel::figureRefusal), with its log line added to
+// `refused` when given.
+std::vector<AdequateRunway> adequateRunways(const AerodromeDisplay& display, double minDistanceM,
+                                            double minWidthM, const ApproachMinimaLookup& minimaOf,
+                                            std::vector<std::string>* refused = nullptr);
 
 } // namespace orb

@@ -234,7 +234,9 @@ ChartLayout layOutChart(const AerodromeDisplay& display, const ChartOptions& opt
                 ilsColour = colour;
             }
         }
-        if (!r.threshold) {
+        // A runway whose figures are refused is not drawn (the log names it); its threshold
+        // may still end its reciprocal.
+        if (!r.threshold || !label.figureRefusal.empty()) {
             continue;
         }
 

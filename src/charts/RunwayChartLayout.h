@@ -52,7 +52,8 @@ struct ChartRunway {
 struct ChartLayout {
     std::size_t labelsInPass = 0;      // runway labels before the first with an empty Tag
     bool noRunway = true;              // Piste(0) has an empty Tag
-    std::vector<ChartRunway> runways;  // the runways of the pass whose position reads, in order
+    std::vector<ChartRunway> runways;  // the runways of the pass whose position reads and whose
+                                       // figures are not refused, in order
     std::vector<std::string> toolTips; // one per label of the pass
     std::vector<std::string> surfaceLog;
     std::optional<GeoPoint> reference; // the aerodrome reference point, when its text reads

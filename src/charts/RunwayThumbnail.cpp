@@ -48,7 +48,8 @@ void paintRunwayLines(Canvas& canvas, const AerodromeDisplay& display, const Thu
         return shortMinimaText(minima, display.header.icao, line, options.minimaDocumentationOrder);
     };
     int printed = 0;
-    for (const AdequateRunway& runway : adequateRunways(display, minDistanceM, Val(options.minWidth), minimaOf)) {
+    for (const AdequateRunway& runway :
+         adequateRunways(display, minDistanceM, Val(options.minWidth), minimaOf, &result.logLines)) {
         const double y = 200 + 300.0 * printed;
         const TextStyle small = font(7);
         canvas.text({0, y}, runway.designator, small);

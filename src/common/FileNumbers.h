@@ -15,7 +15,7 @@ struct NumberRange {
 
 // Generous bounds: every real value fits, nothing in them overflows an int once converted.
 inline constexpr NumberRange kLengthFtRange{0, 100'000};       // runway lengths, thresholds, feet
-inline constexpr NumberRange kLengthMRange{0, 30'000};         // runway lengths and widths, metres
+inline constexpr NumberRange kLengthMRange{0, 20'000};         // runway lengths and widths, metres
 inline constexpr NumberRange kElevationFtRange{-2'000, 30'000}; // aerodrome and terrain elevations
 inline constexpr NumberRange kHeadingDegRange{0, 360};         // runway, course and bearing degrees
 inline constexpr NumberRange kFrequencyRange{0, 1'000'000};    // kHz or MHz as written

@@ -3,6 +3,7 @@
 #include "common/Geodesy.h"
 #include "common/VbText.h"
 #include "corridor/CircleRing.h"
+#include "corridor/CorridorWalk.h"
 #include "kml/KmlBuilder.h"
 #include "kml/KmlText.h"
 
@@ -11,8 +12,6 @@
 
 namespace orb {
 namespace {
-
-constexpr double kMaxRadiusNm = 10800.0; // half the earth's circumference on the program's sphere
 
 std::optional<double> decimalDegrees(const std::optional<std::string>& text) {
     if (!text) {
@@ -51,17 +50,11 @@ std::string circlePlacemark(const std::string& code, const std::string& label, c
 std::string circleRadiusLabel(double radiusNm) { return "R=" + kml::decimalText(radiusNm) + "Nm "; }
 
 std::optional<double> etopsRadiusFromAnswer(std::string_view answer) {
-    std::string text(trim(answer));
-    for (char& c : text) {
-        if (c == ',') {
-            c = '.';
-        }
+    std::string_view text = trim(answer);
+    if (text.size() >= 2 && toUpperAscii(text.substr(text.size() - 2)) == "NM") {
+        text.remove_suffix(2); // the unit the prompt names
     }
-    const double value = Val(text);
-    if (!(value > 0) || value > kMaxRadiusNm) {
-        return std::nullopt;
-    }
-    return value;
+    return typedNauticalMiles(text, kMaxCircleRadiusNm);
 }
 
 std::string cleanDocumentName(std::string_view typed) {

@@ -38,8 +38,9 @@ struct CircleFile {
 // significant digits with a full stop.
 std::string circleRadiusLabel(double radiusNm);
 
-// The ETOPS radius read from the user's answer: its leading number (a comma read as a full stop);
-// nullopt when that is not above 0 or beyond half the earth's circumference (10,800 Nm).
+// The ETOPS radius read from the user's answer: a number of nautical miles (a comma read as a
+// full stop, "Nm" after it allowed); nullopt when the answer is anything else ("1e9", "-420"),
+// not above 0, or beyond half the earth's circumference (10,800 Nm).
 std::optional<double> etopsRadiusFromAnswer(std::string_view answer);
 
 // A document name the user typed, kept to letters, digits, "_", "=" and "-".

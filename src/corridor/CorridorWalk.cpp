@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <limits>
 
 namespace orb {
 namespace {
@@ -102,8 +103,11 @@ double distanceM(double lat1, double lon1, double lat2, double lon2, float* cour
 
 void endCircles(CorridorScan& scan, const Walk& walk) {
     const CorridorOptions& o = scan.options();
-    const double destRadius = Val(o.destinationRadiusNm) * kMetresPerNm;
-    const double depRadius = Val(o.departureRadiusNm) * kMetresPerNm;
+    // Both radii were checked before the walk.
+    const double destRadius =
+        typedNauticalMiles(o.destinationRadiusNm, kMaxCircleRadiusNm).value_or(0) * kMetresPerNm;
+    const double depRadius =
+        typedNauticalMiles(o.departureRadiusNm, kMaxCircleRadiusNm).value_or(0) * kMetresPerNm;
     scan.result().searches.push_back({walk.destLat, walk.destLon, destRadius, true});
     scan.selectAround(walk.destLat, walk.destLon, destRadius, walk.depLat, walk.depLon);
     if (o.writeKml && o.drawCircles) {
@@ -208,7 +212,7 @@ void flightPlanWalk(CorridorScan& scan, Walk& walk, ProgressSink& sink) {
 
 } // namespace
 
-std::optional<double> corridorWidthNm(const std::string& text) {
+std::optional<double> typedNauticalMiles(std::string_view text, double maxNm) {
     const std::string_view t = trim(text);
     int points = 0;
     int digits = 0;
@@ -227,7 +231,20 @@ std::optional<double> corridorWidthNm(const std::string& text) {
     std::string normal(t);
     std::replace(normal.begin(), normal.end(), ',', '.');
     const double value = parseDecimal(normal);
-    return value > 0 ? std::optional<double>(value) : std::nullopt;
+    return value > 0 && value <= maxNm ? std::optional<double>(value) : std::nullopt;
+}
+
+std::optional<double> corridorWidthNm(const std::string& text) {
+    return typedNauticalMiles(text, std::numeric_limits<double>::infinity());
+}
+
+std::string endCircleRadiusRefusal(std::string_view place, const std::string& radiusNm) {
+    if (typedNauticalMiles(radiusNm, kMaxCircleRadiusNm)) {
+        return {};
+    }
+    return "Le rayon du cercle " + std::string(place) + " « " + radiusNm +
+           " » n'est pas un nombre positif de milles nautiques (" + formatDoubleShort(kMaxCircleRadiusNm) +
+           " au plus) : le couloir n'est pas calculé.";
 }
 
 std::string checkRouteCodes(const std::string& departure, const std::string& destination, const AerodromeIndex& index,
@@ -310,6 +327,12 @@ CorridorResult runCorridor(const CorridorOptions& options, const CorridorData& d
     if (refused.refusal.empty() && !width) {
         refused.refusal = "La largeur du couloir « " + options.widthNm +
                           " » n'est pas un nombre positif de milles nautiques.";
+    }
+    if (refused.refusal.empty()) {
+        refused.refusal = endCircleRadiusRefusal("au départ", options.departureRadiusNm);
+    }
+    if (refused.refusal.empty()) {
+        refused.refusal = endCircleRadiusRefusal("à destination", options.destinationRadiusNm);
     }
     if (!refused.refusal.empty()) {
         return refused;

@@ -8,6 +8,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace orb {
@@ -15,9 +16,20 @@ namespace orb {
 // Half-widths of the ETOPS stages in metres: 420, 840, 1260, 1449 Nm.
 inline constexpr double kEtopsStageHalfWidthM[] = {777840, 1555680, 2333520, 2683548};
 
-// The corridor width in Nm of a typed text: digits with at most one decimal point or comma,
-// above 0; nullopt otherwise.
+// No circle of the corridor tools is wider than half the earth's circumference.
+inline constexpr double kMaxCircleRadiusNm = 10800;
+
+// A number of nautical miles the user typed: digits with at most one decimal point or comma,
+// blanks around it, above 0 and at most `maxNm`; nullopt otherwise ("abc", "-50", "1e9", "0").
+std::optional<double> typedNauticalMiles(std::string_view text, double maxNm);
+
+// The corridor width in Nm of a typed text: typedNauticalMiles with no upper bound.
 std::optional<double> corridorWidthNm(const std::string& text);
+
+// The refusal of an end-circle radius (CerclDep, CerclDes) that typedNauticalMiles refuses up to
+// kMaxCircleRadiusNm, naming it: "Le rayon du cercle à destination « -50 » n'est pas ...";
+// empty for a radius that can be used. `place` is "au départ" or "à destination".
+std::string endCircleRadiusRefusal(std::string_view place, const std::string& radiusNm);
 
 inline constexpr const char* kNoFlightPlanMessage = "Veuillez d'abord entrer un OFP Lido ! (et faire le fichier KML)";
 

@@ -74,7 +74,7 @@ CatalogueCheck checkCatalogue(const StatusFileIndex* status, const AlternatesCat
                 listed.contains({row.destination, key}) || !passes(key)) {
                 continue;
             }
-            CatalogueFinding finding{section, row.destination, key, {}, 0, std::nullopt};
+            CatalogueFinding finding{section, row.destination, key, {}, std::nullopt, std::nullopt};
             if (section < kCatalogueSectionCount - 1) {
                 listed.insert({row.destination, key});
             } else {
@@ -84,7 +84,9 @@ CatalogueCheck checkCatalogue(const StatusFileIndex* status, const AlternatesCat
                     continue;
                 }
                 finding.alternate = row.alternate;
-                finding.distanceNm = static_cast<long>(roundHalfEven(row.distanceNm));
+                if (row.distanceNm) {
+                    finding.distanceNm = static_cast<long>(roundHalfEven(*row.distanceNm));
+                }
             }
             check.findings.push_back(std::move(finding));
         }
@@ -103,9 +105,10 @@ std::string catalogueCheckText(const CatalogueCheck& check) {
             if (section < kCatalogueSectionCount - 1) {
                 text += f.destination + "  " + keyTypeLabel(f.key) + "\r\n";
             } else {
-                text += f.destination + " le dégagement " + f.alternate + " (" + std::to_string(f.distanceNm) +
-                        " Nm) est statut " + (f.alternateStatus ? std::to_string(*f.alternateStatus) : "") + " en " +
-                        keyTypeLabel(f.key) + "\r\n";
+                text += f.destination + " le dégagement " + f.alternate + " (" +
+                        (f.distanceNm ? std::to_string(*f.distanceNm) : std::string("?")) +
+                        " Nm) est statut " + (f.alternateStatus ? std::to_string(*f.alternateStatus) : "") +
+                        " en " + keyTypeLabel(f.key) + "\r\n";
             }
         }
     }

@@ -24,7 +24,8 @@ struct CatalogueFinding {
     std::string destination;
     std::string key;            // "ST772"
     std::string alternate;      // section 5 only
-    long distanceNm = 0;        // section 5: nearest whole number, a half to the even neighbour
+    std::optional<long> distanceNm;     // section 5: nearest whole number, a half to the even
+                                        // neighbour; none when the catalogue's distance is unknown
     std::optional<int> alternateStatus; // section 5: 0 or 1; nullopt without status
 };
 

@@ -48,12 +48,12 @@ AlternatesCatalogue parseAlternatesCatalogue(std::string_view text) {
         const std::string distance(trim(fieldAt(fields, 5)));
         const std::optional<double> distanceNm = catalogueDistance(distance);
         if (!distanceNm) {
-            out.skipped.push_back({i + 1, distance.empty() ? std::string("distance absente")
-                                                           : "distance «" + distance + "» illisible"});
-            continue;
+            out.unknownDistances.push_back({i + 1, distance.empty()
+                                                       ? std::string("distance absente")
+                                                       : "distance «" + distance + "» illisible"});
         }
         // The code is the first four characters of field 0, never a separator of the next field.
-        CatalogueLine entry{Left(fields[0], 4), fieldAt(fields, 2), fieldAt(fields, 3), *distanceNm};
+        CatalogueLine entry{Left(fields[0], 4), fieldAt(fields, 2), fieldAt(fields, 3), distanceNm};
         if (!entry.destination.empty() && destinations.insert(entry.destination).second) {
             out.destinations.push_back(entry.destination);
         }
@@ -82,11 +82,16 @@ std::vector<PlannedAlternate> plannedAlternates(const AlternatesCatalogue& catal
     std::vector<PlannedAlternate> out;
     for (const CatalogueLine& line : catalogue.lines) {
         if (line.destination == destination && line.type == type) {
-            out.push_back({line.alternate, line.distanceNm, static_cast<long>(roundHalfEven(line.distanceNm))});
+            const std::optional<long> rounded =
+                line.distanceNm ? std::optional<long>(static_cast<long>(roundHalfEven(*line.distanceNm)))
+                                : std::nullopt;
+            out.push_back({line.alternate, line.distanceNm, rounded});
         }
     }
-    std::stable_sort(out.begin(), out.end(),
-                     [](const PlannedAlternate& a, const PlannedAlternate& b) { return a.distanceNm < b.distanceNm; });
+    // Known distances first, nearest first; an unknown distance sorts after every known one.
+    std::stable_sort(out.begin(), out.end(), [](const PlannedAlternate& a, const PlannedAlternate& b) {
+        return a.distanceNm && (!b.distanceNm || *a.distanceNm < *b.distanceNm);
+    });
     return out;
 }
 
@@ -105,13 +110,15 @@ std::vector<std::string> programmeAlternates(const AlternatesCatalogue& catalogu
 int alternatesRangeNm(const std::vector<PlannedAlternate>& alternates) {
     long range = 1;
     for (const PlannedAlternate& a : alternates) {
-        range = std::max(range, a.roundedNm);
+        range = std::max(range, a.roundedNm.value_or(0));
     }
     return static_cast<int>(std::min<long>(range, 32767));
 }
 
 std::string plannedAlternateRow(const PlannedAlternate& alternate, std::string_view name) {
-    return alternate.code + " " + std::string(name) + " (" + std::to_string(alternate.roundedNm) + "Nm)";
+    const std::string distance =
+        alternate.roundedNm ? std::to_string(*alternate.roundedNm) : std::string("?");
+    return alternate.code + " " + std::string(name) + " (" + distance + "Nm)";
 }
 
 std::vector<ReverseRow> destinationsServedBy(const AlternatesCatalogue& catalogue, std::string_view alternate,

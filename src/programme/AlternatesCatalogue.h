@@ -18,14 +18,16 @@ struct CatalogueLine {
     std::string destination; // first 4 characters of field 0; empty when field 0 is
     std::string type;        // field 2, ICAO type designator
     std::string alternate;   // field 3
-    double distanceNm = 0;   // field 5, "." decimal; 0 when unreadable
+    std::optional<double> distanceNm; // field 5, "." decimal; none when absent or unreadable
 };
 
 struct AlternatesCatalogue {
     std::vector<CatalogueLine> lines;       // record lines in file order, the header left out
     std::vector<std::string> destinations;  // each once, first seen first, empty codes left out
     std::vector<std::string> alternates;    // each once, first seen first, empty codes left out
-    std::vector<SkippedLine> skipped;       // non-empty lines with fewer than four fields or no distance
+    std::vector<SkippedLine> skipped;       // non-empty lines with fewer than four fields
+    // Lines kept with an unknown distance, named with the value: "distance «abc» illisible".
+    std::vector<SkippedLine> unknownDistances;
     bool isDestination(std::string_view icao) const;
 };
 
@@ -38,9 +40,10 @@ std::optional<double> catalogueDistance(std::string_view text);
 
 // Parses the catalogue's text (UTF-8, LF or CR LF); line 1 is a header, blank lines are left
 // out, and a last line without line end is a record like the others. A line with fewer than four
-// fields or whose distance (field 5, blanks trimmed) `catalogueDistance` refuses is left out and
-// named in `skipped` with the value. The one reader of the
-// format: the programme window's views and the fleet audits read what it returns.
+// fields is left out and named in `skipped`; one whose distance (field 5, blanks trimmed) is
+// absent or that `catalogueDistance` refuses is kept with an unknown distance and named in
+// `unknownDistances` with the value. The one reader of the format: the programme window's views
+// and the fleet audits read what it returns.
 AlternatesCatalogue parseAlternatesCatalogue(std::string_view text);
 
 // The aircraft types that serve a destination, in sorted list order, A310 and B747 left out.
@@ -52,16 +55,16 @@ std::vector<std::string> programmeAlternates(const AlternatesCatalogue& catalogu
 
 struct PlannedAlternate {
     std::string code;
-    double distanceNm = 0;
-    long roundedNm = 0; // half to even
+    std::optional<double> distanceNm; // none: unknown
+    std::optional<long> roundedNm;    // half to even; none: unknown
 };
-// The alternates of a destination for a type, nearest first (equal distances in file order);
-// a line given twice gives two entries.
+// The alternates of a destination for a type, nearest first (equal distances in file order),
+// those of unknown distance last in file order; a line given twice gives two entries.
 std::vector<PlannedAlternate> plannedAlternates(const AlternatesCatalogue& catalogue, std::string_view destination,
                                                 std::string_view type);
-// The map's range: the largest rounded distance, at least 1.
+// The map's range: the largest rounded distance known, at least 1.
 int alternatesRangeNm(const std::vector<PlannedAlternate>& alternates);
-// "LFPO Paris Orly (123Nm)".
+// "LFPO Paris Orly (123Nm)"; "LFPO Paris Orly (?Nm)" when the distance is unknown.
 std::string plannedAlternateRow(const PlannedAlternate& alternate, std::string_view name);
 
 // The reverse view: one row per distinct destination (or destination and type) whose lines name

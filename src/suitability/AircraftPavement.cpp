@@ -33,43 +33,85 @@ bool isFileNumber(std::string_view text) {
     return digit;
 }
 
-// The first field of `indexes` that holds text but no number, as "ligne 5 : valeur «7O» illisible".
-std::string unreadableNumber(const std::vector<std::string>& fields, const std::vector<std::size_t>& indexes,
-                             std::size_t lineNumber, bool massList = false) {
+// What field i of a block line holds, for the messages.
+std::string fieldName(std::size_t index) {
+    static const char* const kNames[] = {"", "MRW", "pression des roues", "masse de référence"};
+    if (index < 4) {
+        return kNames[index];
+    }
+    if (index < 12) {
+        return std::string(index < 8 ? "ACN souple " : "ACN rigide ") +
+               static_cast<char>('A' + (index - 4) % 4);
+    }
+    return "OEW";
+}
+
+// The fields of one block line that the computation reads, in field order.
+const std::vector<std::size_t> kAircraftLineNumbers = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
+const std::vector<std::size_t> kRowNumbers = {3, 4, 5, 6, 7, 8, 9, 10, 11};
+
+// The first field of `indexes` that is empty or holds no number, as "ligne 5 : valeur «7O»
+// illisible" or "ligne 5 : ACN souple B vide". With `massCount`, field 3 is a list of that many
+// masses joined by "|" ("ligne 12 : 2 masses au lieu de 8").
+std::string unreadableField(const std::vector<std::string>& fields, const std::vector<std::size_t>& indexes,
+                            std::size_t lineNumber, std::size_t massCount = 1) {
+    const std::string line = "ligne " + std::to_string(lineNumber) + " : ";
     for (std::size_t index : indexes) {
         const std::string value(trim(fieldAt(fields, index)));
         if (value.empty()) {
-            continue;
+            return line + fieldName(index) + " vide";
         }
-        const std::vector<std::string> parts = massList && index == 3 ? Split(value, "|") : std::vector{value};
+        const std::size_t expected = index == 3 ? massCount : 1;
+        const std::vector<std::string> parts = index == 3 ? Split(value, "|") : std::vector{value};
         for (const std::string& part : parts) {
-            if (!isFileNumber(trim(part))) {
-                return "ligne " + std::to_string(lineNumber) + " : valeur «" + value + "» illisible";
+            if (!trim(part).empty() && !isFileNumber(trim(part))) {
+                return line + "valeur «" + value + "» illisible";
+            }
+        }
+        if (parts.size() != expected) {
+            return line + std::to_string(parts.size()) + " masse" + (parts.size() > 1 ? "s" : "") +
+                   " au lieu de " + std::to_string(expected);
+        }
+        for (const std::string& part : parts) {
+            if (trim(part).empty()) {
+                return line + "masse vide dans «" + value + "»";
             }
         }
     }
     return {};
 }
 
-const std::vector<std::size_t> kRowNumbers = {3, 4, 5, 6, 7, 8, 9, 10, 11};
+// Where the rows of one aircraft block stand in the file (1-based; 0 for a row it lacks), and
+// their fields.
+struct BlockLines {
+    std::array<std::size_t, 3> lineNumbers{};
+    std::array<std::vector<std::string>, 3> fields;
+};
 
-void noteUnreadable(AircraftPavement& aircraft, std::string reason) {
-    if (aircraft.unreadable.empty() && !reason.empty()) {
-        aircraft.unreadable = std::move(reason);
+// Why a block cannot be judged, or empty: a second row missing, or a field of the rows its form
+// uses that is empty or holds no number; in the three-row form the second row's mass field holds
+// exactly eight masses, in the two-row form one.
+std::string unreadableBlock(const AircraftPavement& aircraft, const BlockLines& block) {
+    if (block.lineNumbers[1] == 0) {
+        return "ligne " + std::to_string(block.lineNumbers[0]) +
+               " : pas de deuxième ligne (masse de référence et ACN)";
     }
-}
-
-void checkSecondRow(AircraftPavement* aircraft, int rowsRead) {
-    if (aircraft && rowsRead == 1) {
-        noteUnreadable(*aircraft, "ligne " + std::to_string(aircraft->lineNumber) +
-                                      " : pas de deuxième ligne (masse de référence et ACN)");
+    std::string reason = unreadableField(block.fields[0], kAircraftLineNumbers, block.lineNumbers[0]);
+    if (reason.empty()) {
+        reason =
+            unreadableField(block.fields[1], kRowNumbers, block.lineNumbers[1], aircraft.threeRows ? 8 : 1);
     }
+    if (reason.empty() && aircraft.threeRows) {
+        reason = unreadableField(block.fields[2], kRowNumbers, block.lineNumbers[2]);
+    }
+    return reason;
 }
 
 } // namespace
 
 AircraftPavementFile parseAircraftPavement(std::string_view fileBytes) {
     AircraftPavementFile file;
+    std::vector<BlockLines> blocks; // one per aircraft, for the checks once every block is whole
     const std::vector<std::string> lines = splitLines(decodeTextFile(fileBytes));
     // Rows of the block being read: 1 after an aircraft line, 2 after its second row, 3 when full.
     int rowsRead = 0;
@@ -78,17 +120,14 @@ AircraftPavementFile parseAircraftPavement(std::string_view fileBytes) {
         if (isBlank(line)) {
             continue;
         }
-        const std::vector<std::string> fields = Split(line, ";");
+        std::vector<std::string> fields = Split(line, ";");
         const std::string first = fieldAt(fields, 0);
         const std::size_t lineNumber = i + 1;
-        AircraftPavement* current = file.aircraft.empty() ? nullptr : &file.aircraft.back();
         if (first == "Avion") {
-            checkSecondRow(current, rowsRead);
             rowsRead = 0;
             continue;
         }
         if (!first.empty()) {
-            checkSecondRow(current, rowsRead);
             AircraftPavement aircraft;
             aircraft.name = first;
             aircraft.mrwT = fieldAt(fields, 1);
@@ -96,26 +135,30 @@ AircraftPavementFile parseAircraftPavement(std::string_view fileBytes) {
             aircraft.row1 = rowFrom(fields);
             aircraft.oewT = fieldAt(fields, 12);
             aircraft.lineNumber = lineNumber;
-            aircraft.unreadable = unreadableNumber(fields, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}, lineNumber);
             file.aircraft.push_back(std::move(aircraft));
+            blocks.push_back({{lineNumber, 0, 0}, {std::move(fields), {}, {}}});
             rowsRead = 1;
             continue;
         }
         if (rowsRead == 1) {
-            current->row2 = rowFrom(fields);
-            noteUnreadable(*current, unreadableNumber(fields, kRowNumbers, lineNumber, true));
+            file.aircraft.back().row2 = rowFrom(fields);
+            blocks.back().lineNumbers[1] = lineNumber;
+            blocks.back().fields[1] = std::move(fields);
             rowsRead = 2;
         } else if (rowsRead == 2 && fieldAt(fields, 1) == "A") {
-            current->row3 = rowFrom(fields);
-            current->threeRows = true;
-            noteUnreadable(*current, unreadableNumber(fields, kRowNumbers, lineNumber));
+            file.aircraft.back().row3 = rowFrom(fields);
+            file.aircraft.back().threeRows = true;
+            blocks.back().lineNumbers[2] = lineNumber;
+            blocks.back().fields[2] = std::move(fields);
             rowsRead = 3;
         } else {
             file.skipped.push_back(SkippedLine{i + 1, rowsRead == 0 ? "continuation line without an aircraft"
                                                                     : "continuation line beyond the block"});
         }
     }
-    checkSecondRow(file.aircraft.empty() ? nullptr : &file.aircraft.back(), rowsRead);
+    for (std::size_t a = 0; a < file.aircraft.size(); ++a) {
+        file.aircraft[a].unreadable = unreadableBlock(file.aircraft[a], blocks[a]);
+    }
     return file;
 }
 

@@ -1,5 +1,6 @@
 #include "suitability/PavementRunways.h"
 
+#include "common/Numbers.h"
 #include "common/VbText.h"
 
 #include <algorithm>
@@ -54,15 +55,17 @@ std::string runwaySortKey(const PavementRunway& runway) {
     return key + " " + runway.line;
 }
 
-// A number written as unsigned digits, optionally a full stop and more digits; nothing else.
+// A number written as unsigned digits, optionally a full stop or a comma and more digits (none
+// yet while the user types "52."); nothing else.
 std::optional<double> unsignedDecimal(std::string_view text) {
-    const std::size_t dot = text.find('.');
-    const std::string_view whole = text.substr(0, dot);
-    const std::string_view fraction = dot == std::string_view::npos ? std::string_view() : text.substr(dot + 1);
-    if (!allDigits(whole) || (dot != std::string_view::npos && !allDigits(fraction))) {
+    const std::size_t separator = text.find_first_of(".,");
+    const std::string_view whole = text.substr(0, separator);
+    const std::string_view fraction =
+        separator == std::string_view::npos ? std::string_view() : text.substr(separator + 1);
+    if (!allDigits(whole) || (!fraction.empty() && !allDigits(fraction))) {
         return std::nullopt;
     }
-    return Val(text);
+    return ValLocale(text);
 }
 
 std::string leadingDigits(std::string_view text) {
@@ -109,12 +112,12 @@ bool acceptedPcnLetter(int field, std::string_view text) {
     return field >= 4 && field <= 7 && kSets[field - 4].find(text[0]) != std::string_view::npos;
 }
 
-std::string refusedPcnNote(std::string_view number) {
-    const std::string_view before = trim(number.substr(0, number.find('/')));
-    if (!pcnNumber(number)) {
-        return "PCN illisible : «" + std::string(before) + "»";
+std::string refusedPcnNote(std::string_view text) {
+    if (!pcnNumber(text)) {
+        return "PCN illisible : «" + std::string(trim(text)) + "»";
     }
-    return "PCN " + std::string(before) + " refusé : le nombre doit être compris entre 1 et 200.";
+    return "PCN " + std::string(trim(text.substr(0, text.find('/')))) +
+           " refusé : le nombre doit être compris entre 1 et 200.";
 }
 
 std::string overloadMarginCaption(std::string_view pavement) {
@@ -138,14 +141,20 @@ RunwayPavementFields parseRunwayPavement(std::string_view line) {
     if (acceptedPcnNumber(number)) {
         f.number = number;
     } else if (!f.publishedPcn.empty()) {
-        f.note = refusedPcnNote(number);
+        f.note = refusedPcnNote(f.publishedPcn);
     }
     std::string* letters[] = {&f.pavement, &f.subgrade, &f.tyre, &f.evaluation};
+    bool allLetters = true;
     for (int i = 0; i < 4; ++i) {
         const std::string letter = toUpperAscii(trim(fieldAt(parts, static_cast<std::size_t>(i + 1))));
         if (acceptedPcnLetter(4 + i, letter)) {
             *letters[i] = letter;
+        } else {
+            allLetters = false;
         }
+    }
+    if (f.note.empty() && !f.number.empty() && !allLetters) {
+        f.note = "PCN incomplet : «" + f.publishedPcn + "»";
     }
 
     // Size: after the blank that ends the designator, the length, a capital X and the width

@@ -39,6 +39,7 @@ struct RunwayPavementFields {
     std::string surface;      // between "revt" and "pcn", as written
     std::string publishedPcn; // after "pcn", trimmed
     std::string number;       // the PCN number: the text before the first "/", when in 1..200
+                              // ("52,5" kept as written: readers use ValLocale)
     std::string pavement;     // "F" or "R", else empty
     std::string subgrade;     // "A".."D", else empty
     std::string tyre;         // "W".."Z", else empty
@@ -48,22 +49,24 @@ struct RunwayPavementFields {
     double lengthM = 0;
     double widthM = 0;
     bool sizeWarning = false; // shorter than 2000 m, narrower than 45 m, or unreadable
-    std::string note;         // a French note when the published number is unreadable or refused
+    // A French note when the published number is unreadable or refused ("PCN illisible : «N/A»"),
+    // or when a letter is missing or not of its set ("PCN incomplet : «45/F/A»"); empty else.
+    std::string note;
 };
 
 RunwayPavementFields parseRunwayPavement(std::string_view runwayLine);
 
 // The PCN number of a text: the whole text before the first "/", blanks trimmed, when it is
-// unsigned digits with an optional full stop and decimals ("80", "80/", "80.0"); absent for
-// "8O", "80 R", "1E2", "PCN 80" or an empty text.
+// unsigned digits with an optional full stop or comma and decimals ("80", "80/", "80.0", "52,5",
+// and "52." as the user types it); absent for "8O", "80 R", "1E2", "PCN 80" or an empty text.
 std::optional<double> pcnNumber(std::string_view text);
 // The checks of the editable fields: a PCN number is read as above and lies from 1 to 200; each
 // letter field takes one upper-case letter of its own set.
 bool acceptedPcnNumber(std::string_view text);
 // `field` 4 pavement, 5 subgrade, 6 tyre, 7 evaluation; the text already upper-cased.
 bool acceptedPcnLetter(int field, std::string_view text);
-// The note shown when a number is refused: "PCN illisible : «8O»" for a text that is no number,
-// the range reminder for a number outside 1..200.
+// The note shown when a number is refused: "PCN illisible : «N/A»" quoting the whole text for a
+// text that is no number, the range reminder for a number outside 1..200.
 std::string refusedPcnNote(std::string_view number);
 
 // The overload margin caption for a pavement type: "(10%)" flexible, "(5%)" rigid, empty else.

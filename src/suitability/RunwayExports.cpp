@@ -45,16 +45,21 @@ RunwayExportAerodrome runwayExportAerodrome(std::string_view recordText, int sho
     a.iata = header.iata;
     a.altitudeFt = Val(header.elevationText);
     std::vector<RunwayDescriptor> runways;
+    std::vector<std::size_t> recordLines; // where each runway line stands in the record
+    std::size_t lineIndex = 0;
     for (std::string_view line : recordTextLines(recordText)) {
         if (line.substr(0, 2) == "RW") {
             runways.push_back(describeRunway(line));
+            recordLines.push_back(lineIndex);
         }
+        ++lineIndex;
     }
     std::vector<RunwayLabel> labels;
     RunwayLegend legend{};
     for (std::size_t i = 0; i < runways.size() && i < kRunwayLabelCount; ++i) {
         labels.push_back(runwayLabel(runways[i], shortRunwayThresholdM, legend));
         if (auto end = readRunwayEnd(labels.back().caption, labels.back().sdText, runways[i].line)) {
+            end->recordLine = recordLines[i];
             a.ends.push_back(std::move(*end));
         }
     }
@@ -79,7 +84,7 @@ std::string runwayExportRows(RunwayExportKind kind, const RunwayExportAerodrome&
     const bool full = kind == RunwayExportKind::Runways;
     std::string rows;
     for (const RunwayEnd& end : aerodrome.ends) {
-        if (end.widthM <= 29) {
+        if (end.widthM <= 29 || !end.refusal.empty()) {
             continue;
         }
         const bool longEnough = end.ldaM > thresholdM;

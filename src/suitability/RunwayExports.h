@@ -27,7 +27,8 @@ struct RunwayExportAerodrome {
     std::string icao;                       // T(0)
     std::string iata;                       // T(1), "---" when none
     double altitudeFt = 0;                  // the number of T(5)
-    std::vector<RunwayEnd> ends;            // the runway labels with a caption, in label order
+    std::vector<RunwayEnd> ends;            // the runway labels with a caption, in label order,
+                                            // those with refused figures included
     std::vector<std::string> approachLines; // "RW09L: ILS VOR ", one per runway label
 };
 
@@ -53,8 +54,9 @@ std::string ppvColumn(std::string_view infrastructureCaption);
 std::string runwayExportHead(RunwayExportKind kind, LengthTable table);
 
 // The rows of one aerodrome, each preceded by CR LF; empty when no runway end gives a row. A
-// runway end 29 m wide or less gives none; one whose LDA is not above the threshold gives the
-// short-runway row; an unpaved one (or GRADED EARTH) above the threshold gives none.
+// runway end 29 m wide or less gives none, nor one whose figures are refused (RunwayEnd::refusal);
+// one whose LDA is not above the threshold gives the short-runway row; an unpaved one (or GRADED
+// EARTH) above the threshold gives none.
 std::string runwayExportRows(RunwayExportKind kind, const RunwayExportAerodrome& aerodrome, std::string_view ppv,
                              LengthTable table, int thresholdM, const BestApproachLookup& bestApproach);
 

@@ -55,6 +55,7 @@ std::optional<RunwayEnd> readRunwayEnd(std::string_view caption, std::string_vie
     end.widthM = x == std::string_view::npos ? 0 : Val(Mid(caption, long(x) + 4));
     end.lineUpper = toUpperAscii(runwayLine);
     end.unpaved = holdsAny(end.lineUpper, {"LATERITE", "GRASS", "TURF", "GRAVEL"});
+    end.refusal = runwayFiguresRefusal(caption, thresholdCaption);
     return end;
 }
 
@@ -75,14 +76,21 @@ std::string RunwaySummary::text() const {
            formatDoubleShort(retainedLdaM);
 }
 
-RunwaySummary DescriptifPiste(const std::vector<RunwayEnd>& ends, double thresholdM) {
+RunwaySummary DescriptifPiste(const std::vector<RunwayEnd>& allEnds, double thresholdM) {
+    std::vector<const RunwayEnd*> ends; // the ends whose figures can be judged
+    ends.reserve(allEnds.size());
+    for (const RunwayEnd& end : allEnds) {
+        if (end.refusal.empty()) {
+            ends.push_back(&end);
+        }
+    }
     RunwaySummary summary;
     int usableEnds = 0;
-    for (const RunwayEnd& end : ends) {
-        if (end.widthM > 29 && end.ldaM > thresholdM && !end.unpaved) {
+    for (const RunwayEnd* end : ends) {
+        if (end->widthM > 29 && end->ldaM > thresholdM && !end->unpaved) {
             ++usableEnds;
-            if (end.ldaM < summary.shortestLdaM) {
-                summary.shortestLdaM = end.ldaM;
+            if (end->ldaM < summary.shortestLdaM) {
+                summary.shortestLdaM = end->ldaM;
             }
         }
     }
@@ -94,12 +102,12 @@ RunwaySummary DescriptifPiste(const std::vector<RunwayEnd>& ends, double thresho
     };
     const std::size_t paired = std::min(ends.size(), kPairedEnds);
     for (std::size_t i = 0; i < paired; ++i) {
-        const std::string reciprocal = reciprocalOf(ends[i].designator);
+        const std::string reciprocal = reciprocalOf(ends[i]->designator);
         for (std::size_t j = 0; j < paired; ++j) {
-            if (ends[j].designator != reciprocal) {
+            if (ends[j]->designator != reciprocal) {
                 continue;
             }
-            const double m = std::min(pairingLda(ends[i]), pairingLda(ends[j]));
+            const double m = std::min(pairingLda(*ends[i]), pairingLda(*ends[j]));
             if (m > summary.retainedLdaM) {
                 summary.retainedLdaM = m;
             }

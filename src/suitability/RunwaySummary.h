@@ -2,6 +2,7 @@
 // The runway ends of the aerodrome shown, read once from its runway labels, and their summary
 // "NN|MIN|RET": how many runways are usable, the shortest usable landing distance available
 // (LDA) and the retained LDA (the best runway judged by its more limiting direction).
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -21,6 +22,11 @@ struct RunwayEnd {
     double widthM = 0;          // the number three characters after the caption's first " X"
     bool unpaved = false;       // the runway line holds LATERITE, GRASS, TURF or GRAVEL
     std::string lineUpper;      // the runway line (List8) in upper case
+    // Why its figures cannot be judged (runwayFiguresRefusal): such an end is neither counted
+    // nor paired, and no export writes it. Empty for an end that can be judged.
+    std::string refusal;
+    std::size_t recordLine =
+        0; // the runway line's place in its record, 0 being the "li" line; 0 when unknown
 };
 
 // Reads one runway end; nullopt for an empty caption. A missing marker reads as 0 for the value
@@ -42,7 +48,7 @@ struct RunwaySummary {
 // An end is usable when wider than 29 m, its LDA above `thresholdM`, and paved. The retained LDA
 // pairs every end with its reciprocal (18 with 36, 09L with 27R, 01C with 19C) and keeps the
 // greatest of the smaller LDA of each pair; width, surface and threshold play no part there.
-// At most 31 ends take part in the pairing.
+// At most 31 ends take part in the pairing. An end with a refusal takes no part at all.
 RunwaySummary DescriptifPiste(const std::vector<RunwayEnd>& ends, double thresholdM);
 
 } // namespace orb

@@ -102,6 +102,39 @@ TEST(RunwayLabel, DisplacedThresholdToolTip) {
     }
 }
 
+TEST(RunwayLabel, FiguresNoRunwayHasAreRefusedByName) {
+    struct Case {
+        const char* caption;
+        const char* sd;
+        const char* refusal;
+    };
+    const Case cases[] = {
+        {"RW09 3200m X 45m [090°]", "0revtASPHALT", ""},
+        {"RW09 20000m X 20000m", "0revt", ""}, // the bounds are included
+        {"RW09 20001m X 45m", "0revt", "longueur 20001 m hors limites (0 à 20000 m)"},
+        {"RW09 99999999m X 99999m [090°]", "99999999revtASPHALT",
+         "longueur 99999999 m hors limites (0 à 20000 m)"},
+        {"RW09 -50m X 45m", "0revt", "longueur -50 m hors limites (0 à 20000 m)"},
+        {"RW09 3000m X 99999m", "0revt", "largeur 99999 m hors limites (0 à 20000 m)"},
+        // 9843 ft are 3000.1 m: nothing would be left to land on; 9839 ft leave 2 m.
+        {"RW09 3000m X 45m", "9843revt",
+         "seuil décalé de 9843 ft (3000 m) pas inférieur à la longueur de 3000 m"},
+        {"RW09 3000m X 45m", "9839revt", ""},
+        {"RW09 3000m X 45m", "-99999999revt", ""}, // a negative threshold is none
+        {"RW09", "200revt", "seuil décalé de 200 ft (60 m) pas inférieur à la longueur de 0 m"},
+        {"", "99999999revt", ""}, // no label
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(runwayFiguresRefusal(c.caption, c.sd), c.refusal) << c.caption << " / " << c.sd;
+    }
+    RunwayLegend legend{};
+    const RunwayLabel label = runwayLabel(
+        describeRunway("RW09 99999999X99999poN49000000E002000000[090°]sd99999999revtASPHALT"), 2000, legend);
+    EXPECT_EQ(label.figureRefusal, "longueur 99999999 m hors limites (0 à 20000 m)");
+    EXPECT_EQ(refusedRunwayLogLine("ZZAA", label.caption, label.figureRefusal),
+              "ZZAA RW09 : longueur 99999999 m hors limites (0 à 20000 m) : piste non jugée");
+}
+
 TEST(RunwayDescriptor, DecodesEveryPart) {
     const RunwayDescriptor r = describeRunway(
         "RW26R 4215X45ILSC1poN48595407E002360711[266°]sd1969revtASPHALT / CONCRETEpcn84/F/B/W/T");

@@ -696,6 +696,37 @@ TEST(RunwayChartBadData, UnreadablePositionsAndCoincidentPoints) {
     }
 }
 
+TEST(RunwayChartBadData, ARunwayWithFiguresNoRunwayHasIsNotDrawn) {
+    // 09L is 99999999 m long with a threshold displaced by 99999999 ft, 09R has its threshold
+    // displaced past its end: neither is drawn, and the chart keeps the scale of the runways that
+    // are, 27L and 27R, whose far ends are the refused runways' thresholds (their positions read).
+    const std::vector<std::string> recordLines = {
+        runwayLine({"09L", {49, 2}, 90, 99999999, 99999, "", 99999999}),
+        runwayLine({"27R", {49, 2.04}, 270}),
+        runwayLine({"09R", {49.01, 2}, 90, 3000, 45, "", 9843}),
+        runwayLine({"27L", {49.01, 2.04}, 270}),
+    };
+    const AerodromeDisplay display = displayOf(recordText({49.005, 2.02}, "0.0°E", recordLines));
+    const ChartLayout layout = layOutChart(display, {}, {});
+    ASSERT_EQ(layout.runways.size(), 2u);
+    const GeoPoint farEnds[] = {{49, 2}, {49.01, 2}}; // 27R ends at 09L, 27L at 09R
+    for (std::size_t i = 0; i < 2; ++i) {
+        const ChartRunway& runway = layout.runways[i];
+        EXPECT_EQ(runway.designatorNumber, 27);
+        EXPECT_FALSE(runway.displaced);
+        ASSERT_TRUE(runway.farEnd);
+        EXPECT_NEAR(runway.farEnd->latDeg, farEnds[i].latDeg, 1e-5); // the record keeps 0.01"
+        EXPECT_NEAR(runway.farEnd->lonDeg, farEnds[i].lonDeg, 1e-5);
+    }
+    EXPECT_GT(layout.extent.minLonDeg, 1.99f);
+    EXPECT_LT(layout.extent.maxLonDeg, 2.05f);
+    EXPECT_GT(layout.extent.minLatDeg, 48.99f);
+    EXPECT_LT(layout.extent.maxLatDeg, 49.02f);
+    const Drawn d = draw(display);
+    EXPECT_EQ(thresholdDiscs(d).size(), 2u);
+    EXPECT_EQ(d.result.pisteToolTips.size(), 4u); // every label still gets its tooltip
+}
+
 TEST(RunwayChartBadData, VariationAndBearingTexts) {
     EXPECT_DOUBLE_EQ(magneticVariationDeg("1.0°W"), -1.0);
     EXPECT_DOUBLE_EQ(magneticVariationDeg("12.3°E"), 12.3);

@@ -153,6 +153,22 @@ TEST(RunwayThumbnail, RunwayLineFields) {
     EXPECT_EQ(d.textAt(0, 1100), nullptr);
 }
 
+TEST(RunwayThumbnail, ARunwayWithFiguresNoRunwayHasGetsNoLineAndIsLogged) {
+    const Drawn d = draw(displayWith({Runway("09L", {49, 2}, 90, 99999999, 99999, "", 99999999),
+                                      Runway("27R", {49, 2.04}, 270, 3000, 45, "", 9843),
+                                      Runway("18L", {49, 2.02}, 180, 3000, 45)}));
+    EXPECT_EQ(d.textAtOrEmpty(0, 200), "18L");
+    EXPECT_EQ(d.textAtOrEmpty(300, 200), "3000x45");
+    EXPECT_EQ(d.textAt(0, 500), nullptr);
+    for (const DrawnItem& item : d.canvas.items(Kind::Text)) {
+        EXPECT_EQ(item.text.find("LDA"), std::string::npos) << item.text;
+    }
+    EXPECT_EQ(d.result.logLines,
+              (std::vector<std::string>{"LFXX RW09L : longueur 99999999 m hors limites (0 à 20000 m) : piste non jugée",
+                                        "LFXX RW27R : seuil décalé de 9843 ft (3000 m) pas inférieur à la longueur de "
+                                        "3000 m : piste non jugée"}));
+}
+
 TEST(RunwayThumbnail, AWidthOfMoreThanThreeCharactersMovesTheMinimaColumn) {
     AerodromeDisplay display = displayWith({Runway("09", {49, 2}, 90, 3000, 45)});
     display.runwayLabels[0].caption = "RW09 3000m X 45.7m [090°]";

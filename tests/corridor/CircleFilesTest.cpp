@@ -108,8 +108,11 @@ TEST(CircleFiles, AnswersNamesAndLabels) {
         const char* answer;
         std::optional<double> radius;
     };
-    const Case cases[] = {{"1260", 1260}, {" 840 Nm", 840}, {"207,5", 207.5}, {"0", std::nullopt},
-                          {"", std::nullopt}, {"abc", std::nullopt}, {"-420", std::nullopt}, {"99999", std::nullopt}};
+    const Case cases[] = {{"1260", 1260},          {" 840 Nm", 840},         {"207,5", 207.5},
+                          {"1449nm", 1449},        {"10800", 10800},         {"0", std::nullopt},
+                          {"", std::nullopt},      {"abc", std::nullopt},    {"-420", std::nullopt},
+                          {"99999", std::nullopt}, {"20000", std::nullopt},  {"1e9", std::nullopt},
+                          {"12 34", std::nullopt}, {"840 km", std::nullopt}, {"Nm", std::nullopt}};
     for (const Case& c : cases) {
         EXPECT_EQ(etopsRadiusFromAnswer(c.answer), c.radius) << c.answer;
     }

@@ -72,6 +72,50 @@ TEST(CorridorWalk, RefusesBadCodesAndWidthsWithAMessage) {
     EXPECT_EQ(ok.rows.front().left, "Distance: 600 Nm");
 }
 
+TEST(CorridorWalk, EndCircleRadiiAreCheckedBeforeTheWalk) {
+    WalkFixture f({{"AAAA", 0, 0}, {"BBBB", 10, 0}});
+    f.options.departureCode = "AAAA";
+    f.options.destinationCode = "BBBB";
+    f.options.widthNm = "100";
+    const struct {
+        const char* departure;
+        const char* destination;
+        const char* refusal;
+    } cases[] = {
+        {"50", "abc",
+         "Le rayon du cercle à destination « abc » n'est pas un nombre positif de milles nautiques "
+         "(10800 au plus) : le couloir n'est pas calculé."},
+        {"50", "-50",
+         "Le rayon du cercle à destination « -50 » n'est pas un nombre positif de milles nautiques "
+         "(10800 au plus) : le couloir n'est pas calculé."},
+        {"50", "1e9",
+         "Le rayon du cercle à destination « 1e9 » n'est pas un nombre positif de milles nautiques "
+         "(10800 au plus) : le couloir n'est pas calculé."},
+        {"50", "10800.5",
+         "Le rayon du cercle à destination « 10800.5 » n'est pas un nombre positif de milles "
+         "nautiques (10800 au plus) : le couloir n'est pas calculé."},
+        {"", "150",
+         "Le rayon du cercle au départ «  » n'est pas un nombre positif de milles nautiques "
+         "(10800 au plus) : le couloir n'est pas calculé."},
+    };
+    for (const auto& c : cases) {
+        f.options.departureRadiusNm = c.departure;
+        f.options.destinationRadiusNm = c.destination;
+        const CorridorResult r = f.run();
+        EXPECT_EQ(r.refusal, c.refusal);
+        EXPECT_TRUE(r.rows.empty());
+        EXPECT_TRUE(r.searches.empty());
+    }
+    // A decimal comma is read; the end circles take the typed radii.
+    f.options.departureRadiusNm = " 50 ";
+    f.options.destinationRadiusNm = "150,5";
+    const CorridorResult ok = f.run();
+    ASSERT_TRUE(ok.refusal.empty()) << ok.refusal;
+    ASSERT_GE(ok.searches.size(), 2u);
+    EXPECT_DOUBLE_EQ(ok.searches[ok.searches.size() - 2].radiusM, 150.5 * 1852);
+    EXPECT_DOUBLE_EQ(ok.searches.back().radiusM, 50 * 1852);
+}
+
 TEST(CorridorWalk, GreatCircleOf420NmStepsBy97230Metres) {
     WalkFixture f({{"AAAA", 0, 0}, {"BBBB", 40, 0}});
     f.options.departureCode = "AAAA";

@@ -59,6 +59,18 @@ TEST(CatalogueCheck, ReportOfEveryFleet) {
               "\r\n3 ligne(s) du catalogue non examinée(s) : type sans statut, destination absente ou ligne incomplète.\r\n");
 }
 
+TEST(CatalogueCheck, AnAlternateOfUnknownDistanceIsCheckedWithAQuestionMark) {
+    const StatusFileIndex status = StatusFileIndex::parse(kStatus);
+    const AlternatesCatalogue catalogue =
+        parseAlternatesCatalogue("DEST;X;TYPE;DEG;X;NM\nLFPG;x;B772;LFML;x;abc\n");
+    ScriptedSink sink;
+    const CatalogueCheck check = checkCatalogue(&status, catalogue, std::nullopt, sink);
+    EXPECT_NE(catalogueCheckText(check).find("LFPG le dégagement LFML (? Nm) est statut 0 en B772\r\n"),
+              std::string::npos)
+        << catalogueCheckText(check);
+    EXPECT_EQ(check.rowsNotExamined, 0u);
+}
+
 TEST(CatalogueCheck, FleetFilterKeepsTheTickedFleetsOnly) {
     const StatusFileIndex status = StatusFileIndex::parse(kStatus);
     const AlternatesCatalogue catalogue = parseAlternatesCatalogue(kCatalogue);

@@ -30,8 +30,9 @@
 
 #include <map>
 #include <optional>
-#include <unordered_set>
+#include <random>
 #include <set>
+#include <unordered_set>
 
 namespace orb {
 namespace {
@@ -287,6 +288,62 @@ TEST_F(ComparisonWindowTest, ClosingDropsTheWindowAndTheNextOpeningStartsAfresh)
     open(8);
     EXPECT_EQ(w<QLabel>(QStringLiteral("Label1"))->text(), "---");
     EXPECT_TRUE(w<QListWidget>(QStringLiteral("List3(7)"))->count() == 0);
+}
+
+// A next-cycle file that is empty, random bytes, a lone "li" or a file whose reader left a
+// record out is named and not compared: the count, the cycle shown and the list stay as they were.
+TEST_F(ComparisonWindowTest, ACycleFileNotReadWholeIsNamedAndNotCompared) {
+    test::TempDir tmp;
+    const std::string orly =
+        "liLFPOiaORYcy2612noPARIS ORLY@1\xB0" "Eal291'hoCA60Ylr11975poN48433500E002222300\r\n";
+    const std::string roissy =
+        "liLFPGiaCDGcy2612noPARIS CHARLES DE GAULLE@1\xB0" "Eal392'hoCA60Ylr13829poN49005900E002332800\r\n";
+    tmp.write("APT2612.txt", "Fichier terrains 2612\r\n" + roissy + orly);
+    tmp.write("APT2613.txt", "Fichier terrains 2613\r\n" + roissy + Replace(orly, "PARIS ORLY", "ORLY"));
+    tmp.write("APT2614.txt", "");
+    std::string noise(200'000, '\0');
+    std::mt19937 random(2614);
+    for (char& c : noise) {
+        c = static_cast<char>(random() & 0xFF);
+    }
+    tmp.write("APT2615.txt", noise);
+    tmp.write("APT2616.txt", "li");
+    tmp.write("APT2617.txt", "Fichier terrains 2617\r\n" + roissy + "liLF\r\n" + orly);
+    ComparisonWindow::Inputs inputs;
+    inputs.dataFolder = tmp.path();
+    inputs.currentCycle = "2612";
+    ComparisonWindow direct(inputs, dialogs);
+    const auto label = [&direct](const char* name) {
+        return direct.findChild<QLabel*>(QString::fromLatin1(name));
+    };
+    ASSERT_TRUE(direct.chooseCycle(1, QStringLiteral("2613")));
+    ASSERT_EQ(label("Label1")->text(), QStringLiteral("1 terrains modifiés"));
+    ASSERT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join('\n').toStdString();
+    const struct {
+        const char* cycle;
+        const char* why;
+    } cases[] = {
+        {"2614", "ne contient aucun terrain : il est vide."},
+        {"2615", "ne contient aucun terrain"},
+        {"2616", "ne contient aucun terrain : 1 ligne lue, 1 enregistrement ignoré :\nligne 1 :"},
+        {"2617", "1 enregistrement ignoré ou incomplet :\nligne 3 : ligne li sans code OACI lisible"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.cycle);
+        dialogs.messages.clear();
+        ASSERT_TRUE(direct.chooseCycle(1, QString::fromLatin1(c.cycle)));
+        ASSERT_EQ(dialogs.messages.size(), 1);
+        const QString& message = dialogs.messages[0];
+        EXPECT_TRUE(message.contains(QStringLiteral("APT%1.txt").arg(QString::fromLatin1(c.cycle))))
+            << message.toStdString();
+        EXPECT_TRUE(message.contains(QString::fromUtf8(c.why))) << message.toStdString();
+        EXPECT_TRUE(message.endsWith(
+            QStringLiteral("Le cycle %1 n'est pas comparé.").arg(QString::fromLatin1(c.cycle))));
+        EXPECT_EQ(label("Label1")->text(), QStringLiteral("1 terrains modifiés"));
+        EXPECT_EQ(label("Label4(1)")->text(), QStringLiteral("2613"));
+        EXPECT_EQ(direct.findChild<QListWidget*>(QStringLiteral("List2(1)"))->currentItem()->text(),
+                  QStringLiteral("2613"));
+    }
 }
 
 TEST_F(ComparisonWindowTest, InCompanyModeOnlyTheListedAerodromesAreCompared) {

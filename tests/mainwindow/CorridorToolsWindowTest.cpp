@@ -248,6 +248,20 @@ TEST_F(CorridorToolsWindow, CerclesEtopsAroundTheListedAerodromes) {
     opened.clear();
     click(controls->Btn(41));
     EXPECT_TRUE(opened.isEmpty());
+
+    // An answer that is no positive number up to 10800 Nm is refused by name; nothing is drawn.
+    for (const char* answer : {"1e9", "20000", "-420", "0", "abc"}) {
+        dialogs.messages.clear();
+        dialogs.inputAnswer = QString::fromLatin1(answer);
+        click(controls->Btn(41));
+        ASSERT_EQ(dialogs.messages.size(), 1) << answer;
+        EXPECT_EQ(dialogs.messages[0],
+                  QStringLiteral("Orbelins: Le rayon « %1 » n'est pas un nombre positif de milles "
+                                 "nautiques (10800 au plus) : aucun cercle n'est tracé.")
+                      .arg(QString::fromLatin1(answer)));
+        EXPECT_TRUE(opened.isEmpty()) << answer;
+    }
+    EXPECT_FALSE(exists("Mescercles_R=1Nm .kml"));
 }
 
 // Both circle commands end on the last aerodrome found, shown in full: its frequencies, header

@@ -181,6 +181,33 @@ TEST_F(CorridorWindow, RefusalsAreSaidAndTheFlightPlanIsAskedFor) {
         EXPECT_TRUE(controls->Btn(30)->isHidden());
         EXPECT_TRUE(controls->Btn(21)->isEnabled());
     }
+    // End-circle radii that are not a positive number of nautical miles up to 10800 are refused
+    // by name before the walk; the corridor and its circles are not computed.
+    const struct {
+        const char* box;
+        const char* radius;
+        const char* message;
+    } radii[] = {
+        {"CerclDes", "abc", "Le rayon du cercle à destination « abc » n'est pas un nombre positif"},
+        {"CerclDes", "-50", "Le rayon du cercle à destination « -50 »"},
+        {"CerclDes", "1e9", "Le rayon du cercle à destination « 1e9 »"},
+        {"CerclDes", "20000", "Le rayon du cercle à destination « 20000 »"},
+        {"CerclDep", "0", "Le rayon du cercle au départ « 0 »"},
+    };
+    route("LFPG", "KJFK");
+    setWidth("100");
+    for (const auto& c : radii) {
+        dialogs.messages.clear();
+        QLineEdit* radius = find<QLineEdit>(QString::fromLatin1(c.box));
+        const QString kept = radius->text();
+        radius->setText(QString::fromLatin1(c.radius));
+        clickMenu(21);
+        ASSERT_EQ(dialogs.messages.size(), 1) << c.radius;
+        EXPECT_TRUE(dialogs.messages[0].contains(QString::fromUtf8(c.message)))
+            << dialogs.messages[0].toStdString();
+        EXPECT_TRUE(list(QStringLiteral("List24(0)")).empty()) << c.radius;
+        radius->setText(kept);
+    }
     dialogs.messages.clear();
     find<QRadioButton>(QStringLiteral("Option5(3)"))->click();
     EXPECT_TRUE(find(QStringLiteral("Frame26"))->isHidden());

@@ -172,6 +172,49 @@ TEST_F(LandingDistance, NoUsableRunwayShowsOneMetreAndEverythingRed) {
     EXPECT_EQ(back(controls->LabFMS(3)), kRed);
 }
 
+// LFQD's runway figures are none a runway has (99999999 m less 99999999 ft would make an LDA of
+// 69520000 m): its runways are not judged, the panel counts none, the exports write no row, and
+// the log names the lines.
+TEST_F(LandingDistance, RunwayFiguresNoRunwayHasAreLoggedAndNeitherJudgedNorExported) {
+    window.reset();
+    tmp.write("APT2612.txt",
+              std::string(kCycle2612) +
+                  "liLFQDiaQDDcy2612noDELTA@1.0\xB0Wal100'hoCA00Ylr8000poN48000000E005000000\r\n"
+                  "RW09 99999999X99999poN48000000E005000000[090\xB0]sd99999999revtASPHALTpcn30/F/A/W/T\r\n"
+                  "RW27 99999999X99999poN48000000E005010000[270\xB0]sd0revtASPHALTpcn30/F/A/W/T\r\n");
+    window = std::make_unique<MainWindow>(tmp.path(), kDec13, settings, dialogs);
+    ASSERT_TRUE(window->Form_Load());
+    controls = window->controls();
+    window->runwayExports()->setFileOpener([this](const QString& path) { opened << path; });
+    QListWidget* log = controls->List22();
+    log->clear();
+    choose("LFQD");
+    click(controls->Btn(37));
+    EXPECT_EQ(controls->Label2(30)->text(), "0 piste");
+    EXPECT_EQ(text4(3)->text(), "0");
+    EXPECT_EQ(text4(15)->text(), "1");
+    const QString refused =
+        QString::fromUtf8("LFQD RW09 : longueur 99999999 m hors limites (0 à 20000 m) : piste non jugée");
+    ASSERT_GE(log->count(), 2);
+    EXPECT_EQ(log->item(0)->text(), refused);
+    EXPECT_FALSE(log->isHidden());
+
+    log->clear();
+    click(controls->Btn(40));
+    const std::string text = readFile(tmp.path() / "PISTES2612.csv");
+    EXPECT_NE(text.find("\r\nLFQC;"), std::string::npos);
+    EXPECT_EQ(text.find("LFQD"), std::string::npos);
+    QStringList lines;
+    for (int i = 0; i < log->count(); ++i) {
+        lines << log->item(i)->text();
+    }
+    EXPECT_EQ(lines,
+              (QStringList{QStringLiteral("APT2612.txt ligne 20 : ") + refused,
+                           QStringLiteral("APT2612.txt ligne 21 : ") +
+                               QString::fromUtf8("LFQD RW27 : longueur 99999999 m hors limites (0 à 20000 m) "
+                                                 ": piste non jugée")}));
+}
+
 TEST_F(LandingDistance, TheTableSwitchAndTheLdaCaption) {
     choose("LFPO");
     click(controls->Btn(37));

@@ -81,6 +81,19 @@ class PavementWindow : public ::testing::Test {
         }
         return out;
     }
+    // A fresh start on a cycle whose LFPO RW06 publishes `pcn`, with the window open on RW06.
+    void openOnRw06(const std::string& pcn) {
+        rw06Pcn = pcn;
+        for (const auto& entry : std::filesystem::directory_iterator(tmp.path())) {
+            std::filesystem::remove_all(entry.path());
+        }
+        start();
+        open();
+        auto* piste = w<QListWidget>("Piste");
+        const auto rw06 = piste->findItems(QStringLiteral("RW06"), Qt::MatchExactly);
+        ASSERT_EQ(rw06.size(), 1);
+        piste->setCurrentItem(rw06.first());
+    }
     void typeInto(QLineEdit* box, const QString& text) {
         box->setFocus();
         box->clear();
@@ -223,25 +236,21 @@ TEST_F(PavementWindow, EditingThePcnChecksEachPartAndJudgesOncePerEdit) {
     EXPECT_TRUE(w<QWidget>("FraHLP")->isHidden());
 }
 
-TEST_F(PavementWindow, AnUnreadablePcnNumberIsSaidAndNothingIsJudged) {
+TEST_F(PavementWindow, AnUnreadableOrIncompletePcnIsSaidWholeAndNothingIsJudged) {
     struct Case {
         const char* pcn;
+        const char* number; // what the number field shows
         const char* note;
     };
-    for (const Case& c : {Case{"8O/F/B/X/T", "PCN illisible : «8O»"}, Case{"1E2/F/B/X/T", "PCN illisible : «1E2»"},
-                          Case{"PCN 80/F/B/X/T", "PCN illisible : «PCN 80»"}}) {
+    for (const Case& c :
+         {Case{"8O/F/B/X/T", "", "PCN illisible : «8O/F/B/X/T»"},
+          Case{"1E2/F/B/X/T", "", "PCN illisible : «1E2/F/B/X/T»"},
+          Case{"PCN 80/F/B/X/T", "", "PCN illisible : «PCN 80/F/B/X/T»"},
+          Case{"N/A", "", "PCN illisible : «N/A»"}, Case{"45/F/A", "45", "PCN incomplet : «45/F/A»"},
+          Case{"80/RB/W/T", "80", "PCN incomplet : «80/RB/W/T»"}}) {
         SCOPED_TRACE(c.pcn);
-        rw06Pcn = c.pcn;
-        for (const auto& entry : std::filesystem::directory_iterator(tmp.path())) {
-            std::filesystem::remove_all(entry.path());
-        }
-        start();
-        open();
-        auto* piste = w<QListWidget>("Piste");
-        const auto rw06 = piste->findItems(QStringLiteral("RW06"), Qt::MatchExactly);
-        ASSERT_EQ(rw06.size(), 1);
-        piste->setCurrentItem(rw06.first());
-        EXPECT_EQ(field(2)->text(), "");
+        openOnRw06(c.pcn);
+        EXPECT_EQ(field(2)->text(), c.number);
         EXPECT_EQ(w<QLabel>("LabPcnNote")->text(), QString::fromUtf8(c.note));
         EXPECT_FALSE(w<QWidget>("LabPcnNote")->isHidden());
         EXPECT_EQ(lab(7)->text(), ""); // no weight limit, no verdict
@@ -249,6 +258,29 @@ TEST_F(PavementWindow, AnUnreadablePcnNumberIsSaidAndNothingIsJudged) {
         form->close();
         window.reset();
     }
+}
+
+// A PCN number with decimals: "52." stays in the box while it is typed, and "52,5" in the file is
+// read as the window reads its numbers. A320 on flexible B, margin 1.1: 57.75 gives
+// 40 + 37.75 x 30 / 20 = 96.6 t; 52 typed so far gives 57.2 and 95.8 t.
+TEST_F(PavementWindow, APcnNumberWithDecimalsIsTypedAndRead) {
+    start();
+    open();
+    QTest::mouseClick(field(2), Qt::LeftButton);
+    QTest::keyClicks(field(2), "52.");
+    EXPECT_EQ(field(2)->text(), "52.");
+    EXPECT_TRUE(w<QWidget>("LabPcnNote")->isHidden());
+    EXPECT_EQ(lab(7)->text(), "95.8");
+    QTest::keyClicks(field(2), "5");
+    EXPECT_EQ(field(2)->text(), "52.5");
+    EXPECT_EQ(lab(7)->text(), "96.6");
+    form->close();
+    window.reset();
+
+    openOnRw06("52,5/F/B/X/T");
+    EXPECT_EQ(field(2)->text(), "52,5");
+    EXPECT_TRUE(w<QWidget>("LabPcnNote")->isHidden());
+    EXPECT_EQ(lab(7)->text(), "96.6");
 }
 
 TEST_F(PavementWindow, AerodromesChosenByIcaoOrIataCode) {
@@ -438,6 +470,29 @@ TEST_F(PavementWindow, AnAircraftWithoutItsSecondRowIsSaidAndShowsNoMass) {
     EXPECT_EQ(lab(7)->text(), "59.5");
     QTest::mouseClick(lab(16), Qt::LeftButton);
     EXPECT_NE(w<QPlainTextEdit>("Text1")->toPlainText().indexOf(QString::fromUtf8("non évalué")), -1);
+}
+
+// The A380's second-row masses cut to two of eight and an ACN left empty: the blocks are listed
+// with the others and their rows carry no mass; nothing is read as 0.
+TEST_F(PavementWindow, BlocksWithAShortMassListOrAnEmptyFieldAreSaidAndShowNoMass) {
+    start();
+    std::ofstream(tmp.path() / "ResPistes.csv", std::ios::app)
+        << "A380-800;577;1.47;577;63;69;84;115;56;66;82;101;277\r\n"
+           ";;;427|429;41;46;56;77;38;45;56;69\r\n"
+           ";A;;277;23;25;30;41;20;24;29;36\r\n"
+           "737-800;79;1.47;79;41;;46;50;46;48;50;52;41\r\n"
+           ";;;40;20;21;23;26;23;25;26;28\r\n";
+    open();
+    ASSERT_EQ(form->aircraft().size(), 5u);
+    EXPECT_EQ(
+        w<QLabel>("LabBilan")->text(),
+        QString::fromUtf8("ResPistes.csv, ligne 9 : 2 masses au lieu de 8 ; «A380-800» n'est pas évalué.\n"
+                          "ResPistes.csv, ligne 11 : ACN souple B vide ; «737-800» n'est pas évalué."));
+    for (int k : {17, 18, 19, 21, 22, 23}) {
+        EXPECT_EQ(lab(k)->text(), "") << k;
+        EXPECT_EQ(back(lab(k)), Qt::white) << k;
+    }
+    EXPECT_EQ(lab(7)->text(), "59.5"); // the whole blocks are judged as before
 }
 
 TEST_F(PavementWindow, CloseUnloadsTheWindowAndTheNextOpeningBuildsItAgain) {

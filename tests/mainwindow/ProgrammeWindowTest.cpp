@@ -444,10 +444,11 @@ TEST_F(ProgrammeWindow, MalformedLegsAreNamedAndGiveNoType) {
     EXPECT_EQ(entries(list("List6")), (QStringList{"**ALL**", "320", "FAM320", "FAM777", "KivO"}));
 }
 
-TEST_F(ProgrammeWindow, CatalogueDistancesThatAreNoNumberAreNamedAndNotListed) {
+TEST_F(ProgrammeWindow, CatalogueLinesWithoutADistanceAreNamedOnceAndKeptWithAnUnknownDistance) {
     tmp.write("alterFaux.csv", std::string(kCatalogue) + "LFPG;ZQ;A320;LFMN;x;-12.5\r\n"
                                                          "LFPG;ZQ;A320;KJFK;x;1e9\r\n"
-                                                         "LFPG;ZQ;A320;LFPB;x;abc\r\n");
+                                                         "LFPG;ZQ;A320;LFPB;x;abc\r\n"
+                                                         "KJFK;ZQ;B772;LFMN\r\n");
     openFixture();
     dialogs.messages.clear();
     const auto items = list("File1")->findItems(QStringLiteral("alterFaux.csv"), Qt::MatchExactly);
@@ -455,14 +456,33 @@ TEST_F(ProgrammeWindow, CatalogueDistancesThatAreNoNumberAreNamedAndNotListed) {
     emit list("File1")->itemClicked(items.first());
     const QStringList faults = dialogs.messages.filter(QStringLiteral("catalogue"));
     ASSERT_EQ(faults.size(), 1);
+    EXPECT_TRUE(
+        faults[0].contains(QString::fromUtf8("4 ligne(s) du catalogue alterFaux.csv gardée(s) avec une "
+                                             "distance inconnue")))
+        << faults[0].toStdString();
     for (const char* line : {"ligne 8 : distance «-12.5» illisible", "ligne 9 : distance «1e9» illisible",
-                             "ligne 10 : distance «abc» illisible"}) {
-        EXPECT_TRUE(faults[0].contains(QString::fromUtf8(line))) << line;
+                             "ligne 10 : distance «abc» illisible", "ligne 11 : distance absente"}) {
+        EXPECT_EQ(faults[0].count(QString::fromUtf8(line)), 1) << line;
     }
+    // The destination and the alternates stay listed.
+    EXPECT_EQ(entries(list("List1")), (QStringList{"LFPG", "LFMN", "KJFK"}));
+    EXPECT_TRUE(list("List4")->findItems(QStringLiteral("LFPB"), Qt::MatchExactly).size() == 1);
     showInMain("LFPG");
-    EXPECT_EQ(entries(list("List3(1)")),
-              (QStringList{"LFPO Paris Orly (19Nm)", "LFOB Beauvais (tille) (32Nm)", "LFXX  (50Nm) - sans position"}));
+    const QStringList rows = entries(list("List3(1)"));
+    ASSERT_EQ(rows.size(), 6);
+    EXPECT_EQ(rows.mid(0, 3), (QStringList{"LFPO Paris Orly (19Nm)", "LFOB Beauvais (tille) (32Nm)",
+                                           "LFXX  (50Nm) - sans position"}));
+    for (int i = 3; i < 6; ++i) {
+        EXPECT_TRUE(rows[i].endsWith(QStringLiteral("(?Nm)"))) << rows[i].toStdString(); // no mark, no range
+        EXPECT_EQ(rows[i].left(4), (QStringList{"LFMN", "KJFK", "LFPB"}[i - 3]));
+    }
     EXPECT_EQ(form->mapRangeNm(), 50);
+    list("List3(1)")->setCurrentRow(3);
+    EXPECT_FALSE(w(QStringLiteral("Shape1"))->isVisible());
+    // The reverse view names the destinations of an alternate whose distance is unknown.
+    QTest::mouseClick(w<QRadioButton>(QStringLiteral("Option1(1)")), Qt::LeftButton);
+    showInMain("LFMN");
+    EXPECT_EQ(entries(list("List5")), (QStringList{"LFPG (CDG)", "KJFK (JFK)"}));
 }
 
 TEST_F(ProgrammeWindow, OnTheSampleData) {

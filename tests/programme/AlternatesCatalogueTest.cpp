@@ -37,12 +37,12 @@ TEST(AlternatesCatalogue, CodesComeFromTheirFieldsAndTheLastLineNeedsNoLineEnd) 
     EXPECT_EQ(c.lines[0].destination, "");
     EXPECT_EQ(c.lines[1].destination, "LFPG");
     EXPECT_EQ(c.lines[2].alternate, "LFML");
-    EXPECT_DOUBLE_EQ(c.lines[2].distanceNm, 12.5);
+    EXPECT_EQ(c.lines[2].distanceNm, 12.5);
     EXPECT_EQ(c.destinations, (std::vector<std::string>{"LFPG", "LFMN"}));
     EXPECT_EQ(c.alternates, (std::vector<std::string>{"LFPO", "LFML"}));
 }
 
-TEST(AlternatesCatalogue, AnUnreadableDistanceLeavesTheLineOutAndNamesIt) {
+TEST(AlternatesCatalogue, ALineWithoutAReadableDistanceIsKeptWithAnUnknownDistanceAndNamed) {
     struct Case {
         const char* distance;
         const char* reason;
@@ -60,25 +60,42 @@ TEST(AlternatesCatalogue, AnUnreadableDistanceLeavesTheLineOutAndNamesIt) {
                                                                              "LFPG;ZQ;A320;LFPO;x;14\n"
                                                                              "LFPG;ZQ;A320;LFOB;x;") +
                                                                  c.distance + "\nLFPG;ZQ\n");
-        ASSERT_EQ(cat.skipped.size(), 2u); // with the short line, both named
-        EXPECT_EQ(cat.skipped[0].lineNumber, 3u);
-        EXPECT_EQ(cat.skipped[0].reason, c.reason);
-        EXPECT_EQ(cat.skipped[1].lineNumber, 4u);
+        ASSERT_EQ(cat.unknownDistances.size(), 1u);
+        EXPECT_EQ(cat.unknownDistances[0].lineNumber, 3u);
+        EXPECT_EQ(cat.unknownDistances[0].reason, c.reason);
+        ASSERT_EQ(cat.skipped.size(), 1u); // the short line alone is left out
+        EXPECT_EQ(cat.skipped[0].lineNumber, 4u);
+        EXPECT_EQ(cat.alternates, (std::vector<std::string>{"LFPO", "LFOB"}));
+        // Listed after the known distances, with "?" for its distance, and no part of the range.
         const auto listed = plannedAlternates(cat, "LFPG", "A320");
-        ASSERT_EQ(listed.size(), 1u); // only LFPO: nothing is listed at a made-up distance
-        EXPECT_EQ(listed[0].code, "LFPO");
+        ASSERT_EQ(listed.size(), 2u);
+        EXPECT_EQ(plannedAlternateRow(listed[0], "Orly"), "LFPO Orly (14Nm)");
+        EXPECT_EQ(plannedAlternateRow(listed[1], "Le Bourget"), "LFOB Le Bourget (?Nm)");
+        EXPECT_EQ(listed[1].distanceNm, std::nullopt);
         EXPECT_EQ(alternatesRangeNm(listed), 14);
-        EXPECT_EQ(cat.alternates, std::vector<std::string>{"LFPO"});
+        const auto served = destinationsServedBy(cat, "LFOB", false, iataOf);
+        ASSERT_EQ(served.size(), 1u);
+        EXPECT_EQ(served[0].text, "LFPG (CDG)");
     }
     EXPECT_EQ(catalogueDistance(" 8.25"), std::nullopt); // the reader trims before asking
     EXPECT_EQ(catalogueDistance("8.25"), 8.25);
     EXPECT_EQ(catalogueDistance("10800"), 10800.0);
     // Four fields and a trailing blank: the reader trims the distance, a missing one is named.
     const AlternatesCatalogue trimmed = parseAlternatesCatalogue("h\nLFPG;ZQ;A320;LFPO;x; 14 \nLFPG;ZQ;A320;LFOB\n");
-    ASSERT_EQ(trimmed.lines.size(), 1u);
-    EXPECT_DOUBLE_EQ(trimmed.lines[0].distanceNm, 14);
-    ASSERT_EQ(trimmed.skipped.size(), 1u);
-    EXPECT_EQ(trimmed.skipped[0].reason, "distance absente");
+    ASSERT_EQ(trimmed.lines.size(), 2u);
+    EXPECT_EQ(trimmed.lines[0].distanceNm, 14);
+    EXPECT_EQ(trimmed.lines[1].distanceNm, std::nullopt);
+    EXPECT_TRUE(trimmed.skipped.empty());
+    ASSERT_EQ(trimmed.unknownDistances.size(), 1u);
+    EXPECT_EQ(trimmed.unknownDistances[0].reason, "distance absente");
+    // Several unknown distances keep their file order after the known ones.
+    const auto order = plannedAlternates(
+        parseAlternatesCatalogue("h\nA;;T;X1;;\nA;;T;X2;;50\nA;;T;X3;;abc\nA;;T;X4;;5\n"), "A", "T");
+    std::vector<std::string> codes;
+    for (const auto& a : order) {
+        codes.push_back(a.code);
+    }
+    EXPECT_EQ(codes, (std::vector<std::string>{"X4", "X2", "X1", "X3"}));
 }
 
 TEST(AlternatesCatalogue, TypesSortedWithoutA310AndB747) {

@@ -103,11 +103,37 @@ TEST(AircraftPavementFile, ABlockNotGivenWholeIsNamedByLineAndNotJudged) {
         {"exponent in a second-row ACN", "X;80;1.4;70;0;40;0;0;0;40;0;0;35\r\n;;;40;0;2E1;0;0;0;20;0;0\r\n",
          "ligne 3 : valeur «2E1» illisible"},
         {"a word among the eight masses",
-         "X;80;1.4;70;0;40;0;0;0;40;0;0;35\r\n;;;40|40|abc|40|40|40|40|40;0;20;0;0;0;20;0;0\r\n;A;;30;0;10;0;0;0;10;0;0\r\n",
+         "X;80;1.4;70;0;40;0;0;0;40;0;0;35\r\n;;;40|40|abc|40|40|40|40|40;0;20;0;0;0;20;0;0\r\n;A;;30;0;10;0;"
+         "0;0;10;0;0\r\n",
          "ligne 3 : valeur «40|40|abc|40|40|40|40|40» illisible"},
         {"two decimal separators in the third row",
-         "X;80;1.4;70;0;40;0;0;0;40;0;0;35\r\n;;;40;0;20;0;0;0;20;0;0\r\n;A;;30.5.1;0;10;0;0;0;10;0;0\r\n",
+         "X;80;1.4;70;0;40;0;0;0;40;0;0;35\r\n;;;40|40|40|40|40|40|40|40;0;20;0;0;0;20;0;0\r\n"
+         ";A;;30.5.1;0;10;0;0;0;10;0;0\r\n",
          "ligne 4 : valeur «30.5.1» illisible"},
+        // A value the rows of the block's form need is missing: never read as 0.
+        {"three-row mass list cut to two masses",
+         "X;80;1.4;70;0;40;0;0;0;40;0;0;35\r\n;;;427|429;0;20;0;0;0;20;0;0\r\n;A;;30;0;10;0;0;0;10;0;0\r\n",
+         "ligne 3 : 2 masses au lieu de 8"},
+        {"an empty mass among the eight",
+         "X;80;1.4;70;0;40;0;0;0;40;0;0;35\r\n;;;40||40|40|40|40|40|40;0;20;0;0;0;20;0;0\r\n;A;;30;0;10;0;0;"
+         "0;10;0;0\r\n",
+         "ligne 3 : masse vide dans «40||40|40|40|40|40|40»"},
+        {"two masses in the two-row form",
+         "X;80;1.4;70;0;40;0;0;0;40;0;0;35\r\n;;;40|41;0;20;0;0;0;20;0;0\r\n",
+         "ligne 3 : 2 masses au lieu de 1"},
+        {"empty first-row ACN", "X;80;1.4;70;0;;0;0;0;40;0;0;35\r\n;;;40;0;20;0;0;0;20;0;0\r\n",
+         "ligne 2 : ACN souple B vide"},
+        {"empty first-row mass", "X;80;1.4; ;0;40;0;0;0;40;0;0;35\r\n;;;40;0;20;0;0;0;20;0;0\r\n",
+         "ligne 2 : masse de référence vide"},
+        {"no OEW", "X;80;1.4;70;0;40;0;0;0;40;0;0\r\n;;;40;0;20;0;0;0;20;0;0\r\n", "ligne 2 : OEW vide"},
+        {"empty second-row ACN", "X;80;1.4;70;0;40;0;0;0;40;0;0;35\r\n;;;40;0;20;0;0;0;;0;0\r\n",
+         "ligne 3 : ACN rigide B vide"},
+        {"second row cut short", "X;80;1.4;70;0;40;0;0;0;40;0;0;35\r\n;;;40;0;20\r\n",
+         "ligne 3 : ACN souple C vide"},
+        {"third row without its last ACN",
+         "X;80;1.4;70;0;40;0;0;0;40;0;0;35\r\n;;;40|40|40|40|40|40|40|40;0;20;0;0;0;20;0;0\r\n;A;;30;0;10;0;"
+         "0;0;10;0\r\n",
+         "ligne 4 : ACN rigide D vide"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -123,8 +149,18 @@ TEST(AircraftPavementFile, ABlockNotGivenWholeIsNamedByLineAndNotJudged) {
               "ligne 4 : pas de deuxième ligne (masse de référence et ACN)");
     EXPECT_EQ(parseAircraftPavement("B;80\r\n" + std::string(kHeader) + a320).aircraft.at(0).unreadable,
               "ligne 1 : pas de deuxième ligne (masse de référence et ACN)");
-    // Either decimal separator and empty fields (read as 0) are numbers of the file.
-    EXPECT_EQ(parseAircraftPavement("C;80,5;1.4;;;40\r\n;;;40,2;0;20\r\n").aircraft.at(0).unreadable, "");
+    // Either decimal separator is a number of the file; blanks around a value are no part of it.
+    EXPECT_EQ(parseAircraftPavement("C;80,5;1.4;70; 0;40;0;0;0;40;0;0;35\r\n;;;40,2;0;20;0;0;0;20,5;0;0\r\n")
+                  .aircraft.at(0)
+                  .unreadable,
+              "");
+    // A third row is checked only in the three-row form, where its mass list has eight masses.
+    EXPECT_EQ(
+        parseAircraftPavement("C;80;1.4;70;0;40;0;0;0;40;0;0;35\r\n;;;40|40|40|40|40|40|40|40;0;20;0;0;0;20;"
+                              "0;0\r\n;A;;30;0;10;0;0;0;10;0;0\r\n")
+            .aircraft.at(0)
+            .unreadable,
+        "");
 }
 
 TEST(AircraftPavementFile, NamesAreDecodedFromWindows1252) {

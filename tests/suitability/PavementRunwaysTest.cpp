@@ -18,16 +18,24 @@ TEST(PavementRunways, PcnTextsAndSizesReadIntoTheFields) {
         bool note;
     };
     const Case cases[] = {
-        {"RW09 3000X45poN4843E00222[062\xB0]sd0revtASPHALTpcn80/R/B/W/T", "80", "RBWT", "3000m X 45m", "3000|45", false, false},
-        {"RW09 3000X45po[062]sd0revtASPHALTpcn45/F/A", "45", "FA..", "3000m X 45m", "3000|45", false, false},
-        {"RW09L 3000X45ILSC3po[062]sd0revtASPHALTpcn100/F/A/X/T", "100", "FAXT", "3000m X 45m", "3000|45", false, false},
-        {"RW09 3000X45po[062]sd0revtASPHALTpcn 9/f/a/w/t ", "9", "FAWT", "3000m X 45m", "3000|45", false, false},
-        {"RW09 3000X45po[062]sd0revtASPHALTpcn760/F/A/W/T", "", "FAWT", "3000m X 45m", "3000|45", false, true},
+        {"RW09 3000X45poN4843E00222[062\xB0]sd0revtASPHALTpcn80/R/B/W/T", "80", "RBWT", "3000m X 45m",
+         "3000|45", false, false},
+        {"RW09 3000X45po[062]sd0revtASPHALTpcn45/F/A", "45", "FA..", "3000m X 45m", "3000|45", false, true},
+        {"RW09L 3000X45ILSC3po[062]sd0revtASPHALTpcn100/F/A/X/T", "100", "FAXT", "3000m X 45m", "3000|45",
+         false, false},
+        {"RW09 3000X45po[062]sd0revtASPHALTpcn 9/f/a/w/t ", "9", "FAWT", "3000m X 45m", "3000|45", false,
+         false},
+        {"RW09 3000X45po[062]sd0revtASPHALTpcn760/F/A/W/T", "", "FAWT", "3000m X 45m", "3000|45", false,
+         true},
         {"RW09 3000X45po[062]sd0revtASPHALTpcn0/F/A/W/T", "", "FAWT", "3000m X 45m", "3000|45", false, true},
-        {"RW09 3000X45po[062]sd0revtASPHALTpcn80/E/AB/W/Q", "80", "..W.", "3000m X 45m", "3000|45", false, false},
-        {"RW09 1800X45po[062]sd0revtASPHALTpcn80/F/A/W/T", "80", "FAWT", "1800m X 45m", "1800|45", true, false},
-        {"RW09 3000X30po[062]sd0revtASPHALTpcn80/F/A/W/T", "80", "FAWT", "3000m X 30m", "3000|30", true, false},
-        {"RW09 3000X45p[062]sd0revtASPHALTpcn80/F/A/W/T", "80", "FAWT", "3000m X 45m", "3000|45", false, false},
+        {"RW09 3000X45po[062]sd0revtASPHALTpcn80/E/AB/W/Q", "80", "..W.", "3000m X 45m", "3000|45", false,
+         true},
+        {"RW09 1800X45po[062]sd0revtASPHALTpcn80/F/A/W/T", "80", "FAWT", "1800m X 45m", "1800|45", true,
+         false},
+        {"RW09 3000X30po[062]sd0revtASPHALTpcn80/F/A/W/T", "80", "FAWT", "3000m X 30m", "3000|30", true,
+         false},
+        {"RW09 3000X45p[062]sd0revtASPHALTpcn80/F/A/W/T", "80", "FAWT", "3000m X 45m", "3000|45", false,
+         false},
         {"RW09 1500X30po[062]sd0revtGRASS", "", "....", "1500m X 30m", "1500|30", true, false},
         {"RW09 po[062]sd0revtASPHALTpcn80/F/A/W/T", "80", "FAWT", "", "", true, false},
     };
@@ -48,6 +56,10 @@ TEST(PavementRunways, PcnTextsAndSizesReadIntoTheFields) {
     EXPECT_EQ(f.publishedPcn, "80/R/B/W/T");
     EXPECT_EQ(parseRunwayPavement("RW09 3000X45pcn760/F/A/W/T").note,
               "PCN 760 refusé : le nombre doit être compris entre 1 et 200.");
+    // A classification that lacks a letter, or holds one outside its set, is said whole.
+    EXPECT_EQ(parseRunwayPavement("RW09 3000X45pcn45/F/A").note, "PCN incomplet : «45/F/A»");
+    EXPECT_EQ(parseRunwayPavement("RW09 3000X45pcn80/RB/W/T").note, "PCN incomplet : «80/RB/W/T»");
+    EXPECT_EQ(parseRunwayPavement("RW09 3000X45pcn80/F/A/W/").note, "PCN incomplet : «80/F/A/W/»");
 }
 
 TEST(PavementRunways, APcnNumberIsTheWholeTextBeforeTheSlash) {
@@ -58,14 +70,15 @@ TEST(PavementRunways, APcnNumberIsTheWholeTextBeforeTheSlash) {
         const char* note;
     };
     const Case unreadable[] = {
-        {"8O/F/A/W/T", "PCN illisible : «8O»"},           // letter O for a zero
-        {"80 R/B/W/T", "PCN illisible : «80 R»"},         // blank for a slash
-        {"80RBWT", "PCN illisible : «80RBWT»"},           // no slash at all
-        {"1E2/F/A/W/T", "PCN illisible : «1E2»"},         // exponent form
-        {"PCN 80/R/B/W/T", "PCN illisible : «PCN 80»"},   // the label repeated
-        {"-80/F/A/W/T", "PCN illisible : «-80»"},
-        {"80,5/F/A/W/T", "PCN illisible : «80,5»"},
-        {"/F/A/W/T", "PCN illisible : «»"},
+        {"8O/F/A/W/T", "PCN illisible : «8O/F/A/W/T»"},         // letter O for a zero
+        {"80 R/B/W/T", "PCN illisible : «80 R/B/W/T»"},         // blank for a slash
+        {"80RBWT", "PCN illisible : «80RBWT»"},                 // no slash at all
+        {"1E2/F/A/W/T", "PCN illisible : «1E2/F/A/W/T»"},       // exponent form
+        {"PCN 80/R/B/W/T", "PCN illisible : «PCN 80/R/B/W/T»"}, // the label repeated
+        {"-80/F/A/W/T", "PCN illisible : «-80/F/A/W/T»"},
+        {"80,5.1/F/A/W/T", "PCN illisible : «80,5.1/F/A/W/T»"},
+        {"/F/A/W/T", "PCN illisible : «/F/A/W/T»"},
+        {"N/A", "PCN illisible : «N/A»"}, // the whole published text, not its first part
         {"201/F/A/W/T", "PCN 201 refusé : le nombre doit être compris entre 1 et 200."},
     };
     for (const Case& c : unreadable) {
@@ -76,7 +89,8 @@ TEST(PavementRunways, APcnNumberIsTheWholeTextBeforeTheSlash) {
         EXPECT_FALSE(acceptedPcnNumber(c.pcn));
         EXPECT_EQ(refusedPcnNote(c.pcn), c.note);
     }
-    for (const char* readable : {"80/F/A/W/T", " 80 /F/A/W/T", "200/F/A/W/T", "1/F/A/W/T", "80.0/F/A/W/T"}) {
+    for (const char* readable : {"80/F/A/W/T", " 80 /F/A/W/T", "200/F/A/W/T", "1/F/A/W/T", "80.0/F/A/W/T",
+                                 "52,5/F/A/W/T", "52./F/A/W/T"}) {
         SCOPED_TRACE(readable);
         const RunwayPavementFields f =
             parseRunwayPavement(std::string("RW09 3000X45po[062]sd0revtASPHALTpcn") + readable);
@@ -85,13 +99,16 @@ TEST(PavementRunways, APcnNumberIsTheWholeTextBeforeTheSlash) {
     }
     EXPECT_EQ(pcnNumber("100/F/A/X/T"), 100.0);
     EXPECT_EQ(pcnNumber("8O/F"), std::nullopt);
+    EXPECT_EQ(pcnNumber("52,5/F"), 52.5); // read as ValLocale reads it
+    EXPECT_EQ(parseRunwayPavement("RW09 3000X45pcn52,5/F/A/W/T").number, "52,5");
 }
 
 TEST(PavementRunways, EditedFieldsAreChecked) {
-    for (const char* refused : {"0", "0.5", "201", "250", "", "abc"}) {
+    for (const char* refused : {"0", "0.5", "201", "250", "", "abc", ".", ",5", "5.2.1", "52,5,"}) {
         EXPECT_FALSE(acceptedPcnNumber(refused)) << refused;
     }
-    for (const char* accepted : {"1", "200", "80/", " 45"}) {
+    // "52." and "52," are what the box holds on the way to 52.5.
+    for (const char* accepted : {"1", "200", "80/", " 45", "52.", "52,", "52.5", "52,5"}) {
         EXPECT_TRUE(acceptedPcnNumber(accepted)) << accepted;
     }
     EXPECT_TRUE(acceptedPcnLetter(4, "F"));

@@ -49,6 +49,29 @@ TEST(RunwayExports, RowsOfTheRunwayExportFile) {
               "\r\nZZBB;---;u;1200;1200;1200;21;NO;NO;NO;NO;NO;NO;NO;NO;NO;NO;NO;NO;NO;NO;-;LDA Inferieure a 1500m");
 }
 
+TEST(RunwayExports, RunwaysWithFiguresNoRunwayHasGiveNoRow) {
+    const char* record =
+        "liZZCCiaCCCcy2612noCHARLIE@1.0\xc2\xb0Wal100'hoCA00Ylr8202poN48000000E002000000\r\n"
+        "RW09 99999999X99999poN48000000E002000000[090\xc2\xb0]sd99999999revtASPHALTpcn60/F/B/W/T\r\n"
+        "RW27 2500X45poN48000000E002010000[270\xc2\xb0]sd9843revtASPHALTpcn60/F/B/W/T\r\n"
+        "apI09-|R09-|\r\n"
+        "RW18 2500X45poN48000000E002010000[180\xc2\xb0]sd0revtASPHALTpcn60/F/B/W/T\r\n";
+    const RunwayExportAerodrome a = runwayExportAerodrome(record, 2000);
+    ASSERT_EQ(a.ends.size(), 3u);
+    EXPECT_EQ(a.ends[0].refusal, "longueur 99999999 m hors limites (0 à 20000 m)");
+    EXPECT_EQ(a.ends[0].recordLine, 1u);
+    EXPECT_EQ(a.ends[1].refusal, "seuil décalé de 9843 ft (3000 m) pas inférieur à la longueur de 2500 m");
+    EXPECT_EQ(a.ends[2].refusal, "");
+    EXPECT_EQ(a.ends[2].recordLine, 4u);
+    for (const RunwayExportKind kind : {RunwayExportKind::RunwayLda, RunwayExportKind::Runways}) {
+        const std::string rows = runwayExportRows(kind, a, "u", LengthTable::Algo2016, 1500, bestApproach);
+        EXPECT_EQ(rows.find(";09;"), std::string::npos) << rows;
+        EXPECT_EQ(rows.find(";27;"), std::string::npos) << rows;
+        EXPECT_NE(rows.find(";18;"), std::string::npos) << rows;
+    }
+    EXPECT_EQ(DescriptifPiste(a.ends, 1500).text(), "00|2500|0");
+}
+
 TEST(RunwayExports, HeadsNamesAndSmallRules) {
     EXPECT_EQ(runwayExportHead(RunwayExportKind::RunwayLda, LengthTable::Algo2016),
               "Algorithme 2016\r\nOACI;PPV;Alti;LDA;QFU;A318;A319;A320;A321;A330;A340;B74Y;B74Y;B772;B773;B77F;A380;"

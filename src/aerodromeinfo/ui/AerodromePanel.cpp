@@ -196,6 +196,13 @@ void AerodromePanel::paint(const AerodromeDisplay& display) {
             log->show();
         }
     }
+    for (const RunwayLabel& label : display.runwayLabels) {
+        // A runway whose figures are refused is judged nowhere; the log says which and why.
+        if (QListWidget* log = controls_.List22(); log && !label.figureRefusal.empty()) {
+            log->addItem(q(refusedRunwayLogLine(display.header.icao, label.caption, label.figureRefusal)));
+            log->show();
+        }
+    }
     paintVisibility(display);
     if (display.followUps.procedurePageToOpen >= 0) {
         LabPROC_Click(display.followUps.procedurePageToOpen);

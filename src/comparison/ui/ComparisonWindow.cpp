@@ -4,6 +4,7 @@
 #include "comparison/ui/Placement.h"
 
 #include "aerodromes/AerodromeFile.h"
+#include "aerodromes/AerodromeFileReport.h"
 #include "aerodromes/CycleFiles.h"
 #include "common/DataFiles.h"
 #include "common/Numbers.h"
@@ -224,16 +225,24 @@ bool ComparisonWindow::loadSide(int side, const std::string& cycle) {
     const auto file = resolveDataFile(inputs_.dataFolder, aerodromeFileName(cycle));
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const AerodromeIndex index = file ? AerodromeIndex::load(*file) : AerodromeIndex{};
-    const bool ok = file && index.loadError().empty();
-    if (ok) {
+    // A file that is not read whole is not compared: its missing records would count as removed.
+    std::string refusal;
+    if (!file || !index.loadError().empty()) {
+        refusal = "Le fichier " + aerodromeFileName(cycle) + " ne peut pas être lu.";
+    } else if (index.empty()) {
+        refusal = noAerodromeMessage(*file, index);
+    } else {
+        refusal = skippedRecordsMessage(*file, index);
+    }
+    if (refusal.empty()) {
         records_[static_cast<std::size_t>(side)] = CycleRecords(index);
     }
     QApplication::restoreOverrideCursor();
-    if (!ok) {
+    if (!refusal.empty()) {
         dialogs_.information(QStringLiteral("Orbelins"),
-                             QStringLiteral("Le fichier %1 ne peut pas être lu.").arg(q(aerodromeFileName(cycle))));
+                             q(refusal + "\nLe cycle " + cycle + " n'est pas comparé."));
     }
-    return ok;
+    return refusal.empty();
 }
 
 void ComparisonWindow::List2_Click(int side) {
@@ -243,10 +252,7 @@ void ComparisonWindow::List2_Click(int side) {
         return;
     }
     if (runner_.running()) {
-        // A choice made while a comparison runs is refused: the list shows the cycle in use again.
-        const QSignalBlocker block(list);
-        const auto inUse = list->findItems(q(cycle_[static_cast<std::size_t>(side)]), Qt::MatchExactly);
-        inUse.isEmpty() ? list->setCurrentRow(-1) : list->setCurrentItem(inUse.front());
+        showCycleInUse(side); // a choice made while a comparison runs is refused
         return;
     }
     const std::string cycle = s(picked->text());
@@ -254,6 +260,7 @@ void ComparisonWindow::List2_Click(int side) {
         return;
     }
     if (!loadSide(side, cycle)) {
+        showCycleInUse(side); // the comparison shown stays the one of the cycles in use
         return;
     }
     ListAbs_[0]->clear();
@@ -267,6 +274,13 @@ void ComparisonWindow::List2_Click(int side) {
     if (side == 1) {
         Command3_Click();
     }
+}
+
+void ComparisonWindow::showCycleInUse(int side) {
+    QListWidget* list = List2_[static_cast<std::size_t>(side)];
+    const QSignalBlocker block(list);
+    const auto inUse = list->findItems(q(cycle_[static_cast<std::size_t>(side)]), Qt::MatchExactly);
+    inUse.isEmpty() ? list->setCurrentRow(-1) : list->setCurrentItem(inUse.front());
 }
 
 void ComparisonWindow::runRecordComparison() {

@@ -86,7 +86,11 @@ private:
     void buildControls();
     void buildFieldLists();
     void buildNewAndRemovedPanel();
+    // Reads a side's aerodrome file; false, with the file named to the user, when it cannot be read
+    // or is not read whole (no record, or lines its reader left out).
     bool loadSide(int side, const std::string& cycle);
+    // List2(side) shows the cycle in use on that side again (none when there is none).
+    void showCycleInUse(int side);
     void runRecordComparison();
     void setNewAndRemovedCaptions();
     void markFields(const std::string& code, int lastField);

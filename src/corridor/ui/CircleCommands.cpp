@@ -2,6 +2,7 @@
 
 #include "aerodromes/AerodromeFile.h"
 #include "common/ui/ControlTree.h"
+#include "corridor/CorridorWalk.h"
 #include "fleetstatus/StatusFile.h"
 #include "kml/ui/KmlFileWriter.h"
 #include "platform/Dialogs.h"
@@ -113,8 +114,16 @@ void CircleCommands::CerclesETOPS(CircleVariant variant) {
     const QString prompt = QStringLiteral("Rayon du cercle \r\n 60'  = 420 Nm \r\n120' = 840 Nm \r\n180' = 1260 Nm \r\n"
                                           "207' = 1449 Nm");
     const auto answer = dialogs_.textInput(QStringLiteral("ETOPS"), prompt, QStringLiteral("1260"));
-    const auto radiusNm = answer ? etopsRadiusFromAnswer(answer->toStdString()) : std::nullopt;
+    if (!answer || answer->trimmed().isEmpty()) {
+        return; // cancelled, or nothing typed
+    }
+    const auto radiusNm = etopsRadiusFromAnswer(answer->toStdString());
     if (!radiusNm) {
+        dialogs_.information(kTitle,
+                             QStringLiteral("Le rayon « %1 » n'est pas un nombre positif de milles nautiques "
+                                            "(%2 au plus) : aucun cercle n'est tracé.")
+                                 .arg(answer->trimmed())
+                                 .arg(kMaxCircleRadiusNm));
         return;
     }
     setNameBoxColour(0x0000FF);

@@ -189,17 +189,27 @@ void AlternateWindow::File1_Click(const QString& fileName) {
     findChild<QLabel*>(QStringLiteral("Image2"))->setVisible(lower.contains(QStringLiteral("brelk")));
     findChild<QLabel*>(QStringLiteral("Image3"))->setVisible(lower.contains(QStringLiteral("zq")));
     settings_.save(kSection, "AltF1", s(fileName));
-    if (!catalogue_.skipped.empty()) {
+    // The first ten lines of a list, one per line of text.
+    const auto named = [](const std::vector<SkippedLine>& list) {
         QString lines;
-        for (const SkippedLine& skipped : catalogue_.skipped) {
-            lines += QStringLiteral("\nligne %1 : %2").arg(skipped.lineNumber).arg(q(skipped.reason));
-            if (lines.count(QLatin1Char('\n')) >= 10) {
-                break;
-            }
+        for (std::size_t i = 0; i < list.size() && i < 10; ++i) {
+            lines += QStringLiteral("\nligne %1 : %2").arg(list[i].lineNumber).arg(q(list[i].reason));
         }
-        dialogs_.information(q(kTitle), QStringLiteral("%1 ligne(s) du catalogue %2 ignorée(s) :%3")
-                                            .arg(catalogue_.skipped.size())
-                                            .arg(fileName, lines));
+        return lines;
+    };
+    QStringList said;
+    if (!catalogue_.skipped.empty()) {
+        said << QStringLiteral("%1 ligne(s) du catalogue %2 ignorée(s) :%3")
+                    .arg(catalogue_.skipped.size())
+                    .arg(fileName, named(catalogue_.skipped));
+    }
+    if (!catalogue_.unknownDistances.empty()) {
+        said << QStringLiteral("%1 ligne(s) du catalogue %2 gardée(s) avec une distance inconnue (« ? ») :%3")
+                    .arg(catalogue_.unknownDistances.size())
+                    .arg(fileName, named(catalogue_.unknownDistances));
+    }
+    if (!said.isEmpty()) {
+        dialogs_.information(q(kTitle), said.join(QStringLiteral("\n\n")));
     }
 }
 

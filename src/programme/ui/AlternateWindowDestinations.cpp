@@ -134,7 +134,9 @@ void AlternateWindow::List2_Click() {
     drawMap(alternates);
     setListEntries(List3_, rows);
     for (int i = 0; i < List3_->count() && i < static_cast<int>(mapPoints_.size()); ++i) {
-        if (!mapPoints_[static_cast<std::size_t>(i)].placed) {
+        // An alternate of unknown distance is not drawn; its row says "?" already.
+        if (!mapPoints_[static_cast<std::size_t>(i)].placed &&
+            alternates[static_cast<std::size_t>(i)].distanceNm) {
             List3_->item(i)->setText(List3_->item(i)->text() + QStringLiteral(" - sans position"));
             List3_->item(i)->setForeground(Qt::red);
         }
@@ -185,6 +187,10 @@ void AlternateWindow::drawMap(const std::vector<PlannedAlternate>& alternates) {
     const auto centre = positionOf(selectedText(List1_).toStdString());
     int missing = 0;
     for (const PlannedAlternate& a : alternates) {
+        if (!a.distanceNm) {
+            mapPoints_.push_back({}); // the catalogue line gives no distance: no mark
+            continue;
+        }
         const auto at = positionOf(a.code);
         const auto dc = centre && at ? DistVincenty(centre->latDeg, centre->lonDeg, at->latDeg, at->lonDeg) : std::nullopt;
         if (!dc) {

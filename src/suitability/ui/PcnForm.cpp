@@ -212,6 +212,7 @@ void PcnForm::buildControls() {
 
     LabPcnNote_ = new QLabel(this);
     LabPcnNote_->setObjectName(QStringLiteral("LabPcnNote"));
+    LabPcnNote_->setTextFormat(Qt::PlainText); // it quotes the aerodrome file
     place(LabPcnNote_, 5145, 630, 5000, 360);
     ControlTree::setForeColor(LabPcnNote_, kCoulRouge);
     LabPcnNote_->hide();

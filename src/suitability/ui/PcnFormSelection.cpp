@@ -266,6 +266,7 @@ void PcnForm::RWYINF_Click(int index) {
 void PcnForm::classificationChanged() {
     const PavementClassification runway = classification();
     if (completeClassification(runway)) {
+        LabPcnNote_->hide(); // what the note said of the published text no longer holds
         evaluate();
         FraHLP_->show();
     } else if (runway.number.empty() && runway.pavement.empty() && runway.subgrade.empty() && runway.tyre.empty() &&

@@ -4,6 +4,7 @@
 #include "common/Airac.h"
 #include "common/Windows1252.h"
 #include "common/ui/ControlTree.h"
+#include "common/ui/QtText.h"
 #include "platform/Dialogs.h"
 
 #include <QCoreApplication>
@@ -39,6 +40,7 @@ JobResult RunwayExportsRunner::run(RunwayExportKind kind) {
     const AerodromeIndex& aerodromes = hooks_.aerodromes();
     const std::vector<std::string> codes = state_.lists.icaoCodes; // the list as the export starts
     std::string text = runwayExportHead(kind, table);
+    std::vector<std::string> refused; // runway lines whose figures no row is written for
     controls_.Btn(61)->setText(QStringLiteral("Stop"));
     controls_.Btn(61)->show();
     controls_.Btn(61)->raise();
@@ -49,6 +51,13 @@ JobResult RunwayExportsRunner::run(RunwayExportKind kind) {
                 const RunwayExportAerodrome aerodrome = runwayExportAerodrome(aerodromes.recordText(*record), shortRunwayM);
                 const std::string ppv = ppvColumn(hooks_.statusOf(codes[i]).infrastructure);
                 text += runwayExportRows(kind, aerodrome, ppv, table, threshold, best);
+                for (const RunwayEnd& end : aerodrome.ends) {
+                    if (!end.refusal.empty()) {
+                        refused.push_back(aerodromeFileName(state_.currentCycle) + " ligne " +
+                                          std::to_string(record->firstLine + end.recordLine + 1) + " : " +
+                                          refusedRunwayLogLine(aerodrome.icao, end.caption, end.refusal));
+                    }
+                }
             }
             if (hooks_.aerodromeDone) {
                 hooks_.aerodromeDone(codes[i]);
@@ -57,6 +66,12 @@ JobResult RunwayExportsRunner::run(RunwayExportKind kind) {
         *this, 50);
     controls_.Btn(61)->hide();
     controls_.Btn(61)->setText(QStringLiteral("Stop"));
+    if (QListWidget* log = controls_.List22(); log && !refused.empty()) {
+        for (const std::string& line : refused) {
+            log->addItem(q(line));
+        }
+        log->show();
+    }
     text += "\r\n";
     writeDataFileAndOpen(state_, dialogs_, open_, runwayExportFileName(kind, state_.currentCycle),
                          encodeWindows1252(text));
