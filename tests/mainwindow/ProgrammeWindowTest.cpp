@@ -384,10 +384,32 @@ TEST_F(ProgrammeWindow, IntranetButtonOpensTheDataFolderAndThePage) {
     ASSERT_EQ(dialogs.messages.size(), 1);
     EXPECT_TRUE(dialogs.messages[0].contains(QStringLiteral("IntranetProgramme")));
 
-    opened.clear();
-    settings.save("data", "IntranetProgramme", "https://intranet.cie.example/programme");
-    click("Command12");
-    EXPECT_EQ(opened, (std::vector<std::string>{folder, "https://intranet.cie.example/programme"}));
+    // The address goes through the check of every address handed to the desktop: a web page in
+    // any letter case is opened, anything else is named and not opened.
+    const std::pair<const char*, const char*> addresses[] = {
+        {"https://intranet.cie.example/programme", "https://intranet.cie.example/programme"},
+        {"HTTP://intranet.cie.example/programme?x=1", "http://intranet.cie.example/programme?x=1"},
+        {"javascript:alert(1)", nullptr},
+        {"file:///etc/passwd", nullptr},
+        {"/usr/bin/xterm", nullptr},
+        {"smb://serveur/programme", nullptr},
+    };
+    for (const auto& [setting, shown] : addresses) {
+        SCOPED_TRACE(setting);
+        opened.clear();
+        dialogs.messages.clear();
+        settings.save("data", "IntranetProgramme", setting);
+        click("Command12");
+        if (shown) {
+            EXPECT_EQ(opened, (std::vector<std::string>{folder, shown}));
+            EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join('\n').toStdString();
+        } else {
+            EXPECT_EQ(opened, std::vector<std::string>{folder});
+            ASSERT_EQ(dialogs.messages.size(), 1);
+            EXPECT_TRUE(dialogs.messages[0].contains(QString::fromUtf8(setting)))
+                << dialogs.messages[0].toStdString();
+        }
+    }
 }
 
 TEST_F(ProgrammeWindow, FaultyScheduleRecordsAreNamedOnce) {
