@@ -206,6 +206,10 @@ void UpdateRun::fileArrived(const TransferResult& result) {
         downloadNext();
         return;
     }
+    // The file waited for the answer as long as the user took: dated now, it is not taken for one
+    // a killed run left when its folder is swept.
+    std::error_code touched;
+    std::filesystem::last_write_time(staged, std::filesystem::file_time_type::clock::now(), touched);
     auto why = std::make_shared<std::string>();
     const bool unpacked = setup_.decoder || !entry.softwarePackage;
     const std::filesystem::path destination = setup_.destination;
