@@ -5,6 +5,7 @@
 
 #include <QEventLoop>
 #include <QMetaObject>
+#include <QScopeGuard>
 
 #include <thread>
 
@@ -24,6 +25,13 @@ std::optional<CompanyFtpAccount> CompanyFtpAccess::account() {
         return std::nullopt;
     }
     account.abort = abort_;
+    // The keyring and the dialogs below wait in event loops of their own, where a timer may ask
+    // for the account again: that call gets nothing rather than a second question.
+    if (asking_) {
+        return std::nullopt;
+    }
+    asking_ = true;
+    const auto asked = qScopeGuard([this] { asking_ = false; });
     if (account.user.empty()) {
         account.clearAllowed = account.clearAllowed && clearAnswer_.value_or(false);
         return account; // anonymous: no secret to warn about, TLS unless the user already agreed
@@ -37,6 +45,7 @@ std::optional<CompanyFtpAccount> CompanyFtpAccess::account() {
             sessionPassword_ = kept.value;
         }
     }
+    bool typedNow = false;
     if (!sessionPassword_ && mayAsk_) {
         const auto typed = dialogs_.passwordInput(
             QStringLiteral("Serveur FTP de la compagnie"),
@@ -44,7 +53,7 @@ std::optional<CompanyFtpAccount> CompanyFtpAccess::account() {
                                                                QString::fromStdString(account.host)));
         if (typed) {
             sessionPassword_ = typed->toStdString();
-            learned();
+            typedNow = true;
         }
     }
     if (!sessionPassword_) {
@@ -64,6 +73,9 @@ std::optional<CompanyFtpAccount> CompanyFtpAccess::account() {
     }
     // Without the user's yes this session, the account goes out only over TLS.
     account.clearAllowed = account.clearAllowed && clearAnswer_.value_or(false);
+    if (typedNow) {
+        learned(); // once every question is answered, so that what waited finds them answered
+    }
     return account;
 }
 

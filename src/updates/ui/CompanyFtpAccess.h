@@ -102,6 +102,7 @@ class CompanyFtpAccess {
     std::string sessionKey_;     // the server and account the session's password belongs to
     std::string keyringRefused_; // the server refused the keyring's password for this account
     bool mayAsk_ = false;
+    bool asking_ = false; // account() is waiting for the keyring or the user
     std::optional<bool> clearAnswer_; // the user's answer to the clear-login warning, this session
     std::function<void()> passwordLearned_;
     bool passwordLearnedOnce_ = false; // the hook ran for the password known now

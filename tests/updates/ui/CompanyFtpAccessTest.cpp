@@ -117,6 +117,46 @@ TEST_F(CompanyFtpAccessTest, ALateRefusalKeepsAPasswordGivenSince) {
     EXPECT_TRUE(dialogs.passwordPrompts.isEmpty());
 }
 
+// A real message box runs an event loop of its own, where a timer (the roles, the start-up's
+// probe again) may ask for the account: that call gets nothing and asks nothing, and what waited
+// for the password runs only once every question is answered.
+TEST_F(CompanyFtpAccessTest, NoSecondQuestionWhileOneIsOpen) {
+    class NestingDialogs final : public Dialogs {
+      public:
+        CompanyFtpAccess* access = nullptr;
+        int prompts = 0;
+        int questions = 0;
+        bool nestedGotNothing = false;
+        void information(const QString&, const QString&) override {}
+        bool question(const QString&, const QString&) override {
+            if (++questions == 1) {
+                nestedGotNothing = !access->account().has_value();
+            }
+            return true;
+        }
+        std::optional<QString> passwordInput(const QString&, const QString&) override {
+            ++prompts;
+            return QString::fromLatin1(kPassword);
+        }
+    };
+    NestingDialogs nesting;
+    CompanyFtpAccess access(settings, nesting, data.path());
+    nesting.access = &access;
+    int learnedWithAnswers = -1;
+    access.setPasswordLearned([&] { learnedWithAnswers = nesting.questions; });
+    access.allowAsking();
+    const std::optional<CompanyFtpAccount> account = access.account();
+    ASSERT_TRUE(account);
+    EXPECT_TRUE(account->clearAllowed);
+    EXPECT_EQ(nesting.prompts, 1);
+    EXPECT_EQ(nesting.questions, 1);
+    EXPECT_TRUE(nesting.nestedGotNothing);
+    EXPECT_EQ(learnedWithAnswers, 1);
+    EXPECT_TRUE(access.account());
+    EXPECT_EQ(nesting.questions, 1);
+    EXPECT_EQ(nesting.prompts, 1);
+}
+
 TEST_F(CompanyFtpAccessTest, AWrongKeptPasswordIsAskedAgainAfterTheRefusal) {
     SKIP_WITHOUT_FTP_SERVER(server);
     access.storePassword("oldPassword");
