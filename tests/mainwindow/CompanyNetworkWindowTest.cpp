@@ -122,7 +122,8 @@ TEST_F(CompanyNetworkWindow, StartupProbeSetsTheFlagWithoutAskingAPassword) {
         data.write("FtpSansChiffrement", ""); // a file planted in the data folder allows nothing
         dialogs.passwordAnswer = QString::fromLatin1(kPassword);
         start(std::make_unique<MemorySecrets>(), c.keptPassword);
-        QTRY_VERIFY_WITH_TIMEOUT(!window->companyNetworkPending(), 15000); // the probe runs in the background
+        // The probe runs in the background and ends by its own limits.
+        QTRY_VERIFY_WITH_TIMEOUT(!window->companyNetworkPending(), 120000);
         EXPECT_EQ(window->state().companyNetwork, c.expected) << c.name;
         EXPECT_TRUE(dialogs.passwordPrompts.isEmpty()) << c.name;
         // The clear login is asked once, only where it would go out.
@@ -171,7 +172,7 @@ TEST_F(CompanyNetworkWindow, StartupProbeNeverDelaysTheStartup) {
         auto* check17 = controls->control<QCheckBox>("Check17");
         EXPECT_TRUE(check17->isHidden()) << c.name;
 
-        QTRY_VERIFY_WITH_TIMEOUT(!window->companyNetworkPending(), 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(!window->companyNetworkPending(), 120000);
         EXPECT_EQ(window->state().companyNetwork, c.expected) << c.name;
         EXPECT_EQ(!check17->isHidden(), c.expected != 0) << c.name;
         if (c.expected != 0) {

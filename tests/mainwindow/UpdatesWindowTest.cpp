@@ -25,6 +25,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include <sys/stat.h>
 
 namespace orb {
@@ -522,6 +524,64 @@ TEST_F(Updates, TheStartClearsWhatAKilledRunLeft) {
     EXPECT_FALSE(std::filesystem::exists(stagedFile.parent_path()));
     EXPECT_FALSE(std::filesystem::exists(download));
     EXPECT_TRUE(std::filesystem::exists(data.path() / ".unzip.tmpZzZzZz" / "f0"));
+}
+
+// "Quitter" while an archive is being unpacked: the window stops the unpacking and waits for it,
+// so the data folder holds the old files or all the new ones, and no staging folder, neither at
+// once nor at the next start.
+TEST_F(Updates, AnExitDuringAnUnpackingLeavesNoStagingFolder) {
+    // Forty files of a megabyte that do not compress: long enough to be seen being unpacked.
+    std::mt19937 random(48);
+    std::vector<ZipEntry> entries;
+    for (int i = 0; i < 40; ++i) {
+        std::string bytes(1 << 20, '\0');
+        for (char& c : bytes) {
+            c = static_cast<char>(random() & 0xFF);
+        }
+        entries.push_back({"Carte" + std::to_string(100 + i) + ".bin", std::move(bytes)});
+    }
+    test::TempDir built;
+    std::string error;
+    ASSERT_TRUE(writeZipArchive(built.path() / "Cartes.zip", entries, &error)) << error;
+    publish("Cartes.zip", test::readFile(built.path() / "Cartes.zip"));
+    publish("Maj.txt", "Cartes.zip|01/12/2026|QV\r\n");
+    data.write("Carte100.bin", "old");
+    const auto staging = [this] {
+        std::vector<std::string> found;
+        for (const auto& entry : std::filesystem::directory_iterator(data.path())) {
+            if (entry.path().filename().string().starts_with(kStagingFolderPrefix)) {
+                found.push_back(entry.path().filename().string());
+            }
+        }
+        return found;
+    };
+    start();
+    bool ended = false;
+    QObject::connect(window->updateCommands(), &UpdateCommands::updateFinished, [&] { ended = true; });
+    click(27);
+    // Watched without a pause: the unpacking lasts a fraction of a second.
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::minutes(3);
+    while (staging().empty() && !ended && std::chrono::steady_clock::now() < giveUp) {
+        QCoreApplication::processEvents();
+    }
+    ASSERT_FALSE(staging().empty()) << "the unpacking was not seen under way: " << status().toStdString();
+
+    window->close(); // "Quitter"
+    window.reset();
+    EXPECT_TRUE(staging().empty()) << staging().front();
+    const bool old = dataFile("Carte100.bin") == "old";
+    for (const ZipEntry& entry : entries) {
+        const bool there = std::filesystem::exists(data.path() / entry.name);
+        if (old) {
+            EXPECT_EQ(there, entry.name == "Carte100.bin") << entry.name << ": half an archive in place";
+        } else {
+            EXPECT_TRUE(there && dataFile(entry.name) == entry.bytes)
+                << entry.name << ": half an archive in place";
+        }
+    }
+
+    start(); // the next start finds nothing to sweep either
+    EXPECT_TRUE(staging().empty());
 }
 
 TEST_F(Updates, CompanyComputersHandOverToASafeTool) {
