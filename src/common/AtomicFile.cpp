@@ -27,22 +27,6 @@ bool fail(std::string* error, const std::string& what, int err) {
 
 bool isLetterOrDigit(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'); }
 
-// Sweeps each folder once per process, before the process's first write into it: a temporary
-// found then cannot be one of ours, and later sweeps would cost a folder listing per write.
-void sweepOnFirstWrite(const std::filesystem::path& folder) {
-    static std::mutex mutex;
-    static std::set<std::filesystem::path> swept;
-    std::error_code ec;
-    std::filesystem::path key = std::filesystem::absolute(folder, ec).lexically_normal();
-    if (ec) {
-        key = folder;
-    }
-    const std::lock_guard lock(mutex);
-    if (swept.insert(key).second) {
-        removeStaleTemporaries(folder);
-    }
-}
-
 // Creates a new file "<prefix>XXXXXX" (six letters or digits) for writing, like mkstemp, but with
 // the permissions an ordinary new file gets (0666 under the process's mask, applied by the
 // kernel): the mask need not be read, which would mean setting it under the other threads' feet.
@@ -97,24 +81,66 @@ bool isAtomicWriteTemporaryName(std::string_view fileName) {
     return true;
 }
 
-std::size_t removeStaleTemporaries(const std::filesystem::path& folder) {
+std::size_t removeStaleTemporaries(const std::filesystem::path& folder, std::chrono::seconds olderThan) {
+    namespace fs = std::filesystem;
+    const auto now = fs::file_time_type::clock::now();
+    const auto old = [&](const fs::path& path) {
+        std::error_code ec;
+        const auto changed = fs::last_write_time(path, ec);
+        return !ec && now - changed >= olderThan;
+    };
     std::size_t removed = 0;
     std::error_code ec;
-    for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (!isAtomicWriteTemporaryName(name)) {
+            continue;
+        }
         std::error_code statError;
-        if (isAtomicWriteTemporaryName(it->path().filename().string()) &&
-            it->symlink_status(statError).type() == std::filesystem::file_type::regular &&
-            ::unlink(it->path().c_str()) == 0) {
-            ++removed;
+        const fs::file_type type = it->symlink_status(statError).type();
+        if (type == fs::file_type::regular) {
+            if (old(it->path()) && ::unlink(it->path().c_str()) == 0) {
+                ++removed;
+            }
+        } else if (type == fs::file_type::directory && name.starts_with(kStagingFolderPrefix)) {
+            // A staging folder is stale when neither it nor any file in it changed lately (an
+            // unpacking under way writes one file at a time into it).
+            bool stale = old(it->path());
+            std::error_code listError;
+            for (fs::directory_iterator inner(it->path(), listError), last;
+                 stale && !listError && inner != last; inner.increment(listError)) {
+                stale = old(inner->path());
+            }
+            std::error_code removeError;
+            if (stale && !listError && fs::remove_all(it->path(), removeError) > 0 && !removeError) {
+                ++removed;
+            }
         }
     }
     return removed;
 }
 
+void sweepStaleTemporariesOnce(const std::filesystem::path& folder) {
+    static std::mutex mutex;
+    static std::set<std::filesystem::path> swept;
+    std::error_code ec;
+    std::filesystem::path key = std::filesystem::absolute(folder, ec).lexically_normal();
+    if (ec) {
+        key = folder;
+    }
+    if (!key.has_filename()) {
+        key = key.parent_path(); // "data/" and "data" are one folder
+    }
+    const std::lock_guard lock(mutex);
+    if (swept.insert(key).second) {
+        removeStaleTemporaries(folder);
+    }
+}
+
 bool writeFileAtomically(const std::filesystem::path& target, std::string_view bytes, std::string* error,
                          FileFlush flush) {
     const std::filesystem::path folder = target.has_parent_path() ? target.parent_path() : ".";
-    sweepOnFirstWrite(folder);
+    sweepStaleTemporariesOnce(folder);
     std::string tmpl;
     const int fd = createUniqueFile((folder / ("." + target.filename().string() + std::string(kTemporaryMark))).string(), tmpl);
     if (fd < 0) {

@@ -1,5 +1,6 @@
 #pragma once
 // Writing an output file whole or not at all, and clearing away what an interrupted write left.
+#include <chrono>
 #include <cstddef>
 #include <filesystem>
 #include <string>
@@ -20,7 +21,7 @@ enum class FileFlush {
 // On any failure the temporary file is removed, the previous target is left as it was, false is
 // returned and `error` (when given) says why.
 // A process killed mid-write cannot remove its temporary file: the first write of this process
-// into a folder therefore removes the stale temporaries found there first (see below).
+// into a folder therefore sweeps the stale temporaries found there first (see below).
 bool writeFileAtomically(const std::filesystem::path& target, std::string_view bytes,
                          std::string* error = nullptr, FileFlush flush = FileFlush::Now);
 
@@ -29,12 +30,26 @@ bool writeFileAtomically(const std::filesystem::path& target, std::string_view b
 // flush fails.
 bool flushFolder(const std::filesystem::path& folder, std::string* error = nullptr);
 
-// Removes from `folder` the temporary files that writes killed mid-way left behind: regular files
-// named ".<name>.tmp" followed by six letters or digits. Safe while no write into the folder is
-// under way, which holds at start-up and, in this program, before its first write into a folder
-// (a data folder is used by one running program at a time). Returns how many were removed; a
-// folder that is missing or cannot be read gives 0.
-std::size_t removeStaleTemporaries(const std::filesystem::path& folder);
+// The staging folders in which archives are unpacked before their files are moved into place are
+// named with this prefix and six letters or digits, as the temporary files are.
+inline constexpr std::string_view kStagingFolderPrefix = ".unzip.tmp";
+
+// How old a temporary must be before a sweep takes it for one left by a process that was killed:
+// a write, a download or an unpacking under way (in this process or in another program started on
+// the same folder) touches its temporary far more often than that.
+inline constexpr std::chrono::minutes kStaleTemporaryAge{5};
+
+// Removes from `folder` what writes, downloads and unpackings killed mid-way left behind: regular
+// files named ".<name>.tmp" followed by six letters or digits, and staging folders
+// (kStagingFolderPrefix) with what they hold, when neither they nor anything directly in them
+// changed for `olderThan`. A link, or another folder, is never removed. Returns how many were
+// removed; a folder that is missing or cannot be read gives 0.
+std::size_t removeStaleTemporaries(const std::filesystem::path& folder,
+                                   std::chrono::seconds olderThan = kStaleTemporaryAge);
+
+// removeStaleTemporaries, once per folder and process: the start-up, the first write into a
+// folder and the first unpacking into it all call it; only the first call sweeps.
+void sweepStaleTemporariesOnce(const std::filesystem::path& folder);
 
 // True for a name that writeFileAtomically gives its temporary files.
 bool isAtomicWriteTemporaryName(std::string_view fileName);

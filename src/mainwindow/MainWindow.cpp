@@ -198,7 +198,7 @@ void MainWindow::buildControls() {
     hooks.refreshStatusPanel = [this] { refreshStatusPanel(); };
     hooks.loadCompanyLists = [this] { fleetStatus_->loadCompanyLists(); };
     hooks.openRoleNotes = [this] { roleNotes_->optionTicked(); };
-    hooks.probeCompanyNetwork = [this](std::function<void(bool)> answered) {
+    hooks.probeCompanyNetwork = [this](std::function<void(bool, bool)> answered) {
         probeCompanyNetworkAtStart(std::move(answered));
     };
     startup_ = new StartupSequence(*this, *controls_, state_, settings_, dialogs_, clock_, std::move(hooks), this);

@@ -291,7 +291,7 @@ private:
     // The company FTP account, the role file's source, the timed probe (MainWindowCompanyNetwork.cpp).
     void buildCompanyNetwork();
     // The start-up's probe: once, without asking a password; says in Label39 when clear FTP is allowed.
-    void probeCompanyNetworkAtStart(std::function<void(bool)> answered);
+    void probeCompanyNetworkAtStart(std::function<void(bool, bool)> answered);
     // The chart's options as the window holds them, and the thumbnails' legend picture.
     ChartOptions chartOptions() const;
     QImage legendPicture() const;

@@ -18,26 +18,47 @@ bool companionInstalled(const std::filesystem::path& program) {
     return info.isFile() && info.isExecutable();
 }
 
+namespace {
+
+// Why `path` (a file or folder, links already resolved) lets someone else change what it holds:
+// writable by its group or by all users (a folder only when not sticky, or sticky but owned by
+// another user than this one or root), or owned by another user. Empty when it does not.
+std::string riskOf(const std::filesystem::path& path, const char* what) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) {
+        return std::string("impossible d'examiner ") + what + " " + path.string();
+    }
+    const bool ownedSafely = st.st_uid == ::geteuid() || st.st_uid == 0;
+    const bool othersWrite = (st.st_mode & (S_IWGRP | S_IWOTH)) != 0;
+    const bool stickyFolder = S_ISDIR(st.st_mode) && (st.st_mode & S_ISVTX) != 0;
+    if (othersWrite && !(stickyFolder && ownedSafely)) {
+        return std::string(what) + " " + path.string() + " peut être modifié par d'autres utilisateurs";
+    }
+    if (!ownedSafely) {
+        return std::string(what) + " " + path.string() + " appartient à un autre utilisateur";
+    }
+    return {};
+}
+
+} // namespace
+
 std::string companionTamperRisk(const std::filesystem::path& program) {
-    const auto risky = [](const std::filesystem::path& path, const char* what) -> std::string {
-        struct stat st {};
-        if (::stat(path.c_str(), &st) != 0) {
+    std::error_code ec;
+    const std::filesystem::path real = std::filesystem::canonical(program, ec);
+    if (ec) {
+        return {};
+    }
+    if (std::string reason = riskOf(real, "le programme"); !reason.empty()) {
+        return reason;
+    }
+    for (std::filesystem::path folder = real.parent_path();; folder = folder.parent_path()) {
+        if (std::string reason = riskOf(folder, "le dossier"); !reason.empty()) {
+            return reason;
+        }
+        if (folder == folder.root_path() || !folder.has_relative_path()) {
             return {};
         }
-        if ((st.st_mode & (S_IWGRP | S_IWOTH)) != 0) {
-            return std::string(what) + " " + path.string() + " peut être modifié par d'autres utilisateurs";
-        }
-        if (st.st_uid != ::geteuid() && st.st_uid != 0) {
-            return std::string(what) + " " + path.string() + " appartient à un autre utilisateur";
-        }
-        return {};
-    };
-    std::string reason = risky(program, "le programme");
-    if (reason.empty()) {
-        const std::filesystem::path folder = program.has_parent_path() ? program.parent_path() : ".";
-        reason = risky(folder, "le dossier");
     }
-    return reason;
 }
 
 CompanionStart startCompanion(const std::string& label, const std::filesystem::path& program,
@@ -52,7 +73,13 @@ CompanionStart startCompanion(const std::string& label, const std::filesystem::p
     if (const std::string risk = companionTamperRisk(program); !risk.empty()) {
         return {false, label + " n'est pas lancé : " + risk + "."};
     }
-    const bool started = QProcess::startDetached(QString::fromStdString(program.string()), arguments,
+    // The file that was examined is the one started, whatever a link given as its path names by then.
+    std::error_code ec;
+    const std::filesystem::path real = std::filesystem::canonical(program, ec);
+    if (ec) {
+        return {false, label + " est introuvable : " + program.string()};
+    }
+    const bool started = QProcess::startDetached(QString::fromStdString(real.string()), arguments,
                                                  QString::fromStdString(workingFolder.string()));
     if (!started) {
         return {false, "Impossible de lancer " + program.string()};

@@ -20,16 +20,18 @@ struct CompanionStart {
     std::string message; // why it did not start, in French; empty when it started
 };
 
-// Starts `program` detached in `workingFolder`, only when companionTamperRisk finds nothing.
+// Starts `program` detached in `workingFolder`, only when companionTamperRisk finds nothing; the
+// canonical path examined is the one started.
 // `label` names the program in the message ("L'outil de mise à jour"). An empty path means the
 // program is not configured.
 CompanionStart startCompanion(const std::string& label, const std::filesystem::path& program,
                               const QStringList& arguments, const std::filesystem::path& workingFolder);
 
-// Why `program` must not be started because someone else could have changed it: the file or its
-// folder is writable by its group or by all users, or belongs to another user than this one or
-// root. Empty when it is safe to start (or cannot be examined: startCompanion then refuses it as
-// not found).
+// Why `program` must not be started because someone else could have changed it. Its path is
+// made canonical first (links and ".." resolved), then the file and every folder above it up to
+// the root are examined: none may be writable by its group or by all users (a sticky folder owned
+// by this user or root, as /tmp, excepted) nor belong to another user than this one or root.
+// Empty when it is safe to start (or cannot be found: startCompanion then refuses it as not found).
 std::string companionTamperRisk(const std::filesystem::path& program);
 
 // True when `program` is set and names an executable file.

@@ -32,6 +32,7 @@ TransferRequest requestFor(const CompanyFtpAccount& account, CompanyFile file) {
     request.totalTimeoutS = account.totalTimeoutS;
     request.abort = account.abort;
     request.received = account.received;
+    request.trustedAuthorities = account.trustedAuthorities;
     switch (file) {
     case CompanyFile::Schedule:
         request.maxBytes = 64ull << 20;

@@ -2,7 +2,7 @@
 // The three files fetched from the airline's FTP server: the flight schedule, the probe marker
 // whose arrival tells that the company network answers, and the user-role file. Every call opens
 // its own connection (passive mode) and keeps nothing. TLS is required before the account is
-// sent unless the data folder holds the marker file that allows clear FTP.
+// sent unless the user allows clear FTP; even then TLS is tried first.
 #include "common/Settings.h"
 #include "platform/Transfers.h"
 
@@ -29,6 +29,7 @@ struct CompanyFtpAccount {
     long totalTimeoutS = 60; // the probe's is shorter
     std::shared_ptr<const std::atomic<bool>> abort = {};
     std::shared_ptr<std::atomic<std::uint64_t>> received = {}; // bytes so far, for a progress
+    std::filesystem::path trustedAuthorities = {}; // as TransferRequest's (a test's own); empty: the system's
 };
 
 // Size caps of the small files: the probe marker and the user-role file.

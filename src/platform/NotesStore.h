@@ -1,11 +1,15 @@
 #pragma once
 // The shared notes database of the office roles: the file DuvuzU.db in the company documents
-// folder, one row per aerodrome with at least one note. Every statement binds its values; the
-// column names come from a fixed table. A save is one immediate transaction that reads the row
-// again, changes one note and deletes the row when all six are empty, so two users saving
-// different roles of one aerodrome keep both notes.
+// folder, one row per aerodrome with at least one note. The file is shared by every computer that
+// opens the folder, so it is outside input: it is never created here, its table ARP is checked
+// before use, the database's own schema is not trusted, and every statement is bounded in time so
+// that a lock or a slow query ends with a message. Every statement binds its values; the column
+// names come from a fixed table. A save is one immediate transaction that reads the row again,
+// changes one note and deletes the row when all six are empty, so two users saving different
+// roles of one aerodrome keep both notes.
 #include "updates/RoleNotes.h"
 
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -22,26 +26,38 @@ struct AerodromeNotes {
 };
 
 class NotesStore {
-public:
+  public:
     static constexpr const char* kFileName = "DuvuzU.db";
+    // The longest any one statement may run, waits for another user's lock included.
+    static constexpr std::chrono::milliseconds kStatementLimit{2000};
 
-    // Opens the database of `folder`, creating the file and its table when missing. Nothing and
-    // a French reason in `error` when it cannot be opened.
+    // Opens the existing database of `folder`. Nothing, with `error` empty, when the folder holds
+    // no database file (the notes are then simply absent). Nothing, with a French reason naming
+    // the file in `error`, when it cannot be opened, does not answer within kStatementLimit, or
+    // its ARP is not an ordinary table with the seven columns OACI, InfoDUVUZU, InfoDELEGUE,
+    // InfoIRIA, InfoSIAR, InfoDISPATCH and InfoPERFO (in any order and letter case, others beside).
     static std::unique_ptr<NotesStore> open(const std::filesystem::path& folder, std::string& error);
     ~NotesStore();
     NotesStore(const NotesStore&) = delete;
     NotesStore& operator=(const NotesStore&) = delete;
 
-    // The notes of one aerodrome (exact code); nothing when it has none. False on a read error.
+    // The notes of one aerodrome (exact code, the first row when there are several); nothing when
+    // it has none. False, with a French reason, on a read error or past the time limit.
     bool find(const std::string& icao, std::optional<RoleNoteTexts>& notes, std::string& error) const;
-    // Every row, in the order of the codes.
+    // Every row, in the order of the codes. False, with a French reason, as find.
     bool all(std::vector<AerodromeNotes>& rows, std::string& error) const;
-    // Stores `text` as `role`'s note of `icao`; the other notes keep their stored values.
+    // Stores `text` as `role`'s note of `icao` (in its first row, or a new one); the other notes
+    // keep their stored values. False, with a French reason, when it could not: nothing changed.
     bool save(const std::string& icao, int role, const std::string& text, std::string& error);
 
-private:
-    explicit NotesStore(sqlite3* db) : db_(db) {}
+  private:
+    using Deadline = std::chrono::steady_clock::time_point;
+    NotesStore(sqlite3* db, std::unique_ptr<Deadline> deadline) : db_(db), deadline_(std::move(deadline)) {}
+    // Starts the time of the operation begun now.
+    void startClock() const;
     sqlite3* db_;
+    // When the operation under way must have ended; SQLite's progress and busy handlers read it.
+    std::unique_ptr<Deadline> deadline_;
 };
 
 } // namespace orb

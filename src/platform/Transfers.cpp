@@ -45,11 +45,10 @@ size_t keepReply(char* data, size_t size, size_t count, void* user) {
 
 // What the progress callback watches: the abort flag and the total time allowed.
 struct Watch {
+    const TransferRequest* request = nullptr;
     const std::atomic<bool>* abort = nullptr;
     std::atomic<std::uint64_t>* received = nullptr;
     std::chrono::steady_clock::time_point start;
-    long totalTimeoutS = 0;
-    long secondsPerMegabyte = 0;
     bool aborted = false;
     bool outOfTime = false;
 };
@@ -63,8 +62,8 @@ int onProgress(void* user, curl_off_t downloadTotal, curl_off_t downloadNow, cur
         watch->aborted = true;
         return 1; // ends the transfer
     }
-    const long allowed =
-        watch->totalTimeoutS + (downloadTotal > 0 ? static_cast<long>(downloadTotal >> 20) * watch->secondsPerMegabyte : 0);
+    const long allowed = transferTimeLimitS(
+        *watch->request, downloadTotal > 0 ? static_cast<std::uint64_t>(downloadTotal) : 0);
     if (std::chrono::steady_clock::now() - watch->start > std::chrono::seconds(allowed)) {
         watch->outOfTime = true;
         return 1;
@@ -169,6 +168,17 @@ bool timedOut(const TransferResult& result) {
                           result.error.find(kTotalTimeout) != std::string::npos);
 }
 
+std::string withLowerCaseScheme(std::string url) {
+    const std::size_t end = url.find("://");
+    if (end == std::string::npos || !std::all_of(url.begin(), url.begin() + static_cast<std::ptrdiff_t>(end),
+                                                 [](unsigned char c) { return std::isalpha(c) != 0; })) {
+        return url;
+    }
+    std::transform(url.begin(), url.begin() + static_cast<std::ptrdiff_t>(end), url.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return url;
+}
+
 bool aborted(const TransferResult& result) { return !result.ok && result.error.find(kAborted) != std::string::npos; }
 
 std::string addressForMessages(const std::string& url) {
@@ -204,7 +214,7 @@ std::string performOnce(const TransferRequest& request, const std::string& url, 
     curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 0L); // redirects are checked here, one by one
     curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, request.connectTimeoutS);
-    curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
+    curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, request.lowSpeedBytesPerS);
     curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, request.lowSpeedTimeS);
     curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(request.maxBytes));
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, writeBody);
@@ -216,9 +226,12 @@ std::string performOnce(const TransferRequest& request, const std::string& url, 
     curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
     curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, onProgress);
     curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &watch);
-    // TLS before the account is sent: a server without it fails the transfer before USER.
+    // TLS before the account is sent: required, a server without it fails the transfer before
+    // USER; allowed in clear, TLS is still tried first and a server that has it gets no clear login.
     if (url.starts_with("ftps://") || (ftp && request.requireTls)) {
         curl_easy_setopt(curl, CURLOPT_USE_SSL, CURLUSESSL_ALL);
+    } else if (ftp) {
+        curl_easy_setopt(curl, CURLOPT_USE_SSL, CURLUSESSL_TRY);
     }
     curl_easy_setopt(curl, CURLOPT_FTP_USE_EPSV, 1L); // passive mode
     curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
@@ -274,31 +287,31 @@ std::string performOnce(const TransferRequest& request, const std::string& url, 
 
 // The whole transfer, redirects included.
 std::string perform(const TransferRequest& request, Sink& sink) {
-    const bool http = request.url.starts_with("http://") || request.url.starts_with("https://");
-    const bool ftp = request.url.starts_with("ftp://") || request.url.starts_with("ftps://");
+    std::string url = withLowerCaseScheme(request.url);
+    const bool http = url.starts_with("http://") || url.starts_with("https://");
+    const bool ftp = url.starts_with("ftp://") || url.starts_with("ftps://");
     if (!http && !ftp) {
         return "adresse non prise en charge";
     }
-    if (request.url.starts_with("http://") && !request.allowPlainHttp) {
+    if (url.starts_with("http://") && !request.allowPlainHttp) {
         return "adresse http:// refusée, une adresse https:// est demandée";
     }
-    if (addressForMessages(request.url) != request.url) {
+    if (addressForMessages(url) != url) {
         return "l'adresse ne doit pas contenir de compte";
     }
     sink.maxBytes = request.maxBytes;
     Watch watch;
+    watch.request = &request;
     watch.abort = request.abort.get();
     watch.received = request.received.get();
     watch.start = std::chrono::steady_clock::now();
-    watch.totalTimeoutS = request.totalTimeoutS;
-    watch.secondsPerMegabyte = request.secondsPerMegabyte;
-    std::string url = request.url;
     for (int hop = 0;; ++hop) {
         std::string redirect;
         const std::string why = performOnce(request, url, sink, watch, redirect);
         if (!why.empty() || redirect.empty()) {
             return why;
         }
+        redirect = withLowerCaseScheme(redirect);
         // Only to https:// on the same server: never down to clear text, never elsewhere.
         if (!redirect.starts_with("https://") || hostOf(redirect) != hostOf(request.url) ||
             addressForMessages(redirect) != redirect) {
@@ -369,6 +382,17 @@ TransferResult downloadText(const TransferRequest& request, std::string& text) {
     result.ok = true;
     result.bytes = sink.bytes;
     return result;
+}
+
+long transferTimeLimitS(const TransferRequest& request, std::uint64_t announcedBytes) {
+    const std::uint64_t megabytes = announcedBytes >> 20;
+    const long cap = std::max(request.totalTimeoutS, request.maxTotalTimeoutS);
+    const std::uint64_t scaled =
+        static_cast<std::uint64_t>(std::max(request.secondsPerMegabyte, 0L)) * megabytes;
+    if (scaled >= static_cast<std::uint64_t>(cap)) {
+        return cap;
+    }
+    return std::min(cap, request.totalTimeoutS + static_cast<long>(scaled));
 }
 
 void applyTimeoutSettings(const Settings& settings, TransferRequest& request) {

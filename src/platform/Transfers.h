@@ -14,16 +14,22 @@
 namespace orb {
 
 struct TransferRequest {
-    std::string url;      // http://, https://, ftp:// or ftps://; no account inside
+    std::string url;           // http://, https://, ftp:// or ftps:// (any letter case); no account inside
     std::string user = {};     // empty: anonymous
     std::string password = {}; // kept in memory by the caller, never written anywhere
-    bool requireTls = false;   // ftp://: TLS required before the account is sent (ftps:// always)
+    // ftp://: TLS required before the account is sent (ftps:// always). Otherwise TLS is still
+    // tried first, and the account goes in clear only to a server that offers none.
+    bool requireTls = false;
     long connectTimeoutS = 15;
-    long lowSpeedTimeS = 30;          // a transfer slower than 1 byte/s for this long stops
+    // A transfer slower than `lowSpeedBytesPerS` on average over this many seconds stops.
+    long lowSpeedTimeS = 30;
+    long lowSpeedBytesPerS = 1024;
     // The whole transfer, connection and redirects included, ends after this many seconds, plus
-    // `secondsPerMegabyte` for every megabyte the server announces (files scaled by size).
+    // `secondsPerMegabyte` for every megabyte the server announces (files scaled by size), but
+    // never later than `maxTotalTimeoutS`: an announced size is only the server's word.
     long totalTimeoutS = 60;
     long secondsPerMegabyte = 0;
+    long maxTotalTimeoutS = 900;
     std::uint64_t maxBytes = 256ull << 20;
     bool allowPlainHttp = false; // http:// refused unless the user's setting allows it
     // Set from any thread (the stop click, the exit): the transfer ends at once.
@@ -68,12 +74,21 @@ TransferResult downloadText(const TransferRequest& request, std::string& text);
 // and never longer than it); a value that is not a whole number from 1 to 600 is ignored.
 void applyTimeoutSettings(const Settings& settings, TransferRequest& request);
 
+// The seconds a transfer of `request` may last when the server announces `announcedBytes` (0:
+// nothing announced): totalTimeoutS plus secondsPerMegabyte per whole megabyte, at most
+// maxTotalTimeoutS (or totalTimeoutS when that is longer).
+long transferTimeLimitS(const TransferRequest& request, std::uint64_t announcedBytes);
+
 // The server refused the account or its password.
 bool accountRefused(const TransferResult& result);
 // The transfer ran out of time (connection, slowness or total).
 bool timedOut(const TransferResult& result);
 // The transfer was stopped through its abort flag.
 bool aborted(const TransferResult& result);
+
+// `url` with its scheme in lower case ("HTTPS://Host/x" gives "https://Host/x"): addresses are
+// checked by their scheme whatever its letter case.
+std::string withLowerCaseScheme(std::string url);
 
 // The address without any account or password it may hold, for messages.
 std::string addressForMessages(const std::string& url);

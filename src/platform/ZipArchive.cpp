@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <condition_variable>
+#include <mutex>
 #include <optional>
 
 #include <fcntl.h>
@@ -112,8 +114,9 @@ std::filesystem::path placeIn(const std::filesystem::path& folder, const std::fi
 }
 
 // Reads entry `planned` into `planned.staged`, counting bytes: more than the declared size, or a
-// read error (checksum, truncation), fails; `diskFull` tells a full disk.
-bool readEntry(zip_t* archive, const PlannedFile& planned, bool& diskFull) {
+// read error (checksum, truncation), fails; `diskFull` tells a full disk. A stop ends it.
+bool readEntry(zip_t* archive, const PlannedFile& planned, bool& diskFull,
+               const std::function<bool()>& stopped) {
     const int fd = ::open(planned.staged.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
     if (fd < 0) {
         return false;
@@ -122,7 +125,7 @@ bool readEntry(zip_t* archive, const PlannedFile& planned, bool& diskFull) {
     bool ok = entry != nullptr;
     zip_uint64_t total = 0;
     std::vector<char> buffer(1 << 16);
-    while (ok) {
+    while (ok && !(stopped && stopped())) {
         const zip_int64_t got = zip_fread(entry.get(), buffer.data(), buffer.size());
         if (got <= 0) {
             ok = got == 0;
@@ -146,11 +149,42 @@ bool readEntry(zip_t* archive, const PlannedFile& planned, bool& diskFull) {
     return ok;
 }
 
+// The unpackings under way in this process, which the exit waits for. Never destroyed: a thread
+// may still end one while the program ends.
+struct Unpackings {
+    std::mutex mutex;
+    std::condition_variable ended;
+    int running = 0;
+};
+
+Unpackings& unpackings() {
+    static auto* all = new Unpackings;
+    return *all;
+}
+
+// Counts one unpacking as under way for as long as it lives.
+class UnpackingUnderWay {
+  public:
+    UnpackingUnderWay() {
+        const std::lock_guard lock(unpackings().mutex);
+        ++unpackings().running;
+    }
+    ~UnpackingUnderWay() {
+        {
+            const std::lock_guard lock(unpackings().mutex);
+            --unpackings().running;
+        }
+        unpackings().ended.notify_all();
+    }
+    UnpackingUnderWay(const UnpackingUnderWay&) = delete;
+    UnpackingUnderWay& operator=(const UnpackingUnderWay&) = delete;
+};
+
 // A staging folder inside `folder`, removed with everything in it when the unpacking ends.
 class StagingFolder {
   public:
     explicit StagingFolder(const std::filesystem::path& folder) {
-        std::string pattern = (folder / ".unzip.tmpXXXXXX").string();
+        std::string pattern = (folder / (std::string(kStagingFolderPrefix) + "XXXXXX")).string();
         if (::mkdtemp(pattern.data())) {
             path_ = pattern;
         }
@@ -173,8 +207,15 @@ std::string megabytes(std::uint64_t bytes) { return std::to_string((bytes + (1u 
 
 } // namespace
 
+bool waitForUnpackingToEnd(std::chrono::milliseconds bound) {
+    std::unique_lock lock(unpackings().mutex);
+    return unpackings().ended.wait_for(lock, bound, [] { return unpackings().running == 0; });
+}
+
 bool extractZipArchive(const std::filesystem::path& archivePath, const std::filesystem::path& folder,
-                       std::string* error, const UnzipLimits& limits, std::string_view shownName) {
+                       std::string* error, const UnzipLimits& limits, std::string_view shownName,
+                       const std::function<bool()>& stopped) {
+    const UnpackingUnderWay underWay; // ends after the staging folder is gone
     const std::string archiveName = shownName.empty() ? archivePath.filename().string() : std::string(shownName);
     std::error_code ec;
     if (!std::filesystem::is_directory(folder, ec)) {
@@ -226,8 +267,10 @@ bool extractZipArchive(const std::filesystem::path& archivePath, const std::file
         if (!relative) {
             return refuse("chemin hors du dossier de destination");
         }
-        if (limits.reservedName && limits.reservedName(relative->generic_string())) {
-            return refuse("nom réservé au programme");
+        if (limits.refusedName) {
+            if (const std::string why = limits.refusedName(relative->generic_string()); !why.empty()) {
+                return refuse(why);
+            }
         }
         zip_uint8_t system = 0;
         zip_uint32_t attributes = 0;
@@ -301,7 +344,13 @@ bool extractZipArchive(const std::filesystem::path& archivePath, const std::file
         return refuseArchive("disque plein (" + megabytes(total) + " nécessaires, " + megabytes(space.available) +
                              " libres)");
     }
+    const auto stop = [&] {
+        say(error, "L'archive " + archiveName +
+                       " n'a pas été décompressée : arrêt demandé, aucun fichier n'a été remplacé.");
+        return false;
+    };
     // Everything is read into the staging folder first: a damaged entry leaves the folder as it was.
+    sweepStaleTemporariesOnce(folder); // what a killed unpacking left there
     StagingFolder staging(folder);
     if (staging.path().empty()) {
         say(error, "L'archive " + archiveName + " n'a pas pu être décompressée : écriture impossible dans " +
@@ -309,16 +358,25 @@ bool extractZipArchive(const std::filesystem::path& archivePath, const std::file
         return false;
     }
     for (std::size_t i = 0; i < files.size(); ++i) {
+        if (stopped && stopped()) {
+            return stop();
+        }
         files[i].staged = staging.path() / ("f" + std::to_string(i));
         bool diskFull = false;
-        if (!readEntry(archive.get(), files[i], diskFull)) {
+        if (!readEntry(archive.get(), files[i], diskFull, stopped)) {
+            if (stopped && stopped()) {
+                return stop();
+            }
             say(error, "L'archive " + archiveName + (diskFull ? " n'a pas pu être décompressée : disque plein"
                                                                : " est abîmée ou n'a pas pu être décompressée") +
                            " (" + files[i].relative.generic_string() + ") : aucun fichier n'a été remplacé.");
             return false;
         }
     }
-    // Then moved into place; a failure puts back what was moved so far.
+    // Then moved into place, to the end once begun; a failure puts back what was moved so far.
+    if (stopped && stopped()) {
+        return stop();
+    }
     std::vector<std::filesystem::path> madeFolders;
     std::vector<std::pair<const PlannedFile*, std::filesystem::path>> moved; // with the old file kept aside
     const auto undo = [&] {

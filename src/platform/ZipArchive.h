@@ -1,6 +1,7 @@
 #pragma once
 // Zip archives: a new archive built in memory and written whole (a temporary file renamed into
 // place), its files at the archive's root; and the unpacking of a downloaded archive into a folder.
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -29,12 +30,13 @@ struct UnzipLimits {
     // than 1 MiB: many small entries that each pass add up here.
     std::uint64_t maxTotalRatio = 200;
     std::size_t maxEntries = 20000;
-    // Names the archive may not write (the program's own switches and state), by their path.
-    std::function<bool(std::string_view path)> reservedName = {};
+    // Why the archive may not write `path` (one of the program's own switches or state files, the
+    // archive's own name…), in French; empty to accept it.
+    std::function<std::string(std::string_view path)> refusedName = {};
 };
 
 // Unpacks `archive` into the existing folder `folder`, all or nothing. Every entry is checked
-// first: a name that is absolute, holds a drive, a backslash or a ".." part, a reserved name, a
+// first: a name that is absolute, holds a drive, a backslash or a ".." part, a refused name, a
 // link or other special file, an encrypted entry, two names that differ only in letter case, a
 // name that is both a file and a folder (in the archive or against the folder), sizes or ratios
 // past `limits`, or less free space than the unpacked size refuse the whole archive. An archive
@@ -43,7 +45,19 @@ struct UnzipLimits {
 // only in case is replaced under its own name. Returns false with a French reason naming the
 // archive (by `shownName` when given, else by its file name) in `error`; the folder then holds
 // exactly what it held before.
-bool extractZipArchive(const std::filesystem::path& archive, const std::filesystem::path& folder, std::string* error,
-                       const UnzipLimits& limits = {}, std::string_view shownName = {});
+// `stopped` (from any thread: the stop, the exit) is asked between entries and while one is read:
+// a stop before the move into place ends the unpacking with nothing changed; the move itself,
+// short, is never cut, so that the folder holds the old files or all the new ones. The staging
+// folder is removed before the call returns; one left by a process that was killed is swept by the
+// next start (removeStaleTemporaries).
+bool extractZipArchive(const std::filesystem::path& archive, const std::filesystem::path& folder,
+                       std::string* error, const UnzipLimits& limits = {}, std::string_view shownName = {},
+                       const std::function<bool()>& stopped = {});
+
+// Waits, at most `bound`, until every unpacking of this process under way has ended (stopped and
+// cleared its staging folder, or moved its files into place). The exit stops them first, then
+// calls this, so that it never leaves a staging folder or a half-moved archive behind. False when
+// the bound passed first.
+bool waitForUnpackingToEnd(std::chrono::milliseconds bound);
 
 } // namespace orb

@@ -109,7 +109,10 @@ UpdateList parseUpdateList(std::string_view bytes) {
             from = bar + 1;
         }
         const auto reject = [&](const char* reason) {
-            list.problems.push_back("ligne " + std::to_string(number) + " : " + reason);
+            std::string name(trim(fields[0]).substr(0, 80));
+            list.problems.push_back(
+                {"ligne " + std::to_string(number) + (name.empty() ? "" : " (" + name + ")") + " : " + reason,
+                 fields.size() < 3 ? std::string() : upper(trim(fields[2]).substr(0, 2))});
         };
         if (fields.size() < 3) {
             reject("moins de trois champs");
@@ -146,6 +149,11 @@ UpdateList parseUpdateList(std::string_view bytes) {
 UpdatePlan planUpdate(const UpdateList& list, std::string_view target, bool forceAll,
                       const std::function<std::optional<LocalDateTime>(const std::string& name)>& localDate) {
     UpdatePlan plan;
+    for (const RefusedLine& line : list.problems) {
+        if (line.target.empty() || line.target == target) {
+            plan.refusedLines.push_back(line.text);
+        }
+    }
     for (const UpdateEntry& entry : list.entries) {
         if (entry.target != target) {
             continue;
@@ -189,6 +197,7 @@ int updateReportColour(int installed, int present, int failed) {
 UpdatePlan planDecoderUpdate(const UpdateList& list, bool forceAll,
                              const std::function<std::optional<LocalDateTime>(const std::string& name)>& localDate) {
     UpdateList decoder;
+    decoder.problems = list.problems;
     for (const UpdateEntry& entry : list.entries) {
         const std::string name = lower(entry.name);
         if (name.find("file") == std::string::npos && name.find("firs") == std::string::npos) {
@@ -207,6 +216,11 @@ InstallDecision decideInstall(const UpdateEntry& entry, bool isProgram, std::str
         return lower(downloadedSha256) == entry.sha256 ? InstallDecision::Install : InstallDecision::Refuse;
     }
     return isProgram ? InstallDecision::Ask : InstallDecision::Install;
+}
+
+bool looksLikeZipArchive(std::string_view head) {
+    return head.starts_with(std::string_view("PK\x03\x04", 4)) ||
+           head.starts_with(std::string_view("PK\x05\x06", 4));
 }
 
 bool looksLikeWebPage(std::string_view text) {

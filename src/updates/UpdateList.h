@@ -20,13 +20,20 @@ struct UpdateEntry {
     bool softwarePackage = false; // a program to install at shutdown, not an archive to unpack
 };
 
+// A line of the list that was left out.
+struct RefusedLine {
+    std::string text;   // "ligne <n> (<name as written>) : <reason>"
+    std::string target; // the line's target when its type field could be read, else empty
+};
+
 struct UpdateList {
     std::vector<UpdateEntry> entries;
-    std::vector<std::string> problems; // "ligne <n> : <reason>", one per line left out
+    std::vector<RefusedLine> problems; // one per line left out, in list order
 };
 
 // The list file's bytes, read as every outside text file (decodeTextFile: any line end, a UTF-8
-// byte order mark dropped); the piece after the last line end is not a line. A line whose name is not bare, whose date is not "dd/mm/yyyy[ hh:mm[:ss]]", or
+// byte order mark dropped); the piece after the last line end is not a line. A line with fewer
+// than three fields, whose name is not bare, whose date is not "dd/mm/yyyy[ hh:mm[:ss]]", or
 // whose digest is not 64 hexadecimal digits is left out and named in `problems`.
 UpdateList parseUpdateList(std::string_view bytes);
 
@@ -37,6 +44,9 @@ struct UpdatePlan {
     std::vector<UpdateEntry> downloads; // in list order
     int present = 0;                    // entries of the target already in the data folder
     std::vector<std::string> refused;   // entries naming a file the program keeps for itself
+    // The refused lines of the list (RefusedLine::text) that may have been meant for `target`:
+    // those of that target and those whose target could not be read.
+    std::vector<std::string> refusedLines;
 };
 
 // The entries of `target` to download: missing locally, newer on the site than the local copy
@@ -72,5 +82,9 @@ InstallDecision decideInstall(const UpdateEntry& entry, bool isProgram, std::str
 
 // True for a list that came as a web page instead (an error page of the site or of a proxy).
 bool looksLikeWebPage(std::string_view text);
+
+// True when `head` (the first bytes of a file) begins as a zip archive does: a local file header,
+// or the end record of an archive without any entry.
+bool looksLikeZipArchive(std::string_view head);
 
 } // namespace orb

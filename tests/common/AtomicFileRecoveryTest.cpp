@@ -1,5 +1,6 @@
 // A write killed mid-way: the previous file stays whole, and the temporary file that the killed
-// process could not remove is cleared by the next run's first write or by the start-up sweep.
+// process could not remove is cleared by the next run's first write or by the start-up sweep,
+// once it is old enough not to be another program's write under way.
 #include "common/AtomicFile.h"
 
 #include "common/TextFile.h"
@@ -30,6 +31,13 @@ std::vector<std::string> temporariesIn(const fs::path& dir) {
         }
     }
     return names;
+}
+
+// Dates every entry of `dir` (and of its sub-folders) back by `age`, as a run long ago left them.
+void ageEverything(const fs::path& dir, std::chrono::minutes age) {
+    for (const auto& e : fs::recursive_directory_iterator(dir)) {
+        fs::last_write_time(e.path(), fs::last_write_time(e.path()) - age);
+    }
 }
 
 // Size of the first temporary of `target` in its folder, -1 when there is none.
@@ -97,6 +105,7 @@ TEST(AtomicFileRecovery, AKilledWriteKeepsThePreviousFileAndTheNextRunClearsItsT
     ASSERT_EQ(temporariesIn(tmp.path()).size(), 1u) << "a killed writer leaves its temporary file";
 
     // The next run's first write into the folder clears it, whatever file it writes.
+    ageEverything(tmp.path(), std::chrono::minutes(6));
     ASSERT_TRUE(writeFileAtomically(tmp.path() / "Other.txt", "x"));
     EXPECT_TRUE(temporariesIn(tmp.path()).empty());
     EXPECT_EQ(*readFileBytes(target), kPrevious);
@@ -112,6 +121,10 @@ TEST(AtomicFileRecovery, TheStartUpSweepClearsWhatAKilledWriteLeft) {
     ASSERT_TRUE(WIFSIGNALED(killWriterMidWrite(target, &seenSize)));
     ASSERT_EQ(temporariesIn(tmp.path()).size(), 1u);
 
+    // Fresh, it may be the write of another program started on the same folder: kept.
+    EXPECT_EQ(removeStaleTemporaries(tmp.path()), 0u);
+    ASSERT_EQ(temporariesIn(tmp.path()).size(), 1u);
+    ageEverything(tmp.path(), std::chrono::minutes(6));
     EXPECT_EQ(removeStaleTemporaries(tmp.path()), 1u);
     EXPECT_TRUE(temporariesIn(tmp.path()).empty());
     EXPECT_EQ(*readFileBytes(target), kPrevious);
@@ -145,12 +158,48 @@ TEST(AtomicFileRecovery, OnlyTemporaryNamesAreSwept) {
     fs::create_directories(tmp.path() / ".dir.tmpAAAAAA");
     fs::create_symlink(tmp.path() / "Info.txt", tmp.path() / ".link.tmpBBBBBB");
 
-    EXPECT_EQ(removeStaleTemporaries(tmp.path()), 3u);
+    EXPECT_EQ(removeStaleTemporaries(tmp.path(), std::chrono::seconds(0)), 3u);
     for (const auto& c : cases) {
         EXPECT_EQ(fs::exists(tmp.path() / c.name), !c.swept) << c.name;
     }
     EXPECT_TRUE(fs::is_directory(tmp.path() / ".dir.tmpAAAAAA"));
     EXPECT_TRUE(fs::is_symlink(tmp.path() / ".link.tmpBBBBBB"));
+}
+
+// An unpacking killed mid-way leaves its staging folder: removed with what it holds once nothing
+// in it changed for a while; one still being filled stays, and so does another folder.
+TEST(AtomicFileRecovery, StaleStagingFoldersOfUnpackingAreSwept) {
+    const test::TempDir tmp;
+    tmp.write(".unzip.tmpAb3dE9/f0", std::string(1000, 'x'));
+    tmp.write(".unzip.tmpAb3dE9/old1", "kept aside");
+    tmp.write(".unzip.tmpQwErTy/f0", "being read");
+    tmp.write(".dir.tmpAAAAAA/f0", "not a staging folder");
+    tmp.write("Donnees/f0", "data");
+    ageEverything(tmp.path(), std::chrono::minutes(10));
+    // The second unpacking is still writing its next entry.
+    tmp.write(".unzip.tmpQwErTy/f1", "now");
+    fs::last_write_time(tmp.path() / ".unzip.tmpQwErTy", fs::last_write_time(tmp.path() / "Donnees"));
+
+    EXPECT_EQ(removeStaleTemporaries(tmp.path()), 1u);
+    EXPECT_FALSE(fs::exists(tmp.path() / ".unzip.tmpAb3dE9"));
+    EXPECT_TRUE(fs::exists(tmp.path() / ".unzip.tmpQwErTy" / "f0"));
+    EXPECT_TRUE(fs::exists(tmp.path() / ".dir.tmpAAAAAA" / "f0"));
+    EXPECT_TRUE(fs::exists(tmp.path() / "Donnees" / "f0"));
+}
+
+// The start-up sweeps the data folder once; the writes of the run into it then sweep nothing,
+// so that a download's temporary under way is never taken for a stale one, however old.
+TEST(AtomicFileRecovery, OneSweepPerFolderAndRun) {
+    const test::TempDir tmp;
+    tmp.write(".left.txt.tmpAAAAAA", "left by a killed run");
+    ageEverything(tmp.path(), std::chrono::minutes(10));
+    sweepStaleTemporariesOnce(tmp.path().string() + "/");
+    EXPECT_FALSE(fs::exists(tmp.path() / ".left.txt.tmpAAAAAA"));
+    tmp.write(".SSIM.zip.tmpQwErTy", "a download under way");
+    ageEverything(tmp.path(), std::chrono::minutes(10));
+    ASSERT_TRUE(writeFileAtomically(tmp.path() / "Info.txt", "1"));
+    sweepStaleTemporariesOnce(tmp.path());
+    EXPECT_TRUE(fs::exists(tmp.path() / ".SSIM.zip.tmpQwErTy"));
 }
 
 TEST(AtomicFileRecovery, LaterWritesLeaveOtherFilesAlone) {

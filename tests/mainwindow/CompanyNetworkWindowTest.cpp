@@ -4,13 +4,15 @@
 #include "mainwindow/MainControlsWidget.h"
 #include "mainwindow/MainWindow.h"
 #include "platform/Secrets.h"
-#include "updates/ui/CompanyFtpAccess.h"
-#include "updates/ui/RoleNotesPanel.h"
+#include "programme/ui/AlternateWindow.h"
 #include "support/LocalFtpServer.h"
-#include "support/ScriptedFtpGreeter.h"
+#include "support/NotesDatabase.h"
 #include "support/OrlyRecord.h"
 #include "support/ScriptedDialogs.h"
+#include "support/ScriptedFtpGreeter.h"
 #include "support/TempDir.h"
+#include "updates/ui/CompanyFtpAccess.h"
+#include "updates/ui/RoleNotesPanel.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -67,6 +69,16 @@ class CompanyNetworkWindow : public ::testing::Test {
         controls = window->controls();
         window->show();
     }
+    // The company documents folder with its notes database, and the option "Notes Back Office" on.
+    void notesOn() {
+        std::filesystem::create_directories(data.path() / "docs");
+        test::makeNotesDatabase(data.path() / "docs");
+        settings.save("Data", "Kelmora", (data.path() / "docs").string());
+        settings.saveInt("data", "C91", 1);
+    }
+    QPlainTextEdit* noteBox(int i) const {
+        return controls->element<QPlainTextEdit>(QStringLiteral("Text4"), i);
+    }
     QString probeClick(int caption) const {
         QTest::mouseClick(controls->element(QStringLiteral("Label3"), caption), Qt::LeftButton);
         return controls->T(2)->text();
@@ -110,7 +122,8 @@ TEST_F(CompanyNetworkWindow, StartupProbeSetsTheFlagWithoutAskingAPassword) {
         data.write("FtpSansChiffrement", ""); // a file planted in the data folder allows nothing
         dialogs.passwordAnswer = QString::fromLatin1(kPassword);
         start(std::make_unique<MemorySecrets>(), c.keptPassword);
-        QTRY_VERIFY_WITH_TIMEOUT(!window->companyNetworkPending(), 15000); // the probe runs in the background
+        // The probe runs in the background and ends by its own limits.
+        QTRY_VERIFY_WITH_TIMEOUT(!window->companyNetworkPending(), 120000);
         EXPECT_EQ(window->state().companyNetwork, c.expected) << c.name;
         EXPECT_TRUE(dialogs.passwordPrompts.isEmpty()) << c.name;
         // The clear login is asked once, only where it would go out.
@@ -159,7 +172,7 @@ TEST_F(CompanyNetworkWindow, StartupProbeNeverDelaysTheStartup) {
         auto* check17 = controls->control<QCheckBox>("Check17");
         EXPECT_TRUE(check17->isHidden()) << c.name;
 
-        QTRY_VERIFY_WITH_TIMEOUT(!window->companyNetworkPending(), 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(!window->companyNetworkPending(), 120000);
         EXPECT_EQ(window->state().companyNetwork, c.expected) << c.name;
         EXPECT_EQ(!check17->isHidden(), c.expected != 0) << c.name;
         if (c.expected != 0) {
@@ -174,16 +187,20 @@ TEST_F(CompanyNetworkWindow, StartupProbeNeverDelaysTheStartup) {
 TEST_F(CompanyNetworkWindow, CaptionClickTimesTheProbeAndLeavesTheStartupFlag) {
     SKIP_WITHOUT_FTP_SERVER(*server);
     configure();
-    dialogs.passwordAnswer = QString::fromLatin1(kPassword);
-    start(std::make_unique<NoKeyring>()); // nothing kept: the start-up finds no network
+    settings.save("data", "FtpPort", "1"); // the server does not answer at start-up
+    start(std::make_unique<MemorySecrets>(), kPassword);
+    QTRY_VERIFY_WITH_TIMEOUT(!window->companyNetworkPending(), 120000);
     EXPECT_EQ(window->state().companyNetwork, 0);
-    EXPECT_TRUE(dialogs.passwordPrompts.isEmpty());
 
-    // The first command asks the password once and keeps it for the session.
+    // It answers now: the caption's probe says so, the start-up's answer stays, even when a
+    // password is given again (the start-up's probe did not fail for want of one).
+    settings.save("data", "FtpPort", std::to_string(server->port()));
     EXPECT_TRUE(timed(QStringLiteral("OK ")).match(probeClick(0)).hasMatch()) << controls->T(2)->text().toStdString();
     EXPECT_TRUE(timed(QStringLiteral("OK ")).match(probeClick(1)).hasMatch()) << controls->T(2)->text().toStdString();
-    EXPECT_EQ(dialogs.passwordPrompts.size(), 1);
+    window->companyFtp().storePassword(kPassword);
+    QTest::qWait(200);
     EXPECT_EQ(window->state().companyNetwork, 0) << "a later probe never changes the start-up's answer";
+    EXPECT_TRUE(dialogs.passwordPrompts.isEmpty());
 
     server.reset(); // the network goes away
     EXPECT_TRUE(timed(QStringLiteral("Pas de connexion (serveur injoignable) ")).match(probeClick(0)).hasMatch())
@@ -234,6 +251,7 @@ TEST_F(CompanyNetworkWindow, RoleFileComesFromTheServerAndNoCopyStays) {
     SKIP_WITHOUT_FTP_SERVER(*server);
     configure();
     std::filesystem::create_directories(data.path() / "docs");
+    test::makeNotesDatabase(data.path() / "docs");
     settings.save("Data", "Kelmora", (data.path() / "docs").string());
     data.write("AutorUsers", "DUPONT;ALL|"); // left by an earlier version: never read
     start(std::make_unique<MemorySecrets>(), kPassword);
@@ -242,6 +260,7 @@ TEST_F(CompanyNetworkWindow, RoleFileComesFromTheServerAndNoCopyStays) {
     ASSERT_FALSE(controls->Check9(1)->isHidden());
     QTest::mouseClick(controls->Check9(1), Qt::LeftButton); // "Notes Back Office"
     ASSERT_TRUE(window->roleNotesPanel()->notesOpen());
+    QTRY_VERIFY_WITH_TIMEOUT(!window->roleNotesPanel()->readingRoles(), 120000); // read in the background
     EXPECT_TRUE(controls->Btn(65)->isVisible()) << "listed";
     // The role of the server's file, not of the stale copy: Perfos only.
     EXPECT_FALSE(controls->element<QPlainTextEdit>(QStringLiteral("Text4"), 12)->isReadOnly());
@@ -253,9 +272,7 @@ TEST_F(CompanyNetworkWindow, RoleFileComesFromTheServerAndNoCopyStays) {
 TEST_F(CompanyNetworkWindow, RolesAreReadOnceThePasswordIsKnown) {
     SKIP_WITHOUT_FTP_SERVER(*server);
     configure();
-    std::filesystem::create_directories(data.path() / "docs");
-    settings.save("Data", "Kelmora", (data.path() / "docs").string());
-    settings.saveInt("data", "C91", 1); // "Notes Back Office" on: the start-up reads the roles
+    notesOn(); // the start-up reads the roles
     dialogs.passwordAnswer = QString::fromLatin1(kPassword);
     start(std::make_unique<NoKeyring>()); // no keyring: the start-up had no password to read them
     window->roleNotesPanel()->setUserName("DUPONT");
@@ -265,9 +282,94 @@ TEST_F(CompanyNetworkWindow, RolesAreReadOnceThePasswordIsKnown) {
 
     // The first command that needs the server asks the password; the roles then follow.
     EXPECT_TRUE(timed(QStringLiteral("OK ")).match(probeClick(0)).hasMatch()) << controls->T(2)->text().toStdString();
-    QTRY_VERIFY_WITH_TIMEOUT(!perfos->isReadOnly(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(!perfos->isReadOnly(), 120000);
     EXPECT_TRUE(controls->element<QPlainTextEdit>(QStringLiteral("Text4"), 7)->isReadOnly());
     EXPECT_EQ(dialogs.passwordPrompts.size(), 1);
+}
+
+// The start-up reads the roles in the background: a server that sends the user-role file two
+// bytes a second holds neither the window nor "Quitter", which ends the transfer at once.
+TEST_F(CompanyNetworkWindow, ATricklingRoleFileHoldsNeitherTheWindowNorTheExit) {
+    served.write("Quelt-Ssim/MajSuiteDravik/AutorUsers", "DUPONT;PERFO|\r\n" + std::string(4000, ' '));
+    test::LocalFtpServer slow(served.path(), kUser, kPassword, {.sendBytesPerS = 2});
+    SKIP_WITHOUT_FTP_SERVER(slow);
+    configure();
+    settings.save("data", "FtpPort", std::to_string(slow.port()));
+    notesOn();
+    start(std::make_unique<MemorySecrets>(), kPassword);
+    RoleNotesPanel* notes = window->roleNotesPanel();
+    ASSERT_TRUE(notes->notesOpen());
+    EXPECT_TRUE(notes->readingRoles()) << "the start-up waited for the user-role file";
+    EXPECT_TRUE(noteBox(12)->isReadOnly());
+    // The window answers meanwhile: the caption's probe, on the same server.
+    EXPECT_TRUE(timed(QStringLiteral("OK ")).match(probeClick(0)).hasMatch())
+        << controls->T(2)->text().toStdString();
+    EXPECT_TRUE(notes->readingRoles());
+
+    QTest::mouseClick(controls->Command12(1), Qt::LeftButton); // "Quitter"
+    EXPECT_FALSE(window->isVisible());
+    // The transfer ends with the window: the server sees it cut, long before the file is sent.
+    QTRY_VERIFY_WITH_TIMEOUT(slow.log().find("AutorUsers completed=0") != std::string::npos, 120000);
+    QTest::qWait(100);
+    EXPECT_TRUE(noteBox(12)->isReadOnly()) << "no right applied after the exit";
+}
+
+// Without a keyring the start-up's probe had no password: once one is typed, the probe runs again
+// and the company network it finds is applied as at a start-up: the programme window offers
+// "Actualiser le programme", the caption says so, and the exit will hand over to the update tool.
+TEST_F(CompanyNetworkWindow, APasswordTypedLaterFindsTheCompanyNetwork) {
+    SKIP_WITHOUT_FTP_SERVER(*server);
+    configure();
+    dialogs.passwordAnswer = QString::fromLatin1(kPassword);
+    // The list fetched an hour before the window's clock: the status reads "Fichiers à jour".
+    data.write("MAJ.TXT", "Surete.zip|01/01/2026|QV\r\n");
+    const auto list = data.path() / "MAJ.TXT";
+    const auto shift = (test::kJan15Morning.now() - std::chrono::hours(1)) - *fileModifiedLocal(list);
+    std::filesystem::last_write_time(list, std::filesystem::last_write_time(list) + shift);
+    start(std::make_unique<NoKeyring>());
+    QTRY_VERIFY_WITH_TIMEOUT(!window->companyNetworkPending(), 120000);
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Orbelins. Fichiers à jour. Non connecté !"));
+    EXPECT_EQ(window->state().companyNetwork, 0);
+    QTest::mouseClick(controls->Btn(39), Qt::LeftButton); // the programme window, opened meanwhile
+    auto* programme = window->findChild<AlternateWindow*>(QStringLiteral("Alternate"));
+    ASSERT_NE(programme, nullptr);
+    auto* refresh = programme->findChild<QPushButton*>(QStringLiteral("Command18"));
+    ASSERT_NE(refresh, nullptr);
+    EXPECT_TRUE(refresh->isHidden());
+
+    EXPECT_TRUE(timed(QStringLiteral("OK ")).match(probeClick(0)).hasMatch())
+        << controls->T(2)->text().toStdString();
+    QTRY_COMPARE_WITH_TIMEOUT(window->state().companyNetwork, -1, 120000);
+    EXPECT_FALSE(refresh->isHidden());
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Orbelins. Fichiers à jour. Connecté !"));
+    EXPECT_EQ(dialogs.passwordPrompts.size(), 1);
+}
+
+// A wrong password typed first: the probe's caption says it was refused, timed on the probe alone,
+// without asking again; the roles are not lost: the right password typed next reads them, and the
+// start-up's probe then finds the network.
+TEST_F(CompanyNetworkWindow, AWrongThenTheRightPasswordWithTheNotesOn) {
+    SKIP_WITHOUT_FTP_SERVER(*server);
+    configure();
+    notesOn();
+    dialogs.passwordAnswers = {QStringLiteral("wrongPass99"), QString::fromLatin1(kPassword)};
+    start(std::make_unique<NoKeyring>());
+    window->roleNotesPanel()->setUserName("DUPONT");
+    ASSERT_TRUE(window->roleNotesPanel()->notesOpen());
+
+    EXPECT_TRUE(
+        timed(QStringLiteral("Pas de connexion (mot de passe refusé) ")).match(probeClick(0)).hasMatch())
+        << controls->T(2)->text().toStdString();
+    EXPECT_EQ(dialogs.passwordPrompts.size(), 1) << "asked once for one click";
+    QTRY_VERIFY_WITH_TIMEOUT(!window->roleNotesPanel()->readingRoles(), 120000);
+    EXPECT_TRUE(noteBox(12)->isReadOnly());
+
+    EXPECT_TRUE(timed(QStringLiteral("OK ")).match(probeClick(0)).hasMatch())
+        << controls->T(2)->text().toStdString();
+    EXPECT_EQ(dialogs.passwordPrompts.size(), 2);
+    QTRY_VERIFY_WITH_TIMEOUT(!noteBox(12)->isReadOnly(), 120000);
+    EXPECT_TRUE(noteBox(7)->isReadOnly());
+    QTRY_COMPARE_WITH_TIMEOUT(window->state().companyNetwork, -1, 120000);
 }
 
 TEST_F(CompanyNetworkWindow, AWrongPasswordIsNamedInTheProbesCaption) {

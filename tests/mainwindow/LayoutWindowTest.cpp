@@ -9,12 +9,13 @@
 #include "aerodromes/ui/ListToolWindow.h"
 #include "comparison/ui/ComparisonWindow.h"
 #include "fmscontent/ui/FmsContentWindow.h"
-#include "programme/ui/AlternateWindow.h"
-#include "suitability/ui/PcnForm.h"
 #include "mainwindow/MainControlsWidget.h"
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/MenuHover.h"
+#include "programme/ui/AlternateWindow.h"
+#include "suitability/ui/PcnForm.h"
 #include "support/LayoutCheck.h"
+#include "support/NotesDatabase.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempDir.h"
 #include "updates/ui/RoleNotesPanel.h"
@@ -178,29 +179,50 @@ const State kToolPanelStates[] = {
     {"list-tools", [](Layout& t) { clickOn(t, "Label26"); }},
     {"preferences", [](Layout& t) { clickOn(t, "Command12(0)"); }},
     {"route-tools", [](Layout& t) { t.menu(3); }},
-    {"corridor", [](Layout& t) { t.menu(3); t.menu(20); }},
+    {"corridor",
+     [](Layout& t) {
+         t.menu(3);
+         t.menu(20);
+     }},
     {"map-export", [](Layout& t) { t.menu(17); }},
     {"picture-options", [](Layout& t) { t.menu(12); }},
     {"thumbnail", [](Layout& t) { t.window->Image9_Click(); }},
     {"inventory", [](Layout& t) { t.menu(42); }},
     {"route-paste", [](Layout& t) { t.menu(31); }},
     {"fleet-files", [](Layout& t) { t.window->Label2_Click(22); }},
-    {"map-export-and-fleet-files", [](Layout& t) { t.menu(17); t.window->Label2_Click(22); }},
-    {"route-tools-and-paste", [](Layout& t) { t.menu(3); t.menu(31); }},
+    {"map-export-and-fleet-files",
+     [](Layout& t) {
+         t.menu(17);
+         t.window->Label2_Click(22);
+     }},
+    {"route-tools-and-paste",
+     [](Layout& t) {
+         t.menu(3);
+         t.menu(31);
+     }},
     {"world-map", [](Layout& t) { clickOn(t, "ImMonde"); }},
     // The role notes of a user who may write every role, opened by "Notes Back Office".
     {"notes",
      [](Layout& t) {
+         test::makeNotesDatabase(t.notesFolder.path());
          t.controls->Text2(7)->setText(QString::fromStdString(t.notesFolder.path().string()));
          RoleNotesPanel* notes = t.window->roleNotesPanel();
          notes->setUserName("DUPONT");
-         notes->setRoleFileFetcher([] { return std::optional<std::string>("DUPONT;ALL|\r\n"); });
+         notes->setRoleFileFetcher([](QObject*, std::function<void(std::optional<std::string>)> done) {
+             done(std::string("DUPONT;ALL|\r\n"));
+         });
          QTest::mouseClick(t.controls->Check9(1), Qt::LeftButton);
          t.menu(65);
          ASSERT_TRUE(t.controls->Fraregrou(9)->isVisible());
      }},
     // The pinned sub-menu with its LDA panel, and a tool panel opened beside it.
-    {"submenu-lda-and-radius", [](Layout& t) { t.hover(38); t.menu(38); t.menu(37); t.menu(0); }},
+    {"submenu-lda-and-radius",
+     [](Layout& t) {
+         t.hover(38);
+         t.menu(38);
+         t.menu(37);
+         t.menu(0);
+     }},
 };
 
 void clickOn(Layout& t, const char* name) {

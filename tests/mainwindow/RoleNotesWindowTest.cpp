@@ -1,14 +1,15 @@
 // The role notes as an office user meets them: rights from the user-role file, the "Back Office"
 // mark, a note saved from the notes panel, and the role lists in List1.
+#include "common/Twips.h"
 #include "mainwindow/MainControlsWidget.h"
 #include "mainwindow/MainWindow.h"
 #include "platform/Colors.h"
-#include "common/Twips.h"
-#include "updates/RoleNotes.h"
-#include "updates/ui/RoleNotesPanel.h"
+#include "support/NotesDatabase.h"
 #include "support/OrlyRecord.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempDir.h"
+#include "updates/RoleNotes.h"
+#include "updates/ui/RoleNotesPanel.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -27,9 +28,14 @@ const std::string kCycle = std::string("Fichier terrains 2601\r\n") + test::kOrl
 
 class RoleNotesWindow : public ::testing::Test {
   protected:
-    void start(const std::string& roleFile) {
+    // The window on a company folder holding the notes database (made by `database` statements,
+    // none: no database), the option "Notes Back Office" ticked.
+    void start(const std::string& roleFile, const char* database = test::kNotesTable) {
         tmp.write("APT2601.txt", kCycle);
         std::filesystem::create_directories(tmp.path() / "docs");
+        if (database) {
+            test::makeNotesDatabase(tmp.path() / "docs", database);
+        }
         settings.save("data", "last", "LFPO");
         settings.save("Data", "Kelmora", (tmp.path() / "docs").string());
         window = std::make_unique<MainWindow>(tmp.path(), test::kJan15Morning, settings, dialogs);
@@ -38,11 +44,13 @@ class RoleNotesWindow : public ::testing::Test {
         window->show();
         notes = window->roleNotesPanel();
         notes->setUserName("DUPONT");
-        notes->setRoleFileFetcher([roleFile] { return std::optional<std::string>(roleFile); });
+        notes->setRoleFileFetcher(
+            [roleFile](QObject*, std::function<void(std::optional<std::string>)> done) { done(roleFile); });
         // Offered in company mode, beside the other company-only options of the preferences.
         ASSERT_FALSE(controls->Check9(1)->isHidden());
         QTest::mouseClick(controls->Check9(1), Qt::LeftButton); // "Notes Back Office"
-        ASSERT_TRUE(notes->notesOpen());
+        ASSERT_EQ(notes->notesOpen(), database != nullptr && dialogs.messages.isEmpty())
+            << dialogs.messages.join('\n').toStdString();
     }
     void click(int btn) const {
         ASSERT_TRUE(controls->Btn(btn)->isVisible()) << btn;
@@ -61,7 +69,6 @@ class RoleNotesWindow : public ::testing::Test {
 
 TEST_F(RoleNotesWindow, APerfoUserSavesANoteThatMarksTheAerodromeAndListsIt) {
     start("DUPONTA;ALL|\r\nDUPONT;PERFO|\r\n");
-    EXPECT_TRUE(std::filesystem::exists(tmp.path() / "docs" / "DuvuzU.db"));
     // Listed: "Back Office" shows, dark blue, at an aerodrome without notes.
     EXPECT_TRUE(controls->Btn(65)->isVisible());
     EXPECT_EQ(back(65), fromWindowsColor(0x400000));
@@ -131,6 +138,45 @@ TEST_F(RoleNotesWindow, BoxHeightsCountCharactersAndLongNotesAreRefused) {
     click(65);
     click(65);
     EXPECT_TRUE(box(9)->toPlainText().isEmpty());
+}
+
+// The program never creates the shared database: a folder without it has no notes, and nothing
+// is said.
+TEST_F(RoleNotesWindow, AFolderWithoutTheDatabaseHasNoNotes) {
+    start("DUPONT;ALL|", nullptr);
+    EXPECT_FALSE(notes->notesOpen());
+    EXPECT_FALSE(std::filesystem::exists(tmp.path() / "docs" / "DuvuzU.db"));
+    EXPECT_EQ(test::fileCount(tmp.path() / "docs"), 0u);
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join('\n').toStdString();
+    EXPECT_FALSE(controls->Btn(71)->isVisible());
+    EXPECT_FALSE(controls->Btn(65)->isVisible());
+}
+
+// A database whose ARP is an endless view: refused at once with a message, the notes stay closed,
+// and the window goes on showing aerodromes; the option stays ticked for the next start, which
+// refuses it the same way.
+TEST_F(RoleNotesWindow, AHostileDatabaseIsRefusedAndTheWindowGoesOn) {
+    const char* endlessView =
+        "CREATE VIEW ARP AS WITH RECURSIVE n(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM n) "
+        "SELECT 'LFPO' AS OACI, '' AS InfoDELEGUE, '' AS InfoIRIA, '' AS InfoDUVUZU, '' AS InfoSIAR,"
+        " '' AS InfoDISPATCH, '' AS InfoPERFO FROM n";
+    start("DUPONT;ALL|", endlessView);
+    EXPECT_FALSE(notes->notesOpen());
+    ASSERT_EQ(dialogs.messages.size(), 1);
+    EXPECT_TRUE(dialogs.messages[0].contains(QStringLiteral("DuvuzU.db est refusée")))
+        << dialogs.messages[0].toStdString();
+    EXPECT_TRUE(dialogs.messages[0].contains(QStringLiteral("une vue"))) << dialogs.messages[0].toStdString();
+    ASSERT_TRUE(window->showAerodrome("LFXN"));
+    ASSERT_TRUE(window->showAerodrome("LFPO"));
+    EXPECT_EQ(controls->T(0)->text(), "LFPO");
+    window->close();
+    window.reset();
+
+    dialogs.messages.clear();
+    window = std::make_unique<MainWindow>(tmp.path(), test::kJan15Morning, settings, dialogs);
+    ASSERT_TRUE(window->Form_Load());
+    EXPECT_FALSE(window->roleNotesPanel()->notesOpen());
+    EXPECT_EQ(dialogs.messages.filter(QStringLiteral("DuvuzU.db est refusée")).size(), 1);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "support/LocalFtpServer.h"
 #include "support/ScriptedFtpGreeter.h"
 #include "support/TempDir.h"
+#include "support/TestCertificate.h"
 
 #include <QProcess>
 #include <gtest/gtest.h>
@@ -117,6 +118,44 @@ TEST(CompanyFtp, RequiredTlsFailsOnAPlainServerBeforeTheAccountIsSent) {
     // Allowed in clear, the same server is used.
     EXPECT_TRUE(testCompanyConnection(s.account(true)));
     EXPECT_NE(s.server->log().find("<- USER"), std::string::npos);
+}
+
+// A server that speaks TLS and refuses any login in clear: with clear FTP allowed, TLS is still
+// tried first, so the account never goes out in clear to a server that has TLS.
+TEST(CompanyFtp, ClearAllowedStillTriesTlsFirst) {
+    test::TestCertificate certificate;
+    if (!certificate.available()) {
+        GTEST_SKIP() << "needs openssl to make a test certificate";
+    }
+    test::TempDir served;
+    served.write("Quelt-Ssim/PC-EXPORT-Brevanta-PRD", "new schedule");
+    served.write("Quelt-Ssim/MajSuiteDravik/Yes.txt", "yes");
+    served.write("Quelt-Ssim/MajSuiteDravik/AutorUsers", "CIE\\dupont DUVUZU|");
+    test::LocalFtpServer server(served.path(), kUser, kPassword,
+                                {.certificate = certificate.certificate(), .key = certificate.key()});
+    SKIP_WITHOUT_FTP_SERVER(server);
+    for (const bool clearAllowed : {true, false}) {
+        SCOPED_TRACE(clearAllowed ? "clear allowed" : "TLS required");
+        CompanyFtpAccount account;
+        account.host = "127.0.0.1";
+        account.port = server.port();
+        account.user = kUser;
+        account.password = kPassword;
+        account.clearAllowed = clearAllowed;
+        account.connectTimeoutS = 30;
+        account.trustedAuthorities = certificate.certificate();
+        TransferResult why;
+        EXPECT_TRUE(testCompanyConnection(account, &why)) << why.error;
+        EXPECT_EQ(fetchRoleFile(account, &why), std::optional<std::string>("CIE\\dupont DUVUZU|"))
+            << why.error;
+        test::TempDir data;
+        const TransferResult r = downloadSchedule(account, data.path() / "SSIM.txt");
+        EXPECT_TRUE(r.ok) << r.error;
+        EXPECT_EQ(test::readFile(data.path() / "SSIM.txt"), "new schedule");
+    }
+    const std::string log = server.log();
+    EXPECT_EQ(log.find("SSL/TLS required"), std::string::npos) << log;
+    EXPECT_LT(log.find("<- AUTH"), log.find("<- USER")) << log;
 }
 
 TEST(CompanyFtp, TheProbeSaysWhyItFailed) {

@@ -1,5 +1,8 @@
-// The shared notes database: one row per aerodrome with a note, one note changed per save.
+// The shared notes database: one row per aerodrome with a note, one note changed per save; a file
+// that is missing is never created, and one that is hostile, locked or slow is refused or ends
+// with a message within the time limit.
 #include "platform/NotesStore.h"
+#include "support/NotesDatabase.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -18,6 +21,7 @@ std::optional<RoleNoteTexts> notesOf(const NotesStore& store, const std::string&
 
 TEST(NotesStore, InsertUpdateDeleteWhenAllEmpty) {
     test::TempDir tmp;
+    test::makeNotesDatabase(tmp.path());
     std::string error;
     auto store = NotesStore::open(tmp.path(), error);
     ASSERT_TRUE(store) << error;
@@ -35,6 +39,7 @@ TEST(NotesStore, InsertUpdateDeleteWhenAllEmpty) {
     ASSERT_TRUE(other->save("LFPG", 1, "Contact escale", error)) << error;
     ASSERT_TRUE(store->save("LFPG", 5, "Masse revue", error)) << error;
     notes = notesOf(*other, "LFPG");
+    ASSERT_TRUE(notes);
     EXPECT_EQ((*notes)[1], "Contact escale");
     EXPECT_EQ((*notes)[5], "Masse revue");
 
@@ -45,6 +50,7 @@ TEST(NotesStore, InsertUpdateDeleteWhenAllEmpty) {
 
     // Codes and notes are values, never statement text.
     ASSERT_TRUE(store->save("L'X'", 0, "a'); DROP TABLE ARP; --", error)) << error;
+    ASSERT_TRUE(notesOf(*store, "L'X'").has_value());
     EXPECT_EQ((*notesOf(*store, "L'X'"))[0], "a'); DROP TABLE ARP; --");
     EXPECT_FALSE(notesOf(*store, "L%").has_value()); // no wildcard match
     std::vector<AerodromeNotes> rows;
@@ -62,10 +68,134 @@ TEST(NotesStore, InsertUpdateDeleteWhenAllEmpty) {
     sqlite3_close(db);
 }
 
-TEST(NotesStore, AFolderThatCannotHoldTheFileIsTold) {
+// The airline's file as it may come: columns in another order and letter case, empty notes as
+// NULL, two rows for one code (the first one found is read and changed).
+TEST(NotesStore, TheAirlinesOwnFileIsReadAsItIs) {
+    test::TempDir tmp;
+    test::makeNotesDatabase(tmp.path(),
+                            "CREATE TABLE arp(infoperfo TEXT, OACI TEXT, InfoDELEGUE TEXT, InfoIRIA TEXT,"
+                            " InfoDUVUZU TEXT, InfoSIAR TEXT, InfoDISPATCH TEXT, Remarque TEXT);"
+                            "INSERT INTO arp(OACI, InfoIRIA) VALUES('LFPO', 'premier');"
+                            "INSERT INTO arp(OACI, InfoIRIA) VALUES('LFPO', 'second');");
     std::string error;
+    auto store = NotesStore::open(tmp.path(), error);
+    ASSERT_TRUE(store) << error;
+    auto notes = notesOf(*store, "LFPO");
+    ASSERT_TRUE(notes);
+    EXPECT_EQ((*notes)[2], "premier");
+    EXPECT_EQ((*notes)[5], "");
+    ASSERT_TRUE(store->save("LFPO", 5, "Masse", error)) << error;
+    notes = notesOf(*store, "LFPO");
+    ASSERT_TRUE(notes);
+    EXPECT_EQ((*notes)[2], "premier");
+    EXPECT_EQ((*notes)[5], "Masse");
+    std::vector<AerodromeNotes> rows;
+    ASSERT_TRUE(store->all(rows, error)) << error;
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[1].notes[2], "second");
+    EXPECT_EQ(rows[1].notes[5], "");
+}
+
+TEST(NotesStore, AMissingFileIsNeverCreated) {
+    test::TempDir tmp;
+    std::string error = "before";
+    EXPECT_FALSE(NotesStore::open(tmp.path(), error));
+    EXPECT_TRUE(error.empty()) << "the notes are simply absent: " << error;
+    EXPECT_FALSE(std::filesystem::exists(tmp.path() / NotesStore::kFileName));
+    EXPECT_EQ(test::fileCount(tmp.path()), 0u);
     EXPECT_FALSE(NotesStore::open("/nonexistent/folder", error));
+    EXPECT_TRUE(error.empty()) << error;
+
+    // There but not a database: told, by the file's name.
+    tmp.write(NotesStore::kFileName, "not a database, only text");
+    EXPECT_FALSE(NotesStore::open(tmp.path(), error));
     EXPECT_NE(error.find("DuvuzU.db"), std::string::npos) << error;
+}
+
+// A file shared by every computer of the folder is outside input: an ARP that is not the table of
+// the notes is refused at once, before anything reads it, and the reason is told.
+TEST(NotesStore, AnArpThatIsNotTheNotesTableIsRefused) {
+    const std::string endless = "WITH RECURSIVE n(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM n) ";
+    struct Case {
+        const char* what;
+        std::string statements;
+        const char* why;
+    };
+    const Case cases[] = {
+        {"endless view",
+         "CREATE VIEW ARP AS " + endless +
+             "SELECT 'LFPO' AS OACI, '' AS InfoDELEGUE, '' AS InfoIRIA, '' AS InfoDUVUZU, '' AS InfoSIAR,"
+             " '' AS InfoDISPATCH, '' AS InfoPERFO FROM n",
+         "une vue"},
+        {"no table", "CREATE TABLE Autre(x TEXT)", "pas de table ARP"},
+        {"columns missing", "CREATE TABLE ARP(OACI TEXT, InfoDELEGUE TEXT, InfoIRIA TEXT, InfoDUVUZU TEXT)",
+         "les colonnes InfoSIAR, InfoDISPATCH, InfoPERFO"},
+        {"virtual table",
+         "CREATE VIRTUAL TABLE ARP USING fts5(OACI, InfoDELEGUE, InfoIRIA, InfoDUVUZU, InfoSIAR, "
+         "InfoDISPATCH, InfoPERFO)",
+         "table virtuelle"},
+        {"computed column",
+         "CREATE TABLE ARP(OACI TEXT, InfoDELEGUE TEXT, InfoIRIA TEXT, InfoDUVUZU TEXT, InfoSIAR TEXT,"
+         " InfoDISPATCH TEXT, InfoPERFO TEXT GENERATED ALWAYS AS (hex(zeroblob(100000000))))",
+         "InfoPERFO de la table ARP est calculée"},
+        {"without row numbers",
+         "CREATE TABLE ARP(OACI TEXT PRIMARY KEY, InfoDELEGUE TEXT, InfoIRIA TEXT, InfoDUVUZU TEXT, InfoSIAR "
+         "TEXT,"
+         " InfoDISPATCH TEXT, InfoPERFO TEXT) WITHOUT ROWID",
+         "WITHOUT ROWID"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        test::TempDir tmp;
+        test::makeNotesDatabase(tmp.path(), c.statements);
+        std::string error;
+        EXPECT_FALSE(NotesStore::open(tmp.path(), error));
+        EXPECT_NE(error.find("DuvuzU.db est refusée"), std::string::npos) << error;
+        EXPECT_NE(error.find(c.why), std::string::npos) << error;
+    }
+}
+
+// Another computer holds the file locked, or the file's own trigger never ends: the statement
+// ends with a message at the time limit, and a save changes nothing.
+TEST(NotesStore, ALockOrAnEndlessStatementEndsWithAMessage) {
+    test::TempDir tmp;
+    test::makeNotesDatabase(tmp.path(), std::string(test::kNotesTable) +
+                                            "; INSERT INTO ARP VALUES('LFPO', '', 'note', '', '', '', '')");
+    std::string error;
+    auto store = NotesStore::open(tmp.path(), error);
+    ASSERT_TRUE(store) << error;
+
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open((tmp.path() / NotesStore::kFileName).string().c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE; UPDATE ARP SET InfoIRIA = 'autre poste'", nullptr,
+                           nullptr, nullptr),
+              SQLITE_OK);
+    std::optional<RoleNoteTexts> notes;
+    EXPECT_FALSE(store->find("LFPO", notes, error));
+    EXPECT_NE(error.find("ne répond pas à temps"), std::string::npos) << error;
+    EXPECT_FALSE(store->save("LFPO", 5, "Masse", error));
+    EXPECT_NE(error.find("ne répond pas à temps"), std::string::npos) << error;
+    std::string opening;
+    EXPECT_FALSE(NotesStore::open(tmp.path(), opening));
+    EXPECT_NE(opening.find("ne répond pas à temps"), std::string::npos) << opening;
+    ASSERT_EQ(sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr), SQLITE_OK);
+    ASSERT_TRUE(notesOf(*store, "LFPO").has_value());
+    EXPECT_EQ((*notesOf(*store, "LFPO"))[2], "note");
+    EXPECT_EQ((*notesOf(*store, "LFPO"))[5], "");
+
+    // A trigger of the file that never ends.
+    ASSERT_EQ(
+        sqlite3_exec(other,
+                     "CREATE TRIGGER endless AFTER UPDATE ON ARP BEGIN SELECT count(*) FROM "
+                     "(WITH RECURSIVE n(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM n) SELECT x FROM n); END",
+                     nullptr, nullptr, nullptr),
+        SQLITE_OK);
+    sqlite3_close(other);
+    store = NotesStore::open(tmp.path(), error);
+    ASSERT_TRUE(store) << error;
+    EXPECT_FALSE(store->save("LFPO", 5, "Masse", error));
+    EXPECT_NE(error.find("ne répond pas à temps"), std::string::npos) << error;
+    EXPECT_EQ((*notesOf(*store, "LFPO"))[5], "") << "nothing of the save stays";
 }
 
 } // namespace

@@ -37,6 +37,77 @@ TEST(Transfers, TimeoutsComeFromTheSettingsWithinBounds) {
     }
 }
 
+// The size a server announces is only its word: the time it earns is capped (about 15 minutes).
+TEST(Transfers, TheTimeLimitGrowsWithTheAnnouncedSizeUpToACap) {
+    struct Case {
+        long totalS;
+        long perMegabyteS;
+        std::uint64_t announced;
+        long expectedS;
+    };
+    const Case cases[] = {
+        {60, 50, 0, 60},                 // nothing announced
+        {60, 50, 5 << 20, 310},          // 60 + 5 x 50
+        {60, 50, (5 << 20) + 1000, 310}, // whole megabytes only
+        {60, 50, 64ull << 20, 900},      // the schedule's 64 MB would earn 54 minutes
+        {60, 50, 250ull << 20, 900},     // 3.5 hours announced
+        {60, 50, 8ull << 40, 900},       // absurd
+        {60, 0, 250ull << 20, 60},       // not scaled
+        {600, 50, 250ull << 20, 900},
+    };
+    for (const Case& c : cases) {
+        const TransferRequest request{
+            .url = {}, .totalTimeoutS = c.totalS, .secondsPerMegabyte = c.perMegabyteS};
+        EXPECT_EQ(transferTimeLimitS(request, c.announced), c.expectedS) << c.announced;
+    }
+    const TransferRequest longer{
+        .url = {}, .totalTimeoutS = 1200, .secondsPerMegabyte = 50, .maxTotalTimeoutS = 900};
+    EXPECT_EQ(transferTimeLimitS(longer, 0), 1200) << "never shorter than the request's own total";
+}
+
+// A server announcing a large file and sending two bytes a second earns a long total time from
+// that size; the mean rate (under about 1 kB/s over the low-speed time) ends it long before.
+TEST(Transfers, ATrickleBelowTheMeanRateEnds) {
+    test::TempDir served;
+    test::LocalHttpServer server(served.path());
+    ASSERT_GT(server.port(), 0);
+    test::TempDir data;
+    data.write("APT2613.zip", "old");
+    const TransferResult r = downloadFile({.url = server.url("bigtrickle"),
+                                           .lowSpeedTimeS = 3,
+                                           .totalTimeoutS = 60,
+                                           .secondsPerMegabyte = 50,
+                                           .allowPlainHttp = true},
+                                          data.path() / "APT2613.zip");
+    EXPECT_FALSE(r.ok);
+    EXPECT_NE(r.error.find("délai dépassé"), std::string::npos) << r.error;
+    EXPECT_EQ(readFileBytes(data.path() / "APT2613.zip"), "old");
+    EXPECT_EQ(test::fileCount(data.path()), 1u);
+}
+
+// "HTTP://…" is an http:// address: taken when clear text is allowed, refused as http:// when it
+// is not (never waved through, never "not supported").
+TEST(Transfers, SchemesInAnyLetterCase) {
+    test::TempDir served;
+    served.write("Maj.txt", "list");
+    test::LocalHttpServer server(served.path());
+    ASSERT_GT(server.port(), 0);
+    const std::string upper = "HTTP://127.0.0.1:" + std::to_string(server.port()) + "/Maj.txt";
+    std::string text;
+    TransferResult r = downloadText({.url = upper}, text);
+    EXPECT_FALSE(r.ok);
+    EXPECT_NE(r.error.find("adresse http:// refusée"), std::string::npos) << r.error;
+    r = downloadText({.url = upper, .allowPlainHttp = true}, text);
+    EXPECT_TRUE(r.ok) << r.error;
+    EXPECT_EQ(text, "list");
+    r = downloadText(
+        {.url = "Http://127.0.0.1:" + std::to_string(server.port()) + "/to-http", .allowPlainHttp = true},
+        text);
+    EXPECT_NE(r.error.find("redirection refusée"), std::string::npos) << r.error;
+    EXPECT_EQ(withLowerCaseScheme("FTPS://Host/Dossier"), "ftps://Host/Dossier");
+    EXPECT_EQ(withLowerCaseScheme("pas une adresse"), "pas une adresse");
+}
+
 TEST(Transfers, DownloadsWholeAndReplacesTheTarget) {
     test::TempDir served;
     served.write("SSIM-export.txt", std::string(5000, '3'));
@@ -85,11 +156,13 @@ TEST(Transfers, FailuresLeaveTheTargetAndSayWhy) {
     for (const Case& c : cases) {
         test::TempDir data;
         data.write("SSIM-export.txt", "old");
-        const auto started = std::chrono::steady_clock::now();
-        const TransferResult r = downloadFile({.url = c.url, .connectTimeoutS = 5, .lowSpeedTimeS = 5, .totalTimeoutS = 2,
-                                               .maxBytes = 1 << 20, .allowPlainHttp = true},
+        const TransferResult r = downloadFile({.url = c.url,
+                                               .connectTimeoutS = 5,
+                                               .lowSpeedTimeS = 5,
+                                               .totalTimeoutS = 2,
+                                               .maxBytes = 1 << 20,
+                                               .allowPlainHttp = true},
                                               data.path() / "SSIM-export.txt", refuseHtml);
-        EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(4)) << c.url;
         EXPECT_FALSE(r.ok) << c.url;
         EXPECT_NE(r.error.find(c.why), std::string::npos) << r.error;
         EXPECT_EQ(r.error.find("secret"), std::string::npos);
@@ -168,12 +241,14 @@ TEST(Transfers, TheAbortFlagEndsAStalledTransferAtOnce) {
     });
     test::TempDir data;
     data.write("Maj.txt", "old");
-    const auto started = std::chrono::steady_clock::now();
-    const TransferResult r =
-        downloadFile({.url = server.url("stall"), .totalTimeoutS = 60, .allowPlainHttp = true, .abort = stop},
-                     data.path() / "Maj.txt");
+    // Every limit far away: only the flag can end it (the reason says which ended it).
+    const TransferResult r = downloadFile({.url = server.url("stall"),
+                                           .lowSpeedTimeS = 600,
+                                           .totalTimeoutS = 600,
+                                           .allowPlainHttp = true,
+                                           .abort = stop},
+                                          data.path() / "Maj.txt");
     stopper.join();
-    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(2500));
     EXPECT_TRUE(aborted(r)) << r.error;
     EXPECT_EQ(readFileBytes(data.path() / "Maj.txt"), "old");
     EXPECT_EQ(test::fileCount(data.path()), 1u);

@@ -9,8 +9,10 @@
 
 #include <gtest/gtest.h>
 
+#include <future>
 #include <map>
 #include <sys/stat.h>
+#include <thread>
 
 namespace orb {
 namespace {
@@ -173,7 +175,9 @@ TEST(ZipArchive, AllOrNothingAgainstConflictsCaseAndVolume) {
         std::filesystem::create_directory(data.path() / "Cartes");
         const auto before = folderFiles(data.path());
         UnzipLimits limits;
-        limits.reservedName = [](std::string_view path) { return path.ends_with("FtpSansChiffrement"); };
+        limits.refusedName = [](std::string_view path) {
+            return std::string(path.ends_with("FtpSansChiffrement") ? "nom réservé au programme" : "");
+        };
         std::string error;
         EXPECT_FALSE(extractZipArchive(archive, data.path(), &error, limits)) << c.what;
         EXPECT_NE(error.find(c.why), std::string::npos) << c.what << ": " << error;
@@ -267,6 +271,77 @@ TEST(ZipArchive, RefusesDeclaredSizesItCannotTrust) {
     EXPECT_FALSE(extractZipArchive(page, dir.path(), &error));
     EXPECT_NE(error.find("pas une archive"), std::string::npos) << error;
     EXPECT_FALSE(extractZipArchive(dir.path() / "good.zip", dir.path() / "absent", &error));
+}
+
+// A stop between two entries or during one (the user's stop, the exit) leaves the folder as it
+// was and no staging folder; a stop once the files are being moved into place lets them all in.
+TEST(ZipArchive, AStopBeforeTheMoveChangesNothing) {
+    test::TempDir dir;
+    const auto archive = dir.path() / "APT.zip";
+    std::vector<ZipEntry> entries;
+    for (int i = 0; i < 5; ++i) {
+        entries.push_back(
+            {"f" + std::to_string(i) + ".txt", std::string(200000, static_cast<char>('a' + i))});
+    }
+    ASSERT_TRUE(writeZipArchive(archive, entries, nullptr));
+    // Stopped at the n-th time the unpacking asks; it asks at least once per entry read.
+    for (int n : {1, 2, 4, 7}) {
+        SCOPED_TRACE(n);
+        test::TempDir data;
+        data.write("f0.txt", "old");
+        int asked = 0;
+        std::string error;
+        EXPECT_FALSE(extractZipArchive(archive, data.path(), &error, {}, {}, [&] { return ++asked >= n; }));
+        EXPECT_NE(error.find("arrêt demandé"), std::string::npos) << error;
+        EXPECT_EQ(folderFiles(data.path()), (std::map<std::string, std::string>{{"f0.txt", "old"}}));
+        EXPECT_EQ(test::fileCount(data.path()), 1u) << "no staging folder left";
+    }
+    // Never stopped: everything in.
+    test::TempDir data;
+    std::string error;
+    ASSERT_TRUE(extractZipArchive(archive, data.path(), &error, {}, {}, [] { return false; })) << error;
+    EXPECT_EQ(folderFiles(data.path()).size(), 5u);
+}
+
+// The exit stops an unpacking under way and waits for it to end: after the wait the folder holds
+// the old files and no staging folder.
+TEST(ZipArchive, TheExitWaitsForTheUnpackingToClearItsStagingFolder) {
+    test::TempDir dir;
+    const auto archive = dir.path() / "APT.zip";
+    ASSERT_TRUE(writeZipArchive(
+        archive, {{"a.txt", std::string(300000, 'a')}, {"b.txt", std::string(300000, 'b')}}, nullptr));
+    test::TempDir data;
+    data.write("a.txt", "old");
+    std::atomic<bool> stop = false;
+    std::promise<void> reading;
+    std::promise<void> exiting;
+    bool told = false;
+    std::string error;
+    bool unpacked = true;
+    std::thread unpacking([&] {
+        unpacked = extractZipArchive(archive, data.path(), &error, {}, {}, [&] {
+            if (!told) {
+                told = true;
+                reading.set_value(); // the staging folder exists, the first entry comes next
+                exiting.get_future().wait();
+            }
+            return stop.load();
+        });
+    });
+    reading.get_future().wait();
+    bool staged = false;
+    for (const auto& entry : std::filesystem::directory_iterator(data.path())) {
+        staged = staged || entry.path().filename().string().starts_with(".unzip.tmp");
+    }
+    EXPECT_TRUE(staged);
+    stop = true;
+    exiting.set_value();
+    EXPECT_TRUE(waitForUnpackingToEnd(std::chrono::minutes(5)));
+    EXPECT_EQ(folderFiles(data.path()), (std::map<std::string, std::string>{{"a.txt", "old"}}));
+    EXPECT_EQ(test::fileCount(data.path()), 1u) << "no staging folder left";
+    unpacking.join();
+    EXPECT_FALSE(unpacked);
+    EXPECT_TRUE(waitForUnpackingToEnd(std::chrono::milliseconds(0))) << "nothing under way";
 }
 
 } // namespace

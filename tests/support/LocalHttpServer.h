@@ -2,11 +2,13 @@
 // A local HTTP server on 127.0.0.1 for transfer tests (python3's http.server): serves a folder,
 // plus misbehaving names in any folder: "short" (announces 1000 bytes, sends 100 and closes),
 // "reset" (sends 100 of 1000 bytes and resets the connection), "stall" (sends 10 bytes, then
-// nothing for a minute), "trickle" (two bytes a second), "huge" (announces 8 GB), "endless" (a
-// body without length or end), "status500", "to-http" and "to-other-host" (redirects down to
-// http:// and to "localhost"), "to-same-<name>" (redirects to <name> on the same server and
-// scheme); and "/error.html" (an HTML page with status 200, as a proxy's error page comes).
-// Given a certificate and its key (PEM), it speaks https. The server ends with the object.
+// nothing for a minute), "trickle" (two bytes a second), "bigtrickle" (announces 250 MB, sends two
+// bytes a second), "huge" (announces 8 GB), "endless" (a body without length or end),
+// "status500", "to-http" and "to-other-host" (redirects down to http:// and to "localhost"),
+// "to-same-<name>" (redirects to <name> on the same server and scheme), "slow-<name>" (the file
+// <name> of the same folder, whole, in eight pieces over about three seconds); and "/error.html"
+// (an HTML page with status 200, as a proxy's error page comes). Given a certificate and its key
+// (PEM), it speaks https. The server ends with the object; port() is 0 when it did not start.
 #include <QProcess>
 #include <QString>
 
@@ -48,6 +50,17 @@ class H(http.server.SimpleHTTPRequestHandler):
             s.head(1000)
             for i in range(500): s.wfile.write(b'33'); s.wfile.flush(); time.sleep(1)
             return
+        if name == 'bigtrickle':
+            s.head(250 << 20)
+            for i in range(500): s.wfile.write(b'33'); s.wfile.flush(); time.sleep(1)
+            return
+        if name.startswith('slow-'):
+            with open(s.translate_path(s.path.rsplit('/', 1)[0] + '/' + name[len('slow-'):]), 'rb') as f: body = f.read()
+            s.head(len(body))
+            step = len(body) // 8 + 1
+            for at in range(0, len(body), step):
+                s.wfile.write(body[at:at + step]); s.wfile.flush(); time.sleep(0.4)
+            return
         if name == 'huge':
             s.head(8 << 30)
             for i in range(100): s.wfile.write(b'3' * 65536)
@@ -83,7 +96,8 @@ server.serve_forever()
                                                    QString::fromStdString(root.string()),
                                                    QString::fromStdString(certificate.string()),
                                                    QString::fromStdString(key.string())});
-        if (process_.waitForStarted(5000) && process_.waitForReadyRead(10000)) {
+        // A busy machine may take a while to start the interpreter: waited for generously.
+        if (process_.waitForStarted(60000) && process_.waitForReadyRead(60000)) {
             port_ = process_.readLine().trimmed().toInt();
         }
     }

@@ -40,11 +40,17 @@ public:
     }
     std::optional<QString> passwordInput(const QString& title, const QString& prompt) override {
         passwordPrompts << title + ": " + prompt;
+        if (!passwordAnswers.empty()) {
+            const auto next = passwordAnswers.front();
+            passwordAnswers.pop_front();
+            return next;
+        }
         return passwordAnswer;
     }
     QStringList messages;
     QStringList passwordPrompts;
     std::optional<QString> passwordAnswer; // nullopt: Cancel
+    std::deque<std::optional<QString>> passwordAnswers; // answered first, in order, before passwordAnswer
     QStringList inputs;
     std::optional<QString> inputAnswer; // nullopt: Cancel
     std::deque<std::optional<QString>> inputAnswers; // answered first, in order, before inputAnswer

@@ -8,7 +8,7 @@
 namespace orb::test {
 
 // A server on 127.0.0.1 that greets every connection with `greeting` (nothing when empty) and
-// keeps it open for a minute.
+// keeps it open for a minute. port() is 0 when it did not start.
 class ScriptedFtpGreeter {
   public:
     explicit ScriptedFtpGreeter(const std::string& greeting) {
@@ -23,7 +23,8 @@ while True:
     c, _ = s.accept(); threading.Thread(target=serve, args=(c,), daemon=True).start()
 )";
         process_.start(QStringLiteral("python3"), {QStringLiteral("-c"), QString::fromUtf8(script), QString::fromStdString(greeting)});
-        if (process_.waitForStarted(5000) && process_.waitForReadyRead(10000)) {
+        // A busy machine may take a while to start the interpreter: waited for generously.
+        if (process_.waitForStarted(60000) && process_.waitForReadyRead(60000)) {
             port_ = process_.readLine().trimmed().toInt();
         }
     }

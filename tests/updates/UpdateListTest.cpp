@@ -32,10 +32,34 @@ TEST(UpdateList, LinesNamesDatesAndDigests) {
     EXPECT_EQ(list.entries[1].sha256, kDigest);
     EXPECT_EQ(list.entries[2].date, makeLocalDateTime(2026, 11, 28, 8, 30, 0));
     EXPECT_EQ(list.entries[2].target, "QW");
-    EXPECT_EQ(list.problems,
-              (std::vector<std::string>{"ligne 4 : nom de fichier refusé", "ligne 5 : nom de fichier refusé",
-                                        "ligne 6 : date illisible", "ligne 7 : date illisible",
-                                        "ligne 8 : moins de trois champs", "ligne 9 : empreinte SHA-256 illisible"}));
+    std::vector<std::string> texts;
+    std::vector<std::string> targets;
+    for (const RefusedLine& line : list.problems) {
+        texts.push_back(line.text);
+        targets.push_back(line.target);
+    }
+    EXPECT_EQ(texts, (std::vector<std::string>{
+                         "ligne 4 (../evil.zip) : nom de fichier refusé",
+                         "ligne 5 (sub/x.zip) : nom de fichier refusé", "ligne 6 (bad.zip) : date illisible",
+                         "ligne 7 (feb.zip) : date illisible", "ligne 8 (short.zip) : moins de trois champs",
+                         "ligne 9 (digest.zip) : empreinte SHA-256 illisible"}));
+    EXPECT_EQ(targets, (std::vector<std::string>{"QV", "QV", "QV", "QV", "", "QV"}));
+}
+
+// A refused line is told to the run it may have been meant for: its own target's, or every run
+// when its target cannot be read.
+TEST(UpdateList, RefusedLinesGoToThePlanOfTheirTarget) {
+    const UpdateList list = parseUpdateList("A.zip|01/12/2026|QV\r\n"
+                                            "B.zip|2026|QV\r\n"
+                                            "C.zip|2026|QW\r\n"
+                                            "D.zip|01/12/2026\r\n");
+    const auto none = [](const std::string&) { return std::optional<LocalDateTime>(); };
+    EXPECT_EQ(planUpdate(list, "QV", false, none).refusedLines,
+              (std::vector<std::string>{"ligne 2 (B.zip) : date illisible",
+                                        "ligne 4 (D.zip) : moins de trois champs"}));
+    EXPECT_EQ(planDecoderUpdate(list, false, none).refusedLines,
+              (std::vector<std::string>{"ligne 3 (C.zip) : date illisible",
+                                        "ligne 4 (D.zip) : moins de trois champs"}));
 }
 
 TEST(UpdateList, PlanByDatesAndReset) {
@@ -122,6 +146,16 @@ TEST(UpdateList, WebPagesAreNotLists) {
         EXPECT_TRUE(looksLikeWebPage(page)) << page;
     }
     EXPECT_FALSE(looksLikeWebPage("APT2612.zip|01/12/2026|QV\r\n"));
+}
+
+TEST(UpdateList, ZipArchivesByTheirFirstBytes) {
+    EXPECT_TRUE(looksLikeZipArchive(std::string("PK\x03\x04\x14\x00", 6)));
+    EXPECT_TRUE(looksLikeZipArchive(std::string("PK\x05\x06", 4) + std::string(18, '\0')));
+    for (const std::string& other :
+         {std::string("<!DOCTYPE html>"), std::string("PK"), std::string(),
+          std::string("Fichier terrains 2613\r\n"), std::string("\x1f\x8b\x08", 3)}) {
+        EXPECT_FALSE(looksLikeZipArchive(other)) << other;
+    }
 }
 
 } // namespace

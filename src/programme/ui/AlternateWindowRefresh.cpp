@@ -8,6 +8,7 @@
 #include "common/TextFile.h"
 #include "platform/OpenPage.h"
 #include "platform/Transfers.h"
+#include "platform/UrlPolicy.h"
 #include "welcome/Sayings.h"
 
 #include <QCheckBox>
@@ -124,14 +125,29 @@ void AlternateWindow::endRefresh() {
 
 void AlternateWindow::Command12_Click() {
     const auto open = openOnDesktop_ ? openOnDesktop_ : [](const std::string& address) { return openPage(address); };
-    open(QUrl::fromLocalFile(QString::fromStdString(state_.dataFolder.string()) + QLatin1Char('/')).toString().toStdString());
+    // Both go through the check of every address handed to the desktop: the data folder, and a
+    // web page; an address of any other kind (a program, a file elsewhere, a script) is not opened.
+    const QUrl folder =
+        QUrl::fromLocalFile(QString::fromStdString(state_.dataFolder.string()) + QLatin1Char('/'));
+    if (mayHandToDesktop(folder, state_.dataFolder)) {
+        open(folder.toString().toStdString());
+    }
     const std::string intranet = settings_.read("data", "IntranetProgramme");
     if (intranet.empty()) {
         dialogs_.information(windowTitle(), QStringLiteral("L'adresse intranet du programme des vols n'est pas réglée "
                                                            "(IntranetProgramme) : seul le dossier des données est ouvert."));
         return;
     }
-    open(intranet);
+    const QUrl page(QString::fromStdString(intranet), QUrl::StrictMode);
+    if (!mayHandToDesktop(page, state_.dataFolder) || page.isLocalFile()) {
+        dialogs_.information(
+            windowTitle(),
+            QStringLiteral("L'adresse intranet du programme des vols (IntranetProgramme) n'est pas une "
+                           "adresse web http:// ou https:// : elle n'est pas ouverte.\n%1")
+                .arg(QString::fromStdString(intranet)));
+        return;
+    }
+    open(page.toString(QUrl::FullyEncoded).toStdString());
 }
 
 } // namespace orb

@@ -29,7 +29,12 @@ void runExitSequence(const SessionState& state, Settings& settings, Dialogs& dia
     if (state.companyNetwork != 0) {
         const std::filesystem::path tool = settings.read("data", kUpdateToolKey);
         if (companionInstalled(tool)) {
-            startCompanion("L'outil de mise à jour", tool, {QStringLiteral("ORBSOFT")}, state.dataFolder);
+            // A tool that is there but not started (someone else could have changed it) is named.
+            const CompanionStart start =
+                startCompanion("L'outil de mise à jour", tool, {QStringLiteral("ORBSOFT")}, state.dataFolder);
+            if (!start.started) {
+                dialogs.information(QStringLiteral("Orbelins"), QString::fromStdString(start.message));
+            }
         }
     }
     // A new program version the web update accepted is opened only when the user says so.

@@ -57,8 +57,9 @@ template <typename T> T* StartupSequence::find(const QString& name) const { retu
 
 bool StartupSequence::formLoad() {
     state_.dayOffset = 0;
-    // Temporary files left by a write that was cut short (a crash, a power cut).
-    removeStaleTemporaries(state_.dataFolder);
+    // Temporary files and staging folders left by a write, a download or an unpacking that was
+    // cut short (a crash, a power cut); once per run, so that no later write sweeps again.
+    sweepStaleTemporariesOnce(state_.dataFolder);
     // The company network probe, once per run: later probes show their answer but never change
     // this flag. It runs in the background and never delays the start-up: until it answers the
     // network counts as absent, and the steps that depend on it (the update status, the decoder's
@@ -67,10 +68,13 @@ bool StartupSequence::formLoad() {
     probeAnswer_.reset();
     networkStepsDue_ = false;
     networkApplied_ = false;
+    probeWantsPassword_ = false;
     if (hooks_.probeCompanyNetwork) {
-        hooks_.probeCompanyNetwork([this](bool answered) { probeAnswered(answered); });
+        probeRunning_ = true;
+        hooks_.probeCompanyNetwork(
+            [this](bool answered, bool wantsPassword) { probeAnswered(answered, wantsPassword); });
     } else {
-        probeAnswered(false);
+        probeAnswered(false, false);
     }
     readStartupSettings(settings_, state_.options, state_.companyNetwork != 0);
     if (auto* check17 = find<QCheckBox>(QStringLiteral("Check17"))) {
@@ -103,17 +107,43 @@ bool StartupSequence::formLoad() {
     return true;
 }
 
-void StartupSequence::probeAnswered(bool answered) {
-    probeAnswer_ = answered;
-    state_.companyNetwork = answered ? -1 : 0;
-    if (!answered) {
-        // Offline: the stamp of the last hand-over to the update tool goes.
-        std::error_code ec;
-        std::filesystem::remove(dataFilePath(state_.dataFolder, kUpdateStampFile), ec);
+void StartupSequence::probeAnswered(bool answered, bool wantsPassword) {
+    probeRunning_ = false;
+    probeWantsPassword_ = !answered && wantsPassword;
+    // A second probe, run once a password came, changes nothing unless it found the network.
+    const bool late = probeAnswer_.has_value();
+    if (!late || answered) {
+        probeAnswer_ = answered;
+        state_.companyNetwork = answered ? -1 : 0;
+        if (!answered) {
+            // Offline: the stamp of the last hand-over to the update tool goes.
+            std::error_code ec;
+            std::filesystem::remove(dataFilePath(state_.dataFolder, kUpdateStampFile), ec);
+        }
+        if (late) {
+            networkApplied_ = false; // the network found late is applied as the start-up's answer
+        }
+        if (networkStepsDue_) {
+            applyNetworkAnswer();
+        }
     }
-    if (networkStepsDue_) {
-        applyNetworkAnswer();
+    probeAgain(); // when a password came while this probe ran
+}
+
+void StartupSequence::companyPasswordLearned() {
+    probeAgainWanted_ = true;
+    probeAgain();
+}
+
+void StartupSequence::probeAgain() {
+    if (!probeAgainWanted_ || probeRunning_ || !probeWantsPassword_ || dataUnusable_ ||
+        !hooks_.probeCompanyNetwork) {
+        return;
     }
+    probeAgainWanted_ = false;
+    probeRunning_ = true;
+    hooks_.probeCompanyNetwork(
+        [this](bool answered, bool wantsPassword) { probeAnswered(answered, wantsPassword); });
 }
 
 void StartupSequence::applyNetworkAnswer() {

@@ -34,8 +34,9 @@ class StartupSequence : public QObject {
         std::function<void()> openRoleNotes;               // the role notes and the user's rights
         std::function<void()> showUpdateStatus;            // the update status line and caption
         std::function<void()> unpackScheduleArchive;       // SSIM.ZIP when SSIM.txt is missing
-        // Starts the probe of the company FTP server; the answer comes later on this thread, or at once.
-        std::function<void(std::function<void(bool answered)>)> probeCompanyNetwork;
+        // Starts the probe of the company FTP server; the answer comes later on this thread, or at
+        // once, with whether it failed only for want of a password (none known, or refused).
+        std::function<void(std::function<void(bool answered, bool wantsPassword)>)> probeCompanyNetwork;
     };
 
     StartupSequence(QMainWindow& window, ControlTree& controls, SessionState& state,
@@ -57,6 +58,10 @@ class StartupSequence : public QObject {
     // The start-up's network probe has not answered yet (the window is in use meanwhile); what
     // depends on its answer waits for it.
     bool companyNetworkPending() const { return !networkApplied_; }
+    // A password for the company server became known: when the start-up's probe failed only for
+    // want of one, it runs again, and a late "yes" is applied as the start-up's answer (the update
+    // status, the decoder's command, the programme window's refresh, the hand-over at the exit).
+    void companyPasswordLearned();
 
   signals:
     // The data became unusable during a run (a cycle switch found no file): the program ends.
@@ -67,7 +72,8 @@ class StartupSequence : public QObject {
 
   private:
     SplashWindow& spla();
-    void probeAnswered(bool answered);
+    void probeAnswered(bool answered, bool wantsPassword);
+    void probeAgain();
     void applyNetworkAnswer();
     void handOverWithoutData();
     // Form_Load, in the order it runs.
@@ -102,6 +108,9 @@ class StartupSequence : public QObject {
     std::optional<bool> probeAnswer_;
     bool networkStepsDue_ = false; // the start-up reached the steps that need the answer
     bool networkApplied_ = false;
+    bool probeWantsPassword_ = false; // the start-up's probe failed for want of a password
+    bool probeRunning_ = false;
+    bool probeAgainWanted_ = false; // a password came while a probe ran
 };
 
 } // namespace orb

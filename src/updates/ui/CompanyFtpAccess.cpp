@@ -5,6 +5,7 @@
 
 #include <QEventLoop>
 #include <QMetaObject>
+#include <QScopeGuard>
 
 #include <thread>
 
@@ -24,6 +25,13 @@ std::optional<CompanyFtpAccount> CompanyFtpAccess::account() {
         return std::nullopt;
     }
     account.abort = abort_;
+    // The keyring and the dialogs below wait in event loops of their own, where a timer may ask
+    // for the account again: that call gets nothing rather than a second question.
+    if (asking_) {
+        return std::nullopt;
+    }
+    asking_ = true;
+    const auto asked = qScopeGuard([this] { asking_ = false; });
     if (account.user.empty()) {
         account.clearAllowed = account.clearAllowed && clearAnswer_.value_or(false);
         return account; // anonymous: no secret to warn about, TLS unless the user already agreed
@@ -37,6 +45,7 @@ std::optional<CompanyFtpAccount> CompanyFtpAccess::account() {
             sessionPassword_ = kept.value;
         }
     }
+    bool typedNow = false;
     if (!sessionPassword_ && mayAsk_) {
         const auto typed = dialogs_.passwordInput(
             QStringLiteral("Serveur FTP de la compagnie"),
@@ -44,7 +53,7 @@ std::optional<CompanyFtpAccount> CompanyFtpAccess::account() {
                                                                QString::fromStdString(account.host)));
         if (typed) {
             sessionPassword_ = typed->toStdString();
-            learned();
+            typedNow = true;
         }
     }
     if (!sessionPassword_) {
@@ -64,19 +73,35 @@ std::optional<CompanyFtpAccount> CompanyFtpAccess::account() {
     }
     // Without the user's yes this session, the account goes out only over TLS.
     account.clearAllowed = account.clearAllowed && clearAnswer_.value_or(false);
+    if (typedNow) {
+        learned(); // once every question is answered, so that what waited finds them answered
+    }
     return account;
 }
 
 void CompanyFtpAccess::learned() {
+    passwordRefused_ = false;
     if (!passwordLearnedOnce_ && passwordLearned_) {
         passwordLearnedOnce_ = true;
         passwordLearned_();
     }
 }
 
-void CompanyFtpAccess::loginRefused() {
+void CompanyFtpAccess::loginRefused(const CompanyFtpAccount& used) {
+    if (!sessionPassword_ || *sessionPassword_ != used.password || sessionKey_ != secretKey(used)) {
+        return; // forgotten already, or another password was given since: that one is tried next
+    }
     sessionPassword_.reset();
     keyringRefused_ = sessionKey_; // the keyring's password too, if it was that one
+    passwordRefused_ = true;
+    passwordLearnedOnce_ = false; // the next password learned runs the hook again
+}
+
+std::string CompanyFtpAccess::noAccountReason() const {
+    if (!configured()) {
+        return "serveur FTP non réglé";
+    }
+    return passwordRefused_ ? "mot de passe refusé" : "mot de passe non donné";
 }
 
 bool CompanyFtpAccess::storePassword(const std::string& password) {
@@ -88,6 +113,7 @@ bool CompanyFtpAccess::storePassword(const std::string& password) {
     }
     sessionPassword_ = password;
     sessionKey_ = secretKey(account);
+    passwordRefused_ = false;
     const bool kept = secrets_->write(secretKey(account), password);
     if (mayAsk_) {
         learned();
@@ -111,7 +137,7 @@ TransferResult CompanyFtpAccess::fetchSchedule(const std::filesystem::path& targ
         return result.ok;
     });
     if (accountRefused(result)) {
-        loginRefused();
+        loginRefused(*account);
     }
     return result;
 }
@@ -146,12 +172,11 @@ std::optional<BackgroundTransfer> CompanyFtpAccess::fetchScheduleInBackground(
     account->received = received;
     auto result = std::make_shared<TransferResult>();
     auto* work = new BackgroundWork(context);
-    work->start([account = *account, target, check = std::move(check), result] {
-        *result = downloadSchedule(account, target, check);
-    },
-                [this, work, result, done = std::move(done)] {
+    work->start([account = *account, target, check = std::move(check),
+                 result] { *result = downloadSchedule(account, target, check); },
+                [this, work, result, used = *account, done = std::move(done)] {
                     if (accountRefused(*result)) {
-                        loginRefused();
+                        loginRefused(used);
                     }
                     work->deleteLater();
                     done(*result);
@@ -159,10 +184,11 @@ std::optional<BackgroundTransfer> CompanyFtpAccess::fetchScheduleInBackground(
     return BackgroundTransfer{stop, received};
 }
 
-void CompanyFtpAccess::probeInBackground(long connectTimeoutS, QObject* context, std::function<void(bool)> done) {
+void CompanyFtpAccess::probeInBackground(long connectTimeoutS, QObject* context,
+                                         std::function<void(ProbeAnswer)> done) {
     std::optional<CompanyFtpAccount> account = this->account();
     if (!account) {
-        done(false);
+        done({false, configured() && !abort_->load()});
         return;
     }
     account->connectTimeoutS = connectTimeoutS;
@@ -170,17 +196,20 @@ void CompanyFtpAccess::probeInBackground(long connectTimeoutS, QObject* context,
     auto result = std::make_shared<TransferResult>();
     auto answered = std::make_shared<bool>(false);
     auto* work = new BackgroundWork(context);
-    work->start([account = *account, result, answered] { *answered = testCompanyConnection(account, result.get()); },
-                [this, work, result, answered, done = std::move(done)] {
-                    if (accountRefused(*result)) {
-                        loginRefused();
-                    }
-                    work->deleteLater();
-                    done(*answered);
-                });
+    work->start(
+        [account = *account, result, answered] { *answered = testCompanyConnection(account, result.get()); },
+        [this, work, result, answered, used = *account, done = std::move(done)] {
+            const bool refused = accountRefused(*result);
+            if (refused) {
+                loginRefused(used);
+            }
+            work->deleteLater();
+            done({*answered, refused});
+        });
 }
 
-std::optional<std::string> CompanyFtpAccess::fetchRoleFile() {
+void CompanyFtpAccess::fetchRoleFileInBackground(QObject* context,
+                                                 std::function<void(std::optional<std::string>)> done) {
     // The file is read in memory; a copy left in the data folder by an earlier version goes unread.
     if (const auto stale = resolveDataFile(dataFolder_, "AutorUsers")) {
         std::error_code ignored;
@@ -188,34 +217,40 @@ std::optional<std::string> CompanyFtpAccess::fetchRoleFile() {
     }
     const std::optional<CompanyFtpAccount> account = this->account();
     if (!account) {
-        return std::nullopt;
+        done(std::nullopt);
+        return;
     }
-    TransferResult result;
-    std::optional<std::string> text;
-    runAwayFromUi([&] {
-        text = orb::fetchRoleFile(*account, &result);
-        return result.ok;
-    });
-    if (accountRefused(result)) {
-        loginRefused();
-    }
-    return text;
+    auto result = std::make_shared<TransferResult>();
+    auto text = std::make_shared<std::optional<std::string>>();
+    auto* work = new BackgroundWork(context);
+    work->start([account = *account, result, text] { *text = orb::fetchRoleFile(account, result.get()); },
+                [this, work, result, text, used = *account, done = std::move(done)] {
+                    if (accountRefused(*result)) {
+                        loginRefused(used);
+                    }
+                    work->deleteLater();
+                    done(*text);
+                });
 }
 
 bool CompanyFtpAccess::probe(long connectTimeoutS, std::string* why) {
-    std::optional<CompanyFtpAccount> account = this->account();
+    const std::optional<CompanyFtpAccount> account = this->account();
     if (!account) {
         if (why) {
-            *why = configured() ? "mot de passe non donné" : "serveur FTP non réglé";
+            *why = noAccountReason();
         }
         return false;
     }
-    account->connectTimeoutS = connectTimeoutS;
-    account->lowSpeedTimeS = connectTimeoutS;
+    return probe(*account, connectTimeoutS, why);
+}
+
+bool CompanyFtpAccess::probe(CompanyFtpAccount account, long connectTimeoutS, std::string* why) {
+    account.connectTimeoutS = connectTimeoutS;
+    account.lowSpeedTimeS = connectTimeoutS;
     TransferResult result;
-    const bool answered = runAwayFromUi([&] { return testCompanyConnection(*account, &result); });
+    const bool answered = runAwayFromUi([&] { return testCompanyConnection(account, &result); });
     if (accountRefused(result)) {
-        loginRefused();
+        loginRefused(account);
     }
     if (!answered && why) {
         *why = probeFailureReason(result);

@@ -36,17 +36,21 @@ class CompanyFtpAccess {
     // when the setting allows it and the user agreed this session (asked here the first time).
     std::optional<CompanyFtpAccount> account();
 
-    // Called once per session, the first time a password becomes known after the start-up
-    // (typed when asked, or given in the preferences): what waited for it can run again.
+    // Called when a password becomes known after the start-up (typed when asked, or given in the
+    // preferences): what waited for it can run again. Once, and once more after each refusal of
+    // the server (a wrong password typed first, the right one then).
     void setPasswordLearned(std::function<void()> learned) { passwordLearned_ = std::move(learned); }
 
     // The exit: every transfer under way ends at once, and none starts after.
     void abortTransfers();
 
-    // The server refused the account: the password kept for the session is forgotten and the
-    // keyring's is not used again this session, so the next command asks (the keyring's entry
-    // stays until the preferences change it).
-    void loginRefused();
+    // The server refused `used`: when it is still the password kept for the session, that one is
+    // forgotten and the keyring's is not used again this session, so the next command asks (the
+    // keyring's entry stays until the preferences change it). A password given since is kept.
+    void loginRefused(const CompanyFtpAccount& used);
+    // Why account() gave nothing: "serveur FTP non réglé", "mot de passe refusé" (the last login
+    // was refused and no other password was given since) or "mot de passe non donné".
+    std::string noAccountReason() const;
 
     // The preferences' password: into the keyring, else kept for the session; an empty text
     // removes it. False when no keyring took it.
@@ -65,17 +69,27 @@ class CompanyFtpAccess {
     std::optional<BackgroundTransfer> fetchScheduleInBackground(const std::filesystem::path& target, DownloadCheck check,
                                                                 QObject* context,
                                                                 std::function<void(const TransferResult&)> done);
-    // TelechargeAutorUsers: the user-role file's text, in memory; nothing on any failure.
-    std::optional<std::string> fetchRoleFile();
+    // TelechargeAutorUsers off the user-interface thread: `done` gets the user-role file's text,
+    // in memory, or nothing on any failure, on `context`'s thread and never once `context` is
+    // gone; at once without a configured server or a known password. The exit ends it at once.
+    void fetchRoleFileInBackground(QObject* context, std::function<void(std::optional<std::string>)> done);
 
     // TestConnexionFTP off the user-interface thread (the window still paints while it waits),
     // bounded by the probe's total time; false at once without a configured server or a known
     // password, and `why` (when given) then tells the short reason (probeFailureReason).
     bool probe(long connectTimeoutS = 15, std::string* why = nullptr);
+    // The same with an account already taken (account()), so that a password asked is not timed.
+    bool probe(CompanyFtpAccount account, long connectTimeoutS, std::string* why = nullptr);
 
+    // The probe's answer, and whether it failed only for want of a password (none known, or the
+    // one tried refused): a password learned later may give another answer.
+    struct ProbeAnswer {
+        bool answered = false;
+        bool wantsPassword = false;
+    };
     // The probe off the user-interface thread: `done` gets the answer on `context`'s thread (never
     // once `context` is gone), at once without a configured server or a known password.
-    void probeInBackground(long connectTimeoutS, QObject* context, std::function<void(bool answered)> done);
+    void probeInBackground(long connectTimeoutS, QObject* context, std::function<void(ProbeAnswer)> done);
 
   private:
     std::string secretKey(const CompanyFtpAccount& account) const;
@@ -88,9 +102,11 @@ class CompanyFtpAccess {
     std::string sessionKey_;     // the server and account the session's password belongs to
     std::string keyringRefused_; // the server refused the keyring's password for this account
     bool mayAsk_ = false;
+    bool asking_ = false; // account() is waiting for the keyring or the user
     std::optional<bool> clearAnswer_; // the user's answer to the clear-login warning, this session
     std::function<void()> passwordLearned_;
-    bool passwordLearnedOnce_ = false;
+    bool passwordLearnedOnce_ = false; // the hook ran for the password known now
+    bool passwordRefused_ = false;
     void learned();
     std::shared_ptr<std::atomic<bool>> abort_ = std::make_shared<std::atomic<bool>>(false);
     std::vector<std::weak_ptr<std::atomic<bool>>> stops_; // of the background transfers

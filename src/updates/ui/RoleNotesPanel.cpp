@@ -51,32 +51,52 @@ void RoleNotesPanel::open() {
     std::string error;
     auto store = NotesStore::open(folder.toStdString(), error);
     if (!store) {
-        dialogs_.information(QStringLiteral("Notes Back Office"), q(error));
+        if (!error.empty()) { // a folder without the database has no notes, and nothing is said
+            dialogs_.information(QStringLiteral("Notes Back Office"), q(error));
+        }
         return;
     }
     store_ = std::move(store);
+    markFailureTold_ = false;
     controls_.Btn(71)->show();
 }
 
 void RoleNotesPanel::readRoles() {
-    if (fetchRoleFile_) {
-        if (const std::optional<std::string> file = fetchRoleFile_()) {
-            roleFileRead_ = true;
-            const UserRoleLookup found = lookUpUserRole(*file, user_);
-            if (found.listed) {
-                listed_ = true;
-                if (notesOpen()) {
-                    controls_.Btn(65)->show();
-                }
+    if (!fetchRoleFile_) {
+        rolesArrived(std::nullopt);
+        return;
+    }
+    if (rolesPending_) {
+        readAgain_ = true; // a fresh copy once this one is in
+        return;
+    }
+    showRights(); // until the file comes, the rights read before (none at start)
+    rolesPending_ = true;
+    fetchRoleFile_(this, [this](std::optional<std::string> file) { rolesArrived(file); });
+}
+
+void RoleNotesPanel::rolesArrived(const std::optional<std::string>& file) {
+    rolesPending_ = false;
+    if (file) {
+        roleFileRead_ = true;
+        const UserRoleLookup found = lookUpUserRole(*file, user_);
+        if (found.listed) {
+            listed_ = true;
+            if (notesOpen()) {
+                controls_.Btn(65)->show();
             }
-            if (found.rights) {
-                rights_ = *found.rights;
-            }
+        }
+        if (found.rights) {
+            rights_ = *found.rights;
         }
     }
     showRights();
     if (notesOpen()) {
         markAerodrome();
+    }
+    if (readAgain_) {
+        readAgain_ = false;
+        readRoles();
     }
 }
 
@@ -102,7 +122,7 @@ void RoleNotesPanel::optionTicked() {
 void RoleNotesPanel::readRolesIfNotRead() {
     const QCheckBox* option = controls_.Check9(1);
     if (!roleFileRead_ && option && option->isChecked()) {
-        readRoles();
+        readRoles(); // after the one on its way, which may have gone with the password before
     }
 }
 
@@ -114,7 +134,12 @@ void RoleNotesPanel::markAerodrome() {
     std::optional<RoleNoteTexts> notes;
     std::string error;
     if (!store_->find(state_.shownIcao, notes, error)) {
-        return; // the mark keeps its previous state
+        // The mark keeps its previous state; the reason is told once, not at every aerodrome.
+        if (!markFailureTold_) {
+            markFailureTold_ = true;
+            dialogs_.information(QStringLiteral("Notes Back Office"), q(error));
+        }
+        return;
     }
     backOffice->setVisible(notes.has_value() || listed_);
     ControlTree::setBackColor(backOffice, notes ? kGreen : kMenuBlue);

@@ -24,8 +24,10 @@ class ControlTree;
 class RoleNotesPanel : public QObject {
     Q_OBJECT
 public:
-    // The user-role file's text when it could be fetched, else nothing.
-    using RoleFileFetcher = std::function<std::optional<std::string>()>;
+    // Fetches the user-role file and hands `done` its text, or nothing when it could not be had;
+    // `done` may run at once or later on this thread, and never once the panel is gone.
+    using RoleFileFetcher =
+        std::function<void(QObject* context, std::function<void(std::optional<std::string>)> done)>;
 
     RoleNotesPanel(ControlTree& controls, SessionState& state, Dialogs& dialogs, QObject* parent = nullptr);
 
@@ -34,11 +36,14 @@ public:
 
     bool notesOpen() const { return store_ != nullptr; }
 
-    // OuvreBaseNotes: opens the database of the company documents folder (Text2(7)); a folder
-    // that is set but whose database cannot be opened is told.
+    // OuvreBaseNotes: opens the database of the company documents folder (Text2(7)); a database
+    // that is there but cannot be opened or used is told, and the notes stay closed.
     void open();
-    // LitDroitsUtilisateurs: the rights of the user from a fresh copy of the user-role file.
+    // LitDroitsUtilisateurs: the rights of the user from a fresh copy of the user-role file, read
+    // in the background and applied when it arrives (the window stays in use meanwhile).
     void readRoles();
+    // A role file is on its way.
+    bool readingRoles() const { return rolesPending_; }
     // Check9(1) ticked: open and read the rights again.
     void optionTicked();
     // A password became known: the rights are read when the option is on and no role file came yet.
@@ -59,6 +64,7 @@ signals:
 private:
     QPlainTextEdit* box(int role) const;
     QLabel* save(int role) const;
+    void rolesArrived(const std::optional<std::string>& file);
     void showRights();
     void layOut(const std::optional<RoleNoteTexts>& notes);
 
@@ -70,6 +76,9 @@ private:
     std::string user_;
     bool listed_ = false;
     bool roleFileRead_ = false; // a role file came this session
+    bool rolesPending_ = false; // a role file is on its way
+    bool readAgain_ = false;    // asked for again while one was on its way
+    bool markFailureTold_ = false;
     RoleRights rights_{};
     bool panelHidden_ = true;
 };

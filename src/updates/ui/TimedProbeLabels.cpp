@@ -35,13 +35,15 @@ bool TimedProbeLabels::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TimedProbeLabels::Label3_Click(int /*index*/) {
-    const bool known = ftp_.account().has_value(); // asks the password now, outside the timing
+    // The account is taken once, the password asked now: only the probe is timed, and what runs
+    // meanwhile (a role read the new password started) cannot make it ask again.
+    const std::optional<CompanyFtpAccount> account = ftp_.account();
+    std::string why = account ? std::string() : ftp_.noAccountReason();
+    QCoreApplication::processEvents();
     const auto start = std::chrono::steady_clock::now();
-    QCoreApplication::processEvents();
-    std::string why = "mot de passe non donné";
-    const bool ok = known && ftp_.probe(15, &why);
-    QCoreApplication::processEvents();
+    const bool ok = account && ftp_.probe(*account, 15, &why);
     const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+    QCoreApplication::processEvents();
     QLocale locale;
     locale.setNumberOptions(QLocale::OmitGroupSeparator);
     // A failure says which it was: a refused password is not a busy or silent server.

@@ -101,6 +101,7 @@ std::optional<std::string> UpdateCommands::siteFolder() {
         base.pop_back();
     }
     const QString title = QStringLiteral("Mise à jour");
+    base = withLowerCaseScheme(base); // "HTTPS://…" is an address as good as "https://…"
     if (base.rfind("http://", 0) == 0) {
         // The files and their digests would come over the same clear channel: the digests would
         // protect nothing. Only the user's own setting accepts it, and every run says so.
@@ -207,6 +208,10 @@ void UpdateCommands::stopForExit() {
         run_->stop();
         delete run_; // the transfer ends on its own thread; nothing waits for it
     }
+    // An unpacking stops between two files and clears its staging folder, or, when it is already
+    // moving its files into place, finishes that short move: the exit waits for either, so that
+    // the data folder holds the old files or all the new ones and no staging folder.
+    waitForUnpackingToEnd(std::chrono::seconds(30));
 }
 
 void UpdateCommands::showListFailure(const QString& text, const UpdateRunOutcome& outcome) {

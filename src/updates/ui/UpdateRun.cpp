@@ -40,18 +40,31 @@ std::optional<LocalDateTime> localCopyDate(const std::filesystem::path& file) {
     return fileModifiedLocal(file);
 }
 
-// What an update may unpack: never one of the program's own switches or state files.
-UnzipLimits updateUnzipLimits() {
+// What the update of `archiveName` may unpack: never one of the program's own switches or state
+// files, nor a file of the archive's own name, which the archive kept under that name would
+// replace at once (the unpacked text would be gone, the archive's bytes left in its place).
+UnzipLimits updateUnzipLimits(const std::string& archiveName) {
     UnzipLimits limits;
-    limits.reservedName = [](std::string_view path) { return isProgramStateFile(path); };
+    limits.refusedName = [archiveName](std::string_view path) -> std::string {
+        if (isProgramStateFile(path)) {
+            return "nom réservé au programme";
+        }
+        if (QString::fromUtf8(path.data(), static_cast<qsizetype>(path.size()))
+                .compare(q(archiveName), Qt::CaseInsensitive) == 0) {
+            return "un fichier de l'archive porte le nom de l'archive elle-même";
+        }
+        return {};
+    };
     return limits;
 }
 
-// Unpacks `archive` (the downloaded file) into `destination`: empty when it went in whole.
+// Unpacks `archive` (the downloaded file) into `destination`: empty when it went in whole. A stop
+// ends it unless its files are already being moved into place.
 std::string unpack(const std::filesystem::path& archive, const std::filesystem::path& destination,
-                   const std::string& name) {
+                   const std::string& name, const std::shared_ptr<std::atomic<bool>>& stop) {
     std::string error;
-    if (!extractZipArchive(archive, destination, &error, updateUnzipLimits(), name)) {
+    if (!extractZipArchive(archive, destination, &error, updateUnzipLimits(name), name,
+                           [stop] { return stop->load(); })) {
         return error.empty() ? "l'archive n'a pas pu être décompressée" : error;
     }
     return {};
@@ -110,6 +123,10 @@ void UpdateRun::listArrived(const TransferResult& result, const std::string& tex
     for (const std::string& name : plan.refused) {
         outcome_.failures.push_back(name + " : nom réservé au programme, le fichier est refusé");
     }
+    // A line the list could not give is told with the files not installed, not passed over.
+    for (const std::string& line : plan.refusedLines) {
+        outcome_.failures.push_back("Maj.txt, " + line + " : la ligne est refusée");
+    }
     downloadNext();
 }
 
@@ -135,18 +152,24 @@ void UpdateRun::downloadNext() {
     const std::filesystem::path target = waitsForUser ? staging_ : final;
     const std::filesystem::path destination = setup_.destination;
     worker_.start(
-        [request, target, entry, program, unpacked, waitsForUser, destination, result] {
+        [request, target, entry, program, unpacked, waitsForUser, destination, result, stop = abort_] {
             // The kept copy is replaced only once the file passed every check and, for an
             // archive, once its content is in place.
-            *result = downloadFile(request, target, [&](const std::filesystem::path& temporary) -> std::string {
-                if (looksLikeWebPage(headOf(temporary))) {
-                    return "le site a répondu par une page web au lieu du fichier";
-                }
-                if (decideInstall(entry, program, sha256Of(temporary)) == InstallDecision::Refuse) {
-                    return "son empreinte SHA-256 ne correspond pas à la liste";
-                }
-                return unpacked && !waitsForUser ? unpack(temporary, destination, entry.name) : std::string();
-            });
+            *result =
+                downloadFile(request, target, [&](const std::filesystem::path& temporary) -> std::string {
+                    const std::string head = headOf(temporary);
+                    if (looksLikeWebPage(head)) {
+                        return "le site a répondu par une page web au lieu du fichier";
+                    }
+                    if (decideInstall(entry, program, sha256Of(temporary)) == InstallDecision::Refuse) {
+                        return "son empreinte SHA-256 ne correspond pas à la liste";
+                    }
+                    if (unpacked && !looksLikeZipArchive(head)) {
+                        return "le fichier reçu n'est pas une archive zip";
+                    }
+                    return unpacked && !waitsForUser ? unpack(temporary, destination, entry.name, stop)
+                                                     : std::string();
+                });
         },
         [this, result] { fileArrived(*result); });
     emit progress(QStringLiteral("%1 : téléchargement (%2/%3)").arg(q(entry.name)).arg(next_ + 1).arg(plan_.size()));
@@ -183,12 +206,16 @@ void UpdateRun::fileArrived(const TransferResult& result) {
         downloadNext();
         return;
     }
+    // The file waited for the answer as long as the user took: dated now, it is not taken for one
+    // a killed run left when its folder is swept.
+    std::error_code touched;
+    std::filesystem::last_write_time(staged, std::filesystem::file_time_type::clock::now(), touched);
     auto why = std::make_shared<std::string>();
     const bool unpacked = setup_.decoder || !entry.softwarePackage;
     const std::filesystem::path destination = setup_.destination;
     worker_.start(
-        [staged, final, destination, unpacked, name = entry.name, why] {
-            *why = unpacked ? unpack(staged, destination, name) : std::string();
+        [staged, final, destination, unpacked, name = entry.name, why, stop = abort_] {
+            *why = unpacked ? unpack(staged, destination, name, stop) : std::string();
             std::error_code ec;
             if (why->empty()) {
                 std::filesystem::rename(staged, final, ec);

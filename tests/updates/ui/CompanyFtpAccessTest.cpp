@@ -4,7 +4,11 @@
 #include "support/ScriptedDialogs.h"
 #include "support/TempDir.h"
 
+#include <QCoreApplication>
+#include <QObject>
 #include <gtest/gtest.h>
+
+#include <chrono>
 
 namespace orb {
 namespace {
@@ -31,6 +35,20 @@ class CompanyFtpAccessTest : public ::testing::Test {
     CompanyFtpAccess access{settings, dialogs, data.path()};
 };
 
+// The user-role file as the background read hands it over (its transfer ends by its own limits).
+std::optional<std::string> roleFileOf(CompanyFtpAccess& access) {
+    std::optional<std::optional<std::string>> got;
+    QObject context;
+    access.fetchRoleFileInBackground(&context,
+                                     [&](std::optional<std::string> text) { got = std::move(text); });
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(3);
+    while (!got && std::chrono::steady_clock::now() < deadline) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    }
+    EXPECT_TRUE(got) << "the read never ended";
+    return got.value_or(std::nullopt);
+}
+
 TEST_F(CompanyFtpAccessTest, PasswordAskedOnlyAfterTheStartupAndAgainAfterARefusal) {
     SKIP_WITHOUT_FTP_SERVER(server);
     dialogs.passwordAnswer = QStringLiteral("wrongPass99");
@@ -40,13 +58,13 @@ TEST_F(CompanyFtpAccessTest, PasswordAskedOnlyAfterTheStartupAndAgainAfterARefus
 
     access.allowAsking();
     EXPECT_FALSE(access.probe());
-    EXPECT_EQ(access.fetchRoleFile(), std::nullopt);
+    EXPECT_EQ(roleFileOf(access), std::nullopt);
     EXPECT_EQ(dialogs.passwordPrompts.size(), 2) << "each refusal asks again";
     EXPECT_TRUE(dialogs.passwordPrompts[0].contains(QString::fromLatin1(kUser)));
 
     // Refused: the next command asks again, and the right password is then kept.
     dialogs.passwordAnswer = QString::fromLatin1(kPassword);
-    EXPECT_EQ(access.fetchRoleFile(), std::optional<std::string>("DUPONT;PERFO|"));
+    EXPECT_EQ(roleFileOf(access), std::optional<std::string>("DUPONT;PERFO|"));
     EXPECT_TRUE(access.probe());
     EXPECT_EQ(dialogs.passwordPrompts.size(), 3);
 
@@ -55,6 +73,88 @@ TEST_F(CompanyFtpAccessTest, PasswordAskedOnlyAfterTheStartupAndAgainAfterARefus
     dialogs.passwordAnswer.reset(); // Cancel
     EXPECT_FALSE(access.probe());
     EXPECT_EQ(dialogs.passwordPrompts.size(), 4);
+}
+
+// What waits for a password (the start-up's probe, the roles) runs when one is learned, and again
+// after a refusal: a wrong password typed first does not use up the hook.
+TEST_F(CompanyFtpAccessTest, ThePasswordLearnedHookRunsAgainAfterARefusal) {
+    SKIP_WITHOUT_FTP_SERVER(server);
+    int learned = 0;
+    access.setPasswordLearned([&] { ++learned; });
+    access.allowAsking();
+    dialogs.passwordAnswers = {QStringLiteral("wrongPass99"), QString::fromLatin1(kPassword)};
+    std::string why;
+    EXPECT_FALSE(access.probe(15, &why));
+    EXPECT_EQ(why, "mot de passe refusé");
+    EXPECT_EQ(learned, 1);
+    EXPECT_TRUE(access.probe(15, &why));
+    EXPECT_EQ(learned, 2);
+    EXPECT_TRUE(access.probe(15, &why));
+    EXPECT_EQ(learned, 2) << "nothing new learned";
+    EXPECT_EQ(dialogs.passwordPrompts.size(), 2);
+
+    // Refused and not given again (Cancel): the reason stays the refusal.
+    settings.save("data", "FtpUtilisateur", "CIE\\autre000001");
+    dialogs.passwordAnswers = {QStringLiteral("wrongPass99")};
+    dialogs.passwordAnswer.reset();
+    EXPECT_FALSE(access.probe(15, &why));
+    EXPECT_EQ(why, "mot de passe refusé");
+    EXPECT_FALSE(access.probe(15, &why));
+    EXPECT_EQ(why, "mot de passe refusé");
+}
+
+// A refusal that comes back after another password was given (a read that set out with the old
+// one) forgets nothing: the new password is kept and tried.
+TEST_F(CompanyFtpAccessTest, ALateRefusalKeepsAPasswordGivenSince) {
+    SKIP_WITHOUT_FTP_SERVER(server);
+    access.allowAsking();
+    access.storePassword("wrongPass99");
+    const std::optional<CompanyFtpAccount> old = access.account();
+    ASSERT_TRUE(old);
+    access.storePassword(kPassword);
+    access.loginRefused(*old);
+    EXPECT_TRUE(access.probe());
+    EXPECT_TRUE(dialogs.passwordPrompts.isEmpty());
+}
+
+// A real message box runs an event loop of its own, where a timer (the roles, the start-up's
+// probe again) may ask for the account: that call gets nothing and asks nothing, and what waited
+// for the password runs only once every question is answered.
+TEST_F(CompanyFtpAccessTest, NoSecondQuestionWhileOneIsOpen) {
+    class NestingDialogs final : public Dialogs {
+      public:
+        CompanyFtpAccess* access = nullptr;
+        int prompts = 0;
+        int questions = 0;
+        bool nestedGotNothing = false;
+        void information(const QString&, const QString&) override {}
+        bool question(const QString&, const QString&) override {
+            if (++questions == 1) {
+                nestedGotNothing = !access->account().has_value();
+            }
+            return true;
+        }
+        std::optional<QString> passwordInput(const QString&, const QString&) override {
+            ++prompts;
+            return QString::fromLatin1(kPassword);
+        }
+    };
+    NestingDialogs nesting;
+    CompanyFtpAccess access(settings, nesting, data.path());
+    nesting.access = &access;
+    int learnedWithAnswers = -1;
+    access.setPasswordLearned([&] { learnedWithAnswers = nesting.questions; });
+    access.allowAsking();
+    const std::optional<CompanyFtpAccount> account = access.account();
+    ASSERT_TRUE(account);
+    EXPECT_TRUE(account->clearAllowed);
+    EXPECT_EQ(nesting.prompts, 1);
+    EXPECT_EQ(nesting.questions, 1);
+    EXPECT_TRUE(nesting.nestedGotNothing);
+    EXPECT_EQ(learnedWithAnswers, 1);
+    EXPECT_TRUE(access.account());
+    EXPECT_EQ(nesting.questions, 1);
+    EXPECT_EQ(nesting.prompts, 1);
 }
 
 TEST_F(CompanyFtpAccessTest, AWrongKeptPasswordIsAskedAgainAfterTheRefusal) {
@@ -113,7 +213,7 @@ TEST_F(CompanyFtpAccessTest, NoClearLoginWithoutTheUsersSettingAndAnswer) {
     settings.save("data", "FtpSansChiffrement", "1");
     dialogs.answer = false;
     EXPECT_FALSE(access.probe());
-    EXPECT_EQ(access.fetchRoleFile(), std::nullopt);
+    EXPECT_EQ(roleFileOf(access), std::nullopt);
     ASSERT_EQ(dialogs.questions.size(), 1);
     EXPECT_TRUE(dialogs.questions[0].contains(QStringLiteral("en clair")));
     EXPECT_EQ(logins(server), 0);

@@ -21,7 +21,7 @@
 namespace orb {
 namespace {
 
-constexpr int kLoadTimeoutMs = 30000;
+constexpr int kLoadTimeoutMs = 180000; // a bound, not a budget: a busy machine loads slowly
 
 class WebPanelTest : public ::testing::Test {
 protected:
