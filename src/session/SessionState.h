@@ -39,6 +39,7 @@ struct SessionState {
     bool stopRequested = false;            // a running scan must stop
     bool corridorStopRequested = false;    // the corridor scans must stop
     bool eRMRunning = false;               // the e-RM export runs
+    bool closing = false;                  // "Quitter": the jobs it stopped open and show nothing more
     float chartZoom = 0.8f;                // zoom factor of the runway chart
     float highestMsaFt = 0;                // highest sector altitude of the record shown, feet
     std::string highestMsaCentre;          // the MSA centre that holds it
