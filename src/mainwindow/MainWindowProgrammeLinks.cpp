@@ -38,7 +38,8 @@ namespace {
 class WindowFamilies : public ProgrammeFileFamilies {
   public:
     WindowFamilies(std::shared_ptr<const ProgrammeFile> file, int ranks)
-        : ProgrammeFileFamilies(file.get(), static_cast<std::size_t>(std::max(ranks, 0))), file_(std::move(file)) {}
+        : ProgrammeFileFamilies(file.get(), static_cast<std::size_t>(std::max(ranks, 0))),
+          file_(std::move(file)) {}
 
   private:
     std::shared_ptr<const ProgrammeFile> file_;
@@ -48,7 +49,8 @@ class WindowFamilies : public ProgrammeFileFamilies {
 class HeldFmsLevels : public CategoryFmsLevels {
   public:
     HeldFmsLevels(std::shared_ptr<const FmsContent> fms, std::shared_ptr<const AerodromeIndex> aerodromes)
-        : CategoryFmsLevels(*fms, aerodromes.get()), heldFms_(std::move(fms)), heldAerodromes_(std::move(aerodromes)) {}
+        : CategoryFmsLevels(*fms, aerodromes.get()), heldFms_(std::move(fms)),
+          heldAerodromes_(std::move(aerodromes)) {}
 
   private:
     std::shared_ptr<const FmsContent> heldFms_;
@@ -111,8 +113,9 @@ void MainWindow::connectProgrammeWindow() {
         return std::make_shared<const AlternatesCatalogue>(programmeWindow_->catalogue());
     };
     inputs.fmsLevels = [this]() -> std::shared_ptr<const FmsLevels> {
-        return std::make_shared<const HeldFmsLevels>(fleetStatus_->sharedFmsFile(),
-                                                     cycleFiles_.sharedAerodromes(state_.dataFolder, state_.currentCycle));
+        return std::make_shared<const HeldFmsLevels>(
+            fleetStatus_->sharedFmsFile(),
+            cycleFiles_.sharedAerodromes(state_.dataFolder, state_.currentCycle));
     };
     inputs.writeAndOpen = [this](const std::string& name, const std::string& bytes) {
         return writeDataFileAndOpen(state_, dialogs_, desktopFileOpener(), name, bytes);

@@ -131,7 +131,7 @@ TEST(JobRunnerInParallel, StopsSoonAndHandsOverEveryItemThatRan) {
                   sink, 4),
               JobResult::Stopped);
     EXPECT_GE(handed, 5u);
-    EXPECT_EQ(handed, started.load()); // the items finished after the stop was seen too
+    EXPECT_EQ(handed, started.load());     // the items finished after the stop was seen too
     EXPECT_LT(started.load(), count / 10); // workers run only a few items ahead of the hand-over
     EXPECT_FALSE(runner.running());
 }
@@ -155,7 +155,8 @@ TEST(JobRunnerInParallel, AStopAskedDuringAPauseStartsNoFurtherItem) {
                 // Give a worker let go too early the time to take another item, which the
                 // check below then sees: the items under way are finished first.
                 changed.wait(lock, [&] { return left == entered.size(); });
-                changed.wait_for(lock, std::chrono::milliseconds(300), [&] { return entered != enteredAtStop; });
+                changed.wait_for(lock, std::chrono::milliseconds(300),
+                                 [&] { return entered != enteredAtStop; });
             }
             return stop;
         }

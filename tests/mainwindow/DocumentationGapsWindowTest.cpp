@@ -155,10 +155,10 @@ TEST_F(DocumentationGapsWindow, AnFmsFileLoadedDuringTheAuditChangesNothingOfIt)
     EXPECT_TRUE(reloaded);
     EXPECT_EQ(progress(), QStringLiteral("Terminé"));
     EXPECT_EQ(report(), std::string("Contenu databases FMS cycle 2612\n"
-                                       "----- 320 -----\n"
-                                       "Vers NCE LFML (Dégagement 1) insuffisant en database. (01 déc. 26)\n"
-                                       "Vers NCE LFPO (Dégagement 2) insuffisant en database. (01 déc. 26)\n"
-                                       "QQQ (Destination) n'a pas l'air d'exister. (01 déc. 26)\n"));
+                                    "----- 320 -----\n"
+                                    "Vers NCE LFML (Dégagement 1) insuffisant en database. (01 déc. 26)\n"
+                                    "Vers NCE LFPO (Dégagement 2) insuffisant en database. (01 déc. 26)\n"
+                                    "QQQ (Destination) n'a pas l'air d'exister. (01 déc. 26)\n"));
 }
 
 TEST_F(DocumentationGapsWindow, StopEndsTheRunAsInterrupted) {

@@ -241,13 +241,16 @@ TEST_F(ParallelWalks, AStopListsEveryPageWritten) {
             window->briefingWalks()->setThreads(4);
             QTimer::singleShot(0, window.get(), [this, paused] {
                 if (!paused) {
-                    QTest::mouseClick(controls->control<QPushButton>(QStringLiteral("Command15")), Qt::LeftButton);
+                    QTest::mouseClick(controls->control<QPushButton>(QStringLiteral("Command15")),
+                                      Qt::LeftButton);
                     return;
                 }
-                QTest::mouseClick(controls->control<QPushButton>(QStringLiteral("Command16")), Qt::LeftButton);
+                QTest::mouseClick(controls->control<QPushButton>(QStringLiteral("Command16")),
+                                  Qt::LeftButton);
                 // STOP once the walk waits in its pause (a pause lasts until it is ended).
                 QTimer::singleShot(100, window.get(), [this] {
-                    QTest::mouseClick(controls->control<QPushButton>(QStringLiteral("Command15")), Qt::LeftButton);
+                    QTest::mouseClick(controls->control<QPushButton>(QStringLiteral("Command15")),
+                                      Qt::LeftButton);
                 });
             });
             window->Btn_Click(command);

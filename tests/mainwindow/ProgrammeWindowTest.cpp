@@ -142,15 +142,14 @@ TEST_F(ProgrammeWindow, FlightSearchTypesAndNetwork) {
     EXPECT_EQ(routes, QStringLiteral("LFPG LFMN\r\nLFPG KJFK\r\n"));
 }
 
-// "Ortho" in the programme window: a type's city pairs wait in the main window's route panel,
-// named after the type, route and end files asked for; "Liste Ortho" draws them on request.
 // "Jour" and "Prochain Vol" after another schedule is loaded: the last flight list belonged to
 // the schedule replaced, so its flights are not listed again, neither as the legs now at the same
 // places of a schedule of other flights nor past the end of a schedule of one leg.
 TEST_F(ProgrammeWindow, DayListsAfterAnotherScheduleIsLoadedListNothingOfTheOldList) {
-    const LegSpec otherFlights[] = {{.number = "31", .first = "01DEC26", .last = "27MAR27", .from = "ORY", .to = "NCE", .type = "320"},
-                                    {.number = "33", .first = "01DEC26", .last = "27MAR27", .from = "ORY", .to = "NCE", .type = "320"},
-                                    {.number = "35", .first = "01DEC26", .last = "27MAR27", .from = "NCE", .to = "ORY", .type = "320"}};
+    const LegSpec otherFlights[] = {
+        {.number = "31", .first = "01DEC26", .last = "27MAR27", .from = "ORY", .to = "NCE", .type = "320"},
+        {.number = "33", .first = "01DEC26", .last = "27MAR27", .from = "ORY", .to = "NCE", .type = "320"},
+        {.number = "35", .first = "01DEC26", .last = "27MAR27", .from = "NCE", .to = "ORY", .type = "320"}};
     tmp.write("SSIM-autres.txt", schedule("01DEC26", {otherFlights[0], otherFlights[1], otherFlights[2]}));
     tmp.write("SSIM-un.txt", schedule("01DEC26", {otherFlights[2]}));
     openFixture();
@@ -186,6 +185,8 @@ TEST_F(ProgrammeWindow, DayListsAfterAnotherScheduleIsLoadedListNothingOfTheOldL
     EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join('\n').toStdString();
 }
 
+// "Ortho" in the programme window: a type's city pairs wait in the main window's route panel,
+// named after the type, route and end files asked for; "Liste Ortho" draws them on request.
 TEST_F(ProgrammeWindow, OrthoTypeListHandsItsPairsToListeOrtho) {
     openFixture();
     QStringList written;

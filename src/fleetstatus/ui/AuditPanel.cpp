@@ -212,7 +212,9 @@ std::optional<std::vector<std::string>> AuditPanel::fleetFilter() const {
     return filter ? std::optional(keys) : std::nullopt;
 }
 
-AuditPanel::Held<FmsLevels> AuditPanel::fmsLevels() const { return inputs_.fmsLevels ? inputs_.fmsLevels() : nullptr; }
+AuditPanel::Held<FmsLevels> AuditPanel::fmsLevels() const {
+    return inputs_.fmsLevels ? inputs_.fmsLevels() : nullptr;
+}
 
 AuditPanel::Held<StatusFileIndex> AuditPanel::statusFile() const {
     return inputs_.statusFile ? inputs_.statusFile() : nullptr;
@@ -291,9 +293,8 @@ JobResult AuditPanel::runSurnotation() {
         }
         const FamilyUse use = programme->familyUse(family.programmeCode);
         QCoreApplication::processEvents();
-        families.push_back(verifySurnotation(status.get(), family, use, options, levels.get(), [this] {
-            return stopRequested();
-        }));
+        families.push_back(verifySurnotation(status.get(), family, use, options, levels.get(),
+                                             [this] { return stopRequested(); }));
         stopped = families.back().stopped || stopRequested();
     }
     const std::string text = surnotationReport(cycle, families, csv);

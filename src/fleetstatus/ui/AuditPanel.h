@@ -34,11 +34,11 @@ class AuditPanel : public QGroupBox, public ProgressSink {
     // refreshed while the audit lets events run changes nothing of what it reads.
     template <class T> using Held = std::shared_ptr<const T>;
     struct Inputs {
-        std::function<Held<StatusFileIndex>()> statusFile;     // the current cycle's; null: none
-        std::function<std::string()> cycle;                    // "2612"
-        std::function<Held<ProgrammeFamilies>()> programme;    // the chosen schedule; null: none
+        std::function<Held<StatusFileIndex>()> statusFile;    // the current cycle's; null: none
+        std::function<std::string()> cycle;                   // "2612"
+        std::function<Held<ProgrammeFamilies>()> programme;   // the chosen schedule; null: none
         std::function<Held<AlternatesCatalogue>()> catalogue; // the chosen catalogue; null: none
-        std::function<Held<FmsLevels>()> fmsLevels;            // null: no FMS content
+        std::function<Held<FmsLevels>()> fmsLevels;           // null: no FMS content
         // Writes a file of the data folder whole and opens it; false (the user told) when it
         // cannot. Used for SurnotationManexiale.csv (Windows-1252 bytes).
         std::function<bool(const std::string& fileName, const std::string& bytes)> writeAndOpen;

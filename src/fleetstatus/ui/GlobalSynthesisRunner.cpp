@@ -37,7 +37,8 @@ GlobalAerodrome GlobalSynthesisRunner::aerodromeOf(const std::string& entry, con
     }
     a.longestRunwayM = hooks_.longestRunwayM(code);
     a.radiusText = documents.radiusOf ? documents.radiusOf(code) : std::string();
-    a.programmeEntries = documents.programmeEntries ? documents.programmeEntries(code) : std::vector<std::string>();
+    a.programmeEntries =
+        documents.programmeEntries ? documents.programmeEntries(code) : std::vector<std::string>();
     return a;
 }
 

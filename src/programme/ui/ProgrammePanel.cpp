@@ -25,7 +25,9 @@ ProgrammePanel::ProgrammePanel(ControlTree& controls, const SessionState& state,
                                QObject* parent)
     : QObject(parent), controls_(controls), state_(state), clock_(clock), hooks_(std::move(hooks)) {}
 
-const ProgrammeFile* ProgrammePanel::file() { return sharedFile().get(); }
+const ProgrammeFile* ProgrammePanel::file() {
+    return sharedFile().get();
+}
 
 std::shared_ptr<const ProgrammeFile> ProgrammePanel::sharedFile() {
     return cache_.share(resolveDataFile(state_.dataFolder, programmeFileName(state_.currentCycle)),

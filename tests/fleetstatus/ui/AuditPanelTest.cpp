@@ -27,7 +27,9 @@ struct MemoryProgramme : ProgrammeFamilies {
 };
 
 // The fixture's own documents handed to the panel as it holds them.
-template <class T> std::shared_ptr<const T> unowned(const T& value) { return {std::shared_ptr<const void>(), &value}; }
+template <class T> std::shared_ptr<const T> unowned(const T& value) {
+    return {std::shared_ptr<const void>(), &value};
+}
 
 class AuditPanelTest : public ::testing::Test {
   protected:
