@@ -146,17 +146,22 @@ JobResult JobRunner::runInParallel(std::size_t count, const std::function<void(s
     for (unsigned t = 0; t < threads; ++t) {
         pool.threads.emplace_back(worker);
     }
+    std::size_t shown = 0; // handedOver as the calling thread alone counts it
+    // The workers end with the item in hand; then every item that finished is handed over, so a
+    // stop loses none of the work done before it.
     const auto finish = [&](JobResult result) {
         pool.join();
         if (failure) {
             std::rethrow_exception(failure);
+        }
+        for (; shown < count && finished[shown] != 0; ++shown) {
+            done(shown);
         }
         return result;
     };
 
     sink.progress(0);
     std::size_t ready = 0;
-    std::size_t shown = 0; // handedOver as the calling thread alone counts it
     while (shown < count) {
         {
             std::unique_lock lock(mutex);
@@ -187,14 +192,16 @@ JobResult JobRunner::runInParallel(std::size_t count, const std::function<void(s
             held = true;
         }
         sink.waitWhilePaused();
+        // A stop asked during the pause is read before the workers are let go: no item starts
+        // after it.
+        if (sink.stopRequested()) {
+            return finish(JobResult::Stopped);
+        }
         {
             std::lock_guard lock(mutex);
             held = false;
         }
         canStart.notify_all();
-        if (sink.stopRequested()) {
-            return finish(JobResult::Stopped);
-        }
     }
     return finish(JobResult::Finished);
 }

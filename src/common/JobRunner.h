@@ -28,8 +28,9 @@ public:
                   std::size_t progressEvery = 100);
     // Runs `work(i)` for i in [0, count) on `threads` worker threads (0: one per core) while the
     // calling thread hands each finished item to `done(i)` in index order, reports progress as
-    // items finish, and watches the sink for a stop or a pause (no new item starts while paused).
-    // A stop lets the items under way finish, then returns: `done` is not called for them. With
+    // items finish, and watches the sink for a stop or a pause (no new item starts while paused,
+    // nor after a stop asked during the pause). A stop lets the items under way finish and hands
+    // every finished item to `done` before it returns; none starts after it is seen. With
     // one thread, or for fewer than two items, everything runs on the calling thread as run()
     // does. `work` must be safe to call from several threads at once; `done` runs on the calling
     // thread only. An exception thrown by `work` is rethrown on the calling thread.

@@ -39,6 +39,8 @@
 #include "programme/ui/ProgrammeListsBinding.h"
 #include "programme/ui/ProgrammePanel.h"
 #include "reports/ui/BinderReportPanel.h"
+#include "reports/ui/BriefingWalks.h"
+#include "reports/ui/CompanyFilesExport.h"
 #include "reports/ui/DestinationFolderExport.h"
 #include "startup/ui/ExitSequence.h"
 #include "startup/ui/StartupSequence.h"
@@ -537,7 +539,10 @@ std::optional<AerodromeDisplay> MainWindow::displayWith(const std::string& icao,
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
+    state_.closing = true; // the jobs stopped below open and show nothing after this
     batch_->stopJob(); // a running or paused scan ends with the window
+    walks_->stop();    // the synthesis site and the album, also out of a pause
+    companyFiles_->stop();
     updates_->stopForExit(); // transfers end on their own threads: the exit waits for none
     companyFtp_->abortTransfers();
     egpws_->stop();

@@ -15,23 +15,22 @@ namespace orb {
 void MainWindow::buildGlobalSynthesis() {
     GlobalSynthesisRunner::Hooks hooks;
     hooks.displayOf = [this](const std::string& icao) { return displayOf(icao); };
-    hooks.radiusOf = [this](const std::string& icao) { return fleetStatus_->stateOf(icao).radiusText; };
     hooks.longestRunwayM = [this](const std::string& icao) { return PlusLonguePiste(aerodromes(), icao); };
-    hooks.programmeEntries = [this](const std::string& icao) {
-        const ProgrammeFile* file = programme_->file();
-        return file ? programmeRoles(*file, icao, [](const std::string&) { return std::string(); }).entries
-                    : std::vector<std::string>();
-    };
-    hooks.programmeSkippedNote = [this] {
-        const ProgrammeFile* file = programme_->file();
-        return file ? programmeSkippedNote(*file) : std::string();
-    };
     hooks.documents = [this] {
         GlobalSynthesisRunner::Documents documents;
-        documents.status = fleetStatus_->statusFile();
-        documents.fms = fleetStatus_->fmsContent();
-        documents.studies = fleetStatus_->studiesFile();
-        documents.security = &fleetStatus_->securityList();
+        documents.status = fleetStatus_->sharedStatusFile();
+        documents.fms = fleetStatus_->sharedFmsFile();
+        documents.studies = fleetStatus_->sharedStudiesFile();
+        documents.security = std::make_shared<const SecurityList>(fleetStatus_->securityList());
+        documents.radiusOf = [panel = fleetStatus_->stateSnapshot()](const std::string& icao) {
+            return panel(icao).radiusText;
+        };
+        if (std::shared_ptr<const ProgrammeFile> file = programme_->sharedFile()) {
+            documents.programmeSkippedNote = programmeSkippedNote(*file);
+            documents.programmeEntries = [file](const std::string& icao) {
+                return programmeRoles(*file, icao, [](const std::string&) { return std::string(); }).entries;
+            };
+        }
         return documents;
     };
     hooks.runwayThresholdM = [this] {

@@ -34,17 +34,27 @@
 namespace orb {
 namespace {
 
-// The programme file's families with `ranks` alternate ranks (Text12).
+// The programme file's families with `ranks` alternate ranks (Text12), holding the file they read.
 class WindowFamilies : public ProgrammeFileFamilies {
   public:
-    WindowFamilies(const ProgrammeFile* file, int ranks)
-        : ProgrammeFileFamilies(file, static_cast<std::size_t>(std::max(ranks, 0))) {}
+    WindowFamilies(std::shared_ptr<const ProgrammeFile> file, int ranks)
+        : ProgrammeFileFamilies(file.get(), static_cast<std::size_t>(std::max(ranks, 0))),
+          file_(std::move(file)) {}
+
+  private:
+    std::shared_ptr<const ProgrammeFile> file_;
 };
 
-// What the audit panel reads, rebuilt at each of its questions from the files of the moment.
-struct AuditDocuments {
-    std::unique_ptr<WindowFamilies> programme;
-    std::unique_ptr<CategoryFmsLevels> fms;
+// The FMS coding levels, holding the FMS content and the aerodrome file they read.
+class HeldFmsLevels : public CategoryFmsLevels {
+  public:
+    HeldFmsLevels(std::shared_ptr<const FmsContent> fms, std::shared_ptr<const AerodromeIndex> aerodromes)
+        : CategoryFmsLevels(*fms, aerodromes.get()), heldFms_(std::move(fms)),
+          heldAerodromes_(std::move(aerodromes)) {}
+
+  private:
+    std::shared_ptr<const FmsContent> heldFms_;
+    std::shared_ptr<const AerodromeIndex> heldAerodromes_;
 };
 
 } // namespace
@@ -83,26 +93,29 @@ void MainWindow::connectProgrammeWindow() {
                 destinationFolder_->DossierVignettes(codes, title, programmeWindow_->mapImage());
             });
 
-    auto documents = std::make_shared<AuditDocuments>();
     AuditPanel::Inputs inputs;
-    inputs.statusFile = [this] { return fleetStatus_->statusFile(); };
+    inputs.statusFile = [this] {
+        fleetStatus_->statusFile(); // says in the status bar what the file lacks
+        return fleetStatus_->sharedStatusFile();
+    };
     inputs.cycle = [this] { return state_.currentCycle; };
     auto panel = std::make_shared<QPointer<AuditPanel>>();
-    inputs.programme = [this, documents, panel]() -> const ProgrammeFamilies* {
+    inputs.programme = [this, panel]() -> std::shared_ptr<const ProgrammeFamilies> {
         const auto* ranks = *panel ? (*panel)->findChild<QLineEdit*>(QStringLiteral("Text12")) : nullptr;
         const int rankCount = ranks ? fileWholeNumber(ranks->text().toStdString(), kCountRange).value_or(0) : 10;
-        documents->programme = std::make_unique<WindowFamilies>(programme_->file(), rankCount);
-        return documents->programme.get();
+        return std::make_shared<const WindowFamilies>(programme_->sharedFile(), rankCount);
     };
-    inputs.catalogue = [this]() -> const AlternatesCatalogue* {
+    // The catalogue the window shows, copied: the window may load another one meanwhile.
+    inputs.catalogue = [this]() -> std::shared_ptr<const AlternatesCatalogue> {
         if (!programmeWindow_ || programmeWindow_->catalogue().lines.empty()) {
             return nullptr;
         }
-        return &programmeWindow_->catalogue();
+        return std::make_shared<const AlternatesCatalogue>(programmeWindow_->catalogue());
     };
-    inputs.fmsLevels = [this, documents]() -> const FmsLevels* {
-        documents->fms = std::make_unique<CategoryFmsLevels>(*fleetStatus_->fmsContent(), &aerodromes());
-        return documents->fms.get();
+    inputs.fmsLevels = [this]() -> std::shared_ptr<const FmsLevels> {
+        return std::make_shared<const HeldFmsLevels>(
+            fleetStatus_->sharedFmsFile(),
+            cycleFiles_.sharedAerodromes(state_.dataFolder, state_.currentCycle));
     };
     inputs.writeAndOpen = [this](const std::string& name, const std::string& bytes) {
         return writeDataFileAndOpen(state_, dialogs_, desktopFileOpener(), name, bytes);
@@ -111,8 +124,8 @@ void MainWindow::connectProgrammeWindow() {
         const AerodromeRecord* record = aerodromes().find(icao);
         return record ? record->name : std::string();
     };
-    inputs.studies = [this] { return fleetStatus_->studiesFile(); };
-    inputs.fmsContent = [this] { return fleetStatus_->fmsContent(); };
+    inputs.studies = [this] { return fleetStatus_->sharedStudiesFile(); };
+    inputs.fmsContent = [this] { return fleetStatus_->sharedFmsFile(); };
     inputs.icaoOf = [this](std::string_view iata) { return IATA2OACI(aerodromes(), iata); };
     inputs.flights = [this](std::string_view iata, std::string_view code, bool twoMonthsOnly) {
         return stationFlights(programmeWindow_->schedule().index, iata, code, clock_.now(), twoMonthsOnly);

@@ -40,6 +40,7 @@ struct SessionState {
     bool stopRequested = false;            // a running scan must stop
     bool corridorStopRequested = false;    // the corridor scans must stop
     bool eRMRunning = false;               // the e-RM export runs
+    bool closing = false;                  // "Quitter": the jobs it stopped open and show nothing more
     float chartZoom = 0.8f;                // zoom factor of the runway chart
     // The approach category of every short minima text (Label2(37)): 'C', and 'D' only while the
     // "Manex (Cat D)" fleet files are written. The minima panel's Cat C / Cat D buttons leave it.

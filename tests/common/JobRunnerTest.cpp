@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <mutex>
 #include <set>
 #include <stdexcept>
@@ -107,8 +108,9 @@ TEST(JobRunnerInParallel, HandsItemsOverInIndexOrderWhateverOrderTheyFinish) {
     }
 }
 
-// A stop lets the items under way finish and hands none of them over; no new item starts.
-TEST(JobRunnerInParallel, StopsSoonAndHandsOverOnlyWhatCameBefore) {
+// A stop lets the items under way finish and hands every one of them over, in index order: each
+// item that ran reaches the calling thread; no new item starts.
+TEST(JobRunnerInParallel, StopsSoonAndHandsOverEveryItemThatRan) {
     JobRunner runner;
     ScriptedSink sink;
     constexpr std::size_t count = 10000;
@@ -129,7 +131,64 @@ TEST(JobRunnerInParallel, StopsSoonAndHandsOverOnlyWhatCameBefore) {
                   sink, 4),
               JobResult::Stopped);
     EXPECT_GE(handed, 5u);
+    EXPECT_EQ(handed, started.load());     // the items finished after the stop was seen too
     EXPECT_LT(started.load(), count / 10); // workers run only a few items ahead of the hand-over
+    EXPECT_FALSE(runner.running());
+}
+
+// A stop asked while the job is paused: the workers finish the items in hand, which are handed
+// over, and start no other, although the pause ends with the stop.
+TEST(JobRunnerInParallel, AStopAskedDuringAPauseStartsNoFurtherItem) {
+    constexpr unsigned kThreads = 2;
+    struct PausedSink : ProgressSink {
+        std::mutex mutex;
+        std::condition_variable changed;
+        std::set<std::size_t> entered; // items whose work began
+        std::size_t left = 0;          // items whose work ended
+        bool gateOpen = false;         // work of every item waits for it
+        bool stop = false;
+        std::set<std::size_t> enteredAtStop;
+        void progress(int) override {}
+        bool stopRequested() override {
+            std::unique_lock lock(mutex);
+            if (stop) {
+                // Give a worker let go too early the time to take another item, which the
+                // check below then sees: the items under way are finished first.
+                changed.wait(lock, [&] { return left == entered.size(); });
+                changed.wait_for(lock, std::chrono::milliseconds(300),
+                                 [&] { return entered != enteredAtStop; });
+            }
+            return stop;
+        }
+        void waitWhilePaused() override {
+            // Paused until both workers are inside an item they cannot end (the gate is shut),
+            // then STOP: what is under way is exactly what had begun.
+            std::unique_lock lock(mutex);
+            changed.wait(lock, [&] { return entered.size() - left == kThreads; });
+            enteredAtStop = entered;
+            stop = true;
+            gateOpen = true;
+            changed.notify_all();
+        }
+    } sink;
+    JobRunner runner;
+    std::vector<std::size_t> handed;
+    EXPECT_EQ(runner.runInParallel(
+                  1000,
+                  [&](std::size_t i) {
+                      std::unique_lock lock(sink.mutex);
+                      sink.entered.insert(i);
+                      sink.changed.notify_all();
+                      sink.changed.wait(lock, [&] { return sink.gateOpen; });
+                      ++sink.left;
+                      sink.changed.notify_all();
+                  },
+                  [&](std::size_t i) { handed.push_back(i); }, sink, kThreads),
+              JobResult::Stopped);
+    EXPECT_EQ(sink.entered, sink.enteredAtStop);
+    // Every item that ran was handed over, in index order.
+    EXPECT_EQ(std::set<std::size_t>(handed.begin(), handed.end()), sink.entered);
+    EXPECT_TRUE(std::is_sorted(handed.begin(), handed.end()));
     EXPECT_FALSE(runner.running());
 }
 

@@ -2,6 +2,7 @@
 // Programme" its audit panel, a fleet box is ticked and Command20 writes the gaps of that fleet's
 // stations into the report box, in the status mode and, after "Changer", in the FMS mode.
 #include "common/Windows1252.h"
+#include "fmscontent/ui/FmsContentWindow.h"
 #include "mainwindow/MainControlsWidget.h"
 #include "mainwindow/MainWindow.h"
 #include "programme/ScheduleFixture.h"
@@ -135,6 +136,29 @@ TEST_F(DocumentationGapsWindow, LacunesManexInBothModesOfTheTickedFleet) {
                                        "Vers NCE LFPO (Dégagement 2) insuffisant en database. (01 déc. 26)\n"
                                        "QQQ (Destination) n'a pas l'air d'exister. (01 déc. 26)\n"));
     EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join('\n').toStdString();
+}
+
+// Another FMS content file loaded in "Contenu FMS" while "Lacunes Manex" runs in the FMS mode, and
+// the status panel shown again with it: the audit reads the content it started with to its end.
+TEST_F(DocumentationGapsWindow, AnFmsFileLoadedDuringTheAuditChangesNothingOfIt) {
+    tmp.write("ZQ2613.ini", "[320-All]\r\nLFMN=1\r\nLFML=1\r\nLFPO=1\r\n");
+    box("Check8(0)")->setChecked(true);
+    box("Check2M")->setChecked(true);
+    click("Command27"); // "Changer": the FMS mode
+    bool reloaded = false;
+    QTimer::singleShot(0, window.get(), [this, &reloaded] {
+        window->openFmsContentWindow()->File1_Click(QStringLiteral("ZQ2613.ini"));
+        window->refreshStatusPanel(); // reads the file now in force
+        reloaded = true;
+    });
+    click("Command20");
+    EXPECT_TRUE(reloaded);
+    EXPECT_EQ(progress(), QStringLiteral("Terminé"));
+    EXPECT_EQ(report(), std::string("Contenu databases FMS cycle 2612\n"
+                                    "----- 320 -----\n"
+                                    "Vers NCE LFML (Dégagement 1) insuffisant en database. (01 déc. 26)\n"
+                                    "Vers NCE LFPO (Dégagement 2) insuffisant en database. (01 déc. 26)\n"
+                                    "QQQ (Destination) n'a pas l'air d'exister. (01 déc. 26)\n"));
 }
 
 TEST_F(DocumentationGapsWindow, StopEndsTheRunAsInterrupted) {

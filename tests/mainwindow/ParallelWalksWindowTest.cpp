@@ -19,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <set>
 
 namespace orb {
 namespace {
@@ -201,6 +202,99 @@ TEST_F(ParallelWalks, AStopOfTheCorridorThumbnailsLeavesOnlyWholeFiles) {
     EXPECT_LT(pictures, 25u);
     EXPECT_TRUE(std::filesystem::exists(folder / "CouloirAYPY_AGGH_420Nm.html"));
     EXPECT_TRUE(controls->frame(QStringLiteral("Frame9"))->isHidden());
+}
+
+// The codes of the pages (site) or pictures (album) a walk left in its folder, and those that its
+// index page lists.
+struct Walked {
+    std::set<std::string> onDisk;
+    std::set<std::string> listed;
+};
+
+Walked walkedIn(const std::filesystem::path& folder, bool album) {
+    Walked walked;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        const std::string name = entry.path().filename().string();
+        const std::string code = entry.path().stem().string();
+        if (code.size() == 4 && code == QString::fromStdString(code).toUpper().toStdString() &&
+            entry.path().extension() == (album ? ".jpg" : ".html")) {
+            walked.onDisk.insert(code);
+        }
+    }
+    const std::string index = test::readFile(folder / (album ? "Images.html" : "Synt.html"));
+    const std::string before = album ? "<td><img src=\"" : "target=\"Main\">";
+    for (std::size_t at = index.find(before); at != std::string::npos; at = index.find(before, at + 1)) {
+        const std::string code = index.substr(at + before.size(), 4);
+        if (code != "lege") { // the album's legend
+            walked.listed.insert(code);
+        }
+    }
+    return walked;
+}
+
+// STOP while the workers draw, at once or while the walk is paused: the walk ends soon and its
+// index lists every page or picture on disk, those finished after the stop was seen included.
+TEST_F(ParallelWalks, AStopListsEveryPageWritten) {
+    for (const int command : {15, 16}) {
+        for (const bool paused : {false, true}) {
+            SCOPED_TRACE(testing::Message() << "Btn(" << command << ")" << (paused ? " paused" : ""));
+            window->briefingWalks()->setThreads(4);
+            QTimer::singleShot(0, window.get(), [this, paused] {
+                if (!paused) {
+                    QTest::mouseClick(controls->control<QPushButton>(QStringLiteral("Command15")),
+                                      Qt::LeftButton);
+                    return;
+                }
+                QTest::mouseClick(controls->control<QPushButton>(QStringLiteral("Command16")),
+                                  Qt::LeftButton);
+                // STOP once the walk waits in its pause (a pause lasts until it is ended).
+                QTimer::singleShot(100, window.get(), [this] {
+                    QTest::mouseClick(controls->control<QPushButton>(QStringLiteral("Command15")),
+                                      Qt::LeftButton);
+                });
+            });
+            window->Btn_Click(command);
+            const auto folder = tmp.path() / (command == 15 ? "EXP2612" : "Direct");
+            const Walked walked = walkedIn(folder, command == 16);
+            EXPECT_FALSE(walked.onDisk.empty());
+            EXPECT_LT(walked.onDisk.size(), window->state().lists.icaoCodes.size());
+            EXPECT_EQ(walked.listed, walked.onDisk);
+            EXPECT_TRUE(controls->frame(QStringLiteral("Frame9"))->isHidden());
+            std::filesystem::remove_all(folder);
+        }
+    }
+}
+
+// "Quitter" during the site or the album: the walk stops as with STOP, and nothing is opened or
+// said once the window has closed.
+TEST_F(ParallelWalks, QuitStopsAWalkAndNothingIsOpenedAfter) {
+    for (const int command : {15, 16}) {
+        SCOPED_TRACE(command);
+        window = std::make_unique<MainWindow>(tmp.path(), kDec13, settings, dialogs);
+        ASSERT_TRUE(window->Form_Load());
+        controls = window->controls();
+        QStringList opened;
+        window->briefingWalks()->setOpener([&opened](const QString& path) { opened << path; });
+        window->briefingWalks()->setThreads(4);
+        window->show();
+        dialogs = {};
+        QTimer watch;
+        QObject::connect(&watch, &QTimer::timeout, [this, &watch] {
+            if (!controls->frame(QStringLiteral("Frame9"))->isHidden()) {
+                watch.stop();
+                QTest::mouseClick(controls->Command12(1), Qt::LeftButton); // "Quitter"
+            }
+        });
+        watch.start(0);
+        window->Btn_Click(command);
+        EXPECT_FALSE(watch.isActive()); // "Quitter" was clicked during the walk
+        EXPECT_FALSE(window->isVisible());
+        const Walked walked = walkedIn(tmp.path() / (command == 15 ? "EXP2612" : "Direct"), command == 16);
+        EXPECT_LT(walked.onDisk.size(), window->state().lists.icaoCodes.size()); // not run to its end
+        EXPECT_TRUE(opened.isEmpty()) << opened.join("\n").toStdString();
+        EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join("\n").toStdString();
+        std::filesystem::remove_all(tmp.path() / (command == 15 ? "EXP2612" : "Direct"));
+    }
 }
 
 // A stop while workers draw: the walk ends, the index lists only pages that were written, and

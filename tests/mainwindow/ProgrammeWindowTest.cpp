@@ -142,6 +142,49 @@ TEST_F(ProgrammeWindow, FlightSearchTypesAndNetwork) {
     EXPECT_EQ(routes, QStringLiteral("LFPG LFMN\r\nLFPG KJFK\r\n"));
 }
 
+// "Jour" and "Prochain Vol" after another schedule is loaded: the last flight list belonged to
+// the schedule replaced, so its flights are not listed again, neither as the legs now at the same
+// places of a schedule of other flights nor past the end of a schedule of one leg.
+TEST_F(ProgrammeWindow, DayListsAfterAnotherScheduleIsLoadedListNothingOfTheOldList) {
+    const LegSpec otherFlights[] = {
+        {.number = "31", .first = "01DEC26", .last = "27MAR27", .from = "ORY", .to = "NCE", .type = "320"},
+        {.number = "33", .first = "01DEC26", .last = "27MAR27", .from = "ORY", .to = "NCE", .type = "320"},
+        {.number = "35", .first = "01DEC26", .last = "27MAR27", .from = "NCE", .to = "ORY", .type = "320"}};
+    tmp.write("SSIM-autres.txt", schedule("01DEC26", {otherFlights[0], otherFlights[1], otherFlights[2]}));
+    tmp.write("SSIM-un.txt", schedule("01DEC26", {otherFlights[2]}));
+    openFixture();
+    for (const char* other : {"SSIM-autres.txt", "SSIM-un.txt"}) {
+        SCOPED_TRACE(other);
+        auto* number = w<QLineEdit>(QStringLiteral("Text11"));
+        number->clear();
+        QTest::keyClicks(number, "12");
+        QTest::keyClick(number, Qt::Key_Return);
+        ASSERT_EQ(list("List10(1)")->count(), 2); // flights 12 and 120 of SSIM.txt, both flying today
+
+        click("Command6");  // "Fichiers"
+        click("Command11"); // "Changer un des fichiers."
+        auto items = list("File3")->findItems(QString::fromLatin1(other), Qt::MatchExactly);
+        ASSERT_FALSE(items.isEmpty());
+        emit list("File3")->itemClicked(items.first());
+        ASSERT_EQ(settings.read("data", "AltF3"), other);
+
+        click("Command17"); // "Jour"
+        EXPECT_EQ(list("List10(3)")->count(), 0);
+        EXPECT_FALSE(list("List10(3)")->isVisible());
+        click("Command28"); // "Prochain Vol"
+        EXPECT_EQ(list("List10(3)")->count(), 0);
+        EXPECT_FALSE(w<QLabel>(QStringLiteral("Label10"))->text().startsWith(QStringLiteral("Prochain vol")));
+
+        // Back on the first schedule for the next case.
+        click("Command6");
+        click("Command11");
+        items = list("File3")->findItems(QStringLiteral("SSIM.txt"), Qt::MatchExactly);
+        ASSERT_FALSE(items.isEmpty());
+        emit list("File3")->itemClicked(items.first());
+    }
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join('\n').toStdString();
+}
+
 // "Ortho" in the programme window: a type's city pairs wait in the main window's route panel,
 // named after the type, route and end files asked for; "Liste Ortho" draws them on request.
 TEST_F(ProgrammeWindow, OrthoTypeListHandsItsPairsToListeOrtho) {

@@ -313,6 +313,25 @@ TEST_F(ReportsWindow, ERmStopKeepsTheCompanyInfoUnwritten) {
     EXPECT_TRUE(dialogs.messages.last().contains(QStringLiteral("Arrêt demandé")));
 }
 
+// The window closed during the walk of the aerodromes outside the status file (the menu is locked
+// then; the title bar's close stays): the walk stops, the company-info file is not written, and
+// nothing is said once the window has gone.
+TEST_F(ReportsWindow, ERmClosingTheWindowStopsTheWalkAndSaysNothingAfter) {
+    dialogs.threeWayAnswer = Dialogs::Answer::Yes;
+    start();
+    qsizetype messagesAtClose = -1;
+    QTimer::singleShot(0, window.get(), [this, &messagesAtClose] {
+        window->close();
+        messagesAtClose = dialogs.messages.size();
+    });
+    window->Btn_Click(48);
+    ASSERT_GE(messagesAtClose, 0); // closed during the walk
+    EXPECT_FALSE(window->state().eRMRunning);
+    EXPECT_TRUE(std::filesystem::exists(data("coinfo_2612_zq.zip")));
+    EXPECT_FALSE(std::filesystem::exists(data("XML2612.Zip")));
+    EXPECT_EQ(dialogs.messages.size(), messagesAtClose) << dialogs.messages.join("\n").toStdString();
+}
+
 TEST_F(ReportsWindow, ERmWithoutStatusFileSaysTheCycleIsNotReady) {
     start(false);
     click(controls->Btn(48));

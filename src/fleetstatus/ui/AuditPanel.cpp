@@ -152,7 +152,7 @@ void AuditPanel::rebuildFleetBoxes() {
     std::vector<std::string> typeList;
     if (inputs_.typeList) {
         typeList = inputs_.typeList();
-    } else if (const ProgrammeFamilies* programme = inputs_.programme ? inputs_.programme() : nullptr) {
+    } else if (const Held<ProgrammeFamilies> programme = inputs_.programme ? inputs_.programme() : nullptr) {
         typeList = programme->typeCodes();
     }
     auto* grid = qobject_cast<QGridLayout*>(layout());
@@ -212,7 +212,13 @@ std::optional<std::vector<std::string>> AuditPanel::fleetFilter() const {
     return filter ? std::optional(keys) : std::nullopt;
 }
 
-const FmsLevels* AuditPanel::fmsLevels() const { return inputs_.fmsLevels ? inputs_.fmsLevels() : nullptr; }
+AuditPanel::Held<FmsLevels> AuditPanel::fmsLevels() const {
+    return inputs_.fmsLevels ? inputs_.fmsLevels() : nullptr;
+}
+
+AuditPanel::Held<StatusFileIndex> AuditPanel::statusFile() const {
+    return inputs_.statusFile ? inputs_.statusFile() : nullptr;
+}
 
 void AuditPanel::progress(int percent) {
     progress_->setText(QString::fromStdString(formatNumber(percent, "00")) + QStringLiteral(" %"));
@@ -232,14 +238,15 @@ JobResult AuditPanel::runCatalogueCheck() {
     if (busy_) {
         return JobResult::Refused;
     }
-    const AlternatesCatalogue* catalogue = inputs_.catalogue ? inputs_.catalogue() : nullptr;
+    const Held<AlternatesCatalogue> catalogue = inputs_.catalogue ? inputs_.catalogue() : nullptr;
     if (!catalogue) {
         report_->setPlainText(QStringLiteral("Aucun catalogue de dégagements n'est choisi."));
         return JobResult::Refused;
     }
     busy_ = true;
     boxes_.value(QStringLiteral("ChSTOP"))->setChecked(false);
-    const CatalogueCheck check = checkCatalogue(inputs_.statusFile(), *catalogue, fleetFilter(), *this);
+    const Held<StatusFileIndex> status = statusFile();
+    const CatalogueCheck check = checkCatalogue(status.get(), *catalogue, fleetFilter(), *this);
     report_->setPlainText(QString::fromStdString(catalogueCheckText(check)));
     report_->show();
     const JobResult result = check.stopped ? JobResult::Stopped : JobResult::Finished;
@@ -247,11 +254,11 @@ JobResult AuditPanel::runCatalogueCheck() {
     return result;
 }
 
-const ProgrammeFamilies* AuditPanel::startProgrammeAudit(const std::string& cycle) {
+AuditPanel::Held<ProgrammeFamilies> AuditPanel::startProgrammeAudit(const std::string& cycle) {
     if (busy_) {
         return nullptr;
     }
-    const ProgrammeFamilies* programme = inputs_.programme ? inputs_.programme() : nullptr;
+    Held<ProgrammeFamilies> programme = inputs_.programme ? inputs_.programme() : nullptr;
     if (programme && programme->present()) {
         busy_ = true;
         boxes_.value(QStringLiteral("ChSTOP"))->setChecked(false);
@@ -266,7 +273,7 @@ const ProgrammeFamilies* AuditPanel::startProgrammeAudit(const std::string& cycl
 
 JobResult AuditPanel::runSurnotation() {
     const std::string cycle = inputs_.cycle ? inputs_.cycle() : std::string();
-    const ProgrammeFamilies* programme = startProgrammeAudit(cycle);
+    const Held<ProgrammeFamilies> programme = startProgrammeAudit(cycle);
     if (!programme) {
         return JobResult::Refused;
     }
@@ -276,7 +283,8 @@ JobResult AuditPanel::runSurnotation() {
     options.toAlternates = box(QStringLiteral("Check9"), 1)->isChecked();
     options.fmsWeight = box(QStringLiteral("Check9"), 7)->isChecked();
     const bool csv = box(QStringLiteral("Check9"), 8)->isChecked();
-    const StatusFileIndex* status = inputs_.statusFile();
+    const Held<StatusFileIndex> status = statusFile();
+    const Held<FmsLevels> levels = fmsLevels();
     std::vector<FamilyFindings> families;
     bool stopped = false;
     for (const FleetFamily& family : fleetFamilies()) {
@@ -285,9 +293,8 @@ JobResult AuditPanel::runSurnotation() {
         }
         const FamilyUse use = programme->familyUse(family.programmeCode);
         QCoreApplication::processEvents();
-        families.push_back(verifySurnotation(status, family, use, options, fmsLevels(), [this] {
-            return stopRequested();
-        }));
+        families.push_back(verifySurnotation(status.get(), family, use, options, levels.get(),
+                                             [this] { return stopRequested(); }));
         stopped = families.back().stopped || stopRequested();
     }
     const std::string text = surnotationReport(cycle, families, csv);
@@ -314,7 +321,7 @@ JobResult AuditPanel::runInfoSup(int index) {
         family = f.infoSupButton == index ? &f : family;
     }
     const std::string cycle = inputs_.cycle ? inputs_.cycle() : std::string();
-    const ProgrammeFamilies* programme = inputs_.programme ? inputs_.programme() : nullptr;
+    const Held<ProgrammeFamilies> programme = inputs_.programme ? inputs_.programme() : nullptr;
     if (!family || !programme || !programme->present()) {
         report_->setPlainText(QStringLiteral("Pas de programme pour le cycle %1 : l'audit n'est pas fait.")
                                   .arg(QString::fromStdString(cycle)));
@@ -328,12 +335,15 @@ JobResult AuditPanel::runInfoSup(int index) {
     options.toDestinations = box(QStringLiteral("Check9"), 0)->isChecked();
     options.toAlternates = box(QStringLiteral("Check9"), 1)->isChecked();
     options.fmsWeight = true;
+    const Held<StatusFileIndex> status = statusFile();
+    const Held<FmsLevels> levels = fmsLevels();
+    const Held<FmsContent> fms = inputs_.fmsContent ? inputs_.fmsContent() : nullptr;
     const FamilyUse use = programme->familyUse(family->programmeCode);
     QCoreApplication::processEvents();
-    const FamilyFindings findings = verifySurnotation(inputs_.statusFile(), *family, use, options, fmsLevels(),
+    const FamilyFindings findings = verifySurnotation(status.get(), *family, use, options, levels.get(),
                                                       [this] { return stopRequested(); });
     std::string fmsPart;
-    if (const FmsContent* fms = inputs_.fmsContent ? inputs_.fmsContent() : nullptr) {
+    if (fms) {
         const std::string familyCode = family->programmeCode;
         const auto incomplete = programme->incompleteCoding(
             familyCode, [fms, &familyCode](std::string_view code) { return fmsFamilyLevel(*fms, code, familyCode); });
@@ -352,7 +362,7 @@ JobResult AuditPanel::runInfoSup(int index) {
 
 JobResult AuditPanel::runDocumentationGaps() {
     const std::string cycle = inputs_.cycle ? inputs_.cycle() : std::string();
-    const ProgrammeFamilies* programme = startProgrammeAudit(cycle);
+    const Held<ProgrammeFamilies> programme = startProgrammeAudit(cycle);
     if (!programme) {
         return JobResult::Refused;
     }
@@ -365,10 +375,15 @@ JobResult AuditPanel::runDocumentationGaps() {
     GapsSources sources;
     sources.stations = inputs_.stations ? inputs_.stations
                                         : [programme](std::string_view code) { return programme->stations(code); };
-    sources.catalogue = inputs_.catalogue ? inputs_.catalogue() : nullptr;
-    sources.status = inputs_.statusFile ? inputs_.statusFile() : nullptr;
-    sources.studies = inputs_.studies ? inputs_.studies() : nullptr;
-    sources.fms = inputs_.fmsContent ? inputs_.fmsContent() : nullptr;
+    // Held until the audit returns: the sources point into them.
+    const Held<AlternatesCatalogue> catalogue = inputs_.catalogue ? inputs_.catalogue() : nullptr;
+    const Held<StatusFileIndex> status = statusFile();
+    const Held<StudiesFile> studies = inputs_.studies ? inputs_.studies() : nullptr;
+    const Held<FmsContent> fms = inputs_.fmsContent ? inputs_.fmsContent() : nullptr;
+    sources.catalogue = catalogue.get();
+    sources.status = status.get();
+    sources.studies = studies.get();
+    sources.fms = fms.get();
     sources.icaoOf = inputs_.icaoOf;
     if (inputs_.flights) {
         const bool twoMonths = boxes_.value(QStringLiteral("Check2M"))->isChecked();

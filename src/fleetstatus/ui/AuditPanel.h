@@ -16,6 +16,7 @@
 #include <QMap>
 
 #include <functional>
+#include <memory>
 #include <string>
 
 class QCheckBox;
@@ -29,12 +30,15 @@ namespace orb {
 class AuditPanel : public QGroupBox, public ProgressSink {
     Q_OBJECT
   public:
+    // The documents are taken as an audit starts and held to its end: a file loaded, saved or
+    // refreshed while the audit lets events run changes nothing of what it reads.
+    template <class T> using Held = std::shared_ptr<const T>;
     struct Inputs {
-        std::function<const StatusFileIndex*()> statusFile;     // the current cycle's; null: none
-        std::function<std::string()> cycle;                     // "2612"
-        std::function<const ProgrammeFamilies*()> programme;    // the chosen schedule; null: none
-        std::function<const AlternatesCatalogue*()> catalogue; // the chosen catalogue; null: none
-        std::function<const FmsLevels*()> fmsLevels;            // null: no FMS content
+        std::function<Held<StatusFileIndex>()> statusFile;    // the current cycle's; null: none
+        std::function<std::string()> cycle;                   // "2612"
+        std::function<Held<ProgrammeFamilies>()> programme;   // the chosen schedule; null: none
+        std::function<Held<AlternatesCatalogue>()> catalogue; // the chosen catalogue; null: none
+        std::function<Held<FmsLevels>()> fmsLevels;           // null: no FMS content
         // Writes a file of the data folder whole and opens it; false (the user told) when it
         // cannot. Used for SurnotationManexiale.csv (Windows-1252 bytes).
         std::function<bool(const std::string& fileName, const std::string& bytes)> writeAndOpen;
@@ -43,8 +47,8 @@ class AuditPanel : public QGroupBox, public ProgressSink {
         // For "Lacunes Manex": the studies file (null: none), the FMS content (null: none), the
         // ICAO code of a station (empty when unknown) and the flights of a station for a type
         // code with the two-month option. Each may be empty.
-        std::function<const StudiesFile*()> studies;
-        std::function<const FmsContent*()> fmsContent;
+        std::function<Held<StudiesFile>()> studies;
+        std::function<Held<FmsContent>()> fmsContent;
         std::function<std::string(std::string_view iata)> icaoOf;
         std::function<StationFlights(std::string_view iata, std::string_view code, bool twoMonthsOnly)> flights;
         // The stations a type code serves in the loaded schedule; empty: the programme's.
@@ -97,10 +101,11 @@ class AuditPanel : public QGroupBox, public ProgressSink {
     // The status keys of the visible ticked fleet boxes; nullopt when every box is ticked.
     std::optional<std::vector<std::string>> fleetFilter() const;
     void finish(JobResult result);
-    const FmsLevels* fmsLevels() const;
+    Held<FmsLevels> fmsLevels() const;
+    Held<StatusFileIndex> statusFile() const;
     // Starts an audit of the chosen programme: the panel busy and "STOP" unticked. Null while
     // another audit runs, or when the cycle has no programme (said in the report box).
-    const ProgrammeFamilies* startProgrammeAudit(const std::string& cycle);
+    Held<ProgrammeFamilies> startProgrammeAudit(const std::string& cycle);
 
     Inputs inputs_;
     QMap<QString, QCheckBox*> boxes_; // "Check8(3)", "Check9(7)", "ChSTOP"…

@@ -59,6 +59,12 @@ class FleetStatusPanel : public QObject {
     const FmsContent* fmsContent() const { return &fmsFile(); }
     // The security list read at start-up.
     const SecurityList& securityList() const { return security_; }
+    // The same files, kept alive by the pointers returned when newer ones are read: what a job
+    // that lets events run holds for its length. Null when the file is missing (never for the
+    // FMS content, empty then).
+    std::shared_ptr<const StatusFileIndex> sharedStatusFile();
+    std::shared_ptr<const StudiesFile> sharedStudiesFile();
+    std::shared_ptr<const FmsContent> sharedFmsFile() const;
     // The panel's state of any aerodrome from the files and the boxes as they are now, for a walk
     // on worker threads: safe to call from several threads at once, unchanged by later reloads.
     std::function<StatusPanelView(const std::string& icao)> stateSnapshot();
@@ -76,9 +82,6 @@ class FleetStatusPanel : public QObject {
     const FmsContent& fmsFile() const;
     // What the panel's boxes give every aerodrome's state.
     StatusPanelInputs boxInputs() const;
-    std::shared_ptr<const StatusFileIndex> sharedStatusFile();
-    std::shared_ptr<const StudiesFile> sharedStudiesFile();
-    std::shared_ptr<const FmsContent> sharedFmsFile() const;
     // List10 and Text2(4) back to the aerodrome panel's look.
     void leaveStudiesView();
     void note(const QString& text);

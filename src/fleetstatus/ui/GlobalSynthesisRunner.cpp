@@ -22,7 +22,8 @@ GlobalSynthesisRunner::GlobalSynthesisRunner(ControlTree& controls, SessionState
     }
 }
 
-GlobalAerodrome GlobalSynthesisRunner::aerodromeOf(const std::string& entry, double thresholdM) {
+GlobalAerodrome GlobalSynthesisRunner::aerodromeOf(const std::string& entry, const Documents& documents,
+                                                   double thresholdM) {
     GlobalAerodrome a;
     a.icao = entry;
     const std::string code = Left(entry, 4);
@@ -35,8 +36,9 @@ GlobalAerodrome GlobalSynthesisRunner::aerodromeOf(const std::string& entry, dou
         a.runwaySummary = DescriptifPiste({}, thresholdM).text();
     }
     a.longestRunwayM = hooks_.longestRunwayM(code);
-    a.radiusText = hooks_.radiusOf(code);
-    a.programmeEntries = hooks_.programmeEntries(code);
+    a.radiusText = documents.radiusOf ? documents.radiusOf(code) : std::string();
+    a.programmeEntries =
+        documents.programmeEntries ? documents.programmeEntries(code) : std::vector<std::string>();
     return a;
 }
 
@@ -48,7 +50,8 @@ JobResult GlobalSynthesisRunner::ExportGlobal(bool fromMenu) {
     const QCheckBox* mapLayout = controls_.Check(11);
     const GlobalLayout layout = mapLayout && mapLayout->isChecked() ? GlobalLayout::MapLabels : GlobalLayout::Usual;
     const Documents documents = hooks_.documents();
-    const GlobalSources sources{documents.status, documents.fms, documents.studies, documents.security};
+    const GlobalSources sources{documents.status.get(), documents.fms.get(), documents.studies.get(),
+                                documents.security.get()};
     const double thresholdM = hooks_.runwayThresholdM();
     const std::vector<std::string> entries = state_.lists.icaoCodes; // the list as the run starts
     std::vector<GlobalRow> rows;
@@ -57,7 +60,7 @@ JobResult GlobalSynthesisRunner::ExportGlobal(bool fromMenu) {
         controls_.Btn(13)->setText(QStringLiteral("STOP"));
     }
     const JobResult result = batch_.runListJob(6, entries.size(), [&](std::size_t i) {
-        rows.push_back(globalRow(aerodromeOf(entries[i], thresholdM), sources, layout));
+        rows.push_back(globalRow(aerodromeOf(entries[i], documents, thresholdM), sources, layout));
         if (aerodromeDone_) {
             aerodromeDone_(entries[i]);
         }
@@ -75,15 +78,16 @@ JobResult GlobalSynthesisRunner::ExportGlobal(bool fromMenu) {
     if (auto* progress = controls_.control<QLabel>(QStringLiteral("Label20"))) {
         progress->hide();
     }
+    // After "Quitter" the files are still written, but nothing is opened or said.
+    const FileOpener open = state_.closing ? FileOpener([](const QString&) {}) : open_;
     if (const QCheckBox* singleRunway = controls_.Check9(2); singleRunway && singleRunway->isChecked()) {
-        writeDataFileAndOpen(state_, dialogs_, open_, singleRunwayFileName(state_.currentCycle),
+        writeDataFileAndOpen(state_, dialogs_, open, singleRunwayFileName(state_.currentCycle),
                              encodeWindows1252(singleRunwayText(rows)));
     }
-    writeDataFileAndOpen(state_, dialogs_, open_, globalFileName(state_.currentCycle),
+    writeDataFileAndOpen(state_, dialogs_, open, globalFileName(state_.currentCycle),
                          encodeWindows1252(globalTableText(layout, rows)));
     // The table has no place for it: its rows are read by column.
-    if (const std::string note = hooks_.programmeSkippedNote ? hooks_.programmeSkippedNote() : std::string();
-        !note.empty()) {
+    if (const std::string note = documents.programmeSkippedNote; !note.empty() && !state_.closing) {
         dialogs_.information(QStringLiteral("Fichier global"), QString::fromStdString(note));
     }
     return result;

@@ -13,6 +13,7 @@
 #include <QObject>
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -28,24 +29,25 @@ struct SessionState;
 class GlobalSynthesisRunner : public QObject {
     Q_OBJECT
   public:
-    // A null pointer reads as a missing file.
+    // What one run reads, taken as it starts and held to its end: a file loaded, saved or refreshed
+    // while the run lets events go does not change it. A null pointer reads as a missing file.
     struct Documents {
-        const StatusFileIndex* status = nullptr;
-        const FmsContent* fms = nullptr;
-        const StudiesFile* studies = nullptr;
-        const SecurityList* security = nullptr;
+        std::shared_ptr<const StatusFileIndex> status;
+        std::shared_ptr<const FmsContent> fms;
+        std::shared_ptr<const StudiesFile> studies;
+        std::shared_ptr<const SecurityList> security;
+        // The influence radius text the status panel shows for the aerodrome (T(14)).
+        std::function<std::string(const std::string& icao)> radiusOf;
+        // The programme lines of the aerodrome ("A332", "B772 2"); empty without a programme.
+        std::function<std::vector<std::string>(const std::string& icao)> programmeEntries;
+        // What the programme file left out (programmeSkippedNote); "" when nothing or no file.
+        std::string programmeSkippedNote;
     };
     struct Hooks {
         // The display values of an aerodrome of the current cycle; nullopt when the file lacks it.
         std::function<std::optional<AerodromeDisplay>(const std::string& icao)> displayOf;
-        // The influence radius text the status panel shows for the aerodrome (T(14)).
-        std::function<std::string(const std::string& icao)> radiusOf;
         // The longest runway in metres; nullopt when the aerodrome file has no line for it.
         std::function<std::optional<long>(const std::string& icao)> longestRunwayM;
-        // The programme lines of the aerodrome ("A332", "B772 2"); empty without a programme.
-        std::function<std::vector<std::string>(const std::string& icao)> programmeEntries;
-        // What the programme file left out (programmeSkippedNote); "" when nothing or no file.
-        std::function<std::string()> programmeSkippedNote;
         // The documents of the current cycle, fetched once per run.
         std::function<Documents()> documents;
         // The LDA threshold of the runway summary, metres.
@@ -61,7 +63,7 @@ class GlobalSynthesisRunner : public QObject {
     void setAerodromeDone(std::function<void(const std::string& entry)> done) { aerodromeDone_ = std::move(done); }
 
   private:
-    GlobalAerodrome aerodromeOf(const std::string& entry, double thresholdM);
+    GlobalAerodrome aerodromeOf(const std::string& entry, const Documents& documents, double thresholdM);
 
     ControlTree& controls_;
     SessionState& state_;

@@ -271,6 +271,7 @@ void AlternateWindow::File3_Click(const QString& fileName) {
     for (QListWidget* list : {List7_, List8_, List9_, List10_, List11_, List12_, List13_, List14_, List15_}) {
         list->clear();
     }
+    forgetListedFlights();
     Label10_->clear();
     File3_->hide();
     hideFileFrameWhenDone();

@@ -205,11 +205,14 @@ class AlternateWindow : public QWidget {
         double courseDeg = 0;
     };
     std::vector<MapPoint> mapPoints_;
-    // The last flight list: its legs, whether it lists arrivals, and its station.
+    // The last flight list: its legs (positions in schedule_, valid for that schedule only),
+    // whether it lists arrivals, and its station.
     std::vector<std::size_t> listedRecords_;
     bool listedArrivals_ = false;
     std::string listedStation_;
     void showDayFlights(std::chrono::year_month_day day);
+    // Another schedule replaced the one listed: the last list, its day list and calendar go.
+    void forgetListedFlights();
     EarliestFlight earliest_;
     double runningTotal_ = 0;
     QImage map_;

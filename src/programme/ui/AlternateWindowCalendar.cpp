@@ -77,6 +77,15 @@ void AlternateWindow::showDayFlights(year_month_day day) {
     DayList_->show();
 }
 
+void AlternateWindow::forgetListedFlights() {
+    listedRecords_.clear();
+    listedArrivals_ = false;
+    listedStation_.clear();
+    DayList_->clear();
+    DayList_->hide();
+    frames_[QStringLiteral("FraCAL")]->hide();
+}
+
 void AlternateWindow::Command28_Click() {
     if (listedRecords_.empty()) {
         return;

@@ -26,8 +26,12 @@ ProgrammePanel::ProgrammePanel(ControlTree& controls, const SessionState& state,
     : QObject(parent), controls_(controls), state_(state), clock_(clock), hooks_(std::move(hooks)) {}
 
 const ProgrammeFile* ProgrammePanel::file() {
-    return cache_.get(resolveDataFile(state_.dataFolder, programmeFileName(state_.currentCycle)),
-                      [](std::string_view bytes) { return ProgrammeFile::parseBytes(bytes); });
+    return sharedFile().get();
+}
+
+std::shared_ptr<const ProgrammeFile> ProgrammePanel::sharedFile() {
+    return cache_.share(resolveDataFile(state_.dataFolder, programmeFileName(state_.currentCycle)),
+                        [](std::string_view bytes) { return ProgrammeFile::parseBytes(bytes); });
 }
 
 std::string ProgrammePanel::shownIcao() const { return controls_.T(0)->text().toStdString(); }

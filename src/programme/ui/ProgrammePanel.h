@@ -11,6 +11,7 @@
 #include <QObject>
 
 #include <functional>
+#include <memory>
 
 namespace orb {
 
@@ -53,6 +54,8 @@ public:
 
     // The cycle's programme file, parsed once per file stamp; null when the cycle has none.
     const ProgrammeFile* file();
+    // The same file, kept alive by the pointer returned when a newer one is read.
+    std::shared_ptr<const ProgrammeFile> sharedFile();
 
 private:
     void showSecurityIcons(bool red, bool orange);

@@ -44,6 +44,12 @@ void BriefingWalks::tellProblems() {
     }
 }
 
+void BriefingWalks::stop() {
+    if (runner_.running()) {
+        progress_->Command15_Click();
+    }
+}
+
 void BriefingWalks::showProgress(std::size_t i, std::size_t count) {
     if (count > 1) {
         progress_->showCaption(q(walkProgressCaption(static_cast<double>(i) * 100.0 / static_cast<double>(count - 1))));
@@ -123,6 +129,9 @@ std::filesystem::path BriefingWalks::Btn15_Click() {
     const std::filesystem::path site = folder / "Synthese.html";
     const bool written = write(site, synthesisFramesetHtml(state_.currentCycle));
     progress_->showCaption(QStringLiteral("Terminé"));
+    if (state_.closing) {
+        return written ? site : std::filesystem::path(); // the user quit: nothing more is shown
+    }
     tellProblems();
     if (!written) {
         return {};
@@ -206,6 +215,9 @@ std::filesystem::path BriefingWalks::Btn16_Click() {
     write(folder / "CYC.txt", state_.currentCycle + "\r\n");
     if (controls_.window()) {
         controls_.window()->setWindowTitle(title);
+    }
+    if (state_.closing) {
+        return written ? album : std::filesystem::path(); // the user quit: nothing more is shown
     }
     if (log && log->count() >= 2) {
         log->show();

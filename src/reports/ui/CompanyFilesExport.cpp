@@ -182,16 +182,19 @@ std::vector<std::filesystem::path> CompanyFilesExport::Btn48_Click() {
         controls_.window()->setWindowTitle(savedTitle);
     }
     finish();
+    std::vector<std::filesystem::path> archives;
+    for (const QString& path : written_) {
+        archives.emplace_back(path.toStdString());
+    }
+    if (state_.closing) {
+        return archives; // the user quit: nothing more is shown
+    }
     QString report = written_.isEmpty() ? QStringLiteral("Aucune archive e-RM n'a été écrite.")
                                         : QStringLiteral("Archives e-RM écrites :\n") + written_.join(QLatin1Char('\n'));
     if (!problems_.isEmpty()) {
         report += QLatin1Char('\n') + problems_.join(QLatin1Char('\n'));
     }
     dialogs_.information(title, report);
-    std::vector<std::filesystem::path> archives;
-    for (const QString& path : written_) {
-        archives.emplace_back(path.toStdString());
-    }
     return archives;
 }
 

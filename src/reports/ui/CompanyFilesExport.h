@@ -39,7 +39,8 @@ class CompanyFilesExport : public QObject, private ProgressSink {
     // The command. Returns the archives written (none when the status file is missing, after a
     // message); the user is told what was written.
     std::vector<std::filesystem::path> Btn48_Click();
-    // Btn(49): the stop request of a running command.
+    // Btn(49): the stop request of a running command; also the window's close, after which the
+    // command shows nothing more.
     void stop();
     bool running() const { return runner_.running(); }
     // ExporteEWAS: the table written and opened; false (after a message) when it is not.

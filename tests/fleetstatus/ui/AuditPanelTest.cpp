@@ -26,6 +26,11 @@ struct MemoryProgramme : ProgrammeFamilies {
     FamilyUse familyUse(std::string_view) const override { return use; }
 };
 
+// The fixture's own documents handed to the panel as it holds them.
+template <class T> std::shared_ptr<const T> unowned(const T& value) {
+    return {std::shared_ptr<const void>(), &value};
+}
+
 class AuditPanelTest : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -33,11 +38,11 @@ class AuditPanelTest : public ::testing::Test {
         programme.use = {{"LFPG"}, {"LFPO"}};
         catalogue.lines = {{"LFPG", "B772", "LFPO", 13.5}, {"LFML", "A320", "LFPG", 20}};
         AuditPanel::Inputs inputs;
-        inputs.statusFile = [this] { return &status; };
+        inputs.statusFile = [this] { return unowned(status); };
         inputs.cycle = [] { return std::string("2612"); };
-        inputs.programme = [this]() -> const ProgrammeFamilies* { return &programme; };
-        inputs.catalogue = [this]() -> const AlternatesCatalogue* { return &catalogue; };
-        inputs.fmsContent = [this]() -> const FmsContent* { return withFms ? &fms : nullptr; };
+        inputs.programme = [this] { return unowned<ProgrammeFamilies>(programme); };
+        inputs.catalogue = [this] { return unowned(catalogue); };
+        inputs.fmsContent = [this] { return withFms ? unowned(fms) : nullptr; };
         inputs.writeAndOpen = [this](const std::string& name, const std::string& bytes) {
             written.emplace_back(name, bytes);
             return true;

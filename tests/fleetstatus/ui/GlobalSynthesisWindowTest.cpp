@@ -4,6 +4,7 @@
 #include "batchscans/ui/BatchToolsPanel.h"
 #include "common/VbText.h"
 #include "fleetstatus/ui/GlobalSynthesisRunner.h"
+#include "fmscontent/ui/FmsContentWindow.h"
 #include "mainwindow/MainControlsWidget.h"
 #include "mainwindow/MainWindow.h"
 #include "support/ScriptedDialogs.h"
@@ -93,6 +94,32 @@ TEST_F(GlobalSynthesisWindow, MenuLabelWritesAndOpensTheTable) {
     EXPECT_TRUE(window->state().createdFiles.contains(file("Global2612.csv")));
     EXPECT_EQ(QString::fromStdString(window->state().shownIcao), shownBefore); // the walk shows nothing
     EXPECT_TRUE(dialogs.messages.empty());
+}
+
+// Another FMS content file loaded in "Contenu FMS" during the run, and the status panel shown
+// again with it: the run reads the content it started with for every aerodrome, to its end.
+TEST_F(GlobalSynthesisWindow, AnFmsFileLoadedDuringTheRunChangesNothingOfIt) {
+    tmp.write("ZQ2613.ini", "[772-Des]\r\nLFPO=1\r\nLFQA=1\r\n[320-All]\r\nLFPG=1\r\nLFPO=1\r\nLFQA=1\r\n");
+    startOnFixture();
+    window->globalSynthesis()->setAerodromeDone([this](const std::string& entry) {
+        if (entry == "LFPG") {
+            window->openFmsContentWindow()->File1_Click(QStringLiteral("ZQ2613.ini"));
+            window->refreshStatusPanel(); // reads the file now in force
+        }
+    });
+    click(controls->Btn(36));
+
+    const auto rows = lines(file("Global2612.csv"));
+    ASSERT_EQ(rows.size(), 6u);
+    // Columns 7 and 11: the FMS codes of the 320 and 772 fleets.
+    const std::pair<const char*, const char*> expected[] = {{"", "772Des"}, {"", ""}, {"", ""}};
+    for (std::size_t i = 0; i < 3; ++i) {
+        const std::vector<std::string> fields = Split(rows[i + 1], ";");
+        ASSERT_GT(fields.size(), 12u) << rows[i + 1];
+        EXPECT_EQ(fields[6], expected[i].first) << rows[i + 1];
+        EXPECT_EQ(fields[10], expected[i].second) << rows[i + 1];
+    }
+    EXPECT_EQ(window->state().fmsContentFile.filename(), "ZQ2613.ini"); // what the window reads now
 }
 
 TEST_F(GlobalSynthesisWindow, MapLayoutAndSingleRunwayListFromTheListTool) {
