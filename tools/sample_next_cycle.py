@@ -20,6 +20,7 @@ import hashlib
 import os
 import re
 
+from sample_alternates import iata_codes
 from sample_status import iata_field, without_iata_field
 
 PER_KIND = 6
@@ -278,12 +279,7 @@ def _status_change(line, kind):
 
 def _iata_codes(apt_lines):
     """{ICAO: IATA} of the records of an aerodrome file that carry an IATA code."""
-    out = {}
-    for line in apt_lines:
-        ia = line.find("ia", 6)
-        if line.startswith("li") and 0 < ia < line.find("cy", 6):
-            out.setdefault(line[2:6], line[ia + 2:ia + 5])
-    return out
+    return {icao: iata for icao, iata in iata_codes(apt_lines).items() if iata}
 
 
 def derive_status(lines, removed_codes, added_codes, iata_changes=None):

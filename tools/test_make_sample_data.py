@@ -15,6 +15,7 @@ import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import make_sample_data as gen  # noqa: E402
+import sample_alternates  # noqa: E402
 import sample_egpws  # noqa: E402
 import sample_minima  # noqa: E402
 import sample_pavement  # noqa: E402
@@ -486,11 +487,7 @@ class StatusFileTest(unittest.TestCase):
         """Most lines carry the aerodrome's IATA code as field 1, a few with a code do not; the
         codes that read as tags after a "|" always carry theirs."""
         with open(os.path.join(SAMPLE_DIR, "APT2612.txt"), encoding="cp1252", newline="") as f:
-            iata = {}
-            for line in f:
-                ia = line.find("ia", 6)
-                if line.startswith("li") and 0 < ia < line.find("cy", 6):
-                    iata[line[2:6]] = line[ia + 2:ia + 5]
+            iata = {icao: code for icao, code in sample_alternates.iata_codes(f).items() if code}
         with open(os.path.join(SAMPLE_DIR, "StatusPPV2612.txt"), "rb") as f:
             lines = f.read().decode("cp1252").split("\r\n")[:-1]
         with_field, without = [], []
