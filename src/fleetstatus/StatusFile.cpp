@@ -14,15 +14,6 @@ bool isCodeCharacter(char c) {
     return std::isupper(static_cast<unsigned char>(c)) || std::isdigit(static_cast<unsigned char>(c));
 }
 
-// The IATA code of the line's field 1, else empty.
-std::string iataFieldOf(std::string_view line) {
-    if (line.size() < 8 || line[4] != '|') {
-        return {};
-    }
-    const std::size_t end = line.find('|', 5);
-    return statusIataOf(line.substr(5, end == std::string_view::npos ? end : end - 5));
-}
-
 // The status tags of a line: every "|ST" followed by three characters, "-" and one character.
 void readStatusTags(StatusRecord& record, std::vector<StatusFileProblem>& problems) {
     const std::string& line = record.line;
@@ -82,17 +73,6 @@ int statusRank(StatusCode code) {
     case StatusCode::X: return -1;
     default: return static_cast<int>(code);
     }
-}
-
-std::string statusIataOf(std::string_view field) {
-    if (field.size() == 6 && field.ends_with("(*)")) {
-        field.remove_suffix(3);
-    }
-    if (field.size() != 3 || !std::all_of(field.begin(), field.end(), isCodeCharacter)) {
-        return {};
-    }
-    const bool circle = field.starts_with("CI") && std::isdigit(static_cast<unsigned char>(field[2]));
-    return circle || field == "REM" ? std::string() : std::string(field);
 }
 
 std::size_t StatusRecord::findTag(std::string_view tag, std::size_t from) const {
@@ -222,7 +202,7 @@ StatusFileIndex StatusFileIndex::parse(std::string_view text) {
         StatusRecord record;
         record.line = std::move(line);
         record.lineNumber = number;
-        record.iata = iataFieldOf(record.line);
+        record.iata = statusLineIata(record.line);
         readStatusTags(record, index.problems_);
         readLevels(record);
         const std::string key = record.line.substr(0, 4);

@@ -5,6 +5,8 @@
 // IATA code as field 1, then the tags ("LIRA|CIA|ST320-3|CI150"); a tag test skips that IATA
 // field, whose letters could read as a tag ("CIA" as "|CI"). Parsed once into an index; each
 // record keeps its line, so a tag test still reads the line.
+#include "common/StatusLineIata.h"
+
 #include <filesystem>
 #include <initializer_list>
 #include <optional>
@@ -29,10 +31,7 @@ char statusCodeChar(StatusCode code);
 // R counts as 3, E as 2, X as nothing (-1); the others as their digit.
 int statusRank(StatusCode code);
 
-// The IATA code a field of a status line holds: three capitals or digits that are no tag (an
-// influence circle "CI5" or an empty remark "REM"), alone or followed by the one-star mark "(*)"
-// ("CDG(*)" holds "CDG"); empty for any other field.
-std::string statusIataOf(std::string_view field);
+// Whether a field of a status line is an IATA code (statusIataOf).
 inline bool isStatusIataField(std::string_view field) {
     return !statusIataOf(field).empty();
 }
