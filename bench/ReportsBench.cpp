@@ -5,6 +5,7 @@
 #include "common/TextFile.h"
 #include "common/Windows1252.h"
 #include "fleetstatus/SecurityList.h"
+#include "fleetstatus/StatusFile.h"
 #include "reports/BriefingPage.h"
 #include "reports/CompanyInfo.h"
 #include "reports/EwasTable.h"
@@ -27,9 +28,15 @@ std::vector<std::string> decodedLines(const char* name) {
     return orb::splitLines(orb::decodeWindows1252(orb::readFileBytes(kSample / name).value_or("")));
 }
 
-const std::vector<std::string>& statusLines() {
-    static const std::vector<std::string> lines = decodedLines("StatusPPV2612.txt");
-    return lines;
+const orb::StatusFileIndex& statusFile() {
+    static const orb::StatusFileIndex index =
+        orb::StatusFileIndex::parseBytes(orb::readFileBytes(kSample / "StatusPPV2612.txt").value_or(""));
+    return index;
+}
+
+const std::vector<const orb::StatusRecord*>& statusRecords() {
+    static const std::vector<const orb::StatusRecord*> records = statusFile().keptRecords();
+    return records;
 }
 
 const orb::SecurityList& security() {
@@ -58,14 +65,14 @@ BENCHMARK(BM_BriefingPageTextWorld)->Unit(benchmark::kMillisecond);
 
 void BM_CompanyInfo(benchmark::State& state) {
     for (auto _ : state) {
-        benchmark::DoNotOptimize(orb::companyInfoXml(statusLines(), security(), ""));
+        benchmark::DoNotOptimize(orb::companyInfoXml(statusRecords(), security(), ""));
     }
 }
 BENCHMARK(BM_CompanyInfo)->Unit(benchmark::kMillisecond);
 
 void BM_FleetOverlay(benchmark::State& state) {
     for (auto _ : state) {
-        benchmark::DoNotOptimize(orb::fleetOverlayXml(statusLines(), security()));
+        benchmark::DoNotOptimize(orb::fleetOverlayXml(statusRecords(), security()));
     }
 }
 BENCHMARK(BM_FleetOverlay)->Unit(benchmark::kMillisecond);
@@ -77,8 +84,12 @@ void BM_EwasIndexed(benchmark::State& state) {
         const orb::AerodromeRecord* record = world.find(icao);
         return record ? record->name : std::string();
     };
+    const orb::AerodromeNameLookup iataOf = [&world](const std::string& icao) {
+        const orb::AerodromeRecord* record = world.find(icao);
+        return record ? record->iata : std::string();
+    };
     for (auto _ : state) {
-        benchmark::DoNotOptimize(orb::ewasTable(statusLines(), nameOf));
+        benchmark::DoNotOptimize(orb::ewasTable(statusRecords(), nameOf, iataOf));
     }
 }
 BENCHMARK(BM_EwasIndexed)->Unit(benchmark::kMillisecond);
@@ -99,8 +110,18 @@ void BM_EwasLiteralScan(benchmark::State& state) {
         }
         return std::string();
     };
+    const orb::AerodromeNameLookup iataOf = [](const std::string& icao) {
+        const std::string key = "li" + icao;
+        for (const std::string& line : aerodromeLines) {
+            if (line.compare(0, key.size(), key) == 0) {
+                const std::size_t ia = line.find("ia");
+                return ia == std::string::npos ? std::string() : line.substr(ia + 2, 3);
+            }
+        }
+        return std::string();
+    };
     for (auto _ : state) {
-        benchmark::DoNotOptimize(orb::ewasTable(statusLines(), nameOf));
+        benchmark::DoNotOptimize(orb::ewasTable(statusRecords(), nameOf, iataOf));
     }
 }
 BENCHMARK(BM_EwasLiteralScan)->Unit(benchmark::kMillisecond);

@@ -1,6 +1,7 @@
 // The fleet status file (StatusPPV<cycle>.txt): any bytes give records, one per record line that
 // starts with a code, keyed by their first four characters; every form of the same lines (LF
-// only, a byte order mark in front) gives the same records; tags read within their line.
+// only, a byte order mark in front) gives the same records; tags read within their line, never in
+// its IATA field.
 #include "FuzzSupport.h"
 
 #include "common/TextFile.h"
@@ -37,6 +38,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             ORB_FUZZ_CHECK(off->find('|') == std::string::npos);
         }
         record.influenceRadiusNm();
+        // An IATA code is field 1, and no tag is read inside it.
+        if (!record.iata.empty()) {
+            ORB_FUZZ_CHECK(isStatusIataField(record.iata) &&
+                           record.line.compare(4, 4, "|" + record.iata) == 0);
+            for (const std::string_view tag : {"|CI", "|OP", "|ST", "|REM", "|PPV", "|RECO"}) {
+                const std::size_t at = record.findTag(tag);
+                ORB_FUZZ_CHECK(at == std::string::npos || at >= 8 || at + tag.size() <= 4);
+            }
+        }
+    }
+    // The writers' records: one per aerodrome, each the one the key rule finds.
+    const std::vector<const StatusRecord*> kept = index.keptRecords();
+    ORB_FUZZ_CHECK(kept.size() == index.size());
+    for (const StatusRecord* record : kept) {
+        ORB_FUZZ_CHECK(index.find(record->line.substr(0, 4)) == record);
     }
     for (const StatusFileProblem& problem : index.problems()) {
         ORB_FUZZ_CHECK(problem.lineNumber >= 1 && problem.lineNumber <= lines.size());

@@ -1358,14 +1358,16 @@ def generate(source, out_dir, cycle):
     nav_path = os.path.join(out_dir, "Navaids%s.txt" % cycle)
     nav_size = write_text(nav_path, nav_lines)
 
+    # The other files are drawn from the status lines without IATA field; the file holds most
+    # lines with it.
     status = sample_status.status_lines(builder.facts, stable_fraction)
+    iata_of = sample_alternates.iata_codes(apt_lines)
     status_path = os.path.join(out_dir, "StatusPPV%s.txt" % cycle)
-    status_size = write_text(status_path, status)
+    status_size = write_text(status_path, sample_status.with_iata_fields(status, iata_of, stable_fraction))
 
     report = ["%s: %d records, %d bytes" % (apt_path, len(records), apt_size),
               "%s: %d navaids, %d bytes" % (nav_path, len(nav_lines), nav_size),
               "%s: %d aerodromes, %d bytes" % (status_path, len(status), status_size)]
-    iata_of = sample_alternates.iata_codes(apt_lines)
     report += sample_company.write_company_files(out_dir, cycle, status, iata_of)
 
     facts = [sample_records.record_facts(rec) for rec in records]

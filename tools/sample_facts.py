@@ -42,6 +42,16 @@ STUDY_TYPE_OF_KEY = {"ST318": "318", "ST319": "319", "ST320": "320", "ST321": "3
                      "ST773": "77W", "ST77F": "77X", "ST787": "789"}
 
 
+# Field 1 of a status line is the aerodrome's IATA code in one of the file's two layouts: three
+# capitals or digits that are no tag (an influence circle "CI5", an empty remark "REM").
+_IATA_FIELD = re.compile(r"^([A-Z0-9]{4})\|(?!CI\d(?:\||$)|REM(?:\||$))[A-Z0-9]{3}(?=\||$)")
+
+
+def _tags_only(line):
+    """A status line without its IATA field, so that the IATA code's letters read as no tag."""
+    return _IATA_FIELD.sub(r"\1", line)
+
+
 def _lines(path, sep="\r\n"):
     with open(path, "rb") as f:
         text = f.read().decode("cp1252")
@@ -182,7 +192,7 @@ def aerodrome_facts(apt_lines):
 def facts_lines(out_dir, cycle):
     folder = lambda name: os.path.join(out_dir, name)
     apt = _lines(folder("APT%s.txt" % cycle))
-    status = _lines(folder("StatusPPV%s.txt" % cycle))
+    status = [_tags_only(line) for line in _lines(folder("StatusPPV%s.txt" % cycle))]
     iata_of = {}
     for line in apt:
         ia = line.find("ia")

@@ -20,6 +20,9 @@ import hashlib
 import os
 import re
 
+from sample_alternates import iata_codes
+from sample_status import iata_field, without_iata_field
+
 PER_KIND = 6
 
 
@@ -274,8 +277,18 @@ def _status_change(line, kind):
     raise ValueError(kind)
 
 
-def derive_status(lines, removed_codes, added_codes):
-    """(lines of the next cycle's status file, facts)."""
+def _iata_codes(apt_lines):
+    """{ICAO: IATA} of the records of an aerodrome file that carry an IATA code."""
+    return {icao: iata for icao, iata in iata_codes(apt_lines).items() if iata}
+
+
+def derive_status(lines, removed_codes, added_codes, iata_changes=None):
+    """(lines of the next cycle's status file, facts). `iata_changes` maps the codes whose IATA
+    code the next aerodrome file changes to the new code: a line that carries the IATA code
+    takes the new one, and the line of either layout counts as changed (the comparison reads a
+    line without the field with its aerodrome file's code)."""
+    iata_changes = iata_changes or {}
+    tags = [without_iata_field(line) for line in lines]
     order = sorted(range(len(lines)), key=lambda i: _stable("next-status", lines[i][:4]))
     wanted = {"fleet": r"\|ST3\d\d-\d", "adequate": r"\|ST787-0", "circle": r"\|CI\d+",
               "remark": r"^[^R]*$", "other": r"\|ST220-\d", "level": r"\|PPV\d"}
@@ -286,7 +299,7 @@ def derive_status(lines, removed_codes, added_codes):
             if picked == 3:
                 break
             code = lines[i][:4]
-            if i in changed or code in removed_codes or not re.search(pattern, lines[i]):
+            if i in changed or code in removed_codes or not re.search(pattern, tags[i]):
                 continue
             changed[i] = kind
             picked += 1
@@ -298,7 +311,13 @@ def derive_status(lines, removed_codes, added_codes):
             facts.append("status|%s|ABSENT" % code)
             continue
         if i in changed:
-            line = _status_change(line, changed[i])
+            iata = iata_field(line)
+            line = _status_change(tags[i], changed[i])
+            if iata:
+                line = line[:4] + "|" + iata + line[4:]
+        if code in iata_changes and iata_field(line):
+            line = line[:5] + iata_changes[code] + line[8:]
+        if i in changed or code in iata_changes:
             facts.append("status|%s|changed" % code)
         out.append(line)
     for code in added_codes:
@@ -313,7 +332,9 @@ def write_files(out_dir, cycle):
     apt, facts, removed, added = derive_aerodromes(_read_lines(os.path.join(out_dir, "APT%s.txt" % cycle)),
                                                    cycle, new_cycle)
     status_lines = _read_lines(os.path.join(out_dir, "StatusPPV%s.txt" % cycle))
-    status, status_facts = derive_status(status_lines, set(removed), added)
+    old_iata, new_iata = _iata_codes(_read_lines(os.path.join(out_dir, "APT%s.txt" % cycle))), _iata_codes(apt)
+    iata_changes = {code: iata for code, iata in new_iata.items() if old_iata.get(code, iata) != iata}
+    status, status_facts = derive_status(status_lines, set(removed), added, iata_changes)
     report = []
     for name, lines in (("APT%s.txt" % new_cycle, apt), ("StatusPPV%s.txt" % new_cycle, status),
                         ("Differences%s-%s.txt" % (cycle, new_cycle), facts + status_facts)):

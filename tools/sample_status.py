@@ -8,11 +8,14 @@ Which aerodromes, statuses and marks is decided from facts of the aerodrome
 file (type, airline traffic tier, longest paved runway, elevation, position)
 and from a fixed draw per aerodrome, so every run writes the same file.
 
-One line per aerodrome, in ICAO order: the code in characters 1 to 4, then the
-tags and nothing else (no IATA code, whose letters could read as a tag: "CIA"
-after a "|" is the influence-circle tag):
-    <ICAO>|ST<fleet>-<code>...[(*)]|PPV<n>[|RECOB|RECOC][|O2][|ETOY]
+One line per aerodrome, in ICAO order: the code in characters 1 to 4, then, on
+most lines, the aerodrome's IATA code as field 1, then the tags:
+    <ICAO>[|<IATA>]|ST<fleet>-<code>...[(*)]|PPV<n>[|RECOB|RECOC][|O2][|ETOY]
     [|OP][|P5][|CI<nm>][|oFFRimark<text>][|REM<text>]
+The lines of aerodromes without IATA code, and a few others, have no IATA
+field (the file's other layout); the IATA codes whose letters read as a tag
+after a "|" ("CIA" as the influence circle, "OPO" as the documentation on
+board, "STR" as a status) always have theirs (with_iata_fields).
 The status code is 0 emergency only, 1 adequate, 2 alternate, 3 destination,
 R destination under RCF, E alternate under ERA, X (A220 only) no status given.
 The A340, A380 and B747 keys follow the A330, B777-300 and B777-200 statuses
@@ -167,3 +170,37 @@ def record_without_status(facts, lines):
     if not before:
         return None
     return "%s|PPV2|OP|REMDégagement de %s hors statut flotte." % (max(before), named)
+
+
+# Aerodromes written in the layout without IATA field although they have a code (a changed A220
+# status right after the code), and those always written with it (codes that read as tags).
+WITHOUT_IATA = ("EGTE",)
+WITH_IATA = ("LIRA", "LPPR", "EDDS", "EGSS")
+# The share of the other aerodromes with an IATA code written without it.
+WITHOUT_IATA_SHARE = 0.06
+
+
+def with_iata_fields(lines, iata_of, draw):
+    """The lines as the file holds them: the IATA code of the aerodrome (iata_of) inserted as
+    field 1, except for aerodromes without one and a stable few (draw(*texts) in [0, 1))."""
+    out = []
+    for line in lines:
+        icao, iata = line[:4], iata_of.get(line[:4], "")
+        without = icao in WITHOUT_IATA or (icao not in WITH_IATA and draw(icao, "iata field") < WITHOUT_IATA_SHARE)
+        out.append(line if not iata or without else "%s|%s%s" % (icao, iata, line[4:]))
+    return out
+
+
+IATA_FIELD = re.compile(r"^[A-Z0-9]{4}\|([A-Z0-9]{3})(?=\||$)")
+
+
+def iata_field(line):
+    """The IATA code of the line's field 1, or None in the layout without it; a field 1 of three
+    characters that is a tag ("CI5", an empty remark "REM") is no IATA code."""
+    m = IATA_FIELD.match(line)
+    return m.group(1) if m and not re.fullmatch(r"CI\d|REM", m.group(1)) else None
+
+
+def without_iata_field(line):
+    """The line in the layout without IATA field (the tags right after the code)."""
+    return line[:4] + line[8:] if iata_field(line) else line

@@ -8,12 +8,14 @@ Run: python3 -m unittest discover -s tools -p 'test_*.py'
 import csv
 import math
 import os
+import re
 import sys
 import tempfile
 import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import make_sample_data as gen  # noqa: E402
+import sample_alternates  # noqa: E402
 import sample_egpws  # noqa: E402
 import sample_minima  # noqa: E402
 import sample_pavement  # noqa: E402
@@ -364,8 +366,8 @@ class GeneratedFilesTest(unittest.TestCase):
             raw = f.read()
         lines = raw.decode("cp1252").split("\r\n")
         self.assertEqual(lines[-1], "")  # every line ends with CR LF
-        # Only the busy civil field is documented; its tags follow the code at once (no IATA field).
-        self.assertEqual([l[:7] for l in lines[:-1]], ["LFPG|ST"])
+        # Only the busy civil field is documented; its IATA code comes before its tags.
+        self.assertEqual([l[:11] for l in lines[:-1]], ["LFPG|CDG|ST"])
         self.assertIn("|ST320-", lines[0])
         self.assertRegex(lines[0], r"\|PPV[34]\|")
 
@@ -428,7 +430,7 @@ class GeneratedFilesTest(unittest.TestCase):
                 self.assertRegex(f[2], r"^[EW]\d{9}$")
 
 
-STATUS_LINE = (r"^[A-Z0-9]{4}(\|ST(220|318|319|320|321|330|340|350|380|744|772|773|77F|787)-[0123REX])*(\(\*\))?"
+STATUS_LINE = (r"^[A-Z0-9]{4}(\|[A-Z0-9]{3})?(\|ST(220|318|319|320|321|330|340|350|380|744|772|773|77F|787)-[0123REX])*(\(\*\))?"
                r"\|PPV[0-4](\|RECO[BC])?(\|O2)?(\|ETOY)?(\|OP)?(\|P5)?(\|CI\d+)?(\|oFFRimark[^|]+)?(\|REM.+)?$")
 
 
@@ -479,7 +481,32 @@ class StatusFileTest(unittest.TestCase):
             with self.subTest(line=line[:8]):
                 self.assertIn(line[:4], codes)
                 self.assertRegex(line, STATUS_LINE)
-        self.assertTrue(any(l.startswith("LFPO|ST") for l in lines))  # the aerodrome shown first
+        self.assertTrue(any(re.match(r"LFPO(\|ORY)?\|ST", l) for l in lines))  # the aerodrome shown first
+
+    def test_bundled_status_file_has_both_layouts(self):
+        """Most lines carry the aerodrome's IATA code as field 1, a few with a code do not; the
+        codes that read as tags after a "|" always carry theirs."""
+        with open(os.path.join(SAMPLE_DIR, "APT2612.txt"), encoding="cp1252", newline="") as f:
+            iata = {icao: code for icao, code in sample_alternates.iata_codes(f).items() if code}
+        with open(os.path.join(SAMPLE_DIR, "StatusPPV2612.txt"), "rb") as f:
+            lines = f.read().decode("cp1252").split("\r\n")[:-1]
+        with_field, without = [], []
+        for line in lines:
+            code = line[:4]
+            if code in iata and line[4:9] in ("|%s|" % iata[code], "|%s" % iata[code]):
+                with_field.append(code)
+            else:
+                self.assertRegex(line[4:], r"^\|(ST|PPV)")  # the tags right after the code
+                without.append(code)
+        self.assertGreater(len(with_field), len(lines) * 0.8)
+        self.assertGreaterEqual(len([c for c in without if c in iata]), 5)
+        self.assertTrue(any(c not in iata for c in without))
+        for code in ("LIRA", "LPPR", "EDDS"):  # "CIA", "OPO", "STR"
+            self.assertIn(code, with_field)
+        self.assertIn("EGTE", without)
+        for line in lines:
+            self.assertEqual(sample_status.without_iata_field(line), line[:4] + line[8:] if line[:4] in with_field
+                             else line)
 
 
 def draws(**values):

@@ -101,17 +101,25 @@ struct StatusPanelView {
 inline constexpr std::array<const char*, kFleetLabelCount> kFleetLabelCaptions = {
     "772", "B777", "77W", "320", "744", "330", "340", "318", "220", "319", "321", "74Y", "77F", "787", "350"};
 
+// labAvion(1) "B777", (4) "744", (6) "340" and (11) "74Y" only hold values: never in view, nor
+// their "RCF"/"ERA" boxes and study labels.
+inline constexpr bool fleetLabelInView(std::size_t i) {
+    return i != 1 && i != 4 && i != 6 && i != 11;
+}
+
 // The badge caption of an infrastructure level: "Infra:3", or "Inconnu" for no level.
 inline std::string infrastructureCaption(std::optional<int> level) {
     return level ? "Infra:" + std::to_string(*level) : "Inconnu";
 }
 
 // The panel for an aerodrome without status record: every fleet and FMS label red with its design
-// caption, the marks hidden, the infrastructure shape unread and "Inconnu", no security mark.
+// caption (the labels that only hold values out of view), the marks hidden, the infrastructure
+// shape unread and "Inconnu", no security mark.
 inline StatusPanelView noStatusPanelView() {
     StatusPanelView view;
     for (std::size_t i = 0; i < kFleetLabelCount; ++i) {
         view.fleets[i].caption = kFleetLabelCaptions[i];
+        view.fleets[i].shown = fleetLabelInView(i);
     }
     return view;
 }

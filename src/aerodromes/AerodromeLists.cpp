@@ -1,9 +1,8 @@
 #include "aerodromes/AerodromeLists.h"
 
 #include "common/FileNumbers.h"
+#include "common/StatusLineIata.h"
 #include "common/VbText.h"
-
-#include <optional>
 
 namespace orb {
 namespace {
@@ -85,27 +84,6 @@ AerodromeListsState buildAllAerodromeLists(const AerodromeIndex& index, const Op
     return lists;
 }
 
-namespace {
-
-// The second field of a status line when it is an IATA code: three capitals or digits, or "---".
-std::optional<std::string> iataField(const std::string& line) {
-    if (line.size() < 8 || line[4] != '|' || (line.size() > 8 && line[8] != '|')) {
-        return std::nullopt;
-    }
-    const std::string field = line.substr(5, 3);
-    if (field == "---") {
-        return field;
-    }
-    for (char c : field) {
-        if (!((c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'))) {
-            return std::nullopt;
-        }
-    }
-    return field;
-}
-
-} // namespace
-
 AerodromeListsState buildCompanyLists(const std::vector<std::string>& statusLines,
                                       const std::function<std::string(std::string_view icao)>& iataOf) {
     AerodromeListsState lists;
@@ -117,8 +95,11 @@ AerodromeListsState buildCompanyLists(const std::vector<std::string>& statusLine
         }
         const std::string icao = Left(line, 4);
         lists.icaoCodes.push_back(icao);
-        std::string iata = iataField(line).value_or(iataOf ? iataOf(icao) : std::string());
-        if (!iata.empty() && iata != "---") {
+        std::string iata = statusLineIata(line);
+        if (iata.empty() && iataOf) {
+            iata = iataOf(icao);
+        }
+        if (!iata.empty()) {
             lists.iataCodes.push_back(std::move(iata));
         }
         ++lists.count;

@@ -28,8 +28,9 @@ struct AerodromeListsState {
 AerodromeListsState buildAllAerodromeLists(const AerodromeIndex& index, const Options& options);
 
 // The lists of the company documentation, from the lines of StatusPPV<cycle>.txt. A line may hold
-// the IATA code as its second field ("LFPG|CDG|…", "---" for none) or go straight on with its tags
-// ("LFPG|ST320-3|…"); then the code comes from `iataOf` (the aerodrome file), when given.
+// the IATA code as its second field ("LFPG|CDG|…", statusLineIata) or go straight on with its tags
+// ("LFPG|ST320-3|…", "LFPG|CI5|…"); then the code comes from `iataOf` (the aerodrome file), when
+// given.
 AerodromeListsState buildCompanyLists(const std::vector<std::string>& statusLines,
                                       const std::function<std::string(std::string_view icao)>& iataOf = {});
 

@@ -98,10 +98,14 @@ std::string listLine(std::string_view side, const std::string& cycle) {
     return line + " (" + cycle + ")";
 }
 
-// The records of a status file's text as the status file reader cuts them, and the text after the
-// last line end as one more piece (empty for a text that ends with a line end).
-std::vector<std::string> statusPieces(std::string_view text) {
+// The records of a status file's text as the status file reader cuts them, each with its IATA
+// field, and the text after the last line end as one more piece (empty for a text that ends with
+// a line end).
+std::vector<std::string> statusPieces(std::string_view text, const CycleIataLookup& iataOf) {
     std::vector<std::string> pieces = statusRecordLines(text);
+    for (std::string& piece : pieces) {
+        piece = withIataField(piece, iataOf);
+    }
     if (text.empty() || text.back() == '\n' || text.back() == '\r') {
         pieces.emplace_back();
     }
@@ -109,6 +113,20 @@ std::vector<std::string> statusPieces(std::string_view text) {
 }
 
 } // namespace
+
+std::string withIataField(std::string_view line, const CycleIataLookup& iataOf) {
+    const std::size_t bar = line.find('|');
+    if (bar == std::string_view::npos) {
+        return std::string(line);
+    }
+    const std::size_t end = line.find('|', bar + 1);
+    const std::string_view field1 = line.substr(bar + 1, end == std::string_view::npos ? end : end - bar - 1);
+    if (isStatusIataField(field1)) {
+        return std::string(line);
+    }
+    const std::string iata = iataOf ? iataOf(line.substr(0, bar)) : std::string();
+    return std::string(line.substr(0, bar)) + "|" + iata + std::string(line.substr(bar));
+}
 
 StatusOptions defaultStatusOptions() {
     StatusOptions options;
@@ -127,10 +145,12 @@ std::string compareStatusLines(std::string_view line0, std::string_view line1, c
     return code(line0) + " " + out0 + "|" + code(line1) + " " + out1;
 }
 
-StatusComparisonResult compareStatusFiles(std::string_view text0, std::string_view text1, const std::string& cycle0,
-                                          const std::string& cycle1, const StatusOptions& options) {
-    const auto lines0 = statusPieces(text0);
-    const auto lines1 = statusPieces(text1);
+StatusComparisonResult compareStatusFiles(std::string_view text0, std::string_view text1,
+                                          const std::string& cycle0, const std::string& cycle1,
+                                          const StatusOptions& options, const CycleIataLookup& iataOf0,
+                                          const CycleIataLookup& iataOf1) {
+    const auto lines0 = statusPieces(text0, iataOf0);
+    const auto lines1 = statusPieces(text1, iataOf1);
     std::unordered_map<std::string, std::vector<std::size_t>> byCode1;
     for (std::size_t j = 0; j < lines1.size(); ++j) {
         byCode1[std::string(lines1[j].substr(0, 4))].push_back(j);

@@ -3,6 +3,7 @@
 // changed fields of both lines that the ticked options cover; aerodromes of one file only are
 // named ABSENT (side 0 only) or NEW (side 1 only).
 #include <array>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,14 +25,24 @@ inline constexpr std::array<int, 8> kAllAircraftBoxes = {0, 2, 3, 4, 5, 8, 9, 6}
 // ;>|<code> <fields of side 1, each followed by ;>", or empty when no ticked option covers a change.
 std::string compareStatusLines(std::string_view line0, std::string_view line1, const StatusOptions& options);
 
+// The IATA code of an aerodrome in a cycle's aerodrome file; empty when it has none.
+using CycleIataLookup = std::function<std::string(std::string_view icao)>;
+
+// The line in the layout whose field 1 is the IATA code: a line whose field 1 is a tag (the layout
+// without IATA code) gets `iataOf` of its code inserted as field 1 (empty without lookup or code).
+std::string withIataField(std::string_view line, const CycleIataLookup& iataOf);
+
 struct StatusComparisonResult {
     std::vector<std::string> entries; // the result list, line by line
     std::size_t changes = 0;          // changed aerodromes plus NEW ones
 };
 
 // Compares two status files' texts (lines cut at CR LF). Lines are matched by their first four
-// characters: every side-1 line of an aerodrome is held against its side-0 line.
-StatusComparisonResult compareStatusFiles(std::string_view text0, std::string_view text1, const std::string& cycle0,
-                                          const std::string& cycle1, const StatusOptions& options);
+// characters: every side-1 line of an aerodrome is held against its side-0 line. Each line is read
+// with its IATA code as field 1 (withIataField, from the side's own aerodrome file).
+StatusComparisonResult compareStatusFiles(std::string_view text0, std::string_view text1,
+                                          const std::string& cycle0, const std::string& cycle1,
+                                          const StatusOptions& options, const CycleIataLookup& iataOf0 = {},
+                                          const CycleIataLookup& iataOf1 = {});
 
 } // namespace orb

@@ -97,7 +97,7 @@ class GapsWriter {
         }
         if (sources_.studies) {
             std::string type = code;
-            const std::string state = toLowerLatin(StatutIGO34(sources_.studies, s, type));
+            const std::string state = toLowerLatin(StatutIGO34(sources_.studies, s, view.icao, type));
             if (poorStudy(state)) {
                 line(s + " (Destination) IGO34 :" + state + "." + t);
             }

@@ -135,7 +135,8 @@ std::string typeListText(const std::vector<FmsCategory>& categories, std::string
         if (!contains(category.key, typeText)) {
             continue;
         }
-        out += std::string(kCrLf) + "**** " + caption(category.key) + " ****" + kCrLf;
+        const std::string heading = caption(category.key);
+        out += std::string(kCrLf) + "**** " + (heading.empty() ? category.key : heading) + " ****" + kCrLf;
         for (const std::string& code : category.codes) {
             out += spreadsheetCsvField(name ? name(code) : code) + kCrLf;
         }

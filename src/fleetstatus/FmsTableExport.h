@@ -35,7 +35,8 @@ std::optional<std::string> typeListFileName(std::string_view typeText);
 std::string typeListRepeats(const std::vector<FmsCategory>& categories, std::string_view typeText);
 
 // Every category whose key contains the type ("AMM" ones included): an empty line, "**** " caption
-// " ****", then one line per code, or its `name` when given. CR LF line ends.
+// " ****" (the key itself when `caption` gives none), then one line per code, or its `name` when
+// given. CR LF line ends.
 std::string typeListText(const std::vector<FmsCategory>& categories, std::string_view typeText,
                          const std::function<std::string(const std::string& key)>& caption,
                          const std::function<std::string(const std::string& code)>& name);

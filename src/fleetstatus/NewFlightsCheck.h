@@ -2,9 +2,10 @@
 // The new-flights check of the schedule delta: each new flight "CDG NCE en 320" is flagged when
 // one of its ends is not at status 3 for the type (an RCF end, an end without record or an
 // unknown station included), and, on a second line ending " IGO34", when one end has no valid
-// study for the type (missing, out of date or unfavourable). The type reads its status under the
-// destination check's key or else the schedule's ("77W" under "ST773"); a type that has neither
-// is flagged with the note " (type inconnu)".
+// study for the type (missing, out of date or unfavourable; the row keyed by its IATA code, else
+// by its ICAO code). The type reads its status under the destination check's key or else the
+// schedule's ("77W" under "ST773"); a type that has neither is flagged with the note
+// " (type inconnu)".
 #include "fleetstatus/StatusFile.h"
 #include "fleetstatus/Studies.h"
 

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <iterator>
 
 namespace orb {
 namespace {
@@ -16,13 +17,15 @@ bool isCodeCharacter(char c) {
 // The status tags of a line: every "|ST" followed by three characters, "-" and one character.
 void readStatusTags(StatusRecord& record, std::vector<StatusFileProblem>& problems) {
     const std::string& line = record.line;
-    for (std::size_t at = line.find("|ST"); at != std::string::npos; at = line.find("|ST", at + 3)) {
+    for (std::size_t at = record.findTag("|ST"); at != std::string::npos;
+         at = record.findTag("|ST", at + 3)) {
         if (at + 8 > line.size() || line[at + 6] != '-') {
             continue; // "|ST" in a remark, or a short tag: no status
         }
         const auto code = statusCodeOf(line[at + 7]);
         if (!code) {
-            problems.push_back({record.lineNumber, "code de statut inconnu : " + line.substr(at + 1, 7)});
+            problems.push_back(
+                {record.lineNumber, "code de statut inconnu : " + line.substr(at + 1, 7), false});
             continue;
         }
         record.statuses.push_back({line.substr(at + 1, 5), *code});
@@ -31,7 +34,8 @@ void readStatusTags(StatusRecord& record, std::vector<StatusFileProblem>& proble
 
 void readLevels(StatusRecord& record) {
     const std::string& line = record.line;
-    for (std::size_t at = line.find("|PPV"); at != std::string::npos; at = line.find("|PPV", at + 4)) {
+    for (std::size_t at = record.findTag("|PPV"); at != std::string::npos;
+         at = record.findTag("|PPV", at + 4)) {
         if (at + 4 < line.size() && line[at + 4] >= '0' && line[at + 4] <= '4') {
             record.levels.push_back(line[at + 4] - '0');
         }
@@ -69,6 +73,17 @@ int statusRank(StatusCode code) {
     case StatusCode::X: return -1;
     default: return static_cast<int>(code);
     }
+}
+
+std::size_t StatusRecord::findTag(std::string_view tag, std::size_t from) const {
+    // The IATA field is the "|" at 4 and the three characters after it.
+    constexpr std::size_t kIataFrom = 4, kIataEnd = 8;
+    for (std::size_t at = line.find(tag, from); at != std::string::npos; at = line.find(tag, at + 1)) {
+        if (iata.empty() || at >= kIataEnd || at + tag.size() <= kIataFrom) {
+            return at;
+        }
+    }
+    return std::string::npos;
 }
 
 std::vector<StatusCode> StatusRecord::codesOf(std::string_view key) const {
@@ -111,7 +126,7 @@ std::optional<int> StatusRecord::firstLevel() const {
 }
 
 std::optional<double> StatusRecord::influenceRadiusNm() const {
-    const std::size_t at = line.find("|CI");
+    const std::size_t at = findTag("|CI");
     if (at == std::string::npos) {
         return std::nullopt;
     }
@@ -119,7 +134,7 @@ std::optional<double> StatusRecord::influenceRadiusNm() const {
 }
 
 std::optional<std::string> StatusRecord::remark() const {
-    const std::size_t at = line.find("|REM");
+    const std::size_t at = findTag("|REM");
     if (at == std::string::npos) {
         return std::nullopt;
     }
@@ -128,13 +143,30 @@ std::optional<std::string> StatusRecord::remark() const {
 
 std::optional<std::string> StatusRecord::offRemark() const {
     static constexpr std::string_view kTag = "|oFFRimark";
-    const std::size_t at = line.find(kTag);
+    const std::size_t at = findTag(kTag);
     if (at == std::string::npos) {
         return std::nullopt;
     }
     const std::size_t from = at + kTag.size();
     const std::size_t end = line.find('|', from);
     return line.substr(from, end == std::string::npos ? std::string::npos : end - from);
+}
+
+std::string refusedLinesNote(std::string_view fileName, const std::vector<StatusFileProblem>& refused) {
+    if (refused.empty()) {
+        return {};
+    }
+    constexpr std::size_t kNamed = 10;
+    std::string note =
+        std::string(fileName) + " : " + std::to_string(refused.size()) + " ligne(s) refusée(s) : ";
+    for (std::size_t i = 0; i < refused.size() && i < kNamed; ++i) {
+        note += (i > 0 ? ", ligne " : "ligne ") + std::to_string(refused[i].lineNumber) + " (" +
+                refused[i].reason + ")";
+    }
+    if (refused.size() > kNamed) {
+        note += ", et " + std::to_string(refused.size() - kNamed) + " autre(s)";
+    }
+    return note + ".";
 }
 
 std::vector<std::string> statusRecordLines(std::string_view text) {
@@ -164,21 +196,41 @@ StatusFileIndex StatusFileIndex::parse(std::string_view text) {
             continue;
         }
         if (line.size() < 4 || !std::all_of(line.begin(), line.begin() + 4, isCodeCharacter)) {
-            index.problems_.push_back({number, "pas de code OACI en tête de ligne"});
+            index.problems_.push_back({number, "pas de code OACI en tête de ligne", true});
             continue;
         }
         StatusRecord record;
         record.line = std::move(line);
         record.lineNumber = number;
+        record.iata = statusLineIata(record.line);
         readStatusTags(record, index.problems_);
         readLevels(record);
         const std::string key = record.line.substr(0, 4);
         if (!index.byKey_.try_emplace(key, index.records_.size()).second) {
-            index.problems_.push_back({number, "second enregistrement de " + key + " (le premier est gardé)"});
+            index.problems_.push_back(
+                {number, "second enregistrement de " + key + " (le premier est gardé)", true});
         }
         index.records_.push_back(std::move(record));
     }
     return index;
+}
+
+std::vector<const StatusRecord*> StatusFileIndex::keptRecords() const {
+    std::vector<const StatusRecord*> kept;
+    kept.reserve(byKey_.size());
+    for (const StatusRecord& record : records_) {
+        if (find(std::string_view(record.line).substr(0, 4)) == &record) {
+            kept.push_back(&record);
+        }
+    }
+    return kept;
+}
+
+std::vector<StatusFileProblem> StatusFileIndex::refusedLines() const {
+    std::vector<StatusFileProblem> refused;
+    std::copy_if(problems_.begin(), problems_.end(), std::back_inserter(refused),
+                 [](const StatusFileProblem& problem) { return problem.refused; });
+    return refused;
 }
 
 const StatusRecord* StatusFileIndex::find(std::string_view icao) const {

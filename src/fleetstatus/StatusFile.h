@@ -1,7 +1,12 @@
 #pragma once
 // The fleet status file of a cycle ("StatusPPV<cycle>.txt"): one record line per aerodrome, keyed
 // by its first four characters, with tags tested as case-sensitive substrings of the whole line.
-// Parsed once into an index; each record keeps its line, so a tag test still reads the line.
+// A line comes in two layouts: the ICAO code followed at once by the tags, or the ICAO code, the
+// IATA code as field 1, then the tags ("LIRA|CIA|ST320-3|CI150"); a tag test skips that IATA
+// field, whose letters could read as a tag ("CIA" as "|CI"). Parsed once into an index; each
+// record keeps its line, so a tag test still reads the line.
+#include "common/StatusLineIata.h"
+
 #include <filesystem>
 #include <initializer_list>
 #include <optional>
@@ -26,6 +31,11 @@ char statusCodeChar(StatusCode code);
 // R counts as 3, E as 2, X as nothing (-1); the others as their digit.
 int statusRank(StatusCode code);
 
+// Whether a field of a status line is an IATA code (statusIataOf).
+inline bool isStatusIataField(std::string_view field) {
+    return !statusIataOf(field).empty();
+}
+
 // One "|ST<fleet>-<code>" tag: the key "ST320" and its code.
 struct StatusTag {
     std::string key;
@@ -36,11 +46,15 @@ struct StatusTag {
 struct StatusRecord {
     std::string line;               // the whole record line, UTF-8
     std::size_t lineNumber = 0;     // 1-based, in the file
+    std::string iata;               // the IATA code of field 1 (statusIataOf); empty in the other layout
     std::vector<StatusTag> statuses; // every status tag, in line order
     std::vector<int> levels;         // the "|PPVn" digits present, in line order
 
-    // Whether the exact text occurs anywhere in the line (case-sensitive).
-    bool has(std::string_view tag) const { return line.find(tag) != std::string::npos; }
+    // The first place of the exact text in the line from `from` on (case-sensitive), outside the
+    // IATA field; npos when none.
+    std::size_t findTag(std::string_view tag, std::size_t from = 0) const;
+    // Whether the exact text occurs anywhere in the line outside the IATA field (case-sensitive).
+    bool has(std::string_view tag) const { return findTag(tag) != std::string::npos; }
     // The codes of one key ("ST320") in line order.
     std::vector<StatusCode> codesOf(std::string_view key) const;
     // Whether the key carries that code ("ST320-3").
@@ -61,11 +75,19 @@ struct StatusRecord {
     std::optional<std::string> offRemark() const;
 };
 
-// A line the reader could not take as it stands, with its 1-based number and the reason.
+// A line the reader could not take as it stands, with its 1-based number and the reason; a
+// refused line is not a record of its own (no code in its first four characters, or a second
+// record of a code).
 struct StatusFileProblem {
     std::size_t lineNumber = 0;
     std::string reason;
+    bool refused = false;
 };
+
+// What a writer of the records says of the refused lines of the file `fileName`: "StatusPPV2612.txt :
+// 2 ligne(s) refusée(s) : ligne 1 (pas de code OACI en tête de ligne), ligne 5 (…)", the first ten
+// named; empty when none was refused.
+std::string refusedLinesNote(std::string_view fileName, const std::vector<StatusFileProblem>& refused);
 
 // The record lines of a status file's text (UTF-8), in file order, empty lines included: the
 // text is cut at its own line end (CR LF when it holds one, else LF, else CR), so that a line feed
@@ -91,6 +113,10 @@ class StatusFileIndex {
     const StatusRecord* find(std::string_view icao) const;
     // Every record in file order.
     const std::vector<StatusRecord>& records() const { return records_; }
+    // The records the reader keeps, one per aerodrome (the first of a code), in file order.
+    std::vector<const StatusRecord*> keptRecords() const;
+    // The lines refused as records, in file order.
+    std::vector<StatusFileProblem> refusedLines() const;
     const std::vector<StatusFileProblem>& problems() const { return problems_; }
     // The number of distinct aerodromes with a record.
     std::size_t size() const { return byKey_.size(); }

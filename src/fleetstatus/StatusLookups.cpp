@@ -113,14 +113,19 @@ int StatutDestination(const StatusFileIndex* status, std::string_view icao1, std
     return statusOf(icao1) * statusOf(icao2);
 }
 
-std::string StatutIGO34(const StudiesFile* studies, std::string_view code, std::string& type) {
+std::string StatutIGO34(const StudiesFile* studies, std::string_view iata, std::string_view icao,
+                        std::string& type) {
     if (type == "32A") {
         type = "320";
     }
     if (studies) {
-        for (const StudyLine* line : studies->linesOf(code, code)) {
-            if (line->fields.size() > 2 && line->fields[0] == code && line->fields[1] == type) {
-                return line->fields[2];
+        const std::vector<const StudyLine*> lines = studies->linesOf(icao, iata);
+        for (std::string_view code : {iata, icao}) {
+            for (const StudyLine* line : lines) {
+                if (!code.empty() && line->fields.size() > 2 && line->fields[0] == code &&
+                    line->fields[1] == type) {
+                    return line->fields[2];
+                }
             }
         }
     }

@@ -35,9 +35,11 @@ std::optional<int> StatutTypeOACI(const StatusFileIndex* status, std::string_vie
 // under its destinationCheckKey; 0 when either has none or the code has no key.
 int StatutDestination(const StatusFileIndex* status, std::string_view icao1, std::string_view icao2,
                       std::string_view programmeCode);
-// The state of the study of an aerodrome code (ICAO or IATA, as written in the file) and a
-// programme type ("32A" reads "320", in `type` too); "Absente" without one.
-std::string StatutIGO34(const StudiesFile* studies, std::string_view code, std::string& type);
+// The state of the study of a station and a programme type ("32A" reads "320", in `type` too): the
+// first row keyed by the station's IATA code, else the first keyed by its ICAO code (the file keys
+// a row by either); "Absente" without one. An empty code finds nothing.
+std::string StatutIGO34(const StudiesFile* studies, std::string_view iata, std::string_view icao,
+                        std::string& type);
 // The codes of the records with level 3, in file order (the "Infra 3" query's set).
 std::vector<std::string> ListePPV3(const StatusFileIndex& status);
 

@@ -3,6 +3,8 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <cmath>
+
 namespace orb {
 namespace {
 
@@ -23,6 +25,28 @@ void shield(QPainter& painter, int size, const QColor& fill) {
     painter.setFont(font);
     painter.setPen(Qt::white);
     painter.drawText(QRectF(0, 0, s, s * 0.95), Qt::AlignCenter, QStringLiteral("!"));
+}
+
+// A five-pointed star filling the square, gold with a dark outline.
+void star(QPainter& painter, int size) {
+    const QPointF centre(size / 2.0, size / 2.0 + size * 0.04);
+    const qreal outer = size * 0.48;
+    const qreal inner = outer * 0.42;
+    QPainterPath outline;
+    for (int k = 0; k < 10; ++k) {
+        const qreal radius = k % 2 == 0 ? outer : inner;
+        const qreal angle = M_PI / 2 + k * M_PI / 5; // the first point straight up
+        const QPointF point(centre.x() + radius * std::cos(angle), centre.y() - radius * std::sin(angle));
+        if (k == 0) {
+            outline.moveTo(point);
+        } else {
+            outline.lineTo(point);
+        }
+    }
+    outline.closeSubpath();
+    painter.setPen(QPen(QColor(120, 80, 0), 1));
+    painter.setBrush(QColor(255, 200, 0));
+    painter.drawPath(outline);
 }
 
 void globe(QPainter& painter, int size) {
@@ -83,6 +107,9 @@ QPixmap paintControlIcon(ControlIcon icon, int size) {
         break;
     case ControlIcon::Decoder:
         chip(painter, size);
+        break;
+    case ControlIcon::OneStar:
+        star(painter, size);
         break;
     }
     return picture;

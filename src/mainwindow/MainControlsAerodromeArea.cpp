@@ -3,6 +3,7 @@
 // and the pop-up panels the aerodrome display opens. Part of MainControlsWidget.
 #include "mainwindow/MainControlsWidget.h"
 #include "mainwindow/ControlIcons.h"
+#include "aerodromeinfo/StatusPanelView.h"
 #include "common/Twips.h"
 #include "common/ui/PanelLayouts.h"
 
@@ -466,9 +467,9 @@ QWidget* MainControlsWidget::buildStatusArea() {
     const QStringList types = {"772", "B777", "77W", "320", "744", "330", "340", "318",
                                "220", "319",  "321", "74Y", "77F", "787", "350"};
     // The fleet columns from left to right, families side by side so that one FMS cell can span
-    // a family. Labels 1 ("B777"), 4 ("744") and 11 ("74Y") only hold values: never in view.
-    const int columns[] = {0, 2, 12, 7, 9, 3, 10, 5, 6, 13, 14, 8};
-    const int outOfView[] = {1, 4, 11};
+    // a family. Labels 1 ("B777"), 4 ("744"), 6 ("340") and 11 ("74Y") only hold values: never in
+    // view.
+    const int columns[] = {0, 2, 12, 7, 9, 3, 10, 5, 13, 14, 8};
     for (int i = 0; i < 15; ++i) {
         QLabel* type = label(fleets, {"labAvion", i}, types[i]);
         type->setAlignment(Qt::AlignCenter);
@@ -482,8 +483,8 @@ QWidget* MainControlsWidget::buildStatusArea() {
         setBackColor(box, 0xFFFF);
         QLabel* igo = hidden(label(fleets, {"LabIGO", i}));
         igo->setAlignment(Qt::AlignCenter);
-        if (std::find(std::begin(outOfView), std::end(outOfView), i) != std::end(outOfView)) {
-            hidden(type); // the status panel never shows these three
+        if (!fleetLabelInView(static_cast<std::size_t>(i))) {
+            hidden(type); // the status panel never shows these four
             continue;
         }
         const int column = 1 + static_cast<int>(std::find(std::begin(columns), std::end(columns), i) - std::begin(columns));
@@ -498,7 +499,7 @@ QWidget* MainControlsWidget::buildStatusArea() {
         int index, column, span;
     };
     for (const FmsCell& cell : {FmsCell{0, 1, 1}, FmsCell{2, 2, 1}, FmsCell{1, 1, 2}, FmsCell{3, 4, 4},
-                                FmsCell{5, 8, 1}, FmsCell{6, 10, 1}, FmsCell{7, 11, 1}, FmsCell{8, 12, 1}}) {
+                                FmsCell{5, 8, 1}, FmsCell{6, 9, 1}, FmsCell{7, 10, 1}, FmsCell{8, 11, 1}}) {
         QLabel* fms = label(fleets, {"LabFMS", cell.index});
         if (cell.index == 1) {
             hidden(fms); // shown by the status panel only in place of the 772 and 77W cells
@@ -510,14 +511,14 @@ QWidget* MainControlsWidget::buildStatusArea() {
     }
     QLabel* fms744 = hidden(label(fleets, {"LabFMS", 4}));
     fms744->setFrameShape(QFrame::Box);
-    for (int column = 1; column <= 12; ++column) {
+    for (int column = 1; column <= 11; ++column) {
         fleetGrid->setColumnStretch(column, 1);
     }
     QLabel* help = label(fleets, {"Label2", 15}, QStringLiteral("?"), QStringLiteral("Explication"));
     help->setAlignment(Qt::AlignCenter);
     help->setCursor(Qt::PointingHandCursor);
     help->setMinimumWidth(14);
-    fleetGrid->addWidget(help, 0, 13);
+    fleetGrid->addWidget(help, 0, 12);
     layout->addWidget(fleets);
 
     // Status badges of the aerodrome: placed by the status panel (packed from the right of the
@@ -548,6 +549,7 @@ QWidget* MainControlsWidget::buildStatusArea() {
         }
     }
     QLabel* star = picture(badges, {"Image5", 9}, QStringLiteral("Statut 1 étoile \"continuité d'exploitation\""));
+    star->setPixmap(paintControlIcon(ControlIcon::OneStar, 15));
     star->setGeometry(0, 1, 15, 15);
     layout->addWidget(badges);
 

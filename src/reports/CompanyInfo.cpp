@@ -179,13 +179,13 @@ std::string companyInfoBlock(std::string_view statusLine, const SecurityList& se
     return block;
 }
 
-std::string companyInfoXml(const std::vector<std::string>& statusLines, const SecurityList& security,
+std::string companyInfoXml(const std::vector<const StatusRecord*>& records, const SecurityList& security,
                            std::string_view outsideManex) {
     std::string xml = "<?xml version='1.0' encoding='UTF-8'?>\r\n"
                       "<CompanyInfo xmlns:xsi='http://www.w3.org/2001/XMLSchema-instance' "
                       "xsi:noNamespaceSchemaLocation='company_info.xsd'>\r\n";
-    for (const std::string& line : statusLines) {
-        xml += companyInfoBlock(line, security);
+    for (const StatusRecord* record : records) {
+        xml += companyInfoBlock(record->line, security);
     }
     xml += kEnd;
     xml += outsideManex;

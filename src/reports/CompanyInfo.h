@@ -4,6 +4,7 @@
 // every fleet in words, then the blocks of the aerodromes outside the Manex. UTF-8 declared,
 // written in ASCII with numeric references.
 #include "fleetstatus/SecurityList.h"
+#include "fleetstatus/StatusFile.h"
 
 #include <string>
 #include <string_view>
@@ -33,9 +34,9 @@ bool companyInfoEuropean(std::string_view icao);
 // a blank line.
 std::string companyInfoBlock(std::string_view statusLine, const SecurityList& security);
 
-// The whole file: the declaration, the root, the blocks, then `outsideManex` (the blocks of the
-// aerodromes outside the Manex), the whole in ASCII.
-std::string companyInfoXml(const std::vector<std::string>& statusLines, const SecurityList& security,
+// The whole file: the declaration, the root, the block of each record in file order, then
+// `outsideManex` (the blocks of the aerodromes outside the Manex), the whole in ASCII.
+std::string companyInfoXml(const std::vector<const StatusRecord*>& records, const SecurityList& security,
                            std::string_view outsideManex);
 
 } // namespace orb

@@ -19,7 +19,8 @@ std::string ewasFileName(std::string_view cycle) {
     return "eWAS-" + std::string(cycle) + ".csv";
 }
 
-std::string ewasRow(std::string_view statusLine, const AerodromeNameLookup& nameOf) {
+std::string ewasRow(std::string_view statusLine, const AerodromeNameLookup& nameOf,
+                    const AerodromeNameLookup& iataOf) {
     const std::vector<std::string> fields = Split(statusLine, "|");
     const std::string code(trim(fieldAt(fields, 0)));
     if (code.empty()) {
@@ -29,8 +30,12 @@ std::string ewasRow(std::string_view statusLine, const AerodromeNameLookup& name
     if (!name.empty()) {
         name = Replace(PolonaiseSimple(name), ";", " ");
     }
+    std::string iata = statusIataOf(fieldAt(fields, 1));
+    if (iata.empty() && iataOf) {
+        iata = iataOf(code);
+    }
     std::string row = spreadsheetCsvField(code) + ";" + spreadsheetCsvField(name) + ";" +
-                      spreadsheetCsvField(Replace(fieldAt(fields, 1), ";", " "));
+                      spreadsheetCsvField(Replace(iata, ";", " "));
     for (const char* key : kColumnKeys) {
         row += ";";
         if (auto status = fleetStatusCode(statusLine, key)) {
@@ -43,10 +48,11 @@ std::string ewasRow(std::string_view statusLine, const AerodromeNameLookup& name
     return row;
 }
 
-std::string ewasTable(const std::vector<std::string>& statusLines, const AerodromeNameLookup& nameOf) {
+std::string ewasTable(const std::vector<const StatusRecord*>& records, const AerodromeNameLookup& nameOf,
+                      const AerodromeNameLookup& iataOf) {
     std::string text = std::string(kEwasHeader) + "\r\n";
-    for (const std::string& line : statusLines) {
-        const std::string row = ewasRow(line, nameOf);
+    for (const StatusRecord* record : records) {
+        const std::string row = ewasRow(record->line, nameOf, iataOf);
         if (!row.empty()) {
             text += row + "\r\n";
         }

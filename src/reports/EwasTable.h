@@ -1,6 +1,8 @@
 #pragma once
 // The fleet-status table for the weather-briefing tool eWAS: one row per aerodrome of the status
 // file, its name from the aerodrome file and the status of each fleet as "<fleet>-<code>".
+#include "fleetstatus/StatusFile.h"
+
 #include <functional>
 #include <string>
 #include <string_view>
@@ -14,16 +16,20 @@ inline constexpr const char* kEwasHeader =
 // "eWAS-" + cycle + ".csv".
 std::string ewasFileName(std::string_view cycle);
 
-// The name of an aerodrome as the aerodrome file writes it; empty when the code has none.
+// The name, or the IATA code, of an aerodrome as the aerodrome file writes it; empty when the code
+// has none.
 using AerodromeNameLookup = std::function<std::string(const std::string& icao)>;
 
-// One row (without line end) of a status line, or empty for a line without a code. A status
+// One row (without line end) of a status line, or empty for a line without a code. The IATA
+// column is the code field 1 of the line holds (statusIataOf), else the aerodrome file's. A status
 // cell is "318-1" when the line holds "ST318-1", empty when it lacks the key; "R" and "E" are
 // written "2". The name is title-cased; a ";" in it becomes a blank so the columns hold.
-std::string ewasRow(std::string_view statusLine, const AerodromeNameLookup& nameOf);
+std::string ewasRow(std::string_view statusLine, const AerodromeNameLookup& nameOf,
+                    const AerodromeNameLookup& iataOf);
 
 // The whole table (UTF-8, CR LF line ends, one after the last row): the header, then one row per
-// non-empty status line, blank lines skipped.
-std::string ewasTable(const std::vector<std::string>& statusLines, const AerodromeNameLookup& nameOf);
+// record, in file order.
+std::string ewasTable(const std::vector<const StatusRecord*>& records, const AerodromeNameLookup& nameOf,
+                      const AerodromeNameLookup& iataOf);
 
 } // namespace orb

@@ -109,10 +109,10 @@ std::string fleetOverlayLines(std::string_view statusLine, const SecurityList& s
     return lines;
 }
 
-std::string fleetOverlayXml(const std::vector<std::string>& statusLines, const SecurityList& security) {
+std::string fleetOverlayXml(const std::vector<const StatusRecord*>& records, const SecurityList& security) {
     std::string xml = "<?xml version='1.0' encoding='UTF-8'?>\r\n<AirportOverlay>\r\n  <FleetDefinedAirports>\r\n";
-    for (const std::string& line : statusLines) {
-        xml += fleetOverlayLines(line, security);
+    for (const StatusRecord* record : records) {
+        xml += fleetOverlayLines(record->line, security);
     }
     xml += "  </FleetDefinedAirports>\r\n  <Symbology>\r\n";
     for (const Symbol& symbol : kSymbols) {

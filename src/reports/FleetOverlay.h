@@ -4,6 +4,7 @@
 // orange where the aerodrome is on the orange security list, green otherwise), then the three
 // symbols as SVG discs. UTF-8 declared, written in ASCII.
 #include "fleetstatus/SecurityList.h"
+#include "fleetstatus/StatusFile.h"
 
 #include <string>
 #include <string_view>
@@ -20,7 +21,8 @@ std::string fleetOverlayArchiveName(std::string_view cycle);
 // code. A fleet whose key the line lacks has no usable status: the emergency symbol.
 std::string fleetOverlayLines(std::string_view statusLine, const SecurityList& security);
 
-// The whole file, CR LF line ends and one after the last line. Blank status lines are skipped.
-std::string fleetOverlayXml(const std::vector<std::string>& statusLines, const SecurityList& security);
+// The whole file, CR LF line ends and one after the last line: the lines of each record, in file
+// order.
+std::string fleetOverlayXml(const std::vector<const StatusRecord*>& records, const SecurityList& security);
 
 } // namespace orb

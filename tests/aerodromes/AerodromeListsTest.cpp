@@ -55,14 +55,19 @@ TEST(AerodromeLists, CompanyLists) {
 }
 
 // Lines that go straight on with their tags take the IATA code from the aerodrome file: a tag's
-// first letters ("ST3" of "ST320-3", "PPV") are never listed as a code.
+// first letters ("ST3" of "ST320-3", "PPV") are never listed as a code, nor a three-character tag
+// ("CI5", an empty remark "REM").
 TEST(AerodromeLists, CompanyListsWithoutAnIataField) {
-    const auto iataOf = [](std::string_view icao) { return icao == "LIRA" ? std::string("CIA") : std::string(); };
+    const auto iataOf = [](std::string_view icao) {
+        return std::string(icao == "LIRA" ? "CIA" : icao == "LFBO" ? "TLS" : icao == "LFML" ? "MRS" : "");
+    };
     const AerodromeListsState lists =
-        buildCompanyLists({"LIRA|ST320-3|PPV3|CI150", "LFZZ|PPV0", "LFPG|CDG|ST773-1", "EGLL|(*)|PPV2"}, iataOf);
-    EXPECT_EQ(lists.icaoCodes, (Lines{"EGLL", "LFPG", "LFZZ", "LIRA"}));
-    EXPECT_EQ(lists.iataCodes, (Lines{"CDG", "CIA"}));
-    EXPECT_EQ(lists.count, 4);
+        buildCompanyLists({"LIRA|ST320-3|PPV3|CI150", "LFZZ|PPV0", "LFPG|CDG|ST773-1", "EGLL|(*)|PPV2",
+                           "LFBO|CI5|PPV1", "LFML|REM|PPV1"},
+                          iataOf);
+    EXPECT_EQ(lists.icaoCodes, (Lines{"EGLL", "LFBO", "LFML", "LFPG", "LFZZ", "LIRA"}));
+    EXPECT_EQ(lists.iataCodes, (Lines{"CDG", "CIA", "MRS", "TLS"}));
+    EXPECT_EQ(lists.count, 6);
 }
 
 TEST(AerodromeLists, TheEntryToShowAgain) {

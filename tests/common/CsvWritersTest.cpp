@@ -87,9 +87,12 @@ TEST(CsvWriters, TextFromFilesNeverRunsAsAFormula) {
         std::string text;
     } cases[] = {
         {"ExportRunways", runways},
-        {"eWAS", ewasRow("=LFXX|@XX|ST320-1|", [&](const std::string&) { return evil; })},
+        {"eWAS", ewasRow(
+                     "=LFXX|@XX|ST320-1|", [&](const std::string&) { return evil; },
+                     [&](const std::string&) { return evil; })},
         {"Global", globalRow(global, {}, GlobalLayout::Usual).text},
-        {"Surnotation", surnotationRowText(findings, {"=LFXX", SurnotationClass::Infra3NoDest, {}, {}}, true)},
+        {"Surnotation",
+         surnotationRowText(findings, {"=LFXX", SurnotationClass::Infra3NoDest, {}, {}}, true)},
         {"TableauQMT", gridTableLine(2, 45, nearest)},
         {"tables FMS", statusTablesCsv(tables)},
         {"liste de type", typeListText({{"772-Des", {"=LFXX", "LFPG"}, {}, false}}, "772",
@@ -104,8 +107,8 @@ TEST(CsvWriters, TextFromFilesNeverRunsAsAFormula) {
     EXPECT_NE(runways.find(";" + guarded), std::string::npos) << runways;
     EXPECT_EQ(runways.substr(0, 9), "\r\n'=LFXX;");
     EXPECT_NE(runways.find("'@XX;3;300;3200;3200;'+9L;"), std::string::npos) << runways;
-    EXPECT_EQ(ewasRow("LFXX|---|", [&](const std::string&) { return std::string("=1+1"); }).substr(0, 15),
-              "LFXX;'=1+1;---;");
+    EXPECT_EQ(ewasRow("LFXX|XXX|", [&](const std::string&) { return std::string("=1+1"); }, {}).substr(0, 15),
+              "LFXX;'=1+1;XXX;");
 }
 
 } // namespace

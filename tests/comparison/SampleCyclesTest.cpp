@@ -104,8 +104,15 @@ TEST_F(SampleCycles, PavementComparisonNamesTheChangedRunways) {
 }
 
 TEST_F(SampleCycles, StatusComparisonNamesTheChangedLines) {
-    const auto r = compareStatusFiles(sampleText("StatusPPV2612.txt"), sampleText("StatusPPV2613.txt"), "2612", "2613",
-                                      defaultStatusOptions());
+    const auto iataOf = [](const AerodromeIndex& index) {
+        return [&index](std::string_view icao) {
+            const AerodromeRecord* record = index.find(icao);
+            return record ? record->iata : std::string();
+        };
+    };
+    const auto r =
+        compareStatusFiles(sampleText("StatusPPV2612.txt"), sampleText("StatusPPV2613.txt"), "2612", "2613",
+                           defaultStatusOptions(), iataOf(*index0_), iataOf(*index1_));
     std::set<std::string> changed, absent, added;
     for (std::size_t i = 0; i < r.entries.size(); ++i) {
         const std::string& e = r.entries[i];

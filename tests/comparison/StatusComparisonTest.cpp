@@ -55,6 +55,38 @@ TEST(StatusComparison, FieldCases) {
     }
 }
 
+// Both layouts of the status line: field 1 is the IATA code only when it is one; a line without
+// it reads its aerodrome's IATA code from its own cycle's aerodrome file.
+TEST(StatusComparison, BothLayoutsOfTheLine) {
+    const CycleIataLookup iata0 = [](std::string_view icao) {
+        return std::string(icao == "EGTE" ? "EXT" : icao == "LIRA" ? "CIA" : icao == "LFBE" ? "EGC" : "");
+    };
+    const CycleIataLookup iata1 = [](std::string_view icao) {
+        return std::string(icao == "EGTE" ? "EXT" : icao == "LIRA" ? "CIA" : icao == "LFBE" ? "QGC" : "");
+    };
+    const struct {
+        const char* what;
+        std::string a, b;
+        std::vector<std::string> entries;
+    } cases[] = {
+        {"a changed fleet right after the code is no IATA code", "EGTE|ST220-1|PPV2\r\n", "EGTE|ST220-2|PPV2\r\n",
+         {"EGTE 220-1  (2101)", "EGTE 220-2  (2102)", "--"}},
+        {"the same aerodrome in the two layouts", "LIRA|ST320-3|CI150\r\n", "LIRA|CIA|ST320-3|CI150\r\n", {}},
+        {"an IATA code changed in the aerodrome file", "LFBE|ST320-1\r\n", "LFBE|ST320-1\r\n",
+         {"LFBE IATA : EGC  (2101)", "LFBE IATA : QGC  (2102)", "--"}},
+        {"an aerodrome without IATA code", "ZZZZ|ST320-1\r\n", "ZZZZ|ST320-1|PPV1\r\n",
+         {"ZZZZ  (2101)", "ZZZZ PPV1  (2102)", "--"}},
+    };
+    for (const auto& c : cases) {
+        const auto r = compareStatusFiles(c.a, c.b, "2101", "2102", defaultStatusOptions(), iata0, iata1);
+        EXPECT_EQ(r.entries, c.entries) << c.what;
+    }
+    EXPECT_EQ(withIataField("EGTE|ST220-1|PPV2", iata0), "EGTE|EXT|ST220-1|PPV2");
+    EXPECT_EQ(withIataField("LIRA|CIA|CI150", iata1), "LIRA|CIA|CI150");
+    EXPECT_EQ(withIataField("EGTE|ST220-1", {}), "EGTE||ST220-1");
+    EXPECT_EQ(withIataField("", iata0), "");
+}
+
 TEST(StatusComparison, FilesAbsentNewAndTheListedForm) {
     const auto r = compare("LFAA|AAA|ST320-1\r\nLFBB|BBB|PPV1\r\nLFCC|CCC|REMVoir STAR 1\r\n",
                            "LFAA|AAA|ST320-1\r\nLFCC|CCC|REMVoir STAR 2\r\nLFDD|DDD|PPV2\r\n");

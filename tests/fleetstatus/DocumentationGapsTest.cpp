@@ -100,6 +100,19 @@ TEST_F(DocumentationGapsTest, StatusModeReportsCatalogueStatusAndStudies) {
     EXPECT_EQ(report.lastStation, "ORY");
 }
 
+// A study keyed by the station's ICAO code counts; a row keyed by its IATA code comes first.
+TEST_F(DocumentationGapsTest, StudiesKeyedByEitherCode) {
+    studies = StudiesFile::parse("Code;Type;Etat;Remarques\r\n"
+                                 "LFMN;320;Favorable;\r\n"
+                                 "LFBO;320;Favorable;\r\n"
+                                 "TLS;320;Périmé;\r\n");
+    ScriptedSink sink;
+    const GapsReport report =
+        auditDocumentationGaps("2612", {{"320", true}}, sources, {GapsMode::Status, true}, sink);
+    EXPECT_EQ(report.text.find("NCE (Destination) IGO34"), std::string::npos) << report.text;
+    EXPECT_NE(report.text.find("TLS (Destination) IGO34 :périmé.\r\n"), std::string::npos) << report.text;
+}
+
 TEST_F(DocumentationGapsTest, FmsModeReportsCoverageAndAmm) {
     ScriptedSink sink;
     const std::vector<GapsFleet> fleets = {{"320", true}, {"343", true}, {"772", false}, {"77W", true}, {"388", true}};

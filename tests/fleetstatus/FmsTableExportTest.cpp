@@ -65,6 +65,10 @@ TEST(FmsTableExport, TypeListBlocksAndRepeats) {
         typeListText(categories, "772", caption, [](const std::string& code) { return code + " (x) y"; });
     EXPECT_EQ(named.rfind("\r\n**** <772-Des> ****\r\nLFPG (x) y\r\nLFPO (x) y\r\n", 0), 0u);
     EXPECT_NE(named.find("**** <AMM772> ****\r\nLFML (x) y\r\n"), std::string::npos);
+    // A key without caption in the chosen set ("777-Des" in "Admin FMS") is captioned with itself.
+    const std::vector<FmsCategory> whole777 = {{"777-Des", {"KJFK"}, {}, false}};
+    EXPECT_EQ(typeListText(whole777, "777", [](const std::string&) { return std::string(); }, {}),
+              "\r\n**** 777-Des ****\r\nKJFK\r\n");
 }
 
 } // namespace

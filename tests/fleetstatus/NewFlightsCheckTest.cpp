@@ -10,6 +10,8 @@ std::string icaoOf(std::string_view iata) {
     if (iata == "NCE") return "LFMN";
     if (iata == "ORY") return "LFPO";
     if (iata == "TLS") return "LFBO";
+    if (iata == "DXB") return "OMDB";
+    if (iata == "CMN") return "GMMN";
     return {};
 }
 
@@ -17,7 +19,9 @@ TEST(NewFlightsCheck, StatusAndStudyVerdicts) {
     const StatusFileIndex status = StatusFileIndex::parse("LFPG|ST320-3|ST772-3|ST773-3\r\n"
                                                           "LFMN|ST320-3|ST772-3\r\n"
                                                           "LFPO|ST320-R\r\n"
-                                                          "LFBO|ST320-3|ST773-3\r\n");
+                                                          "LFBO|ST320-3|ST773-3\r\n"
+                                                          "OMDB|ST773-3\r\n"
+                                                          "GMMN|ST320-3\r\n");
     const StudiesFile studies = StudiesFile::parse("Code;Type;Etat;Remarques\r\n"
                                                    "CDG;320;Favorable;\r\n"
                                                    "NCE;320;Favorable;\r\n"
@@ -26,7 +30,9 @@ TEST(NewFlightsCheck, StatusAndStudyVerdicts) {
                                                    "ORY;320;Favorable;\r\n"
                                                    "TLS;320;Défavorable;\r\n"
                                                    "CDG;77W;Favorable;\r\n"
-                                                   "TLS;77W;Favorable;\r\n");
+                                                   "TLS;77W;Favorable;\r\n"
+                                                   "OMDB;77W;Favorable;\r\n"
+                                                   "GMMN;320;Favorable;\r\n");
     const struct {
         const char* flight;
         std::vector<std::string> verdicts;
@@ -41,6 +47,8 @@ TEST(NewFlightsCheck, StatusAndStudyVerdicts) {
         {"CDG XXX en 320", {"CDG XXX en 320", "CDG XXX en 320 IGO34"}}, // unknown station, no study
         {"CDG NCE en 77W", {"CDG NCE en 77W", "CDG NCE en 77W IGO34"}}, // neither end has ST773
         {"CDG TLS en 77W", {}},                          // both ends ST773-3, both studies favourable
+        {"CDG DXB en 77W", {}},                          // DXB's study is keyed by its ICAO code
+        {"CMN CDG en 32A", {}},                          // so is CMN's
     };
     for (const auto& c : cases) {
         std::vector<std::string> expected = c.verdicts;

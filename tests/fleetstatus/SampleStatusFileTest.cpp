@@ -1,6 +1,6 @@
-// The bundled status file is written in the file's own layout (the code, then tags), so every
-// reader finds in it what the tags say: LIRA's circle, the A340, A380 and B747 statuses of the
-// programme's stations, the levels 0 to 4.
+// The bundled status file holds both layouts of the line (the code, then tags; the code, the IATA
+// code, then tags), and every reader finds in it what the tags say: LIRA's circle after its IATA
+// code "CIA", the A340, A380 and B747 statuses of the programme's stations, the levels 0 to 4.
 #include "common/TextFile.h"
 #include "common/Windows1252.h"
 #include "fleetstatus/StatusLookups.h"
@@ -17,21 +17,27 @@ StatusFileIndex sampleStatus() {
     return StatusFileIndex::parse(bytes ? decodeWindows1252(*bytes) : std::string());
 }
 
-TEST(SampleStatusFile, EveryRecordIsTheCodeFollowedByTags) {
+TEST(SampleStatusFile, EveryRecordIsTheCodeThenItsIataCodeOrItsTags) {
     const StatusFileIndex status = sampleStatus();
     ASSERT_GT(status.size(), 800u);
     EXPECT_TRUE(status.problems().empty());
+    std::size_t withIata = 0;
     for (const StatusRecord& r : status.records()) {
-        // No IATA field: right after the code comes a status or level tag.
-        EXPECT_TRUE(r.line.compare(4, 3, "|ST") == 0 || r.line.compare(4, 4, "|PPV") == 0) << r.line;
+        // Right after the code, or after its IATA code, comes a status or level tag.
+        const std::size_t tags = r.iata.empty() ? 4 : 8;
+        EXPECT_TRUE(r.line.compare(tags, 3, "|ST") == 0 || r.line.compare(tags, 4, "|PPV") == 0) << r.line;
+        withIata += r.iata.empty() ? 0 : 1;
     }
+    EXPECT_GT(withIata, status.size() / 2);
+    EXPECT_LT(withIata, status.size());
 }
 
 TEST(SampleStatusFile, ReadersFindTheRadiusLevelAndStatusesTheLinesHold) {
     const StatusFileIndex status = sampleStatus();
-    // LIRA|ST220-3|ST319-3|ST320-3|ST321-3|PPV3|RECOB|OP|P5|CI150
+    // LIRA|CIA|ST220-3|ST319-3|ST320-3|ST321-3|PPV3|RECOB|OP|P5|CI150: "|CIA" is no circle.
     const StatusRecord* lira = status.find("LIRA");
     ASSERT_NE(lira, nullptr);
+    EXPECT_EQ(lira->iata, "CIA");
     EXPECT_EQ(lira->influenceRadiusNm(), 150.0);
     StatusPanelInputs in;
     in.icao = "LIRA";
@@ -40,10 +46,15 @@ TEST(SampleStatusFile, ReadersFindTheRadiusLevelAndStatusesTheLinesHold) {
     EXPECT_TRUE(panel.radiusShown);
     EXPECT_EQ(panel.radiusText, "150");
     EXPECT_EQ(panel.infrastructure, "Infra:3");
-    // LPPR's line holds "|OP" as a tag of its own (documentation on board), not inside "|OPO".
+    // LPPR|OPO|...|OP|P5|CI200: documentation on board by its own tag; EDDS|STR|...: statuses.
     const StatusRecord* lppr = status.find("LPPR");
     ASSERT_NE(lppr, nullptr);
-    EXPECT_EQ(lppr->line.find("OPO"), std::string::npos);
+    EXPECT_EQ(lppr->iata, "OPO");
+    EXPECT_EQ(lppr->findTag("|OP"), lppr->line.find("|OP|"));
+    const StatusRecord* edds = status.find("EDDS");
+    ASSERT_NE(edds, nullptr);
+    EXPECT_EQ(edds->iata, "STR");
+    EXPECT_EQ(edds->statuses.front().key, "ST220");
 
     // CYUL|ST330-3|ST340-3|ST350-R|ST772-3|ST773-R|ST787-3|PPV4|...: the 343 the programme flies
     // there reads the A340 status 3; FAOR's 388 and 744 read ST380-3 and ST744-3.

@@ -99,6 +99,62 @@ TEST(StatusFile, RecordsOfTheFixtureFile) {
     EXPECT_EQ(index.problems()[0].lineNumber, 9u);
     EXPECT_EQ(index.problems()[1].lineNumber, 10u);
     EXPECT_EQ(index.problems()[2].lineNumber, 11u);
+    // The last two are lines refused as records: the writers leave them out and name them.
+    const std::vector<StatusFileProblem> refused = index.refusedLines();
+    ASSERT_EQ(refused.size(), 2u);
+    EXPECT_EQ(refused[0].lineNumber, 10u);
+    EXPECT_EQ(refused[1].lineNumber, 11u);
+    const std::vector<const StatusRecord*> kept = index.keptRecords();
+    ASSERT_EQ(kept.size(), 10u);
+    EXPECT_EQ(kept[1]->lineNumber, 2u); // LFPG's first record
+    EXPECT_EQ(kept.back()->line.substr(0, 4), "LFSB");
+    for (const StatusRecord* record : kept) {
+        EXPECT_NE(record->lineNumber, 11u);
+    }
+    EXPECT_EQ(
+        refusedLinesNote("StatusPPV2612.txt", refused),
+        "StatusPPV2612.txt : 2 ligne(s) refusée(s) : ligne 10 (pas de code OACI en tête de ligne), ligne 11 "
+        "(second enregistrement de LFPG (le premier est gardé)).");
+    EXPECT_EQ(refusedLinesNote("StatusPPV2612.txt", {}), "");
+}
+
+// The line's field 1 is the aerodrome's IATA code in one layout; tag tests skip it, so that its
+// letters never read as a tag ("CIA" as a circle, "OPO" as documentation on board, "STR" as a
+// status). A three-character tag there is a tag.
+TEST(StatusFile, AnIataFieldIsNoTag) {
+    const struct {
+        const char* line;
+        const char* iata;
+        std::optional<double> radiusNm;
+        bool docOnBoard;
+        std::size_t statuses;
+        std::optional<int> level;
+    } cases[] = {
+        {"LIRA|CIA|ST320-3|PPV3|CI150", "CIA", 150, false, 1, 3},
+        {"LIRA|ST320-3|PPV3|CI150", "", 150, false, 1, 3},
+        {"LIRA|CIA|PPV3", "CIA", std::nullopt, false, 0, 3},
+        {"LPPR|OPO|ST320-R|PPV3", "OPO", std::nullopt, false, 1, 3},
+        {"LPPR|OPO|OP", "OPO", std::nullopt, true, 0, std::nullopt},
+        {"EDDS|STR|PPV2", "STR", std::nullopt, false, 0, 2},
+        {"LFXX|PPV|PPV1", "PPV", std::nullopt, false, 0, 1},
+        {"LFPG|CI5|PPV1", "", 5, false, 0, 1},
+        {"LFPG|O2|PPV1", "", std::nullopt, false, 0, 1},
+        {"LFPG|CDG", "CDG", std::nullopt, false, 0, std::nullopt},
+        {"LIRA|CIA(*)|CI150", "CIA", 150, false, 0, std::nullopt}, // the one-star mark after the code
+        {"LFPG|---|ST320-1", "", std::nullopt, false, 1, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        const StatusFileIndex index = StatusFileIndex::parse(c.line);
+        const StatusRecord* record = index.find(std::string(c.line).substr(0, 4));
+        ASSERT_NE(record, nullptr) << c.line;
+        EXPECT_EQ(record->iata, c.iata) << c.line;
+        EXPECT_EQ(record->influenceRadiusNm(), c.radiusNm) << c.line;
+        EXPECT_EQ(record->has("|OP"), c.docOnBoard) << c.line;
+        EXPECT_EQ(record->statuses.size(), c.statuses) << c.line;
+        EXPECT_EQ(record->highestLevel(), c.level) << c.line;
+        EXPECT_EQ(record->has("|ST"), c.statuses > 0) << c.line;
+    }
+    EXPECT_FALSE(StatusFileIndex::parse("LFXX|REM|PPV1").find("LFXX")->iata.size()); // an empty remark
 }
 
 TEST(StatusFile, ALineFeedInsideARemarkIsABlankInACrLfFile) {

@@ -66,17 +66,32 @@ TEST(StatusLookups, StatusesOfOneAerodrome) {
     EXPECT_EQ(ListePPV3(index), (std::vector<std::string>{"LFPG", "LFBO"})); // not LFPO's remark
 }
 
+// A station's study is the row keyed by its IATA code, else the row keyed by its ICAO code.
 TEST(StatusLookups, StudyVerdict) {
     const StudiesFile studies = StudiesFile::parse("Code;Type;Etat;Remarques\r\n"
+                                                   "LFPG;320;Aucune étude;\r\n"
                                                    "CDG;320;Favorable;\r\n"
-                                                   "LFPO;77W;Défavorable;\r\n");
+                                                   "LFPO;77W;Défavorable;\r\n"
+                                                   "OMDB;77W;Favorable;\r\n");
     std::string type = "32A";
-    EXPECT_EQ(StatutIGO34(&studies, "CDG", type), "Favorable");
+    EXPECT_EQ(StatutIGO34(&studies, "CDG", "LFPG", type), "Favorable"); // the IATA row first
     EXPECT_EQ(type, "320");
     type = "77W";
-    EXPECT_EQ(StatutIGO34(&studies, "LFPO", type), "Défavorable");
-    EXPECT_EQ(StatutIGO34(&studies, "ORY", type), "Absente");
-    EXPECT_EQ(StatutIGO34(nullptr, "LFPO", type), "Absente");
+    const struct {
+        const char* iata;
+        const char* icao;
+        const char* state;
+    } cases[] = {
+        {"ORY", "LFPO", "Défavorable"}, // keyed by ICAO code only
+        {"DXB", "OMDB", "Favorable"},
+        {"ORY", "", "Absente"}, // a station the aerodrome table does not know
+        {"", "", "Absente"},
+        {"CDG", "LFPG", "Absente"}, // no row of the type
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(StatutIGO34(&studies, c.iata, c.icao, type), c.state) << c.iata << " " << c.icao;
+    }
+    EXPECT_EQ(StatutIGO34(nullptr, "ORY", "LFPO", type), "Absente");
 }
 
 } // namespace

@@ -23,7 +23,7 @@ TEST(StatusPanel, FleetColoursBoxesAndBadgesOfARecord) {
     EXPECT_EQ(v.eraRcf[2], "RCF");
     EXPECT_EQ(v.fleets[7].backColour, kAdequate);
     EXPECT_EQ(v.fleets[7].toolTip, "Adequat");
-    for (std::size_t i : {1u, 3u, 4u, 5u, 6u, 8u, 9u, 10u, 11u, 12u, 13u, 14u}) {
+    for (std::size_t i : {3u, 4u, 5u, 8u, 9u, 10u, 11u, 12u, 13u, 14u}) {
         EXPECT_EQ(v.fleets[i].backColour, kRed) << i;
         EXPECT_EQ(v.fleets[i].toolTip, "Emergency ONLY") << i;
         EXPECT_EQ(v.eraRcf[i], "") << i;
@@ -63,7 +63,6 @@ TEST(StatusPanel, OrderOfTheCodesPerFleet) {
         {"LFPG|ST330-0|ST330-2", 5, kYellow, "", "Dégagement"},
         {"LFPG|ST321-1|ST319-2", 10, kAdequate, "", "Adequat"},
         {"LFPG|ST77F-R", 12, kTeal, "RCF", "Destination"},
-        {"LFPG|ST340-3", 6, kRed, "", "Emergency ONLY"}, // not read by the panel
         {"LFPG|st320-3|ST772-1", 3, kRed, "", "Emergency ONLY"},
     };
     for (const auto& c : cases) {
@@ -71,6 +70,21 @@ TEST(StatusPanel, OrderOfTheCodesPerFleet) {
         EXPECT_EQ(v.fleets[c.label].backColour, c.colour) << c.line;
         EXPECT_EQ(v.eraRcf[c.label], c.box) << c.line;
         EXPECT_EQ(v.fleets[c.label].toolTip, c.toolTip) << c.line;
+    }
+}
+
+// "B777", "744", "340" and "74Y" only hold values: out of view whatever the record holds. The
+// panel reads no "ST340", "ST380" or "ST744".
+TEST(StatusPanel, LabelsThatOnlyHoldValuesAreOutOfView) {
+    for (const char* line :
+         {"LFPO|ST340-3|ST744-3|ST380-3|ST772-3", "LFPO|ST340-0|ST744-R", "LFPO|PPV2", "EGLL|ST340-3"}) {
+        const StatusPanelView v = panelOf(line, "LFPO");
+        for (std::size_t i = 0; i < kFleetLabelCount; ++i) {
+            const bool valueOnly = i == 1 || i == 4 || i == 6 || i == 11;
+            EXPECT_EQ(v.fleets[i].shown, !valueOnly) << line << " label " << i;
+        }
+        EXPECT_NE(v.fleets[6].backColour, kTeal) << line;
+        EXPECT_EQ(v.eraRcf[4], "") << line;
     }
 }
 

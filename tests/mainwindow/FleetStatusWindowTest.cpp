@@ -79,6 +79,18 @@ TEST_F(FleetStatusWindow, EachAerodromeShowsItsOwnPanel) {
     EXPECT_FALSE(controls->Label30(4)->isHidden()); // Reco:B
     EXPECT_FALSE(controls->Label30(2)->isHidden()); // Etops
     EXPECT_FALSE(controls->Image5(9)->isHidden());  // star
+    {
+        // The star is a picture the user sees: its grab differs from the background it stands on.
+        const QImage star = controls->Image5(9)->grab().toImage();
+        const QRgb background = star.pixel(0, 0);
+        int drawn = 0;
+        for (int y = 0; y < star.height(); ++y) {
+            for (int x = 0; x < star.width(); ++x) {
+                drawn += star.pixel(x, y) != background ? 1 : 0;
+            }
+        }
+        EXPECT_GT(drawn, star.width() * star.height() / 8);
+    }
     EXPECT_EQ(controls->T(14)->text(), "150");
     EXPECT_FALSE(controls->T(14)->isHidden());
     EXPECT_FALSE(controls->Label2(32)->isHidden());
@@ -189,15 +201,13 @@ TEST_F(FleetStatusWindow, SecurityIconAndStudyRow) {
     EXPECT_FALSE(controls->LabIGO(3)->isHidden());
     EXPECT_EQ(back(controls->LabIGO(3)), fromWindowsColor(kGreen));
     EXPECT_EQ(controls->LabIGO(2)->toolTip(), QString::fromUtf8("77w: défavorable"));
-    // "B777", "744" and "74Y" only hold values: neither they nor their study labels are in view,
-    // nor the 744's FMS cell; "340" has no study.
-    for (int i : {1, 4, 11}) {
+    // "B777", "744", "340" and "74Y" only hold values: neither they nor their study labels are in
+    // view, nor the 744's FMS cell.
+    for (int i : {1, 4, 6, 11}) {
         EXPECT_TRUE(controls->labAvion(i)->isHidden()) << i;
         EXPECT_TRUE(controls->LabIGO(i)->isHidden()) << i;
     }
-    EXPECT_TRUE(controls->LabIGO(6)->isHidden());
     EXPECT_TRUE(controls->LabFMS(4)->isHidden());
-    EXPECT_FALSE(controls->labAvion(6)->isHidden()); // "340" stays in view
 
     select("LFPO");
     EXPECT_TRUE(controls->Image5(4)->isHidden());

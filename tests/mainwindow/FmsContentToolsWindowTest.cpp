@@ -92,6 +92,21 @@ TEST_F(FmsTools, AllTypesBuildOneTable) {
     EXPECT_EQ(form->statusTables().size(), 5u); // the 320, 772 and 350 categories
 }
 
+// "Tous les avions" without "Tableau": the 772 list and the whole-777 list share 777.csv, one
+// after the other; every category has a caption.
+TEST_F(FmsTools, AllTypesShareTheFileOf777) {
+    tmp.write("ZQ2612.ini", "[320-All]\r\nLFPG = 1\r\n[772-Des]\r\nKJFK = 1\r\n[773-Des]\r\nLFPO = 1\r\n"
+                            "[777-Des]\r\nKJFK = 1\r\n[777-Eme]\r\nLFBO = 1\r\n");
+    load("ZQ2612.ini");
+    ASSERT_FALSE(w<QCheckBox>("Check4")->isChecked());
+    QTest::mouseClick(w<QPushButton>("Command5"), Qt::LeftButton);
+    EXPECT_EQ(readBytes(tmp.path() / "777.csv"), "\r\n**** ZQ1-Destination ****\r\nKJFK\r\n"
+                                                 "\r\n**** 777-Des ****\r\nKJFK\r\n"
+                                                 "\r\n**** 777-Eme ****\r\nLFBO\r\n");
+    EXPECT_EQ(readBytes(tmp.path() / "320.csv"), "\r\n**** ZQR3-All ****\r\nLFPG\r\n");
+    EXPECT_EQ(opened.count(QString::fromStdString((tmp.path() / "777.csv").string())), 1);
+}
+
 TEST_F(FmsTools, FilterFilesGoToTheDecoderFolder) {
     EXPECT_TRUE(w<QWidget>("Command4")->isHidden()); // no filter file yet
     const std::filesystem::path folder = tmp.path() / "decoder";

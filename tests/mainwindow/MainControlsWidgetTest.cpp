@@ -71,7 +71,7 @@ TEST(MainControlsWidget, ControlsHaveTheirKindCaptionAndDesignVisibility) {
         {"labAvion(11)", "QLabel", "74Y", "", false},
         {"labAvion(1)", "QLabel", "B777", "", false},
         {"labAvion(4)", "QLabel", "744", "", false},
-        {"labAvion(6)", "QLabel", "340", "", true},
+        {"labAvion(6)", "QLabel", "340", "", false},
         {"LabIGO(4)", "QLabel", "", "", false},
         {"LabPROC(1)", "QLabel", "Stars:", "", true},
         {"Ex(0)", "QLabel", "Piste > 2000 m", "", true},

@@ -1,5 +1,6 @@
 // The briefing page, the e-RM company files and the eWAS table, driven through the main window.
 #include "charts/ui/RunwayChartView.h"
+#include "common/TextFile.h"
 #include "mainwindow/MainControlsWidget.h"
 #include "mainwindow/MainWindow.h"
 #include "reports/ui/BriefingWalks.h"
@@ -217,12 +218,52 @@ TEST_F(ReportsWindow, EwasWritesTheTableAndOpensIt) {
     const auto table = data("eWAS-2612.csv");
     ASSERT_TRUE(std::filesystem::exists(table));
     EXPECT_EQ(test::readFile(table),
-              "OACI;Nom;IATA;AL-A318;AL-A319;AL-A320;AL-A321;AL-A332;AL-A343;AL-A359;AL-A388;AL-B772;AL-B77W;AL-B77L;"
+              "OACI;Nom;IATA;AL-A318;AL-A319;AL-A320;AL-A321;AL-A332;AL-A343;AL-A359;AL-A388;AL-B772;AL-B77W;"
+              "AL-B77L;"
               "AL-B789\r\n"
-              "LFPG;Paris Charles De Gaulle;CDG(*);;319-3;320-3;321-3;330-3;;350-3;;772-2;773-3;77F-3;787-3\r\n"
+              "LFPG;Paris Charles De Gaulle;CDG;;319-3;320-3;321-3;330-3;;350-3;;772-2;773-3;77F-3;787-3\r\n"
               "LFPO;Paris-orly;ORY;318-3;319-3;320-3;321-3;330-0;;350-3;;772-3;773-3;77F-3;787-3\r\n");
     EXPECT_EQ(opened, QStringList{QString::fromStdString(table.string())});
     EXPECT_TRUE(window->state().createdFiles.contains(table));
+}
+
+// A comment line, a lower-case code and a second record of a code are no records: eWAS and the
+// e-RM files leave them out and their closing message names them.
+TEST_F(ReportsWindow, RefusedStatusLinesAreLeftOutAndNamed) {
+    dialogs.answer = false; // 2612 stays current
+    dialogs.threeWayAnswer = Dialogs::Answer::No;
+    start();
+    tmp.write("StatusPPV2612.txt", std::string("# Statuts de mars\r\n") + kStatus +
+                                       "lfpo|ORY|ST320-3|PPV3\r\nLFPG|CDG|ST320-0|PPV0\r\n");
+    const QString named = QStringLiteral(
+        "StatusPPV2612.txt : 3 ligne(s) refusée(s) : ligne 1 (pas de code OACI en tête de ligne), ligne 5 "
+        "(pas de "
+        "code OACI en tête de ligne), ligne 6 (second enregistrement de LFPG (le premier est gardé)).");
+
+    click(controls->Btn(54));
+    const std::vector<std::string> rows = splitLines(test::readFile(data("eWAS-2612.csv")));
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_TRUE(rows[1].starts_with("LFPG;Paris Charles De Gaulle;CDG;;319-3;320-3;")) << rows[1];
+    EXPECT_TRUE(rows[2].starts_with("LFPO;Paris-orly;ORY;318-3;")) << rows[2];
+    ASSERT_FALSE(dialogs.messages.isEmpty());
+    EXPECT_EQ(dialogs.messages.last(), QStringLiteral("Orbelins: eWAS-2612.csv écrit. ") + named);
+
+    click(controls->Btn(48));
+    const std::string overlay = test::readFile(data("airport_overlay.xml"));
+    const std::string info = test::readFile(data("company_info.xml"));
+    const auto count = [](const std::string& text, const std::string& piece) {
+        std::size_t n = 0;
+        for (std::size_t at = text.find(piece); at != std::string::npos; at = text.find(piece, at + 1)) {
+            ++n;
+        }
+        return n;
+    };
+    EXPECT_EQ(count(overlay, "<AirportInfo "), 20u); // ten fleets of LFPG and of LFPO
+    EXPECT_EQ(count(overlay, "icao=\"LFPG\""), 10u);
+    EXPECT_EQ(count(info, "<AirportInfo "), 2u);
+    EXPECT_EQ(info.find("icao='#"), std::string::npos);
+    EXPECT_EQ(info.find("icao='lfpo'"), std::string::npos);
+    EXPECT_TRUE(dialogs.messages.last().contains(named)) << dialogs.messages.last().toStdString();
 }
 
 TEST_F(ReportsWindow, EwasWithoutStatusFileSaysSoAndWritesNothing) {

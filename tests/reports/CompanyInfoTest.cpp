@@ -122,9 +122,10 @@ TEST(CompanyInfo, RemarkIsCleanedAndEscaped) {
 TEST(CompanyInfo, WholeFileIsAsciiAndWellFormed) {
     const std::string outside = "<AirportInfo icao='KXYZ' dayColor='180,180,180' nightColor='180,180,180'>\r\n"
                                 "<Text label='Validit&#233;' text='Du 1 au 28'/>\r\n</AirportInfo>\r\n";
-    const std::string xml = companyInfoXml(
-        {line("LFPO", "1111111111111", "|REMTr\xC3\xA8s bien|PPV2"), "", line("LFPG", "1111111111111")}, kSecurity,
-        outside);
+    const StatusFileIndex index =
+        StatusFileIndex::parse(line("LFPO", "1111111111111", "|REMTr\xC3\xA8s bien|PPV2") + "\r\n\r\n" +
+                               line("LFPG", "1111111111111") + "\r\n");
+    const std::string xml = companyInfoXml(index.keptRecords(), kSecurity, outside);
     EXPECT_EQ(xml.substr(0, 40), "<?xml version='1.0' encoding='UTF-8'?>\r\n");
     EXPECT_TRUE(has(xml, "Tr&#232;s bien"));
     EXPECT_TRUE(has(xml, "icao='KXYZ'"));
@@ -134,6 +135,25 @@ TEST(CompanyInfo, WholeFileIsAsciiAndWellFormed) {
     }
     EXPECT_EQ(test::xmllintComplaints(xml, false), "");
     EXPECT_EQ(companyInfoArchiveName("2613"), "XML2613.Zip");
+}
+
+// One block per record the status reader keeps: none for a comment line or a lower-case code, and
+// the first record of a code listed twice.
+TEST(CompanyInfo, OnlyTheRecordsTheReaderKeeps) {
+    const StatusFileIndex index = StatusFileIndex::parse(
+        "# commentaire du service\r\n" + line("LFPO", "1111111111111", "|REMPremier|PPV2") + "\r\n" +
+        line("lfpg", "1111111111111") + "\r\n" + line("LFPO", "0000000000000", "|REMSecond|PPV0") + "\r\n");
+    const std::string xml = companyInfoXml(index.keptRecords(), kSecurity, "");
+    std::size_t blocks = 0;
+    for (std::size_t at = xml.find("<AirportInfo "); at != std::string::npos;
+         at = xml.find("<AirportInfo ", at + 1)) {
+        ++blocks;
+    }
+    EXPECT_EQ(blocks, 1u);
+    EXPECT_TRUE(has(xml, "<AirportInfo icao='LFPO'"));
+    EXPECT_TRUE(has(xml, "text='Premier'"));
+    EXPECT_FALSE(has(xml, "Second"));
+    EXPECT_EQ(test::xmllintComplaints(xml, false), "");
 }
 
 } // namespace

@@ -71,7 +71,9 @@ TEST(FleetOverlay, FleetsInOrderAndTheWholeFile) {
     }
 
     // A blank line in the middle is skipped: the aerodromes after it are still there.
-    const std::string xml = fleetOverlayXml({line("LFPO", "1111111111111"), "", line("KJFK", "0000000000000")}, kSecurity);
+    const StatusFileIndex index = StatusFileIndex::parse(line("LFPO", "1111111111111") + "\r\n\r\n" +
+                                                         line("KJFK", "0000000000000") + "\r\n");
+    const std::string xml = fleetOverlayXml(index.keptRecords(), kSecurity);
     EXPECT_TRUE(xml.starts_with(
         "<?xml version='1.0' encoding='UTF-8'?>\r\n<AirportOverlay>\r\n  <FleetDefinedAirports>\r\n    <AirportInfo "));
     EXPECT_NE(xml.find("icao=\"KJFK\""), std::string::npos);
@@ -83,6 +85,18 @@ TEST(FleetOverlay, FleetsInOrderAndTheWholeFile) {
         EXPECT_LT(static_cast<unsigned char>(c), 0x80);
     }
     EXPECT_EQ(test::xmllintComplaints(xml, false), "");
+}
+
+// The overlay holds the records the status reader keeps: a comment line, a lower-case code and a
+// second record of a code give no line.
+TEST(FleetOverlay, OnlyTheRecordsTheReaderKeeps) {
+    const StatusFileIndex index = StatusFileIndex::parse(
+        "# commentaire du service\r\n" + line("LFPO", "1111111111111") + "\r\n" +
+        line("lfpg", "1111111111111") + "\r\n" + line("LFPO", "0000000000000") + "\r\n");
+    const std::string xml = fleetOverlayXml(index.keptRecords(), kSecurity);
+    EXPECT_EQ(xml.find("icao=\"#"), std::string::npos);
+    EXPECT_EQ(xml.find("icao=\"lfpg\""), std::string::npos);
+    EXPECT_EQ(symbols(xml.substr(0, xml.find("</FleetDefinedAirports>"))), std::vector<std::string>(10, "A"));
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "common/ui/QtText.h"
 #include "comparison/ui/Placement.h"
 
+#include "aerodromes/AerodromeFile.h"
 #include "common/DataFiles.h"
 #include "common/TextFile.h"
 #include "common/Windows1252.h"
@@ -16,6 +17,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+#include <memory>
 #include <optional>
 
 namespace orb {
@@ -33,6 +35,20 @@ std::optional<std::string> statusText(const std::filesystem::path& folder, const
     }
     const auto bytes = readFileBytes(*file);
     return bytes ? std::optional<std::string>(decodeTextBytes(*bytes)) : std::nullopt;
+}
+
+// The IATA codes of a cycle's aerodrome file; nothing is known when the file is missing.
+std::shared_ptr<const AerodromeIndex> aerodromesOf(const std::filesystem::path& folder,
+                                                   const std::string& cycle) {
+    const auto file = resolveDataFile(folder, aerodromeFileName(cycle));
+    return std::make_shared<const AerodromeIndex>(file ? AerodromeIndex::load(*file) : AerodromeIndex{});
+}
+
+CycleIataLookup iataLookup(std::shared_ptr<const AerodromeIndex> index) {
+    return [index = std::move(index)](std::string_view icao) {
+        const AerodromeRecord* record = index->find(icao);
+        return record ? record->iata : std::string();
+    };
 }
 
 } // namespace
@@ -128,7 +144,10 @@ void StatusComparePanel::Command10_Click() {
     Text4_->hide();
     QApplication::setOverrideCursor(Qt::WaitCursor);
     QApplication::processEvents();
-    const StatusComparisonResult result = compareStatusFiles(*text0, *text1, cycles[0], cycles[1], options());
+    // A line without IATA field reads its aerodrome's IATA code from its own cycle's file.
+    const StatusComparisonResult result = compareStatusFiles(
+        *text0, *text1, cycles[0], cycles[1], options(), iataLookup(aerodromesOf(dataFolder_, cycles[0])),
+        iataLookup(aerodromesOf(dataFolder_, cycles[1])));
     setListEntries(List5_, result.entries);
     Command11_->show();
     QApplication::restoreOverrideCursor();

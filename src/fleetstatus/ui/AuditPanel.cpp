@@ -11,16 +11,17 @@
 #include "fleetstatus/SurnotationAudit.h"
 
 #include <QCheckBox>
-#include <algorithm>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFontDatabase>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTextCursor>
+#include <algorithm>
 
 namespace orb {
 namespace {
@@ -59,14 +60,32 @@ AuditPanel::AuditPanel(Inputs inputs, QWidget* parent) : QGroupBox(parent), inpu
     }
     const char* familyCaptions[] = {"Aux Destinations", "Aux Dégagements", "320", "330", "380",
                                     "777",              "787",             "Poids FMS", "CSV", "350"};
-    for (int i = 0; i < 10; ++i) {
-        grid->addWidget(addBox(elementName("Check9", i), QString::fromUtf8(familyCaptions[i])), 2 + i / 5, i % 5);
+    int optionColumn = 0;
+    for (int i : {0, 1, 7, 8}) {
+        grid->addWidget(addBox(elementName("Check9", i), QString::fromUtf8(familyCaptions[i])), 2,
+                        optionColumn++);
     }
-    // Info Sup beside its family box: 0 330, 1 777, 2 320, 3 380, 4 787, 5 350.
-    for (int i = 0; i < 6; ++i) {
-        QPushButton* infoSup = button(this, elementName("Command26", i), QStringLiteral("Info Sup"));
-        connect(infoSup, &QPushButton::clicked, this, [this, i] { runInfoSup(i); });
-        grid->addWidget(infoSup, 4, i);
+    // Each family box with its "Info Sup" button beside it, in the order of the boxes.
+    std::vector<const FleetFamily*> families;
+    for (const FleetFamily& family : fleetFamilies()) {
+        families.push_back(&family);
+    }
+    std::sort(families.begin(), families.end(),
+              [](const FleetFamily* a, const FleetFamily* b) { return a->box < b->box; });
+    int familyColumn = 0;
+    for (const FleetFamily* family : families) {
+        auto* cell = new QWidget(this);
+        auto* pair = new QHBoxLayout(cell);
+        pair->setContentsMargins(0, 0, 0, 0);
+        pair->setSpacing(2);
+        pair->addWidget(addBox(elementName("Check9", family->box),
+                               QString::fromUtf8(familyCaptions[static_cast<std::size_t>(family->box)])));
+        const int index = family->infoSupButton;
+        QPushButton* infoSup = button(cell, elementName("Command26", index), QStringLiteral("Info Sup"));
+        connect(infoSup, &QPushButton::clicked, this, [this, index] { runInfoSup(index); });
+        pair->addWidget(infoSup);
+        pair->addStretch(1);
+        grid->addWidget(cell, 3, familyColumn++);
     }
     QPushButton* none = button(this, elementName("Command19", 0), QStringLiteral("Aucun"));
     QPushButton* all = button(this, elementName("Command19", 1), QStringLiteral("Tous"));

@@ -11,10 +11,11 @@
 namespace orb {
 namespace {
 
-// The fleet labels that only hold values ("B777", "744", "74Y"): they and their study labels are
-// never in view, nor is the 744's FMS cell. "340" has no study code.
-bool fleetInView(std::size_t i) { return i != 1 && i != 4 && i != 11; }
-bool studyInView(std::size_t i) { return fleetInView(i) && i != 6; }
+// A fleet label in view: the labels that only hold values never are, with their boxes and study
+// labels; nor is the 744's FMS cell.
+bool fleetShown(const StatusPanelView& view, std::size_t i) {
+    return view.fleets[i].shown && fleetLabelInView(i);
+}
 constexpr std::size_t kFms744 = 4;
 
 // The fleet each FMS cell speaks for, named in its tooltip.
@@ -95,12 +96,16 @@ void paintStatusPanel(ControlTree& controls, const StatusPanelView& view) {
     clearEraRcfBoxes(controls);
     for (std::size_t i = 0; i < kFleetLabelCount; ++i) {
         const int index = static_cast<int>(i);
-        paintLabel(controls.labAvion(index), view.fleets[i]);
+        QLabel* label = controls.labAvion(index);
+        paintLabel(label, view.fleets[i]);
+        if (label) {
+            label->setVisible(fleetShown(view, i));
+        }
         QLineEdit* box = controls.element<QLineEdit>(QStringLiteral("TERA"), index);
         if (box && !view.eraRcf[i].empty()) {
             box->setText(q(view.eraRcf[i]));
             ControlTree::setBackColor(box, view.fleets[i].backColour);
-            box->setVisible(controls.labAvion(index) && !controls.labAvion(index)->isHidden());
+            box->setVisible(label && fleetShown(view, i));
             box->raise();
         }
     }
@@ -161,7 +166,7 @@ void paintStatusPanel(ControlTree& controls, const StatusPanelView& view) {
         if (QLabel* study = controls.LabIGO(static_cast<int>(i))) {
             paintLabel(study, view.studyRow[i]);
             study->setText({});
-            study->setVisible(view.studyRowShown && studyInView(i));
+            study->setVisible(view.studyRowShown && fleetShown(view, i));
         }
     }
     if (QLabel* caption = controls.Label2(42)) {

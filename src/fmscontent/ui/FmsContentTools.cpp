@@ -184,13 +184,15 @@ void FmsContentWindow::TypAv_Click(int index) {
         return;
     }
     Check1_->setChecked(false);
-    writeTypeList(type);
+    if (const auto list = typeList(type)) {
+        writeTypeList(list->first, list->second);
+    }
 }
 
-bool FmsContentWindow::writeTypeList(const std::string& type) {
+std::optional<std::pair<std::string, std::string>> FmsContentWindow::typeList(const std::string& type) {
     const auto fileName = typeListFileName(type);
     if (!fileName) {
-        return false;
+        return std::nullopt;
     }
     const std::string repeats = typeListRepeats(lists_.categories, type);
     if (!repeats.empty()) {
@@ -213,9 +215,12 @@ bool FmsContentWindow::writeTypeList(const std::string& type) {
         lookup.emplace(aerodromes_());
         name = [&lookup](const std::string& code) { return lookup->answer(code, ListToolMode::Total); };
     }
-    const std::string text = typeListText(
-        lists_.categories, type, [set](const std::string& key) { return fmsCategoryCaption(key, set); }, name);
-    return writeDataFileAndOpen(state_, dialogs_, openFile_, *fileName, encodeWindows1252(text));
+    const auto caption = [set](const std::string& key) { return fmsCategoryCaption(key, set); };
+    return std::make_pair(*fileName, typeListText(lists_.categories, type, caption, name));
+}
+
+bool FmsContentWindow::writeTypeList(const std::string& fileName, const std::string& text) {
+    return writeDataFileAndOpen(state_, dialogs_, openFile_, fileName, encodeWindows1252(text));
 }
 
 void FmsContentWindow::exportTables(bool html) {
@@ -247,6 +252,9 @@ void FmsContentWindow::Command5_Click() {
         }
     }
     tables_.clear();
+    // Types that share a file ("772" and "777" both write 777.csv) write into it one after the
+    // other: each file is written once, whole, after the run.
+    std::vector<std::pair<std::string, std::string>> files;
     runner_.run(
         types.size(),
         [&](std::size_t i) {
@@ -257,11 +265,20 @@ void FmsContentWindow::Command5_Click() {
                         tables_[index] = std::move(column);
                     }
                 }
-            } else {
-                writeTypeList(types[i]);
+            } else if (auto list = typeList(types[i])) {
+                const auto same = std::find_if(files.begin(), files.end(),
+                                               [&](const auto& file) { return file.first == list->first; });
+                if (same == files.end()) {
+                    files.push_back(std::move(*list));
+                } else {
+                    same->second += list->second;
+                }
             }
         },
         *this, 1);
+    for (const auto& [fileName, text] : files) {
+        writeTypeList(fileName, text);
+    }
     if (table) {
         exportTables(colour);
     }

@@ -19,6 +19,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <optional>
 
 class QCheckBox;
 class QGroupBox;
@@ -98,7 +99,10 @@ class FmsContentWindow : public QWidget, public ProgressSink {
     void buildTools(QVBoxLayout* side);
     void showFleetStatus(const QString& code, const QString& categoryKey);
     const StatusFileIndex* statusFile();
-    bool writeTypeList(const std::string& type);
+    // The type list of a type (after the repeats report, its categories turned green): its file
+    // name and text; nullopt for a type that names no file.
+    std::optional<std::pair<std::string, std::string>> typeList(const std::string& type);
+    bool writeTypeList(const std::string& fileName, const std::string& text);
     void exportTables(bool html);
     std::filesystem::path filterFolder() const;
 

@@ -135,23 +135,29 @@ std::vector<std::filesystem::path> CompanyFilesExport::Btn48_Click() {
         }
     };
     const std::optional<std::filesystem::path> statusPath = resolveDataFile(state_.dataFolder, statusFileName(cycle));
-    const std::optional<std::vector<std::string>> lines = statusPath ? readStatusRecordLines(*statusPath) : std::nullopt;
-    if (!lines) {
+    const std::optional<std::string> statusBytes = statusPath ? readFileBytes(*statusPath) : std::nullopt;
+    if (!statusBytes) {
         finish();
         dialogs_.information(title, QStringLiteral("Problème de fichier. Le cycle prochain ne semble pas prêt."));
         return {};
+    }
+    // The files hold the records the status reader keeps; the refused lines are named at the end.
+    const StatusFileIndex status = StatusFileIndex::parseBytes(*statusBytes);
+    const std::vector<const StatusRecord*> records = status.keptRecords();
+    if (const std::string note = refusedLinesNote(statusFileName(cycle), status.refusedLines());
+        !note.empty()) {
+        problems_ << q(note);
     }
     SecurityList security;
     if (const auto surete = resolveDataFile(state_.dataFolder, kSecurityFileName)) {
         security = SecurityList::parseBytes(readFileBytes(*surete).value_or(""));
     }
-    writeWithArchive(kFleetOverlayFileName, fleetOverlayXml(*lines, security), fleetOverlayArchiveName(cycle));
+    writeWithArchive(kFleetOverlayFileName, fleetOverlayXml(records, security),
+                     fleetOverlayArchiveName(cycle));
 
     std::set<std::string> manex;
-    for (const std::string& line : *lines) {
-        if (!trim(line).empty()) {
-            manex.insert(Left(line, 4));
-        }
+    for (const StatusRecord* record : records) {
+        manex.insert(Left(record->line, 4));
     }
     // An archive of an earlier run must not outlive this one: Cancel, a stop or a failed write
     // leaves no company-info archive rather than an old one.
@@ -171,7 +177,7 @@ std::vector<std::filesystem::path> CompanyFilesExport::Btn48_Click() {
         if (answer != Dialogs::Answer::Cancel) {
             const std::string outside = answer == Dialogs::Answer::Yes ? outsideManexBlocks(manex) : std::string();
             if (state_.eRMRunning) {
-                writeWithArchive(kCompanyInfoFileName, companyInfoXml(*lines, security, outside),
+                writeWithArchive(kCompanyInfoFileName, companyInfoXml(records, security, outside),
                                  companyInfoArchiveName(cycle));
             } else {
                 problems_ << QStringLiteral("Arrêt demandé : %1 n'est pas écrit.").arg(q(kCompanyInfoFileName));

@@ -3,6 +3,7 @@
 #include "common/DataFiles.h"
 #include "common/TextFile.h"
 #include "common/Windows1252.h"
+#include "common/ui/QtText.h"
 #include "fleetstatus/StatusFile.h"
 #include "platform/Dialogs.h"
 #include "reports/EwasTable.h"
@@ -12,17 +13,30 @@ namespace orb {
 bool ExporteEWAS(SessionState& state, Dialogs& dialogs, const FileOpener& open, const AerodromeIndex& aerodromes) {
     const std::string& cycle = state.currentCycle;
     const auto statusPath = resolveDataFile(state.dataFolder, statusFileName(cycle));
-    const auto lines = statusPath ? readStatusRecordLines(*statusPath) : std::nullopt;
-    if (!lines) {
+    const auto bytes = statusPath ? readFileBytes(*statusPath) : std::nullopt;
+    if (!bytes) {
         dialogs.information(QStringLiteral("Orbelins"), QStringLiteral("Fichier absent."));
         return false;
     }
+    const StatusFileIndex status = StatusFileIndex::parseBytes(*bytes);
     const AerodromeNameLookup nameOf = [&aerodromes](const std::string& icao) {
         const AerodromeRecord* record = aerodromes.find(icao);
         return record ? record->name : std::string();
     };
-    return writeDataFileAndOpen(state, dialogs, open, ewasFileName(cycle),
-                                encodeWindows1252(ewasTable(*lines, nameOf)));
+    const AerodromeNameLookup iataOf = [&aerodromes](const std::string& icao) {
+        const AerodromeRecord* record = aerodromes.find(icao);
+        return record ? record->iata : std::string();
+    };
+    if (!writeDataFileAndOpen(state, dialogs, open, ewasFileName(cycle),
+                              encodeWindows1252(ewasTable(status.keptRecords(), nameOf, iataOf)))) {
+        return false;
+    }
+    // The lines left out of the table are named.
+    if (const std::string note = refusedLinesNote(statusFileName(cycle), status.refusedLines());
+        !note.empty()) {
+        dialogs.information(QStringLiteral("Orbelins"), q(ewasFileName(cycle) + " écrit. " + note));
+    }
+    return true;
 }
 
 } // namespace orb

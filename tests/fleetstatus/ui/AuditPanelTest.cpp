@@ -6,12 +6,16 @@
 #include "common/Windows1252.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace orb {
 namespace {
@@ -144,6 +148,34 @@ TEST_F(AuditPanelTest, InfoSupWritesTheFamilyPage) {
     EXPECT_EQ(report(), "OK");
     EXPECT_TRUE(box("Check9(7)")->isChecked());
     EXPECT_TRUE(box("Check9(8)")->isChecked());
+}
+
+// The "Info Sup" button nearest each family box writes that family's page.
+TEST_F(AuditPanelTest, InfoSupButtonBesideEachFamilyBox) {
+    panel->resize(1100, 600);
+    panel->show();
+    QCoreApplication::processEvents();
+    const auto centre = [this](QWidget* w) { return w->mapTo(panel.get(), w->rect().center()); };
+    const QList<QPushButton*> buttons =
+        panel->findChildren<QPushButton*>(QRegularExpression("^Command26\\(\\d\\)$"));
+    ASSERT_EQ(buttons.size(), 6);
+    const struct {
+        const char* box;
+        const char* page;
+    } families[] = {{"Check9(2)", "Comm320.html"}, {"Check9(3)", "Comm330-340.html"},
+                    {"Check9(4)", "Comm380.html"}, {"Check9(5)", "Comm777.html"},
+                    {"Check9(6)", "Comm787.html"}, {"Check9(9)", "Comm350.html"}};
+    for (const auto& family : families) {
+        const QPoint boxCentre = centre(box(family.box));
+        QPushButton* nearest =
+            *std::min_element(buttons.begin(), buttons.end(), [&](QPushButton* a, QPushButton* b) {
+                return (centre(a) - boxCentre).manhattanLength() < (centre(b) - boxCentre).manhattanLength();
+            });
+        written.clear();
+        QTest::mouseClick(nearest, Qt::LeftButton);
+        ASSERT_EQ(written.size(), 1u) << family.box;
+        EXPECT_EQ(written[0].first, family.page) << family.box;
+    }
 }
 
 TEST_F(AuditPanelTest, InfoSupPageEndsWithTheFmsPart) {
