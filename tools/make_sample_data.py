@@ -22,7 +22,8 @@ navaid-file layouts described in tools/APT_FORMAT_NOTES.md:
     data/sample/alter<cycle>.csv     a synthetic alternates catalogue of the programme's
                                      stations (tools/sample_alternates.py)
     data/sample/APT<next>.txt,       the next cycle, derived by fixed rules, and the
-    StatusPPV<next>.txt,             facts of what changed (tools/sample_next_cycle.py)
+    StatusPPV<next>.txt,             facts of what changed (tools/sample_next_cycle.py);
+    Navaids<next>.txt,               the navaids as they are in the cycle
     Differences<cycle>-<next>.txt
     data/sample/Facts<cycle>.txt     where the sample shows each branch, for the tests
                                      (tools/sample_facts.py)

@@ -1,7 +1,8 @@
 """The next cycle of the sample, derived from the one the generator wrote.
 
-Reads APT<cycle>.txt and StatusPPV<cycle>.txt and writes, for the cycle after
-it, APT<next>.txt and StatusPPV<next>.txt together with Differences<cycle>-<next>.txt,
+Reads APT<cycle>.txt, StatusPPV<cycle>.txt and Navaids<cycle>.txt and writes, for the
+cycle after it, APT<next>.txt, StatusPPV<next>.txt and Navaids<next>.txt (the same
+navaids: the file carries no cycle code) together with Differences<cycle>-<next>.txt,
 one fact a line, "kind|ICAO|detail", that tests hold the comparison against:
 
     field|ICAO|<caption>       the aerodrome's record changed in that field
@@ -335,9 +336,13 @@ def write_files(out_dir, cycle):
     old_iata, new_iata = _iata_codes(_read_lines(os.path.join(out_dir, "APT%s.txt" % cycle))), _iata_codes(apt)
     iata_changes = {code: iata for code, iata in new_iata.items() if old_iata.get(code, iata) != iata}
     status, status_facts = derive_status(status_lines, set(removed), added, iata_changes)
+    outputs = [("APT%s.txt" % new_cycle, apt), ("StatusPPV%s.txt" % new_cycle, status),
+               ("Differences%s-%s.txt" % (cycle, new_cycle), facts + status_facts)]
+    navaids = os.path.join(out_dir, "Navaids%s.txt" % cycle)
+    if os.path.exists(navaids):
+        outputs.append(("Navaids%s.txt" % new_cycle, _read_lines(navaids)))
     report = []
-    for name, lines in (("APT%s.txt" % new_cycle, apt), ("StatusPPV%s.txt" % new_cycle, status),
-                        ("Differences%s-%s.txt" % (cycle, new_cycle), facts + status_facts)):
+    for name, lines in outputs:
         path = os.path.join(out_dir, name)
         report.append("%s: %d lines, %d bytes" % (path, len(lines), _write(path, lines)))
     return report

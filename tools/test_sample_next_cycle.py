@@ -36,11 +36,17 @@ class NextCycleTest(unittest.TestCase):
                 f.write(("\r\n".join(header + RECORDS) + "\r\n").encode("cp1252"))
             with open(os.path.join(folder, "StatusPPV2612.txt"), "wb") as f:
                 f.write(b"LFXX|ST320-1|PPV1|CI50\r\n")
+            navaids = "1A|N52333204|W055465592|373|HNM|WILLIAMS HARBOUR|23.1\u00b0W\r\n".encode("cp1252")
+            with open(os.path.join(folder, "Navaids2612.txt"), "wb") as f:
+                f.write(navaids)
             nxt.write_files(folder, "2612")
             for name in ("APT2613.txt", "StatusPPV2613.txt", "Differences2612-2613.txt"):
                 self.assertTrue(os.path.exists(os.path.join(folder, name)), name)
             with open(os.path.join(folder, "APT2613.txt"), encoding="cp1252", newline="") as f:
                 self.assertTrue(f.read().startswith("Fichier terrains ORBELINS - AIRAC 2613\r\n"))
+            # The next cycle keeps the navaids, byte for byte.
+            with open(os.path.join(folder, "Navaids2613.txt"), "rb") as f:
+                self.assertEqual(f.read(), navaids)
 
 
 if __name__ == "__main__":

@@ -205,6 +205,17 @@ TEST(MainWindow, ClickingAnAerodromeShowsItsPanel) {
     EXPECT_FALSE(window.chartView()->picture().isNull()); // the runway chart was drawn
     EXPECT_GT(controls->List12()->count(), 0);             // with the navaids inside it
 
+    // The next cycle of the sample has its navaids too: its chart is not left without them.
+    ASSERT_EQ(controls->Btn(7)->text(), "Voir 2613");
+    window.Btn_Click(7);
+    EXPECT_EQ(window.state().shownRecordCycle, "2613");
+    EXPECT_EQ(controls->T(0)->text(), "LFPG");
+    EXPECT_GT(controls->List11()->count(), 0);
+    EXPECT_GT(controls->List12()->count(), 0);
+    EXPECT_TRUE(controls->control<QLabel>("Label14(5)")->isHidden());
+    window.Btn_Click(7);
+    EXPECT_EQ(window.state().shownRecordCycle, "2612");
+
     // The procedure tabs switch pages.
     window.aerodromePanel()->LabPROC_Click(2);
     EXPECT_TRUE(controls->List9(0)->isHidden());
