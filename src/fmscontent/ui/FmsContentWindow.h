@@ -97,6 +97,8 @@ class FmsContentWindow : public QWidget, public ProgressSink {
     QString aerodromeName(const QString& code) const;
     void buildTools(QVBoxLayout* side);
     void showFleetStatus(const QString& code, const QString& categoryKey);
+    // The key of category `index` (its section name), whatever its label shows of it.
+    QString categoryKey(int index) const;
     const StatusFileIndex* statusFile();
     bool writeTypeList(const std::string& type);
     void exportTables(bool html);
