@@ -461,10 +461,15 @@ QWidget* MainControlsWidget::buildWorkArea() {
     // In the place of the remarks list, which it shares with the panel ("Fermer" and "Programme"
     // switch between them), and nothing else.
     overlay(programme, remarksBox, Placement::Fill);
-    // The panel fits its place whole, the listing's 62 columns included; its hidden list takes no
-    // room.
+    // The panel fits its place whole, in its first view (the two texts) as with the listing's 62
+    // columns (which replace them); its hidden list takes no room.
     control(QStringLiteral("List26"))->hide();
-    remarksBox->setMinimumSize(programme->minimumSizeHint());
+    QWidget* listing = RES(2);
+    listing->hide();
+    programme->layout()->invalidate();
+    const QMargins margins = programmeGrid->contentsMargins();
+    remarksBox->setMinimumSize(programme->minimumSizeHint().expandedTo(
+        QSize(listing->minimumWidth() + margins.left() + margins.right(), 0)));
 
     auto* pages = row(4);
     pages->addWidget(
