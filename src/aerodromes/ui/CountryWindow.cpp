@@ -165,9 +165,6 @@ void CountryWindow::Option1_Click(int index) {
         return;
     }
     List1_[0]->hide();
-    // "Abbeville - LFOI" or "LFOI - Abbeville": a long name gives way, the code stays whole.
-    elideRows(List1_[0], 7);
-    elideRows(List1_[1], 0, QRegularExpression(QStringLiteral(" - \\S+$")));
     List1_[1]->hide();
     List1_[index]->show();
     if (List1_[index]->count() == 0) {
