@@ -20,6 +20,7 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QTextDocument>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -54,7 +55,12 @@ QWidget* overNotice(QWidget* parent, QWidget* notice, QWidget* section) {
     return cell;
 }
 
-
+// A list wide enough for its longest usual line (`sample`), beside its scroll bar: its lines do not
+// run out of view when the tool band narrows the sections.
+void fitLines(QListWidget* list, const QString& sample) {
+    list->setMinimumWidth(list->fontMetrics().horizontalAdvance(sample) + 2 * list->frameWidth() +
+                          list->verticalScrollBar()->sizeHint().width() + 8);
+}
 
 } // namespace
 
@@ -178,7 +184,7 @@ QWidget* MainControlsWidget::buildWorkArea() {
     toolStack_ = new QVBoxLayout(stack);
     toolStack_->setContentsMargins(0, 0, 0, 0);
     toolStack_->setSpacing(4);
-    toolStack_->addStretch(1);
+    toolStack_->addStretch(0);
     toolScroll_->setWidget(stack);
     stack->installEventFilter(this);
     bandLayout->addWidget(toolScroll_, 1);
@@ -211,7 +217,8 @@ QWidget* MainControlsWidget::buildWorkArea() {
     legend->addWidget(label(runways, {"Ex", 4}, QStringLiteral("Piste < 2000m")));
     legend->addStretch(1);
     legend->addWidget(label(runways, {"Label10", 0})); // the runway-length threshold, written at start
-    runwayGrid->addLayout(legend, kRunwayRows, 0, 1, 2);
+    // Under the runway labels and the surface legend both, so that it does not widen the columns.
+    runwayGrid->addLayout(legend, kRunwayRows, 0, 1, 3);
     // The surface legend: each name Line1(k) lies over its two swatches Line1(k + 11) and
     // Line1(k + 22), which the initialisation colours.
     auto* surfaces = new QGridLayout;
@@ -268,10 +275,14 @@ QWidget* MainControlsWidget::buildWorkArea() {
     QGroupBox* frequencies = panel(workArea, "FraAfreq");
     QVBoxLayout* frequencyLayout = column(frequencies, 2);
     frequencyLayout->addWidget(label(frequencies, {"Label2", 3}, QStringLiteral("Frequences com")));
-    frequencyLayout->addWidget(listBox(frequencies, "List7"), 1);
+    QListWidget* frequencyList = listBox(frequencies, "List7");
+    fitLines(frequencyList, QStringLiteral("ATIS 888.888 (H24)"));
+    frequencyLayout->addWidget(frequencyList, 1);
 
     QGroupBox* dmeFrame = panel(workArea, "Frame3");
-    column(dmeFrame, 2)->addWidget(listBox(dmeFrame, "List12"), 1);
+    QListWidget* dmeList = listBox(dmeFrame, "List12");
+    fitLines(dmeList, QStringLiteral("VOR DME WWW (888.88)"));
+    column(dmeFrame, 2)->addWidget(dmeList, 1);
 
     QGroupBox* msa = panel(workArea, "FraAMSA");
     auto* msaLayout = new QHBoxLayout(msa);
@@ -367,6 +378,7 @@ QWidget* MainControlsWidget::buildWorkArea() {
     tabStrip->setAutoFillBackground(true);
     for (int i = 0; i < 3; ++i) {
         QListWidget* page = listBox(procedures, {"List9", i});
+        fitLines(page, QStringLiteral("RNAV RNP (AR) 88LZ"));
         procedureLayout->addWidget(i == 0 ? page : hidden(page), 1, 0);
     }
     procedureLayout->setRowStretch(1, 1);
@@ -415,32 +427,50 @@ QWidget* MainControlsWidget::buildWorkArea() {
     auto* programmeGrid = new QGridLayout(programme);
     programmeGrid->setContentsMargins(4, 4, 4, 4);
     programmeGrid->setSpacing(3);
-    programmeGrid->addWidget(label(programme, "Label38"), 0, 0, 1, 2);
+    programmeGrid->addWidget(label(programme, "Label38"), 0, 0);
     for (int i = 0; i < 3; ++i) {
         QPlainTextEdit* result = textLines(programme, {"RES", i});
         result->setMinimumSize(240, 44);
         result->setReadOnly(true);
         if (i == 2) {
             // The listing's columns line up in a fixed-pitch font, one row per line: its 62-column
-            // title and its rows are never folded.
-            result->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+            // title and its rows are never folded, and the box is wide enough for them.
+            QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+            fixed.setPointSize(8);
+            result->setFont(fixed);
             result->setLineWrapMode(QPlainTextEdit::NoWrap);
+            const int columns = QFontMetrics(fixed).horizontalAdvance(QString(62, QLatin1Char('0')));
+            result->setMinimumWidth(columns + 2 * static_cast<int>(result->document()->documentMargin()) +
+                                    2 * result->frameWidth() +
+                                    result->verticalScrollBar()->sizeHint().width() + 2);
         }
-        programmeGrid->addWidget(i == 2 ? hidden(result) : result, i + 1, 0);
+        programmeGrid->addWidget(i == 2 ? hidden(result) : result, i + 1, 0, 1, 2);
     }
-    programmeGrid->addWidget(hidden(listBox(programme, "List26")), 1, 1, 2, 1);
+    programmeGrid->addWidget(hidden(listBox(programme, "List26")), 1, 2, 2, 1);
+    // The panel's commands in a row beside the title, over the texts, which keep the panel's
+    // whole width.
     QGroupBox* programmeCommands = panel(programme, {"Frame24", 0});
-    QVBoxLayout* commandColumn = column(programmeCommands, 2);
-    commandColumn->setContentsMargins(0, 0, 0, 0);
+    auto* commandRow = new QHBoxLayout(programmeCommands);
+    commandRow->setContentsMargins(0, 0, 0, 0);
+    commandRow->setSpacing(3);
     for (QLabel* entry : menuLabels(QStringLiteral("Frame24(0)"), programmeCommands)) {
         entry->setMinimumWidth(70);
-        commandColumn->addWidget(entry);
+        commandRow->addWidget(entry);
     }
-    programmeGrid->addWidget(programmeCommands, 3, 1);
+    programmeGrid->addWidget(programmeCommands, 0, 1, Qt::AlignRight);
+    programmeGrid->setColumnStretch(0, 1);
     // In the place of the remarks list, which it shares with the panel ("Fermer" and "Programme"
     // switch between them), and nothing else.
     overlay(programme, remarksBox, Placement::Fill);
-    remarksBox->setMinimumSize(programme->minimumSizeHint()); // the panel fits its place whole
+    // The panel fits its place whole, in its first view (the two texts) as with the listing's 62
+    // columns (which replace them); its hidden list takes no room.
+    control(QStringLiteral("List26"))->hide();
+    QWidget* listing = RES(2);
+    listing->hide();
+    programme->layout()->invalidate();
+    const QMargins margins = programmeGrid->contentsMargins();
+    remarksBox->setMinimumSize(programme->minimumSizeHint().expandedTo(
+        QSize(listing->minimumWidth() + margins.left() + margins.right(), 0)));
 
     auto* pages = row(4);
     pages->addWidget(
@@ -476,6 +506,9 @@ QWidget* MainControlsWidget::buildStatusArea() {
         type->setFrameShape(QFrame::Box);
         // "RCF" or "ERA" over the label of the same index, in front of it; hidden when empty.
         QLineEdit* box = hidden(textBox(fleets, {"TERA", i}));
+        // No higher than the label it lies over: the row, and the chart below, stay in place
+        // whether the aerodrome has "RCF" statuses or not.
+        box->setFixedHeight(type->sizeHint().height());
         box->setReadOnly(true);
         box->setAlignment(Qt::AlignCenter);
         box->setFrame(false);
@@ -493,7 +526,7 @@ QWidget* MainControlsWidget::buildStatusArea() {
         fleetGrid->addWidget(igo, 2, column);
     }
     // The FMS coverage row under the fleets, each cell over its fleet's column: 772, 77W and the
-    // whole 777 family (both columns), the 318-321 family, 330 (the "340" database), 787, 350,
+    // whole 777 family (both columns), the 318-321 family, 330 and 340 (one database), 787, 350,
     // 220. Cell 4 (the 744) is never in view.
     struct FmsCell {
         int index, column, span;
@@ -718,7 +751,7 @@ void MainControlsWidget::buildAerodromePopups(QWidget* workArea) {
         pasteCommands->addWidget(entry);
     }
     pasteLayout->addLayout(pasteCommands);
-    routePaste->setMinimumSize(380, 300);
+    routePaste->setMinimumSize(280, 300);
 
     QGroupBox* fleetFiles = hidden(panel(status, {"Fraregrou", 27}));
     auto* fleetGrid = new QGridLayout(fleetFiles);

@@ -1,8 +1,9 @@
 // The tool panels of the main window, hidden until a command opens them: list operations, route
 // and KML tools, corridor, radius search, map export, progress, thumbnail, file inventory, role
 // notes, picture options, preferences, and the web panel. Part of MainControlsWidget.
-#include "mainwindow/MainControlsWidget.h"
+#include "common/ui/ElidedRows.h"
 #include "common/ui/PanelLayouts.h"
+#include "mainwindow/MainControlsWidget.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -11,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -38,12 +40,49 @@ QWidget* optionGroup(QWidget* parent, Qt::Orientation orientation) {
 
 void addTo(QWidget* group, QWidget* widget) { static_cast<QBoxLayout*>(group->layout())->addWidget(widget); }
 
+// A picture drawn at its full size elsewhere (the saved file, the clipboard) and shown here at
+// the width its place gives it, its proportions kept: full size when there is room, down to two
+// thirds of it.
+class ScaledPicture : public QLabel {
+  public:
+    ScaledPicture(QWidget* parent, QSize full) : QLabel(parent), full_(full) {
+        QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+        policy.setHeightForWidth(true);
+        setSizePolicy(policy);
+        setMinimumWidth(full.width() * 2 / 3);
+        setMaximumSize(full);
+    }
+    QSize sizeHint() const override { return full_; }
+    QSize minimumSizeHint() const override {
+        return {full_.width() * 2 / 3, heightForWidth(full_.width() * 2 / 3)};
+    }
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override { return width * full_.height() / full_.width(); }
+
+  protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.fillRect(rect(), palette().color(backgroundRole()));
+        const QPixmap shown = pixmap();
+        if (shown.isNull()) {
+            return;
+        }
+        const QSize size = shown.size().scaled(this->size(), Qt::KeepAspectRatio);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawPixmap(QRect(QPoint((width() - size.width()) / 2, 0), size), shown);
+    }
+
+  private:
+    QSize full_;
+};
+
 } // namespace
 
 void MainControlsWidget::buildToolPanels(QWidget* workArea) {
-    // List-operation tools.
+    // List-operation tools: one column of commands, the progress, and the result list taking the
+    // band's height.
     QGroupBox* listTools = hidden(panel(workArea, {"Fraregrou", 12}));
-    QGridLayout* toolGrid = grid(listTools);
+    QVBoxLayout* toolColumn = layouts::column(listTools, 2);
     const QStringList opCaptions = {QStringLiteral("Erreurs Aéroport"),
                                     QStringLiteral("Fermer"),
                                     QStringLiteral("Export"),
@@ -61,26 +100,26 @@ void MainControlsWidget::buildToolPanels(QWidget* workArea) {
                                     QStringLiteral("Avenza"),
                                     QStringLiteral("eRM egg"),
                                     QStringLiteral("GlobPavo")};
-    // Two columns of commands, so that the panel fits the tool band.
     for (int i = 0; i < opCaptions.size(); ++i) {
-        toolGrid->addWidget(command(listTools, {"OP", i}, opCaptions[i]), i / 2, i % 2);
+        toolColumn->addWidget(command(listTools, {"OP", i}, opCaptions[i]));
     }
-    const int below = (static_cast<int>(opCaptions.size()) + 1) / 2;
     auto* progress = row(8);
     progress->addWidget(label(listTools, "Label29", QStringLiteral("0%")));
-    progress->addWidget(label(listTools, "Label31", QStringLiteral("---")), 1);
+    QLabel* scanCaption = label(listTools, "Label31", QStringLiteral("---"));
+    scanCaption->setWordWrap(true);
+    progress->addWidget(scanCaption, 1);
     progress->addWidget(label(listTools, {"Label21", 15}));
-    toolGrid->addLayout(progress, below, 0, 1, 2);
+    toolColumn->addLayout(progress);
     QListWidget* results = listBox(listTools, "List18");
     results->setMinimumHeight(90);
-    toolGrid->addWidget(results, below + 1, 0, 1, 2);
-    toolGrid->addWidget(hidden(listBox(listTools, "List22")), below + 2, 0, 1, 2);
-    toolGrid->addWidget(hidden(textBox(listTools, {"Text2", 5}, QStringLiteral("OACI"))), below + 3, 0);
-    toolGrid->addWidget(hidden(textLines(listTools, {"Text2", 6}, QStringLiteral("texte\r\n"))), below + 3, 1);
-    toolGrid->addWidget(checkBox(listTools, {"Check", 11}, QStringLiteral("Carto QGIS")), below + 4, 0);
-    toolGrid->addWidget(hidden(checkBox(listTools, {"Check", 14}, QStringLiteral("Algo LDA Mini Jul 2016"))),
-                        below + 4, 1);
-    dock(listTools);
+    toolColumn->addWidget(results, 1);
+    toolColumn->addWidget(hidden(listBox(listTools, "List22")), 1);
+    toolColumn->addWidget(hidden(textBox(listTools, {"Text2", 5}, QStringLiteral("OACI"))));
+    toolColumn->addWidget(hidden(textLines(listTools, {"Text2", 6}, QStringLiteral("texte\r\n"))));
+    toolColumn->addWidget(checkBox(listTools, {"Check", 11}, QStringLiteral("Carto QGIS")));
+    toolColumn->addWidget(
+        hidden(checkBox(listTools, {"Check", 14}, QStringLiteral("Algo LDA Mini Jul 2016"))));
+    dock(listTools, Docked::TakesHeight);
 
     // File inventory.
     QGroupBox* inventory = hidden(panel(workArea, {"Fraregrou", 5}, QStringLiteral("Tests")));
@@ -117,7 +156,7 @@ void MainControlsWidget::buildToolPanels(QWidget* workArea) {
         headingRow->addWidget(saves.value(role)); // over its box's right end
         notesGrid->addLayout(headingRow, 2 * role, 0);
         QPlainTextEdit* note = textLines(notes, {"Text4", 7 + role});
-        note->setMinimumWidth(360); // the 60 characters a line that the box heights count on
+        note->setMinimumWidth(300); // a note folds its lines to the band's width
         notesGrid->addWidget(note, 2 * role + 1, 0);
     }
     dock(notes);
@@ -151,21 +190,20 @@ void MainControlsWidget::buildToolPanels(QWidget* workArea) {
     progressPanel->setMinimumWidth(260);
     overlay(progressPanel, workArea, Placement::TopLeft);
 
-    // Runway thumbnail.
+    // Runway thumbnail: the picture at the band's width, the buttons under it.
     QGroupBox* thumbnail = hidden(panel(workArea, "Frame18"));
     QGridLayout* thumbnailGrid = grid(thumbnail);
-    QLabel* vignette = picture(thumbnail, "CarteVignette");
-    vignette->setFixedSize(382, 426); // 5730 x 6390 twips
+    QLabel* vignette = new ScaledPicture(thumbnail, QSize(382, 426)); // 5730 x 6390 twips
+    add(vignette, "CarteVignette");
     setBackColor(vignette, 0xFFFFFF);
-    // The buttons in a row under the picture, which keeps the band narrow.
-    thumbnailGrid->addWidget(vignette, 0, 0, 1, 4);
-    thumbnailGrid->setColumnStretch(3, 1);
+    thumbnailGrid->addWidget(vignette, 0, 0, 1, 2);
     QListWidget* vignetteList = hidden(listBox(vignette, "List21"));
     vignetteList->setGeometry(4, 4, 80, 60);
     const QStringList thumbnailCommands = {QStringLiteral("Retour"), QStringLiteral("Enregistrer l'image "),
                                            QStringLiteral("Copier dans le Presse Papier")};
     for (int i = 0; i < 3; ++i) {
-        thumbnailGrid->addWidget(command(thumbnail, {"Command36", i}, thumbnailCommands[i]), 1, i);
+        thumbnailGrid->addWidget(command(thumbnail, {"Command36", i}, thumbnailCommands[i]), 1 + i / 2, i % 2,
+                                 1, i == 2 ? 2 : 1);
     }
     dock(thumbnail);
 }
@@ -204,29 +242,31 @@ void MainControlsWidget::buildRoutePanels(QWidget* workArea) {
         colours->addWidget(swatch);
     }
     colours->addWidget(label(route, "Label23"), 1);
-    colours->addWidget(hidden(label(route, "Label20")));
     routeGrid->addLayout(colours, 6, 0, 1, 2);
+    // The progress of the scans that write here, under the colours rather than beside them.
+    routeGrid->addWidget(hidden(label(route, "Label20")), 10, 0, 1, 2);
     routeGrid->addWidget(
         checkBox(route, {"Check", 13}, QStringLiteral("Polygones"), QStringLiteral("Polygones plein en google earth")),
         7, 0);
     routeGrid->addWidget(checkBox(route, {"Check9", 2}, QStringLiteral("Monopistes STS3 LC")), 7, 1);
     routeGrid->addWidget(checkBox(route, "Check5", QStringLiteral("Affiche en Google Earth")), 8, 0);
     routeGrid->addWidget(checkBox(route, "Check6", QStringLiteral("Afficher les terrains")), 8, 1);
-    // The commands under the route boxes and options, three a row.
+    // The commands under the route boxes and options, two a row.
     auto* routeCommands = new QGridLayout;
     routeCommands->setSpacing(3);
     int slot = 0;
     for (QLabel* entry : menuLabels(QStringLiteral("Frame2"), route)) {
-        routeCommands->addWidget(entry, slot / 3, slot % 3);
+        routeCommands->addWidget(entry, slot / 2, slot % 2);
         ++slot;
     }
     routeGrid->addLayout(routeCommands, 9, 0, 1, 2);
     dock(route);
 
-    // Corridor analysis: fleet filter, track, width and end circles, options, counts, progress
-    // and the result lists.
+    // Corridor analysis, one block under the other: fleet filter, track, width and end circles,
+    // options, counts, ETOPS counts, progress, commands, and the result lists taking the band's
+    // height.
     QGroupBox* corridor = hidden(panel(workArea, "FraCouloir"));
-    QGridLayout* corridorGrid = grid(corridor);
+    QVBoxLayout* corridorColumn = layouts::column(corridor, 4);
     const QStringList fleets = {"Tout", "777", "PPV", "320", "787", "ZQ5", "Doc",
                                 "dummy", "380", "330", "340", "772", "773"};
     auto* fleetGrid = new QGridLayout;
@@ -236,19 +276,23 @@ void MainControlsWidget::buildRoutePanels(QWidget* workArea) {
     for (int i = 0; i < fleets.size(); ++i) {
         QCheckBox* fleet = checkBox(corridor, {"cbfms", i}, fleets[i]);
         const bool shown = !(i == 1 || (i >= 5 && i <= 7)); // 777, ZQ5, Doc and dummy are never offered
-        fleetGrid->addWidget(shown ? fleet : hidden(fleet), fleetSlot / 5, 1 + fleetSlot % 5);
+        fleetGrid->addWidget(shown ? fleet : hidden(fleet), fleetSlot / 4, 1 + fleetSlot % 4);
         fleetSlot += shown ? 1 : 0;
     }
-    corridorGrid->addLayout(fleetGrid, 0, 0, 1, 3);
+    corridorColumn->addLayout(fleetGrid);
     QWidget* modes = optionGroup(corridor, Qt::Vertical);
     add(modes, "Frame25");
+    auto* modeGrid = new QGridLayout;
+    modeGrid->setContentsMargins(0, 0, 0, 0);
+    modeGrid->setSpacing(2);
+    static_cast<QBoxLayout*>(modes->layout())->addLayout(modeGrid);
     const QStringList modeCaptions = {QStringLiteral("Déviation Droite"), QStringLiteral("Déviation Gauche"),
                                       QStringLiteral("Orthodromie"), QStringLiteral("Brevanta"),
                                       QStringLiteral("Cercles Influence")};
     for (int i = 0; i < modeCaptions.size(); ++i) {
         QRadioButton* mode = option(modes, {"Option5", i}, modeCaptions[i]);
         mode->setChecked(i == 2);
-        addTo(modes, mode);
+        modeGrid->addWidget(mode, i / 2, i % 2);
     }
     QWidget* angles = hidden(optionGroup(modes, Qt::Horizontal));
     add(angles, "Frame26");
@@ -256,75 +300,101 @@ void MainControlsWidget::buildRoutePanels(QWidget* workArea) {
     narrow->setChecked(true);
     addTo(angles, narrow);
     addTo(angles, option(angles, {"Option6", 1}, QStringLiteral("25°")));
-    addTo(angles, textBox(angles, "Text16", QStringLiteral("10")));
+    QLineEdit* angle = textBox(angles, "Text16", QStringLiteral("10"));
+    angle->setFixedWidth(40);
+    addTo(angles, angle);
+    static_cast<QBoxLayout*>(angles->layout())->addStretch(1);
     addTo(modes, angles);
-    corridorGrid->addWidget(modes, 1, 0, 4, 1);
+    corridorColumn->addWidget(modes);
     QWidget* widthFrame = optionGroup(corridor, Qt::Horizontal);
     add(widthFrame, "FraTCOULOIR");
     addTo(widthFrame, label(widthFrame, {"Label21", 4}, QStringLiteral("Largeur du couloir :")));
-    addTo(widthFrame, textBox(widthFrame, "TCouloir", QStringLiteral("100")));
+    QLineEdit* corridorWidth = textBox(widthFrame, "TCouloir", QStringLiteral("100"));
+    corridorWidth->setFixedWidth(50);
+    addTo(widthFrame, corridorWidth);
     addTo(widthFrame, label(widthFrame, {"Label21", 5}, QStringLiteral("Nm")));
-    corridorGrid->addWidget(widthFrame, 1, 1, 1, 2);
+    static_cast<QBoxLayout*>(widthFrame->layout())->addStretch(1);
+    corridorColumn->addWidget(widthFrame);
     auto* endCircles = new QGridLayout;
+    endCircles->setSpacing(2);
     endCircles->addWidget(label(corridor, {"Label21", 13}, QStringLiteral("Dégagement au départ:")), 0, 0);
-    endCircles->addWidget(textBox(corridor, "CerclDep", QStringLiteral("50")), 0, 1);
+    QLineEdit* departure = textBox(corridor, "CerclDep", QStringLiteral("50"));
+    departure->setFixedWidth(50);
+    endCircles->addWidget(departure, 0, 1);
     endCircles->addWidget(label(corridor, {"Label21", 16}, QStringLiteral("Nm")), 0, 2);
     endCircles->addWidget(label(corridor, {"Label21", 14}, QStringLiteral("Dégagement à destination:")), 1, 0);
-    endCircles->addWidget(textBox(corridor, "CerclDes", QStringLiteral("150")), 1, 1);
+    QLineEdit* destination = textBox(corridor, "CerclDes", QStringLiteral("150"));
+    destination->setFixedWidth(50);
+    endCircles->addWidget(destination, 1, 1);
     endCircles->addWidget(label(corridor, {"Label21", 17}, QStringLiteral("Nm")), 1, 2);
-    corridorGrid->addLayout(endCircles, 2, 1, 1, 2);
-    corridorGrid->addWidget(checkBox(corridor, "Check18", QStringLiteral("Critères ETOPS")), 3, 1);
-    corridorGrid->addWidget(checkBox(corridor, "Check16", QStringLiteral("Largeur évolutive")), 3, 2);
-    corridorGrid->addWidget(checkBox(corridor, "Check19", QStringLiteral("Google Earth ")), 4, 1);
-    corridorGrid->addWidget(checkBox(corridor, {"Check", 8}, QStringLiteral("Afficher les cercles")), 4, 2);
+    endCircles->setColumnStretch(3, 1);
+    corridorColumn->addLayout(endCircles);
+    auto* options = new QGridLayout;
+    options->setSpacing(2);
+    options->addWidget(checkBox(corridor, "Check18", QStringLiteral("Critères ETOPS")), 0, 0);
+    options->addWidget(checkBox(corridor, "Check16", QStringLiteral("Largeur évolutive")), 0, 1);
+    options->addWidget(checkBox(corridor, "Check19", QStringLiteral("Google Earth ")), 1, 0);
+    options->addWidget(checkBox(corridor, {"Check", 8}, QStringLiteral("Afficher les cercles")), 1, 1);
     // As wide as its caption: a click on the blank beside a check box does not tick it.
-    corridorGrid->addWidget(checkBox(corridor, "Check14", QStringLiteral("Dossier")), 5, 0, Qt::AlignLeft);
+    options->addWidget(checkBox(corridor, "Check14", QStringLiteral("Dossier")), 2, 0, Qt::AlignLeft);
+    corridorColumn->addLayout(options);
     auto* counts = row(3);
     counts->addWidget(label(corridor, {"Label21", 6}, QStringLiteral("Terrains adéquats:")));
-    counts->addWidget(label(corridor, "Label27"));
-    counts->addWidget(label(corridor, {"Label21", 7}), 1);
-    corridorGrid->addLayout(counts, 5, 1, 1, 2);
+    counts->addWidget(label(corridor, "Label27"), 1);
+    corridorColumn->addLayout(counts);
+    QLabel* country = label(corridor, {"Label21", 7});
+    country->setWordWrap(true);
+    corridorColumn->addWidget(country);
+    // The ETOPS counts, one line per time: the count and the aerodromes of the current point.
     auto* etops = new QGridLayout;
     etops->setSpacing(2);
     const QStringList times = {"60'", "120'", "180'", "207'"};
     for (int k = 0; k < 4; ++k) {
-        etops->addWidget(label(corridor, {"Label21", 8 + k}, times[k]), 0, k);
+        etops->addWidget(label(corridor, {"Label21", 8 + k}, times[k]), k, 0);
         QLabel* count = label(corridor, {"Label33", k});
         count->setAutoFillBackground(true);
         count->setAlignment(Qt::AlignCenter);
-        etops->addWidget(count, 1, k);
-        etops->addWidget(label(corridor, {"Label33b", k}), 2, k);
+        count->setMinimumWidth(count->fontMetrics().horizontalAdvance(QStringLiteral("0000")) + 6);
+        etops->addWidget(count, k, 1);
+        QLabel* names = label(corridor, {"Label33b", k});
+        names->setWordWrap(true);
+        etops->addWidget(names, k, 2);
     }
-    corridorGrid->addLayout(etops, 6, 0, 1, 3);
+    etops->setColumnStretch(2, 1);
+    corridorColumn->addLayout(etops);
     auto* corridorProgress = row(3);
     QLabel* bar = hidden(picture(corridor, "Picture5"));
     bar->setFixedHeight(14);
     bar->setMinimumWidth(200);
     corridorProgress->addWidget(bar, 1);
     corridorProgress->addWidget(label(corridor, "Label36"));
-    corridorGrid->addLayout(corridorProgress, 7, 0, 1, 3);
+    corridorColumn->addLayout(corridorProgress);
     auto* corridorCommands = row(3);
     for (QLabel* entry : menuLabels(QStringLiteral("FraCouloir"), corridor)) {
         entry->setMinimumWidth(90);
         corridorCommands->addWidget(entry);
     }
     corridorCommands->addStretch(1);
-    corridorGrid->addLayout(corridorCommands, 8, 0, 1, 3);
+    corridorColumn->addLayout(corridorCommands);
     auto* results = row(3);
     // The result lines ("Distance: 3148 Nm", " ** Sortie ETOPS ** ") beside the listed aerodromes.
     QListWidget* corridorResult = hidden(listBox(corridor, {"List24", 0}));
     corridorResult->setMinimumWidth(corridorResult->fontMetrics().horizontalAdvance(QStringLiteral(" ** Sortie ETOPS ** ")) + 24);
+    corridorResult->setMinimumHeight(120);
     results->addWidget(corridorResult, 1);
-    results->addWidget(listBox(corridor, {"List24", 1}), 1);
+    QListWidget* names = listBox(corridor, {"List24", 1});
+    elideRows(names); // a long name gives way rather than scroll sideways
+    results->addWidget(names, 1);
     results->addWidget(hidden(listBox(corridor, {"List25", 0}, true)));
     results->addWidget(hidden(listBox(corridor, {"List25", 1}, true)));
-    corridorGrid->addLayout(results, 9, 0, 1, 3);
+    corridorColumn->addLayout(results, 1);
     // Below the route panel and the route paste panel, whose route the corridor reads and the
     // user still types in.
     dock(Fraregrou(0));
-    dock(corridor);
+    dock(corridor, Docked::TakesHeight);
 
-    // Radius search around the aerodrome or a typed position.
+    // Radius search around the aerodrome or a typed position: the radius, the position on two
+    // lines, the directions beside the result list, which takes the band's height.
     QGroupBox* radius = hidden(panel(workArea, "Frame14"));
     QGridLayout* radiusGrid = grid(radius);
     auto* radiusRow = row(3);
@@ -341,17 +411,17 @@ void MainControlsWidget::buildRoutePanels(QWidget* workArea) {
     QWidget* longitude = optionGroup(radius, Qt::Horizontal);
     addTo(longitude, option(longitude, {"Option1", 2}, QStringLiteral("W")));
     addTo(longitude, option(longitude, {"Option1", 3}, QStringLiteral("E")));
-    auto* position = row(3);
-    position->addWidget(latitude);
+    auto* position = new QGridLayout;
+    position->setSpacing(3);
+    position->addWidget(latitude, 0, 0);
+    position->addWidget(longitude, 1, 0);
     for (int i = 0; i < 4; ++i) {
         // Degrees and minutes: three digits each.
         QLineEdit* part = textBox(radius, {"Text9", i}, QStringLiteral("---"));
         part->setFixedWidth(part->fontMetrics().horizontalAdvance(QStringLiteral("0000")) + 12);
-        position->addWidget(part);
-        if (i == 1) {
-            position->addWidget(longitude);
-        }
+        position->addWidget(part, i / 2, 1 + i % 2);
     }
+    position->setColumnStretch(3, 1);
     radiusGrid->addLayout(position, 1, 0, 1, 2);
     QWidget* directions = optionGroup(radius, Qt::Vertical);
     const QStringList directionCaptions = {QStringLiteral("Ttes directions"), QStringLiteral("Nord"),
@@ -361,10 +431,13 @@ void MainControlsWidget::buildRoutePanels(QWidget* workArea) {
         direction->setChecked(i == 0);
         addTo(directions, direction);
     }
+    static_cast<QBoxLayout*>(directions->layout())->addStretch(1);
     radiusGrid->addWidget(directions, 2, 0);
     QListWidget* found = listBox(radius, "List20");
-    found->setMinimumSize(220, 120);
+    found->setMinimumSize(150, 120);
     radiusGrid->addWidget(found, 2, 1);
+    radiusGrid->setRowStretch(2, 1);
+    radiusGrid->setColumnStretch(1, 1);
     radiusGrid->addWidget(label(radius, "Label28"), 3, 1);
     auto* radiusCommands = row(3);
     for (QLabel* entry : menuLabels(QStringLiteral("Frame14"), radius)) {
@@ -372,7 +445,7 @@ void MainControlsWidget::buildRoutePanels(QWidget* workArea) {
         radiusCommands->addWidget(entry);
     }
     radiusGrid->addLayout(radiusCommands, 4, 0, 1, 2);
-    dock(radius);
+    dock(radius, Docked::TakesHeight);
 
     // Map export: layers, label contents and progress.
     QGroupBox* mapExport = hidden(panel(workArea, "Frame19"));
@@ -400,26 +473,38 @@ void MainControlsWidget::buildRoutePanels(QWidget* workArea) {
     mapGrid->addWidget(checkBox(mapExport, {"Check", 12}, QStringLiteral("Données FMS"),
                                 QStringLiteral("Etiquettes avec données FMS au lieu des données Infra.")),
                        3, 0, 1, 2);
-    mapGrid->addWidget(label(mapExport, {"Label2", 17}, QStringLiteral("Limiter aux terrains commencant par")), 4, 0);
-    mapGrid->addWidget(textBox(mapExport, "Text11"), 4, 1);
-    auto* mapCommands = row(6);
+    QLabel* limit = label(mapExport, {"Label2", 17}, QStringLiteral("Limiter aux terrains commencant par"));
+    limit->setWordWrap(true);
+    mapGrid->addWidget(limit, 4, 0);
+    QLineEdit* prefix = textBox(mapExport, "Text11");
+    prefix->setFixedWidth(60);
+    mapGrid->addWidget(prefix, 4, 1, Qt::AlignTop);
+    // The commands two a row, the pictures on the last row.
+    auto* mapCommands = new QGridLayout;
+    mapCommands->setSpacing(4);
+    int mapSlot = 0;
+    for (int i : {11, 12, 16, 20, 22}) {
+        QLabel* entry = label(mapExport, {"Label2", i},
+                              QString::fromUtf8(i == 11   ? "Créer le Fichier"
+                                                : i == 12 ? "Afficher..."
+                                                : i == 16 ? "Fichier..."
+                                                : i == 20 ? "Forcer cycle futur"
+                                                          : "Faire tous les fichiers"));
+        entry->setCursor(Qt::PointingHandCursor);
+        mapCommands->addWidget(i == 20 || i == 22 ? entry : hidden(entry), mapSlot / 2, mapSlot % 2);
+        ++mapSlot;
+    }
+    auto* pictures = row(6);
     QLabel* createPicture = hidden(picture(mapExport, {"Image11", 0}));
     createPicture->setFixedSize(20, 20);
     createPicture->setCursor(Qt::PointingHandCursor);
-    mapCommands->addWidget(createPicture);
-    mapCommands->addWidget(hidden(label(mapExport, {"Label2", 11}, QStringLiteral("Créer le Fichier"))));
-    mapCommands->addWidget(hidden(label(mapExport, {"Label2", 12}, QStringLiteral("Afficher..."))));
-    mapCommands->addWidget(hidden(label(mapExport, {"Label2", 16}, QStringLiteral("Fichier..."))));
-    mapCommands->addWidget(label(mapExport, {"Label2", 20}, QStringLiteral("Forcer cycle futur")));
-    mapCommands->addWidget(label(mapExport, {"Label2", 22}, QStringLiteral("Faire tous les fichiers")));
-    for (int i : {11, 12, 16, 20, 22}) {
-        Label2(i)->setCursor(Qt::PointingHandCursor);
-    }
-    mapCommands->addStretch(1);
+    pictures->addWidget(createPicture);
+    pictures->addStretch(1);
     QLabel* image12 = picture(mapExport, "Image12");
     image12->setFixedSize(20, 20);
     image12->setCursor(Qt::PointingHandCursor);
-    mapCommands->addWidget(image12);
+    pictures->addWidget(image12);
+    mapCommands->addLayout(pictures, (mapSlot + 1) / 2, 0, 1, 2);
     mapGrid->addLayout(mapCommands, 5, 0, 1, 2);
     auto* progressBox = hidden(new QFrame(mapExport));
     add(progressBox, "Picture4");
@@ -427,11 +512,15 @@ void MainControlsWidget::buildRoutePanels(QWidget* workArea) {
     auto* progressRow = new QHBoxLayout(progressBox);
     progressRow->setContentsMargins(4, 2, 4, 2);
     progressRow->addWidget(label(progressBox, {"Label2", 18}, QStringLiteral("-- %")));
-    progressRow->addWidget(label(progressBox, {"Label2", 19}, QStringLiteral("---")), 1);
+    QLabel* layerName = label(progressBox, {"Label2", 19}, QStringLiteral("---"));
+    layerName->setWordWrap(true);
+    progressRow->addWidget(layerName, 1);
     progressRow->addWidget(label(progressBox, {"Label2", 21}));
     mapGrid->addWidget(progressBox, 6, 0, 1, 2);
     // What the last layer file holds: its aerodromes and those left out without a position.
-    mapGrid->addWidget(label(mapExport, "LabCarteResultat"), 8, 0, 1, 2);
+    QLabel* layerResult = label(mapExport, "LabCarteResultat");
+    layerResult->setWordWrap(true);
+    mapGrid->addWidget(layerResult, 8, 0, 1, 2);
     auto* closeRow = row(3);
     closeRow->addStretch(1);
     closeRow->addWidget(hidden(command(mapExport, "Command39", QStringLiteral("Stop"))));

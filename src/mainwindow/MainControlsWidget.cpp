@@ -91,6 +91,8 @@ MainControlsWidget::MainControlsWidget(QWidget* parent) : ControlTree(parent) {
     for (const Overlay& each : overlays_) {
         place(each);
     }
+    sectionsArea_->installEventFilter(this);
+    toolBand_->parentWidget()->installEventFilter(this);
     updateToolBand();
 }
 
@@ -168,6 +170,10 @@ QGroupBox* MainControlsWidget::panel(QWidget* parent, const Id& id, const QStrin
 void MainControlsWidget::overlay(QWidget* panelWidget, QWidget* area, Placement placement) {
     overlays_.push_back({panelWidget, area, placement});
     panelWidget->installEventFilter(this);
+    // The area and its containers up to the panel's parent: any of them moving moves the area.
+    for (QWidget* w = area; w && w != panelWidget->parentWidget(); w = w->parentWidget()) {
+        w->installEventFilter(this);
+    }
     area->installEventFilter(this);
 }
 
@@ -181,6 +187,11 @@ void MainControlsWidget::place(const Overlay& overlay) {
     const QRect bounds = area == parent ? parent->rect() : QRect(area->mapTo(parent, QPoint(0, 0)), area->size());
     QSize size = widget->sizeHint().expandedTo(widget->minimumSizeHint()).expandedTo(widget->minimumSize());
     size = size.boundedTo(bounds.size()).boundedTo(widget->maximumSize());
+    if (widget->hasHeightForWidth()) {
+        // Folded lines (a long aerodrome name) need the height they take at the width given.
+        size.setHeight(
+            std::min(bounds.height(), std::max(size.height(), widget->heightForWidth(size.width()))));
+    }
     QRect rect(bounds.topLeft(), size);
     switch (overlay.placement) {
     case Placement::Fill:
@@ -204,26 +215,30 @@ void MainControlsWidget::place(const Overlay& overlay) {
     widget->setGeometry(rect);
 }
 
-void MainControlsWidget::dock(QWidget* panelWidget) {
-    toolStack_->insertWidget(toolStack_->count() - 1, panelWidget); // above the closing stretch
+void MainControlsWidget::dock(QWidget* panelWidget, Docked height) {
+    // Above the closing spacer, which takes the height no open panel takes.
+    toolStack_->insertWidget(toolStack_->count() - 1, panelWidget, height == Docked::TakesHeight ? 1 : 0);
     docked_.push_back(panelWidget);
     panelWidget->installEventFilter(this);
 }
 
 void MainControlsWidget::updateToolBand() {
-    if (!toolBand_) {
+    if (!toolBand_ || updatingBand_) {
         return;
     }
-    int width = 0;
+    updatingBand_ = true;
+    int wanted = 0;
     bool panelOpen = false;
     for (const QPointer<QWidget>& each : docked_) {
         if (each && !each->isHidden()) {
             panelOpen = true;
-            width = std::max(width, each->sizeHint().expandedTo(each->minimumSizeHint()).expandedTo(each->minimumSize()).width());
+            wanted = std::max(
+                wanted,
+                each->sizeHint().expandedTo(each->minimumSizeHint()).expandedTo(each->minimumSize()).width());
         }
     }
     if (panelOpen) {
-        width += toolScroll_->verticalScrollBar()->sizeHint().width();
+        wanted += toolScroll_->verticalScrollBar()->sizeHint().width();
     }
     // Pinned, the sub-menu stays open over the top of the band, in a room kept for it.
     const QWidget* subMenu = Fraregrou(8);
@@ -232,35 +247,63 @@ void MainControlsWidget::updateToolBand() {
     if (pinned) {
         const QSize size = subMenu->sizeHint().expandedTo(subMenu->minimumSize());
         subMenuPlace_->setFixedHeight(size.height());
-        width = std::max(width, size.width());
+        wanted = std::max(wanted, size.width());
     }
     subMenuPlace_->setVisible(pinned);
     toolScroll_->setVisible(panelOpen);
-    // The band never narrows while it shows, so that the panels do not move under the mouse
-    // as their contents change.
-    bandWidth_ = std::max(toolBand_->isVisible() ? bandWidth_ : 0, std::max(width, 1));
-    // No wider than the room the sections leave: the window keeps its size on the screen, and a
-    // panel wider than that scrolls sideways in the band.
+    // The band takes the room the sections leave at the window's size, up to what its panels ask
+    // for and down to the width they are laid out for: the window keeps its size on the screen
+    // whatever the aerodrome shown.
+    int width = std::max(wanted, 1);
     QWidget* work = toolBand_->parentWidget();
-    const int room = work->width() - work->layout()->spacing() - sectionsArea_->minimumSizeHint().width();
-    if (work->isVisible() && room > 0) {
-        bandWidth_ = std::min(bandWidth_, room);
+    if (work->isVisible()) {
+        const int room = work->width() - work->layout()->spacing() - sectionsArea_->minimumSizeHint().width();
+        width = std::min(width, std::max(room, kToolBandWidth));
     }
-    toolBand_->setFixedWidth(bandWidth_);
+    toolBand_->setFixedWidth(width);
     toolBand_->setVisible(pinned || panelOpen);
-    toolBand_->parentWidget()->layout()->activate(); // at once, so that nothing is drawn over
+    work->layout()->activate(); // at once, so that nothing is drawn over
+    updatingBand_ = false;
+    placeOverlaysLater();
+}
+
+void MainControlsWidget::placeOverlaysLater() {
+    if (placingPending_) {
+        return;
+    }
+    placingPending_ = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            placingPending_ = false;
+            for (const Overlay& each : overlays_) {
+                if (each.panel && !each.panel->isHidden()) {
+                    place(each);
+                }
+            }
+        },
+        Qt::QueuedConnection);
+}
+
+bool MainControlsWidget::isDocked(const QObject* widget) const {
+    return std::any_of(docked_.begin(), docked_.end(),
+                       [widget](const QPointer<QWidget>& each) { return each == widget; });
 }
 
 bool MainControlsWidget::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
     case QEvent::ShowToParent:
     case QEvent::HideToParent: {
-        const bool docked = std::any_of(docked_.begin(), docked_.end(),
-                                        [watched](const QPointer<QWidget>& each) { return each == watched; });
+        const bool docked = isDocked(watched);
         if (docked || watched == Fraregrou(8) || watched == Btn(62)) {
             updateToolBand();
         }
         if (docked && event->type() == QEvent::ShowToParent) {
+            // A tool panel opening closes the chart-section row, which opens under the mouse
+            // like a menu and would lie over the band's top.
+            if (QWidget* sections = Fraregrou(11)) {
+                sections->hide();
+            }
             // The panel just opened comes into view, its top first, when the open panels
             // outgrow the band.
             QPointer<QWidget> opened = static_cast<QWidget*>(watched);
@@ -289,14 +332,16 @@ bool MainControlsWidget::eventFilter(QObject* watched, QEvent* event) {
         }
         break;
     }
-    case QEvent::Show:
     case QEvent::LayoutRequest:
-        if (event->type() == QEvent::LayoutRequest &&
-            ((toolScroll_ && watched == toolScroll_->widget()) || watched == Fraregrou(8) ||
-             std::any_of(docked_.begin(), docked_.end(),
-                         [watched](const QPointer<QWidget>& each) { return each == watched; }))) {
+        // The sections, a docked panel or the pinned sub-menu changed what they need: the band
+        // follows, and every overlay is placed again once the layouts have run.
+        if (watched == sectionsArea_ || (toolScroll_ && watched == toolScroll_->widget()) ||
+            watched == Fraregrou(8) || isDocked(watched)) {
             updateToolBand();
         }
+        placeOverlaysLater();
+        [[fallthrough]];
+    case QEvent::Show:
         for (const Overlay& each : overlays_) {
             if (each.panel == watched) {
                 place(each);
@@ -308,11 +353,17 @@ bool MainControlsWidget::eventFilter(QObject* watched, QEvent* event) {
         break;
     case QEvent::Resize:
     case QEvent::Move:
+        if (event->type() == QEvent::Resize && toolBand_ && watched == toolBand_->parentWidget()) {
+            updateToolBand();
+        }
         for (const Overlay& each : overlays_) {
             if (each.area == watched && each.panel && !each.panel->isHidden()) {
                 place(each);
             }
         }
+        // An area moves with its containers: wherever the layouts move them, the overlays are
+        // placed again after them.
+        placeOverlaysLater();
         break;
     default:
         break;

@@ -15,15 +15,22 @@ namespace orb {
 
 // Pop-up panels are not in the layouts: each lies over an area of the window (the work area under
 // the aerodrome header, the runway chart, the aerodrome lists...) and is placed there, in front,
-// whenever it is shown or its area changes size; showing one panel at a time never overlaps two.
+// whenever it is shown and again after every layout pass that moves or sizes its area; showing one
+// panel at a time never overlaps two.
 // The tool panels (radius search, route tools, corridor, preferences, cycles, exports...) have a
 // band of their own at the right of the work area instead: the band shows while one of them is
-// open, stacks those open, and the aerodrome sections make room for it, so that no tool panel
-// lies over a section, the chart or another tool panel. The pinned sub-menu keeps its room at the
-// top of the band in the same way.
+// open and stacks those open, so that no tool panel lies over a section, the chart or another
+// tool panel. Its width follows the sections: it takes the room they leave at the window's size,
+// up to what its panels ask for, and each panel is laid out to fit its narrowest width; the
+// window never grows for it. The pinned sub-menu keeps its room at the top of the band in the
+// same way.
 class MainControlsWidget : public ControlTree {
     Q_OBJECT
   public:
+    // The band's narrowest width: every docked panel is laid out to fit it beside the band's
+    // scroll bar, and the sections leave at least this much room in a window 1600 pixels wide.
+    static constexpr int kToolBandWidth = 360;
+
     explicit MainControlsWidget(QWidget* parent = nullptr);
 
   signals:
@@ -70,11 +77,17 @@ class MainControlsWidget : public ControlTree {
     // `area` (or of `area` itself).
     void overlay(QWidget* panel, QWidget* area, Placement placement);
     void place(const Overlay& overlay);
+    // How a docked panel takes the band's height: its own height at the top, or the height the
+    // other open panels leave (its lists grow).
+    enum class Docked { AtTop, TakesHeight };
     // Lays `panel` in the tool band, under the panels docked before it.
-    void dock(QWidget* panel);
+    void dock(QWidget* panel, Docked height = Docked::AtTop);
     // Shows the band while a docked panel or the pinned sub-menu is open, as wide as the widest
-    // of them, and hides it otherwise.
+    // of them within the room the sections leave, and hides it otherwise.
     void updateToolBand();
+    bool isDocked(const QObject* widget) const;
+    // Places every open overlay again once the pending layouts have run.
+    void placeOverlaysLater();
 
     // The menu labels of one container, in index order, created with `parent`; only those of
     // `only` when it is not empty (for a container whose labels lie in several places).
@@ -100,7 +113,8 @@ class MainControlsWidget : public ControlTree {
     QWidget* subMenuPlace_ = nullptr;   // the room of the pinned sub-menu, at the band's top
     QScrollArea* toolScroll_ = nullptr; // the docked panels, scrolled when they outgrow the band
     QVBoxLayout* toolStack_ = nullptr;
-    int bandWidth_ = 0;
+    bool updatingBand_ = false;
+    bool placingPending_ = false;
     std::vector<QPointer<QWidget>> docked_;
 };
 

@@ -57,8 +57,6 @@
 #include "welcome/ui/InfoCreditsWidget.h"
 #include "worldmap/ui/WorldMapPanel.h"
 
-#include <QPlainTextEdit>
-#include <QScreen>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QGridLayout>
@@ -66,6 +64,9 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QLocale>
+#include <QPlainTextEdit>
+#include <QResizeEvent>
+#include <QScreen>
 #include <QStatusBar>
 
 namespace orb {
@@ -130,7 +131,8 @@ void MainWindow::buildControls() {
     // As large as the screen allows, up to 1600 x 1000 (the lists and the pages gain lines, the
     // panels room), never smaller than the layout needs; the title bar takes 40 pixels.
     const QSize room = screen() ? screen()->availableGeometry().size() - QSize(0, 40) : QSize();
-    resize(controls_->sizeHint().expandedTo(room.boundedTo(QSize(1600, 960))));
+    ownSize_ = room.boundedTo(QSize(1600, 960)).expandedTo(controls_->minimumSizeHint());
+    resize(ownSize_);
     connect(controls_, &MainControlsWidget::btnClicked, this, &MainWindow::Btn_Click);
     connect(controls_->List1(), &QListWidget::currentTextChanged, this, [this](const QString& code) {
         if (!code.isEmpty()) {
@@ -536,6 +538,37 @@ std::optional<AerodromeDisplay> MainWindow::windowDisplayOf(const std::string& i
 std::optional<AerodromeDisplay> MainWindow::displayWith(const std::string& icao, const ChartOptions& chart,
                                                         int showNavaids) {
     return chartedDisplayOf(icao, aerodromes(), navaids(), scanDisplayInputs(showNavaids), chart);
+}
+
+bool MainWindow::event(QEvent* event) {
+    const bool handled = QMainWindow::event(event);
+    if (event->type() == QEvent::LayoutRequest) {
+        // The layout may have made the window larger for a moment (a wider aerodrome name, a
+        // panel opened): it goes back to its own size as soon as its contents allow it.
+        QSize target = ownSize_;
+        if (screen()) {
+            const QRect frame = frameGeometry();
+            target = target.boundedTo(screen()->availableGeometry().size() - (frame.size() - size()));
+        }
+        target = target.expandedTo(minimumSize());
+        if (target.isValid() && target != size()) {
+            resize(target);
+        }
+    }
+    return handled;
+}
+
+void MainWindow::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    // A dimension that grew to the layout's minimum was forced, not chosen.
+    const QSize now = event->size();
+    const QSize before = event->oldSize();
+    if (!(before.isValid() && now.width() > before.width() && now.width() == minimumWidth())) {
+        ownSize_.setWidth(now.width());
+    }
+    if (!(before.isValid() && now.height() > before.height() && now.height() == minimumHeight())) {
+        ownSize_.setHeight(now.height());
+    }
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

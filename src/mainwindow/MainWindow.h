@@ -262,8 +262,15 @@ signals:
 protected:
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // After every layout pass the window takes its own size again: the size it was given at the
+    // start or by the user, within the available screen, once its layout allows it.
+    bool event(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
-private:
+  private:
+    // The size the window keeps: set at the start and by every resize the layout's minimum did
+    // not force.
+    QSize ownSize_;
     void buildControls();
     void buildMenuCommands();
     void buildSmallHandlers();

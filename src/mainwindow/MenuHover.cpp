@@ -2,9 +2,10 @@
 
 #include "mainwindow/MainControlsWidget.h"
 
+#include <QCursor>
 #include <QEvent>
-#include <QPlainTextEdit>
 #include <QMouseEvent>
+#include <QPlainTextEdit>
 
 #include <algorithm>
 #include <climits>
@@ -142,8 +143,35 @@ void MenuHover::Label2_MouseMove(int index) {
     emit helpHovered(); // the hover animation hides the picture again after its run
 }
 
+bool MenuHover::pointerNearChartSections() const {
+    QWidget* row = controls_.Fraregrou(11);
+    QLabel* fiche = controls_.Btn(59);
+    if (!row || !fiche) {
+        return false;
+    }
+    const QPoint pointer = controls_.mapFromGlobal(QCursor::pos());
+    const QRect rowRect(row->mapTo(&controls_, QPoint(0, 0)), row->size());
+    const QRect ficheRect(fiche->mapTo(&controls_, QPoint(0, 0)), fiche->size());
+    // The strip between the entry and the row, crossed on the way down.
+    const QRect between(QPoint(ficheRect.left(), ficheRect.bottom()),
+                        QPoint(ficheRect.right(), rowRect.top()));
+    return rowRect.contains(pointer) || ficheRect.contains(pointer) || between.normalized().contains(pointer);
+}
+
+void MenuHover::closeChartSectionsAway() {
+    QWidget* row = controls_.Fraregrou(11);
+    if (row && !row->isHidden() && !pointerNearChartSections()) {
+        row->hide();
+    }
+}
+
 bool MenuHover::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
+    if (type == QEvent::Leave && (watched == controls_.Fraregrou(11) || watched == controls_.Btn(59))) {
+        // The chart-section row closes once the pointer has left both it and its menu entry.
+        closeChartSectionsAway();
+        return QObject::eventFilter(watched, event);
+    }
     if (type == QEvent::MouseButtonDblClick) {
         for (const char* name : {"Text17", "Text7"}) {
             if (watched == controls_.control(QString::fromLatin1(name))) {
@@ -197,6 +225,7 @@ bool MenuHover::eventFilter(QObject* watched, QEvent* event) {
         }
     }
     if (type == QEvent::MouseMove && watched == &controls_) {
+        closeChartSectionsAway();
         // The bare window: away from the sub-menu's left edge the menu resets.
         const int x = static_cast<QMouseEvent*>(event)->position().toPoint().x();
         const QWidget* subMenu = controls_.Fraregrou(8);

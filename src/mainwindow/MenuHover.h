@@ -31,6 +31,10 @@ protected:
 
 private:
     void watch(QWidget* widget);
+    // Whether the pointer is over the chart-section row, over its menu entry Btn(59) or between
+    // them; the row is hidden when it is not.
+    bool pointerNearChartSections() const;
+    void closeChartSectionsAway();
 
     MainControlsWidget& controls_;
     std::function<bool()> chartViewerInstalled_;

@@ -1,6 +1,8 @@
-// Nothing the user reads or clicks is covered or cut: the main window on the sample, showing the
-// aerodrome with the longest name, is checked in every state a user reaches from the menu (each
-// panel, sub-menu and secondary window opened in turn), then each secondary window.
+// Nothing the user reads or clicks is covered or cut, and nothing needs sideways scrolling: the
+// main window on a 1600 x 1000 screen is checked on the aerodromes users open most and on the one
+// with the longest name, in every state a user reaches from the menu and after the actions users
+// take (one table of aerodromes x states, each state from a fresh window), then the secondary
+// windows. Whatever opens, the window keeps its size and is never wider than its screen.
 //
 // ORB_LAYOUT_SHOTS=<folder> also saves a picture of every state there.
 #include "aerodromes/AerodromeFile.h"
@@ -9,6 +11,7 @@
 #include "aerodromes/ui/ListToolWindow.h"
 #include "comparison/ui/ComparisonWindow.h"
 #include "fmscontent/ui/FmsContentWindow.h"
+#include "kml/ui/KmlFileWriter.h"
 #include "mainwindow/MainControlsWidget.h"
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/MenuHover.h"
@@ -21,9 +24,15 @@
 #include "updates/ui/RoleNotesPanel.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QDir>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QScreen>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -33,9 +42,14 @@ namespace {
 
 const FixedClock kDec13(makeLocalDateTime(2026, 12, 13, 10, 45, 50));
 
+// The aerodromes users open most (Orly is the sample's start), and the one with the longest name,
+// which has almost no procedures, MSA or navaids.
+const char* const kAerodromes[] = {"LFPO", "LFPG", "KJFK", "CYWG", "KMDQ"};
+
 // The overlays the main window lays on purpose, each with its reason.
 const char* const kNoticeUnderSection = "a section lies over its empty-section notice, which shows only where the "
                                         "display hides the section";
+const char* const kResultOverLists = "the search result is a message over the lists, closed by \"Fermer\"";
 const std::vector<test::IntendedOverlay> kIntended = {
     {"Fraregrou(200)", "Label14", kNoticeUnderSection},
     {"FraAfreq", "Label14", kNoticeUnderSection},
@@ -46,18 +60,25 @@ const std::vector<test::IntendedOverlay> kIntended = {
     {"Carte", "Label14", kNoticeUnderSection},
     {"TERA", "labAvion", "\"RCF\"/\"ERA\" is written over the fleet label of the same index, on its colour"},
     {"Line1", "Line1", "a surface name is written over its two colour swatches"},
-    {"Fraregrou(23)", "List10", "the programme panel and the remarks list share one place; \"Fermer\" and "
-                                "\"Programme\" switch between them"},
+    {"Fraregrou(23)", "List10",
+     "the programme panel and the remarks list share one place; \"Fermer\" and "
+     "\"Programme\" switch between them"},
     {"Frame17", "*", "the web panel takes the whole window while a page is read; \"Fermer\" gives it back"},
     {"ListeExc", "*", "the aerodromes left out replace the aerodrome lists until double-clicked"},
     {"List17", "*", "the weight-ordered codes replace the aerodrome lists while shown"},
-    {"Frame11", "*", "the search result is a message over the lists, closed by \"Fermer\""},
-    {"Fraregrou(8)", "*", "the sub-menu opens under the mouse like any menu and closes when it leaves (pinned, it has "
-                          "its own room: see pinnedSubMenu)"},
+    {"Frame11", "List1", kResultOverLists},
+    {"Frame11", "List2", kResultOverLists},
+    {"Fraregrou(8)", "*",
+     "the sub-menu opens under the mouse like any menu and closes when it leaves (pinned, it has "
+     "its own room: see pinnedSubMenu)"},
     {"Fraregrou(11)", "*", "the chart-section row opens under the mouse like any menu"},
     {"Frame9", "*", "the progress of a long export stands in front while it runs"},
-    {"Fraregrou(6)", "*", "the enlarged world map (15000 x 10000 twips, more than any free place of the window) is "
-                          "looked at while open and closed by a click anywhere on it"},
+    {"FraMSA", "FraAMSA",
+     "the MSA values open over the diagram and its centres on a click on the diagram, and close "
+     "at the next change"},
+    {"Fraregrou(6)", "*",
+     "the enlarged world map (15000 x 10000 twips, more than any free place of the window) is "
+     "looked at while open and closed by a click anywhere on it"},
 };
 
 // The panels of the secondary windows that take the place of another area while shown.
@@ -68,6 +89,10 @@ const std::vector<test::IntendedOverlay> kIntendedInWindows = {
     {"Frame4", "*", "comparison: the landing-distance comparison takes the window's left part while shown"},
     {"FraCompare", "*", "pavement: the cycle comparison opened by \"Comparer\" lies over the grid's right part"},
 };
+
+// What scrolls sideways on purpose: the FMS content's category columns, two rows of as many
+// columns as the file has categories (24 for the sample's 47), wider than any screen.
+const std::vector<const char*> kSideways = {"ColumnsArea"};
 
 std::string longestNamedAerodrome(const AerodromeIndex& index) {
     std::string code;
@@ -81,28 +106,58 @@ std::string longestNamedAerodrome(const AerodromeIndex& index) {
     return code;
 }
 
-class Layout : public ::testing::Test {
-public:
+// A window on a copy of the sample data (the actions write their files there), showing one
+// aerodrome, at the size the program gives it on the screen.
+class LayoutFixture {
+  public:
+    explicit LayoutFixture(const std::filesystem::path& data) : data_(data) {}
+
     void menu(int index) { window->Btn_Click(index); }
     void hover(int index) { window->hoverPanel()->Btn_MouseMove(index); }
+    void clickOn(const char* name) {
+        QWidget* w = controls->control(QString::fromLatin1(name));
+        ASSERT_NE(w, nullptr) << name;
+        QTest::mouseClick(w, Qt::LeftButton);
+    }
+    // Clicks row `row` of a list, on the row itself.
+    static void clickRow(QListWidget* list, int row) {
+        ASSERT_LT(row, list->count()) << list->objectName().toStdString();
+        list->scrollToItem(list->item(row));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                          list->visualItemRect(list->item(row)).center());
+    }
 
-    void SetUp() override {
-        window = std::make_unique<MainWindow>(ORBELINS_SAMPLE_DIR, kDec13, settings, dialogs);
+    // A fresh window showing `code` (none: the one the start restores).
+    void start(const char* code, std::function<void(MemorySettings&)> before = {}) {
+        window.reset();
+        settings = MemorySettings();
+        if (before) {
+            before(settings);
+        }
+        window = std::make_unique<MainWindow>(data_, kDec13, settings, dialogs);
         ASSERT_TRUE(window->Form_Load());
         controls = window->controls();
-        const std::string code = longestNamedAerodrome(window->aerodromes());
-        ASSERT_FALSE(code.empty());
-        ASSERT_TRUE(window->showAerodrome(code));
-        // The size the window takes on a 1600 x 1000 screen.
-        window->resize(window->size().expandedTo(QSize(1600, 960)));
+        window->kmlWriter().setOpener([](const std::filesystem::path&) { return true; });
+        if (code) {
+            ASSERT_TRUE(window->showAerodrome(code));
+        }
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-        screenSize = window->size();
+        settle();
+        ownSize = window->size();
+    }
+
+    // Lets the layouts run to their end: a change of size goes up one container per pass.
+    static void settle() {
+        for (int pass = 0; pass < 8; ++pass) {
+            QApplication::processEvents();
+        }
     }
 
     // Checks `top` as shown now; `state` names the state in the messages.
-    void check(QWidget* top, const QString& state, std::vector<test::IntendedOverlay> intended = kIntended) {
-        QApplication::processEvents();
+    void check(QWidget* top, const QString& state) {
+        settle();
+        std::vector<test::IntendedOverlay> intended = top == window.get() ? kIntended : kIntendedInWindows;
         if (top == window.get() && pinnedSubMenu()) {
             // Held open, the sub-menu is no longer a menu under the mouse: it must cover nothing.
             std::erase_if(intended, [](const test::IntendedOverlay& overlay) {
@@ -114,11 +169,12 @@ public:
             QDir().mkpath(shots);
             top->grab().save(shots + QLatin1Char('/') + state + QStringLiteral(".png"));
         }
-        if (top == window.get()) {
-            // Whatever opens, the window keeps the size it has on the screen.
-            EXPECT_EQ(window->size(), screenSize) << state.toStdString();
-        }
-        const QStringList faults = test::layoutFaults(top, intended);
+        const QRect screen = window->screen()->availableGeometry();
+        EXPECT_LE(window->frameGeometry().width(), screen.width())
+            << state.toStdString() << ": wider than its screen";
+        // Whatever opens, the window keeps the size it has on the screen.
+        EXPECT_EQ(window->size(), ownSize) << state.toStdString();
+        const QStringList faults = test::layoutFaults(top, intended, kSideways);
         EXPECT_TRUE(faults.isEmpty()) << state.toStdString() << ":\n  " << faults.join("\n  ").toStdString();
     }
 
@@ -126,84 +182,212 @@ public:
         return controls->Fraregrou(8)->isVisible() && controls->Btn(38)->text() == QLatin1String("+>+<+");
     }
 
+    std::filesystem::path data_;
     MemorySettings settings;
     test::ScriptedDialogs dialogs;
     test::TempDir notesFolder; // the company documents folder, for the role notes
     std::unique_ptr<MainWindow> window;
     MainControlsWidget* controls = nullptr;
-    QSize screenSize;
+    QSize ownSize;
+    const char* code = nullptr; // the aerodrome of the state being checked
 };
 
-TEST_F(Layout, TheMainWindowFitsTheScreenAndKeepsItsPlacesBetweenAerodromes) {
-    const QSize needed = window->minimumSizeHint();
-    EXPECT_LE(needed.width(), 1600);
-    EXPECT_LE(needed.height(), 960); // room for the title bar
-    const QSize start = window->size();
-    const QPoint chart = controls->Carte()->mapTo(window.get(), QPoint(0, 0));
-    const QPoint lists = controls->List10()->mapTo(window.get(), QPoint(0, 0));
-    ASSERT_TRUE(window->showAerodrome("LFPO"));
-    QApplication::processEvents();
-    EXPECT_EQ(window->size(), start);
-    EXPECT_EQ(controls->Carte()->mapTo(window.get(), QPoint(0, 0)), chart);
-    EXPECT_EQ(controls->List10()->mapTo(window.get(), QPoint(0, 0)), lists);
-}
-
+// One state: how a user reaches it from a window showing the aerodrome, and the window to check
+// (the main window when the step gives none).
 struct State {
     const char* name;
-    std::function<void(Layout&)> open;
+    std::function<QWidget*(LayoutFixture&)> open;
 };
 
-void clickOn(Layout& t, const char* name);
+QWidget* mainWindow(LayoutFixture&) {
+    return nullptr;
+}
 
-// The states of the main window a user reaches from the menu that cover or cut nothing.
-const State kCleanStates[] = {
-    {"start", [](Layout&) {}},
-    {"submenu-pinned", [](Layout& t) { t.hover(38); t.menu(38); }},
-    {"submenu-lda", [](Layout& t) { t.hover(38); t.menu(38); t.menu(37); }},
-    {"submenu-notes", [](Layout& t) { t.hover(38); t.menu(38); t.menu(71); }},
-    {"submenu-folder", [](Layout& t) { t.hover(38); t.menu(38); t.menu(22); }},
+// Another aerodrome than `code`, across the Atlantic from it or from Orly.
+const char* other(const char* code) {
+    return QLatin1String(code) == QLatin1String("KJFK") ? "LFPO" : "KJFK";
+}
+
+// The states of the main window reached from the menu, panels and sections.
+const State kPanelStates[] = {
+    {"start", mainWindow},
+    {"submenu-pinned",
+     [](LayoutFixture& t) {
+         t.hover(38);
+         t.menu(38);
+         return mainWindow(t);
+     }},
+    {"submenu-lda",
+     [](LayoutFixture& t) {
+         t.hover(38);
+         t.menu(38);
+         t.menu(37);
+         return mainWindow(t);
+     }},
+    {"submenu-notes",
+     [](LayoutFixture& t) {
+         t.hover(38);
+         t.menu(38);
+         t.menu(71);
+         return mainWindow(t);
+     }},
+    {"submenu-folder",
+     [](LayoutFixture& t) {
+         t.hover(38);
+         t.menu(38);
+         t.menu(22);
+         return mainWindow(t);
+     }},
     // With the approach types in the runway labels, a click on a label opens its minima.
-    {"minima", [](Layout& t) { t.menu(60); clickOn(t, "Piste(0)"); }},
-    {"approach-types", [](Layout& t) { t.menu(60); }},
-    {"msa-numbers", [](Layout& t) { clickOn(t, "PicMSA"); }},
-    {"programme", [](Layout& t) { t.menu(25); }},
-    {"sun", [](Layout& t) { t.window->Label2_Click(4); }},
-    {"igo34", [](Layout& t) { t.window->showAerodrome("LFPG"); t.menu(55); }},
+    {"minima",
+     [](LayoutFixture& t) {
+         t.menu(60);
+         t.clickOn("Piste(0)");
+         return mainWindow(t);
+     }},
+    {"approach-types",
+     [](LayoutFixture& t) {
+         t.menu(60);
+         return mainWindow(t);
+     }},
+    {"msa-numbers",
+     [](LayoutFixture& t) {
+         t.clickOn("PicMSA");
+         return mainWindow(t);
+     }},
+    {"programme",
+     [](LayoutFixture& t) {
+         t.menu(25);
+         return mainWindow(t);
+     }},
+    // "Details": the programme listing in its fixed-pitch columns.
+    {"programme-details",
+     [](LayoutFixture& t) {
+         t.menu(25);
+         t.menu(46);
+         return mainWindow(t);
+     }},
+    {"sun",
+     [](LayoutFixture& t) {
+         t.window->Label2_Click(4);
+         return mainWindow(t);
+     }},
+    {"igo34",
+     [](LayoutFixture& t) {
+         t.menu(55);
+         return mainWindow(t);
+     }},
+    // "Perfo": the performance cells in place of the FMS row.
+    {"perfo",
+     [](LayoutFixture& t) {
+         EXPECT_FALSE(t.controls->Label2(40)->isHidden());
+         t.window->Label2_Click(40);
+         EXPECT_EQ(t.controls->Label2(13)->text(), QStringLiteral("ZIRPEL:"));
+         return mainWindow(t);
+     }},
+    // A second start on the documentation list: the aerodrome shown last is looked for there and,
+    // when the list lacks it, named in the search result frame.
+    {"second-start",
+     [](LayoutFixture& t) {
+         const char* code = t.code;
+         t.start(nullptr, [code](MemorySettings& s) {
+             s.save("Data", "Terrains8", "1");
+             s.save("data", "last", code);
+         });
+         return mainWindow(t);
+     }},
 };
 
 // The tool panels, each opened from its menu entry: they have a band of their own beside the
 // aerodrome sections, and those opened together stack in it.
 const State kToolPanelStates[] = {
-    {"radius", [](Layout& t) { t.menu(0); }},
-    {"cycles", [](Layout& t) { t.menu(9); }},
-    {"list-tools", [](Layout& t) { clickOn(t, "Label26"); }},
-    {"preferences", [](Layout& t) { clickOn(t, "Command12(0)"); }},
-    {"route-tools", [](Layout& t) { t.menu(3); }},
+    {"radius",
+     [](LayoutFixture& t) {
+         t.menu(0);
+         return mainWindow(t);
+     }},
+    {"cycles",
+     [](LayoutFixture& t) {
+         t.menu(9);
+         return mainWindow(t);
+     }},
+    {"list-tools",
+     [](LayoutFixture& t) {
+         t.clickOn("Label26");
+         return mainWindow(t);
+     }},
+    {"list-tools-and-cycles",
+     [](LayoutFixture& t) {
+         t.clickOn("Label26");
+         t.menu(9);
+         return mainWindow(t);
+     }},
+    {"preferences",
+     [](LayoutFixture& t) {
+         t.clickOn("Command12(0)");
+         return mainWindow(t);
+     }},
+    {"route-tools",
+     [](LayoutFixture& t) {
+         t.menu(3);
+         return mainWindow(t);
+     }},
     {"corridor",
-     [](Layout& t) {
+     [](LayoutFixture& t) {
          t.menu(3);
          t.menu(20);
+         return mainWindow(t);
      }},
-    {"map-export", [](Layout& t) { t.menu(17); }},
-    {"picture-options", [](Layout& t) { t.menu(12); }},
-    {"thumbnail", [](Layout& t) { t.window->Image9_Click(); }},
-    {"inventory", [](Layout& t) { t.menu(42); }},
-    {"route-paste", [](Layout& t) { t.menu(31); }},
-    {"fleet-files", [](Layout& t) { t.window->Label2_Click(22); }},
+    {"map-export",
+     [](LayoutFixture& t) {
+         t.menu(17);
+         return mainWindow(t);
+     }},
+    {"picture-options",
+     [](LayoutFixture& t) {
+         t.menu(12);
+         return mainWindow(t);
+     }},
+    {"thumbnail",
+     [](LayoutFixture& t) {
+         t.window->Image9_Click();
+         return mainWindow(t);
+     }},
+    {"inventory",
+     [](LayoutFixture& t) {
+         t.menu(42);
+         return mainWindow(t);
+     }},
+    {"route-paste",
+     [](LayoutFixture& t) {
+         t.menu(31);
+         return mainWindow(t);
+     }},
+    {"fleet-files",
+     [](LayoutFixture& t) {
+         t.window->Label2_Click(22);
+         return mainWindow(t);
+     }},
     {"map-export-and-fleet-files",
-     [](Layout& t) {
+     [](LayoutFixture& t) {
          t.menu(17);
          t.window->Label2_Click(22);
+         return mainWindow(t);
      }},
     {"route-tools-and-paste",
-     [](Layout& t) {
+     [](LayoutFixture& t) {
          t.menu(3);
          t.menu(31);
+         return mainWindow(t);
      }},
-    {"world-map", [](Layout& t) { clickOn(t, "ImMonde"); }},
+    {"world-map",
+     [](LayoutFixture& t) {
+         t.clickOn("ImMonde");
+         return mainWindow(t);
+     }},
     // The role notes of a user who may write every role, opened by "Notes Back Office".
     {"notes",
-     [](Layout& t) {
+     [](LayoutFixture& t) {
          test::makeNotesDatabase(t.notesFolder.path());
          t.controls->Text2(7)->setText(QString::fromStdString(t.notesFolder.path().string()));
          RoleNotesPanel* notes = t.window->roleNotesPanel();
@@ -213,54 +397,280 @@ const State kToolPanelStates[] = {
          });
          QTest::mouseClick(t.controls->Check9(1), Qt::LeftButton);
          t.menu(65);
-         ASSERT_TRUE(t.controls->Fraregrou(9)->isVisible());
+         EXPECT_TRUE(t.controls->Fraregrou(9)->isVisible());
+         return mainWindow(t);
      }},
     // The pinned sub-menu with its LDA panel, and a tool panel opened beside it.
     {"submenu-lda-and-radius",
-     [](Layout& t) {
+     [](LayoutFixture& t) {
          t.hover(38);
          t.menu(38);
          t.menu(37);
          t.menu(0);
+         return mainWindow(t);
      }},
 };
 
-void clickOn(Layout& t, const char* name) {
-    QWidget* w = t.controls->control(QString::fromLatin1(name));
-    ASSERT_NE(w, nullptr) << name;
-    QTest::mouseClick(w, Qt::LeftButton);
+// The states after the actions users take.
+const State kActionStates[] = {
+    // A corridor under the ETOPS criteria of the 777 fleet, run to its end.
+    {"corridor-etops",
+     [](LayoutFixture& t) {
+         t.menu(3);
+         t.menu(20);
+         t.controls->Text4(0)->setText(QString::fromLatin1(t.code));
+         t.controls->Text4(1)->setText(QString::fromLatin1(other(t.code)));
+         QTest::mouseClick(t.controls->control(QStringLiteral("cbfms(11)")), Qt::LeftButton);
+         EXPECT_TRUE(t.controls->control<QCheckBox>(QStringLiteral("Check18"))->isChecked());
+         t.menu(21);
+         EXPECT_GT(t.controls->element<QListWidget>(QStringLiteral("List24"), 1)->count(), 0);
+         return mainWindow(t);
+     }},
+    // A click in the radius result list shows that aerodrome; the panels move with the band.
+    {"radius-click",
+     [](LayoutFixture& t) {
+         t.menu(0);
+         LayoutFixture::clickRow(t.controls->control<QListWidget>(QStringLiteral("List20")), 1);
+         return mainWindow(t);
+     }},
+    // Tool panels opened on another aerodrome stay open while the user shows this one.
+    {"tools-then-display",
+     [](LayoutFixture& t) {
+         EXPECT_TRUE(t.window->showAerodrome(other(t.code)));
+         t.menu(0);
+         t.clickOn("Label26");
+         t.menu(3);
+         t.menu(20);
+         EXPECT_TRUE(t.window->showAerodrome(t.code));
+         return mainWindow(t);
+     }},
+    {"radius-then-display",
+     [](LayoutFixture& t) {
+         EXPECT_TRUE(t.window->showAerodrome(other(t.code)));
+         t.menu(0);
+         EXPECT_TRUE(t.window->showAerodrome(t.code));
+         return mainWindow(t);
+     }},
+};
+
+PcnForm* pavementWindow(LayoutFixture& t) {
+    PcnForm* form = t.window->openPavementWindow();
+    EXPECT_NE(form, nullptr);
+    form->setFileOpener([](const QString&) {});
+    form->show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(form));
+    return form;
 }
 
-TEST_F(Layout, NothingIsCoveredOrCutInThePanelsOfTheMainWindow) {
-    for (const State& state : kCleanStates) {
+AlternateWindow* programmeWindow(LayoutFixture& t) {
+    AlternateWindow* form = t.window->openProgrammeWindow();
+    EXPECT_NE(form, nullptr);
+    form->show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(form));
+    return form;
+}
+
+// The secondary windows that show the aerodrome of the main window.
+const State kWindowStates[] = {
+    {"pavement", [](LayoutFixture& t) { return static_cast<QWidget*>(pavementWindow(t)); }},
+    // A click on a grid row opens the aircraft's details.
+    {"pavement-row",
+     [](LayoutFixture& t) {
+         PcnForm* form = pavementWindow(t);
+         QTest::mouseClick(form->findChild<QLabel*>(QStringLiteral("LAB(8)")), Qt::LeftButton);
+         EXPECT_TRUE(form->findChild<QWidget*>(QStringLiteral("Frame1"))->isVisible());
+         return static_cast<QWidget*>(form);
+     }},
+    // "Exporter" shows one export box per aircraft row, beside the tyre-pressure marks.
+    {"pavement-export",
+     [](LayoutFixture& t) {
+         PcnForm* form = pavementWindow(t);
+         form->Command3_Click();
+         return static_cast<QWidget*>(form);
+     }},
+    // "Go": the window as it is while the export runs; "Stop" then ends it.
+    {"pavement-export-running",
+     [](LayoutFixture& t) {
+         PcnForm* form = pavementWindow(t);
+         form->Command3_Click();
+         bool checked = false;
+         QTimer::singleShot(0, form, [&t, form, &checked] {
+             checked = true;
+             t.check(form, QStringLiteral("%1-pavement-export-during-go").arg(QLatin1String(t.code)));
+             form->findChild<QCheckBox*>(QStringLiteral("ChSTOP"))->setChecked(true);
+         });
+         form->Command3_Click();
+         EXPECT_TRUE(checked);
+         return static_cast<QWidget*>(form);
+     }},
+    {"programme-window", [](LayoutFixture& t) { return static_cast<QWidget*>(programmeWindow(t)); }},
+    // "Réseau" and "Delta" open together beside the map.
+    {"programme-network-and-delta",
+     [](LayoutFixture& t) {
+         AlternateWindow* form = programmeWindow(t);
+         QTest::mouseClick(form->findChild<QPushButton*>(QStringLiteral("Command4")), Qt::LeftButton);
+         QTest::mouseClick(form->findChild<QPushButton*>(QStringLiteral("Command21")), Qt::LeftButton);
+         EXPECT_TRUE(form->findChild<QWidget*>(QStringLiteral("Frame3"))->isVisible());
+         EXPECT_TRUE(form->findChild<QWidget*>(QStringLiteral("Frame8"))->isVisible());
+         return static_cast<QWidget*>(form);
+     }},
+    // The current cycle's FMS content loaded: one column per category.
+    {"fms-content-loaded",
+     [](LayoutFixture& t) {
+         FmsContentWindow* form = t.window->openFmsContentWindow();
+         form->show();
+         EXPECT_TRUE(QTest::qWaitForWindowExposed(form));
+         form->File1_Click(QStringLiteral("ZQ2612.ini"));
+         EXPECT_NE(form->findChild<QWidget*>(QStringLiteral("LAB(20)")), nullptr);
+         return static_cast<QWidget*>(form);
+     }},
+};
+
+enum class Group { Panels, ToolPanels, Actions, Windows };
+
+struct GroupStates {
+    const char* name;
+    const State* begin;
+    const State* end;
+};
+
+GroupStates statesOf(Group group) {
+    switch (group) {
+    case Group::Panels:
+        return {"panels", std::begin(kPanelStates), std::end(kPanelStates)};
+    case Group::ToolPanels:
+        return {"tools", std::begin(kToolPanelStates), std::end(kToolPanelStates)};
+    case Group::Actions:
+        return {"actions", std::begin(kActionStates), std::end(kActionStates)};
+    case Group::Windows:
+        return {"windows", std::begin(kWindowStates), std::end(kWindowStates)};
+    }
+    return {};
+}
+
+class Layout : public ::testing::TestWithParam<std::tuple<const char*, Group>> {
+  protected:
+    void SetUp() override {
+        std::filesystem::copy(ORBELINS_SAMPLE_DIR, data.path(), std::filesystem::copy_options::recursive);
+    }
+    test::TempDir data;
+};
+
+TEST_P(Layout, NothingIsCoveredCutOrScrolledSideways) {
+    const auto [code, group] = GetParam();
+    const GroupStates states = statesOf(group);
+    LayoutFixture t(data.path());
+    for (const State* state = states.begin; state != states.end; ++state) {
         // Each state is reached from a fresh window, as a user who just started would.
-        SetUp();
-        state.open(*this);
-        check(window.get(), QString::fromLatin1(state.name));
+        t.start(code);
+        t.code = code;
+        QWidget* top = state->open(t);
+        if (!top) {
+            top = t.window.get();
+        }
+        t.check(top, QStringLiteral("%1-%2").arg(QLatin1String(code), QLatin1String(state->name)));
+        if (top != t.window.get()) {
+            top->close();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
     }
 }
 
-TEST_F(Layout, TheCorridorPanelLeavesTheRouteBoxesItReadsInView) {
-    menu(3);
-    menu(20);
-    ASSERT_TRUE(controls->frame(QStringLiteral("FraCouloir"))->isVisible());
-    ASSERT_TRUE(controls->frame(QStringLiteral("Frame2"))->isVisible());
-    for (const QString& fault : test::layoutFaults(window.get(), kIntended)) {
+INSTANTIATE_TEST_SUITE_P(Aerodromes, Layout,
+                         ::testing::Combine(::testing::ValuesIn(kAerodromes),
+                                            ::testing::Values(Group::Panels, Group::ToolPanels,
+                                                              Group::Actions, Group::Windows)),
+                         [](const ::testing::TestParamInfo<Layout::ParamType>& info) {
+                             return std::string(std::get<0>(info.param)) + "_" +
+                                    statesOf(std::get<1>(info.param)).name;
+                         });
+
+class LayoutOnce : public ::testing::Test {
+  protected:
+    void SetUp() override { t.start("LFPO"); }
+    LayoutFixture t{ORBELINS_SAMPLE_DIR};
+};
+
+TEST_F(LayoutOnce, TheAerodromeTableHoldsTheLongestName) {
+    EXPECT_EQ(longestNamedAerodrome(t.window->aerodromes()), "KMDQ");
+}
+
+TEST_F(LayoutOnce, TheMainWindowFitsTheScreenAndKeepsItsPlacesBetweenAerodromes) {
+    const QRect screen = t.window->screen()->availableGeometry();
+    EXPECT_LE(t.window->frameGeometry().width(), screen.width());
+    EXPECT_LE(t.window->frameGeometry().height(), screen.height());
+    const QSize start = t.window->size();
+    const QPoint chart = t.controls->Carte()->mapTo(t.window.get(), QPoint(0, 0));
+    const QPoint lists = t.controls->List10()->mapTo(t.window.get(), QPoint(0, 0));
+    for (const char* code : kAerodromes) {
+        ASSERT_TRUE(t.window->showAerodrome(code));
+        LayoutFixture::settle();
+        EXPECT_EQ(t.window->size(), start) << code;
+        EXPECT_EQ(t.controls->Carte()->mapTo(t.window.get(), QPoint(0, 0)), chart) << code;
+        EXPECT_EQ(t.controls->List10()->mapTo(t.window.get(), QPoint(0, 0)), lists) << code;
+    }
+}
+
+// Something of the window asks for more width than the screen has for a moment: the window grows
+// only as far as it must, and takes its own size again as soon as it may.
+TEST_F(LayoutOnce, TheWindowTakesItsOwnSizeAgainAfterALayoutMadeItWider) {
+    const QSize own = t.window->size();
+    QWidget* runways = t.controls->Fraregrou(200);
+    runways->setMinimumWidth(t.window->width());
+    LayoutFixture::settle();
+    ASSERT_GT(t.window->width(), own.width());
+    runways->setMinimumWidth(0);
+    LayoutFixture::settle();
+    EXPECT_EQ(t.window->size(), own);
+    // The same with a tool panel open: the band gives back its room as well.
+    t.menu(0);
+    runways->setMinimumWidth(t.window->width());
+    LayoutFixture::settle();
+    runways->setMinimumWidth(0);
+    LayoutFixture::settle();
+    EXPECT_EQ(t.window->size(), own);
+}
+
+// The radius panel moves the sections' columns when it opens: the programme panel, laid over the
+// remarks list, lies exactly over it again after a click in the result list.
+TEST_F(LayoutOnce, TheProgrammePanelFollowsTheRemarksListWhenTheBandMovesTheColumns) {
+    t.start("LFPG"); // a destination: its programme shows over the remarks
+    QWidget* programme = t.controls->Fraregrou(23);
+    QWidget* remarks = t.controls->List10()->parentWidget();
+    ASSERT_TRUE(programme->isVisible());
+    t.menu(0);
+    auto* found = t.controls->control<QListWidget>(QStringLiteral("List20"));
+    const QList<QListWidgetItem*> paris = found->findItems(QStringLiteral("LFPG "), Qt::MatchStartsWith);
+    ASSERT_EQ(paris.size(), 1);
+    LayoutFixture::clickRow(found, found->row(paris.front()));
+    LayoutFixture::settle();
+    ASSERT_TRUE(programme->isVisible());
+    const QRect under(remarks->mapTo(t.controls, QPoint(0, 0)), remarks->size());
+    const QRect over(programme->mapTo(t.controls, QPoint(0, 0)), programme->size());
+    EXPECT_EQ(over, under);
+}
+
+TEST_F(LayoutOnce, TheCorridorPanelLeavesTheRouteBoxesItReadsInView) {
+    t.menu(3);
+    t.menu(20);
+    ASSERT_TRUE(t.controls->frame(QStringLiteral("FraCouloir"))->isVisible());
+    ASSERT_TRUE(t.controls->frame(QStringLiteral("Frame2"))->isVisible());
+    for (const QString& fault : test::layoutFaults(t.window.get(), kIntended)) {
         EXPECT_FALSE(fault.startsWith(QStringLiteral("FraCouloir covers Frame2"))) << fault.toStdString();
     }
-    controls->element(QStringLiteral("List24"), 0)->show();
-    QApplication::processEvents();
+    t.controls->element(QStringLiteral("List24"), 0)->show();
+    LayoutFixture::settle();
     const QStringList lines = {QStringLiteral("Distance: 3148 Nm"), QStringLiteral(" ** Sortie ETOPS ** ")};
     for (const QString& line : lines) {
-        EXPECT_GE(controls->element(QStringLiteral("List24"), 0)->width(),
-                  controls->fontMetrics().horizontalAdvance(line))
+        EXPECT_GE(t.controls->element(QStringLiteral("List24"), 0)->width(),
+                  t.controls->fontMetrics().horizontalAdvance(line))
             << line.toStdString();
     }
 }
 
-TEST_F(Layout, EachFmsCellLiesUnderItsFleetAndNamesItInItsTooltip) {
-    ASSERT_TRUE(window->showAerodrome("LFPG"));
-    QApplication::processEvents();
+TEST_F(LayoutOnce, EachFmsCellLiesUnderItsFleetAndNamesItInItsTooltip) {
+    ASSERT_TRUE(t.window->showAerodrome("LFPG"));
+    LayoutFixture::settle();
     const struct {
         int fms;
         std::vector<int> fleets; // the fleet labels the cell lies under
@@ -268,14 +678,14 @@ TEST_F(Layout, EachFmsCellLiesUnderItsFleetAndNamesItInItsTooltip) {
     } cells[] = {{0, {0}, "772"},        {2, {2}, "77W"},  {3, {7, 9, 3, 10}, "318-321"}, {5, {5}, "330/340"},
                  {6, {13}, "787"},       {7, {14}, "350"}, {8, {8}, "220"}};
     for (const auto& cell : cells) {
-        QLabel* fms = controls->LabFMS(cell.fms);
+        QLabel* fms = t.controls->LabFMS(cell.fms);
         if (fms->isHidden()) {
             continue; // the 772 and 77W cells give way to the whole-777 cell
         }
-        const QRect under = QRect(fms->mapTo(window.get(), QPoint(0, 0)), fms->size());
+        const QRect under = QRect(fms->mapTo(t.window.get(), QPoint(0, 0)), fms->size());
         for (int fleet : cell.fleets) {
-            QLabel* label = controls->labAvion(fleet);
-            const QRect over = QRect(label->mapTo(window.get(), QPoint(0, 0)), label->size());
+            QLabel* label = t.controls->labAvion(fleet);
+            const QRect over = QRect(label->mapTo(t.window.get(), QPoint(0, 0)), label->size());
             EXPECT_GE(under.top(), over.bottom()) << cell.fms;
             EXPECT_TRUE(under.left() <= over.center().x() && over.center().x() <= under.right())
                 << "LabFMS(" << cell.fms << ") is not under labAvion(" << fleet << ")";
@@ -285,61 +695,35 @@ TEST_F(Layout, EachFmsCellLiesUnderItsFleetAndNamesItInItsTooltip) {
     }
 }
 
-TEST_F(Layout, NothingIsCoveredOrCutInTheToolPanelsOfTheMainWindow) {
-    for (const State& state : kToolPanelStates) {
-        SetUp();
-        state.open(*this);
-        check(window.get(), QString::fromLatin1(state.name));
-    }
-}
-
-// A tool panel opened on a short name stays open while the user moves on to the longest name:
-// the window keeps its size and nothing is covered or cut.
-TEST_F(Layout, AToolPanelLeftOpenKeepsTheWindowBetweenAerodromes) {
-    const std::string longest = longestNamedAerodrome(window->aerodromes());
-    ASSERT_TRUE(window->showAerodrome("LFPO"));
-    menu(0);
-    QApplication::processEvents();
-    ASSERT_TRUE(window->showAerodrome(longest));
-    check(window.get(), QStringLiteral("radius-then-longest-name"));
-}
-
-TEST_F(Layout, NothingIsCoveredOrCutInTheSecondaryWindows) {
-    struct State {
+TEST_F(LayoutOnce, NothingIsCoveredOrCutInTheOtherSecondaryWindows) {
+    struct Window {
         const char* name;
         std::function<QWidget*()> open;
     };
-    const State states[] = {
-        {"countries", [this] { return static_cast<QWidget*>(window->openCountryBrowser()); }},
-        {"list-tool", [this] { return static_cast<QWidget*>(window->openListTool()); }},
-        {"abbreviations", [this] { return static_cast<QWidget*>(window->openAbbreviations()); }},
-        {"programme-window", [this] { return static_cast<QWidget*>(window->openProgrammeWindow()); }},
-        {"fms-content", [this] { return static_cast<QWidget*>(window->openFmsContentWindow()); }},
-        {"pavement", [this] { return static_cast<QWidget*>(window->openPavementWindow()); }},
-        {"comparison", [this] { return static_cast<QWidget*>(window->openComparisonWindow()); }},
-        // "Exporter" shows one export box per aircraft row, beside the tyre-pressure marks.
-        {"pavement-export",
-         [this] {
-             PcnForm* form = window->openPavementWindow();
-             form->setAerodromeCode(QStringLiteral("LFPG"));
-             form->Command3_Click();
-             return static_cast<QWidget*>(form);
-         }},
+    MainWindow* window = t.window.get();
+    const Window windows[] = {
+        {"countries", [window] { return static_cast<QWidget*>(window->openCountryBrowser()); }},
+        {"list-tool", [window] { return static_cast<QWidget*>(window->openListTool()); }},
+        {"abbreviations", [window] { return static_cast<QWidget*>(window->openAbbreviations()); }},
+        {"fms-content", [window] { return static_cast<QWidget*>(window->openFmsContentWindow()); }},
+        {"comparison", [window] { return static_cast<QWidget*>(window->openComparisonWindow()); }},
         // "Statut PPV" takes the report area: its scroll controls go with it.
         {"comparison-status",
-         [this] {
+         [window] {
              ComparisonWindow* comparison = window->openComparisonWindow();
              comparison->Command9_Click();
              return static_cast<QWidget*>(comparison);
          }},
     };
-    for (const State& state : states) {
-        QWidget* top = state.open();
-        ASSERT_NE(top, nullptr) << state.name;
+    for (const Window& each : windows) {
+        QWidget* top = each.open();
+        ASSERT_NE(top, nullptr) << each.name;
         top->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(top));
-        check(top, QString::fromLatin1(state.name), kIntendedInWindows);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(top)) << each.name;
+        t.check(top, QString::fromLatin1(each.name));
         top->close();
+        QCoreApplication::sendPostedEvents(nullptr,
+                                           QEvent::DeferredDelete); // the next opening builds it again
     }
 }
 

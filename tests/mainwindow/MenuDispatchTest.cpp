@@ -7,6 +7,8 @@
 #include "support/ScriptedDialogs.h"
 #include "support/TempDir.h"
 
+#include <QApplication>
+#include <QCursor>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -144,6 +146,48 @@ TEST_F(Menu, HoverColours) {
     EXPECT_EQ(MainControlsWidget::backColor(controls->Btn(9)), fromWindowsColor(0x400000));
     hover->Btn_MouseMove(38);
     EXPECT_FALSE(controls->Fraregrou(8)->isHidden());
+}
+
+// The chart-section row opens under the mouse from "Kelmora" like a menu: it closes when the pointer
+// leaves both the row and its entry, and when a tool panel opens.
+TEST_F(Menu, TheChartSectionRowClosesWhenThePointerLeavesItOrAToolPanelOpens) {
+    const auto viewer = tmp.write("viewer/Kelmora", "#!/bin/sh\n");
+    std::filesystem::permissions(viewer, std::filesystem::perms::owner_all);
+    settings.save("data", "Visionneuse", viewer.string());
+    window = std::make_unique<MainWindow>(tmp.path(), kDec13, settings, dialogs);
+    ASSERT_TRUE(window->Form_Load());
+    controls = window->controls();
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    QWidget* row = controls->Fraregrou(11);
+    const auto pointAt = [](QWidget* w, QPoint local) {
+        QCursor::setPos(w->mapToGlobal(local));
+        QApplication::processEvents();
+    };
+    const auto centre = [](QWidget* w) { return w->rect().center(); };
+
+    controls->Btn(59)->show(); // the fiche entry, shown when the aerodrome has its chart sheet
+    pointAt(controls->Btn(59), centre(controls->Btn(59)));
+    ASSERT_FALSE(row->isHidden());
+    // Down from the entry into the row: it stays open.
+    const QPoint below(controls->Btn(59)->width() / 2, controls->Btn(59)->height() + 1);
+    pointAt(controls->Btn(59), below);
+    EXPECT_FALSE(row->isHidden());
+    pointAt(row, centre(row));
+    EXPECT_FALSE(row->isHidden());
+    // Away over the runway chart: it closes.
+    pointAt(controls->Carte(), centre(controls->Carte()));
+    EXPECT_TRUE(row->isHidden());
+    // Open again, then a tool panel that no menu entry opens ("Configuration Aide").
+    pointAt(controls->Btn(59), centre(controls->Btn(59)));
+    ASSERT_FALSE(row->isHidden());
+    controls->Fraregrou(22)->show(); // the cycle panel, as its menu entry shows it
+    EXPECT_TRUE(row->isHidden());
+    pointAt(controls->Btn(59), QPoint(2, 2));
+    ASSERT_FALSE(row->isHidden());
+    QTest::mouseClick(controls->control(QStringLiteral("Command12(0)")), Qt::LeftButton);
+    EXPECT_FALSE(controls->control(QStringLiteral("FraInfo"))->isHidden());
+    EXPECT_TRUE(row->isHidden());
 }
 
 TEST_F(Menu, LockRestoresEveryControlAfterAFailedJob) {

@@ -386,6 +386,44 @@ TEST_F(PavementWindow, TheBatchExportIsWrittenWholeAndOpened) {
     EXPECT_NE(only777.find("777-300ER;LFXX;---;RW10;26.5;Non Praticable.;;"), std::string::npos);
 }
 
+// "Stop" is clicked where it shows: the widget under the mouse at its centre is the box itself,
+// during "Go" and when the pavement file has problems to say.
+TEST_F(PavementWindow, StopIsTheControlUnderTheMouseDuringTheExport) {
+    start();
+    std::ofstream(tmp.path() / "ResPistes.csv", std::ios::app) << ";;;12;1;2;3;4;5;6;7;8\r\n";
+    open();
+    ASSERT_FALSE(w<QWidget>("LabBilan")->isHidden()); // the file's problems are said
+    QStringList opened;
+    form->setFileOpener([&](const QString& path) { opened << path; });
+    auto* command3 = w<QPushButton>("Command3");
+    auto* stop = w<QCheckBox>("ChSTOP");
+    const auto underTheMouse = [this](QWidget* target) {
+        const QPoint centre = target->mapTo(form, target->rect().center());
+        return form->childAt(centre);
+    };
+    QTest::mouseClick(command3, Qt::LeftButton); // "Exporter": the boxes and "Stop"
+    ASSERT_TRUE(stop->isVisible());
+    EXPECT_EQ(underTheMouse(stop), stop);
+    bool clicked = false;
+    QTimer::singleShot(0, form, [&] {
+        QWidget* under = underTheMouse(stop);
+        EXPECT_EQ(under, stop) << (under ? under->objectName().toStdString() : std::string("nothing"));
+        if (under) {
+            QTest::mouseClick(under, Qt::LeftButton, {},
+                              under->mapFrom(form, stop->mapTo(form, stop->rect().center())));
+        }
+        clicked = true;
+    });
+    QTest::mouseClick(command3, Qt::LeftButton); // "Go"
+    ASSERT_TRUE(clicked);
+    ASSERT_EQ(opened.size(), 1);
+    // Stopped after the first aerodrome: the later one is not in the file.
+    const std::string written = readBytes(tmp.path() / "Export_PCN.csv");
+    EXPECT_NE(written.find("LFPO;ORY;RW24"), std::string::npos);
+    EXPECT_EQ(written.find("LFXX"), std::string::npos);
+    EXPECT_TRUE(w<QLabel>("LabBilan")->text().contains(QString::fromUtf8("arrêté")));
+}
+
 TEST_F(PavementWindow, ClosingTheWindowDuringAnExportStopsItFirst) {
     start();
     open();

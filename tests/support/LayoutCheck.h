@@ -1,7 +1,8 @@
 #pragma once
-// What a user sees of a window: the visible controls that lie over other visible controls, and the
-// single-line captions (labels, buttons, check boxes) narrower than their text. Used by the window
-// tests that open each panel and window in turn.
+// What a user sees of a window: the visible controls that lie over other visible controls, the
+// captions (labels, buttons, check boxes) narrower than their text, the folded labels lower than
+// their folded text, and the lists, texts and panels that need sideways scrolling. Used by the
+// window tests that open each panel and window in turn.
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAbstractScrollArea>
@@ -16,11 +17,13 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSet>
 #include <QStringList>
 #include <QTextEdit>
 #include <QWidget>
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -104,10 +107,20 @@ inline bool isControl(const QWidget* widget) {
            qobject_cast<const QComboBox*>(widget) || qobject_cast<const QAbstractSpinBox*>(widget);
 }
 
-// The part of `widget` that its ancestors leave in view, in `window` coordinates.
-inline QRect visibleRect(const QWidget* widget, const QWidget* window) {
+// Whether `w` is the view of a scroll area: what it clips is scrolled out of view, not cut.
+inline bool isScrolledView(const QWidget* w) {
+    auto* area = qobject_cast<const QAbstractScrollArea*>(w->parentWidget());
+    return area && area->viewport() == w;
+}
+
+// The part of `widget` that its ancestors leave in view, in `window` coordinates; with
+// `scrolledIn`, as if every scroll area had it in view.
+inline QRect visibleRect(const QWidget* widget, const QWidget* window, bool scrolledIn = false) {
     QRect rect(widget->mapTo(window, QPoint(0, 0)), widget->size());
     for (const QWidget* w = widget->parentWidget(); w && w != window; w = w->parentWidget()) {
+        if (scrolledIn && isScrolledView(w)) {
+            return rect;
+        }
         rect &= QRect(w->mapTo(window, QPoint(0, 0)), w->size());
     }
     return rect & window->rect();
@@ -151,8 +164,8 @@ inline const QWidget* reportedAs(const QWidget* widget, const QWidget* common) {
     return named;
 }
 
-// The width a single-line caption needs to show its whole text in its font; 0 when it has none
-// to show (no text, a picture, wrapped text).
+// The width a caption needs to show its whole text in its font (its widest line); 0 when it has
+// none to show (no text, a picture, folded text).
 inline int widthNeeded(const QWidget* widget) {
     if (auto* label = qobject_cast<const QLabel*>(widget)) {
         if (label->wordWrap() || label->text().trimmed().isEmpty() || !label->pixmap().isNull()) {
@@ -167,18 +180,42 @@ inline int widthNeeded(const QWidget* widget) {
     if (auto* button = qobject_cast<const QPushButton*>(widget)) {
         QString text = button->text();
         text.remove(QLatin1Char('&'));
-        return text.isEmpty() ? 0 : button->fontMetrics().horizontalAdvance(text) + 6;
+        int widest = 0;
+        for (const QString& line : text.split(QLatin1Char('\n'))) {
+            widest = std::max(widest, button->fontMetrics().horizontalAdvance(line));
+        }
+        return widest == 0 ? 0 : widest + 6;
     }
     return 0;
+}
+
+// The height a folded label needs at its width to show every line of its text; 0 for any other
+// control.
+inline int heightNeeded(const QWidget* widget) {
+    auto* label = qobject_cast<const QLabel*>(widget);
+    if (!label || !label->wordWrap() || label->text().trimmed().isEmpty()) {
+        return 0;
+    }
+    return label->heightForWidth(label->width());
+}
+
+// Whether a list, a text or a scrolled panel shows a sideways scroll bar: part of each line is out
+// of view.
+inline bool scrollsSideways(const QWidget* widget) {
+    auto* area = qobject_cast<const QAbstractScrollArea*>(widget);
+    return area && area->horizontalScrollBar() && area->horizontalScrollBar()->isVisible();
 }
 
 } // namespace layout_detail
 
 // The faults of `window` as shown now, one line each: "A covers B" for a visible control painted
 // over part of another visible control that it does not hold (one line per pair of branches),
-// unless the pair is in `intended`; "A is cut: needs N px, has M" for a single-line caption
-// narrower than its text.
-inline QStringList layoutFaults(const QWidget* window, const std::vector<IntendedOverlay>& intended) {
+// unless the pair is in `intended`; "A is cut: needs N px, has M" for a caption narrower than its
+// text; "A is cut: needs N px high, has M" for a folded label lower than its folded text; "A
+// needs sideways scrolling" for a list, text or scrolled panel whose lines are wider than it,
+// unless named in `sideways` (a control or an ancestor, as `over` and `under` are).
+inline QStringList layoutFaults(const QWidget* window, const std::vector<IntendedOverlay>& intended,
+                                const std::vector<const char*>& sideways = {}) {
     using namespace layout_detail;
     std::vector<std::pair<const QWidget*, QRect>> controls;
     for (const QWidget* widget : window->findChildren<QWidget*>()) {
@@ -215,10 +252,23 @@ inline QStringList layoutFaults(const QWidget* window, const std::vector<Intende
             }
         }
     }
-    for (const auto& [widget, rect] : controls) {
+    for (const auto& [widget, inView] : controls) {
+        const QRect rect = visibleRect(widget, window, true);
         const int needed = widthNeeded(widget);
         if (needed > rect.width()) {
             faults << QStringLiteral("%1 is cut: needs %2 px, has %3").arg(describe(widget)).arg(needed).arg(rect.width());
+        }
+        const int high = heightNeeded(widget);
+        if (high > rect.height()) {
+            faults << QStringLiteral("%1 is cut: needs %2 px high, has %3")
+                          .arg(describe(widget))
+                          .arg(high)
+                          .arg(rect.height());
+        }
+        if (scrollsSideways(widget) && std::none_of(sideways.begin(), sideways.end(), [&](const char* name) {
+                return names(widget, name, window);
+            })) {
+            faults << QStringLiteral("%1 needs sideways scrolling").arg(describe(widget));
         }
     }
     return faults;

@@ -1,10 +1,13 @@
-// Test entry for tests that need Qt: one QApplication on the offscreen platform for the run.
+// Test entry for tests that need Qt: one QApplication for the run, on the offscreen platform with
+// one 1600 x 1000 screen, the size the windows are laid out for.
 #include <QApplication>
 #include <gtest/gtest.h>
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    if (platform.isEmpty() || platform == "offscreen") {
+        qputenv("QT_QPA_PLATFORM",
+                "offscreen:configfile=" ORBELINS_FIXTURE_DIR "/screens/offscreen-1600x1000.json");
     }
     ::testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);

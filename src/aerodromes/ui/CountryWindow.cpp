@@ -4,6 +4,7 @@
 #include "common/DataFiles.h"
 #include "common/TextFile.h"
 
+#include "common/ui/ElidedRows.h"
 #include "common/ui/ListBoxes.h"
 #include "common/ui/QtText.h"
 #include "fleetstatus/StatusFile.h"
@@ -31,11 +32,15 @@ CountryWindow::CountryWindow(const SessionState& state, std::function<const Aero
 
     List18_ = new QListWidget(this);
     List18_->setObjectName(QStringLiteral("List18"));
+    elideRows(List18_); // a long country name gives way
     for (int i = 0; i < 2; ++i) {
         List1_[i] = new QListWidget(this);
         List1_[i]->setObjectName(QStringLiteral("List1(%1)").arg(i));
     }
     List1_[0]->hide();
+    // "Abbeville - LFOI" or "LFOI - Abbeville": a long name gives way, the code stays whole.
+    elideRows(List1_[0], 7);
+    elideRows(List1_[1], 0, QRegularExpression(QStringLiteral(" - \\S+$")));
 
     Frame8_ = new QGroupBox(this);
     Frame8_->setObjectName(QStringLiteral("Frame8"));
@@ -73,7 +78,7 @@ CountryWindow::CountryWindow(const SessionState& state, std::function<const Aero
     auto* layout = new QHBoxLayout(this);
     layout->addLayout(left, 3);
     layout->addLayout(right, 5);
-    resize(420, 334);
+    resize(640, 420); // room for the country names and most aerodrome names
 
     connect(List18_, &QListWidget::currentRowChanged, this, [this] { List18_Click(); });
     for (int i = 0; i < 2; ++i) {

@@ -338,7 +338,7 @@ void FmsContentWindow::List2_Click() {
     const std::string code = s(List2_->currentItem()->text());
     const FmsContent& content = fmsContentAt(state_.fmsContentFile);
     for (const auto& [i, lab] : LAB_) {
-        setLabColour(i, content.isCoded(s(lab->text()), code) ? kGreen : kWhite);
+        setLabColour(i, content.isCoded(s(categoryKey(i)), code) ? kGreen : kWhite);
     }
 }
 

@@ -51,6 +51,18 @@ constexpr int kColumnPitch = 950 + 15;
 constexpr int kFirstLeft = 0;
 constexpr int kRowTop[2] = {270, 4650};
 constexpr int kListHeight = 3630;
+// A category label holds two lines: a key too long for the column folds after its first "-".
+constexpr int kLabelHeight = 420;
+
+// The caption of a category label: the key, or the key folded after its first "-" when it is
+// wider than the column.
+QString foldedKey(const QString& key, const QFontMetrics& metrics, int width) {
+    const int dash = key.indexOf(QLatin1Char('-'));
+    if (metrics.horizontalAdvance(key) <= width || dash < 0) {
+        return key;
+    }
+    return key.left(dash + 1) + QLatin1Char('\n') + key.mid(dash + 1);
+}
 
 QString indexed(const char* name, int index) { return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index); }
 
@@ -69,6 +81,9 @@ FmsContentWindow::FmsContentWindow(SessionState& state, std::function<const Aero
       settings_(settings), mainList_(std::move(mainList)), openFile_(desktopFileOpener()) {
     setObjectName(QStringLiteral("ForFMS"));
     setWindowTitle(kTitle);
+    QFont small = font(); // the main window's size: the column geometry in twips was made for it
+    small.setPointSize(8);
+    setFont(small);
     resize(twipsToPixels(17100), twipsToPixels(9900));
 
     auto* side = new QVBoxLayout;
@@ -148,7 +163,10 @@ FmsContentWindow::FmsContentWindow(SessionState& state, std::function<const Aero
 
     columns_ = new QWidget;
     columns_->setObjectName(QStringLiteral("Columns"));
+    // Two rows of as many columns as the file has categories: wider than the window for most
+    // files, they scroll sideways.
     auto* scroll = new QScrollArea(this);
+    scroll->setObjectName(QStringLiteral("ColumnsArea"));
     scroll->setWidget(columns_);
     scroll->setWidgetResizable(false);
 
@@ -352,19 +370,26 @@ void FmsContentWindow::buildColumns() {
         const int top = kRowTop[row];
         const FmsCategory& category = lists_.categories[static_cast<std::size_t>(i)];
 
-        auto* lab = new QPushButton(q(category.key), columns_);
+        auto* lab = new QPushButton(columns_);
         lab->setObjectName(indexed("LAB", i));
-        lab->setGeometry(twipsRect(left, top, kColumnWidth, 270));
+        lab->setGeometry(twipsRect(left, top, kColumnWidth, kLabelHeight));
+        lab->setProperty("categoryKey", q(category.key));
+        lab->setText(foldedKey(q(category.key), lab->fontMetrics(), lab->width() - 8));
+        // The whole key in the tooltip, whatever the label shows of it.
+        QString tip = q(category.key);
         if (category.shadowed) {
-            lab->setToolTip(QStringLiteral("Section répétée : les recherches lisent la première section de ce nom."));
+            tip += QStringLiteral("\nSection répétée : les recherches lisent la première section de ce nom.");
         }
+        lab->setToolTip(tip);
         connect(lab, &QPushButton::clicked, this, [this, i] { LAB_Click(i); });
         LAB_[i] = lab;
         setLabColour(i, kWhite);
 
         auto* list = new QListWidget(columns_);
         list->setObjectName(indexed("Lis", i));
-        list->setGeometry(twipsRect(left, top + 270, kColumnWidth, kListHeight));
+        list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff); // four-letter codes
+        list->setGeometry(
+            twipsRect(left, top + kLabelHeight, kColumnWidth, kListHeight - (kLabelHeight - 270)));
         connect(list, &QListWidget::itemClicked, this, [this, i] { Lis_Click(i); });
         Lis_[i] = list;
 
@@ -411,6 +436,11 @@ void FmsContentWindow::fillList(int index) {
 void FmsContentWindow::setLabColour(int index, int colour) {
     labColours_[index] = colour;
     paint(LAB_.at(index), colour);
+}
+
+QString FmsContentWindow::categoryKey(int index) const {
+    const auto it = LAB_.find(index);
+    return it == LAB_.end() ? QString() : it->second->property("categoryKey").toString();
 }
 
 void FmsContentWindow::EffaceCouleursLAB() {
@@ -474,7 +504,7 @@ void FmsContentWindow::Lis_Click(int index) {
     Text1_->setText(code);
     Label4_->setText(aerodromeName(code));
     Label6_->setText(QStringLiteral("Cycle: ") + q(state_.currentCycle));
-    showFleetStatus(code, LAB_.at(index)->text());
+    showFleetStatus(code, categoryKey(index));
 
     QString seen;
     QString duplicates;
@@ -495,7 +525,7 @@ void FmsContentWindow::Command10_Click() {
     Text1_->setText(code);
     const FmsContent& content = fmsContentAt(state_.fmsContentFile);
     for (const auto& [i, lab] : LAB_) {
-        setLabColour(i, content.isCoded(s(lab->text()), s(code)) ? kYellow : kWhite);
+        setLabColour(i, content.isCoded(s(categoryKey(i)), s(code)) ? kYellow : kWhite);
     }
     emit searchRequested(code);
 }

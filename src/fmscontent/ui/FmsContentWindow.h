@@ -98,6 +98,8 @@ class FmsContentWindow : public QWidget, public ProgressSink {
     QString aerodromeName(const QString& code) const;
     void buildTools(QVBoxLayout* side);
     void showFleetStatus(const QString& code, const QString& categoryKey);
+    // The key of category `index` (its section name), whatever its label shows of it.
+    QString categoryKey(int index) const;
     const StatusFileIndex* statusFile();
     // The type list of a type (after the repeats report, its categories turned green): its file
     // name and text; nullopt for a type that names no file.

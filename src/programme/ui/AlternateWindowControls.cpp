@@ -1,6 +1,7 @@
 // The programme window's controls, named as the form names them, and their handlers' wiring.
 #include "programme/ui/AlternateWindow.h"
 
+#include "common/ui/ElidedRows.h"
 #include "common/ui/PanelLayouts.h"
 
 #include <QCheckBox>
@@ -12,6 +13,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 
 namespace orb {
 namespace {
@@ -147,15 +149,17 @@ void AlternateWindow::buildControls() {
     networkLayout->addWidget(List12_, 1, 2);
     networkLayout->addWidget(button(network, QStringLiteral("Command5"), QStringLiteral("Retour")), 2, 2);
     network->hide();
-    mapColumn->addWidget(network);
     auto* delta = named(new QGroupBox(QStringLiteral("Delta"), this), QStringLiteral("Frame8"));
     frames_[QStringLiteral("Frame8")] = delta;
     buildDeltaFrame(delta);
     delta->hide();
-    mapColumn->addWidget(delta);
     mapColumn->addStretch(1);
     views->addLayout(mapColumn, 0);
     middle->addLayout(views, 1);
+    // The network and delta views under the window's commands, where they leave the destination
+    // view and its map whole when both are open.
+    left->insertWidget(left->count() - 1, network, 1);
+    left->insertWidget(left->count() - 1, delta, 1);
 
     // Right: the schedule's types, stations and flights.
     auto* schedule = new QWidget(this);
@@ -198,6 +202,9 @@ void AlternateWindow::buildDestinationView(QWidget* area) {
     List1_ = list(area, "List1");
     List2_ = list(area, "List2");
     List3_ = list(area, "List3(1)");
+    // "LFOE Evreux-fauville (ba 105) Air Base (123Nm)": the name gives way, the code and the
+    // distance stay whole.
+    elideRows(List3_, 5, QRegularExpression(QStringLiteral(" \\(\\d+Nm\\)")));
     List4_ = list(area, "List4");
     List5_ = list(area, "List5");
     List5_->setFont(QFont(QStringLiteral("Courier New")));
@@ -300,15 +307,16 @@ void AlternateWindow::buildDeltaFrame(QWidget* frame) {
     Label18_ = label(frame, "Label18");
     Label18_->setWordWrap(true);
     layout->addWidget(Label18_);
-    auto* actions = new QHBoxLayout;
+    // The commands on two rows, in the width of the window's command column.
+    auto* actions = new QGridLayout;
     Label19_ = button(frame, QStringLiteral("Label19"), QStringLiteral("Regrouper la famille 320"));
-    actions->addWidget(Label19_);
-    actions->addWidget(button(frame, QStringLiteral("Label20"), QStringLiteral("Masquer")));
-    actions->addWidget(button(frame, QStringLiteral("Label21"), QStringLiteral("Tester")));
+    actions->addWidget(Label19_, 0, 0, 1, 3);
+    actions->addWidget(button(frame, QStringLiteral("Label20"), QStringLiteral("Masquer")), 1, 0);
+    actions->addWidget(button(frame, QStringLiteral("Label21"), QStringLiteral("Tester")), 1, 1);
     auto* exportButton = button(frame, QStringLiteral("Label23"), QStringLiteral("Exp"));
     exportButton->setToolTip(QStringLiteral("Export"));
     exportButton->hide(); // shown once the new flights were checked
-    actions->addWidget(exportButton);
+    actions->addWidget(exportButton, 1, 2);
     layout->addLayout(actions);
     List17_ = list(frame, "List17");
     List18_ = list(frame, "List18");

@@ -44,8 +44,14 @@ void setPointSize(QWidget* w, double points, bool bold) {
     w->setFont(font);
 }
 
+// The aircraft details have their own room between the runway fields and the grid: the table's
+// headings (Frame2) from kDetailsTop, the details (Frame1) under them.
+constexpr int kDetailsTop = 1425;
+constexpr int kDetailsHeight = 1095;
+constexpr int kHeadingsHeight = 405;
+
 // Grid geometry (twips).
-constexpr int kGridTop = 1995;
+constexpr int kGridTop = kDetailsTop + kHeadingsHeight + kDetailsHeight + 300;
 constexpr int kRowStep = 240;
 constexpr int kColumnLeft[4] = {2790, 4860, 6060, 7230};
 constexpr int kColumnWidth[4] = {1995, 1125, 1125, 1125};
@@ -289,30 +295,47 @@ void PcnForm::buildGrid() {
 }
 
 void PcnForm::buildDetails() {
+    // The reference table at the right of the window: one mass box sized for "999.9" (tonnes),
+    // then four flexible and four rigid ACN boxes sized for "999".
+    const QFontMetrics boxes(font());
+    QFont headingFont = font();
+    headingFont.setPointSizeF(7);
+    const QFontMetrics headings(headingFont);
+    const int massWidth = std::max(boxes.horizontalAdvance(QStringLiteral("999.9")) + 14,
+                                   headings.horizontalAdvance(QStringLiteral("Masses Ref")) + 4);
+    const int acnWidth = boxes.horizontalAdvance(QStringLiteral("999")) + 14;
+    const int gap = 1;
+    const int tableWidth = massWidth + gap + 8 * (acnWidth + gap);
+    const int tableLeft = twipsToPixels(kClientWidth) - 8 - tableWidth; // in the window
+    const int detailsLeft = twipsToPixels(2820);
+    const int detailsTop = twipsToPixels(kDetailsTop + kHeadingsHeight);
+    const int boxHeight = twipsToPixels(330);
+
     Frame1_ = new QGroupBox(this);
     Frame1_->setObjectName(QStringLiteral("Frame1"));
-    place(Frame1_, 2820, 885, kClientWidth - 2880, 1095);
+    Frame1_->setGeometry(detailsLeft, detailsTop, twipsToPixels(kClientWidth) - 4 - detailsLeft,
+                         twipsToPixels(kDetailsHeight));
     ControlTree::setBackColor(Frame1_, kPavementWhite);
     // Name, MRW and tyre pressure side by side; the OEW apart at the far left; the three
     // reference rows (mass, four flexible, four rigid ACN) under the headings of Frame2.
-    const auto box = [this](int index, int left, int top, int width) {
+    const auto box = [this, boxHeight](int index, int left, int top, int width) {
         auto* b = new QLineEdit(Frame1_);
         b->setObjectName(QStringLiteral("DataAvion(%1)").arg(index));
         b->setReadOnly(true);
-        place(b, left, top, width, 330);
+        b->setGeometry(left, top, width, boxHeight);
         DataAvion_[static_cast<std::size_t>(index)] = b;
     };
-    box(0, 1100, 30, 2300);
-    box(1, 3450, 30, 800);
-    box(2, 4300, 30, 700);
-    box(30, 0, 720, 1000);
-    const int tableLeft = 10620 - 2820;
+    box(0, twipsToPixels(1100), 2, twipsToPixels(2300));
+    box(1, twipsToPixels(3450), 2, twipsToPixels(800));
+    box(2, twipsToPixels(4300), 2, twipsToPixels(700));
+    box(30, 0, twipsToPixels(720), twipsToPixels(1000));
+    const int tableInFrame = tableLeft - detailsLeft;
     for (int r = 0; r < 3; ++r) {
-        const int top = 30 + 345 * r;
-        box(r == 0 ? 3 : (r == 1 ? 12 : 21), tableLeft, top, 480);
+        const int top = 2 + (boxHeight + 1) * r;
+        box(r == 0 ? 3 : (r == 1 ? 12 : 21), tableInFrame, top, massWidth);
         for (int i = 0; i < 8; ++i) {
             const int index = 9 * r + 4 + i;
-            box(index, tableLeft + 490 + 485 * i, top, 480);
+            box(index, tableInFrame + massWidth + gap + (acnWidth + gap) * i, top, acnWidth);
             if (i < 4) {
                 ControlTree::setBackColor(DataAvion_[static_cast<std::size_t>(index)], 0xC0E0FF);
             }
@@ -321,30 +344,38 @@ void PcnForm::buildDetails() {
     Text1_ = new QPlainTextEdit(Frame1_);
     Text1_->setObjectName(QStringLiteral("Text1"));
     Text1_->setReadOnly(true);
-    place(Text1_, 1100, 390, 6600, 690);
+    const int textLeft = twipsToPixels(1100);
+    Text1_->setGeometry(textLeft, twipsToPixels(390), tableInFrame - 6 - textLeft, twipsToPixels(690));
     Frame1_->hide();
 
     Frame2_ = new QGroupBox(this);
     Frame2_->setObjectName(QStringLiteral("Frame2"));
-    place(Frame2_, 10620, 420, 4395, 405);
-    const auto heading = [this](std::map<int, QLabel*>& array, const char* name, int index, const QString& caption,
-                                int left, int top, int width) {
+    Frame2_->setGeometry(tableLeft, twipsToPixels(kDetailsTop), tableWidth, twipsToPixels(kHeadingsHeight));
+    const auto heading = [this, &headingFont](std::map<int, QLabel*>& array, const char* name, int index,
+                                              const QString& caption, int left, int top, int width) {
         auto* l = new QLabel(caption, Frame2_);
         l->setObjectName(QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index));
-        place(l, left, top, width, 195);
-        setPointSize(l, 7, false);
+        l->setFont(headingFont);
+        l->setGeometry(left, top, width, twipsToPixels(195));
         array[index] = l;
     };
-    heading(Label4_, "Label4", 4, QStringLiteral("Masses Ref"), 0, 0, 480);
-    heading(Label4_, "Label4", 0, QStringLiteral("ACN Piste Souple"), 490, 0, 1940);
-    heading(Label4_, "Label4", 1, QStringLiteral("ACN Piste Rigide"), 490 + 4 * 485, 0, 1940);
+    const int acnLeft = massWidth + gap;
+    heading(Label4_, "Label4", 4, QStringLiteral("Masses Ref"), 0, 0, massWidth);
+    heading(Label4_, "Label4", 0, QStringLiteral("ACN Piste Souple"), acnLeft, 0, 4 * (acnWidth + gap));
+    heading(Label4_, "Label4", 1, QStringLiteral("ACN Piste Rigide"), acnLeft + 4 * (acnWidth + gap), 0,
+            4 * (acnWidth + gap));
     for (int i = 0; i < 8; ++i) {
-        heading(Labl_, "Labl", 4 + i, QString(QChar('A' + i % 4)), 490 + 485 * i + 180, 200, 300);
+        heading(Labl_, "Labl", 4 + i, QString(QChar('A' + i % 4)), acnLeft + (acnWidth + gap) * i,
+                twipsToPixels(200), acnWidth);
+        Labl_[4 + i]->setAlignment(Qt::AlignCenter);
     }
 
     Label6_ = new QLabel(QStringLiteral("OACI Annexe 14, Revision juil 2016."), this);
     Label6_->setObjectName(QStringLiteral("Label6"));
-    place(Label6_, 11760, 1950, 3195, 225);
+    // Under the details, at the right.
+    Label6_->setGeometry(Frame1_->geometry().right() - twipsToPixels(3195), Frame1_->geometry().bottom() + 2,
+                         twipsToPixels(3195), twipsToPixels(225));
+    Label6_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     ControlTree::setForeColor(Label6_, 0xC0C0C0);
     Label6_->hide();
     LabTol_ = new QLabel(QString::fromUtf8("La tolérance peut être demandée pour une masse inférieure à ..."), this);
@@ -406,10 +437,13 @@ void PcnForm::buildExportControls() {
     place(Text5_[1], 1350, 300, 900, 330);
     FraEXP_->hide();
 
+    // The export's progress and summary, and what the pavement file lacks, right of "Stop" (which
+    // stays clickable while they change) and left of "Comparer".
     LabBilan_ = new QLabel(this);
     LabBilan_->setObjectName(QStringLiteral("LabBilan"));
     LabBilan_->setWordWrap(true);
-    place(LabBilan_, 4860, 8700, 8800, 600);
+    LabBilan_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    place(LabBilan_, 5700, 8700, 6780, 600);
     LabBilan_->move(LabBilan_->x(), bottom - twipsToPixels(180));
     LabBilan_->hide();
 }
