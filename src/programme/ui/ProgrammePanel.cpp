@@ -27,7 +27,7 @@ ProgrammePanel::ProgrammePanel(ControlTree& controls, const SessionState& state,
 
 const ProgrammeFile* ProgrammePanel::file() {
     return cache_.get(resolveDataFile(state_.dataFolder, programmeFileName(state_.currentCycle)),
-                      [](std::string_view bytes) { return ProgrammeFile::parseBytes(bytes); });
+                      [](std::string bytes) { return ProgrammeFile::read(TextFile(std::move(bytes))); });
 }
 
 std::string ProgrammePanel::shownIcao() const { return controls_.T(0)->text().toStdString(); }
