@@ -266,7 +266,10 @@ TextFile::TextFile(std::string bytes) {
             }
             if (isLineEndByte(*p)) {
                 lines.emplace_back(outLineStart, static_cast<std::size_t>(out - outLineStart));
-                p = afterLineEnd(p, end);
+                const char* next = afterLineEnd(p, end); // the line end is kept as written
+                std::memcpy(out, p, static_cast<std::size_t>(next - p));
+                out += next - p;
+                p = next;
                 outLineStart = out;
             } else {
                 out = putWindows1252AsUtf8(static_cast<unsigned char>(*p), out);

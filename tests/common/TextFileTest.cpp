@@ -119,6 +119,8 @@ TEST(TextFile, OneReadGivesTheSameLinesAsViewsWithoutCopyingPlainText) {
         const Lines expected = {"RW09 [087" + degree + "]", "LFPG", "", "last"};
         EXPECT_EQ(Lines(file.lines().begin(), file.lines().end()), expected);
         EXPECT_EQ(splitLines(decodeTextBytes(c.bytes)), expected);
+        // The text keeps its line ends as written.
+        EXPECT_EQ(file.text(), decodeTextBytes(c.bytes));
         EXPECT_EQ(file.line(3), "last");
         EXPECT_EQ(file.line(4), "");
         // A copy shares the text: its views stay valid when the first goes.
