@@ -26,47 +26,12 @@ namespace {
 
 using orb::bench::kSampleDir;
 
-std::vector<std::string> stations() {
-    std::vector<std::string> out;
-    for (const auto& record : orb::bench::sampleAerodromes().records()) {
-        if (record.iata.size() == 3 && out.size() < 400) {
-            out.push_back(record.iata);
-        }
-    }
-    return out;
+const std::vector<std::string>& stations() {
+    return orb::bench::sampleStations();
 }
 
 const std::string& scheduleText() {
-    static const std::string text = [] {
-        const auto codes = stations();
-        const char* types[] = {"772", "77W", "320", "32A", "789", "773", "359", "388"};
-        std::string out(200, ' ');
-        out.replace(0, 13, "2UZQ  0008S24");
-        out.replace(21, 14, "26OCT2405MAY24");
-        out += "\n";
-        unsigned seed = 12345;
-        const auto next = [&seed] { return seed = seed * 1103515245u + 12345u; };
-        for (int i = 0; i < 30000; ++i) {
-            std::string r(200, ' ');
-            const auto put = [&r](std::size_t column, const std::string& t) { r.replace(column - 1, t.size(), t); };
-            put(1, "3 ZQ ");
-            put(6, orb::formatNumber(next() % 9999 + 1, "0000"));
-            put(15, "05MAY24");
-            put(22, "26OCT24");
-            put(29, (next() % 2) ? "1234567" : "1 3 5 7");
-            put(37, codes[next() % codes.size()]);
-            put(40, orb::formatNumber(next() % 24, "00") + "30");
-            put(48, "+0100");
-            put(55, codes[next() % codes.size()]);
-            put(58, "1200");
-            put(66, "-0300");
-            put(73, types[next() % 8]);
-            put(129, (next() % 10) ? "ZQ" : "QJ");
-            out += r + "\n";
-        }
-        return out;
-    }();
-    return text;
+    return orb::bench::syntheticSchedule();
 }
 
 const orb::ScheduleIndex& schedule() {

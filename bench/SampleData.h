@@ -6,6 +6,7 @@
 #include "aerodromes/AerodromeFile.h"
 #include "aerodromes/NavaidFile.h"
 #include "common/TextFile.h"
+#include "common/VbText.h"
 #include "common/Windows1252.h"
 
 #include <cstdlib>
@@ -84,6 +85,57 @@ inline const std::string& sampleMinimaText() {
 inline const MinimaIndex& sampleMinimaIndex() {
     static const MinimaIndex index = MinimaIndex::parse(sampleMinimaText());
     return index;
+}
+
+// Up to 400 IATA codes of the sample's aerodromes, in file order.
+inline const std::vector<std::string>& sampleStations() {
+    static const std::vector<std::string> codes = [] {
+        std::vector<std::string> out;
+        for (const AerodromeRecord& record : sampleAerodromes().records()) {
+            if (record.iata.size() == 3 && out.size() < 400) {
+                out.push_back(record.iata);
+            }
+        }
+        return out;
+    }();
+    return codes;
+}
+
+// A generated schedule of 30,000 legs of the group between the sample's stations (deterministic,
+// synthetic): a carrier record, then 200-column flight legs.
+inline const std::string& syntheticSchedule() {
+    static const std::string text = [] {
+        const std::vector<std::string>& codes = sampleStations();
+        const char* types[] = {"772", "77W", "320", "32A", "789", "773", "359", "388"};
+        std::string out(200, ' ');
+        out.replace(0, 13, "2UZQ  0008S24");
+        out.replace(21, 14, "26OCT2405MAY24");
+        out += "\n";
+        unsigned seed = 12345;
+        const auto next = [&seed] { return seed = seed * 1103515245u + 12345u; };
+        for (int i = 0; i < 30000; ++i) {
+            std::string r(200, ' ');
+            const auto put = [&r](std::size_t column, const std::string& t) {
+                r.replace(column - 1, t.size(), t);
+            };
+            put(1, "3 ZQ ");
+            put(6, formatNumber(next() % 9999 + 1, "0000"));
+            put(15, "05MAY24");
+            put(22, "26OCT24");
+            put(29, (next() % 2) ? "1234567" : "1 3 5 7");
+            put(37, codes[next() % codes.size()]);
+            put(40, formatNumber(next() % 24, "00") + "30");
+            put(48, "+0100");
+            put(55, codes[next() % codes.size()]);
+            put(58, "1200");
+            put(66, "-0300");
+            put(73, types[next() % 8]);
+            put(129, (next() % 10) ? "ZQ" : "QJ");
+            out += r + "\n";
+        }
+        return out;
+    }();
+    return text;
 }
 
 } // namespace orb::bench

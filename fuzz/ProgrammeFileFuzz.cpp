@@ -25,7 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
     }
     for (std::size_t row = 0; row < file.rowCount() && row < 8; ++row) {
-        const std::string& code = file.field(row, kDestination);
+        const std::string_view code = file.field(row, kDestination);
         if (code.empty()) {
             continue;
         }

@@ -24,6 +24,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         ORB_FUZZ_CHECK(leg.aircraftType.size() == 3 && leg.departure.size() == 3 && leg.arrival.size() == 3);
         ORB_FUZZ_CHECK(std::chrono::sys_days{leg.firstDate} <= std::chrono::sys_days{leg.lastDate});
         ORB_FUZZ_CHECK(leg.approximateFlights() >= 1);
+        // The columns a kept leg shows read: days in their places, HHMM times, offsets.
+        ORB_FUZZ_CHECK(leg.daysOfOperation.size() == 7);
+        for (std::size_t k = 0; k < leg.daysOfOperation.size(); ++k) {
+            ORB_FUZZ_CHECK(leg.daysOfOperation[k] == ' ' ||
+                           leg.daysOfOperation[k] == static_cast<char>('1' + k));
+        }
+        for (const std::string& time : {leg.departureTime, leg.arrivalTime}) {
+            ORB_FUZZ_CHECK(time.size() == 4 && std::all_of(time.begin(), time.end(),
+                                                           [](char c) { return c >= '0' && c <= '9'; }));
+            ORB_FUZZ_CHECK(time <= "2400" && time.substr(2) < "60");
+        }
+        for (int variation : {leg.departureVariationMin, leg.arrivalVariationMin}) {
+            ORB_FUZZ_CHECK(variation >= -(14 * 60 + 59) && variation <= 14 * 60 + 59);
+        }
+        ORB_FUZZ_CHECK(leg.flightNumber.size() == 4 &&
+                       leg.flightNumber.find_first_not_of(" 0123456789") == std::string::npos &&
+                       leg.flightNumber.back() != ' ');
         legTypes.insert(leg.aircraftType);
         if (leg.owner == "QJ") {
             legStations.insert("K" + leg.departure);
@@ -63,5 +80,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     const CleanedSchedule cleaned = cleanSchedule(text, {true, true, makeLocalDateTime(2026, 12, 13)});
     ORB_FUZZ_CHECK(cleaned.text.find('\r') == std::string::npos || cleaned.text.ends_with("\r\n"));
+    // A cleaning that may replace the schedule has a carrier record and a flight the load keeps.
+    ORB_FUZZ_CHECK(cleaned.keptLegs <= cleaned.sourceLegs);
+    ORB_FUZZ_CHECK(!cleaned.keepsReadableLeg || cleaned.keptLegs > 0);
+    if (cleaned.isSchedule()) {
+        const LoadedSchedule reloaded = loadSchedule(cleaned.text, {});
+        ORB_FUZZ_CHECK(!reloaded.index.legs().empty() && reloaded.periodStart && reloaded.periodEnd);
+    }
     return 0;
 }

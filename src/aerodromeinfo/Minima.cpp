@@ -11,9 +11,6 @@
 namespace orb {
 namespace {
 
-const std::string kNoField;
-const std::vector<MinimaLine> kNoLines;
-
 std::string withoutBlanks(std::string text) {
     std::erase(text, ' ');
     return text;
@@ -56,28 +53,71 @@ std::string minimaFileName(std::string_view cycle, char category) {
     return "MINIMA" + std::string(cycle) + "-" + std::string(1, category) + "-.txt";
 }
 
-const std::string& MinimaLine::field(std::size_t i) const {
-    return i < fields.size() ? fields[i] : kNoField;
+MinimaIndex MinimaIndex::parse(std::string_view text) {
+    return read(TextFile::ofText(std::string(text)));
 }
 
-MinimaIndex MinimaIndex::parse(std::string_view text) {
+MinimaIndex MinimaIndex::read(TextFile file) {
     MinimaIndex index;
-    for (std::string& line : splitLines(text)) {
+    index.file_ = std::move(file);
+    const std::span<const std::string_view> lines = index.file_.lines();
+    // The fields of every line first (views are taken once the field list stops growing), each
+    // line's aerodrome counted; then the lines laid out aerodrome after aerodrome.
+    struct Read {
+        std::string_view text;
+        std::uint32_t firstField;
+        std::uint32_t fieldCount;
+        std::uint32_t group;
+    };
+    std::vector<Read> read;
+    read.reserve(lines.size());
+    index.fields_.reserve(lines.size() * 10);
+    std::vector<Group> groups;
+    for (std::string_view line : lines) {
         if (line.size() < 4) {
             continue; // no aerodrome code: no aerodrome's line
         }
-        MinimaLine entry;
-        entry.fields = Split(line, "|");
-        entry.text = std::move(line);
-        index.byIcao_[entry.text.substr(0, 4)].push_back(std::move(entry));
-        ++index.lineCount_;
+        const auto first = static_cast<std::uint32_t>(index.fields_.size());
+        for (std::size_t start = 0;;) {
+            const std::size_t bar = line.find('|', start);
+            index.fields_.push_back(line.substr(start, bar == std::string_view::npos ? bar : bar - start));
+            if (bar == std::string_view::npos) {
+                break;
+            }
+            start = bar + 1;
+        }
+        const auto [it, added] =
+            index.byIcao_.try_emplace(line.substr(0, 4), Group{static_cast<std::uint32_t>(groups.size()), 0});
+        if (added) {
+            groups.push_back({});
+        }
+        ++groups[it->second.first].count;
+        read.push_back(
+            {line, first, static_cast<std::uint32_t>(index.fields_.size()) - first, it->second.first});
+    }
+    std::uint32_t next = 0;
+    for (Group& g : groups) {
+        g.first = next;
+        next += g.count;
+        g.count = 0;
+    }
+    index.lines_.resize(read.size());
+    const std::span<const std::string_view> fields(index.fields_);
+    for (const Read& r : read) {
+        Group& g = groups[r.group];
+        index.lines_[g.first + g.count++] = {r.text, fields.subspan(r.firstField, r.fieldCount)};
+    }
+    for (auto& [icao, group] : index.byIcao_) {
+        group = groups[group.first];
     }
     return index;
 }
 
-const std::vector<MinimaLine>& MinimaIndex::linesOf(std::string_view icao) const {
-    const auto it = byIcao_.find(std::string(icao));
-    return it == byIcao_.end() ? kNoLines : it->second;
+std::span<const MinimaLine> MinimaIndex::linesOf(std::string_view icao) const {
+    const auto it = byIcao_.find(icao);
+    return it == byIcao_.end()
+               ? std::span<const MinimaLine>()
+               : std::span<const MinimaLine>(lines_).subspan(it->second.first, it->second.count);
 }
 
 const MinimaIndex* MinimaFiles::index(const std::filesystem::path& dataFolder, std::string_view cycle, char category) {
@@ -86,12 +126,26 @@ const MinimaIndex* MinimaFiles::index(const std::filesystem::path& dataFolder, s
 
 std::shared_ptr<const MinimaIndex> MinimaFiles::sharedIndex(const std::filesystem::path& dataFolder,
                                                             std::string_view cycle, char category) {
-    FileCache<MinimaIndex>& cache = category == 'D' ? categoryD_ : categoryC_;
+    Category& files = category == 'D' ? categoryD_ : categoryC_;
     if (!isCycleCode(cycle)) {
-        return cache.share(std::nullopt, {});
+        return files.cache.share(std::nullopt, {});
     }
-    return cache.share(resolveDataFile(dataFolder, minimaFileName(cycle, category)),
-                       [](std::string_view bytes) { return MinimaIndex::parse(decodeTextFile(bytes)); });
+    const auto parse = [](std::string bytes) { return MinimaIndex::read(TextFile(std::move(bytes))); };
+    const auto resolve = [&] { return resolveDataFile(dataFolder, minimaFileName(cycle, category)); };
+    if (files.folder != dataFolder || files.cycle != cycle) {
+        files.folder = dataFolder;
+        files.cycle = std::string(cycle);
+        files.file = resolve();
+    }
+    std::shared_ptr<const MinimaIndex> index = files.cache.share(files.file, parse);
+    if (!index) {
+        // Gone, or not there when looked for: it may be there now, under another case too.
+        if (auto again = resolve(); again != files.file) {
+            files.file = std::move(again);
+            index = files.cache.share(files.file, parse);
+        }
+    }
+    return index;
 }
 
 std::vector<const MinimaLine*> runwayMinima(const MinimaIndex& index, std::string_view icao,
@@ -142,10 +196,11 @@ std::string shortMinimaText(const MinimaIndex* index, std::string_view icao, std
             }
             const std::string h = lowerAscii(Replace(line.field(7), "Ft-", ""));
             const std::string v = Replace(Replace(line.field(5), "R", "RVR"), "C", "visi:");
-            const std::string result =
-                contains(line.field(2), "ILS3")
-                    ? toUpperAscii(line.field(2)) + "-Company" + line.field(4) + "-" + v + "-" + h
-                    : line.field(2) + "-" + line.field(4) + "ft-" + v + "-" + h;
+            const std::string approach(line.field(2));
+            const std::string height(line.field(4));
+            const std::string result = contains(approach, "ILS3")
+                                           ? toUpperAscii(approach) + "-Company" + height + "-" + v + "-" + h
+                                           : approach + "-" + height + "ft-" + v + "-" + h;
             return withoutBlanks(result);
         }
     }

@@ -5,10 +5,14 @@
 // Line: "LFPG|09L|ILS|ILS RWY 09L|200|R550|...|Ft-250", fields numbered from 0; field 0 begins
 // with the aerodrome code, field 1 is a runway designator matched as a part of the runway text.
 #include "common/FileCache.h"
+#include "common/TextFile.h"
 
 #include <array>
+#include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -19,27 +23,46 @@ namespace orb {
 // "MINIMA" + cycle + "-" + category + "-.txt".
 std::string minimaFileName(std::string_view cycle, char category);
 
+// A line of the file, as views into the index's text: valid while the index (or a copy of it,
+// or the shared pointer that holds it) lives.
 struct MinimaLine {
-    std::string text;                // the whole line
-    std::vector<std::string> fields; // split at "|"
+    std::string_view text;                    // the whole line
+    std::span<const std::string_view> fields; // split at "|"
     // Field `i`, empty when the line has fewer fields.
-    const std::string& field(std::size_t i) const;
+    std::string_view field(std::size_t i) const { return i < fields.size() ? fields[i] : std::string_view(); }
 };
 
 class MinimaIndex {
   public:
+    MinimaIndex() = default;
+    // The lines hold views into the index's own field list: moved, never copied.
+    MinimaIndex(MinimaIndex&&) = default;
+    MinimaIndex& operator=(MinimaIndex&&) = default;
+    MinimaIndex(const MinimaIndex&) = delete;
+    MinimaIndex& operator=(const MinimaIndex&) = delete;
+
     // Reads a whole file (UTF-8 text; the caller decodes Windows-1252), lines in file order.
     static MinimaIndex parse(std::string_view text);
+    // Reads a file read by the text reader; the lines are views into its text.
+    static MinimaIndex read(TextFile file);
     // The lines whose first four characters are `icao`, in file order.
-    const std::vector<MinimaLine>& linesOf(std::string_view icao) const;
-    std::size_t lineCount() const { return lineCount_; }
+    std::span<const MinimaLine> linesOf(std::string_view icao) const;
+    std::size_t lineCount() const { return lines_.size(); }
 
   private:
-    std::unordered_map<std::string, std::vector<MinimaLine>> byIcao_;
-    std::size_t lineCount_ = 0;
+    struct Group {
+        std::uint32_t first = 0; // into lines_
+        std::uint32_t count = 0;
+    };
+    TextFile file_;
+    std::vector<std::string_view> fields_; // every line's fields, line after line
+    std::vector<MinimaLine> lines_;        // aerodrome after aerodrome, each in file order
+    std::unordered_map<std::string_view, Group> byIcao_;
 };
 
-// The two minima files of the cycle in use, each read once and again only when it changes.
+// The two minima files of the cycle in use, each indexed once and again only when it changes.
+// The walks ask for the index at every aerodrome: the file's name is looked for in the folder
+// once per folder and cycle, and each call only looks at the file's size and date.
 class MinimaFiles {
   public:
     // The index of category 'C' or 'D' of `cycle` in `dataFolder` (names resolved without regard
@@ -50,8 +73,14 @@ class MinimaFiles {
                                                    char category);
 
   private:
-    FileCache<MinimaIndex> categoryC_;
-    FileCache<MinimaIndex> categoryD_;
+    struct Category {
+        FileCache<MinimaIndex> cache;
+        std::filesystem::path folder; // where `file` was looked for, and for which cycle
+        std::string cycle;
+        std::optional<std::filesystem::path> file;
+    };
+    Category categoryC_;
+    Category categoryD_;
 };
 
 // The lines of one runway of an aerodrome, in file order: those whose field 1 occurs in

@@ -85,39 +85,20 @@ std::optional<AerodromeRecord> parseLiLine(std::string_view line) {
 }
 
 AerodromeIndex AerodromeIndex::parse(std::string_view fileBytes) {
+    return read(TextFile(std::string(fileBytes)));
+}
+
+AerodromeIndex AerodromeIndex::read(TextFile file) {
     AerodromeIndex index;
-    if (fileBytes.size() >= std::numeric_limits<std::uint32_t>::max() / 2) {
-        index.loadError_ = "fichier trop volumineux";
+    if (file.text().size() >= std::numeric_limits<std::uint32_t>::max() ||
+        file.lineCount() >= std::numeric_limits<std::uint32_t>::max()) {
+        index.loadError_ = "fichier trop volumineux"; // records count their lines on 32 bits
         return index;
     }
-    index.text_ = decodeTextFile(fileBytes);
-    if (index.text_.size() >= std::numeric_limits<std::uint32_t>::max()) {
-        // Line offsets are 32-bit; decoding can make a large file up to three times longer.
-        index.text_.clear();
-        index.loadError_ = "fichier trop volumineux";
-        return index;
-    }
-    const std::string_view text(index.text_);
-
-    // Line spans, CR LF or LF, the last line kept without an end.
-    index.lines_.reserve(text.size() / 40);
-    std::size_t start = 0;
-    while (start < text.size()) {
-        std::size_t end = text.find('\n', start);
-        const bool last = end == std::string_view::npos;
-        if (last) {
-            end = text.size();
-        }
-        std::size_t lineEnd = end;
-        if (!last && lineEnd > start && text[lineEnd - 1] == '\r') {
-            --lineEnd;
-        }
-        index.lines_.push_back({static_cast<std::uint32_t>(start), static_cast<std::uint32_t>(lineEnd - start)});
-        start = end + 1;
-    }
-
+    index.file_ = std::move(file);
+    const std::size_t lineCount = index.file_.lineCount();
     std::size_t recordStart = std::string_view::npos;
-    for (std::size_t i = 0; i < index.lines_.size(); ++i) {
+    for (std::size_t i = 0; i < lineCount; ++i) {
         if (!startsWith(index.line(i), "li")) {
             continue;
         }
@@ -129,9 +110,9 @@ AerodromeIndex AerodromeIndex::parse(std::string_view fileBytes) {
         recordStart = i;
     }
     if (recordStart == std::string_view::npos) {
-        index.headerLineCount_ = index.lines_.size();
+        index.headerLineCount_ = lineCount;
     } else {
-        index.addRecord(recordStart, index.lines_.size());
+        index.addRecord(recordStart, lineCount);
     }
     return index;
 }
@@ -157,13 +138,13 @@ void AerodromeIndex::addRecord(std::size_t firstLine, std::size_t endLine) {
 }
 
 AerodromeIndex AerodromeIndex::load(const std::filesystem::path& file) {
-    auto bytes = readFileBytes(file);
-    if (!bytes) {
+    auto text = TextFile::read(file);
+    if (!text) {
         AerodromeIndex index;
         index.loadError_ = "Fichier introuvable ou illisible : " + file.string();
         return index;
     }
-    return parse(*bytes);
+    return read(std::move(*text));
 }
 
 const AerodromeRecord* AerodromeIndex::find(std::string_view icao) const {
@@ -184,7 +165,7 @@ const AerodromeRecord* AerodromeIndex::findByIata(std::string_view iata) const {
 std::vector<std::string_view> AerodromeIndex::recordLines(const AerodromeRecord& record) const {
     std::vector<std::string_view> out;
     out.reserve(record.lineCount);
-    for (std::size_t i = record.firstLine; i < record.firstLine + record.lineCount && i < lines_.size(); ++i) {
+    for (std::size_t i = record.firstLine; i < record.firstLine + record.lineCount && i < lineCount(); ++i) {
         out.push_back(line(i));
     }
     return out;
@@ -200,7 +181,7 @@ std::string AerodromeIndex::recordText(const AerodromeRecord& record) const {
 }
 
 std::string_view AerodromeIndex::recordLineStartingWith(const AerodromeRecord& record, std::string_view tag) const {
-    for (std::size_t i = record.firstLine; i < record.firstLine + record.lineCount && i < lines_.size(); ++i) {
+    for (std::size_t i = record.firstLine; i < record.firstLine + record.lineCount && i < lineCount(); ++i) {
         if (startsWith(line(i), tag)) {
             return line(i);
         }
@@ -217,7 +198,7 @@ std::vector<std::string_view> AerodromeIndex::headerLines() const {
 }
 
 std::string AerodromeIndex::version() const {
-    if (lines_.empty() || headerLineCount_ == 0) {
+    if (lineCount() == 0 || headerLineCount_ == 0) {
         return {};
     }
     const std::string_view first = line(0);

@@ -2,6 +2,8 @@
 // The aerodrome file of one AIRAC cycle (APT<cycle>.txt), read once into memory and indexed by
 // ICAO and IATA code. A record is an "li" line and the lines after it up to the next line that
 // starts with "li"; lines before the first record are the header.
+#include "common/TextFile.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -44,6 +46,8 @@ public:
 
     // Parses the raw (Windows-1252) bytes of an aerodrome file.
     static AerodromeIndex parse(std::string_view fileBytes);
+    // Indexes a file read by the text reader; the index keeps its text and hands out views into it.
+    static AerodromeIndex read(TextFile file);
     // Reads and parses a file; a missing or unreadable file gives an empty index with loadError().
     static AerodromeIndex load(const std::filesystem::path& file);
 
@@ -68,7 +72,7 @@ public:
     // Lines before the first record.
     std::vector<std::string_view> headerLines() const;
     // Lines of the file, the last one counted even without a line end.
-    std::size_t lineCount() const { return lines_.size(); }
+    std::size_t lineCount() const { return file_.lineCount(); }
     // The data version: the last four characters of the first line when it holds "Fichier" or
     // "Initial file"; empty otherwise.
     std::string version() const;
@@ -77,22 +81,17 @@ public:
     const std::string& loadError() const { return loadError_; }
 
 private:
-    struct LineSpan {
-        std::uint32_t begin;
-        std::uint32_t length;
-    };
-    std::string_view line(std::size_t i) const { return std::string_view(text_).substr(lines_[i].begin, lines_[i].length); }
-    void addRecord(std::size_t firstLine, std::size_t endLine);
+  std::string_view line(std::size_t i) const { return file_.line(i); }
+  void addRecord(std::size_t firstLine, std::size_t endLine);
 
-    std::string text_; // the whole file, decoded to UTF-8
-    std::vector<LineSpan> lines_;
-    std::size_t headerLineCount_ = 0;
-    std::vector<AerodromeRecord> records_;
-    std::unordered_map<std::string, std::uint32_t> byIcao_;
-    std::unordered_map<std::string, std::uint32_t> byIcaoLast_;
-    std::unordered_map<std::string, std::uint32_t> byIata_;
-    std::vector<SkippedLine> skipped_;
-    std::string loadError_;
+  TextFile file_; // the whole file, decoded to UTF-8, with its lines
+  std::size_t headerLineCount_ = 0;
+  std::vector<AerodromeRecord> records_;
+  std::unordered_map<std::string, std::uint32_t> byIcao_;
+  std::unordered_map<std::string, std::uint32_t> byIcaoLast_;
+  std::unordered_map<std::string, std::uint32_t> byIata_;
+  std::vector<SkippedLine> skipped_;
+  std::string loadError_;
 };
 
 // Parses the fields of one "li" line; nullopt when the line does not start with "li" and a

@@ -41,10 +41,11 @@ std::string navaidFileName(std::string_view cycle) { return "Navaids" + std::str
 
 NavaidIndex NavaidIndex::parse(std::string_view fileBytes) {
     NavaidIndex index;
-    const std::vector<std::string> lines = splitLines(decodeTextFile(fileBytes));
+    const TextFile file{std::string(fileBytes)};
+    const std::span<const std::string_view> lines = file.lines();
     index.lines_.reserve(lines.size());
     for (std::size_t i = 0; i < lines.size(); ++i) {
-        const std::string& line = lines[i];
+        const std::string_view line = lines[i];
         if (line.empty()) {
             continue;
         }
@@ -60,14 +61,14 @@ NavaidIndex NavaidIndex::parse(std::string_view fileBytes) {
             continue;
         }
         const auto n = static_cast<std::uint32_t>(index.lines_.size());
-        index.lines_.push_back(line);
+        index.lines_.emplace_back(line);
         index.bySquare_[squareKey(*lat, *lon)].push_back(n);
     }
     return index;
 }
 
 NavaidIndex NavaidIndex::load(const std::filesystem::path& file) {
-    auto bytes = readFileBytes(file);
+    auto bytes = readTextBytes(file);
     return bytes ? parse(*bytes) : NavaidIndex();
 }
 

@@ -54,7 +54,7 @@ std::optional<std::string> RenseigneSketches(const std::filesystem::path& dataFo
     if (listCodes.size() > kMaxSketchListSize) {
         return std::nullopt;
     }
-    const auto bytes = readFileBytes(cache);
+    const auto bytes = readTextBytes(cache);
     if (!bytes) {
         if (error) {
             *error = "Lecture impossible de " + cache.string();

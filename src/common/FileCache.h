@@ -10,14 +10,27 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
-#include <system_error>
+#include <utility>
 
 namespace orb {
 
+// What tells one state of a file from another: its size and modification time, from one look at
+// the file (one system call: the caches look at every call).
+struct FileStamp {
+    std::filesystem::path path;
+    std::uintmax_t size = 0;
+    std::int64_t modifiedNs = 0;
+    bool exists = false; // a regular file
+    bool operator==(const FileStamp&) const = default;
+};
+FileStamp fileStamp(const std::filesystem::path& path);
+
 template <class T> class FileCache {
   public:
-    using Parse = std::function<T(std::string_view bytes)>;
+    // Handed the file's bytes, to keep or to read from.
+    using Parse = std::function<T(std::string bytes)>;
 
     // The value of the file at `path` (nullopt: no file); nullptr when the file is missing or
     // cannot be read.
@@ -27,20 +40,13 @@ template <class T> class FileCache {
 
     // The same value, kept alive by the pointer returned.
     std::shared_ptr<const T> share(const std::optional<std::filesystem::path>& path, const Parse& parse) {
-        Stamp stamp;
-        if (path) {
-            std::error_code ec;
-            stamp.path = *path;
-            stamp.size = std::filesystem::file_size(*path, ec);
-            stamp.modified = std::filesystem::last_write_time(*path, ec);
-            stamp.exists = !ec;
-        }
+        const FileStamp stamp = path ? fileStamp(*path) : FileStamp{};
         if (!(stamp == stamp_)) {
             stamp_ = stamp;
             value_.reset();
             if (stamp.exists) {
-                if (const auto bytes = readFileBytes(*path)) {
-                    value_ = std::make_shared<const T>(parse(*bytes));
+                if (auto bytes = readTextBytes(*path)) {
+                    value_ = std::make_shared<const T>(parse(std::move(*bytes)));
                 }
             }
         }
@@ -48,14 +54,7 @@ template <class T> class FileCache {
     }
 
   private:
-    struct Stamp {
-        std::filesystem::path path;
-        std::uintmax_t size = 0;
-        std::filesystem::file_time_type modified{};
-        bool exists = false;
-        bool operator==(const Stamp&) const = default;
-    };
-    Stamp stamp_;
+    FileStamp stamp_;
     std::shared_ptr<const T> value_;
 };
 

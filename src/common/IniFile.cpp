@@ -114,7 +114,7 @@ std::string LitINI(const std::filesystem::path& iniFile, std::string_view sectio
                                       : resolveDataFile(iniFile.has_parent_path() ? iniFile.parent_path() : ".",
                                                         iniFile.filename().string());
     if (path) {
-        if (auto bytes = readFileBytes(*path)) {
+        if (auto bytes = readTextBytes(*path)) {
             value = IniProfile::parse(decodeTextFile(*bytes)).value(section, key);
         }
     }

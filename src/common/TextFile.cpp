@@ -1,15 +1,130 @@
 #include "common/TextFile.h"
 
+#include "common/TextLines.h"
+#include "common/TextNotices.h"
 #include "common/Windows1252.h"
 
-#include <algorithm>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+#include <bit>
+#include <cstdint>
+#include <cstring>
 #include <fstream>
-#include <utility>
 
 namespace orb {
 namespace {
 
 constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
+
+bool isLineEndByte(char c) {
+    return c == '\n' || c == '\r';
+}
+
+#if defined(__SSE2__)
+
+// Sixteen bytes at a time: a bit per byte that is CR or LF (with `high`: or above 127).
+template <bool high> unsigned stopBits(const char* p) {
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    const __m128i ends =
+        _mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8('\n')), _mm_cmpeq_epi8(v, _mm_set1_epi8('\r')));
+    unsigned bits = static_cast<unsigned>(_mm_movemask_epi8(ends));
+    if constexpr (high) {
+        bits |= static_cast<unsigned>(_mm_movemask_epi8(v)); // the high bit of each byte
+    }
+    return bits;
+}
+
+unsigned highBits(const char* p) {
+    return static_cast<unsigned>(_mm_movemask_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p))));
+}
+
+constexpr std::ptrdiff_t kStep = 16;
+
+#else
+
+constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
+constexpr std::uint64_t kHighBits = 0x8080808080808080ULL;
+
+std::uint64_t loadWord(const char* p) {
+    std::uint64_t w;
+    std::memcpy(&w, p, sizeof w);
+    if constexpr (std::endian::native == std::endian::big) {
+        w = __builtin_bswap64(w); // the first byte in the low bits
+    }
+    return w;
+}
+
+// The high bit of each byte of `w` that equals `c`, and possibly of bytes after the first such
+// byte (never before it): the lowest bit set marks the first match.
+std::uint64_t bytesEqual(std::uint64_t w, char c) {
+    const std::uint64_t x = w ^ (kOnes * static_cast<unsigned char>(c));
+    return (x - kOnes) & ~x & kHighBits;
+}
+
+// Eight bytes at a time, one bit of each byte's eight: the same first bit as stopBits.
+template <bool high> std::uint64_t stopBits(const char* p) {
+    const std::uint64_t w = loadWord(p);
+    std::uint64_t bits = bytesEqual(w, '\n') | bytesEqual(w, '\r');
+    if constexpr (high) {
+        bits |= w & kHighBits;
+    }
+    return bits;
+}
+
+std::uint64_t highBits(const char* p) {
+    return loadWord(p) & kHighBits;
+}
+
+constexpr std::ptrdiff_t kStep = 8;
+
+#endif
+
+// Where the first set bit of a step's bits points.
+template <typename Bits> std::ptrdiff_t firstByte(Bits bits) {
+    return std::countr_zero(bits) / (kStep == 16 ? 1 : 8);
+}
+
+// The first CR or LF at or after `p` (with `high`: or byte above 127); `end` when none. A step
+// of several bytes at a time: most lines of the data files are long runs of plain characters.
+template <bool high> const char* nextStop(const char* p, const char* end) {
+    for (; end - p >= kStep; p += kStep) {
+        if (const auto bits = stopBits<high>(p)) {
+            return p + firstByte(bits);
+        }
+    }
+    for (; p < end; ++p) {
+        if (isLineEndByte(*p) || (high && static_cast<unsigned char>(*p) >= 0x80)) {
+            return p;
+        }
+    }
+    return end;
+}
+
+// The first byte above 127 at or after `p`; `end` when none.
+const char* nextHighByte(const char* p, const char* end) {
+    for (; end - p >= kStep; p += kStep) {
+        if (const auto bits = highBits(p)) {
+            return p + firstByte(bits);
+        }
+    }
+    while (p < end && static_cast<unsigned char>(*p) < 0x80) {
+        ++p;
+    }
+    return p;
+}
+
+std::size_t countHighBytes(const char* p, const char* end) {
+    std::size_t n = 0;
+    for (; end - p >= kStep; p += kStep) {
+        n += static_cast<std::size_t>(std::popcount(highBits(p)));
+    }
+    for (; p < end; ++p) {
+        n += static_cast<unsigned char>(*p) >= 0x80 ? 1 : 0;
+    }
+    return n;
+}
 
 bool continuation(unsigned char c) { return (c & 0xC0) == 0x80; }
 
@@ -21,7 +136,8 @@ bool isUtf8(std::string_view text) {
     for (std::size_t i = 0; i < n;) {
         const unsigned char c = s[i];
         if (c < 0x80) {
-            ++i;
+            const char* next = nextHighByte(text.data() + i, text.data() + n);
+            i = static_cast<std::size_t>(next - text.data());
             continue;
         }
         std::size_t len = 0;
@@ -53,19 +169,175 @@ bool isUtf8(std::string_view text) {
     return true;
 }
 
-// Where the line that starts at `start` ends (npos at the end of the text), and where the next
-// one starts.
-std::pair<std::size_t, std::size_t> lineEndAt(std::string_view text, std::size_t start) {
-    const std::size_t end = text.find_first_of("\r\n", start);
-    if (end == std::string_view::npos) {
-        return {text.size(), text.size()};
+// The byte after the line end at `p` (a CR or LF before `end`).
+const char* afterLineEnd(const char* p, const char* end) {
+    return p + (*p == '\r' && p + 1 < end && p[1] == '\n' ? 2 : 1);
+}
+
+// Appends the lines of [p, end) to `lines`, the line in progress starting at `lineStart`.
+void appendLines(const char* lineStart, const char* p, const char* end,
+                 std::vector<std::string_view>& lines) {
+    while (p < end) {
+        p = nextStop<false>(p, end);
+        if (p == end) {
+            break;
+        }
+        lines.emplace_back(lineStart, static_cast<std::size_t>(p - lineStart));
+        p = afterLineEnd(p, end);
+        lineStart = p;
     }
-    const bool crLf = text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n';
-    return {end, end + (crLf ? 2 : 1)};
+    if (lineStart < end) {
+        lines.emplace_back(lineStart, static_cast<std::size_t>(end - lineStart));
+    }
 }
 
 } // namespace
 
+struct TextFile::Content {
+    std::string bytes;
+    std::string decoded; // only for Windows-1252 text with bytes above 127
+    std::string_view text;
+    std::vector<std::string_view> lines;
+    TextEncoding encoding = TextEncoding::Ascii;
+    bool utf8WithoutMark = false;
+};
+
+TextFile::TextFile() {
+    static const auto kEmpty = std::make_shared<const Content>();
+    content_ = kEmpty;
+}
+
+TextFile::TextFile(std::string bytes) {
+    auto content = std::make_shared<Content>();
+    content->bytes = std::move(bytes);
+    std::string_view in(content->bytes);
+    const bool mark = in.starts_with(kUtf8Bom);
+    if (mark) {
+        in.remove_prefix(kUtf8Bom.size());
+    }
+    const char* const begin = in.data();
+    const char* const end = begin + in.size();
+    std::vector<std::string_view>& lines = content->lines;
+    lines.reserve(in.size() / 48 + 1);
+
+    // One pass over the plain part: line ends found up to the first byte above 127.
+    const char* lineStart = begin;
+    const char* p = begin;
+    for (;;) {
+        p = nextStop<true>(p, end);
+        if (p == end || !isLineEndByte(*p)) {
+            break;
+        }
+        lines.emplace_back(lineStart, static_cast<std::size_t>(p - lineStart));
+        p = afterLineEnd(p, end);
+        lineStart = p;
+    }
+    if (p == end) { // all ASCII: the bytes are the text
+        if (lineStart < end) {
+            lines.emplace_back(lineStart, static_cast<std::size_t>(end - lineStart));
+        }
+        content->text = in;
+    } else if (const bool utf8 = isUtf8(std::string_view(p, static_cast<std::size_t>(end - p)));
+               mark && utf8) {
+        content->encoding = TextEncoding::Utf8;
+        content->text = in;
+        appendLines(lineStart, p, end, lines);
+    } else {
+        // Windows-1252: the rest decoded in the same walk, into a text sized for the worst case
+        // (three bytes for each byte above 127) so that the views taken meanwhile stay valid.
+        content->encoding = TextEncoding::Windows1252;
+        content->utf8WithoutMark = !mark && utf8;
+        std::string& decoded = content->decoded;
+        decoded.resize(in.size() + 2 * countHighBytes(p, end));
+        char* const out0 = decoded.data();
+        std::memcpy(out0, begin, static_cast<std::size_t>(p - begin));
+        for (std::string_view& line : lines) { // the plain part reads the same in the decoded text
+            line = std::string_view(out0 + (line.data() - begin), line.size());
+        }
+        char* out = out0 + (p - begin);
+        char* outLineStart = out0 + (lineStart - begin);
+        while (p < end) {
+            const char* stop = nextStop<true>(p, end);
+            std::memcpy(out, p, static_cast<std::size_t>(stop - p));
+            out += stop - p;
+            p = stop;
+            if (p == end) {
+                break;
+            }
+            if (isLineEndByte(*p)) {
+                lines.emplace_back(outLineStart, static_cast<std::size_t>(out - outLineStart));
+                const char* next = afterLineEnd(p, end); // the line end is kept as written
+                std::memcpy(out, p, static_cast<std::size_t>(next - p));
+                out += next - p;
+                p = next;
+                outLineStart = out;
+            } else {
+                out = putWindows1252AsUtf8(static_cast<unsigned char>(*p), out);
+                ++p;
+            }
+        }
+        if (outLineStart < out) {
+            lines.emplace_back(outLineStart, static_cast<std::size_t>(out - outLineStart));
+        }
+        decoded.resize(static_cast<std::size_t>(out - out0)); // shrinking keeps the buffer in place
+        content->text = decoded;
+        std::string().swap(content->bytes); // no view points into the bytes any more
+    }
+    content_ = std::move(content);
+}
+
+TextFile TextFile::ofText(std::string text) {
+    auto content = std::make_shared<Content>();
+    content->bytes = std::move(text);
+    content->text = content->bytes;
+    content->encoding = TextEncoding::Utf8;
+    const char* begin = content->text.data();
+    content->lines.reserve(content->text.size() / 48 + 1);
+    appendLines(begin, begin, begin + content->text.size(), content->lines);
+    TextFile file;
+    file.content_ = std::move(content);
+    return file;
+}
+
+std::optional<TextFile> TextFile::read(const std::filesystem::path& path) {
+    auto bytes = readFileBytes(path);
+    if (!bytes) {
+        return std::nullopt;
+    }
+    TextFile file(std::move(*bytes));
+    if (file.utf8WithoutMark()) {
+        noteUtf8WithoutMark(path);
+    }
+    return file;
+}
+
+std::string_view TextFile::text() const {
+    return content_->text;
+}
+
+std::span<const std::string_view> TextFile::lines() const {
+    return content_->lines;
+}
+
+std::string_view TextFile::line(std::size_t i) const {
+    return i < content_->lines.size() ? content_->lines[i] : std::string_view();
+}
+
+TextEncoding TextFile::encoding() const {
+    return content_->encoding;
+}
+
+bool TextFile::utf8WithoutMark() const {
+    return content_->utf8WithoutMark;
+}
+
+std::size_t lineEndAt(std::string_view text, std::size_t from) {
+    if (from >= text.size()) {
+        return text.size();
+    }
+    return static_cast<std::size_t>(nextStop<false>(text.data() + from, text.data() + text.size()) -
+                                    text.data());
+}
 
 std::optional<std::string> readFileBytes(const std::filesystem::path& path) {
     std::error_code ec;
@@ -94,6 +366,27 @@ std::optional<std::string> readFileBytes(const std::filesystem::path& path) {
     return bytes;
 }
 
+std::optional<std::string> readTextBytes(const std::filesystem::path& path) {
+    auto bytes = readFileBytes(path);
+    if (bytes && isUtf8WithoutMark(*bytes)) {
+        noteUtf8WithoutMark(path);
+    }
+    return bytes;
+}
+
+bool isAscii(std::string_view bytes) {
+    return nextHighByte(bytes.data(), bytes.data() + bytes.size()) == bytes.data() + bytes.size();
+}
+
+bool isUtf8WithoutMark(std::string_view bytes) {
+    if (bytes.starts_with(kUtf8Bom)) {
+        return false;
+    }
+    const char* end = bytes.data() + bytes.size();
+    const char* high = nextHighByte(bytes.data(), end);
+    return high != end && isUtf8(std::string_view(high, static_cast<std::size_t>(end - high)));
+}
+
 std::string_view withoutUtf8Bom(std::string_view bytes) {
     return bytes.starts_with(kUtf8Bom) ? bytes.substr(kUtf8Bom.size()) : bytes;
 }
@@ -109,61 +402,80 @@ std::string decodeTextBytes(std::string_view bytes) {
 }
 
 std::string decodeTextFile(std::string_view bytes) {
-    std::string text = decodeTextBytes(bytes);
-    // Most files already end every line with CR LF: leave those as they are.
-    bool crLfOnly = true;
-    for (std::size_t at = text.find_first_of("\r\n"); at != std::string::npos && crLfOnly;
-         at = text.find_first_of("\r\n", at + 2)) {
-        crLfOnly = text[at] == '\r' && at + 1 < text.size() && text[at + 1] == '\n';
-    }
-    if (crLfOnly) {
-        return text;
-    }
+    const TextFile file{std::string(bytes)};
     std::string out;
-    out.reserve(text.size() + text.size() / 32);
-    const std::string_view view(text);
-    for (std::size_t start = 0; start < view.size();) {
-        const auto [end, next] = lineEndAt(view, start);
-        out.append(view.substr(start, end - start));
-        if (end < view.size()) {
-            out.append("\r\n");
-        }
-        start = next;
+    out.reserve(file.text().size() + 2 * file.lineCount());
+    for (std::string_view line : file.lines()) {
+        out.append(line);
+        out.append("\r\n");
+    }
+    // The last line keeps its lack of a line end.
+    const std::string_view text = file.text();
+    if (!text.empty() && !isLineEndByte(text.back()) && !out.empty()) {
+        out.resize(out.size() - 2);
     }
     return out;
 }
 
 std::vector<std::string> splitLines(std::string_view text) {
     std::vector<std::string> lines;
-    for (std::size_t start = 0; start < text.size();) {
-        const auto [end, next] = lineEndAt(text, start);
-        lines.emplace_back(text.substr(start, end - start));
-        start = next;
-    }
+    forEachLineOfText(text, [&lines](std::size_t, std::string_view line) { lines.emplace_back(line); });
     return lines;
 }
 
-std::vector<std::string> splitRecords(std::string_view text) {
-    std::string_view end = "\r\n";
-    if (text.find(end) == std::string_view::npos) {
-        const auto lineFeeds = std::count(text.begin(), text.end(), '\n');
-        const auto returns = std::count(text.begin(), text.end(), '\r');
-        end = lineFeeds >= returns ? "\n" : "\r";
+std::string_view mostUsedLineEnd(std::string_view text) {
+    std::size_t crLf = 0;
+    std::size_t lf = 0;
+    std::size_t cr = 0;
+    const char* const end = text.data() + text.size();
+    for (const char* p = nextStop<false>(text.data(), end); p < end; p = nextStop<false>(p, end)) {
+        if (*p == '\n') {
+            ++lf;
+            ++p;
+        } else if (p + 1 < end && p[1] == '\n') {
+            ++crLf;
+            p += 2;
+        } else {
+            ++cr;
+            ++p;
+        }
     }
-    std::vector<std::string> records;
+    if (crLf >= lf && crLf >= cr) {
+        return "\r\n";
+    }
+    return lf >= cr ? "\n" : "\r";
+}
+
+std::vector<std::string_view> splitRecordViews(std::string_view text) {
+    const std::string_view end = mostUsedLineEnd(text);
+    std::vector<std::string_view> records;
     for (std::size_t start = 0; start < text.size();) {
         std::size_t at = text.find(end, start);
+        std::size_t next = at + end.size();
         if (at == std::string_view::npos) {
             at = text.size();
+            next = at;
+        } else if (end.size() == 1 && end[0] == '\n' && at > start && text[at - 1] == '\r') {
+            --at; // a CR LF ends an LF file's record as a whole
+        } else if (end.size() == 1 && end[0] == '\r' && at + 1 < text.size() && text[at + 1] == '\n') {
+            ++next; // and a CR file's
         }
-        records.emplace_back(text.substr(start, at - start));
-        start = at + end.size();
+        records.push_back(text.substr(start, at - start));
+        start = next;
+    }
+    return records;
+}
+
+std::vector<std::string> splitRecords(std::string_view text) {
+    std::vector<std::string> records;
+    for (std::string_view record : splitRecordViews(text)) {
+        records.emplace_back(record);
     }
     return records;
 }
 
 std::optional<std::string> readTextFile(const std::filesystem::path& path) {
-    auto bytes = readFileBytes(path);
+    auto bytes = readTextBytes(path);
     if (!bytes) {
         return std::nullopt;
     }
@@ -171,11 +483,11 @@ std::optional<std::string> readTextFile(const std::filesystem::path& path) {
 }
 
 std::optional<std::vector<std::string>> readTextLines(const std::filesystem::path& path) {
-    auto text = readTextFile(path);
-    if (!text) {
+    const auto file = TextFile::read(path);
+    if (!file) {
         return std::nullopt;
     }
-    return splitLines(*text);
+    return std::vector<std::string>(file->lines().begin(), file->lines().end());
 }
 
 } // namespace orb

@@ -1,18 +1,74 @@
 #pragma once
 // The one way the program reads outside text files: raw bytes, then the text as every reader
-// takes it (Windows-1252 decoded to UTF-8, a UTF-8 byte order mark dropped, one form of line end),
-// then its lines. Files come from Windows tools, mail and hand editing: CR LF, LF only and lone CR
-// line ends, with or without a byte order mark, all give a reader the same lines.
+// takes it (Windows-1252 decoded to UTF-8, a UTF-8 byte order mark dropped), then its lines. Files
+// come from Windows tools, mail and hand editing: CR LF, LF only and lone CR line ends, with or
+// without a byte order mark, all give a reader the same lines.
+//
+// TextFile reads a file once: one pass finds the line ends, an ASCII file is its own text (no
+// copy), Windows-1252 is decoded in that same pass, and the lines are views into that one text.
+// The functions after it (decodeTextFile, splitLines…) give the same text and lines as copies.
+#include <cstddef>
 #include <filesystem>
+#include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace orb {
 
+// How the text reader took a file's bytes.
+enum class TextEncoding {
+    Ascii, // every byte below 128: the bytes are the text
+    Utf8,  // a UTF-8 byte order mark, then valid UTF-8 (the bytes after the mark), or a text given as UTF-8
+    Windows1252, // bytes above 127 read as Windows-1252 and decoded to UTF-8
+};
+
+// An outside text file as its readers take it: the text in UTF-8 without a byte order mark, line
+// ends as written, and the lines as views into that text (CR LF, LF or a lone CR end a line; the
+// last line counts without a line end; a final line end adds no empty line). Copies share the
+// same text, so a view stays valid as long as one copy of the TextFile lives.
+class TextFile {
+  public:
+    TextFile();
+    // Takes the bytes of a file.
+    explicit TextFile(std::string bytes);
+    // Takes a text already in UTF-8 (decoded before, or made by the program): only its lines
+    // are found; nothing is dropped or decoded.
+    static TextFile ofText(std::string text);
+    // The file's text; nullopt when it cannot be read. Says once per file when the file is
+    // UTF-8 without a byte order mark (noteUtf8WithoutMark).
+    static std::optional<TextFile> read(const std::filesystem::path& path);
+
+    std::string_view text() const;
+    std::span<const std::string_view> lines() const;
+    std::size_t lineCount() const { return lines().size(); }
+    // Line `i` from 0; empty past the last line.
+    std::string_view line(std::size_t i) const;
+    TextEncoding encoding() const;
+    // The bytes are valid UTF-8 with bytes above 127 but have no byte order mark: they are read
+    // as Windows-1252 as every file without the mark, and the accents are likely misread.
+    bool utf8WithoutMark() const;
+
+  private:
+    struct Content;
+    std::shared_ptr<const Content> content_;
+};
+
 // The whole file as bytes; nullopt when it cannot be opened or read.
 std::optional<std::string> readFileBytes(const std::filesystem::path& path);
+
+// readFileBytes for a reader of outside text that takes the bytes itself: says once per file
+// when the bytes are UTF-8 without a byte order mark (noteUtf8WithoutMark).
+std::optional<std::string> readTextBytes(const std::filesystem::path& path);
+
+// Whether every byte is below 128 (eight bytes at a time).
+bool isAscii(std::string_view bytes);
+
+// Whether `bytes` have no UTF-8 byte order mark in front but hold bytes above 127 that form
+// valid UTF-8 (a file saved as UTF-8 by a tool that writes no mark).
+bool isUtf8WithoutMark(std::string_view bytes);
 
 // The bytes without the UTF-8 byte order mark in front, if any: for the readers that take a file
 // by byte positions (the schedule's fixed columns) or match its bytes as they are.
@@ -23,17 +79,23 @@ std::string_view withoutUtf8Bom(std::string_view bytes);
 // otherwise); without the mark the bytes are Windows-1252.
 std::string decodeTextBytes(std::string_view bytes);
 
-// decodeTextBytes, then every line end (CR LF, LF or lone CR) written CR LF: the text every
-// reader of an outside file starts from.
+// decodeTextBytes, then every line end (CR LF, LF or lone CR) written CR LF.
 std::string decodeTextFile(std::string_view bytes);
 
 // Splits on CR LF, LF or lone CR; the last line is kept even without a line end, and a final
 // line end does not add an empty line.
 std::vector<std::string> splitLines(std::string_view text);
 
-// Splits at the text's own line end, one for the whole text: CR LF when the text holds one, else
-// the more frequent of LF and CR (LF when as frequent). Other CR and LF characters stay inside
-// their record. Like splitLines, a final line end adds no empty record.
+// The line end that a text mostly uses, for the files whose records may hold a line break of
+// another form (a remark): CR LF, LF or CR, whichever occurs most (a CR LF counts once, not as
+// a CR and an LF); CR LF on a tie with either, LF on a tie with CR; CR LF in a text without any.
+std::string_view mostUsedLineEnd(std::string_view text);
+
+// Splits at the text's own line end, one for the whole text (mostUsedLineEnd). When it is LF or
+// CR, a CR LF ends a record too; other CR and LF characters stay inside their record. Like
+// splitLines, a final line end adds no empty record.
+std::vector<std::string_view> splitRecordViews(std::string_view text);
+// splitRecordViews as copies.
 std::vector<std::string> splitRecords(std::string_view text);
 
 // The decoded text of a file (decodeTextFile); nullopt when the file cannot be read.

@@ -6,22 +6,19 @@
 
 namespace orb {
 
+// Where the line that starts at `from` ends: the position of its CR or LF, text.size() when it
+// runs to the end of the text.
+std::size_t lineEndAt(std::string_view text, std::size_t from);
+
 // Calls `visit(lineNumber, line)` for each line of `text`, numbered from 1, split as splitLines
 // splits (CR LF, LF or lone CR); the empty text after a final line end is no line. When `visit`
-// returns a bool, false stops the walk. Returns the number of lines visited. The walk takes a
-// file's bytes as they are (fixed-column records): a UTF-8 byte order mark in front is skipped.
-template <typename Visit> std::size_t forEachLine(std::string_view text, Visit visit) {
-    if (text.starts_with("\xEF\xBB\xBF")) {
-        text.remove_prefix(3);
-    }
+// returns a bool, false stops the walk. Returns the number of lines visited.
+template <typename Visit> std::size_t forEachLineOfText(std::string_view text, Visit visit) {
     std::size_t number = 0;
     for (std::size_t start = 0; start < text.size();) {
-        std::size_t end = text.find_first_of("\r\n", start);
+        const std::size_t end = lineEndAt(text, start);
         std::size_t next = end;
-        if (end == std::string_view::npos) {
-            end = text.size();
-            next = end;
-        } else {
+        if (end < text.size()) {
             next = end + (text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n' ? 2 : 1);
         }
         const std::string_view line = text.substr(start, end - start);
@@ -36,6 +33,15 @@ template <typename Visit> std::size_t forEachLine(std::string_view text, Visit v
         }
     }
     return number;
+}
+
+// forEachLineOfText over a file's bytes as they are (fixed-column records): a UTF-8 byte order
+// mark in front is skipped.
+template <typename Visit> std::size_t forEachLine(std::string_view text, Visit visit) {
+    if (text.starts_with("\xEF\xBB\xBF")) {
+        text.remove_prefix(3);
+    }
+    return forEachLineOfText(text, visit);
 }
 
 } // namespace orb

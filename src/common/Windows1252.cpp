@@ -82,6 +82,19 @@ std::size_t decodeUtf8At(std::string_view s, std::size_t pos, char32_t& cp) {
 
 } // namespace
 
+char* putWindows1252AsUtf8(unsigned char byte, char* out) {
+    const char32_t cp = codePointOfByte(byte);
+    if (cp < 0x800) {
+        *out++ = static_cast<char>(0xC0 | (cp >> 6));
+        *out++ = static_cast<char>(0x80 | (cp & 0x3F));
+    } else {
+        *out++ = static_cast<char>(0xE0 | (cp >> 12));
+        *out++ = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        *out++ = static_cast<char>(0x80 | (cp & 0x3F));
+    }
+    return out;
+}
+
 std::string decodeWindows1252(std::string_view bytes) {
     std::string out;
     out.reserve(bytes.size() + bytes.size() / 8);

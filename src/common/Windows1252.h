@@ -11,6 +11,10 @@ namespace orb {
 // decoding then encoding gives the original bytes back.
 std::string decodeWindows1252(std::string_view bytes);
 
+// The UTF-8 form of one byte above 127 as decodeWindows1252 writes it (two or three bytes),
+// written at `out`; returns the end of what was written.
+char* putWindows1252AsUtf8(unsigned char byte, char* out);
+
 // Code points outside Windows-1252 become "?"; malformed UTF-8 bytes are taken as Windows-1252
 // bytes, so text that was never UTF-8 survives the round trip.
 std::string encodeWindows1252(std::string_view utf8);

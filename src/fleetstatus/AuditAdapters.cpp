@@ -36,7 +36,7 @@ std::vector<std::string> ProgrammeFileFamilies::stations(std::string_view typeCo
         for (std::size_t row = 0; row < file_->rowCount(); ++row) {
             const auto types = file_->types(row);
             if (std::find(types.begin(), types.end(), typeCode) != types.end()) {
-                addOnce(stations, file_->field(row, programmefield::kIata));
+                addOnce(stations, std::string(file_->field(row, programmefield::kIata)));
             }
         }
     }

@@ -169,16 +169,43 @@ std::string refusedLinesNote(std::string_view fileName, const std::vector<Status
     return note + ".";
 }
 
+namespace {
+
+// The record as its readers take it: a CR or LF left inside it by the file's line end rule
+// becomes a blank.
+std::string recordLine(std::string_view record) {
+    std::string line(record);
+    std::replace_if(
+        line.begin(), line.end(), [](char c) { return c == '\r' || c == '\n'; }, ' ');
+    return line;
+}
+
+// The code of a record that follows a line break inside this one ("LFPO" in
+// "LFPG|REMx\nLFPO|ST320-3"): two records whose line end was not the file's; empty when none.
+std::string_view recordStartInside(std::string_view record) {
+    for (std::size_t at = record.find_first_of("\r\n"); at != std::string_view::npos;
+         at = record.find_first_of("\r\n", at + 1)) {
+        const std::string_view rest = record.substr(at + 1);
+        if (rest.size() >= 5 && std::all_of(rest.begin(), rest.begin() + 4, isCodeCharacter) &&
+            rest[4] == '|') {
+            return rest.substr(0, 4);
+        }
+    }
+    return {};
+}
+
+} // namespace
+
 std::vector<std::string> statusRecordLines(std::string_view text) {
-    std::vector<std::string> lines = splitRecords(text);
-    for (std::string& line : lines) {
-        std::replace_if(line.begin(), line.end(), [](char c) { return c == '\r' || c == '\n'; }, ' ');
+    std::vector<std::string> lines;
+    for (std::string_view record : splitRecordViews(text)) {
+        lines.push_back(recordLine(record));
     }
     return lines;
 }
 
 std::optional<std::vector<std::string>> readStatusRecordLines(const std::filesystem::path& path) {
-    const auto bytes = readFileBytes(path);
+    const auto bytes = readTextBytes(path);
     if (!bytes) {
         return std::nullopt;
     }
@@ -190,17 +217,22 @@ StatusFileIndex StatusFileIndex::parseBytes(std::string_view bytes) { return par
 StatusFileIndex StatusFileIndex::parse(std::string_view text) {
     StatusFileIndex index;
     std::size_t number = 0;
-    for (std::string& line : statusRecordLines(text)) {
+    for (std::string_view view : splitRecordViews(text)) {
         ++number;
-        if (line.empty()) {
+        if (view.empty()) {
             continue;
         }
-        if (line.size() < 4 || !std::all_of(line.begin(), line.begin() + 4, isCodeCharacter)) {
+        if (view.size() < 4 || !std::all_of(view.begin(), view.begin() + 4, isCodeCharacter)) {
             index.problems_.push_back({number, "pas de code OACI en tête de ligne", true});
             continue;
         }
+        if (const std::string_view other = recordStartInside(view); !other.empty()) {
+            index.problems_.push_back({number, "saut de ligne suivi de l'enregistrement " +
+                                                   std::string(other) +
+                                                   " : les deux sont lus comme une seule ligne"});
+        }
         StatusRecord record;
-        record.line = std::move(line);
+        record.line = recordLine(view);
         record.lineNumber = number;
         record.iata = statusLineIata(record.line);
         readStatusTags(record, index.problems_);

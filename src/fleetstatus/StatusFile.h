@@ -90,8 +90,8 @@ struct StatusFileProblem {
 std::string refusedLinesNote(std::string_view fileName, const std::vector<StatusFileProblem>& refused);
 
 // The record lines of a status file's text (UTF-8), in file order, empty lines included: the
-// text is cut at its own line end (CR LF when it holds one, else LF, else CR), so that a line feed
-// or carriage return inside a remark stays in its record, where it becomes a blank.
+// text is cut at the line end it mostly uses (splitRecordViews: CR LF, LF or CR), so that a line
+// break of another form inside a remark stays in its record, where it becomes a blank.
 std::vector<std::string> statusRecordLines(std::string_view text);
 
 // The record lines of the file at `path` (decoded from Windows-1252, a UTF-8 byte order mark
@@ -102,8 +102,9 @@ class StatusFileIndex {
   public:
     // Reads a whole file already decoded to UTF-8, its records as statusRecordLines gives them;
     // the last one may have no line end. A line whose first four characters are not a code, a
-    // second record of a code (the first is kept) and a status tag with an unknown code are
-    // reported; the rest is kept.
+    // second record of a code (the first is kept), a status tag with an unknown code and a record
+    // that holds the start of another after a line break inside it ("LFPO|" after an LF in a
+    // CR LF file) are reported; the rest is kept.
     static StatusFileIndex parse(std::string_view text);
     // Decodes the file's bytes (Windows-1252, a UTF-8 byte order mark dropped) and parses them.
     static StatusFileIndex parseBytes(std::string_view bytes);

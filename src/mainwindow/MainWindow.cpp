@@ -18,8 +18,10 @@
 #include "charts/ui/MsaDiagramView.h"
 #include "charts/ui/RunwayChartView.h"
 #include "common/DataFiles.h"
+#include "common/TextNotices.h"
 #include "common/ui/PlainText.h"
 #include "common/ui/QtText.h"
+#include "common/ui/TextNoticeLabel.h"
 #include "cycles/ui/CyclePanel.h"
 #include "cycles/ui/InventoryPanel.h"
 #include "fleetstatus/ui/FleetStatusPanel.h"
@@ -145,6 +147,8 @@ void MainWindow::buildControls() {
         }
     });
 
+    forgetTextNotices(); // each window says once what it finds of the files it reads
+    statusBar()->addPermanentWidget(new TextNoticeLabel(statusBar()));
     fleetStatus_ = new FleetStatusPanel(*controls_, state_, this);
     connect(fleetStatus_, &FleetStatusPanel::fileNote, this, [this](const QString& note) { statusBar()->showMessage(note); });
     statusViewOf_ = [this](const std::string& icao) { return fleetStatus_->stateOf(icao); };

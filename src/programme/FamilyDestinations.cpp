@@ -44,12 +44,12 @@ FamilyDestinations familyDestinations(const ProgrammeFile& file, std::string_vie
         if (!rowOfFamily(file, row, family)) {
             continue;
         }
-        const std::string& destination = file.field(row, 0);
+        const std::string destination(file.field(row, 0));
         if (!destination.empty() && destinations.insert(destination).second) {
             out.destinations.push_back(destination);
         }
         for (std::size_t rank = 1; rank <= ranks; ++rank) {
-            const std::string& code = file.field(row, rank + 1);
+            const std::string code(file.field(row, rank + 1));
             if (code.empty()) {
                 continue;
             }

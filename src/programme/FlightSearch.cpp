@@ -6,16 +6,31 @@
 #include <algorithm>
 #include <charconv>
 #include <cstring>
+#include <optional>
 
 namespace orb {
 namespace {
 
 using namespace std::chrono;
 
-const std::vector<std::size_t>& lookup(const std::unordered_map<std::string, std::vector<std::size_t>>& map,
-                                       std::string_view key) {
+// Up to four characters as one number, the first in the high byte and zeros after the last:
+// numbers compare as the texts do, and a text's number is below those of the texts it begins.
+std::optional<std::uint32_t> packedKey(std::string_view text) {
+    if (text.size() > 4) {
+        return std::nullopt;
+    }
+    std::uint32_t key = 0;
+    for (std::size_t i = 0; i < 4; ++i) {
+        key = key << 8 | (i < text.size() ? static_cast<unsigned char>(text[i]) : 0u);
+    }
+    return key;
+}
+
+const std::vector<std::size_t>& lookup(const std::unordered_map<std::uint32_t, std::vector<std::size_t>>& map,
+                                       std::string_view station) {
     static const std::vector<std::size_t> kNone;
-    const auto it = map.find(std::string(key));
+    const auto key = station.size() == 3 ? packedKey(station) : std::nullopt;
+    const auto it = key ? map.find(*key) : map.end();
     return it == map.end() ? kNone : it->second;
 }
 
@@ -171,8 +186,6 @@ private:
     std::string negativeCount_;
 };
 
-std::string numberKey(std::string_view flightNumber) { return std::string(trim(flightNumber)); }
-
 struct TypeFilter {
     std::size_t length = 3;
     std::string first;
@@ -242,11 +255,18 @@ void markEarliest(EarliestFlight& earliest, const FlightLeg& leg, std::string_vi
 ScheduleIndex::ScheduleIndex(std::vector<FlightLeg> legs) : legs_(std::move(legs)) {
     facts_.reserve(legs_.size());
     for (std::size_t i = 0; i < legs_.size(); ++i) {
-        facts_.push_back(orb::factsOf(legs_[i]));
-        byArrival_[legs_[i].arrival].push_back(i);
-        byDeparture_[legs_[i].departure].push_back(i);
-        if (legs_[i].airline == "ZQ" && Mid(legs_[i].record, 5, 1) == " ") {
-            byNumber_.emplace_back(numberKey(legs_[i].flightNumber), i);
+        const FlightLeg& leg = legs_[i];
+        facts_.push_back(orb::factsOf(leg));
+        if (const auto arrival = packedKey(leg.arrival)) {
+            byArrival_[*arrival].push_back(i);
+        }
+        if (const auto departure = packedKey(leg.departure)) {
+            byDeparture_[*departure].push_back(i);
+        }
+        const auto number = packedKey(trim(leg.flightNumber));
+        if (number && std::string_view(leg.airline) == "ZQ" && leg.record.size() > 4 &&
+            leg.record[4] == ' ') {
+            byNumber_.push_back(std::uint64_t{*number} << 32 | i); // legs are counted on 32 bits
         }
     }
     std::sort(byNumber_.begin(), byNumber_.end());
@@ -262,13 +282,18 @@ const std::vector<std::size_t>& ScheduleIndex::departingFrom(std::string_view st
 
 std::vector<std::size_t> ScheduleIndex::withNumberPrefix(std::string_view prefix) const {
     std::vector<std::size_t> out;
-    const std::string wanted = numberKey(prefix);
-    if (wanted.empty()) {
+    const std::string_view wanted = trim(prefix);
+    const auto low = wanted.empty() ? std::nullopt : packedKey(wanted);
+    if (!low) {
         return out;
     }
-    auto it = std::lower_bound(byNumber_.begin(), byNumber_.end(), std::pair<std::string, std::size_t>(wanted, 0));
-    for (; it != byNumber_.end() && it->first.starts_with(wanted); ++it) {
-        out.push_back(it->second);
+    // The numbers that begin with the prefix: from its own number to the last one with those
+    // first characters (every character after them at its highest).
+    const std::uint32_t rest = wanted.size() < 4 ? 0xFFFFFFFFu >> (8 * wanted.size()) : 0u;
+    const std::uint32_t high = *low | rest;
+    auto it = std::lower_bound(byNumber_.begin(), byNumber_.end(), std::uint64_t{*low} << 32);
+    for (; it != byNumber_.end() && (*it >> 32) <= high; ++it) {
+        out.push_back(static_cast<std::size_t>(*it & 0xFFFFFFFFu));
     }
     std::sort(out.begin(), out.end());
     return out;

@@ -5,6 +5,7 @@
 #include "programme/ScheduleLeg.h"
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -38,9 +39,10 @@ public:
 private:
     std::vector<FlightLeg> legs_;
     std::vector<LegFacts> facts_; // one per leg
-    std::unordered_map<std::string, std::vector<std::size_t>> byArrival_;
-    std::unordered_map<std::string, std::vector<std::size_t>> byDeparture_;
-    std::vector<std::pair<std::string, std::size_t>> byNumber_; // sorted by number text, then index
+    // Stations and flight numbers as numbers of their characters (stationKey, numberKey).
+    std::unordered_map<std::uint32_t, std::vector<std::size_t>> byArrival_;
+    std::unordered_map<std::uint32_t, std::vector<std::size_t>> byDeparture_;
+    std::vector<std::uint64_t> byNumber_; // the number's key, then the leg index, sorted
 };
 
 // The 14 programme type codes that get a flight count.

@@ -3,7 +3,10 @@
 // into rows, with an index from each code to the fields that hold it, so that the report, listing
 // and summary of an aerodrome, the type lists, the family audits and the pavement window read no
 // file and split no line, and all take the same rows by the same field positions.
+#include "common/TextFile.h"
+
 #include <cstddef>
+#include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
@@ -49,14 +52,17 @@ public:
     // blank line is no row; a line with neither an ICAO nor an IATA code for its station, or
     // without the type field (fewer than 16 fields), is skipped and listed in skipped().
     static ProgrammeFile parse(std::string_view text);
-    // Decodes the file's bytes (decodeTextFile) and parses them.
+    // Reads the file's bytes (the text reader: Windows-1252, any line end) and parses them.
     static ProgrammeFile parseBytes(std::string_view bytes);
+    // Parses a file read by the text reader; the fields are views into its text, kept alive by
+    // the ProgrammeFile and its copies.
+    static ProgrammeFile read(TextFile file);
 
     const std::string& period() const { return period_; } // header field 1, "DD/MM/YYYYxDD/MM/YYYY"
-    std::size_t rowCount() const { return rows_.size(); }
+    std::size_t rowCount() const { return rowStarts_.empty() ? 0 : rowStarts_.size() - 1; }
     std::size_t fieldCount(std::size_t row) const;
     // A field of a data row; empty when the row or the field does not exist.
-    const std::string& field(std::size_t row, std::size_t index) const;
+    std::string_view field(std::size_t row, std::size_t index) const;
     // The row's type codes: field 15, then those of fields 16 to 19 that are not empty.
     std::vector<std::string_view> types(std::size_t row) const;
     // Whether the row's station belongs to the sister airline's network (field 23 "DestiKivo").
@@ -69,9 +75,16 @@ public:
 
 private:
     static constexpr std::size_t kLastIndexedField = 11;
+    struct CodeFields {
+        std::uint32_t first = 0; // into byCode_
+        std::uint32_t count = 0;
+    };
+    TextFile file_;
     std::string period_;
-    std::vector<std::vector<std::string>> rows_;
-    std::unordered_map<std::string, std::vector<ProgrammeField>> byCode_;
+    std::vector<std::string_view> fields_; // the rows' fields, row after row
+    std::vector<std::uint32_t> rowStarts_; // where each row's fields start in fields_, then the end
+    std::unordered_map<std::string_view, CodeFields> codes_;
+    std::vector<ProgrammeField> byCode_; // the fields holding each code, code after code
     std::vector<ProgrammeSkippedLine> skipped_;
 };
 

@@ -20,7 +20,7 @@ std::size_t characterCount(std::string_view text) {
     return n;
 }
 
-std::string flightsText(const std::string& countField) {
+std::string flightsText(std::string_view countField) {
     const double n = Val(countField);
     return "(" + formatNumber(n, "0") + " vol" + (n > 1 ? "s" : "") + ")";
 }
@@ -44,10 +44,11 @@ std::string programmeListing(const ProgrammeFile& file, std::string_view icao, s
             if (date && local_days{sys_days{*date}.time_since_epoch()} > now + days{dayOffsetDays}) {
                 note = " (" + frenchShortDate(*date) + ")";
             }
-            destinations += "Destination " + file.field(r, 15) + " " + flights + note + "\r\n";
+            destinations += "Destination " + std::string(file.field(r, 15)) + " " + flights + note + "\r\n";
         } else if (at.field >= 2 && at.field <= 11) {
             const std::size_t k = at.field - 2;
-            ranks[k] += kRankPrefixes[k] + file.field(r, 1) + " en " + file.field(r, 15) + " " + flights + "\r\n";
+            ranks[k] += kRankPrefixes[k] + std::string(file.field(r, 1)) + " en " +
+                        std::string(file.field(r, 15)) + " " + flights + "\r\n";
         }
     }
     if (!destinations.empty()) {

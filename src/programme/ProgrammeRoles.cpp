@@ -21,7 +21,7 @@ ProgrammeRoles programmeRoles(const ProgrammeFile& file, std::string_view icao, 
                 continue;
             }
             roles.entries.push_back("B" + std::string(type) + " " + std::to_string(at.field - 1));
-            const std::string& destination = file.field(r, 0);
+            const std::string destination(file.field(r, 0));
             if (destinations.find(destination) == std::string::npos) {
                 destinations += destination + " ";
                 if (nameOf) {

@@ -27,7 +27,7 @@ ProgrammeTypeLists programmeTypeLists(const ProgrammeFile& file) {
                 for (std::size_t role = 0; role < kRoleCount; ++role) {
                     for (std::size_t f = kRoleFields[role].first; f <= kRoleFields[role].second; ++f) {
                         if (!file.field(row, f).empty()) {
-                            sorted[slot][role].push_back(file.field(row, f));
+                            sorted[slot][role].emplace_back(file.field(row, f));
                         }
                     }
                 }

@@ -1,30 +1,92 @@
 #include "programme/ScheduleDelta.h"
 
+#include "common/TextLines.h"
 #include "common/VbText.h"
 #include "common/Windows1252.h"
 #include "programme/ScheduleLeg.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <iterator>
 #include <unordered_set>
 
 namespace orb {
 namespace {
 
-// The keys of a file's flight legs, any airline: a record whose columns moved or whose period
-// runs backwards is refused by the reader and gives no pair.
-std::vector<std::string> pairKeys(const ScheduleFile& file, bool group) {
-    std::vector<std::string> keys;
-    std::unordered_set<std::string> seen;
-    for (const FlightLeg& leg : file.legs) {
-        std::string key = leg.departure + leg.arrival + foldDeltaType(leg.aircraftType, group);
-        if (seen.insert(key).second) {
-            keys.push_back(std::move(key));
+// Columns `column` to `column + length - 1` (1-based) of a record.
+std::string_view columns(std::string_view record, std::size_t column, std::size_t length) {
+    return column - 1 < record.size() ? record.substr(column - 1, length) : std::string_view();
+}
+
+// Calls `each(record)` for every flight leg of a schedule's bytes that readFlightLeg reads, any
+// airline, in file order, the record taken as a view: a record whose columns moved or whose
+// period runs backwards gives no pair.
+template <typename Each> void forEachReadableLeg(std::string_view bytes, Each each) {
+    forEachLine(bytes, [&each](std::size_t, std::string_view line) {
+        if (!line.empty() && line[0] == '3' && isReadableFlightLeg(line)) {
+            each(line);
         }
+    });
+}
+
+// A pair key, departure + arrival + folded type (foldDeltaType), as one number: nine characters
+// of a leg that reads (capitals, and capitals or digits for the type), six bits each.
+using PairKey = std::uint64_t;
+
+PairKey pairKeyOf(std::string_view record, bool group) {
+    const char* r = record.data();
+    const auto bits = [](char c) { return static_cast<PairKey>(static_cast<unsigned char>(c) - '0'); };
+    // Departure (columns 37-39), arrival (55-57), type (73-75).
+    PairKey key = bits(r[36]) << 48 | bits(r[37]) << 42 | bits(r[38]) << 36 | bits(r[54]) << 30 |
+                  bits(r[55]) << 24 | bits(r[56]) << 18;
+    const bool folded = group && r[72] == '3' &&
+                        ((r[73] == '1' && (r[74] == '8' || r[74] == '9')) ||
+                         (r[73] == '2' && (r[74] == '1' || r[74] == 'A')));
+    return key | (folded ? bits('3') << 12 | bits('2') << 6 | bits('0')
+                         : bits(r[72]) << 12 | bits(r[73]) << 6 | bits(r[74]));
+}
+
+std::string pairKeyText(PairKey key) {
+    std::string text(9, ' ');
+    for (std::size_t i = 9; i-- > 0; key >>= 6) {
+        text[i] = static_cast<char>('0' + (key & 0x3F));
     }
+    return text;
+}
+
+// The keys of a schedule's legs, each once, in order.
+std::vector<PairKey> sortedPairKeys(std::string_view bytes, bool group) {
+    std::vector<PairKey> keys;
+    forEachReadableLeg(bytes, [&](std::string_view record) { keys.push_back(pairKeyOf(record, group)); });
+    std::sort(keys.begin(), keys.end());
+    keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
     return keys;
 }
 
-std::string creationText(const ScheduleFile& file) {
-    const std::string date = file.carriers.empty() ? std::string() : decodeWindows1252(trim(file.carriers.front().creationText));
+// The distinct keys of a schedule's legs, first seen first.
+std::vector<PairKey> pairKeys(std::string_view bytes, bool group) {
+    std::vector<PairKey> keys;
+    std::unordered_set<PairKey> seen;
+    forEachReadableLeg(bytes, [&](std::string_view record) {
+        const PairKey key = pairKeyOf(record, group);
+        if (seen.insert(key).second) {
+            keys.push_back(key);
+        }
+    });
+    return keys;
+}
+
+// The creation date (columns 29-35) of the first carrier record, decoded; "date inconnue"
+// without one.
+std::string creationText(std::string_view bytes) {
+    std::string date;
+    forEachLine(bytes, [&date](std::size_t, std::string_view line) {
+        if (line.empty() || line[0] != '2') {
+            return true;
+        }
+        date = decodeWindows1252(trim(columns(line, 29, 7)));
+        return false;
+    });
     return date.empty() ? "date inconnue" : date;
 }
 
@@ -38,25 +100,30 @@ std::string foldDeltaType(std::string_view type, bool groupA320Family) {
 }
 
 std::vector<std::string> schedulePairKeys(std::string_view text, bool groupA320Family) {
-    return pairKeys(readScheduleFile(text), groupA320Family);
+    std::vector<std::string> keys;
+    for (PairKey key : pairKeys(text, groupA320Family)) {
+        keys.push_back(pairKeyText(key));
+    }
+    return keys;
 }
 
-std::string scheduleCreationText(std::string_view text) { return creationText(readScheduleFile(text)); }
+std::string scheduleCreationText(std::string_view text) {
+    return creationText(text);
+}
 
 ScheduleDelta scheduleDelta(std::string_view newText, std::string_view oldText, bool groupA320Family) {
-    const ScheduleFile newFile = readScheduleFile(newText);
-    const ScheduleFile oldFile = readScheduleFile(oldText);
-    const std::vector<std::string> oldKeys = pairKeys(oldFile, groupA320Family);
-    const std::unordered_set<std::string> old(oldKeys.begin(), oldKeys.end());
+    const std::vector<PairKey> fresh = sortedPairKeys(newText, groupA320Family);
+    const std::vector<PairKey> old = sortedPairKeys(oldText, groupA320Family);
+    std::vector<PairKey> added;
+    std::set_difference(fresh.begin(), fresh.end(), old.begin(), old.end(), std::back_inserter(added));
     ScheduleDelta out;
-    for (const std::string& key : pairKeys(newFile, groupA320Family)) {
-        if (!old.contains(key)) {
-            out.rows.push_back(key.substr(0, 3) + " " + key.substr(3, 3) + " en " + key.substr(6));
-        }
+    for (PairKey key : added) {
+        const std::string text = pairKeyText(key);
+        out.rows.push_back(text.substr(0, 3) + " " + text.substr(3, 3) + " en " + text.substr(6));
     }
     sortListBox(out.rows);
-    const std::string newDate = creationText(newFile);
-    const std::string oldDate = creationText(oldFile);
+    const std::string newDate = creationText(newText);
+    const std::string oldDate = creationText(oldText);
     const std::size_t n = out.rows.size();
     if (n == 0) {
         out.summary = "Pas de vol supplémentaire depuis le  " + oldDate;
@@ -75,20 +142,22 @@ PairFlights deltaPairFlights(std::string_view text, std::string_view row, bool g
     }
     const std::string wanted = std::string(row.substr(0, 3)) + std::string(row.substr(4, 3)) +
                                std::string(row.substr(row.size() - 3));
-    for (const FlightLeg& leg : readScheduleFile(text).legs) {
-        if (leg.departure + leg.arrival + foldDeltaType(leg.aircraftType, groupA320Family) != wanted) {
-            continue;
+    forEachReadableLeg(text, [&](std::string_view line) {
+        const std::string_view type = columns(line, 73, 3);
+        if (pairKeyText(pairKeyOf(line, groupA320Family)) != wanted) {
+            return;
         }
-        const std::string& line = leg.record;
-        const std::string period = leg.firstDateText == leg.lastDateText
-                                       ? "Le " + leg.firstDateText
-                                       : "Du " + leg.firstDateText + " au " + leg.lastDateText + " (Jours:" +
-                                             decodeWindows1252(Mid(line, 29, 8)) + ")";
-        out.lastType = leg.aircraftType;
-        out.lastArrival = leg.arrival;
-        out.rows.push_back(decodeWindows1252(Mid(line, 3, 7)) + " " + leg.departure + "->" + leg.arrival + " " + period + " en " +
-                           leg.aircraftType);
-    }
+        const std::string first(columns(line, 15, 7));
+        const std::string last(columns(line, 22, 7));
+        const std::string period =
+            first == last
+                ? "Le " + first
+                : "Du " + first + " au " + last + " (Jours:" + decodeWindows1252(columns(line, 29, 8)) + ")";
+        out.lastType = std::string(type);
+        out.lastArrival = std::string(columns(line, 55, 3));
+        out.rows.push_back(decodeWindows1252(columns(line, 3, 7)) + " " + std::string(columns(line, 37, 3)) +
+                           "->" + out.lastArrival + " " + period + " en " + out.lastType);
+    });
     return out;
 }
 

@@ -1,5 +1,6 @@
 #include "programme/ScheduleLeg.h"
 
+#include "common/TextFile.h"
 #include "common/TextLines.h"
 #include "common/VbText.h"
 #include "common/Windows1252.h"
@@ -7,38 +8,15 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <cstdint>
 
 namespace orb {
 namespace {
 
 using namespace std::chrono;
 
-std::optional<int> digits(std::string_view text) {
-    if (text.empty()) {
-        return std::nullopt;
-    }
-    int value = 0;
-    for (char c : text) {
-        if (!std::isdigit(static_cast<unsigned char>(c))) {
-            return std::nullopt;
-        }
-        value = value * 10 + (c - '0');
-    }
-    return value;
-}
-
-// Sign column and HHMM columns of a UTC variation; "-" subtracts, anything else adds. Blanks or
-// other non-digits read as 0.
-int variationMinutes(std::string_view record, long signColumn) {
-    const std::string hhmm = Mid(record, signColumn + 1, 4);
-    const int minutes = digits(Left(hhmm, 2)).value_or(0) * 60 + digits(Mid(hhmm, 3, 2)).value_or(0);
-    return Mid(record, signColumn, 1) == "-" ? -minutes : minutes;
-}
-
-constexpr std::array<std::string_view, 3> kGroupPrefixes = {"3 ZQ", "3 QX", "3 Z7"};
-
-bool isCapital(char c) { return c >= 'A' && c <= 'Z'; }
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+constexpr auto isCapital = [](char c) { return c >= 'A' && c <= 'Z'; };
+constexpr auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
 
 bool isStation(std::string_view code) { return code.size() == 3 && std::all_of(code.begin(), code.end(), isCapital); }
 
@@ -47,7 +25,31 @@ bool isTypeCode(std::string_view code) {
 }
 
 bool hasHighByte(std::string_view record) {
-    return std::any_of(record.begin(), record.end(), [](char c) { return static_cast<unsigned char>(c) > 127; });
+    return !isAscii(record);
+}
+
+// The month of three capitals ("JAN" to "DEC"), 1 to 12; 0 for any other text.
+unsigned monthNumber(char a, char b, char c) {
+    switch (a) {
+    case 'J':
+        return b == 'A' && c == 'N' ? 1 : b == 'U' && c == 'N' ? 6 : b == 'U' && c == 'L' ? 7 : 0;
+    case 'F':
+        return b == 'E' && c == 'B' ? 2 : 0;
+    case 'M':
+        return b == 'A' && c == 'R' ? 3 : b == 'A' && c == 'Y' ? 5 : 0;
+    case 'A':
+        return b == 'P' && c == 'R' ? 4 : b == 'U' && c == 'G' ? 8 : 0;
+    case 'S':
+        return b == 'E' && c == 'P' ? 9 : 0;
+    case 'O':
+        return b == 'C' && c == 'T' ? 10 : 0;
+    case 'N':
+        return b == 'O' && c == 'V' ? 11 : 0;
+    case 'D':
+        return b == 'E' && c == 'C' ? 12 : 0;
+    default:
+        return 0;
+    }
 }
 
 // Columns `column` to `column + length - 1` (1-based) as a view; shorter or empty past the end.
@@ -55,97 +57,186 @@ std::string_view columns(std::string_view record, std::size_t column, std::size_
     return column - 1 < record.size() ? record.substr(column - 1, length) : std::string_view();
 }
 
+// The UTC offset of a record that reads (a sign and HHMM at `signColumn`), in minutes.
+int variationMinutes(std::string_view record, std::size_t signColumn) {
+    const std::string_view v = columns(record, signColumn, 5);
+    const int minutes = ((v[1] - '0') * 10 + (v[2] - '0')) * 60 + (v[3] - '0') * 10 + (v[4] - '0');
+    return v[0] == '-' ? -minutes : minutes;
+}
+
+// A value of a refused record as the message shows it: decoded, a control character written
+// as its code ("\\x00") so that a NUL byte shows instead of cutting the message.
+std::string shown(std::string_view bytes) {
+    std::string text;
+    for (char c : bytes) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 || byte == 0x7F) {
+            static constexpr char kHex[] = "0123456789ABCDEF";
+            text += "\\x";
+            text += kHex[byte >> 4];
+            text += kHex[byte & 0xF];
+        } else {
+            text += c;
+        }
+    }
+    return decodeWindows1252(text);
+}
+
+// Columns 29-35: position k holds the digit k or a blank.
+bool isDaysOfOperation(std::string_view days) {
+    if (days.size() != 7) {
+        return false;
+    }
+    for (std::size_t k = 0; k < 7; ++k) {
+        if (days[k] != ' ' && days[k] != static_cast<char>('1' + k)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// HHMM from 0000 to 2359, and 2400 (the end of a day).
+bool isTimeOfDay(std::string_view hhmm) {
+    if (hhmm.size() != 4 || !isDigit(hhmm[0]) || !isDigit(hhmm[1]) || !isDigit(hhmm[2]) ||
+        !isDigit(hhmm[3])) {
+        return false;
+    }
+    const int hours = (hhmm[0] - '0') * 10 + (hhmm[1] - '0');
+    const int minutes = (hhmm[2] - '0') * 10 + (hhmm[3] - '0');
+    return minutes < 60 && (hours < 24 || (hours == 24 && minutes == 0));
+}
+
+// A sign and HHMM, no further than 14 hours from UTC.
+bool isUtcOffset(std::string_view offset) {
+    return offset.size() == 5 && (offset[0] == '+' || offset[0] == '-') && isTimeOfDay(offset.substr(1)) &&
+           (offset[1] == '0' || (offset[1] == '1' && offset[2] <= '4'));
+}
+
+// Columns 6-9: digits, right-aligned after blanks.
+bool isFlightNumber(std::string_view number) {
+    const std::size_t first = number.find_first_not_of(' ');
+    return number.size() == 4 && first != std::string_view::npos &&
+           std::all_of(number.begin() + static_cast<std::ptrdiff_t>(first), number.end(), isDigit);
+}
+
+// Why a flight-leg record cannot be read; nullopt when it can (nothing is built then). Every
+// column checked lies before column 76, so a record of 75 characters or more is read by
+// position without a further bound.
+std::optional<std::string> legProblem(std::string_view line) {
+    if (line.size() != kSsimRecordLength && hasHighByte(line)) {
+        return "caractère non ASCII qui décale les colonnes (" + std::to_string(line.size()) +
+               " octets au lieu de 200)";
+    }
+    if (line.size() < 75) {
+        return "vol trop court (type avion en colonnes 73-75 absent)";
+    }
+    const auto column = [line](std::size_t first, std::size_t length) {
+        return line.substr(first - 1, length);
+    };
+    const std::string_view firstText = column(15, 7);
+    const std::string_view lastText = column(22, 7);
+    const auto first = parseSsimDate(firstText);
+    const auto last = parseSsimDate(lastText);
+    if (!first || !last) {
+        return "dates de période illisibles: " + shown(firstText) + " " + shown(lastText);
+    }
+    if (*last < *first) {
+        return "période à l'envers: " + shown(firstText) + " " + shown(lastText);
+    }
+    const std::string_view departure = column(37, 3);
+    const std::string_view arrival = column(55, 3);
+    if (!isStation(departure) || !isStation(arrival)) {
+        return "escales illisibles: «" + shown(departure) + "» «" + shown(arrival) + "»";
+    }
+    if (const std::string_view type = column(73, 3); !isTypeCode(type)) {
+        return "type avion illisible: «" + shown(type) + "»";
+    }
+    if (const std::string_view number = column(6, 4); !isFlightNumber(number)) {
+        return "numéro de vol illisible: «" + shown(number) + "»";
+    }
+    if (const std::string_view days = column(29, 7); !isDaysOfOperation(days)) {
+        return "jours d'opération illisibles: «" + shown(days) + "»";
+    }
+    if (const std::string_view time = column(40, 4); !isTimeOfDay(time)) {
+        return "heure de départ illisible: «" + shown(time) + "»";
+    }
+    if (const std::string_view time = column(58, 4); !isTimeOfDay(time)) {
+        return "heure d'arrivée illisible: «" + shown(time) + "»";
+    }
+    if (const std::string_view offset = column(48, 5); !isUtcOffset(offset)) {
+        return "décalage UTC du départ illisible: «" + shown(offset) + "»";
+    }
+    if (const std::string_view offset = column(66, 5); !isUtcOffset(offset)) {
+        return "décalage UTC de l'arrivée illisible: «" + shown(offset) + "»";
+    }
+    return std::nullopt;
+}
+
+// The fields of a record that legProblem passed, written into `leg`.
+void fillLeg(FlightLeg& leg, std::string_view line) {
+    // The columns checked are plain characters; strings made whole (an assignment to a string
+    // takes a slower, general path).
+    const auto text = [line](std::size_t column, std::size_t length) {
+        return std::string(columns(line, column, length));
+    };
+    leg.record = std::string(line);
+    leg.airline = text(3, 2);
+    leg.flightNumber = text(6, 4);
+    leg.firstDateText = text(15, 7);
+    leg.lastDateText = text(22, 7);
+    leg.firstDate = *parseSsimDate(leg.firstDateText);
+    leg.lastDate = *parseSsimDate(leg.lastDateText);
+    leg.daysOfOperation = text(29, 7);
+    leg.departure = text(37, 3);
+    leg.departureTime = text(40, 4);
+    leg.departureVariationMin = variationMinutes(line, 48);
+    leg.arrival = text(55, 3);
+    leg.arrivalTime = text(58, 4);
+    leg.arrivalVariationMin = variationMinutes(line, 66);
+    leg.aircraftType = text(73, 3);
+    // The one text read from a column that no rule checks: as the user reads it, decoded.
+    const std::string_view owner = columns(line, 129, 2);
+    leg.owner = hasHighByte(owner) ? decodeWindows1252(owner) : std::string(owner);
+    leg.groupLeg = isGroupFlightLeg(line);
+}
+
 } // namespace
 
 bool isGroupFlightLeg(std::string_view record) {
-    for (std::string_view prefix : kGroupPrefixes) {
-        if (record.starts_with(prefix)) {
-            return true;
-        }
-    }
-    return false;
+    // "3 ZQ", "3 QX" or "3 Z7"
+    return record.size() >= 4 && record[0] == '3' && record[1] == ' ' &&
+           ((record[2] == 'Z' && (record[3] == 'Q' || record[3] == '7')) ||
+            (record[2] == 'Q' && record[3] == 'X'));
+}
+
+bool isReadableFlightLeg(std::string_view record) {
+    return !legProblem(record);
 }
 
 LegRead readFlightLeg(std::string_view line) {
     LegRead out;
-    const bool highByte = hasHighByte(line);
-    // Texts of the record as the user reads them: one byte per character, decoded.
-    const auto text = [highByte](std::string_view bytes) {
-        return highByte ? decodeWindows1252(bytes) : std::string(bytes);
-    };
-    if (highByte && line.size() != 200) {
-        out.problem = "caractère non ASCII qui décale les colonnes (" + std::to_string(line.size()) +
-                      " octets au lieu de 200)";
+    if (auto problem = legProblem(line)) {
+        out.problem = std::move(*problem);
         return out;
     }
-    if (line.size() < 75) {
-        out.problem = "vol trop court (type avion en colonnes 73-75 absent)";
-        return out;
-    }
-    const std::string_view firstText = columns(line, 15, 7);
-    const std::string_view lastText = columns(line, 22, 7);
-    const auto first = parseSsimDate(firstText);
-    const auto last = parseSsimDate(lastText);
-    if (!first || !last) {
-        out.problem = "dates de période illisibles: " + text(firstText) + " " + text(lastText);
-        return out;
-    }
-    if (sys_days{*last} < sys_days{*first}) {
-        out.problem = "période à l'envers: " + text(firstText) + " " + text(lastText);
-        return out;
-    }
-    const std::string_view departure = columns(line, 37, 3);
-    const std::string_view arrival = columns(line, 55, 3);
-    const std::string_view type = columns(line, 73, 3);
-    if (!isStation(departure) || !isStation(arrival)) {
-        out.problem = "escales illisibles: «" + text(departure) + "» «" + text(arrival) + "»";
-        return out;
-    }
-    if (!isTypeCode(type)) {
-        out.problem = "type avion illisible: «" + text(type) + "»";
-        return out;
-    }
-    FlightLeg& leg = out.leg.emplace();
-    leg.record = std::string(line);
-    leg.airline = std::string(columns(line, 3, 2));
-    leg.flightNumber = text(columns(line, 6, 4));
-    leg.firstDateText = std::string(firstText);
-    leg.lastDateText = std::string(lastText);
-    leg.firstDate = *first;
-    leg.lastDate = *last;
-    leg.daysOfOperation = text(columns(line, 29, 7));
-    leg.departure = std::string(departure);
-    leg.departureTime = text(columns(line, 40, 4));
-    leg.departureVariationMin = variationMinutes(line, 48);
-    leg.arrival = std::string(arrival);
-    leg.arrivalTime = text(columns(line, 58, 4));
-    leg.arrivalVariationMin = variationMinutes(line, 66);
-    leg.aircraftType = std::string(type);
-    leg.owner = text(columns(line, 129, 2));
-    leg.groupLeg = isGroupFlightLeg(line);
+    fillLeg(out.leg.emplace(), line);
     return out;
 }
 
 std::optional<year_month_day> parseSsimDate(std::string_view text) {
-    static constexpr std::array<std::string_view, 12> kMonths = {"JAN", "FEB", "MAR", "APR", "MAY", "JUN",
-                                                                "JUL", "AUG", "SEP", "OCT", "NOV", "DEC"};
-    if (text.size() != 7) {
+    if (text.size() != 7 || !isDigit(text[0]) || !isDigit(text[1]) || !isDigit(text[5]) ||
+        !isDigit(text[6])) {
         return std::nullopt;
     }
-    const auto day = digits(text.substr(0, 2));
-    const auto year = digits(text.substr(5, 2));
-    unsigned month = 0;
-    for (unsigned m = 0; m < kMonths.size(); ++m) {
-        if (text.substr(2, 3) == kMonths[m]) {
-            month = m + 1;
-        }
-    }
-    if (!day || !year || month == 0) {
+    const unsigned month = monthNumber(text[2], text[3], text[4]);
+    const unsigned day = static_cast<unsigned>((text[0] - '0') * 10 + (text[1] - '0'));
+    const int year = 2000 + (text[5] - '0') * 10 + (text[6] - '0');
+    static constexpr std::array<unsigned, 12> kDays = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    const bool leap = year % 4 == 0 && (year % 100 != 0 || year % 400 == 0);
+    if (month == 0 || day == 0 || day > kDays[month - 1] + (month == 2 && leap ? 1 : 0)) {
         return std::nullopt;
     }
-    const year_month_day date{std::chrono::year{2000 + *year}, std::chrono::month{month},
-                              std::chrono::day{static_cast<unsigned>(*day)}};
-    return date.ok() ? std::optional(date) : std::nullopt;
+    return year_month_day{std::chrono::year{year}, std::chrono::month{month}, std::chrono::day{day}};
 }
 
 int periodDays(year_month_day first, year_month_day last) {
@@ -166,6 +257,7 @@ double FlightLeg::approximateFlights() const {
 
 ScheduleFile readScheduleFile(std::string_view bytes) {
     ScheduleFile out;
+    out.legs.reserve(bytes.size() / (kSsimRecordLength + 1) + 1); // most records are legs
     out.lineCount = forEachLine(bytes, [&out](std::size_t number, std::string_view line) {
         if (line.empty()) {
             return;
@@ -197,18 +289,18 @@ ScheduleFile readScheduleFile(std::string_view bytes) {
                      decodeWindows1252(carrier.validToText));
             }
         } else if (line[0] == '3') {
-            LegRead read = readFlightLeg(line);
-            if (read.leg) {
+            if (auto refusal = legProblem(line)) {
+                if (groupLeg) {
+                    note(std::move(*refusal));
+                }
+                out.refusedLegs.push_back({number, std::string(line)});
+            } else {
                 if (groupLeg && !wrongLength.empty()) {
                     note(wrongLength);
                 }
-                read.leg->lineNumber = number;
-                out.legs.push_back(std::move(*read.leg));
-            } else {
-                if (groupLeg) {
-                    note(std::move(read.problem));
-                }
-                out.refusedLegs.push_back({number, std::string(line)});
+                FlightLeg& leg = out.legs.emplace_back(); // built in place: a leg is large
+                fillLeg(leg, line);
+                leg.lineNumber = number;
             }
         }
         if (!problem.empty()) {

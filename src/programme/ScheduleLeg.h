@@ -47,13 +47,19 @@ struct FlightLeg {
 // in Windows-1252; a record holding a byte above 127 that is not 200 bytes long is refused (a
 // character written on several bytes has moved the columns after it). Refused too: a record
 // shorter than column 75, period dates that make no date, a period that ends before it starts,
-// stations that are not three capital letters and a type that is not three capitals or digits.
-// The texts of a kept leg are UTF-8 (decoded from Windows-1252).
+// stations that are not three capital letters, a type that is not three capitals or digits, a
+// flight number that is not digits after blanks, days of operation where position k holds
+// neither the digit k nor a blank, times that are not HHMM of a day (0000 to 2400) and UTC
+// offsets that are not a sign and HHMM within 14 hours. The texts of a kept leg are UTF-8
+// (decoded from Windows-1252).
 struct LegRead {
     std::optional<FlightLeg> leg;
     std::string problem;
 };
 LegRead readFlightLeg(std::string_view record);
+
+// Whether readFlightLeg reads the record (without building the leg).
+bool isReadableFlightLeg(std::string_view record);
 
 // Whether a record is a flight leg of the airline or its group ("3 ZQ", "3 QX", "3 Z7").
 bool isGroupFlightLeg(std::string_view record);

@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
-#include <limits>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -31,8 +30,11 @@ std::string slashDate(year_month_day d) {
 } // namespace
 
 bool isAirlineType(std::string_view type) {
+    if (type.size() != 3) {
+        return false;
+    }
     for (std::string_view t : kAirlineTypes) {
-        if (t == type) {
+        if (t[0] == type[0] && t[1] == type[1] && t[2] == type[2]) { // every code has three characters
             return true;
         }
     }
@@ -54,14 +56,16 @@ LoadedSchedule loadSchedule(std::string_view text, const std::function<std::stri
     }
     // The group's legs stay, in file order; another airline's legs leave with the file.
     std::erase_if(file.legs, [](const FlightLeg& leg) { return !leg.groupLeg; });
-    std::unordered_set<std::string> typesSeen;
     std::unordered_set<std::string> sisterSeen;
     std::unordered_map<std::string, std::string> icaoCache;
     for (const FlightLeg& leg : file.legs) {
-        if (typesSeen.insert(leg.aircraftType).second) {
+        // A schedule flies a score of types: a look along the list beats a hash of each leg's.
+        const std::string_view type = leg.aircraftType;
+        if (std::none_of(out.types.begin(), out.types.end(),
+                         [type](std::string_view t) { return t == type; })) {
             out.types.push_back(leg.aircraftType);
         }
-        if (leg.owner == "QJ" && icaoOf) {
+        if (std::string_view(leg.owner) == "QJ" && icaoOf) {
             for (const std::string* station : {&leg.arrival, &leg.departure}) {
                 auto [it, added] = icaoCache.try_emplace(*station);
                 if (added) {
@@ -106,52 +110,60 @@ bool scheduleUpdateDue(const LoadedSchedule& schedule, LocalDateTime now) {
 }
 
 CleanedSchedule cleanSchedule(std::string_view text, const CleanOptions& options) {
-    const ScheduleFile file = readScheduleFile(text);
     CleanedSchedule out;
-    out.hasCarrierRecord = !file.carriers.empty();
+    out.text.reserve(text.size() + text.size() / 64);
     const LocalDateTime limit = options.now - days{5};
-    const auto keepRecord = [&out](std::string_view record) {
-        out.text.append(record);
-        out.text.append("\r\n");
-        ++out.keptRecords;
-    };
-    const auto keepLeg = [&](std::string_view type, std::optional<year_month_day> lastDay) {
-        if (options.airlineTypesOnly && !isAirlineType(type)) {
-            return false;
+    forEachLine(text, [&](std::size_t, std::string_view line) {
+        const char kind = line.empty() ? ' ' : line[0];
+        if (kind != '1' && kind != '2' && kind != '3') {
+            return;
         }
-        return !options.dropPastFlights || !lastDay || local_seconds{local_days{*lastDay}.time_since_epoch()} >= limit;
-    };
-    // The records of types 1 to 3 in file order: four lists, each in file order, merged by line.
-    std::size_t h = 0, c = 0, l = 0, r = 0;
-    constexpr std::size_t kEnd = std::numeric_limits<std::size_t>::max();
-    for (;;) {
-        const std::size_t header = h < file.headers.size() ? file.headers[h].lineNumber : kEnd;
-        const std::size_t carrier = c < file.carriers.size() ? file.carriers[c].lineNumber : kEnd;
-        const std::size_t leg = l < file.legs.size() ? file.legs[l].lineNumber : kEnd;
-        const std::size_t refused = r < file.refusedLegs.size() ? file.refusedLegs[r].lineNumber : kEnd;
-        const std::size_t next = std::min({header, carrier, leg, refused});
-        if (next == kEnd) {
-            break;
-        }
-        if (next == header) {
-            keepRecord(file.headers[h++].text);
-        } else if (next == carrier) {
-            keepRecord(file.carriers[c++].text);
-        } else if (next == leg) {
-            const FlightLeg& kept = file.legs[l++];
-            if (keepLeg(kept.aircraftType, kept.lastDate)) {
-                keepRecord(kept.record);
+        bool keep = true;
+        if (kind == '3') {
+            keep = !options.airlineTypesOnly ||
+                   isAirlineType(line.substr(std::min<std::size_t>(72, line.size()), 3));
+            if (keep && options.dropPastFlights) {
+                const auto last = parseSsimDate(line.substr(std::min<std::size_t>(21, line.size()), 7));
+                keep = !last || local_seconds{local_days{*last}.time_since_epoch()} >= limit;
             }
-        } else {
-            // A leg the reader refused still goes through by its raw columns; an unreadable last
-            // day keeps it.
-            const std::string& record = file.refusedLegs[r++].text;
-            if (keepLeg(Mid(record, 73, 3), parseSsimDate(Mid(record, 22, 7)))) {
-                keepRecord(record);
+            if (isGroupFlightLeg(line)) {
+                ++out.sourceLegs;
+                out.keptLegs += keep ? 1 : 0;
+                // One leg that reads is enough: the others are not read here.
+                out.keepsReadableLeg = out.keepsReadableLeg || (keep && isReadableFlightLeg(line));
             }
+        } else if (kind == '2' && !out.hasCarrierRecord) {
+            out.hasCarrierRecord = parseSsimDate(line.substr(std::min<std::size_t>(21, line.size()), 7)) &&
+                                   parseSsimDate(line.substr(std::min<std::size_t>(28, line.size()), 7));
         }
-    }
+        if (keep) {
+            out.text.append(line);
+            out.text.append("\r\n");
+            ++out.keptRecords;
+        }
+    });
     return out;
+}
+
+std::string cleanedScheduleRefusal(const CleanedSchedule& cleaned) {
+    // "2 668": thousands apart by a no-break space.
+    const auto number = [](std::size_t n) {
+        std::string digits = std::to_string(n);
+        for (std::size_t at = digits.size(); at > 3; at -= 3) {
+            digits.insert(at - 3, "\u00A0");
+        }
+        return digits;
+    };
+    std::string text = number(cleaned.keptLegs) +
+                       (cleaned.keptLegs > 1 ? " vols gardés sur " : " vol gardé sur ") +
+                       number(cleaned.sourceLegs);
+    if (cleaned.keptLegs > 0 && !cleaned.keepsReadableLeg) {
+        text += cleaned.keptLegs > 1 ? ", tous illisibles" : ", illisible";
+    }
+    if (!cleaned.hasCarrierRecord) {
+        text += ", aucun enregistrement transporteur aux dates lisibles";
+    }
+    return text;
 }
 
 } // namespace orb

@@ -47,16 +47,27 @@ struct CleanOptions {
 };
 
 struct CleanedSchedule {
-    std::string text;            // the kept records, CR LF after each
-    bool hasCarrierRecord = false;
+    std::string text;              // the kept records, CR LF after each
+    bool hasCarrierRecord = false; // a carrier record (type 2) whose two dates read was kept
     std::size_t keptRecords = 0;
+    std::size_t sourceLegs = 0;    // flight legs of the airline's group in the source
+    std::size_t keptLegs = 0;      // of those, the legs kept
+    bool keepsReadableLeg = false; // one of the legs kept is one readFlightLeg reads
+
+    // Whether the result may replace a schedule: a carrier record and a flight that reads.
+    bool isSchedule() const { return hasCarrierRecord && keepsReadableLeg; }
 };
 
-// Keeps the header, carrier and flight-leg records (types 1 to 3) that `readScheduleFile` finds,
-// in file order, without CR; a flight leg it refused is kept as written. A past flight is
-// one whose last day began more than five days before `now` (during day D, D-5 goes, D-4 stays);
-// a leg with an unreadable last day is kept.
+// Keeps the header, carrier and flight-leg records (types 1 to 3) in file order, each written
+// without CR and followed by CR LF, in one pass over the bytes; a flight leg that readFlightLeg
+// refuses is kept as written. A past flight is one whose last day began more than five days
+// before `now` (during day D, D-5 goes, D-4 stays); a leg with an unreadable last day is kept.
 CleanedSchedule cleanSchedule(std::string_view text, const CleanOptions& options);
+
+// What a cleaning that is not written says: "0 vol gardé sur 2 668" (", illisible" or ", tous
+// illisibles" when the legs kept do not read) and, without a carrier record, that none whose
+// dates read was found.
+std::string cleanedScheduleRefusal(const CleanedSchedule& cleaned);
 
 // Whether a type code is one the airline flies (the cleaner's list).
 bool isAirlineType(std::string_view type);

@@ -163,7 +163,7 @@ AircraftPavementFile parseAircraftPavement(std::string_view fileBytes) {
 }
 
 std::optional<AircraftPavementFile> loadAircraftPavement(const std::filesystem::path& file) {
-    const auto bytes = readFileBytes(file);
+    const auto bytes = readTextBytes(file);
     if (!bytes) {
         return std::nullopt;
     }

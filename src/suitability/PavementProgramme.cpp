@@ -11,7 +11,7 @@ ProgrammeTypes ProgrammeTypes::parse(std::string_view text) { return of(Programm
 ProgrammeTypes ProgrammeTypes::of(const ProgrammeFile& file) {
     ProgrammeTypes out;
     for (std::size_t row = 0; row < file.rowCount(); ++row) {
-        auto& types = out.byIcao_[file.field(row, programmefield::kDestination)];
+        auto& types = out.byIcao_[std::string(file.field(row, programmefield::kDestination))];
         for (std::string_view type : file.types(row)) {
             types.emplace_back(type);
         }
@@ -20,7 +20,7 @@ ProgrammeTypes ProgrammeTypes::of(const ProgrammeFile& file) {
 }
 
 ProgrammeTypes ProgrammeTypes::load(const std::filesystem::path& file) {
-    const auto bytes = readFileBytes(file);
+    const auto bytes = readTextBytes(file);
     return bytes ? of(ProgrammeFile::parseBytes(*bytes)) : ProgrammeTypes{};
 }
 

@@ -87,7 +87,7 @@ std::optional<std::vector<std::string>> readFirList(const fs::path& folder) {
     if (!file) {
         return std::nullopt;
     }
-    const std::optional<std::string> bytes = readFileBytes(*file);
+    const std::optional<std::string> bytes = readTextBytes(*file);
     if (!bytes) {
         return std::nullopt;
     }

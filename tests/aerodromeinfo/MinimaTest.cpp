@@ -17,7 +17,7 @@ TEST(Minima, LinesOfARunwayForThePanel) {
     auto titles = [&](const char* icao, const char* runway) {
         std::vector<std::string> out;
         for (const MinimaLine* line : runwayMinima(index, icao, runway)) {
-            out.push_back(line->field(3));
+            out.emplace_back(line->field(3));
         }
         return out;
     };

@@ -1,5 +1,6 @@
 #include "common/TextFile.h"
 #include "common/TextLines.h"
+#include "common/TextNotices.h"
 
 #include "support/TempDir.h"
 
@@ -70,17 +71,113 @@ TEST(TextFile, SplitsRecordsAtTheFilesOwnLineEnd) {
     const Case cases[] = {
         {"A|REMx\ny|O2\r\nB\r\n", {"A|REMx\ny|O2", "B"}}, // CR LF file: a bare LF stays in its record
         {"A|REMx\ry\r\nB", {"A|REMx\ry", "B"}},
-        {"A\nB\n", {"A", "B"}},                                // LF only
-        {"A\rx\nB\nC", {"A\rx", "B", "C"}},                    // LF file: a lone CR stays
-        {"A\rB\r", {"A", "B"}},                                // lone CR
-        {"A\nx\rB\rC\r", {"A\nx", "B", "C"}},                 // CR file: a bare LF stays
+        {"A\nB\n", {"A", "B"}},               // LF only
+        {"A\rx\nB\nC", {"A\rx", "B", "C"}},   // LF file: a lone CR stays
+        {"A\rB\r", {"A", "B"}},               // lone CR
+        {"A\nx\rB\rC\r", {"A\nx", "B", "C"}}, // CR file: a bare LF stays
         {"", {}},
         {"A", {"A"}},
         {"\r\n\r\n", {"", ""}},
+        // The form the text mostly uses wins; a CR LF also ends an LF or CR text's record.
+        {"A\nB\r\nC\nD\n", {"A", "B", "C", "D"}},
+        {"A\r\nB\nx\r\nC\r\n", {"A", "B\nx", "C"}},
+        {"A\rB\r\nC\rD", {"A", "B", "C", "D"}},
+        {"A\nB\rC\r\n", {"A\nB\rC"}}, // one of each: CR LF
+        {"A\nB\rC", {"A", "B\rC"}},   // LF on a tie with CR
     };
     for (const Case& c : cases) {
         EXPECT_EQ(splitRecords(c.text), c.records) << c.text;
     }
+}
+
+TEST(TextFile, OneReadGivesTheSameLinesAsViewsWithoutCopyingPlainText) {
+    struct Case {
+        const char* name;
+        std::string bytes;
+        TextEncoding encoding;
+        bool utf8WithoutMark;
+    };
+    const Case cases[] = {
+        {"CR LF", "RW09 [087\xB0]\r\nLFPG\r\n\r\nlast", TextEncoding::Windows1252, false},
+        {"LF only", "RW09 [087\xB0]\nLFPG\n\nlast\n", TextEncoding::Windows1252, false},
+        {"lone CR", "RW09 [087\xB0]\rLFPG\r\rlast\r", TextEncoding::Windows1252, false},
+        {"mixed", "RW09 [087\xB0]\nLFPG\r\n\rlast", TextEncoding::Windows1252, false},
+        {"byte order mark, Windows-1252 after it", "\xEF\xBB\xBFRW09 [087\xB0]\r\nLFPG\r\n\r\nlast",
+         TextEncoding::Windows1252, false},
+        {"byte order mark, UTF-8 after it", "\xEF\xBB\xBFRW09 [087\xC2\xB0]\nLFPG\n\nlast",
+         TextEncoding::Utf8, false},
+        {"UTF-8 without the mark: read as Windows-1252", "RW09 [087\xC2\xB0]\nLFPG\n\nlast",
+         TextEncoding::Windows1252, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const TextFile file(c.bytes);
+        EXPECT_EQ(file.encoding(), c.encoding);
+        EXPECT_EQ(file.utf8WithoutMark(), c.utf8WithoutMark);
+        EXPECT_EQ(isUtf8WithoutMark(c.bytes), c.utf8WithoutMark);
+        const std::string degree = c.utf8WithoutMark ? "\u00C2\u00B0" : "\u00B0";
+        const Lines expected = {"RW09 [087" + degree + "]", "LFPG", "", "last"};
+        EXPECT_EQ(Lines(file.lines().begin(), file.lines().end()), expected);
+        EXPECT_EQ(splitLines(decodeTextBytes(c.bytes)), expected);
+        // The text keeps its line ends as written.
+        EXPECT_EQ(file.text(), decodeTextBytes(c.bytes));
+        EXPECT_EQ(file.line(3), "last");
+        EXPECT_EQ(file.line(4), "");
+        // A copy shares the text: its views stay valid when the first goes.
+        TextFile copy;
+        {
+            const TextFile original(c.bytes);
+            copy = original;
+        }
+        EXPECT_EQ(copy.line(0), expected[0]);
+    }
+    // Plain text is not copied: the lines are views into the bytes handed over.
+    std::string ascii = "3 ZQ  12\r\n3 ZQ  13\r\n";
+    const TextFile plain(ascii);
+    EXPECT_EQ(plain.encoding(), TextEncoding::Ascii);
+    EXPECT_EQ(plain.lineCount(), 2u);
+    EXPECT_EQ(plain.text().data(), plain.line(0).data());
+    EXPECT_EQ(TextFile().lineCount(), 0u);
+    EXPECT_EQ(TextFile(std::string("\xEF\xBB\xBF")).lineCount(), 0u);
+    // Every run length around the eight-byte steps finds the same line ends.
+    for (std::size_t n = 0; n < 20; ++n) {
+        const std::string run(n, 'x');
+        const TextFile f(run + "\r" + run + "\xE9\n" + run);
+        const Lines want = n == 0 ? Lines{"", "\u00E9"} : Lines{run, run + "\u00E9", run};
+        EXPECT_EQ(Lines(f.lines().begin(), f.lines().end()), want) << n;
+    }
+    // A text given as UTF-8 is only split.
+    const TextFile given = TextFile::ofText("\u00E9t\u00E9\r\nx");
+    EXPECT_EQ(Lines(given.lines().begin(), given.lines().end()), (Lines{"\u00E9t\u00E9", "x"}));
+}
+
+TEST(TextFile, SaysOncePerFileThatAFileIsUtf8WithoutTheMark) {
+    const test::TempDir tmp;
+    tmp.write("utf8.txt", "LFPG|REMferm\xC3\xA9\r\n");
+    tmp.write("cp1252.txt", "LFPG|REMferm\xE9\r\n");
+    tmp.write("marked.txt", "\xEF\xBB\xBFLFPG|REMferm\xC3\xA9\r\n");
+    tmp.write("ascii.txt", "LFPG|REM\r\n");
+    forgetTextNotices();
+    std::vector<std::string> heard;
+    setTextNoticeHandler([&heard](const std::string& notice) { heard.push_back(notice); });
+    for (int pass = 0; pass < 2; ++pass) {
+        for (const char* name : {"utf8.txt", "cp1252.txt", "marked.txt", "ascii.txt"}) {
+            ASSERT_TRUE(TextFile::read(tmp.path() / name));
+            ASSERT_TRUE(readTextBytes(tmp.path() / name));
+            ASSERT_TRUE(readTextLines(tmp.path() / name));
+        }
+    }
+    setTextNoticeHandler({});
+    ASSERT_EQ(heard.size(), 1u);
+    EXPECT_EQ(heard[0], "utf8.txt : fichier en UTF-8 sans marque d'ordre des octets, lu en Windows-1252 (les "
+                        "caractères accentués peuvent être mal lus).");
+    // Said before anyone hears: kept for the first to listen.
+    forgetTextNotices();
+    ASSERT_TRUE(readTextBytes(tmp.path() / "utf8.txt"));
+    setTextNoticeHandler([&heard](const std::string& notice) { heard.push_back(notice); });
+    setTextNoticeHandler({});
+    EXPECT_EQ(heard.size(), 2u);
+    forgetTextNotices();
 }
 
 TEST(TextFile, ReadsWindows1252Lines) {

@@ -34,7 +34,7 @@ TEST(ProgrammeDestinations, AuditsSynthesisAndReportsNameTheSameDestinations) {
         const ProgrammeTypeLists typeLists = programmeTypeLists(file);
         Codes stations;
         for (std::size_t row = 0; row < file.rowCount(); ++row) {
-            stations.insert(file.field(row, programmefield::kDestination));
+            stations.emplace(file.field(row, programmefield::kDestination));
         }
         ASSERT_FALSE(stations.empty()) << name;
         EXPECT_TRUE(file.skipped().empty()) << name << ": " << programmeSkippedNote(file);

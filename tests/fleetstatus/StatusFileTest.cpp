@@ -171,6 +171,53 @@ TEST(StatusFile, ALineFeedInsideARemarkIsABlankInACrLfFile) {
     EXPECT_TRUE(index.problems().empty());
 }
 
+TEST(StatusFile, MixedLineEndsCutRecordsAtTheFormTheFileMostlyUses) {
+    struct Case {
+        const char* name;
+        std::string bytes;
+        std::vector<std::string> codes; // the aerodromes that get a record, in file order
+        std::size_t namedLine;          // the record named for holding the start of another; 0: none
+    };
+    const Case cases[] = {
+        // Mostly LF, one CR LF line: every line is a record (cut at CR LF only, it was one record).
+        {"LF file with one CR LF line",
+         "LFPG|ST772-3\nLFPO|PPV1\r\nEGLL|ST320-2\nLFMN|PPV3\n",
+         {"LFPG", "LFPO", "EGLL", "LFMN"},
+         0},
+        // Mostly CR LF, one bare LF before another aerodrome: still one record, but named.
+        {"CR LF file with one bare LF",
+         "LFPG|ST772-3\r\nLFPO|PPV1|REMtravaux\nEGLL|ST320-2\r\nLFMN|PPV3\r\n",
+         {"LFPG", "LFPO", "LFMN"},
+         2},
+        // A bare LF inside a remark that does not start a record is not named.
+        {"CR LF file, LF inside a remark",
+         "LFPG|ST772-3\r\nLFPO|REMpiste\nfermee\r\nLFMN|PPV3\r\n",
+         {"LFPG", "LFPO", "LFMN"},
+         0},
+        {"mostly lone CR, one CR LF",
+         "LFPG|ST772-3\rLFPO|PPV1\r\nEGLL|ST320-2\rLFMN|PPV3\r",
+         {"LFPG", "LFPO", "EGLL", "LFMN"},
+         0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const StatusFileIndex index = StatusFileIndex::parseBytes(c.bytes);
+        std::vector<std::string> codes;
+        for (const StatusRecord& record : index.records()) {
+            codes.push_back(record.line.substr(0, 4));
+        }
+        EXPECT_EQ(codes, c.codes);
+        if (c.namedLine == 0) {
+            EXPECT_TRUE(index.problems().empty());
+        } else {
+            ASSERT_EQ(index.problems().size(), 1u);
+            EXPECT_EQ(index.problems()[0].lineNumber, c.namedLine);
+            EXPECT_NE(index.problems()[0].reason.find("EGLL"), std::string::npos)
+                << index.problems()[0].reason;
+        }
+    }
+}
+
 TEST(StatusFile, EveryFormOfTheFileGivesTheSameRecords) {
     const std::vector<std::string> expected = {"LFPG|ST772-3|PPV3|O2", "LFPO|oFFRimark\xC3\xA9t\xC3\xA9|PPV1", "",
                                                "EGLL|ST320-2"};

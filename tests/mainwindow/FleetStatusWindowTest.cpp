@@ -141,6 +141,30 @@ TEST_F(FleetStatusWindow, AMissingStatusFileIsSaid) {
     EXPECT_EQ(controls->LabFMS(0)->text(), "Rien");
 }
 
+TEST_F(FleetStatusWindow, AStatusFileOfMixedLineEndsGivesEachAerodromeItsRecord) {
+    // Mostly LF with one CR LF line: cut at CR LF alone, the whole file was one record and every
+    // aerodrome read "Inconnu".
+    tmp.write("StatusPPV2612.txt", "LFPG|ST772-3|PPV3\nLFPO|PPV1|OP\r\nLFPB|PPV2\n");
+    start();
+    select("LFPO");
+    EXPECT_EQ(controls->Label30(3)->text(), "Infra:1");
+    select("LFPB");
+    EXPECT_EQ(controls->Label30(3)->text(), "Infra:2");
+}
+
+TEST_F(FleetStatusWindow, ARecordHoldingTheStartOfAnotherIsNamed) {
+    // Mostly CR LF: the bare LF stays inside LFPG's remark, and that LFPO's line is lost is said.
+    tmp.write("StatusPPV2612.txt",
+              "LFPG|ST772-3|PPV3|REMtravaux\nLFPO|PPV1|OP\r\nLFPB|PPV2\r\nEGLL|PPV0\r\n");
+    start();
+    select("LFPG");
+    EXPECT_EQ(controls->Label30(3)->text(), "Infra:3");
+    const QString note = window->statusBar()->currentMessage();
+    EXPECT_TRUE(note.contains(QStringLiteral("StatusPPV2612.txt")) && note.contains(QStringLiteral("LFPO")) &&
+                note.contains(QStringLiteral("ligne 1")))
+        << note.toStdString();
+}
+
 // On the sample: LFPG's colours, badges, radius, FMS and AMM labels; the studies view and the
 // performance view open and close from their labels.
 TEST_F(FleetStatusWindow, StudiesAndPerformanceViewsOnTheSample) {

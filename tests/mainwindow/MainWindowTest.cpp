@@ -1,18 +1,21 @@
 #include "mainwindow/MainWindow.h"
 
+#include "aerodromeinfo/ui/AerodromePanel.h"
 #include "aerodromes/ui/AbbreviationsWindow.h"
 #include "charts/ui/RunwayChartView.h"
+#include "common/TextNotices.h"
 #include "mainwindow/MainControlsWidget.h"
-#include "aerodromeinfo/ui/AerodromePanel.h"
 #include "platform/Colors.h"
 #include "platform/TimeZone.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempDir.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTest>
+#include <QWebEngineView>
 #include <gtest/gtest.h>
 
 namespace orb {
@@ -49,6 +52,29 @@ TEST(MainWindow, StartsOnTheSampleAndListsEveryAerodrome) {
     EXPECT_EQ(list1->currentItem()->text(), "LFPO");
     EXPECT_EQ(window.findChild<QLabel*>("InfoCYC")->toolTip(), QString::fromUtf8("Du 26 nov. 2026 au 24 déc. 2026"));
     EXPECT_TRUE(dialogs.messages.isEmpty());
+    // The browser is made when a page is first shown, not with the window.
+    EXPECT_TRUE(window.findChildren<QWebEngineView*>().isEmpty());
+}
+
+TEST(MainWindow, SaysOnceWhichFileIsUtf8WithoutTheMark) {
+    Fixture f;
+    std::string windows1252 = kSmallCycle;
+    for (std::size_t at = windows1252.find("\xC2\xB0"); at != std::string::npos;
+         at = windows1252.find("\xC2\xB0")) {
+        windows1252.replace(at, 2, "\xB0"); // "°" on one byte: nothing to say
+    }
+    f.tmp.write("APT2612.txt", windows1252);
+    f.tmp.write("Surete.txt", "LFPG\r\nLFPO-OR\r\n# S\xC3\xBBret\xC3\xA9 du 12/12\r\n"); // saved as UTF-8
+    MainWindow window(f.tmp.path(), kDec13, f.settings, f.dialogs);
+    ASSERT_TRUE(window.Form_Load());
+    ASSERT_TRUE(window.rebuildLists()); // both files read again
+    QCoreApplication::processEvents();
+    const auto* notices = window.findChild<QLabel*>("TextNotices");
+    ASSERT_NE(notices, nullptr);
+    EXPECT_FALSE(notices->isHidden());
+    EXPECT_EQ(notices->text(), QString::fromStdString(utf8WithoutMarkNotice("Surete.txt")));
+    EXPECT_TRUE(notices->text().startsWith(QStringLiteral("Surete.txt : fichier en UTF-8 sans marque")));
+    EXPECT_TRUE(f.dialogs.messages.isEmpty());
 }
 
 TEST(MainWindow, RestoresTheLastAerodromeAndSavesItAtExit) {

@@ -22,6 +22,7 @@
 #include <QUrl>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 
 namespace orb {
@@ -254,15 +255,20 @@ TEST_F(ProgrammeWindow, CleanerReplacesTheScheduleAndTheProgrammeFileIsWritten) 
     EXPECT_EQ(readFileBytes(tmp.path() / "SSIM.txt"), schedule("01DEC26", {kCdgNce, kCdgJfk})); // 744 and 0, 5 records out
     EXPECT_FALSE(w<QCheckBox>(QStringLiteral("Check3"))->isChecked());
 
-    // Without a carrier record the output keeps its own name.
-    tmp.write("SSIMnoCarrier.txt", ssimLeg(kCdgNce) + "\n");
+    // Without a carrier record whose dates read (a stray line starting with "2" is none), nothing
+    // is written: the schedule stays and the message gives the counts.
+    tmp.write("SSIMnoCarrier.txt", "2 stray line\n" + ssimLeg(kCdgNce) + "\n");
     click("Command6");
     w<QCheckBox>(QStringLiteral("Check3"))->setChecked(true);
     items = list("File3")->findItems(QStringLiteral("SSIMnoCarrier.txt"), Qt::MatchExactly);
     ASSERT_FALSE(items.isEmpty());
     emit list("File3")->itemClicked(items.first());
-    EXPECT_TRUE(std::filesystem::exists(tmp.path() / "SSIM-New-SSIMnoCarrier.txt"));
-    EXPECT_TRUE(dialogs.messages.last().contains(QStringLiteral("SSIM-New-SSIMnoCarrier.txt")));
+    EXPECT_FALSE(std::filesystem::exists(tmp.path() / "SSIM-New-SSIMnoCarrier.txt"));
+    EXPECT_EQ(readFileBytes(tmp.path() / "SSIM.txt"), schedule("01DEC26", {kCdgNce, kCdgJfk}));
+    ASSERT_FALSE(dialogs.messages.isEmpty());
+    EXPECT_TRUE(dialogs.messages.last().contains(
+        QStringLiteral("1 vol gardé sur 1, aucun enregistrement transporteur aux dates lisibles")))
+        << dialogs.messages.last().toStdString();
 
     // The programme file from the loaded schedule and catalogue.
     click("Command10");
@@ -274,6 +280,38 @@ TEST_F(ProgrammeWindow, CleanerReplacesTheScheduleAndTheProgrammeFileIsWritten) 
         lfpg = lfpg || line.starts_with("LFPG;CDG;LFPO;LFOB;LFXX;KJFK;");
     }
     EXPECT_TRUE(lfpg) << programme->at(1);
+}
+
+TEST_F(ProgrammeWindow, CleanerThatKeepsNoFlightLeavesTheFilesAsTheyWere) {
+    // Every flight ended long before 13 December 2026: "Suppression des vols passés" keeps none.
+    const LegSpec ended{
+        .number = "7", .first = "01MAY26", .last = "30JUN26", .from = "CDG", .to = "NCE", .type = "320"};
+    std::vector<LegSpec> legs(2668, ended);
+    const std::string past = schedule("01MAY26", legs);
+    openFixture();
+    tmp.write("SSIM.txt", past);
+    const auto folder = [this] {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(tmp.path())) {
+            names.push_back(entry.path().filename().string());
+        }
+        std::sort(names.begin(), names.end());
+        return names;
+    };
+    const auto filesBefore = folder();
+    click("Command6"); // "Fichiers"
+    w<QCheckBox>(QStringLiteral("Check3"))->setChecked(true);
+    w<QCheckBox>(QStringLiteral("Check6"))->setChecked(true);
+    const auto items = list("File3")->findItems(QStringLiteral("SSIM.txt"), Qt::MatchExactly);
+    ASSERT_FALSE(items.isEmpty());
+    emit list("File3")->itemClicked(items.first());
+
+    EXPECT_EQ(readFileBytes(tmp.path() / "SSIM.txt"), past);
+    EXPECT_EQ(folder(), filesBefore);
+    ASSERT_FALSE(dialogs.messages.isEmpty());
+    EXPECT_TRUE(dialogs.messages.last().contains(QStringLiteral("0 vol gardé sur 2\u00A0668")))
+        << dialogs.messages.last().toStdString();
+    EXPECT_TRUE(dialogs.messages.last().contains(QStringLiteral("les fichiers restent tels qu'ils étaient")));
 }
 
 TEST_F(ProgrammeWindow, RefreshFetchesChecksCleansAndShowsTheDelta) {

@@ -54,7 +54,7 @@ TEST(SampleProgrammeFile, RowsHoldTheLayoutsFieldsEveryProgrammeTypeAndAlternate
     std::size_t sister = 0;
     for (std::size_t row = 0; row < file.rowCount(); ++row) {
         ASSERT_EQ(file.fieldCount(row), 24u) << row;
-        types.insert(file.field(row, 15));
+        types.emplace(file.field(row, 15));
         withAlternates += file.field(row, 2).empty() ? 0 : 1;
         sister += file.field(row, 23) == "DestiKivo" ? 1 : 0;
         EXPECT_EQ(file.field(row, 22).size(), 7u) << row; // DDMMMYY of the type's first flight

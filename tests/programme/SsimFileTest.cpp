@@ -90,18 +90,49 @@ TEST(SsimLoad, AMalformedLegIsNamedOnceAndGivesNoFlightTypeOrStation) {
     badType.type = " 77";
     LegSpec badStation = bad;
     badStation.to = "N\xE9" "E";
+    LegSpec days = bad;
+    days.days = "XYZ@#!?";
+    const std::string daysXyz = ssimLeg(days);
+    days.days = "2 3    "; // position 1 holds the digit 2
+    const std::string daysMoved = ssimLeg(days);
+    std::string departure25 = ssimLeg(bad);
+    departure25.replace(39, 4, "25XX");
+    std::string arrival61 = ssimLeg(bad);
+    arrival61.replace(57, 4, "2561");
+    LegSpec offsets = bad;
+    offsets.departureVariation = "00100";
+    const std::string noSign = ssimLeg(offsets);
+    offsets = bad;
+    offsets.arrivalVariation = "-2500";
+    const std::string offset25 = ssimLeg(offsets);
+    std::string nulNumber = ssimLeg(bad);
+    nulNumber.replace(5, 4,
+                      std::string("1\0\0"
+                                  "2",
+                                  4));
+    std::string letterNumber = ssimLeg(bad);
+    letterNumber.replace(5, 4, "12AB");
     struct Case {
         const char* what;
         std::string record;
         const char* reason;
     };
     const Case cases[] = {
-        {"UTF-8 accent", utf8Accent, "caractère non ASCII qui décale les colonnes (201 octets au lieu de 200)"},
+        {"UTF-8 accent", utf8Accent,
+         "caractère non ASCII qui décale les colonnes (201 octets au lieu de 200)"},
         {"end before start", ssimLeg(reversed), "période à l'envers: 26OCT24 05MAY24"},
         {"month not in English", ssimLeg(badMonth), "dates de période illisibles: 05MAI24 26OCT24"},
         {"type shifted", ssimLeg(badType), "type avion illisible: « 77»"},
         {"station with an accent", ssimLeg(badStation), "escales illisibles: «CDG» «NéE»"},
         {"too short", ssimLeg(bad).substr(0, 60), "vol trop court (type avion en colonnes 73-75 absent)"},
+        {"days not in their places", daysXyz, "jours d'opération illisibles: «XYZ@#!?»"},
+        {"day digit out of place", daysMoved, "jours d'opération illisibles: «2 3    »"},
+        {"departure hour 25", departure25, "heure de départ illisible: «25XX»"},
+        {"arrival minutes 61", arrival61, "heure d'arrivée illisible: «2561»"},
+        {"offset without a sign", noSign, "décalage UTC du départ illisible: «00100»"},
+        {"offset of 25 hours", offset25, "décalage UTC de l'arrivée illisible: «-2500»"},
+        {"NUL bytes in the flight number", nulNumber, "numéro de vol illisible: «1\\x00\\x002»"},
+        {"letters in the flight number", letterNumber, "numéro de vol illisible: «12AB»"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -120,18 +151,16 @@ TEST(SsimLoad, AMalformedLegIsNamedOnceAndGivesNoFlightTypeOrStation) {
 }
 
 TEST(SsimLoad, AWindows1252ByteIsOneColumnAndReadsAsItsLetter) {
-    LegSpec leg{.to = "NCE", .owner = "QJ"};
-    leg.days = "1\xE9" "3";          // a stray byte among the days: still one column each
-    std::string record = ssimLeg(leg);
-    record[150] = '\xE9';             // and one in a column nobody reads
+    std::string record = ssimLeg({.to = "NCE", .owner = "Q\xC9"}); // the owner column, read as text
+    record[150] = '\xE9';                                          // and a column nobody reads
     const LoadedSchedule s = loadSchedule(record + "\n", icaoOf);
     EXPECT_TRUE(s.problems.empty());
     ASSERT_EQ(s.index.legs().size(), 1u);
     const FlightLeg& read = s.index.legs()[0];
     EXPECT_EQ(read.aircraftType, "772");
     EXPECT_EQ(read.arrival, "NCE");
-    EXPECT_EQ(read.daysOfOperation, "1\xC3\xA9" "3    ");
-    EXPECT_EQ(s.sisterStations, (std::vector<std::string>{"LFMN", "LFPG"}));
+    EXPECT_EQ(read.owner, "Q\xC3\x89");
+    EXPECT_TRUE(s.sisterStations.empty());
 }
 
 TEST(SsimLoad, WithoutAFlightLegTheIndexIsEmpty) {
@@ -179,6 +208,80 @@ TEST(SsimClean, OptionsDropForeignTypesAndPastFlights) {
         EXPECT_EQ(out.keptRecords, c.kept ? 2u : 1u) << c.leg.type << " " << c.leg.last;
         EXPECT_FALSE(out.hasCarrierRecord);
     }
+}
+
+TEST(SsimClean, ACarrierRecordIsOneWhoseDatesReadAndTheFlightsKeptAreCounted) {
+    const CleanOptions dropPast{false, true, makeLocalDateTime(2024, 5, 20, 8)}; // day D: 20 May 2024
+    const std::string current = ssimLeg({.last = "26OCT24"});
+    const std::string ended = ssimLeg({.last = "10MAY24"});
+    const std::string refused = ssimLeg({.first = "05MAI24"}); // an unreadable leg is kept
+    const std::string foreign =
+        ssimLeg({.last = "26OCT24", .airline = "AF "}); // not the group's: not counted
+    struct Case {
+        const char* what;
+        std::string carrier;
+        std::vector<std::string> legs;
+        bool carrierRecord;
+        std::size_t sourceLegs;
+        std::size_t keptLegs;
+        const char* refusal;
+    };
+    const Case cases[] = {
+        {"a carrier and a current flight",
+         ssimCarrier("28MAR27", "01NOV26"),
+         {ended, current, refused, foreign},
+         true,
+         3,
+         2,
+         nullptr},
+        {"every flight ended",
+         ssimCarrier("28MAR27", "01NOV26"),
+         {ended, ended, foreign},
+         true,
+         2,
+         0,
+         "0 vol gardé sur 2"},
+        {"only a leg that does not read is left",
+         ssimCarrier("28MAR27", "01NOV26"),
+         {ended, refused},
+         true,
+         2,
+         1,
+         "1 vol gardé sur 2, illisible"},
+        {"a stray line starting with 2",
+         "2 stray",
+         {current, current},
+         false,
+         2,
+         2,
+         "2 vols gardés sur 2, aucun enregistrement transporteur aux dates lisibles"},
+        {"a carrier record whose date does not read",
+         ssimCarrier("28MAR27", "1NOV26 "),
+         {current},
+         false,
+         1,
+         1,
+         "1 vol gardé sur 1, aucun enregistrement transporteur aux dates lisibles"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string text = header() + "\r\n" + c.carrier + "\r\n";
+        for (const std::string& leg : c.legs) {
+            text += leg + "\r\n";
+        }
+        const CleanedSchedule out = cleanSchedule(text, dropPast);
+        EXPECT_EQ(out.hasCarrierRecord, c.carrierRecord);
+        EXPECT_EQ(out.sourceLegs, c.sourceLegs);
+        EXPECT_EQ(out.keptLegs, c.keptLegs);
+        EXPECT_EQ(out.isSchedule(), c.refusal == nullptr);
+        if (c.refusal) {
+            EXPECT_EQ(cleanedScheduleRefusal(out), c.refusal);
+        }
+    }
+    CleanedSchedule many;
+    many.hasCarrierRecord = true;
+    many.sourceLegs = 2668;
+    EXPECT_EQ(cleanedScheduleRefusal(many), "0 vol gardé sur 2\u00A0668");
 }
 
 // One read of the file serves the load (the group's legs), the delta (every airline's legs that

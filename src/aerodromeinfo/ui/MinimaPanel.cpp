@@ -93,12 +93,12 @@ void MinimaPanel::AffMinima(const std::string& runway) {
     lines_.clear();
     QLabel* heading = controls_.Label2(9);
     heading->setProperty("tag", q(runway));
-    const MinimaIndex* index = files_.index(state_.dataFolder, state_.currentCycle, category);
-    if (index) {
+    index_ = files_.sharedIndex(state_.dataFolder, state_.currentCycle, category);
+    if (index_) {
         heading->setText(q(state_.shownIcao + " RWY : " + runway));
-        for (const MinimaLine* line : runwayMinima(*index, state_.shownIcao, runway)) {
+        for (const MinimaLine* line : runwayMinima(*index_, state_.shownIcao, runway)) {
             titles->addItem(q(line->field(3)));
-            lines_.push_back(*line);
+            lines_.push_back(line);
         }
     } else {
         heading->setText(
@@ -142,7 +142,7 @@ void MinimaPanel::showLine(int row) {
         }
         return;
     }
-    const MinimaBoxes boxes = minimaBoxes(lines_[static_cast<std::size_t>(row)]);
+    const MinimaBoxes boxes = minimaBoxes(*lines_[static_cast<std::size_t>(row)]);
     for (int i : {0, 1, 2, 3, 4, 6}) {
         box(controls_, i)->setText(q(boxes.captions[static_cast<std::size_t>(i)]));
     }

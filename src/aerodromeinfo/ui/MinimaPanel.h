@@ -47,7 +47,8 @@ class MinimaPanel : public QObject {
     ControlTree& controls_;
     const SessionState& state_;
     MinimaFiles& files_;
-    std::vector<MinimaLine> lines_; // List25(3): the whole line of each entry of List25(2)
+    std::shared_ptr<const MinimaIndex> index_; // the file the lines below come from, kept for them
+    std::vector<const MinimaLine*> lines_;     // List25(3): the whole line of each entry of List25(2)
 };
 
 } // namespace orb

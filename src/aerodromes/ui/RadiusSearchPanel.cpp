@@ -117,7 +117,7 @@ void RadiusSearchPanel::search(const std::string& arinc, double latDeg, double l
 void RadiusSearchPanel::ListeAdequats() {
     const std::string name = statusFileName(state_.currentCycle);
     const auto path = resolveDataFile(state_.dataFolder, name);
-    const auto bytes = path ? readFileBytes(*path) : std::nullopt;
+    const auto bytes = path ? readTextBytes(*path) : std::nullopt;
     if (!bytes) {
         dialogs_.information(kTitle, QStringLiteral("Fichier absent : %1").arg(q(name)));
         return;

@@ -122,7 +122,7 @@ void LdaComparePanel::Command7_Click() {
         if (!item) {
             return;
         }
-        const auto bytes = readFileBytes(dataFolder_ / item->text().toStdString());
+        const auto bytes = readTextBytes(dataFolder_ / item->text().toStdString());
         if (!bytes) {
             return;
         }

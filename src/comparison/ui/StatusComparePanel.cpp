@@ -33,7 +33,7 @@ std::optional<std::string> statusText(const std::filesystem::path& folder, const
     if (!file) {
         return std::nullopt;
     }
-    const auto bytes = readFileBytes(*file);
+    const auto bytes = readTextBytes(*file);
     return bytes ? std::optional<std::string>(decodeTextBytes(*bytes)) : std::nullopt;
 }
 

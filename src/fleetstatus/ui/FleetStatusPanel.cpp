@@ -47,7 +47,7 @@ void FleetStatusPanel::loadCompanyLists() {
         controls_.Btn(55)->setToolTip(q(studies->menuToolTip()));
     }
     const auto path = resolveDataFile(state_.dataFolder, kSecurityFileName);
-    const auto bytes = path ? readFileBytes(*path) : std::nullopt;
+    const auto bytes = path ? readTextBytes(*path) : std::nullopt;
     security_ = bytes ? SecurityList::parseBytes(*bytes) : SecurityList{};
 }
 
@@ -207,7 +207,7 @@ void FleetStatusPanel::Label2_Click40() {
         return;
     }
     const auto path = resolveDataFile(state_.dataFolder, performanceFileName(state_.currentCycle));
-    const auto bytes = path ? readFileBytes(*path) : std::nullopt;
+    const auto bytes = path ? readTextBytes(*path) : std::nullopt;
     if (!bytes) {
         note(QStringLiteral("Fichier %1 illisible").arg(q(performanceFileName(state_.currentCycle))));
         return; // the panel stays as it is

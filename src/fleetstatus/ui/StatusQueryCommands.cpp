@@ -40,7 +40,7 @@ const std::map<int, char> kStatusBoxes = {{0, '0'}, {1, '1'}, {2, '2'}, {3, '3'}
 // The bytes of a data file; empty when it is missing or unreadable (each reader decodes them).
 std::string fileBytes(const SessionState& state, const std::string& name) {
     const auto path = resolveDataFile(state.dataFolder, name);
-    const auto bytes = path ? readFileBytes(*path) : std::nullopt;
+    const auto bytes = path ? readTextBytes(*path) : std::nullopt;
     return bytes.value_or(std::string());
 }
 

@@ -208,7 +208,7 @@ void FmsContentWindow::File1_Click(const QString& fileName) {
         return;
     }
     const std::filesystem::path path = state_.dataFolder / s(fileName);
-    const auto bytes = readFileBytes(path);
+    const auto bytes = readTextBytes(path);
     if (!bytes) {
         dialogs_.information(kTitle, QStringLiteral("Lecture impossible du fichier %1.").arg(q(path.string())));
         return;
@@ -226,7 +226,7 @@ void FmsContentWindow::File1_Click(const QString& fileName) {
 
 void FmsContentWindow::File2_Click(const QString& fileName) {
     const std::filesystem::path path = state_.dataFolder / s(fileName);
-    const auto bytes = readFileBytes(path);
+    const auto bytes = readTextBytes(path);
     if (!bytes) {
         dialogs_.information(kTitle, QStringLiteral("Lecture impossible du fichier %1.").arg(q(path.string())));
         return;
@@ -248,7 +248,7 @@ void FmsContentWindow::Command11_Click() {
 
 void FmsContentWindow::Command12_Click() {
     const auto file = resolveDataFile(state_.dataFolder, kSimulatorRequirementsFile);
-    const auto bytes = file ? readFileBytes(*file) : std::nullopt;
+    const auto bytes = file ? readTextBytes(*file) : std::nullopt;
     if (!bytes) {
         dialogs_.information(kTitle, QStringLiteral("Lecture impossible du fichier %1.")
                                          .arg(q((state_.dataFolder / kSimulatorRequirementsFile).string())));

@@ -19,7 +19,7 @@ namespace {
 
 std::string fileText(const SessionState& state, const std::string& name) {
     const auto path = resolveDataFile(state.dataFolder, name);
-    const auto bytes = path ? readFileBytes(*path) : std::nullopt;
+    const auto bytes = path ? readTextBytes(*path) : std::nullopt;
     return bytes ? decodeTextFile(*bytes) : std::string();
 }
 

@@ -173,7 +173,7 @@ void AlternateWindow::Command11_Click() {
 }
 
 void AlternateWindow::File1_Click(const QString& fileName) {
-    const auto bytes = readFileBytes(dataFile(fileName));
+    const auto bytes = readTextBytes(dataFile(fileName));
     if (!bytes) {
         dialogs_.information(q(kTitle), QStringLiteral("Le catalogue de dégagements %1 ne peut pas être lu.").arg(fileName));
         return;
@@ -215,23 +215,33 @@ void AlternateWindow::File1_Click(const QString& fileName) {
 
 void AlternateWindow::File3_Click(const QString& fileName) {
     const std::filesystem::path path = dataFile(fileName);
-    const auto bytes = readFileBytes(path);
+    const auto bytes = readTextBytes(path);
     if (!bytes) {
         dialogs_.information(q(kTitle), QStringLiteral("Le programme %1 ne peut pas être lu.").arg(fileName));
         return;
     }
     if (Check3_->isChecked()) {
-        // The cleaner: the cleaned records replace SSIM.txt when the file has a carrier record.
+        // The cleaner: the cleaned records replace SSIM.txt when they hold a carrier record and a
+        // flight; otherwise nothing is written.
         if (fileName.compare(QStringLiteral("SSIM.txt"), Qt::CaseInsensitive) != 0 &&
             FileExiste(dataFile(QStringLiteral("SSIM.txt"))) &&
             !dialogs_.question(q(kTitle), QStringLiteral("Le fichier nettoyé %1 remplacera SSIM.txt. Continuer ?").arg(fileName))) {
             return;
         }
-        const WaitCursor wait;
-        const CleanedSchedule cleaned = cleanSchedule(*bytes, {Check4_->isChecked(), Check6_->isChecked(), clock_.now()});
-        const QString target = cleaned.hasCarrierRecord ? QStringLiteral("SSIM.txt") : QStringLiteral("SSIM-New-") + fileName;
+        const CleanedSchedule cleaned = [&] {
+            const WaitCursor wait;
+            return cleanSchedule(*bytes, {Check4_->isChecked(), Check6_->isChecked(), clock_.now()});
+        }();
+        if (!cleaned.isSchedule()) {
+            // A result without a flight or a carrier record would replace a good schedule.
+            dialogs_.information(q(kTitle),
+                                 QStringLiteral("Le programme nettoyé de %1 n'est pas enregistré (%2) : "
+                                                "les fichiers restent tels qu'ils étaient.")
+                                     .arg(fileName, q(cleanedScheduleRefusal(cleaned))));
+            return;
+        }
         std::string error;
-        if (!writeFileAtomically(dataFile(target), cleaned.text, &error)) {
+        if (!writeFileAtomically(dataFile(QStringLiteral("SSIM.txt")), cleaned.text, &error)) {
             dialogs_.information(q(kTitle), QStringLiteral("Le programme nettoyé n'a pas pu être écrit : %1").arg(q(error)));
             return;
         }
@@ -239,10 +249,6 @@ void AlternateWindow::File3_Click(const QString& fileName) {
             box->setChecked(false);
         }
         refreshFileLists();
-        if (!cleaned.hasCarrierRecord) {
-            dialogs_.information(q(kTitle), QStringLiteral("%1 n'a pas d'enregistrement transporteur : le fichier nettoyé reste sous le nom %2.")
-                                                .arg(fileName, target));
-        }
         return;
     }
 

@@ -53,7 +53,7 @@ void AlternateWindow::Command18_Click() {
     DownloadCheck isSchedule = [cleaned, options](const std::filesystem::path& temporary) -> std::string {
         const auto bytes = readFileBytes(temporary);
         const CleanedSchedule clean = cleanSchedule(bytes.value_or(std::string()), options);
-        if (!clean.hasCarrierRecord || loadSchedule(clean.text, {}).index.legs().empty()) {
+        if (!clean.isSchedule()) {
             return "le fichier reçu n'est pas un programme SSIM";
         }
         *cleaned = clean.text;

@@ -212,8 +212,8 @@ void AlternateWindow::List13_Click() {
 // Delta
 
 void AlternateWindow::DeltaSSIM() {
-    const auto newBytes = readFileBytes(dataFile(QStringLiteral("SSIM.txt")));
-    const auto oldBytes = readFileBytes(dataFile(QStringLiteral("SSIMOLD.txt")));
+    const auto newBytes = readTextBytes(dataFile(QStringLiteral("SSIM.txt")));
+    const auto oldBytes = readTextBytes(dataFile(QStringLiteral("SSIMOLD.txt")));
     if (!newBytes || !oldBytes) {
         dialogs_.information(windowTitle(), QStringLiteral("Le delta compare SSIM.txt à SSIMOLD.txt : %1 manque.")
                                                 .arg(!newBytes ? QStringLiteral("SSIM.txt") : QStringLiteral("SSIMOLD.txt")));
@@ -248,7 +248,7 @@ void AlternateWindow::Label19_Click() {
 }
 
 void AlternateWindow::List17_Click() {
-    const auto bytes = readFileBytes(dataFile(QStringLiteral("SSIM.txt")));
+    const auto bytes = readTextBytes(dataFile(QStringLiteral("SSIM.txt")));
     const PairFlights flights = deltaPairFlights(bytes.value_or(std::string()), selectedText(List17_).toStdString(), deltaGrouped_);
     setListEntries(List18_, flights.rows);
     AffFMS({}, {}); // red "-" until the destination view opens on the pair's arrival

@@ -31,7 +31,7 @@ const ProgrammeFile* ProgrammePanel::file() {
 
 std::shared_ptr<const ProgrammeFile> ProgrammePanel::sharedFile() {
     return cache_.share(resolveDataFile(state_.dataFolder, programmeFileName(state_.currentCycle)),
-                        [](std::string_view bytes) { return ProgrammeFile::parseBytes(bytes); });
+                        [](std::string bytes) { return ProgrammeFile::read(TextFile(std::move(bytes))); });
 }
 
 std::string ProgrammePanel::shownIcao() const { return controls_.T(0)->text().toStdString(); }

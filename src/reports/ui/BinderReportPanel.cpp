@@ -107,7 +107,7 @@ std::filesystem::path BinderReportPanel::Btn11_Click() {
                                              "de contenu classeurs... (Visionner+Oeil+''Créer...'') Continuer ???"))) {
         return {};
     }
-    const std::optional<std::string> bytes = readFileBytes(*file_);
+    const std::optional<std::string> bytes = readTextBytes(*file_);
     if (!bytes) {
         dialogs_.information(title, QStringLiteral("Le fichier %1 n'a pas pu être lu.").arg(q(file_->string())));
         return {};

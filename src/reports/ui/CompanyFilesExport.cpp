@@ -150,7 +150,7 @@ std::vector<std::filesystem::path> CompanyFilesExport::Btn48_Click() {
     }
     SecurityList security;
     if (const auto surete = resolveDataFile(state_.dataFolder, kSecurityFileName)) {
-        security = SecurityList::parseBytes(readFileBytes(*surete).value_or(""));
+        security = SecurityList::parseBytes(readTextBytes(*surete).value_or(""));
     }
     writeWithArchive(kFleetOverlayFileName, fleetOverlayXml(records, security),
                      fleetOverlayArchiveName(cycle));

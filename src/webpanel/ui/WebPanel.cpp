@@ -87,6 +87,27 @@ WebPanel::WebPanel(ControlTree& controls, const SessionState& state, Settings& s
           QPrintDialog dialog(&printer, controls_.window());
           return dialog.exec() == QDialog::Accepted;
       }) {
+    for (int i : controls_.indexes(QStringLiteral("Command28"))) {
+        connect(controls_.Command28(i), &QPushButton::clicked, this, [this, i] { Command28_Click(i); });
+    }
+    if (auto* close = controls_.Command26()) {
+        connect(close, &QPushButton::clicked, this, &WebPanel::Command26_Click);
+    }
+    if (auto* firs = controls_.List28()) {
+        connect(firs, &QListWidget::itemClicked, this, [this] { List28_Click(); });
+    }
+}
+
+WebPanel::~WebPanel() {
+    restoreCursor();
+}
+
+QWebEngineView* WebPanel::view() {
+    if (view_) {
+        return view_;
+    }
+    // Made at the first page: the browser starts its helper processes with its first profile,
+    // which a user who never opens the panel does not pay for at start-up.
     QWidget* place = controls_.WB();
     Q_ASSERT(place);
     auto* layout = new QVBoxLayout(place);
@@ -112,19 +133,8 @@ WebPanel::WebPanel(ControlTree& controls, const SessionState& state, Settings& s
         }
         emit printFinished(success);
     });
-
-    for (int i : controls_.indexes(QStringLiteral("Command28"))) {
-        connect(controls_.Command28(i), &QPushButton::clicked, this, [this, i] { Command28_Click(i); });
-    }
-    if (auto* close = controls_.Command26()) {
-        connect(close, &QPushButton::clicked, this, &WebPanel::Command26_Click);
-    }
-    if (auto* firs = controls_.List28()) {
-        connect(firs, &QListWidget::itemClicked, this, [this] { List28_Click(); });
-    }
+    return view_;
 }
-
-WebPanel::~WebPanel() { restoreCursor(); }
 
 bool WebPanel::showPage(const QUrl& url) {
     if (!mayHandToDesktop(url, state_.dataFolder)) {
@@ -133,7 +143,7 @@ bool WebPanel::showPage(const QUrl& url) {
         return false;
     }
     openPanel();
-    view_->setUrl(url);
+    view()->setUrl(url);
     controls_.WB()->setVisible(true);
     return true;
 }
@@ -173,7 +183,7 @@ void WebPanel::showSettingPage(const PageAddress& address) {
             .arg(address.error.toHtmlEscaped(),
                  settingHint(address.settingKey.toStdString(), "https://...").toHtmlEscaped());
     openPanel();
-    view_->setHtml(html);
+    view()->setHtml(html);
     controls_.WB()->setVisible(true);
 }
 
@@ -224,19 +234,19 @@ void WebPanel::pageAskedToClose() {
 }
 
 void WebPanel::printPage() {
-    if (printer_) {
-        return; // the previous print is still running
+    if (printer_ || !view_) {
+        return; // the previous print is still running, or no page was ever shown
     }
     auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
     if (!choosePrinter_(*printer)) {
         return;
     }
     printer_ = std::move(printer);
-    view_->print(printer_.get());
+    view()->print(printer_.get());
 }
 
 void WebPanel::openInDesktopBrowser() {
-    const QUrl current = view_->url();
+    const QUrl current = view_ ? view_->url() : QUrl();
     if (!mayHandToDesktop(current, state_.dataFolder)) {
         tell(QStringLiteral("Cette page ne peut pas être ouverte dans le navigateur : seules les pages web "
                             "(http, https) et les fichiers du dossier de données le sont."));

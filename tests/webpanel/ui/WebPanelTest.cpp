@@ -64,6 +64,23 @@ protected:
     QList<QUrl> handedToDesktop;
 };
 
+TEST_F(WebPanelTest, TheBrowserIsMadeAtTheFirstPageOnly) {
+    // Nothing of the browser until a page is shown: no view, and so no helper process.
+    EXPECT_FALSE(panel.hasView());
+    EXPECT_TRUE(controls.findChildren<QWebEngineView*>().isEmpty());
+    panel.Command28_Click(0); // printing with no page shown asks for no printer
+    panel.Command28_Click(2); // nor hands an empty address to the desktop
+    EXPECT_TRUE(handedToDesktop.isEmpty());
+    EXPECT_FALSE(panel.hasView());
+
+    tmp.write("a.html", "<html><head><title>A</title></head><body>a</body></html>");
+    ASSERT_TRUE(panel.showPage(file("a.html")));
+    EXPECT_TRUE(panel.hasView());
+    ASSERT_EQ(controls.findChildren<QWebEngineView*>().size(), 1);
+    EXPECT_EQ(controls.findChildren<QWebEngineView*>().front(), panel.view());
+    ASSERT_TRUE(waitForTitle(QStringLiteral("A")));
+}
+
 TEST_F(WebPanelTest, ShowsAPageOfTheDataFolderAndHandsItToTheDesktop) {
     tmp.write("EXP/LFPG.html", "<html><head><title>Briefing LFPG</title></head><body>LFPG</body></html>");
     ASSERT_TRUE(frame17()->isHidden());

@@ -1,0 +1,144 @@
+// Not a benchmark: a driver that runs the walks and exports of the main window on a copy of the
+// world sample and leaves every file they write in ORBELINS_DUMP_DIR, for a byte comparison
+// between two builds. Built as a "Window" bench so that it links the UI and the offscreen app.
+#include "common/Clock.h"
+#include "common/Settings.h"
+#include "fleetstatus/ui/GlobalSynthesisRunner.h"
+#include "kml/ui/KmlFileWriter.h"
+#include "kml/ui/MapExportPanel.h"
+#include "mainwindow/MainControlsWidget.h"
+#include "mainwindow/MainWindow.h"
+#include "platform/Dialogs.h"
+#include "programme/ui/AlternateWindow.h"
+#include "reports/ui/BriefingWalks.h"
+#include "reports/ui/CompanyFilesExport.h"
+#include "reports/ui/DestinationFolderExport.h"
+#include "suitability/RunwayExports.h"
+#include "suitability/ui/RunwayExportsRunner.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+
+namespace {
+
+class SilentDialogs : public orb::Dialogs {
+  public:
+    void information(const QString&, const QString& text) override {
+        std::cout << "[info] " << text.toStdString() << "\n";
+    }
+    bool question(const QString&, const QString& text) override {
+        std::cout << "[question] " << text.toStdString() << "\n";
+        return answer;
+    }
+    bool answer = true;
+};
+
+void step(const char* what) {
+    std::cout << "== " << what << std::endl;
+}
+
+// A left click on a label, as the mouse gives it.
+void clickLabel(QLabel* label) {
+    const QPointF at = QRectF(label->rect()).center();
+    for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        QMouseEvent event(type, at, label->mapToGlobal(at), Qt::LeftButton,
+                          type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(label, &event);
+    }
+}
+
+void BM_Dump(benchmark::State& state) {
+    const char* dir = std::getenv("ORBELINS_DUMP_DIR");
+    if (!dir) {
+        std::cerr << "ORBELINS_DUMP_DIR not set\n";
+        std::exit(1);
+    }
+    const std::filesystem::path folder = dir;
+    std::filesystem::remove_all(folder);
+    std::filesystem::copy(ORBELINS_SAMPLE_DIR, folder, std::filesystem::copy_options::recursive);
+    orb::FixedClock clock{orb::makeLocalDateTime(2026, 12, 13, 10, 45, 50)};
+    orb::MemorySettings settings;
+    SilentDialogs dialogs;
+    for (auto _ : state) {
+        auto window = std::make_unique<orb::MainWindow>(folder, clock, settings, dialogs);
+        if (!window->Form_Load()) {
+            std::cerr << "no load\n";
+            std::exit(1);
+        }
+        window->show();
+        const auto noOpen = [](const auto&...) { return true; };
+        window->briefingWalks()->setOpener([](const QString&) {});
+        window->kmlWriter().setOpener([](const std::filesystem::path&) { return true; });
+        window->runwayExports()->setFileOpener(noOpen);
+        window->globalSynthesis()->setFileOpener(noOpen);
+        window->companyFiles()->setOpener(noOpen);
+        for (const char* code : {"LFPG", "LFPO", "KJFK", "CYUL", "FAOR", "RJTT"}) {
+            window->showAerodrome(code);
+        }
+        step("runway exports");
+        window->runwayExports()->run(orb::RunwayExportKind::RunwayLda);
+        window->runwayExports()->run(orb::RunwayExportKind::Runways);
+        step("global synthesis");
+        window->Btn_Click(36);
+        step("company files");
+        window->companyFiles()->Btn48_Click();
+        window->companyFiles()->Btn54_Click();
+        step("map exports");
+        window->mapExport()->ExpTerrainsGoogle();
+        window->mapExport()->ExpFlotteGoogle('C');
+        window->mapExport()->ExpKMLCycle();
+        step("site walk");
+        window->Btn_Click(15);
+        step("album");
+        window->Btn_Click(16);
+        step("destination folder");
+        QString list;
+        for (std::size_t i = 0; i < window->state().lists.icaoCodes.size(); i += 7) {
+            list += QString::fromStdString(window->state().lists.icaoCodes[i]) + QLatin1Char('|');
+        }
+        window->destinationFolder()->DossierVignettes(list, QStringLiteral("Monde"));
+        step("programme window");
+        window->Btn_Click(39);
+        auto* form = window->findChild<orb::AlternateWindow*>(QStringLiteral("Alternate"));
+        if (form) {
+            if (auto* b = form->findChild<QPushButton*>(QStringLiteral("Command10"))) {
+                b->click(); // programme file
+            }
+            if (auto* b = form->findChild<QPushButton*>(QStringLiteral("Command21"))) {
+                b->click(); // delta
+            }
+            if (auto* l = form->findChild<QLabel*>(QStringLiteral("Label23"))) {
+                clickLabel(l); // the delta's export
+            }
+            // The cleaner over the raw export: SSIM.txt replaced.
+            if (auto* b = form->findChild<QPushButton*>(QStringLiteral("Command6"))) {
+                b->click();
+            }
+            form->findChild<QCheckBox*>(QStringLiteral("Check3"))->setChecked(true);
+            form->findChild<QCheckBox*>(QStringLiteral("Check4"))->setChecked(true);
+            auto* files = form->findChild<QListWidget*>(QStringLiteral("File3"));
+            const auto items = files->findItems(QStringLiteral("SSIM-export.txt"), Qt::MatchExactly);
+            if (!items.isEmpty()) {
+                emit files->itemClicked(items.first());
+            }
+            form->close();
+        }
+        QApplication::processEvents();
+        step("exit");
+        dialogs.answer = false; // keep the export files
+        window->close();
+        window.reset();
+    }
+}
+BENCHMARK(BM_Dump)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+
+} // namespace

@@ -1,0 +1,63 @@
+#include "common/TextNotices.h"
+
+#include <mutex>
+#include <set>
+#include <utility>
+#include <vector>
+
+namespace orb {
+namespace {
+
+struct Notices {
+    std::mutex mutex;
+    std::set<std::filesystem::path> noted;
+    std::vector<std::string> waiting;
+    std::function<void(const std::string&)> handler;
+};
+
+Notices& notices() {
+    static Notices all;
+    return all;
+}
+
+} // namespace
+
+std::string utf8WithoutMarkNotice(const std::filesystem::path& file) {
+    return file.filename().string() +
+           " : fichier en UTF-8 sans marque d'ordre des octets, lu en Windows-1252 (les caractères accentués "
+           "peuvent être mal lus).";
+}
+
+void noteUtf8WithoutMark(const std::filesystem::path& file) {
+    Notices& all = notices();
+    const std::lock_guard lock(all.mutex);
+    if (!all.noted.insert(file.lexically_normal()).second) {
+        return;
+    }
+    std::string notice = utf8WithoutMarkNotice(file);
+    if (all.handler) {
+        all.handler(notice);
+    } else {
+        all.waiting.push_back(std::move(notice));
+    }
+}
+
+void setTextNoticeHandler(std::function<void(const std::string& notice)> handler) {
+    Notices& all = notices();
+    const std::lock_guard lock(all.mutex);
+    all.handler = std::move(handler);
+    if (all.handler) {
+        for (const std::string& notice : std::exchange(all.waiting, {})) {
+            all.handler(notice);
+        }
+    }
+}
+
+void forgetTextNotices() {
+    Notices& all = notices();
+    const std::lock_guard lock(all.mutex);
+    all.noted.clear();
+    all.waiting.clear();
+}
+
+} // namespace orb
