@@ -9,7 +9,7 @@
 #include "fleetstatus/FmsTableExport.h"
 #include "fmscontent/FmsAlternatesView.h"
 #include "fmscontent/FmsContent.h"
-#include "fmscontent/FmsCoverage.h"
+#include "fmscontent/FmsCoverageLevels.h"
 #include "fmscontent/FmsGaps.h"
 #include "fmscontent/FmsLists.h"
 

@@ -1,5 +1,7 @@
 #include "aerodromeinfo/SunTable.h"
 
+#include "common/HtmlText.h"
+
 #include <chrono>
 #include <cmath>
 
@@ -11,21 +13,6 @@ constexpr const char* kPale = "<TD style='text-align: center; background-color: 
 std::string twoDigits(unsigned value) { return (value < 10 ? "0" : "") + std::to_string(value); }
 
 } // namespace
-
-std::string escapeHtml(std::string_view text) {
-    std::string out;
-    for (char c : text) {
-        switch (c) {
-        case '&': out += "&amp;"; break;
-        case '<': out += "&lt;"; break;
-        case '>': out += "&gt;"; break;
-        case '"': out += "&quot;"; break;
-        case '\'': out += "&#39;"; break;
-        default: out += c;
-        }
-    }
-    return out;
-}
 
 std::string yearlySunTable(const SunTableHeader& header, int year, double latDeg, double lonEastDeg, NightRule rule) {
     std::string morning = "(6 Degr&eacute;s sous horizon)";

@@ -22,7 +22,4 @@ struct SunTableHeader {
 // minutes up to 30° of latitude (30 included), 30 above. `lonEastDeg` is east positive.
 std::string yearlySunTable(const SunTableHeader& header, int year, double latDeg, double lonEastDeg, NightRule rule);
 
-// Text with &, <, >, " and ' written as HTML entities.
-std::string escapeHtml(std::string_view text);
-
 } // namespace orb

@@ -3,7 +3,7 @@
 #include "aerodromes/CodeConversion.h"
 #include "common/FileNumbers.h"
 #include "common/VbText.h"
-#include "fmscontent/FmsCoverage.h"
+#include "fmscontent/FmsCoverageLevels.h"
 
 #include <algorithm>
 

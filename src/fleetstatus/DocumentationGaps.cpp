@@ -5,7 +5,7 @@
 #include "fleetstatus/FleetBoxes.h"
 #include "fleetstatus/StatusLookups.h"
 #include "fmscontent/FmsAlternatesView.h"
-#include "fmscontent/FmsCoverage.h"
+#include "fmscontent/FmsCoverageLevels.h"
 #include "programme/ScheduleViews.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #include "fleetstatus/FamilyAuditPage.h"
 
-#include "aerodromeinfo/SunTable.h"
 #include "aerodromes/AerodromeLookups.h"
+#include "common/HtmlText.h"
 
 #include <array>
 #include <utility>

@@ -1,7 +1,7 @@
 #include "fleetstatus/FmsTableExport.h"
 
-#include "aerodromeinfo/SunTable.h"
 #include "common/CsvField.h"
+#include "common/HtmlText.h"
 #include "common/TextReplace.h"
 #include "common/VbText.h"
 

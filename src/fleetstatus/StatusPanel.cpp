@@ -1,6 +1,6 @@
 #include "fleetstatus/StatusPanel.h"
 
-#include "fleetstatus/FmsCoverage.h"
+#include "fleetstatus/FmsStatusLabels.h"
 
 #include <cmath>
 #include <sstream>

@@ -1,6 +1,6 @@
 #include "fmscontent/FmsAlternatesView.h"
 
-#include "fmscontent/FmsCoverage.h"
+#include "fmscontent/FmsCoverageLevels.h"
 
 namespace orb {
 namespace {

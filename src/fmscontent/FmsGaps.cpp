@@ -1,9 +1,9 @@
 #include "fmscontent/FmsGaps.h"
 
-#include "aerodromeinfo/SunTable.h"
 #include "aerodromes/AerodromeLookups.h"
+#include "common/HtmlText.h"
 #include "common/TextReplace.h"
-#include "fmscontent/FmsCoverage.h"
+#include "fmscontent/FmsCoverageLevels.h"
 
 namespace orb {
 namespace {

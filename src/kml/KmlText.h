@@ -16,7 +16,9 @@ std::string escapeAttribute(std::string_view value);
 // control characters are dropped.
 std::string cdata(std::string_view value);
 // A value put into the text of a balloon's HTML: "&", "<" and ">" become entities (values never go
-// into an HTML attribute), forbidden controls are dropped.
+// into an HTML attribute), forbidden controls are dropped. Apart from the pages' escapeHtml
+// (common/HtmlText.h) because the balloon sits in an XML 1.0 file, which cannot hold those
+// controls at all, and quotes in it stay as published.
 std::string escapeHtml(std::string_view value);
 
 // `text` with every CR LF replaced by `replacement`.

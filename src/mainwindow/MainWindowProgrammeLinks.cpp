@@ -5,21 +5,21 @@
 #include "mainwindow/MainWindow.h"
 
 #include "aerodromes/CodeConversion.h"
-#include "cycles/ui/CyclePanel.h"
 #include "common/FileNumbers.h"
 #include "common/VbText.h"
+#include "common/ui/DataFileOutput.h"
+#include "cycles/ui/CyclePanel.h"
 #include "fleetstatus/AuditAdapters.h"
-#include "fmscontent/FmsCoverage.h"
-#include "programme/FamilyDestinations.h"
 #include "fleetstatus/ui/AuditPanel.h"
 #include "fleetstatus/ui/FleetStatusPanel.h"
+#include "fmscontent/FmsCoverageLevels.h"
 #include "kml/ui/KmlListExports.h"
 #include "mainwindow/MainControlsWidget.h"
+#include "programme/FamilyDestinations.h"
 #include "programme/ScheduleViews.h"
 #include "programme/ui/AlternateWindow.h"
 #include "programme/ui/ProgrammePanel.h"
 #include "reports/ui/DestinationFolderExport.h"
-#include "suitability/ui/SuitabilityFiles.h"
 
 #include <QCheckBox>
 #include <QLabel>

@@ -92,33 +92,33 @@ std::string binderPageHtml(std::string_view cycle, const std::vector<BinderTable
         "<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.01 Transitional//EN\" \"http://www.w3.org/TR/html4/loose.dtd\">";
     html += kEnd;
     html += "<html lang=\"fr\"><head><meta http-equiv=\"Content-Type\" content=\"text/html; charset=utf-8\">";
-    html += "<title>Classeurs " + htmlEscape(cycle) + "</title>";
+    html += "<title>Classeurs " + escapeHtml(cycle) + "</title>";
     html += kEnd;
     html += kStyle;
     html += "</head><body bgcolor=\"#FFFFFF\" text=\"#000066\" link=\"#0000CC\" vlink=\"#0000CC\" alink=\"#0000CC\">";
     html += kEnd;
-    html += "<a name=\"home\"></a><font size=\"+1\" color=\"#CC0000\"><b>Cycle : " + htmlEscape(cycle) + "</b></font><br>";
+    html += "<a name=\"home\"></a><font size=\"+1\" color=\"#CC0000\"><b>Cycle : " + escapeHtml(cycle) + "</b></font><br>";
     html += kEnd;
     // The table of contents: every binder, linked to its table.
     for (const BinderTable& table : tables) {
-        const std::string anchor = htmlEscape(binderFileStem(table.name));
-        html += "&nbsp;|&nbsp;<a href=\"#" + anchor + "\">" + htmlEscape(table.name) + " </a> ";
+        const std::string anchor = escapeHtml(binderFileStem(table.name));
+        html += "&nbsp;|&nbsp;<a href=\"#" + anchor + "\">" + escapeHtml(table.name) + " </a> ";
     }
     html += kEnd;
     for (const BinderTable& table : tables) {
-        const std::string stem = htmlEscape(binderFileStem(table.name));
+        const std::string stem = escapeHtml(binderFileStem(table.name));
         html += "<table border=\"1\"><tr><td width=\"260\"><a name=\"" + stem + "\"></a><font size=\"+2\"><b>" +
-                htmlEscape(table.name) + "</b></font><br>";
+                escapeHtml(table.name) + "</b></font><br>";
         html += kEnd;
         for (const BinderLine& line : table.lines) {
-            html += "<font color=\"#990000\"><b>" + htmlEscape(line.icao) + "</b></font>(" + htmlEscape(line.iata) +
-                    ") <font size=\"-1\">" + htmlEscape(binderAerodromeName(line.name, options.shortNames)) +
+            html += "<font color=\"#990000\"><b>" + escapeHtml(line.icao) + "</b></font>(" + escapeHtml(line.iata) +
+                    ") <font size=\"-1\">" + escapeHtml(binderAerodromeName(line.name, options.shortNames)) +
                     "</font><br>";
             html += kEnd;
         }
         html += "<a href=\"#home\"><img src=\"vide.gif\" border=\"0\" alt=\"Haut de page\"></a></td>";
         if (options.pictures) {
-            html += "<td><img src=\"" + stem + ".jpg\" alt=\"" + htmlEscape(table.name) + "\"";
+            html += "<td><img src=\"" + stem + ".jpg\" alt=\"" + escapeHtml(table.name) + "\"";
             if (options.shrink) {
                 const double percent = Val(options.widthPercent);
                 html += " width=\"" + std::to_string(percent >= 1 && percent <= 100 ? static_cast<int>(percent) : 100) +

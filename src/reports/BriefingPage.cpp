@@ -18,7 +18,7 @@ void section(std::string& html, const char* open, const char* title, const std::
     html += title;
     html += "</b></center>";
     for (const std::string& line : lines) {
-        html += htmlEscape(line) + "<br>";
+        html += escapeHtml(line) + "<br>";
     }
     if (lines.empty() && whenEmpty) {
         html += whenEmpty;
@@ -65,7 +65,7 @@ BriefingPage briefingPageOf(const AerodromeDisplay& display, const std::array<in
 
 std::string briefingPageHtml(const BriefingPage& page) {
     const auto& T = page.T;
-    const std::string icao = htmlEscape(T[0]);
+    const std::string icao = escapeHtml(T[0]);
     std::string html;
     html.reserve(4096);
     html += "<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.01 Transitional//EN\" "
@@ -93,35 +93,35 @@ std::string briefingPageHtml(const BriefingPage& page) {
 
     // The header table: five rows of five columns.
     html += "  <tr><td width=\"4%\"><center><b>Terrain: </b></center></td><td colspan=\"4\">" + icao + " ( " +
-            htmlEscape(T[1]) + " )</td></tr>";
+            escapeHtml(T[1]) + " )</td></tr>";
     html += kEnd;
-    html += "<tr><td><center><b>Nom: </b></center></td><td colspan=\"4\">" + htmlEscape(T[2]);
+    html += "<tr><td><center><b>Nom: </b></center></td><td colspan=\"4\">" + escapeHtml(T[2]);
     if (T[9] != "Inconnu") {
-        html += " (Terrain " + htmlEscape(T[9]) + ")";
+        html += " (Terrain " + escapeHtml(T[9]) + ")";
     }
     html += "</td></tr>";
     html += kEnd;
-    html += "<tr><td><center><b>Pays: </b></center></td><td colspan=\"4\">" + htmlEscape(T[8]) + " ( " +
-            htmlEscape(T[11]) + " )";
+    html += "<tr><td><center><b>Pays: </b></center></td><td colspan=\"4\">" + escapeHtml(T[8]) + " ( " +
+            escapeHtml(T[11]) + " )";
     if (T[12] == "Oui") {
         html += " - D.S.T -";
     }
     html += "</td></tr>";
     html += kEnd;
-    html += "<tr><td width=\"4%\">&nbsp;</td><td><center><b>Altitude: </b></center></td><td>" + htmlEscape(T[5]) +
-            "</td><td align=\"right\"><b>Var Mag: </b></td><td>" + htmlEscape(T[4]) + "</td></tr>";
+    html += "<tr><td width=\"4%\">&nbsp;</td><td><center><b>Altitude: </b></center></td><td>" + escapeHtml(T[5]) +
+            "</td><td align=\"right\"><b>Var Mag: </b></td><td>" + escapeHtml(T[4]) + "</td></tr>";
     html += kEnd;
-    html += "<tr><td>&nbsp;</td><td><center><b>Position: </b></center></td><td colspan=\"2\">" + htmlEscape(T[10]) +
-            "</td><td><center><b>Cycle: " + htmlEscape(T[3]) + "</b></center></td></tr>";
+    html += "<tr><td>&nbsp;</td><td><center><b>Position: </b></center></td><td colspan=\"2\">" + escapeHtml(T[10]) +
+            "</td><td><center><b>Cycle: " + escapeHtml(T[3]) + "</b></center></td></tr>";
     html += kEnd;
 
     if (page.hasMsaPicture()) {
         html += "<tr><td><center><b>MSA</b></center></td><td colspan=\"4\"><div align=\"center\"><img src=\"" +
-                htmlEscape(msaPictureName(T[0])) + "\" border=\"0\" alt=\"MSA\"></div></td></tr>";
+                escapeHtml(msaPictureName(T[0])) + "\" border=\"0\" alt=\"MSA\"></div></td></tr>";
         html += kEnd;
     }
     if (page.hasChartPicture()) {
-        html += "<tr><td colspan=\"5\"><div align=\"center\"><img src=\"" + htmlEscape(chartPictureName(T[0])) +
+        html += "<tr><td colspan=\"5\"><div align=\"center\"><img src=\"" + escapeHtml(chartPictureName(T[0])) +
                 "\" border=\"0\" alt=\"Carte\"></div></td></tr>";
         html += kEnd;
     }
@@ -159,7 +159,7 @@ std::string briefingPageHtml(const BriefingPage& page) {
     if (page.sections[kSectionProcedures]) {
         html += "<tr><td colspan=\"3\" valign=\"top\"><center><b>Approches:</b></center>";
         for (const std::string& line : page.procedures[0]) {
-            html += htmlEscape(line) + "<br>";
+            html += escapeHtml(line) + "<br>";
         }
         const char* titles[] = {"Stars:", "SIDs:"};
         for (std::size_t i = 1; i < 3; ++i) {
@@ -167,7 +167,7 @@ std::string briefingPageHtml(const BriefingPage& page) {
             html += titles[i - 1];
             html += "</b></center>";
             for (const std::string& line : page.procedures[i]) {
-                html += htmlEscape(Replace(line, "- (Conventionnelle)", "")) + "<br>";
+                html += escapeHtml(Replace(line, "- (Conventionnelle)", "")) + "<br>";
             }
         }
         html += "</td></tr>";

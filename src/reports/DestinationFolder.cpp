@@ -10,7 +10,7 @@ namespace {
 constexpr const char* kEnd = "\r\n";
 
 std::string cell(const std::string& code, const std::set<std::string>& missing) {
-    const std::string name = htmlEscape(code);
+    const std::string name = escapeHtml(code);
     if (missing.contains(code)) {
         return "<td class=\"absent\">" + name + " : absent du cycle</td>";
     }
@@ -36,7 +36,7 @@ std::string destinationFolderHtml(const std::vector<std::string>& codes, std::st
         "<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.01 Transitional//EN\" \"http://www.w3.org/TR/html4/loose.dtd\">";
     html += kEnd;
     html += "<html lang=\"fr\"><head><meta http-equiv=\"Content-Type\" content=\"text/html; charset=utf-8\">";
-    html += "<title>" + htmlEscape(title) + "</title>";
+    html += "<title>" + escapeHtml(title) + "</title>";
     html += kEnd;
     html += "<style type=\"text/css\" media=\"print\">\r\n.saut {\r\npage-break-after: always;\r\n}\r\n</style>\r\n";
     html += "<style type=\"text/css\">\r\ntable { caption-side: bottom; border-collapse: collapse; }\r\n"
@@ -45,7 +45,7 @@ std::string destinationFolderHtml(const std::vector<std::string>& codes, std::st
     html += "</head><body><table>";
     html += kEnd;
     html += "<tr><td colspan=\"2\"><div align=\"center\"><font face=\"Arial, Helvetica, sans-serif\" color=\"#000033\">" +
-            htmlEscape(title) + "</font></div></td></tr>";
+            escapeHtml(title) + "</font></div></td></tr>";
     html += kEnd;
     int page = 0;
     std::size_t next = 0;

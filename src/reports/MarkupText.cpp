@@ -67,22 +67,6 @@ std::string escapeAscii(std::string_view utf8, bool markup) {
 
 } // namespace
 
-std::string htmlEscape(std::string_view utf8) {
-    std::string out;
-    out.reserve(utf8.size() + 16);
-    for (const char c : utf8) {
-        switch (c) {
-        case '&': out += "&amp;"; break;
-        case '<': out += "&lt;"; break;
-        case '>': out += "&gt;"; break;
-        case '"': out += "&quot;"; break;
-        case '\'': out += "&#39;"; break;
-        default: out += c; break;
-        }
-    }
-    return out;
-}
-
 std::string xmlEscapeAscii(std::string_view utf8) {
     return escapeAscii(utf8, true);
 }

@@ -1,13 +1,13 @@
 #pragma once
 // Escaping text for the pages and XML files the reports write: every field, list line and
-// attribute goes through one of these, so a name holding "<script>" or "&" stays text.
+// attribute goes through one of these (HTML through escapeHtml), so a name holding "<script>" or
+// "&" stays text.
+#include "common/HtmlText.h"
+
 #include <string>
 #include <string_view>
 
 namespace orb {
-
-// HTML text or attribute value (UTF-8 kept): & < > " ' become entities.
-std::string htmlEscape(std::string_view utf8);
 
 // XML text or attribute value as ASCII: & < > " ' become entities and every character outside
 // ASCII a numeric reference ("é" gives "&#233;"). Malformed UTF-8 bytes are taken as

@@ -12,7 +12,7 @@ std::string head(std::string_view doctype, std::string_view title, std::string_v
     std::string html(doctype);
     html += kEnd;
     html += "<html lang=\"fr\"><head><meta http-equiv=\"Content-Type\" content=\"text/html; charset=utf-8\">";
-    html += "<title>" + htmlEscape(title) + "</title>";
+    html += "<title>" + escapeHtml(title) + "</title>";
     html += style;
     html += "</head>";
     html += kEnd;
@@ -41,8 +41,8 @@ std::string synthesisIndexHtml(const std::vector<SiteRow>& rows) {
     html += "<body><table>";
     html += kEnd;
     for (const SiteRow& row : rows) {
-        html += "<tr><td><a href=\"" + htmlEscape(row.icao) + ".html\" target=\"Main\">" + htmlEscape(row.icao) +
-                "</a></td><td>" + htmlEscape(row.iata) + "</td><td>" + htmlEscape(row.name) + "</td></tr>";
+        html += "<tr><td><a href=\"" + escapeHtml(row.icao) + ".html\" target=\"Main\">" + escapeHtml(row.icao) +
+                "</a></td><td>" + escapeHtml(row.iata) + "</td><td>" + escapeHtml(row.name) + "</td></tr>";
         html += kEnd;
     }
     html += "</table></body></html>";
@@ -92,7 +92,7 @@ std::string albumHtml(const std::vector<std::string>& codes) {
             html += "<tr>";
             column = 0;
         }
-        html += "<td><img src=\"" + htmlEscape(code) + ".jpg\" alt=\"" + htmlEscape(code) + "\"></td>";
+        html += "<td><img src=\"" + escapeHtml(code) + ".jpg\" alt=\"" + escapeHtml(code) + "\"></td>";
         ++column;
     }
     html += "</tr></table></body></html>";

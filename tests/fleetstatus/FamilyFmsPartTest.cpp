@@ -1,7 +1,7 @@
 #include "fleetstatus/FamilyFmsPart.h"
 
 #include "fleetstatus/AuditAdapters.h"
-#include "fmscontent/FmsCoverage.h"
+#include "fmscontent/FmsCoverageLevels.h"
 #include "support/ProgrammeFileRows.h"
 
 #include <gtest/gtest.h>

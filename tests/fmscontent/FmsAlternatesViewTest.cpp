@@ -1,5 +1,5 @@
 #include "fmscontent/FmsAlternatesView.h"
-#include "fmscontent/FmsCoverage.h"
+#include "fmscontent/FmsCoverageLevels.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 #include "fmscontent/FmsContent.h"
-#include "fmscontent/FmsCoverage.h"
+#include "fmscontent/FmsCoverageLevels.h"
 
 #include "common/AtomicFile.h"
 #include "support/TempDir.h"

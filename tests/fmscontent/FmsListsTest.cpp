@@ -1,6 +1,6 @@
 #include "fmscontent/FmsCaptions.h"
 #include "fmscontent/FmsFileNames.h"
-#include "fmscontent/FmsCoverage.h"
+#include "fmscontent/FmsCoverageLevels.h"
 #include "fmscontent/FmsLists.h"
 
 #include "common/TextFile.h"

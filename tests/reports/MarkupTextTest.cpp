@@ -21,7 +21,7 @@ TEST(MarkupText, EscapesTheFiveMarkupCharacters) {
         {"", "", ""},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(htmlEscape(c.text), c.html) << c.text;
+        EXPECT_EQ(escapeHtml(c.text), c.html) << c.text;
         EXPECT_EQ(xmlEscapeAscii(c.text), c.xml) << c.text;
     }
 }

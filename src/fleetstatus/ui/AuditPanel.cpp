@@ -5,10 +5,10 @@
 #include "fleetstatus/CatalogueCheck.h"
 #include "fleetstatus/FamilyAuditPage.h"
 #include "fleetstatus/FamilyFmsPart.h"
-#include "fmscontent/FmsCoverage.h"
 #include "fleetstatus/FleetBoxes.h"
 #include "fleetstatus/StatusLookups.h"
 #include "fleetstatus/SurnotationAudit.h"
+#include "fmscontent/FmsCoverageLevels.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>

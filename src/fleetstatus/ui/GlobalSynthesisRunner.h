@@ -6,9 +6,9 @@
 // the programme fields could not read, if any. The window's display is not used: the aerodrome
 // shown stays shown.
 #include "common/JobRunner.h"
+#include "common/ui/DataFileOutput.h"
 #include "fleetstatus/GlobalSynthesis.h"
 #include "fmscontent/FmsContent.h"
-#include "suitability/ui/SuitabilityFiles.h"
 
 #include <QObject>
 

@@ -10,11 +10,11 @@
 #include "common/Twips.h"
 #include "common/Windows1252.h"
 #include "common/ui/ControlTree.h"
+#include "common/ui/DataFileOutput.h"
 #include "fleetstatus/FmsTableExport.h"
 #include "fmscontent/FmsCaptions.h"
 #include "fmscontent/FmsContent.h"
 #include "fmscontent/FmsFilters.h"
-#include "suitability/ui/SuitabilityFiles.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>

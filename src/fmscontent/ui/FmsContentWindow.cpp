@@ -7,12 +7,12 @@
 #include "common/Twips.h"
 #include "common/Windows1252.h"
 #include "common/ui/ControlTree.h"
+#include "common/ui/DataFileOutput.h"
 #include "common/ui/QtText.h"
 #include "fmscontent/FmsComparison.h"
 #include "fmscontent/FmsContent.h"
 #include "fmscontent/FmsFileNames.h"
 #include "fmscontent/FmsSimulatorCheck.h"
-#include "suitability/ui/SuitabilityFiles.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>

@@ -9,10 +9,10 @@
 #include "charts/RunwayThumbnail.h"
 #include "common/Clock.h"
 #include "common/JobRunner.h"
+#include "common/ui/DataFileOutput.h"
 #include "reports/BriefingPage.h"
 #include "reports/ui/WalkKit.h"
 #include "session/SessionState.h"
-#include "suitability/ui/SuitabilityFiles.h"
 
 #include <QImage>
 #include <QObject>

@@ -6,8 +6,8 @@
 // "eWAS" (Btn(54)), the status table for the weather-briefing tool.
 #include "aerodromeinfo/AerodromeDisplay.h"
 #include "common/JobRunner.h"
+#include "common/ui/DataFileOutput.h"
 #include "session/SessionState.h"
-#include "suitability/ui/SuitabilityFiles.h"
 
 #include <QObject>
 #include <QStringList>

@@ -2,8 +2,8 @@
 // "eWAS" (Btn(54)): the fleet-status table of the current cycle for the weather-briefing tool,
 // eWAS-<cycle>.csv in the data folder, opened with the desktop's program for CSV files.
 #include "aerodromes/AerodromeFile.h"
+#include "common/ui/DataFileOutput.h"
 #include "session/SessionState.h"
-#include "suitability/ui/SuitabilityFiles.h"
 
 namespace orb {
 

@@ -5,9 +5,9 @@
 // "Notam" label the notice page TableLDA.HTM.
 #include "aerodromeinfo/AerodromeDisplay.h"
 #include "aerodromeinfo/StatusPanelView.h"
+#include "common/ui/DataFileOutput.h"
 #include "session/SessionState.h"
 #include "suitability/LandingDistanceDisplay.h"
-#include "suitability/ui/SuitabilityFiles.h"
 
 #include <QObject>
 

@@ -6,9 +6,9 @@
 #include "aerodromeinfo/StatusPanelView.h"
 #include "aerodromes/AerodromeFile.h"
 #include "common/JobRunner.h"
+#include "common/ui/DataFileOutput.h"
 #include "session/SessionState.h"
 #include "suitability/RunwayExports.h"
-#include "suitability/ui/SuitabilityFiles.h"
 
 #include <QObject>
 

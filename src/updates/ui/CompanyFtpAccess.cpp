@@ -123,25 +123,6 @@ bool CompanyFtpAccess::storePassword(const std::string& password) {
 
 bool CompanyFtpAccess::configured() const { return !settings_.read("data", "FtpHote").empty(); }
 
-TransferResult CompanyFtpAccess::fetchSchedule(const std::filesystem::path& target, const DownloadCheck& check) {
-    const std::optional<CompanyFtpAccount> account = this->account();
-    if (!account) {
-        TransferResult refused;
-        refused.error = configured() ? "Mot de passe du serveur FTP de la compagnie non donné."
-                                     : "Le serveur FTP de la compagnie n'est pas réglé (FtpHote).";
-        return refused;
-    }
-    TransferResult result;
-    runAwayFromUi([&] {
-        result = downloadSchedule(*account, target, check);
-        return result.ok;
-    });
-    if (accountRefused(result)) {
-        loginRefused(*account);
-    }
-    return result;
-}
-
 void CompanyFtpAccess::abortTransfers() {
     abort_->store(true);
     for (const auto& weak : stops_) {

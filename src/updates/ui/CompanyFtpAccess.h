@@ -59,13 +59,11 @@ class CompanyFtpAccess {
     // A server is set in the settings (FtpHote).
     bool configured() const;
 
-    // TelechargeSSIM: the schedule into `target` (replaced only when whole and accepted by
-    // `check`); a refused account forgets the session's password; a password not given fails.
-    TransferResult fetchSchedule(const std::filesystem::path& target, const DownloadCheck& check);
-    // TelechargeSSIM off the user-interface thread, the window free meanwhile: `done` runs on
-    // `context`'s thread with the result, and never once `context` is gone. The account is taken
-    // (and the password or the clear login asked) before it starts; without one `done` runs at
-    // once and nothing is returned.
+    // TelechargeSSIM off the user-interface thread, the window free meanwhile: the schedule into
+    // `target` (replaced only when whole and accepted by `check`); a refused account forgets the
+    // session's password. `done` runs on `context`'s thread with the result, and never once
+    // `context` is gone. The account is taken (and the password or the clear login asked) before
+    // it starts; without one `done` runs at once and nothing is returned.
     std::optional<BackgroundTransfer> fetchScheduleInBackground(const std::filesystem::path& target, DownloadCheck check,
                                                                 QObject* context,
                                                                 std::function<void(const TransferResult&)> done);

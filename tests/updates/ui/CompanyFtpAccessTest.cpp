@@ -181,9 +181,14 @@ TEST_F(CompanyFtpAccessTest, KeptPasswordServesTheStartupAndNoServerMeansNoQuest
     EXPECT_FALSE(access.account());
     EXPECT_FALSE(access.probe());
     EXPECT_TRUE(dialogs.passwordPrompts.isEmpty());
-    TransferResult r = access.fetchSchedule(data.path() / "SSIM.txt", {});
-    EXPECT_FALSE(r.ok);
-    EXPECT_NE(r.error.find("n'est pas réglé"), std::string::npos) << r.error;
+    // The schedule's fetch ends at once, saying why, and starts nothing.
+    std::optional<TransferResult> r;
+    QObject context;
+    EXPECT_FALSE(access.fetchScheduleInBackground(data.path() / "SSIM.txt", {}, &context,
+                                                  [&](const TransferResult& result) { r = result; }));
+    ASSERT_TRUE(r);
+    EXPECT_FALSE(r->ok);
+    EXPECT_NE(r->error.find("n'est pas réglé"), std::string::npos) << r->error;
     EXPECT_FALSE(std::filesystem::exists(data.path() / "SSIM.txt"));
 }
 

@@ -1,4 +1,4 @@
-#include "fleetstatus/FmsCoverage.h"
+#include "fleetstatus/FmsStatusLabels.h"
 
 #include "common/Numbers.h"
 

@@ -1,7 +1,7 @@
 #pragma once
-// Writing one output file of the runway-suitability tools into the data folder: written whole or
-// not at all, remembered among the files this run created, then opened for the user; a French
-// message (and the old file kept) when it cannot be written.
+// Writing one output file of a tool (runway tables, FMS lists, synthesis files, eWAS...) into the
+// data folder: written whole or not at all, remembered among the files this run created, then
+// opened for the user; a French message (and the old file kept) when it cannot be written.
 #include "session/SessionState.h"
 
 #include <QString>

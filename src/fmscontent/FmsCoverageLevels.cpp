@@ -1,4 +1,4 @@
-#include "fmscontent/FmsCoverage.h"
+#include "fmscontent/FmsCoverageLevels.h"
 
 #include <vector>
 

@@ -1,4 +1,4 @@
-#include "suitability/ui/SuitabilityFiles.h"
+#include "common/ui/DataFileOutput.h"
 
 #include "common/AtomicFile.h"
 #include "common/DataFiles.h"
