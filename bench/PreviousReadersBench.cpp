@@ -153,8 +153,14 @@ std::optional<year_month_day> parseSsimDate(std::string_view text) {
     return date.ok() ? std::optional(date) : std::nullopt;
 }
 
-orb::LegRead readFlightLeg(std::string_view line) {
-    orb::LegRead out;
+// A flight-leg record read, or why it cannot be.
+struct LegRead {
+    std::optional<orb::FlightLeg> leg;
+    std::string problem;
+};
+
+LegRead readFlightLeg(std::string_view line) {
+    LegRead out;
     const bool highByte = hasHighByte(line);
     const auto text = [highByte](std::string_view bytes) {
         return highByte ? orb::decodeWindows1252(bytes) : std::string(bytes);
@@ -243,7 +249,7 @@ orb::ScheduleFile readScheduleFile(std::string_view bytes) {
                 note("date de l'enregistrement transporteur illisible");
             }
         } else if (line[0] == '3') {
-            orb::LegRead read = readFlightLeg(line);
+            LegRead read = readFlightLeg(line);
             if (read.leg) {
                 if (groupLeg && !wrongLength.empty()) {
                     note(wrongLength);
@@ -355,7 +361,8 @@ std::vector<std::string> pairKeys(const orb::ScheduleFile& file, bool group) {
     std::vector<std::string> keys;
     std::unordered_set<std::string> seen;
     for (const orb::FlightLeg& leg : file.legs) {
-        std::string key = leg.departure + leg.arrival + orb::foldDeltaType(leg.aircraftType, group);
+        std::string key =
+            leg.departure + leg.arrival + std::string(orb::foldDeltaType(leg.aircraftType, group));
         if (seen.insert(key).second) {
             keys.push_back(std::move(key));
         }

@@ -1,10 +1,11 @@
 // The SSIM schedule (SSIM*.txt): any bytes load in one pass; a kept leg has readable stations, type
 // and a period that does not run backwards; the types and the sister stations come from kept legs
-// only; each faulty line is named once; the leg reader, the flight search, the period texts and
-// the cleaner take whatever the load took.
+// only; each faulty line is named once; the leg reader, the delta, the flight search, the period
+// texts and the cleaner take whatever the load took.
 #include "FuzzSupport.h"
 
 #include "programme/FlightSearch.h"
+#include "programme/ScheduleDelta.h"
 #include "programme/SsimFile.h"
 
 #include <algorithm>
@@ -36,7 +37,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             ORB_FUZZ_CHECK(time <= "2400" && time.substr(2) < "60");
         }
         for (int variation : {leg.departureVariationMin, leg.arrivalVariationMin}) {
-            ORB_FUZZ_CHECK(variation >= -(14 * 60 + 59) && variation <= 14 * 60 + 59);
+            ORB_FUZZ_CHECK(variation >= -14 * 60 && variation <= 14 * 60);
         }
         ORB_FUZZ_CHECK(leg.flightNumber.size() == 4 &&
                        leg.flightNumber.find_first_not_of(" 0123456789") == std::string::npos &&
@@ -63,6 +64,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                        return leg.groupLeg;
                    })) == legs.size());
     ORB_FUZZ_CHECK(file.lineCount == loaded.lineCount);
+
+    // The delta walks the records itself: a schedule has nothing new against itself, and each of
+    // its pairs is one of a leg the reader keeps.
+    ORB_FUZZ_CHECK(scheduleDelta(text, text, true).rows.empty());
+    std::set<std::string> legPairs;
+    for (const FlightLeg& leg : file.legs) {
+        legPairs.insert(leg.departure + leg.arrival + leg.aircraftType);
+    }
+    for (const std::string& key : schedulePairKeys(text, false)) {
+        ORB_FUZZ_CHECK(legPairs.contains(key));
+    }
+    if (!file.legs.empty()) {
+        const FlightLeg& leg = file.legs.front();
+        const PairFlights flights =
+            deltaPairFlights(text, leg.departure + " " + leg.arrival + " en " + leg.aircraftType, false);
+        ORB_FUZZ_CHECK(!flights.rows.empty());
+    }
 
     periodCaption(loaded);
     periodTag(loaded);

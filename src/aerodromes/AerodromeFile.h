@@ -81,17 +81,17 @@ public:
     const std::string& loadError() const { return loadError_; }
 
 private:
-  std::string_view line(std::size_t i) const { return file_.line(i); }
-  void addRecord(std::size_t firstLine, std::size_t endLine);
+    std::string_view line(std::size_t i) const { return file_.line(i); }
+    void addRecord(std::size_t firstLine, std::size_t endLine);
 
-  TextFile file_; // the whole file, decoded to UTF-8, with its lines
-  std::size_t headerLineCount_ = 0;
-  std::vector<AerodromeRecord> records_;
-  std::unordered_map<std::string, std::uint32_t> byIcao_;
-  std::unordered_map<std::string, std::uint32_t> byIcaoLast_;
-  std::unordered_map<std::string, std::uint32_t> byIata_;
-  std::vector<SkippedLine> skipped_;
-  std::string loadError_;
+    TextFile file_; // the whole file, decoded to UTF-8, with its lines
+    std::size_t headerLineCount_ = 0;
+    std::vector<AerodromeRecord> records_;
+    std::unordered_map<std::string, std::uint32_t> byIcao_;
+    std::unordered_map<std::string, std::uint32_t> byIcaoLast_;
+    std::unordered_map<std::string, std::uint32_t> byIata_;
+    std::vector<SkippedLine> skipped_;
+    std::string loadError_;
 };
 
 // Parses the fields of one "li" line; nullopt when the line does not start with "li" and a

@@ -16,12 +16,15 @@
 
 namespace orb {
 
-// What tells one state of a file from another: its size and modification time, from one look at
-// the file (one system call: the caches look at every call).
+// What tells one state of a file from another: its size, its modification time and the file
+// itself (device and inode: a file replaced by a rename within one tick of the clock is another
+// file), from one look at the file (one system call: the caches look at every call).
 struct FileStamp {
     std::filesystem::path path;
     std::uintmax_t size = 0;
     std::int64_t modifiedNs = 0;
+    std::uint64_t device = 0;
+    std::uint64_t inode = 0;
     bool exists = false; // a regular file
     bool operator==(const FileStamp&) const = default;
 };

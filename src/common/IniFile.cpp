@@ -108,8 +108,7 @@ std::string IniProfile::value(std::string_view section, std::string_view key) co
 std::string LitINI(const std::filesystem::path& iniFile, std::string_view section, std::string_view key,
                    std::optional<std::string_view> defaultValue) {
     std::string value;
-    // One lookup of the file, whatever the case of its name (this runs for every category of
-    // every aerodrome shown).
+    // One lookup of the file, whatever the case of its name.
     const auto path = iniFile.empty() ? std::nullopt
                                       : resolveDataFile(iniFile.has_parent_path() ? iniFile.parent_path() : ".",
                                                         iniFile.filename().string());

@@ -19,19 +19,6 @@ char32_t codePointOfByte(unsigned char byte) {
     return byte;
 }
 
-void appendUtf8(std::string& out, char32_t cp) {
-    if (cp < 0x80) {
-        out.push_back(static_cast<char>(cp));
-    } else if (cp < 0x800) {
-        out.push_back(static_cast<char>(0xC0 | (cp >> 6)));
-        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-    } else {
-        out.push_back(static_cast<char>(0xE0 | (cp >> 12)));
-        out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-    }
-}
-
 int byteOfCodePoint(char32_t cp) {
     if (cp < 0x80 || (cp >= 0xA0 && cp <= 0xFF)) {
         return static_cast<int>(cp);
@@ -107,7 +94,8 @@ std::string decodeWindows1252(std::string_view bytes) {
         }
         out.append(bytes.data() + i, run - i);
         if (run < bytes.size()) {
-            appendUtf8(out, codePointOfByte(static_cast<unsigned char>(bytes[run])));
+            char letter[3];
+            out.append(letter, putWindows1252AsUtf8(static_cast<unsigned char>(bytes[run]), letter));
             ++run;
         }
         i = run;

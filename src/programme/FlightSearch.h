@@ -39,7 +39,7 @@ public:
 private:
     std::vector<FlightLeg> legs_;
     std::vector<LegFacts> facts_; // one per leg
-    // Stations and flight numbers as numbers of their characters (stationKey, numberKey).
+    // Stations and flight numbers as numbers of their characters (packedKey).
     std::unordered_map<std::uint32_t, std::vector<std::size_t>> byArrival_;
     std::unordered_map<std::uint32_t, std::vector<std::size_t>> byDeparture_;
     std::vector<std::uint64_t> byNumber_; // the number's key, then the leg index, sorted

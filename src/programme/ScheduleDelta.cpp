@@ -18,7 +18,7 @@ std::string_view columns(std::string_view record, std::size_t column, std::size_
     return column - 1 < record.size() ? record.substr(column - 1, length) : std::string_view();
 }
 
-// Calls `each(record)` for every flight leg of a schedule's bytes that readFlightLeg reads, any
+// Calls `each(record)` for every flight leg of a schedule's bytes that the schedule reader reads, any
 // airline, in file order, the record taken as a view: a record whose columns moved or whose
 // period runs backwards gives no pair.
 template <typename Each> void forEachReadableLeg(std::string_view bytes, Each each) {
@@ -39,11 +39,8 @@ PairKey pairKeyOf(std::string_view record, bool group) {
     // Departure (columns 37-39), arrival (55-57), type (73-75).
     PairKey key = bits(r[36]) << 48 | bits(r[37]) << 42 | bits(r[38]) << 36 | bits(r[54]) << 30 |
                   bits(r[55]) << 24 | bits(r[56]) << 18;
-    const bool folded = group && r[72] == '3' &&
-                        ((r[73] == '1' && (r[74] == '8' || r[74] == '9')) ||
-                         (r[73] == '2' && (r[74] == '1' || r[74] == 'A')));
-    return key | (folded ? bits('3') << 12 | bits('2') << 6 | bits('0')
-                         : bits(r[72]) << 12 | bits(r[73]) << 6 | bits(r[74]));
+    const std::string_view type = foldDeltaType(record.substr(72, 3), group);
+    return key | bits(type[0]) << 12 | bits(type[1]) << 6 | bits(type[2]);
 }
 
 std::string pairKeyText(PairKey key) {
@@ -92,11 +89,11 @@ std::string creationText(std::string_view bytes) {
 
 } // namespace
 
-std::string foldDeltaType(std::string_view type, bool groupA320Family) {
+std::string_view foldDeltaType(std::string_view type, bool groupA320Family) {
     if (groupA320Family && (type == "318" || type == "319" || type == "321" || type == "32A")) {
         return "320";
     }
-    return std::string(type);
+    return type;
 }
 
 std::vector<std::string> schedulePairKeys(std::string_view text, bool groupA320Family) {

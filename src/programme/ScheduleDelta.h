@@ -8,8 +8,8 @@
 namespace orb {
 
 // "318", "319", "321" and "32A" count as "320" when the A320 family is grouped; any other type,
-// or any type without grouping, stands as written.
-std::string foldDeltaType(std::string_view type, bool groupA320Family);
+// or any type without grouping, stands as written (a view of `type`).
+std::string_view foldDeltaType(std::string_view type, bool groupA320Family);
 
 // The distinct keys departure + arrival + folded type ("CDGJFK320") of the flight legs (record
 // type 3) of a schedule's text, first seen first.

@@ -2,13 +2,9 @@
 
 #include "common/TextFile.h"
 #include "common/TextLines.h"
-#include "common/VbText.h"
 #include "common/Windows1252.h"
 
 #include <algorithm>
-#include <array>
-#include <cctype>
-#include <cstdint>
 
 namespace orb {
 namespace {
@@ -106,10 +102,10 @@ bool isTimeOfDay(std::string_view hhmm) {
     return minutes < 60 && (hours < 24 || (hours == 24 && minutes == 0));
 }
 
-// A sign and HHMM, no further than 14 hours from UTC.
+// A sign and HHMM, no further than 14 hours from UTC (-1400 to +1400).
 bool isUtcOffset(std::string_view offset) {
     return offset.size() == 5 && (offset[0] == '+' || offset[0] == '-') && isTimeOfDay(offset.substr(1)) &&
-           (offset[1] == '0' || (offset[1] == '1' && offset[2] <= '4'));
+           offset.substr(1) <= "1400";
 }
 
 // Columns 6-9: digits, right-aligned after blanks.
@@ -213,30 +209,17 @@ bool isReadableFlightLeg(std::string_view record) {
     return !legProblem(record);
 }
 
-LegRead readFlightLeg(std::string_view line) {
-    LegRead out;
-    if (auto problem = legProblem(line)) {
-        out.problem = std::move(*problem);
-        return out;
-    }
-    fillLeg(out.leg.emplace(), line);
-    return out;
-}
-
 std::optional<year_month_day> parseSsimDate(std::string_view text) {
     if (text.size() != 7 || !isDigit(text[0]) || !isDigit(text[1]) || !isDigit(text[5]) ||
         !isDigit(text[6])) {
         return std::nullopt;
     }
-    const unsigned month = monthNumber(text[2], text[3], text[4]);
     const unsigned day = static_cast<unsigned>((text[0] - '0') * 10 + (text[1] - '0'));
     const int year = 2000 + (text[5] - '0') * 10 + (text[6] - '0');
-    static constexpr std::array<unsigned, 12> kDays = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    const bool leap = year % 4 == 0 && (year % 100 != 0 || year % 400 == 0);
-    if (month == 0 || day == 0 || day > kDays[month - 1] + (month == 2 && leap ? 1 : 0)) {
-        return std::nullopt;
-    }
-    return year_month_day{std::chrono::year{year}, std::chrono::month{month}, std::chrono::day{day}};
+    const year_month_day date{std::chrono::year{year},
+                              std::chrono::month{monthNumber(text[2], text[3], text[4])},
+                              std::chrono::day{day}};
+    return date.ok() ? std::optional(date) : std::nullopt;
 }
 
 int periodDays(year_month_day first, year_month_day last) {

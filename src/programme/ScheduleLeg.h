@@ -1,7 +1,8 @@
 #pragma once
 // The one reader of an SSIM schedule file: its flight legs (record type 3) as typed values, its
-// header and carrier records, and the lines it could not read. The load, the delta and the cleaner
-// all start from what it returns.
+// header and carrier records, and the lines it could not read. The load starts from what it
+// returns; the delta and the cleaner walk the records themselves and keep a flight leg by the
+// same rule (isReadableFlightLeg).
 #include "aerodromes/AerodromeFile.h" // SkippedLine
 
 #include <chrono>
@@ -42,23 +43,16 @@ struct FlightLeg {
     double approximateFlights() const;  // operating days x days of period / 7 + 1
 };
 
-// One flight-leg record read, or why it cannot be: the French reason names the value ("dates de
-// période illisibles: 05MAI24 26OCT24"). The record is taken byte by byte, one byte per column as
-// in Windows-1252; a record holding a byte above 127 that is not 200 bytes long is refused (a
+// Whether a flight-leg record reads. The record is taken byte by byte, one byte per column as in
+// Windows-1252; a record holding a byte above 127 that is not 200 bytes long is refused (a
 // character written on several bytes has moved the columns after it). Refused too: a record
 // shorter than column 75, period dates that make no date, a period that ends before it starts,
 // stations that are not three capital letters, a type that is not three capitals or digits, a
 // flight number that is not digits after blanks, days of operation where position k holds
 // neither the digit k nor a blank, times that are not HHMM of a day (0000 to 2400) and UTC
-// offsets that are not a sign and HHMM within 14 hours. The texts of a kept leg are UTF-8
-// (decoded from Windows-1252).
-struct LegRead {
-    std::optional<FlightLeg> leg;
-    std::string problem;
-};
-LegRead readFlightLeg(std::string_view record);
-
-// Whether readFlightLeg reads the record (without building the leg).
+// offsets that are not a sign and HHMM within 14 hours. readScheduleFile names the reason of a
+// refusal in French with the value ("dates de période illisibles: 05MAI24 26OCT24") and gives
+// the texts of a kept leg in UTF-8 (decoded from Windows-1252).
 bool isReadableFlightLeg(std::string_view record);
 
 // Whether a record is a flight leg of the airline or its group ("3 ZQ", "3 QX", "3 Z7").
@@ -87,16 +81,16 @@ struct ScheduleFile {
     std::vector<FlightLeg> legs;             // every flight leg that reads, any airline, in file order
     std::vector<ScheduleLine> headers;       // the header records (type 1)
     std::vector<CarrierRecord> carriers;     // the carrier records (type 2)
-    std::vector<ScheduleLine> refusedLegs;   // type-3 records `readFlightLeg` refuses
+    std::vector<ScheduleLine> refusedLegs;   // type-3 records that do not read (isReadableFlightLeg)
     std::vector<SkippedLine> problems;       // the faulty lines, once each, by line number
     std::size_t lineCount = 0;
 };
 
 // Reads a schedule's bytes in one pass, one byte per column; lines end with CR LF, LF or a lone CR
 // and a UTF-8 byte order mark in front is skipped. Every type-3 record goes through
-// `readFlightLeg`; other record types (0 filler, 4, 5) are passed over. Named in `problems`, once
+// isReadableFlightLeg; other record types (0 filler, 4, 5) are passed over. Named in `problems`, once
 // per line with several reasons joined by "; ": a record of the airline's group that
-// `readFlightLeg` refuses, any other record that is not 200 characters long (a kept group leg
+// isReadableFlightLeg refuses, any other record that is not 200 characters long (a kept group leg
 // too), and a carrier record whose dates are not DDMMMYY. Empty lines are neither read nor named.
 ScheduleFile readScheduleFile(std::string_view bytes);
 

@@ -52,15 +52,15 @@ struct CleanedSchedule {
     std::size_t keptRecords = 0;
     std::size_t sourceLegs = 0;    // flight legs of the airline's group in the source
     std::size_t keptLegs = 0;      // of those, the legs kept
-    bool keepsReadableLeg = false; // one of the legs kept is one readFlightLeg reads
+    bool keepsReadableLeg = false; // one of the legs kept reads (isReadableFlightLeg)
 
     // Whether the result may replace a schedule: a carrier record and a flight that reads.
     bool isSchedule() const { return hasCarrierRecord && keepsReadableLeg; }
 };
 
 // Keeps the header, carrier and flight-leg records (types 1 to 3) in file order, each written
-// without CR and followed by CR LF, in one pass over the bytes; a flight leg that readFlightLeg
-// refuses is kept as written. A past flight is one whose last day began more than five days
+// without CR and followed by CR LF, in one pass over the bytes; a flight leg that does not read
+// is kept as written. A past flight is one whose last day began more than five days
 // before `now` (during day D, D-5 goes, D-4 stays); a leg with an unreadable last day is kept.
 CleanedSchedule cleanSchedule(std::string_view text, const CleanOptions& options);
 

@@ -1,6 +1,10 @@
 #include "aerodromeinfo/Minima.h"
 
+#include "support/TempDir.h"
+
 #include <gtest/gtest.h>
+
+#include <filesystem>
 
 namespace orb {
 namespace {
@@ -26,6 +30,40 @@ TEST(Minima, LinesOfARunwayForThePanel) {
     EXPECT_EQ(titles("LFPG", "26L"), std::vector<std::string>{});
     EXPECT_EQ(titles("EGLL", "09L"), std::vector<std::string>{});
     EXPECT_EQ(minimaFileName("2612", 'D'), "MINIMA2612-D-.txt");
+}
+
+// The minima files of the cycle in use: the index follows the folder, the cycle, the category
+// and the file itself, and a file that appears (under any case of its name) is found.
+TEST(Minima, TheFilesIndexFollowsFolderCycleCategoryAndFile) {
+    test::TempDir a;
+    test::TempDir b;
+    const auto titleOf = [](const std::shared_ptr<const MinimaIndex>& index, const char* icao) {
+        return index && !index->linesOf(icao).empty() ? std::string(index->linesOf(icao)[0].field(3))
+                                                      : std::string("-");
+    };
+    a.write("MINIMA2612-C-.txt", "LFPG|09L|ILS|A 2612 C\r\n");
+    a.write("MINIMA2612-D-.txt", "LFPG|09L|ILS|A 2612 D\r\n");
+    a.write("MINIMA2613-C-.txt", "LFPG|09L|ILS|A 2613 C\r\n");
+    b.write("MINIMA2612-C-.txt", "LFPG|09L|ILS|B 2612 C\r\n");
+    MinimaFiles files;
+    EXPECT_EQ(titleOf(files.sharedIndex(a.path(), "2612", 'C'), "LFPG"), "A 2612 C");
+    EXPECT_EQ(titleOf(files.sharedIndex(a.path(), "2612", 'D'), "LFPG"), "A 2612 D");
+    EXPECT_EQ(titleOf(files.sharedIndex(a.path(), "2613", 'C'), "LFPG"), "A 2613 C");
+    EXPECT_EQ(titleOf(files.sharedIndex(b.path(), "2612", 'C'), "LFPG"), "B 2612 C");
+    EXPECT_EQ(titleOf(files.sharedIndex(b.path(), "2613", 'C'), "LFPG"), "-"); // no such file in b
+    EXPECT_EQ(files.sharedIndex(a.path(), "26XX", 'C'), nullptr);
+
+    // Rewritten: read again; a holder of the former index keeps it whole.
+    const auto before = files.sharedIndex(a.path(), "2612", 'C');
+    a.write("MINIMA2612-C-.txt", "LFPG|09L|ILS|A 2612 C rewritten\r\n");
+    EXPECT_EQ(titleOf(files.sharedIndex(a.path(), "2612", 'C'), "LFPG"), "A 2612 C rewritten");
+    EXPECT_EQ(titleOf(before, "LFPG"), "A 2612 C");
+
+    // Gone, then back under another case of its name.
+    std::filesystem::remove(a.path() / "MINIMA2612-C-.txt");
+    EXPECT_EQ(files.sharedIndex(a.path(), "2612", 'C'), nullptr);
+    a.write("minima2612-c-.txt", "LFPG|09L|ILS|A 2612 c\r\n");
+    EXPECT_EQ(titleOf(files.sharedIndex(a.path(), "2612", 'C'), "LFPG"), "A 2612 c");
 }
 
 TEST(Minima, PanelBoxesOfALine) {

@@ -56,18 +56,22 @@ TEST(AerodromeLists, CompanyLists) {
 
 // Lines that go straight on with their tags take the IATA code from the aerodrome file: a tag's
 // first letters ("ST3" of "ST320-3", "PPV") are never listed as a code, nor a three-character tag
-// ("CI5", an empty remark "REM").
+// ("CI5", an empty remark "REM"). An IATA field of "---" takes the file's code too, when it has one.
 TEST(AerodromeLists, CompanyListsWithoutAnIataField) {
     const auto iataOf = [](std::string_view icao) {
-        return std::string(icao == "LIRA" ? "CIA" : icao == "LFBO" ? "TLS" : icao == "LFML" ? "MRS" : "");
+        return std::string(icao == "LIRA"   ? "CIA"
+                           : icao == "LFBO" ? "TLS"
+                           : icao == "LFML" ? "MRS"
+                           : icao == "LFOA" ? "XOA"
+                                            : "");
     };
     const AerodromeListsState lists =
         buildCompanyLists({"LIRA|ST320-3|PPV3|CI150", "LFZZ|PPV0", "LFPG|CDG|ST773-1", "EGLL|(*)|PPV2",
-                           "LFBO|CI5|PPV1", "LFML|REM|PPV1"},
+                           "LFBO|CI5|PPV1", "LFML|REM|PPV1", "LFOA|---|ST320-1", "LFOB|---|ST320-1"},
                           iataOf);
-    EXPECT_EQ(lists.icaoCodes, (Lines{"EGLL", "LFBO", "LFML", "LFPG", "LFZZ", "LIRA"}));
-    EXPECT_EQ(lists.iataCodes, (Lines{"CDG", "CIA", "MRS", "TLS"}));
-    EXPECT_EQ(lists.count, 6);
+    EXPECT_EQ(lists.icaoCodes, (Lines{"EGLL", "LFBO", "LFML", "LFOA", "LFOB", "LFPG", "LFZZ", "LIRA"}));
+    EXPECT_EQ(lists.iataCodes, (Lines{"CDG", "CIA", "MRS", "TLS", "XOA"}));
+    EXPECT_EQ(lists.count, 8);
 }
 
 TEST(AerodromeLists, TheEntryToShowAgain) {

@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QStatusBar>
 #include <QTest>
 #include <QWebEngineView>
 #include <gtest/gtest.h>
@@ -75,6 +76,17 @@ TEST(MainWindow, SaysOnceWhichFileIsUtf8WithoutTheMark) {
     EXPECT_EQ(notices->text(), QString::fromStdString(utf8WithoutMarkNotice("Surete.txt")));
     EXPECT_TRUE(notices->text().startsWith(QStringLiteral("Surete.txt : fichier en UTF-8 sans marque")));
     EXPECT_TRUE(f.dialogs.messages.isEmpty());
+
+    // However many files are noted, the label fits the status bar of the window as it is, beside
+    // the bar's own messages; the tool tip names every file.
+    for (int i = 0; i < 6; ++i) {
+        noteUtf8WithoutMark(f.tmp.path() / ("Fichier_de_la_compagnie_" + std::to_string(i) + ".txt"));
+    }
+    window.show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(notices->toolTip().count(QStringLiteral("sans marque")), 7);
+    EXPECT_GT(notices->fontMetrics().horizontalAdvance(notices->text()), window.width());
+    EXPECT_LT(window.statusBar()->minimumSizeHint().width(), window.width() / 2);
 }
 
 TEST(MainWindow, RestoresTheLastAerodromeAndSavesItAtExit) {

@@ -3,6 +3,7 @@
 // the flight search, the types view, the network, the delta, the cleaner and the programme file;
 // then the same window on the sample data.
 #include "common/TextFile.h"
+#include "common/ui/ElidedRows.h"
 #include "mainwindow/ProgrammeWindowFixture.h"
 #include "support/LocalFtpServer.h"
 #include "support/ScriptedFtpGreeter.h"
@@ -577,6 +578,20 @@ TEST_F(ProgrammeWindow, CatalogueLinesWithoutADistanceAreNamedOnceAndKeptWithAnU
     for (int i = 3; i < 6; ++i) {
         EXPECT_TRUE(rows[i].endsWith(QStringLiteral("(?Nm)"))) << rows[i].toStdString(); // no mark, no range
         EXPECT_EQ(rows[i].left(4), (QStringList{"LFMN", "KJFK", "LFPB"}[i - 3]));
+    }
+    // A row too wide for the list gives way in its name; the code and the distance stay whole,
+    // known or not.
+    const auto* rowDelegate = dynamic_cast<const ElidedRowDelegate*>(list("List3(1)")->itemDelegate());
+    ASSERT_NE(rowDelegate, nullptr);
+    const QFontMetrics metrics(list("List3(1)")->font());
+    for (const QString& row : {QStringLiteral("LFOE Evreux-fauville (ba 105) Air Base (123Nm)"),
+                               QStringLiteral("LFOE Evreux-fauville (ba 105) Air Base (?Nm)")}) {
+        const QString tail = row.mid(row.lastIndexOf(QLatin1Char('(')));
+        const int narrow = metrics.horizontalAdvance(QStringLiteral("LFOE Evreux") + tail) + 8;
+        const QString shown = rowDelegate->shownText(row, metrics, narrow);
+        EXPECT_NE(shown, row);
+        EXPECT_TRUE(shown.startsWith(QStringLiteral("LFOE "))) << shown.toStdString();
+        EXPECT_TRUE(shown.endsWith(QLatin1Char(' ') + tail)) << shown.toStdString();
     }
     EXPECT_EQ(form->mapRangeNm(), 50);
     list("List3(1)")->setCurrentRow(3);

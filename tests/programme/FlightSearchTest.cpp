@@ -53,6 +53,13 @@ TEST(ScheduleLegs, TwoDigitYearsAreThisCentury) {
     EXPECT_EQ(static_cast<int>(date->year()), 2030);
     EXPECT_FALSE(parseSsimDate("31FEB24"));
     EXPECT_FALSE(parseSsimDate("05may24"));
+    // 2024 is a leap year, 2025 is not, 2000 is (divisible by 400); 31 days in July, 30 in June.
+    for (const char* date : {"29FEB24", "29FEB00", "31JUL25", "30JUN25"}) {
+        EXPECT_TRUE(parseSsimDate(date)) << date;
+    }
+    for (const char* date : {"29FEB25", "31JUN25", "00JAN25", "32JAN25"}) {
+        EXPECT_FALSE(parseSsimDate(date)) << date;
+    }
 }
 
 TEST(FlightSearch, CountsAndDisplayLines) {

@@ -105,6 +105,13 @@ TEST(SsimLoad, AMalformedLegIsNamedOnceAndGivesNoFlightTypeOrStation) {
     offsets = bad;
     offsets.arrivalVariation = "-2500";
     const std::string offset25 = ssimLeg(offsets);
+    const auto withTimes = [&bad](const char* departure, const char* arrival, const char* arrivalVariation) {
+        LegSpec leg = bad;
+        leg.departure = departure;
+        leg.arrival = arrival;
+        leg.arrivalVariation = arrivalVariation;
+        return ssimLeg(leg);
+    };
     std::string nulNumber = ssimLeg(bad);
     nulNumber.replace(5, 4,
                       std::string("1\0\0"
@@ -129,6 +136,15 @@ TEST(SsimLoad, AMalformedLegIsNamedOnceAndGivesNoFlightTypeOrStation) {
         {"day digit out of place", daysMoved, "jours d'opération illisibles: «2 3    »"},
         {"departure hour 25", departure25, "heure de départ illisible: «25XX»"},
         {"arrival minutes 61", arrival61, "heure d'arrivée illisible: «2561»"},
+        {"departure hour 25 in digits", withTimes("2500", "1400", "-0400"),
+         "heure de départ illisible: «2500»"},
+        {"arrival minute 60", withTimes("0930", "2360", "-0400"), "heure d'arrivée illisible: «2360»"},
+        {"arrival past the end of the day", withTimes("0930", "2401", "-0400"),
+         "heure d'arrivée illisible: «2401»"},
+        {"offset of 15 hours", withTimes("0930", "1400", "+1500"),
+         "décalage UTC de l'arrivée illisible: «+1500»"},
+        {"offset past 14 hours", withTimes("0930", "1400", "+1401"),
+         "décalage UTC de l'arrivée illisible: «+1401»"},
         {"offset without a sign", noSign, "décalage UTC du départ illisible: «00100»"},
         {"offset of 25 hours", offset25, "décalage UTC de l'arrivée illisible: «-2500»"},
         {"NUL bytes in the flight number", nulNumber, "numéro de vol illisible: «1\\x00\\x002»"},
@@ -145,8 +161,20 @@ TEST(SsimLoad, AMalformedLegIsNamedOnceAndGivesNoFlightTypeOrStation) {
         EXPECT_EQ(s.types, std::vector<std::string>{"772"});
         EXPECT_EQ(s.typeChoices, (std::vector<std::string>{"**ALL**", "772", "FAM320", "FAM777", "KivO"}));
         EXPECT_TRUE(s.sisterStations.empty());
-        // The file reader the delta and the cleaner use refuses it alike.
+        // The file reader refuses it alike, and so does the rule the delta and the cleaner keep a
+        // leg by.
         EXPECT_EQ(readScheduleFile(text).legs.size(), 1u);
+        EXPECT_FALSE(isReadableFlightLeg(c.record));
+    }
+    // The ends of the ranges read: 2400 ends a day, and an offset may reach 14 hours either way.
+    for (const char* offset : {"+1400", "-1400"}) {
+        SCOPED_TRACE(offset);
+        const std::string edge = withTimes("0000", "2400", offset);
+        EXPECT_TRUE(isReadableFlightLeg(edge));
+        const LoadedSchedule s = loadSchedule(edge + "\r\n", icaoOf);
+        EXPECT_TRUE(s.problems.empty());
+        ASSERT_EQ(s.index.legs().size(), 1u);
+        EXPECT_EQ(s.index.legs()[0].arrivalVariationMin, offset[0] == '-' ? -840 : 840);
     }
 }
 
@@ -284,9 +312,10 @@ TEST(SsimClean, ACarrierRecordIsOneWhoseDatesReadAndTheFlightsKeptAreCounted) {
     EXPECT_EQ(cleanedScheduleRefusal(many), "0 vol gardé sur 2\u00A0668");
 }
 
-// One read of the file serves the load (the group's legs), the delta (every airline's legs that
-// read) and the cleaner (every record of types 1 to 3, a refused leg too, in file order).
-TEST(ScheduleFile, OneReadServesTheLoadTheDeltaAndTheCleaner) {
+// One text of every record type and line end, read alike by the reader and the load (the group's
+// legs), the delta (every airline's legs that read) and the cleaner (every record of types 1 to
+// 3, a refused leg too, in file order).
+TEST(ScheduleFile, TheLoadTheDeltaAndTheCleanerReadOneTextAlike) {
     const std::string carrier = ssimCarrier("28MAR27", "01NOV26");
     const std::string refused = ssimLeg({.first = "05XYZ24", .from = "ORY", .type = "744"});
     const std::string group = ssimLeg({});

@@ -203,8 +203,8 @@ void AlternateWindow::buildDestinationView(QWidget* area) {
     List2_ = list(area, "List2");
     List3_ = list(area, "List3(1)");
     // "LFOE Evreux-fauville (ba 105) Air Base (123Nm)": the name gives way, the code and the
-    // distance stay whole.
-    elideRows(List3_, 5, QRegularExpression(QStringLiteral(" \\(\\d+Nm\\)")));
+    // distance ("(?Nm)" when unknown) stay whole.
+    elideRows(List3_, 5, QRegularExpression(QStringLiteral(" \\((\\d+|\\?)Nm\\)")));
     List4_ = list(area, "List4");
     List5_ = list(area, "List5");
     List5_->setFont(QFont(QStringLiteral("Courier New")));

@@ -24,40 +24,40 @@ struct PageAddress;
 class WebPanel : public QObject {
     Q_OBJECT
 public:
-  // Connects the toolbar, the close button and the FIR list. The browser, with a profile of its
-  // own that keeps nothing on disk, is put in the place "WB" of Frame17 at its first use.
-  WebPanel(ControlTree& controls, const SessionState& state, Settings& settings, Dialogs& dialogs,
-           QObject* parent = nullptr);
-  ~WebPanel() override;
+    // Connects the toolbar, the close button and the FIR list. The browser, with a profile of its
+    // own that keeps nothing on disk, is put in the place "WB" of Frame17 at its first use.
+    WebPanel(ControlTree& controls, const SessionState& state, Settings& settings, Dialogs& dialogs,
+             QObject* parent = nullptr);
+    ~WebPanel() override;
 
-  // Shows `url` in the panel: hourglass, Frame17 shown in front, navigation, WB shown; the
-  // browser's events restore the pointer. Only web pages (http, https) and files of the data
-  // folder are shown; any other address is refused with a message and false.
-  bool showPage(const QUrl& url);
-  // The weather and NOTAM page of `code` (setting "data"/"PageInfoAero"); see showAddress.
-  bool showInfoPage(const QString& code);
-  // Shows the page of `address`. When its setting is missing or holds no web address, the
-  // panel still opens, on a local page that says which setting to fill (false); any other
-  // fault (a code that is not one) is told in a message and the panel is left as it was.
-  bool showAddress(const PageAddress& address);
+    // Shows `url` in the panel: hourglass, Frame17 shown in front, navigation, WB shown; the
+    // browser's events restore the pointer. Only web pages (http, https) and files of the data
+    // folder are shown; any other address is refused with a message and false.
+    bool showPage(const QUrl& url);
+    // The weather and NOTAM page of `code` (setting "data"/"PageInfoAero"); see showAddress.
+    bool showInfoPage(const QString& code);
+    // Shows the page of `address`. When its setting is missing or holds no web address, the
+    // panel still opens, on a local page that says which setting to fill (false); any other
+    // fault (a code that is not one) is told in a message and the panel is left as it was.
+    bool showAddress(const PageAddress& address);
 
-  // The toolbar: 0 print, 1 help page, 2 the page in the desktop's browser, 3 NOTAM page of the
-  // code in Text4(4), 4 the FIR list.
-  void Command28_Click(int index);
-  // The close button "Fermer".
-  void Command26_Click();
-  // A click in the FIR list: the code of the chosen entry.
-  void List28_Click();
+    // The toolbar: 0 print, 1 help page, 2 the page in the desktop's browser, 3 NOTAM page of the
+    // code in Text4(4), 4 the FIR list.
+    void Command28_Click(int index);
+    // The close button "Fermer".
+    void Command26_Click();
+    // A click in the FIR list: the code of the chosen entry.
+    void List28_Click();
 
-  // The browser inside the place "WB", made when first asked for.
-  QWebEngineView* view();
-  // Whether the browser was made (a page was shown or the browser asked for).
-  bool hasView() const { return view_ != nullptr; }
+    // The browser inside the place "WB", made when first asked for.
+    QWebEngineView* view();
+    // Whether the browser was made (a page was shown or the browser asked for).
+    bool hasView() const { return view_ != nullptr; }
 
-  // What hands an address to the desktop (default: QDesktopServices::openUrl), and what lets
-  // the user choose the printer (default: the print dialog; false when cancelled).
-  void setDesktopOpener(std::function<bool(const QUrl&)> opener) { openOnDesktop_ = std::move(opener); }
-  void setPrinterChooser(std::function<bool(QPrinter&)> chooser) { choosePrinter_ = std::move(chooser); }
+    // What hands an address to the desktop (default: QDesktopServices::openUrl), and what lets
+    // the user choose the printer (default: the print dialog; false when cancelled).
+    void setDesktopOpener(std::function<bool(const QUrl&)> opener) { openOnDesktop_ = std::move(opener); }
+    void setPrinterChooser(std::function<bool(QPrinter&)> chooser) { choosePrinter_ = std::move(chooser); }
 
 signals:
     // "Notam" with a valid code typed: T(0) holds it; show its weather and NOTAM page.
