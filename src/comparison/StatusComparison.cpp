@@ -1,5 +1,6 @@
 #include "comparison/StatusComparison.h"
 
+#include "common/StatusLineIata.h"
 #include "common/TextReplace.h"
 #include "common/VbText.h"
 #include "fleetstatus/StatusFile.h"
@@ -116,16 +117,18 @@ std::vector<std::string> statusPieces(std::string_view text, const CycleIataLook
 
 std::string withIataField(std::string_view line, const CycleIataLookup& iataOf) {
     const std::size_t bar = line.find('|');
-    if (bar == std::string_view::npos) {
+    if (bar == std::string_view::npos || !statusLineIata(line).empty()) {
         return std::string(line);
     }
-    const std::size_t end = line.find('|', bar + 1);
-    const std::string_view field1 = line.substr(bar + 1, end == std::string_view::npos ? end : end - bar - 1);
-    if (isStatusIataField(field1)) {
-        return std::string(line);
+    const std::string_view code = line.substr(0, bar);
+    std::string_view rest = line.substr(bar); // "|" and the fields after the code
+    // "---" stands for an aerodrome without IATA code in the IATA layout: the aerodrome file's
+    // code takes its place, as for a line without the field.
+    if (rest == "|---" || rest.starts_with("|---|")) {
+        rest.remove_prefix(4);
     }
-    const std::string iata = iataOf ? iataOf(line.substr(0, bar)) : std::string();
-    return std::string(line.substr(0, bar)) + "|" + iata + std::string(line.substr(bar));
+    const std::string iata = iataOf ? iataOf(code) : std::string();
+    return std::string(code) + "|" + iata + std::string(rest);
 }
 
 StatusOptions defaultStatusOptions() {

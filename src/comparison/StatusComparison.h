@@ -29,7 +29,8 @@ std::string compareStatusLines(std::string_view line0, std::string_view line1, c
 using CycleIataLookup = std::function<std::string(std::string_view icao)>;
 
 // The line in the layout whose field 1 is the IATA code: a line whose field 1 is a tag (the layout
-// without IATA code) gets `iataOf` of its code inserted as field 1 (empty without lookup or code).
+// without IATA code) gets `iataOf` of its code inserted as field 1, and a field 1 "---" (no IATA
+// code) is replaced by it (empty without lookup or code).
 std::string withIataField(std::string_view line, const CycleIataLookup& iataOf);
 
 struct StatusComparisonResult {

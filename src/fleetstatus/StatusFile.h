@@ -31,11 +31,6 @@ char statusCodeChar(StatusCode code);
 // R counts as 3, E as 2, X as nothing (-1); the others as their digit.
 int statusRank(StatusCode code);
 
-// Whether a field of a status line is an IATA code (statusIataOf).
-inline bool isStatusIataField(std::string_view field) {
-    return !statusIataOf(field).empty();
-}
-
 // One "|ST<fleet>-<code>" tag: the key "ST320" and its code.
 struct StatusTag {
     std::string key;

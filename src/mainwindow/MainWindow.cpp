@@ -24,6 +24,7 @@
 #include "common/ui/TextNoticeLabel.h"
 #include "cycles/ui/CyclePanel.h"
 #include "cycles/ui/InventoryPanel.h"
+#include "fleetstatus/ui/AuditPanel.h"
 #include "fleetstatus/ui/FleetStatusPanel.h"
 #include "fleetstatus/ui/StatusPanelMirror.h"
 #include "fmscontent/ui/FmsContentWindow.h"
@@ -584,6 +585,12 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     companyFtp_->abortTransfers();
     egpws_->stop();
     runwayExports_->stop();
+    if (fmsWindow_) {
+        fmsWindow_->stop(); // "Tous les avions"
+    }
+    if (audits_) {
+        audits_->stop();
+    }
     if (pcnForm_) {
         pcnForm_->close(); // a running pavement export stops
     }

@@ -27,6 +27,7 @@ namespace orb {
 
 class AbbreviationsWindow;
 class AlternateWindow;
+class AuditPanel;
 class KmlFileWriter;
 class KmlListExports;
 class KmlToolsPanel;
@@ -385,6 +386,7 @@ protected:
     QPointer<PcnForm> pcnForm_;
     QPointer<FmsContentWindow> fmsWindow_;
     QPointer<AlternateWindow> programmeWindow_;
+    QPointer<AuditPanel> audits_; // the programme window's audit panel
     QPointer<ComparisonWindow> comparisonWindow_;
 };
 

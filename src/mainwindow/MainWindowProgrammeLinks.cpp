@@ -118,6 +118,9 @@ void MainWindow::connectProgrammeWindow() {
             cycleFiles_.sharedAerodromes(state_.dataFolder, state_.currentCycle));
     };
     inputs.writeAndOpen = [this](const std::string& name, const std::string& bytes) {
+        if (state_.closing) {
+            return false; // an audit "Quitter" stopped writes and opens nothing
+        }
         return writeDataFileAndOpen(state_, dialogs_, desktopFileOpener(), name, bytes);
     };
     inputs.nameOf = [this](const std::string& icao) {
@@ -136,6 +139,7 @@ void MainWindow::connectProgrammeWindow() {
     inputs.typeList = [this] { return programmeWindow_->schedule().typeChoices; };
     auto* audits = new AuditPanel(std::move(inputs), programmeWindow_);
     *panel = audits;
+    audits_ = audits;
     audits->hide();
     audits->setAutoFillBackground(true);
     // The panel covers the programme window while it is open; "Retour" hides it.

@@ -76,6 +76,9 @@ TEST(StatusComparison, BothLayoutsOfTheLine) {
          {"LFBE IATA : EGC  (2101)", "LFBE IATA : QGC  (2102)", "--"}},
         {"an aerodrome without IATA code", "ZZZZ|ST320-1\r\n", "ZZZZ|ST320-1|PPV1\r\n",
          {"ZZZZ  (2101)", "ZZZZ PPV1  (2102)", "--"}},
+        {"\"---\" (no IATA code) against the layout without it", "LFOA|---|ST320-1\r\n", "LFOA|ST320-1\r\n", {}},
+        {"\"---\" that becomes a code", "LFOA|---|ST320-1\r\n", "LFOA|OAA|ST320-1\r\n",
+         {"LFOA  (2101)", "LFOA IATA : OAA  (2102)", "--"}},
     };
     for (const auto& c : cases) {
         const auto r = compareStatusFiles(c.a, c.b, "2101", "2102", defaultStatusOptions(), iata0, iata1);
@@ -84,6 +87,8 @@ TEST(StatusComparison, BothLayoutsOfTheLine) {
     EXPECT_EQ(withIataField("EGTE|ST220-1|PPV2", iata0), "EGTE|EXT|ST220-1|PPV2");
     EXPECT_EQ(withIataField("LIRA|CIA|CI150", iata1), "LIRA|CIA|CI150");
     EXPECT_EQ(withIataField("EGTE|ST220-1", {}), "EGTE||ST220-1");
+    EXPECT_EQ(withIataField("LFBE|---|ST320-1", iata0), "LFBE|EGC|ST320-1");
+    EXPECT_EQ(withIataField("LFBE|---", iata1), "LFBE|QGC");
     EXPECT_EQ(withIataField("", iata0), "");
 }
 

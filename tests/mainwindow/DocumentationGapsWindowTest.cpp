@@ -173,6 +173,19 @@ TEST_F(DocumentationGapsWindow, StopEndsTheRunAsInterrupted) {
     EXPECT_EQ(report().find("QQQ"), std::string::npos);
 }
 
+// "Quitter" while the status versus programme audit lets events run: the audit ends as stopped,
+// and its CSV file is neither written nor opened.
+TEST_F(DocumentationGapsWindow, QuitterStopsTheAuditAndWritesNothing) {
+    box("Check9(2)")->setChecked(true);                                    // the 320 family
+    QTest::mouseClick(box("Check9(8)"), Qt::LeftButton, {}, QPoint(5, 5)); // "CSV"
+    ASSERT_TRUE(box("Check9(8)")->isChecked());
+    QTimer::singleShot(0, form, [this] { window->close(); });
+    click("Command25");
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(progress(), QStringLiteral("Interrompu"));
+    EXPECT_FALSE(std::filesystem::exists(tmp.path() / "SurnotationManexiale.csv"));
+}
+
 // Types of the schedule that the programme file does not hold get their boxes and are audited:
 // 32A is looked up with the 320 status key and the 320 studies; 773 reaches an unknown station.
 TEST_F(DocumentationGapsWindow, TheScheduleTypesTheProgrammeFileLacksAreAudited) {

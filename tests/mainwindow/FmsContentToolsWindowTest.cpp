@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QTimer>
 
 namespace orb {
 namespace {
@@ -105,6 +106,48 @@ TEST_F(FmsTools, AllTypesShareTheFileOf777) {
                                                  "\r\n**** 777-Eme ****\r\nLFBO\r\n");
     EXPECT_EQ(readBytes(tmp.path() / "320.csv"), "\r\n**** ZQR3-All ****\r\nLFPG\r\n");
     EXPECT_EQ(opened.count(QString::fromStdString((tmp.path() / "777.csv").string())), 1);
+}
+
+// A close during "Tous les avions", from the window or from the main window ("Quitter"), stops the
+// run after the type in hand (320, the first of 320, 772 and 350): neither the type lists nor the
+// table are written, and nothing is opened.
+class FmsToolsClosing : public FmsTools {
+  protected:
+    // Runs "Tous les avions" (with or without "Tableau") and closes `closed` as the run starts.
+    void closeDuringAllTypes(QWidget* closed, bool table) {
+        w<QCheckBox>("Check4")->setChecked(table);
+        w<QCheckBox>("Check1")->setChecked(false);
+        bool closedDuringTheRun = false;
+        QTimer::singleShot(0, form, [&] {
+            closed->close();
+            closedDuringTheRun = w<QLabel>("Label1")->text().isEmpty();
+        });
+        w<QLabel>("Label1")->clear();
+        QTest::mouseClick(w<QPushButton>("Command5"), Qt::LeftButton);
+        ASSERT_TRUE(closedDuringTheRun) << table;
+        EXPECT_EQ(w<QLabel>("Label1")->text(), "1 / 3") << table;
+        EXPECT_TRUE(opened.isEmpty()) << table << ": " << opened.join(' ').toStdString();
+        for (const char* file : {"320.csv", "777.csv", "ZQ2612.htm"}) {
+            EXPECT_FALSE(std::filesystem::exists(tmp.path() / file)) << table << ": " << file;
+        }
+    }
+};
+
+TEST_F(FmsToolsClosing, WindowClosedDuringAllTypes) {
+    load("ZQ2612.ini");
+    for (const bool table : {false, true}) {
+        closeDuringAllTypes(form, table);
+        // The close waited for the run: the window is still open.
+        EXPECT_TRUE(form->isVisible()) << table;
+    }
+    form->close(); // no run now: it closes
+    EXPECT_FALSE(form->isVisible());
+}
+
+TEST_F(FmsToolsClosing, QuitterDuringAllTypes) {
+    load("ZQ2612.ini");
+    closeDuringAllTypes(window.get(), false);
+    EXPECT_FALSE(window->isVisible());
 }
 
 TEST_F(FmsTools, FilterFilesGoToTheDecoderFolder) {

@@ -17,7 +17,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-#include <memory>
 #include <optional>
 
 namespace orb {
@@ -37,18 +36,16 @@ std::optional<std::string> statusText(const std::filesystem::path& folder, const
     return bytes ? std::optional<std::string>(decodeTextBytes(*bytes)) : std::nullopt;
 }
 
-// The IATA codes of a cycle's aerodrome file; nothing is known when the file is missing.
-std::shared_ptr<const AerodromeIndex> aerodromesOf(const std::filesystem::path& folder,
-                                                   const std::string& cycle) {
+// A cycle's aerodrome file; empty (nothing known) when the file is missing.
+AerodromeIndex aerodromesOf(const std::filesystem::path& folder, const std::string& cycle) {
     const auto file = resolveDataFile(folder, aerodromeFileName(cycle));
-    return std::make_shared<const AerodromeIndex>(file ? AerodromeIndex::load(*file) : AerodromeIndex{});
+    return file ? AerodromeIndex::load(*file) : AerodromeIndex{};
 }
 
-CycleIataLookup iataLookup(std::shared_ptr<const AerodromeIndex> index) {
-    return [index = std::move(index)](std::string_view icao) {
-        const AerodromeRecord* record = index->find(icao);
-        return record ? record->iata : std::string();
-    };
+// The IATA code the aerodrome file gives an aerodrome; empty when none.
+std::string iataIn(const AerodromeIndex& aerodromes, std::string_view icao) {
+    const AerodromeRecord* record = aerodromes.find(icao);
+    return record ? record->iata : std::string();
 }
 
 } // namespace
@@ -145,9 +142,12 @@ void StatusComparePanel::Command10_Click() {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     QApplication::processEvents();
     // A line without IATA field reads its aerodrome's IATA code from its own cycle's file.
+    const AerodromeIndex aerodromes0 = aerodromesOf(dataFolder_, cycles[0]);
+    const AerodromeIndex aerodromes1 = aerodromesOf(dataFolder_, cycles[1]);
     const StatusComparisonResult result = compareStatusFiles(
-        *text0, *text1, cycles[0], cycles[1], options(), iataLookup(aerodromesOf(dataFolder_, cycles[0])),
-        iataLookup(aerodromesOf(dataFolder_, cycles[1])));
+        *text0, *text1, cycles[0], cycles[1], options(),
+        [&aerodromes0](std::string_view icao) { return iataIn(aerodromes0, icao); },
+        [&aerodromes1](std::string_view icao) { return iataIn(aerodromes1, icao); });
     setListEntries(List5_, result.entries);
     Command11_->show();
     QApplication::restoreOverrideCursor();

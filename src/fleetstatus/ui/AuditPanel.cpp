@@ -246,6 +246,12 @@ void AuditPanel::progress(int percent) {
 
 void AuditPanel::waitWhilePaused() { QCoreApplication::processEvents(); }
 
+void AuditPanel::stop() {
+    if (busy_) {
+        boxes_.value(QStringLiteral("ChSTOP"))->setChecked(true);
+    }
+}
+
 bool AuditPanel::stopRequested() { return boxes_.value(QStringLiteral("ChSTOP"))->isChecked(); }
 
 void AuditPanel::finish(JobResult result) {

@@ -74,6 +74,9 @@ class AuditPanel : public QGroupBox, public ProgressSink {
     // Command20 "Lacunes Manex": the documentation gaps of the ticked fleets' stations, in the
     // coverage mode of Label25.
     JobResult runDocumentationGaps();
+    // Ends a running audit at its next check point, as a tick of "STOP" does (the panel stays
+    // as it is); nothing when none runs.
+    void stop();
 
     QPlainTextEdit* report() const { return report_; }
 

@@ -138,9 +138,9 @@ bool FmsContentWindow::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
-const StatusFileIndex* FmsContentWindow::statusFile() {
-    return statusFile_.get(resolveDataFile(state_.dataFolder, statusFileName(state_.currentCycle)),
-                           [](std::string_view bytes) { return StatusFileIndex::parseBytes(bytes); });
+std::shared_ptr<const StatusFileIndex> FmsContentWindow::statusFile() {
+    return statusFile_.share(resolveDataFile(state_.dataFolder, statusFileName(state_.currentCycle)),
+                             [](std::string_view bytes) { return StatusFileIndex::parseBytes(bytes); });
 }
 
 void FmsContentWindow::showFleetStatus(const QString& code, const QString& categoryKey) {
@@ -148,7 +148,7 @@ void FmsContentWindow::showFleetStatus(const QString& code, const QString& categ
         label->clear();
         ControlTree::setBackColor(label, kWhite);
     }
-    const StatusFileIndex* index = statusFile();
+    const std::shared_ptr<const StatusFileIndex> index = statusFile();
     const auto members = fleetGroupStatuses(index ? index->find(s(code)) : nullptr, s(categoryKey.left(3)));
     if (!members) {
         return;
@@ -175,7 +175,7 @@ void FmsContentWindow::TypAv_Click(int index) {
     const std::string type = s(TypAv_.at(index)->text());
     const bool colour = !Check5_->isChecked();
     tables_.clear();
-    if (const auto built = buildStatusTables(lists_.categories, statusFile(), type,
+    if (const auto built = buildStatusTables(lists_.categories, statusFile().get(), type,
                                              colour ? StatusTableMode::Colour : StatusTableMode::Level)) {
         tables_ = *built;
     }
@@ -238,11 +238,13 @@ void FmsContentWindow::Command5_Click() {
         return;
     }
     Check1_->setChecked(false);
+    closing_ = false;
     EffaceCouleursLAB();
     const bool table = Check4_->isChecked();
     const bool colour = !Check5_->isChecked();
     const StatusTableMode mode = colour ? StatusTableMode::Colour : StatusTableMode::Level;
-    const StatusFileIndex* status = statusFile();
+    // Held to the end of the run: the file may be read again while the run lets events go.
+    const std::shared_ptr<const StatusFileIndex> status = statusFile();
     std::vector<std::string> types;
     for (const auto& [k, label] : TypAv_) {
         const std::string type = s(label->text());
@@ -260,7 +262,7 @@ void FmsContentWindow::Command5_Click() {
         [&](std::size_t i) {
             Label1_->setText(QStringLiteral("%1 / %2").arg(i + 1).arg(types.size()));
             if (table) {
-                if (const auto built = buildStatusTables(lists_.categories, status, types[i], mode)) {
+                if (const auto built = buildStatusTables(lists_.categories, status.get(), types[i], mode)) {
                     for (auto& [index, column] : *built) {
                         tables_[index] = std::move(column);
                     }
@@ -276,6 +278,9 @@ void FmsContentWindow::Command5_Click() {
             }
         },
         *this, 1);
+    if (closing_) {
+        return; // the window or the program is closing: nothing written, nothing opened
+    }
     for (const auto& [fileName, text] : files) {
         writeTypeList(fileName, text);
     }
@@ -285,6 +290,13 @@ void FmsContentWindow::Command5_Click() {
 }
 
 void FmsContentWindow::progress(int) { QCoreApplication::processEvents(); }
+
+void FmsContentWindow::stop() {
+    if (runner_.running()) {
+        closing_ = true;
+        Check1_->setChecked(true);
+    }
+}
 
 bool FmsContentWindow::stopRequested() {
     QCoreApplication::processEvents();

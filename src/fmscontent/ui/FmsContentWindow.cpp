@@ -325,7 +325,7 @@ void FmsContentWindow::Command6_Click() { close(); }
 
 void FmsContentWindow::closeEvent(QCloseEvent* event) {
     if (runner_.running()) {
-        Check1_->setChecked(true); // the run stops at the next type; close again then
+        stop(); // the run stops at the next type and writes nothing; close again then
         event->ignore();
         return;
     }
@@ -373,7 +373,6 @@ void FmsContentWindow::buildColumns() {
         auto* lab = new QPushButton(columns_);
         lab->setObjectName(indexed("LAB", i));
         lab->setGeometry(twipsRect(left, top, kColumnWidth, kLabelHeight));
-        lab->setProperty("categoryKey", q(category.key));
         lab->setText(foldedKey(q(category.key), lab->fontMetrics(), lab->width() - 8));
         // The whole key in the tooltip, whatever the label shows of it.
         QString tip = q(category.key);
@@ -439,8 +438,10 @@ void FmsContentWindow::setLabColour(int index, int colour) {
 }
 
 QString FmsContentWindow::categoryKey(int index) const {
-    const auto it = LAB_.find(index);
-    return it == LAB_.end() ? QString() : it->second->property("categoryKey").toString();
+    if (index < 0 || static_cast<std::size_t>(index) >= lists_.categories.size()) {
+        return {};
+    }
+    return q(lists_.categories[static_cast<std::size_t>(index)].key);
 }
 
 void FmsContentWindow::EffaceCouleursLAB() {

@@ -19,6 +19,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 
 class QCheckBox;
@@ -74,6 +75,9 @@ class FmsContentWindow : public QWidget, public ProgressSink {
     void progress(int percent) override;
     bool stopRequested() override;
     void waitWhilePaused() override {}
+    // Stops a running "Tous les avions" for a close: it ends after the type in hand and writes
+    // and opens nothing. Nothing when no run is going.
+    void stop();
 
     const FmsLists& lists() const { return lists_; }
     bool listsModified() const { return modified_; }
@@ -98,9 +102,10 @@ class FmsContentWindow : public QWidget, public ProgressSink {
     QString aerodromeName(const QString& code) const;
     void buildTools(QVBoxLayout* side);
     void showFleetStatus(const QString& code, const QString& categoryKey);
-    // The key of category `index` (its section name), whatever its label shows of it.
+    // The key of category `index` (its section name), whatever its label shows of it; empty past
+    // the last category.
     QString categoryKey(int index) const;
-    const StatusFileIndex* statusFile();
+    std::shared_ptr<const StatusFileIndex> statusFile();
     // The type list of a type (after the repeats report, its categories turned green): its file
     // name and text; nullopt for a type that names no file.
     std::optional<std::pair<std::string, std::string>> typeList(const std::string& type);
@@ -117,7 +122,7 @@ class FmsContentWindow : public QWidget, public ProgressSink {
     QString secondName_;
     bool loaded_ = false;
     bool modified_ = false;
-    bool closing_ = false;
+    bool closing_ = false;          // the running "Tous les avions" was stopped by a close
     std::map<int, int> labColours_; // Windows colour of each LAB(i)
     const Settings& settings_;
     std::function<std::vector<std::string>()> mainList_;

@@ -135,7 +135,7 @@ std::vector<std::filesystem::path> CompanyFilesExport::Btn48_Click() {
         }
     };
     const std::optional<std::filesystem::path> statusPath = resolveDataFile(state_.dataFolder, statusFileName(cycle));
-    const std::optional<std::string> statusBytes = statusPath ? readFileBytes(*statusPath) : std::nullopt;
+    const std::optional<std::string> statusBytes = statusPath ? readTextBytes(*statusPath) : std::nullopt;
     if (!statusBytes) {
         finish();
         dialogs_.information(title, QStringLiteral("Problème de fichier. Le cycle prochain ne semble pas prêt."));

@@ -13,7 +13,7 @@ namespace orb {
 bool ExporteEWAS(SessionState& state, Dialogs& dialogs, const FileOpener& open, const AerodromeIndex& aerodromes) {
     const std::string& cycle = state.currentCycle;
     const auto statusPath = resolveDataFile(state.dataFolder, statusFileName(cycle));
-    const auto bytes = statusPath ? readFileBytes(*statusPath) : std::nullopt;
+    const auto bytes = statusPath ? readTextBytes(*statusPath) : std::nullopt;
     if (!bytes) {
         dialogs.information(QStringLiteral("Orbelins"), QStringLiteral("Fichier absent."));
         return false;
