@@ -16,12 +16,6 @@ std::string withoutBlanks(std::string text) {
     return text;
 }
 
-std::string lowerAscii(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : char(c); });
-    return text;
-}
-
 // The fallback: the first word of the order found in the text gives its short name.
 struct Fallback {
     std::string_view word;
@@ -194,7 +188,7 @@ std::string shortMinimaText(const MinimaIndex* index, std::string_view icao, std
             if (!contains(runway, line.field(1))) {
                 continue;
             }
-            const std::string h = lowerAscii(Replace(line.field(7), "Ft-", ""));
+            const std::string h = toLowerAscii(Replace(line.field(7), "Ft-", ""));
             const std::string v = Replace(Replace(line.field(5), "R", "RVR"), "C", "visi:");
             const std::string approach(line.field(2));
             const std::string height(line.field(4));

@@ -58,7 +58,9 @@ bool listBoxLess(std::string_view a, std::string_view b);
 // Trims blanks and tabs at both ends.
 std::string_view trim(std::string_view text);
 
-// ASCII upper and lower case.
+// ASCII upper and lower case: only A-Z and a-z change, whatever the locale; other bytes (UTF-8 or
+// Windows-1252 letters) stay as they are.
 std::string toUpperAscii(std::string_view text);
+std::string toLowerAscii(std::string_view text);
 
 } // namespace orb

@@ -307,6 +307,10 @@ bool MainWindow::rebuildLists() { return Initialisation(false); }
 
 bool MainWindow::companyNetworkPending() const { return startup_->companyNetworkPending(); }
 
+bool MainWindow::companyNetworkProbeRunning() const {
+    return startup_->probeRunning();
+}
+
 bool MainWindow::chartViewerInstalled() const { return startup_->chartViewerInstalled(); }
 
 void MainWindow::Form_Unload() {

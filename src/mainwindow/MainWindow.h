@@ -221,6 +221,8 @@ public:
     CompanyFtpAccess& companyFtp() const { return *companyFtp_; }
     // The start-up's network probe, run in the background, has not answered yet.
     bool companyNetworkPending() const;
+    // A probe of the start-up's (the first, or the one run again once a password came) is under way.
+    bool companyNetworkProbeRunning() const;
     TimedProbeLabels* timedProbe() const { return timedProbe_; }
 
     // The landing-distance panel "LDA Mini", its runway exports and the minimum runway length.

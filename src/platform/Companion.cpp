@@ -40,14 +40,8 @@ std::string riskOf(const std::filesystem::path& path, const char* what) {
     return {};
 }
 
-} // namespace
-
-std::string companionTamperRisk(const std::filesystem::path& program) {
-    std::error_code ec;
-    const std::filesystem::path real = std::filesystem::canonical(program, ec);
-    if (ec) {
-        return {};
-    }
+// companionTamperRisk of a path already made canonical, examined as it is.
+std::string tamperRiskOfCanonical(const std::filesystem::path& real) {
     if (std::string reason = riskOf(real, "le programme"); !reason.empty()) {
         return reason;
     }
@@ -61,6 +55,17 @@ std::string companionTamperRisk(const std::filesystem::path& program) {
     }
 }
 
+} // namespace
+
+std::string companionTamperRisk(const std::filesystem::path& program) {
+    std::error_code ec;
+    const std::filesystem::path real = std::filesystem::canonical(program, ec);
+    if (ec) {
+        return {};
+    }
+    return tamperRiskOfCanonical(real);
+}
+
 CompanionStart startCompanion(const std::string& label, const std::filesystem::path& program,
                               const QStringList& arguments, const std::filesystem::path& workingFolder) {
     if (program.empty()) {
@@ -69,15 +74,16 @@ CompanionStart startCompanion(const std::string& label, const std::filesystem::p
     if (!companionInstalled(program)) {
         return {false, label + " est introuvable : " + program.string()};
     }
-    // Every start goes through here: a program someone else could have replaced never starts.
-    if (const std::string risk = companionTamperRisk(program); !risk.empty()) {
-        return {false, label + " n'est pas lancé : " + risk + "."};
-    }
-    // The file that was examined is the one started, whatever a link given as its path names by then.
+    // The path is resolved once: the file examined is the one started, whatever a link given as
+    // its path names by then.
     std::error_code ec;
     const std::filesystem::path real = std::filesystem::canonical(program, ec);
     if (ec) {
         return {false, label + " est introuvable : " + program.string()};
+    }
+    // Every start goes through here: a program someone else could have replaced never starts.
+    if (const std::string risk = tamperRiskOfCanonical(real); !risk.empty()) {
+        return {false, label + " n'est pas lancé : " + risk + "."};
     }
     const bool started = QProcess::startDetached(QString::fromStdString(real.string()), arguments,
                                                  QString::fromStdString(workingFolder.string()));

@@ -1,9 +1,10 @@
 #include "platform/NotesStore.h"
 
+#include "common/VbText.h"
+
 #include <sqlite3.h>
 
 #include <array>
-#include <cctype>
 #include <set>
 #include <thread>
 
@@ -12,12 +13,25 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// Column of each role number.
-constexpr std::array<const char*, kNoteRoleCount> kColumns = {"InfoDUVUZU", "InfoDELEGUE",  "InfoIRIA",
-                                                              "InfoSIAR",   "InfoDISPATCH", "InfoPERFO"};
+// The columns of ARP the program uses: the aerodrome's code, then the note of each role number.
+constexpr std::array<const char*, 1 + kNoteRoleCount> kColumns = {
+    "OACI", "InfoDUVUZU", "InfoDELEGUE", "InfoIRIA", "InfoSIAR", "InfoDISPATCH", "InfoPERFO"};
 
-constexpr const char* kSelectColumns =
-    "SELECT OACI, InfoDUVUZU, InfoDELEGUE, InfoIRIA, InfoSIAR, InfoDISPATCH, InfoPERFO FROM ARP";
+const char* roleColumn(int role) {
+    return kColumns[static_cast<std::size_t>(1 + role)];
+}
+
+// kColumns as a statement lists them: "OACI, InfoDUVUZU, …, InfoPERFO".
+const std::string& columnList() {
+    static const std::string list = [] {
+        std::string out;
+        for (const char* column : kColumns) {
+            out += (out.empty() ? "" : ", ") + std::string(column);
+        }
+        return out;
+    }();
+    return list;
+}
 
 // SQLite's progress handler, every thousand steps of a statement: a statement past its deadline
 // is interrupted.
@@ -55,7 +69,7 @@ class Statement {
                      : std::string();
     }
     sqlite3_int64 integer(int column) const { return sqlite3_column_int64(stmt_, column); }
-    // The six notes from `first` on, in the order of kColumns.
+    // The six notes from `first` on, in the order of the roles.
     RoleNoteTexts notes(int first) const {
         RoleNoteTexts out;
         for (int i = 0; i < kNoteRoleCount; ++i) {
@@ -86,17 +100,12 @@ bool execute(sqlite3* db, const char* sql, std::string& error, const char* what)
     return true;
 }
 
-std::string lowerCase(std::string text) {
-    for (char& c : text) {
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    }
-    return text;
-}
-
 // Why `db`'s ARP cannot hold the notes: not there, a view or a virtual table, a column missing
 // or computed, no row numbers. Empty when it is an ordinary table with the seven columns.
 std::string tableProblem(sqlite3* db) {
-    Statement kind(db, "SELECT type, sql FROM sqlite_schema WHERE name = 'ARP' COLLATE NOCASE");
+    // A trigger may bear a table's name: only tables and views can be what ARP names.
+    Statement kind(db, "SELECT type, sql FROM sqlite_schema WHERE name = 'ARP' COLLATE NOCASE "
+                       "AND type IN ('table', 'view')");
     if (!kind.ok()) {
         return failure(db, "sa structure est illisible");
     }
@@ -107,17 +116,15 @@ std::string tableProblem(sqlite3* db) {
     if (rc != SQLITE_ROW) {
         return failure(db, "sa structure est illisible");
     }
-    const std::string type = kind.text(0);
-    if (type != "table") {
-        return "ARP y est " + std::string(type == "view" ? "une vue" : "un objet « " + type + " »") +
-               ", pas une table";
+    if (kind.text(0) != "table") {
+        return "ARP y est une vue, pas une table";
     }
-    if (lowerCase(kind.text(1)).starts_with("create virtual")) {
+    if (toLowerAscii(kind.text(1)).starts_with("create virtual")) {
         return "ARP y est une table virtuelle, pas une table";
     }
-    std::set<std::string> missing = {"oaci"};
+    std::set<std::string> missing;
     for (const char* column : kColumns) {
-        missing.insert(lowerCase(column));
+        missing.insert(toLowerAscii(column));
     }
     Statement columns(db, "PRAGMA table_xinfo(ARP)");
     if (!columns.ok()) {
@@ -125,7 +132,7 @@ std::string tableProblem(sqlite3* db) {
     }
     int step = SQLITE_ROW;
     while ((step = columns.step()) == SQLITE_ROW) {
-        const std::string name = lowerCase(columns.text(1));
+        const std::string name = toLowerAscii(columns.text(1));
         if (missing.count(name) != 0 && columns.integer(6) != 0) {
             return "la colonne " + columns.text(1) + " de la table ARP est calculée";
         }
@@ -136,12 +143,9 @@ std::string tableProblem(sqlite3* db) {
     }
     if (!missing.empty()) {
         std::string names;
-        for (const std::string& name :
-             {std::string("OACI"), std::string(kColumns[0]), std::string(kColumns[1]),
-              std::string(kColumns[2]), std::string(kColumns[3]), std::string(kColumns[4]),
-              std::string(kColumns[5])}) {
-            if (missing.count(lowerCase(name)) != 0) {
-                names += (names.empty() ? "" : ", ") + name;
+        for (const char* column : kColumns) {
+            if (missing.count(toLowerAscii(column)) != 0) {
+                names += (names.empty() ? "" : ", ") + std::string(column);
             }
         }
         return "il manque à la table ARP " +
@@ -199,7 +203,7 @@ bool NotesStore::find(const std::string& icao, std::optional<RoleNoteTexts>& not
                       std::string& error) const {
     startClock();
     notes.reset();
-    Statement select(db_, std::string(kSelectColumns) + " WHERE OACI = ?1 ORDER BY rowid LIMIT 1");
+    Statement select(db_, "SELECT " + columnList() + " FROM ARP WHERE OACI = ?1 ORDER BY rowid LIMIT 1");
     if (!select.ok()) {
         error = failure(db_, "Lecture des notes impossible");
         return false;
@@ -218,7 +222,8 @@ bool NotesStore::find(const std::string& icao, std::optional<RoleNoteTexts>& not
 bool NotesStore::all(std::vector<AerodromeNotes>& rows, std::string& error) const {
     startClock();
     rows.clear();
-    Statement select(db_, std::string(kSelectColumns) + " ORDER BY OACI");
+    // Rows of one code in the order they were added, the first being the one find and save use.
+    Statement select(db_, "SELECT " + columnList() + " FROM ARP ORDER BY OACI, rowid");
     if (!select.ok()) {
         error = failure(db_, "Lecture des notes impossible");
         return false;
@@ -252,9 +257,8 @@ bool NotesStore::save(const std::string& icao, int role, const std::string& text
     std::optional<sqlite3_int64> row;
     RoleNoteTexts notes{};
     {
-        Statement select(db_,
-                         "SELECT rowid, InfoDUVUZU, InfoDELEGUE, InfoIRIA, InfoSIAR, InfoDISPATCH, InfoPERFO "
-                         "FROM ARP WHERE OACI = ?1 ORDER BY rowid LIMIT 1");
+        Statement select(db_, "SELECT rowid, " + columnList() +
+                                  " FROM ARP WHERE OACI = ?1 ORDER BY rowid LIMIT 1");
         if (!select.ok()) {
             return rollback("Lecture des notes impossible");
         }
@@ -262,7 +266,7 @@ bool NotesStore::save(const std::string& icao, int role, const std::string& text
         const int rc = select.step();
         if (rc == SQLITE_ROW) {
             row = select.integer(0);
-            notes = select.notes(1);
+            notes = select.notes(2);
         } else if (rc != SQLITE_DONE) {
             return rollback("Lecture des notes impossible");
         }
@@ -280,17 +284,15 @@ bool NotesStore::save(const std::string& icao, int role, const std::string& text
             return rollback("Enregistrement de la note impossible");
         }
     } else if (!empty && row) {
-        Statement update(db_, std::string("UPDATE ARP SET ") + kColumns[static_cast<std::size_t>(role)] +
-                                  " = ?1 WHERE rowid = ?2");
+        Statement update(db_, std::string("UPDATE ARP SET ") + roleColumn(role) + " = ?1 WHERE rowid = ?2");
         update.bind(1, text);
         update.bind(2, *row);
         if (!run(update)) {
             return rollback("Enregistrement de la note impossible");
         }
     } else if (!empty) {
-        Statement insert(db_,
-                         "INSERT INTO ARP(OACI, InfoDUVUZU, InfoDELEGUE, InfoIRIA, InfoSIAR, InfoDISPATCH, "
-                         "InfoPERFO) VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7)");
+        static_assert(kColumns.size() == 7, "one value bound for each column");
+        Statement insert(db_, "INSERT INTO ARP(" + columnList() + ") VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7)");
         insert.bind(1, icao);
         for (int i = 0; i < kNoteRoleCount; ++i) {
             insert.bind(2 + i, notes[static_cast<std::size_t>(i)]);

@@ -1,6 +1,7 @@
 #include "platform/ZipArchive.h"
 
 #include "common/AtomicFile.h"
+#include "common/VbText.h"
 
 #include <zip.h>
 
@@ -78,13 +79,6 @@ struct ArchiveCloser {
     void operator()(zip_t* archive) const { zip_discard(archive); }
 };
 
-std::string lowerCase(std::string text) {
-    for (char& c : text) {
-        c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
-    }
-    return text;
-}
-
 struct PlannedFile {
     zip_uint64_t index = 0;
     std::filesystem::path relative;
@@ -97,12 +91,12 @@ struct PlannedFile {
 std::filesystem::path placeIn(const std::filesystem::path& folder, const std::filesystem::path& relative) {
     std::filesystem::path at = folder;
     for (const auto& part : relative) {
-        const std::string wanted = lowerCase(part.string());
+        const std::string wanted = toLowerAscii(part.string());
         std::filesystem::path chosen = at / part;
         std::error_code ec;
         if (!std::filesystem::exists(std::filesystem::symlink_status(chosen, ec))) {
             for (std::filesystem::directory_iterator it(at, ec), end; !ec && it != end; it.increment(ec)) {
-                if (lowerCase(it->path().filename().string()) == wanted) {
+                if (toLowerAscii(it->path().filename().string()) == wanted) {
                     chosen = it->path();
                     break;
                 }
@@ -247,7 +241,7 @@ bool extractZipArchive(const std::filesystem::path& archivePath, const std::file
         std::filesystem::path at;
         for (const auto& part : relative) {
             at /= part;
-            const std::string key = lowerCase(at.generic_string());
+            const std::string key = toLowerAscii(at.generic_string());
             if (folderKeys.insert(key).second) {
                 seen.insert(key);
                 folders.push_back(at);
@@ -284,7 +278,7 @@ bool extractZipArchive(const std::filesystem::path& archivePath, const std::file
         if ((st.valid & ZIP_STAT_ENCRYPTION_METHOD) && st.encryption_method != ZIP_EM_NONE) {
             return refuse("élément chiffré");
         }
-        const std::string key = lowerCase(relative->generic_string());
+        const std::string key = toLowerAscii(relative->generic_string());
         if (directory) {
             if (seen.count(key) != 0 && folderKeys.count(key) == 0) {
                 return refuse("nom à la fois fichier et dossier");
@@ -299,7 +293,7 @@ bool extractZipArchive(const std::filesystem::path& archivePath, const std::file
         if (relative->has_parent_path()) {
             for (std::filesystem::path at; const auto& part : relative->parent_path()) {
                 at /= part;
-                const std::string atKey = lowerCase(at.generic_string());
+                const std::string atKey = toLowerAscii(at.generic_string());
                 if (seen.count(atKey) != 0 && folderKeys.count(atKey) == 0) {
                     return refuse("nom à la fois fichier et dossier");
                 }
@@ -349,6 +343,10 @@ bool extractZipArchive(const std::filesystem::path& archivePath, const std::file
                        " n'a pas été décompressée : arrêt demandé, aucun fichier n'a été remplacé.");
         return false;
     };
+    // Stopped already (the exit may be past its wait for the unpackings): nothing is written.
+    if (stopped && stopped()) {
+        return stop();
+    }
     // Everything is read into the staging folder first: a damaged entry leaves the folder as it was.
     sweepStaleTemporariesOnce(folder); // what a killed unpacking left there
     StagingFolder staging(folder);

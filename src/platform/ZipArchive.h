@@ -47,9 +47,10 @@ struct UnzipLimits {
 // exactly what it held before.
 // `stopped` (from any thread: the stop, the exit) is asked between entries and while one is read:
 // a stop before the move into place ends the unpacking with nothing changed; the move itself,
-// short, is never cut, so that the folder holds the old files or all the new ones. The staging
-// folder is removed before the call returns; one left by a process that was killed is swept by the
-// next start (removeStaleTemporaries).
+// short, is never cut, so that the folder holds the old files or all the new ones; a stop before
+// the call writes nothing at all. The staging folder is removed before the call returns; one left
+// by a process that was killed is removed by a later run, at its first write or unpacking into
+// that folder, once older than kStaleTemporaryAge (sweepStaleTemporariesOnce).
 bool extractZipArchive(const std::filesystem::path& archive, const std::filesystem::path& folder,
                        std::string* error, const UnzipLimits& limits = {}, std::string_view shownName = {},
                        const std::function<bool()>& stopped = {});

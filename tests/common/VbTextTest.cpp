@@ -78,6 +78,28 @@ TEST(VbText, SortedListBoxOrder) {
     }
 }
 
+// Only the 26 ASCII letters change case: accented letters, in UTF-8 or Windows-1252, and every
+// other byte stay as they are.
+TEST(VbText, AsciiCaseLeavesOtherBytes) {
+    struct Case {
+        std::string text;
+        std::string upper;
+        std::string lower;
+    };
+    const Case cases[] = {
+        {"InfoPERFO", "INFOPERFO", "infoperfo"},
+        {"", "", ""},
+        {"@[`{ 09_", "@[`{ 09_", "@[`{ 09_"},
+        {"\xc3\xa9t\xc3\x89", "\xc3\xa9T\xc3\x89", "\xc3\xa9t\xc3\x89"}, // "étÉ" in UTF-8
+        {"\xc9Zone\xe9", "\xc9ZONE\xe9", "\xc9zone\xe9"},                // "ÉZoneé" in Windows-1252
+        {std::string("a\0B", 3), std::string("A\0B", 3), std::string("a\0b", 3)},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(toUpperAscii(c.text), c.upper) << c.text;
+        EXPECT_EQ(toLowerAscii(c.text), c.lower) << c.text;
+    }
+}
+
 TEST(VbText, ValReadsTheLeadingNumberWithAFullStop) {
     EXPECT_DOUBLE_EQ(Val("  12.5abc"), 12.5);
     EXPECT_DOUBLE_EQ(Val("-3"), -3);

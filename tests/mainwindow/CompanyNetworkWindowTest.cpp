@@ -15,6 +15,7 @@
 #include "updates/ui/RoleNotesPanel.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -198,7 +199,8 @@ TEST_F(CompanyNetworkWindow, CaptionClickTimesTheProbeAndLeavesTheStartupFlag) {
     EXPECT_TRUE(timed(QStringLiteral("OK ")).match(probeClick(0)).hasMatch()) << controls->T(2)->text().toStdString();
     EXPECT_TRUE(timed(QStringLiteral("OK ")).match(probeClick(1)).hasMatch()) << controls->T(2)->text().toStdString();
     window->companyFtp().storePassword(kPassword);
-    QTest::qWait(200);
+    QCoreApplication::processEvents(); // what a password learned sets off
+    EXPECT_FALSE(window->companyNetworkProbeRunning()) << "the start-up's probe is not run again";
     EXPECT_EQ(window->state().companyNetwork, 0) << "a later probe never changes the start-up's answer";
     EXPECT_TRUE(dialogs.passwordPrompts.isEmpty());
 
@@ -292,9 +294,11 @@ TEST_F(CompanyNetworkWindow, RolesAreReadOnceThePasswordIsKnown) {
 TEST_F(CompanyNetworkWindow, ATricklingRoleFileHoldsNeitherTheWindowNorTheExit) {
     served.write("Quelt-Ssim/MajSuiteDravik/AutorUsers", "DUPONT;PERFO|\r\n" + std::string(4000, ' '));
     test::LocalFtpServer slow(served.path(), kUser, kPassword, {.sendBytesPerS = 2});
-    SKIP_WITHOUT_FTP_SERVER(slow);
+    SKIP_WITHOUT_FTP_SERVER(*server);
+    ASSERT_TRUE(slow.available());
     configure();
     settings.save("data", "FtpPort", std::to_string(slow.port()));
+    settings.save("data", "DelaiLenteur", "600"); // only the exit ends the read, not its slowness
     notesOn();
     start(std::make_unique<MemorySecrets>(), kPassword);
     RoleNotesPanel* notes = window->roleNotesPanel();
@@ -310,7 +314,39 @@ TEST_F(CompanyNetworkWindow, ATricklingRoleFileHoldsNeitherTheWindowNorTheExit) 
     EXPECT_FALSE(window->isVisible());
     // The transfer ends with the window: the server sees it cut, long before the file is sent.
     QTRY_VERIFY_WITH_TIMEOUT(slow.log().find("AutorUsers completed=0") != std::string::npos, 120000);
-    QTest::qWait(100);
+    QTRY_VERIFY_WITH_TIMEOUT(!notes->readingRoles(), 120000);
+    EXPECT_TRUE(noteBox(12)->isReadOnly()) << "no right applied after the exit";
+}
+
+// "Quitter" while the start-up's probe and its read of the roles wait on a server that never
+// greets: both end with the window, and their ending is no answer. The stamp of the last
+// hand-over to the update tool stays, no network is applied, and the read of the roles asked for
+// meanwhile never starts (it would remove a copy of the user-role file left in the data folder).
+TEST_F(CompanyNetworkWindow, QuitterLeavesTheStartupsReadsUnanswered) {
+    test::ScriptedFtpGreeter silent("");
+    ASSERT_GT(silent.port(), 0);
+    configure();
+    settings.save("data", "FtpPort", std::to_string(silent.port()));
+    notesOn();
+    data.write("MAJAPT.TXT", "14/01/2026 08:00:00\r\n");
+    start(std::make_unique<MemorySecrets>(), kPassword);
+    RoleNotesPanel* notes = window->roleNotesPanel();
+    ASSERT_TRUE(window->companyNetworkProbeRunning());
+    ASSERT_TRUE(notes->readingRoles());
+    // "Notes Back Office" unticked and ticked again: a fresh read is due once this one is in.
+    QTest::mouseClick(controls->Check9(1), Qt::LeftButton);
+    QTest::mouseClick(controls->Check9(1), Qt::LeftButton);
+    ASSERT_TRUE(controls->Check9(1)->isChecked());
+    data.write("AutorUsers", "DUPONT;ALL|"); // left by an earlier version
+
+    QTest::mouseClick(controls->Command12(1), Qt::LeftButton); // "Quitter"
+    ASSERT_FALSE(window->isVisible());
+    // The exit ends both transfers; what they hand back comes later, on this thread.
+    QTRY_VERIFY_WITH_TIMEOUT(!window->companyNetworkProbeRunning() && !notes->readingRoles(), 120000);
+    EXPECT_TRUE(std::filesystem::exists(data.path() / "MAJAPT.TXT"));
+    EXPECT_TRUE(window->companyNetworkPending()) << "no network applied during the exit";
+    EXPECT_EQ(window->state().companyNetwork, 0);
+    EXPECT_TRUE(std::filesystem::exists(data.path() / "AutorUsers")) << "no read of the roles after the exit";
     EXPECT_TRUE(noteBox(12)->isReadOnly()) << "no right applied after the exit";
 }
 

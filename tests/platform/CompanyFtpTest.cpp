@@ -57,6 +57,7 @@ TEST(CompanyFtp, FailuresWriteNothingKeepTheOldFileAndHideTheAccount) {
     CompanyServer withFiles;
     CompanyServer empty(false);
     SKIP_WITHOUT_FTP_SERVER(*withFiles.server);
+    ASSERT_TRUE(empty.server->available());
     struct Case {
         const char* name;
         CompanyFtpAccount account;
@@ -133,7 +134,9 @@ TEST(CompanyFtp, ClearAllowedStillTriesTlsFirst) {
     served.write("Quelt-Ssim/MajSuiteDravik/AutorUsers", "CIE\\dupont DUVUZU|");
     test::LocalFtpServer server(served.path(), kUser, kPassword,
                                 {.certificate = certificate.certificate(), .key = certificate.key()});
-    SKIP_WITHOUT_FTP_SERVER(server);
+    const CompanyServer plain(false);
+    SKIP_WITHOUT_FTP_SERVER(*plain.server);
+    ASSERT_TRUE(server.available()) << "the TLS server needs Python's OpenSSL module (python3-openssl)";
     for (const bool clearAllowed : {true, false}) {
         SCOPED_TRACE(clearAllowed ? "clear allowed" : "TLS required");
         CompanyFtpAccount account;

@@ -69,12 +69,14 @@ TEST(NotesStore, InsertUpdateDeleteWhenAllEmpty) {
 }
 
 // The airline's file as it may come: columns in another order and letter case, empty notes as
-// NULL, two rows for one code (the first one found is read and changed).
+// NULL, two rows for one code (the first one found is read and changed, and listed first even
+// where an index of the file orders them otherwise).
 TEST(NotesStore, TheAirlinesOwnFileIsReadAsItIs) {
     test::TempDir tmp;
     test::makeNotesDatabase(tmp.path(),
                             "CREATE TABLE arp(infoperfo TEXT, OACI TEXT, InfoDELEGUE TEXT, InfoIRIA TEXT,"
                             " InfoDUVUZU TEXT, InfoSIAR TEXT, InfoDISPATCH TEXT, Remarque TEXT);"
+                            "CREATE INDEX byCode ON arp(OACI, InfoIRIA DESC);"
                             "INSERT INTO arp(OACI, InfoIRIA) VALUES('LFPO', 'premier');"
                             "INSERT INTO arp(OACI, InfoIRIA) VALUES('LFPO', 'second');");
     std::string error;
@@ -94,6 +96,24 @@ TEST(NotesStore, TheAirlinesOwnFileIsReadAsItIs) {
     ASSERT_EQ(rows.size(), 2u);
     EXPECT_EQ(rows[1].notes[2], "second");
     EXPECT_EQ(rows[1].notes[5], "");
+}
+
+// SQLite lets a trigger bear a table's name: a trigger named ARP, written before the table, is
+// no obstacle to the table of the notes.
+TEST(NotesStore, ATriggerNamedArpIsNotTheTable) {
+    test::TempDir tmp;
+    test::makeNotesDatabase(tmp.path(),
+                            "CREATE TABLE Journal(x TEXT);"
+                            "CREATE TRIGGER ARP AFTER INSERT ON Journal BEGIN SELECT 1; END;"
+                            "CREATE TABLE ARP(OACI TEXT, InfoDELEGUE TEXT, InfoIRIA TEXT, InfoDUVUZU TEXT,"
+                            " InfoSIAR TEXT, InfoDISPATCH TEXT, InfoPERFO TEXT);"
+                            "INSERT INTO ARP(OACI, InfoSIAR) VALUES('LFPG', 'Piste 09L fermée');");
+    std::string error;
+    auto store = NotesStore::open(tmp.path(), error);
+    ASSERT_TRUE(store) << error;
+    const auto notes = notesOf(*store, "LFPG");
+    ASSERT_TRUE(notes);
+    EXPECT_EQ((*notes)[3], "Piste 09L fermée");
 }
 
 TEST(NotesStore, AMissingFileIsNeverCreated) {
@@ -128,6 +148,8 @@ TEST(NotesStore, AnArpThatIsNotTheNotesTableIsRefused) {
              " '' AS InfoDISPATCH, '' AS InfoPERFO FROM n",
          "une vue"},
         {"no table", "CREATE TABLE Autre(x TEXT)", "pas de table ARP"},
+        {"an index named ARP", "CREATE TABLE Autre(x TEXT); CREATE INDEX ARP ON Autre(x)",
+         "pas de table ARP"},
         {"columns missing", "CREATE TABLE ARP(OACI TEXT, InfoDELEGUE TEXT, InfoIRIA TEXT, InfoDUVUZU TEXT)",
          "les colonnes InfoSIAR, InfoDISPATCH, InfoPERFO"},
         {"virtual table",

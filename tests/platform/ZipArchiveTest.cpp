@@ -296,6 +296,20 @@ TEST(ZipArchive, AStopBeforeTheMoveChangesNothing) {
         EXPECT_EQ(folderFiles(data.path()), (std::map<std::string, std::string>{{"f0.txt", "old"}}));
         EXPECT_EQ(test::fileCount(data.path()), 1u) << "no staging folder left";
     }
+    // Stopped before it begins (the exit may be past its wait for the unpackings): nothing is
+    // made in the folder, not even a staging folder for a moment.
+    {
+        test::TempDir data;
+        bool somethingMade = false;
+        std::string error;
+        EXPECT_FALSE(extractZipArchive(archive, data.path(), &error, {}, {}, [&] {
+            somethingMade = somethingMade || test::fileCount(data.path()) != 0;
+            return true;
+        }));
+        EXPECT_NE(error.find("arrêt demandé"), std::string::npos) << error;
+        EXPECT_FALSE(somethingMade);
+        EXPECT_EQ(test::fileCount(data.path()), 0u);
+    }
     // Never stopped: everything in.
     test::TempDir data;
     std::string error;
@@ -315,13 +329,13 @@ TEST(ZipArchive, TheExitWaitsForTheUnpackingToClearItsStagingFolder) {
     std::atomic<bool> stop = false;
     std::promise<void> reading;
     std::promise<void> exiting;
-    bool told = false;
+    int asked = 0;
     std::string error;
     bool unpacked = true;
     std::thread unpacking([&] {
         unpacked = extractZipArchive(archive, data.path(), &error, {}, {}, [&] {
-            if (!told) {
-                told = true;
+            // Asked first before anything is written, then before each entry.
+            if (++asked == 2) {
                 reading.set_value(); // the staging folder exists, the first entry comes next
                 exiting.get_future().wait();
             }

@@ -2,8 +2,8 @@
 // A local FTP server on 127.0.0.1 for transfer tests (Debian's python3 with pyftpdlib): one
 // account, a folder served, every command it receives logged (passwords masked by the server),
 // optionally slow to greet each connection, slow to send files, or speaking TLS only (given a
-// certificate and its key, PEM: a login in clear is refused). available() is false when that
-// interpreter or module is missing.
+// certificate and its key, PEM: a login in clear is refused; needs python3-openssl too).
+// available() is false when that interpreter or a module is missing.
 #include <QProcess>
 #include <QString>
 

@@ -109,6 +109,9 @@ bool StartupSequence::formLoad() {
 
 void StartupSequence::probeAnswered(bool answered, bool wantsPassword) {
     probeRunning_ = false;
+    if (state_.closing) {
+        return; // "Quitter" ended the probe: its "no" is the abort's, and the exit changes nothing
+    }
     probeWantsPassword_ = !answered && wantsPassword;
     // A second probe, run once a password came, changes nothing unless it found the network.
     const bool late = probeAnswer_.has_value();
@@ -423,8 +426,8 @@ void StartupSequence::handOverWithoutData() {
         splash_->hide();
     }
     // The hand-over needs the network's answer; no window is shown meanwhile, and the probe ends
-    // within its own time.
-    while (!probeAnswer_) {
+    // within its own time ("Quitter" ends it at once, without an answer).
+    while (!probeAnswer_ && !state_.closing) {
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents | QEventLoop::ExcludeUserInputEvents);
     }
     const std::filesystem::path tool = settings_.read("data", kUpdateToolKey);

@@ -58,6 +58,8 @@ class StartupSequence : public QObject {
     // The start-up's network probe has not answered yet (the window is in use meanwhile); what
     // depends on its answer waits for it.
     bool companyNetworkPending() const { return !networkApplied_; }
+    // A probe of the start-up (or its second run once a password came) is under way.
+    bool probeRunning() const { return probeRunning_; }
     // A password for the company server became known: when the start-up's probe failed only for
     // want of one, it runs again, and a late "yes" is applied as the start-up's answer (the update
     // status, the decoder's command, the programme window's refresh, the hand-over at the exit).

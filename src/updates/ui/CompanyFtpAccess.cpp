@@ -214,17 +214,6 @@ void CompanyFtpAccess::fetchRoleFileInBackground(QObject* context,
                 });
 }
 
-bool CompanyFtpAccess::probe(long connectTimeoutS, std::string* why) {
-    const std::optional<CompanyFtpAccount> account = this->account();
-    if (!account) {
-        if (why) {
-            *why = noAccountReason();
-        }
-        return false;
-    }
-    return probe(*account, connectTimeoutS, why);
-}
-
 bool CompanyFtpAccess::probe(CompanyFtpAccount account, long connectTimeoutS, std::string* why) {
     account.connectTimeoutS = connectTimeoutS;
     account.lowSpeedTimeS = connectTimeoutS;

@@ -72,11 +72,10 @@ class CompanyFtpAccess {
     // gone; at once without a configured server or a known password. The exit ends it at once.
     void fetchRoleFileInBackground(QObject* context, std::function<void(std::optional<std::string>)> done);
 
-    // TestConnexionFTP off the user-interface thread (the window still paints while it waits),
-    // bounded by the probe's total time; false at once without a configured server or a known
-    // password, and `why` (when given) then tells the short reason (probeFailureReason).
-    bool probe(long connectTimeoutS = 15, std::string* why = nullptr);
-    // The same with an account already taken (account()), so that a password asked is not timed.
+    // TestConnexionFTP with an account already taken (account(), so that a password asked is not
+    // timed), off the user-interface thread (the window still paints while it waits), bounded by
+    // the probe's total time. When it fails, `why` (when given) tells the short reason
+    // (probeFailureReason).
     bool probe(CompanyFtpAccount account, long connectTimeoutS, std::string* why = nullptr);
 
     // The probe's answer, and whether it failed only for want of a password (none known, or the

@@ -77,6 +77,9 @@ void RoleNotesPanel::readRoles() {
 
 void RoleNotesPanel::rolesArrived(const std::optional<std::string>& file) {
     rolesPending_ = false;
+    if (state_.closing) {
+        return; // "Quitter" ended the read: nothing is applied, read again or asked of the database
+    }
     if (file) {
         roleFileRead_ = true;
         const UserRoleLookup found = lookUpUserRole(*file, user_);

@@ -35,6 +35,19 @@ class CompanyFtpAccessTest : public ::testing::Test {
     CompanyFtpAccess access{settings, dialogs, data.path()};
 };
 
+// The probe as the captions run it: the account taken (the password asked) first, then the probe;
+// false without an account, `why` then telling the reason.
+bool probed(CompanyFtpAccess& access, std::string* why = nullptr) {
+    const std::optional<CompanyFtpAccount> account = access.account();
+    if (!account) {
+        if (why) {
+            *why = access.noAccountReason();
+        }
+        return false;
+    }
+    return access.probe(*account, 15, why);
+}
+
 // The user-role file as the background read hands it over (its transfer ends by its own limits).
 std::optional<std::string> roleFileOf(CompanyFtpAccess& access) {
     std::optional<std::optional<std::string>> got;
@@ -53,11 +66,11 @@ TEST_F(CompanyFtpAccessTest, PasswordAskedOnlyAfterTheStartupAndAgainAfterARefus
     SKIP_WITHOUT_FTP_SERVER(server);
     dialogs.passwordAnswer = QStringLiteral("wrongPass99");
     EXPECT_FALSE(access.account()) << "the start-up never asks";
-    EXPECT_FALSE(access.probe());
+    EXPECT_FALSE(probed(access));
     EXPECT_TRUE(dialogs.passwordPrompts.isEmpty());
 
     access.allowAsking();
-    EXPECT_FALSE(access.probe());
+    EXPECT_FALSE(probed(access));
     EXPECT_EQ(roleFileOf(access), std::nullopt);
     EXPECT_EQ(dialogs.passwordPrompts.size(), 2) << "each refusal asks again";
     EXPECT_TRUE(dialogs.passwordPrompts[0].contains(QString::fromLatin1(kUser)));
@@ -65,13 +78,13 @@ TEST_F(CompanyFtpAccessTest, PasswordAskedOnlyAfterTheStartupAndAgainAfterARefus
     // Refused: the next command asks again, and the right password is then kept.
     dialogs.passwordAnswer = QString::fromLatin1(kPassword);
     EXPECT_EQ(roleFileOf(access), std::optional<std::string>("DUPONT;PERFO|"));
-    EXPECT_TRUE(access.probe());
+    EXPECT_TRUE(probed(access));
     EXPECT_EQ(dialogs.passwordPrompts.size(), 3);
 
     // Another account is asked for its own password.
     settings.save("data", "FtpUtilisateur", "CIE\\autre000001");
     dialogs.passwordAnswer.reset(); // Cancel
-    EXPECT_FALSE(access.probe());
+    EXPECT_FALSE(probed(access));
     EXPECT_EQ(dialogs.passwordPrompts.size(), 4);
 }
 
@@ -84,12 +97,12 @@ TEST_F(CompanyFtpAccessTest, ThePasswordLearnedHookRunsAgainAfterARefusal) {
     access.allowAsking();
     dialogs.passwordAnswers = {QStringLiteral("wrongPass99"), QString::fromLatin1(kPassword)};
     std::string why;
-    EXPECT_FALSE(access.probe(15, &why));
+    EXPECT_FALSE(probed(access, &why));
     EXPECT_EQ(why, "mot de passe refusé");
     EXPECT_EQ(learned, 1);
-    EXPECT_TRUE(access.probe(15, &why));
+    EXPECT_TRUE(probed(access, &why));
     EXPECT_EQ(learned, 2);
-    EXPECT_TRUE(access.probe(15, &why));
+    EXPECT_TRUE(probed(access, &why));
     EXPECT_EQ(learned, 2) << "nothing new learned";
     EXPECT_EQ(dialogs.passwordPrompts.size(), 2);
 
@@ -97,9 +110,9 @@ TEST_F(CompanyFtpAccessTest, ThePasswordLearnedHookRunsAgainAfterARefusal) {
     settings.save("data", "FtpUtilisateur", "CIE\\autre000001");
     dialogs.passwordAnswers = {QStringLiteral("wrongPass99")};
     dialogs.passwordAnswer.reset();
-    EXPECT_FALSE(access.probe(15, &why));
+    EXPECT_FALSE(probed(access, &why));
     EXPECT_EQ(why, "mot de passe refusé");
-    EXPECT_FALSE(access.probe(15, &why));
+    EXPECT_FALSE(probed(access, &why));
     EXPECT_EQ(why, "mot de passe refusé");
 }
 
@@ -113,7 +126,7 @@ TEST_F(CompanyFtpAccessTest, ALateRefusalKeepsAPasswordGivenSince) {
     ASSERT_TRUE(old);
     access.storePassword(kPassword);
     access.loginRefused(*old);
-    EXPECT_TRUE(access.probe());
+    EXPECT_TRUE(probed(access));
     EXPECT_TRUE(dialogs.passwordPrompts.isEmpty());
 }
 
@@ -162,9 +175,9 @@ TEST_F(CompanyFtpAccessTest, AWrongKeptPasswordIsAskedAgainAfterTheRefusal) {
     access.storePassword("oldPassword");
     access.allowAsking();
     dialogs.passwordAnswer = QString::fromLatin1(kPassword);
-    EXPECT_FALSE(access.probe());
+    EXPECT_FALSE(probed(access));
     EXPECT_TRUE(dialogs.passwordPrompts.isEmpty());
-    EXPECT_TRUE(access.probe());
+    EXPECT_TRUE(probed(access));
     EXPECT_EQ(dialogs.passwordPrompts.size(), 1);
 }
 
@@ -179,7 +192,7 @@ TEST_F(CompanyFtpAccessTest, KeptPasswordServesTheStartupAndNoServerMeansNoQuest
     settings.save("data", "FtpHote", "");
     access.allowAsking();
     EXPECT_FALSE(access.account());
-    EXPECT_FALSE(access.probe());
+    EXPECT_FALSE(probed(access));
     EXPECT_TRUE(dialogs.passwordPrompts.isEmpty());
     // The schedule's fetch ends at once, saying why, and starts nothing.
     std::optional<TransferResult> r;
@@ -210,14 +223,14 @@ TEST_F(CompanyFtpAccessTest, NoClearLoginWithoutTheUsersSettingAndAnswer) {
     settings.save("data", "FtpSansChiffrement", "0");
     data.write("FtpSansChiffrement", "");
     data.write("ftpsanschiffrement", "");
-    EXPECT_FALSE(access.probe());
+    EXPECT_FALSE(probed(access));
     EXPECT_TRUE(dialogs.questions.isEmpty());
     EXPECT_EQ(logins(server), 0);
 
     // The setting alone is not enough: the user is warned and says no, for the whole session.
     settings.save("data", "FtpSansChiffrement", "1");
     dialogs.answer = false;
-    EXPECT_FALSE(access.probe());
+    EXPECT_FALSE(probed(access));
     EXPECT_EQ(roleFileOf(access), std::nullopt);
     ASSERT_EQ(dialogs.questions.size(), 1);
     EXPECT_TRUE(dialogs.questions[0].contains(QStringLiteral("en clair")));
@@ -229,8 +242,8 @@ TEST_F(CompanyFtpAccessTest, NoClearLoginWithoutTheUsersSettingAndAnswer) {
     next.allowAsking();
     dialogs.questions.clear();
     dialogs.answer = true;
-    EXPECT_TRUE(next.probe());
-    EXPECT_TRUE(next.probe());
+    EXPECT_TRUE(probed(next));
+    EXPECT_TRUE(probed(next));
     EXPECT_EQ(dialogs.questions.size(), 1);
     EXPECT_EQ(logins(server), 2);
 }
