@@ -22,6 +22,7 @@
 #include "common/ui/PlainText.h"
 #include "common/ui/QtText.h"
 #include "common/ui/TextNoticeLabel.h"
+#include "corridor/ui/CorridorPanel.h"
 #include "cycles/ui/CyclePanel.h"
 #include "cycles/ui/InventoryPanel.h"
 #include "fleetstatus/ui/FleetStatusPanel.h"
@@ -40,6 +41,7 @@
 #include "programme/ui/AlternateWindow.h"
 #include "programme/ui/ProgrammeListsBinding.h"
 #include "programme/ui/ProgrammePanel.h"
+#include "reports/ui/BatchProgress.h"
 #include "reports/ui/BinderReportPanel.h"
 #include "reports/ui/BriefingWalks.h"
 #include "reports/ui/CompanyFilesExport.h"
@@ -255,6 +257,7 @@ void MainWindow::buildControls() {
     buildProgramme();
     buildKmlExports();
     buildGlobalSynthesis();
+    batchProgress_ = new BatchProgress(*controls_, this);
     buildCorridor();
     buildCorridorTools();
     buildMenuCommands();
@@ -579,6 +582,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     state_.closing = true; // the jobs stopped below open and show nothing after this
     batch_->stopJob(); // a running or paused scan ends with the window
     walks_->stop();    // the synthesis site and the album, also out of a pause
+    corridor_->stop(); // the corridor's walk or its pictures, also out of a pause
     companyFiles_->stop();
     updates_->stopForExit(); // transfers end on their own threads: the exit waits for none
     companyFtp_->abortTransfers();

@@ -32,7 +32,8 @@ void MainWindow::buildCorridor() {
         }
         circles_->CerclesInfluence(lines, circles_->chosenVariant(), name);
     };
-    corridor_ = new CorridorPanel(*controls_, state_, settings_, dialogs_, *kmlWriter_, web_, std::move(hooks), this);
+    corridor_ = new CorridorPanel(*controls_, state_, settings_, dialogs_, *kmlWriter_, web_, *batchProgress_,
+                                  std::move(hooks), this);
 }
 
 WalkKit MainWindow::corridorWalkKit() {

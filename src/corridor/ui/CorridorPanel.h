@@ -19,6 +19,7 @@
 
 namespace orb {
 
+class BatchProgress;
 class Dialogs;
 class KmlFileWriter;
 class ControlTree;
@@ -44,8 +45,10 @@ public:
         std::function<void(const std::vector<std::string>& codes, const std::string& name)> influenceCircles;
     };
 
+    // `pictures` is the window's batch panel Frame9, whose STOP and Pause the pictures obey.
     CorridorPanel(ControlTree& controls, SessionState& state, const Settings& settings, Dialogs& dialogs,
-                  KmlFileWriter& kmlWriter, WebPanel* web, Hooks hooks, QObject* parent = nullptr);
+                  KmlFileWriter& kmlWriter, WebPanel* web, BatchProgress& pictures, Hooks hooks,
+                  QObject* parent = nullptr);
 
     // "Calcul": the analysis of the track chosen; refused with a message while one runs.
     void Calcul();
@@ -57,6 +60,9 @@ public:
     void Option5_Click(int index);
     // A click in either result list shows the aerodrome of the line chosen in List24(0).
     void List24_Click(int index);
+    // STOP (Btn(30)) and "Quitter": a running walk ends at its next point, and its pictures, even
+    // paused, after those under way. After "Quitter" nothing more is shown or opened.
+    void stop();
 
     bool running() const { return running_; }
     const CorridorResult& lastResult() const { return last_; }
@@ -93,8 +99,9 @@ private:
     KmlFileWriter& kmlWriter_;
     WebPanel* web_;
     Hooks hooks_;
+    BatchProgress& pictures_;
+    JobRunner picturesRun_;
     bool running_ = false;
-    bool thumbnailsStopped_ = false;
     unsigned threads_ = 0;
     CorridorResult last_;
     std::filesystem::path lastReport_;
