@@ -416,9 +416,11 @@ void MainWindow::buildRunwaySuitability() {
     connect(editBoxClicks_, &EditBoxClicks::landingDistanceCheckRequested, landing_,
             [this](double distanceM) { landing_->AffLDA(distanceM, false); });
     RunwayExportsRunner::Hooks exportHooks;
-    exportHooks.aerodromes = [this]() -> const AerodromeIndex& { return aerodromes(); };
+    exportHooks.aerodromes = [this] {
+        return cycleFiles_.sharedAerodromes(state_.dataFolder, state_.currentCycle);
+    };
+    exportHooks.minima = [this] { return shortMinimaFile(); };
     exportHooks.statusOf = [this](const std::string& icao) { return statusViewOf(icao); };
-    exportHooks.minima = [this] { return shortMinimaFile().get(); };
     exportHooks.algorithm2016 = [this] { return landing_->algorithm2016(); };
     runwayExports_ = new RunwayExportsRunner(*controls_, state_, dialogs_, std::move(exportHooks), this);
 }
