@@ -163,6 +163,28 @@ TEST_F(CorridorWindow, StopEndsTheRunAndRestoresThePanel) {
     EXPECT_TRUE(window->corridorPanel()->lastReport().empty()); // no report after STOP
 }
 
+// The switch to the next cycle (which has no status file) while the corridor walks: the walk
+// reads the aerodrome and status files it started with to its end, and lists what the same run
+// lists without the switch.
+TEST_F(CorridorWindow, ACycleSwitchDuringTheWalkChangesNothingOfIt) {
+    route("LFPG", "KJFK");
+    clickMenu(21);
+    const auto codes = list(QStringLiteral("List24(0)"));
+    const auto keys = list(QStringLiteral("List25(0)"));
+    ASSERT_GT(codes.size(), 4u);
+    ASSERT_EQ(controls->Btn(7)->text(), "Voir 2613");
+    bool switchedDuringTheWalk = false;
+    QTimer::singleShot(0, window.get(), [this, &switchedDuringTheWalk] {
+        window->Btn_Click(7); // "Voir 2613"
+        switchedDuringTheWalk = window->corridorPanel()->running() && window->state().currentCycle == "2613";
+    });
+    clickMenu(21);
+    EXPECT_TRUE(switchedDuringTheWalk);
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join("\n").toStdString();
+    EXPECT_EQ(list(QStringLiteral("List24(0)")), codes);
+    EXPECT_EQ(list(QStringLiteral("List25(0)")), keys);
+}
+
 TEST_F(CorridorWindow, RefusalsAreSaidAndTheFlightPlanIsAskedFor) {
     struct Case {
         const char* dep;

@@ -254,9 +254,11 @@ void CorridorPanel::Calcul() {
         options.fleetBoxes[kAllFleetsBox] = true;
         options.etopsAnalysis = false;
     }
+    const std::shared_ptr<const AerodromeIndex> aerodromeFile = hooks_.aerodromes();
+    const std::shared_ptr<const StatusFileIndex> statusFile = hooks_.status ? hooks_.status() : nullptr;
     CorridorData data;
-    data.aerodromes = &hooks_.aerodromes();
-    data.status = hooks_.status ? hooks_.status() : nullptr;
+    data.aerodromes = aerodromeFile.get();
+    data.status = statusFile.get();
     data.pointList = positionsOf(readPointList(hooks_.pointList ? hooks_.pointList() : std::string()));
 
     setRunning(true);
@@ -272,7 +274,7 @@ void CorridorPanel::Calcul() {
     if (result.refusal.empty()) {
         last_ = result;
         showResult(result, options);
-        finishFiles(result, options);
+        finishFiles(result, options, *aerodromeFile);
     }
     setRunning(false);
     for (int k = 0; k < 4; ++k) {
@@ -345,17 +347,19 @@ void CorridorPanel::paintProgress(const CorridorResult& r) {
     bar->setPixmap(picture);
 }
 
-void CorridorPanel::finishFiles(const CorridorResult& r, const CorridorOptions& options) {
+void CorridorPanel::finishFiles(const CorridorResult& r, const CorridorOptions& options,
+                                const AerodromeIndex& aerodromes) {
     lastReport_.clear();
     const bool tube = options.track == CorridorTrack::Tube;
     auto* dossier = controls_.control<QCheckBox>(QStringLiteral("Check14"));
     // A stop asked after the walk's last look at it leaves the pictures and the report undone too.
     if (!r.stopped && !state_.corridorStopRequested && dossier && dossier->isChecked()) {
         makeThumbnails(r);
-        const std::string html =
-            tube ? tubeReportHtml(r, options,
-                                  [this](const std::string& code) { return LibelleTerrain(hooks_.aerodromes(), code); })
-                 : corridorReportHtml(r, options);
+        const std::string html = tube ? tubeReportHtml(r, options,
+                                                       [&aerodromes](const std::string& code) {
+                                                           return LibelleTerrain(aerodromes, code);
+                                                       })
+                                      : corridorReportHtml(r, options);
         const std::filesystem::path report = state_.dataFolder / "Couloir" / r.reportName;
         std::string error;
         if (writeFileAtomically(report, html + "\r\n", &error)) {

@@ -16,6 +16,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <memory>
 
 namespace orb {
 
@@ -29,8 +30,10 @@ class CorridorPanel : public QObject, public ProgressSink {
     Q_OBJECT
 public:
     struct Hooks {
-        std::function<const AerodromeIndex&()> aerodromes;   // the current cycle's file
-        std::function<const StatusFileIndex*()> status;      // nullptr without a status file
+        // The current cycle's files, held by a run to its end: a cycle switch or a reload while
+        // it lets events run changes nothing of it.
+        std::function<std::shared_ptr<const AerodromeIndex>()> aerodromes;
+        std::function<std::shared_ptr<const StatusFileIndex>()> status; // null without a status file
         std::function<const std::string&()> pointList;       // ListeSketches, built when empty
         std::function<QString(int)> iconPath;                // PT(i)'s icon file
         std::function<void(const QString&)> showAerodrome;   // List1 selects and shows the code
@@ -83,7 +86,8 @@ private:
     CorridorPanelState panelState() const;
     void showResult(const CorridorResult& result, const CorridorOptions& options);
     void paintProgress(const CorridorResult& result);
-    void finishFiles(const CorridorResult& result, const CorridorOptions& options);
+    void finishFiles(const CorridorResult& result, const CorridorOptions& options,
+                     const AerodromeIndex& aerodromes);
     // SketchesCouloir: the legend and one thumbnail per listed aerodrome in the folder Couloir,
     // with Frame9's Pause and STOP; a thumbnail older than the cycle's files is drawn again. The
     // thumbnails are drawn and written on worker threads; a stop leaves only whole files. The
