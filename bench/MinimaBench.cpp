@@ -75,7 +75,7 @@ BENCHMARK(BM_MinimaIndexParse)->Unit(benchmark::kMillisecond);
 void BM_MinimaFileLoad(benchmark::State& state) {
     for (auto _ : state) {
         orb::MinimaFiles files;
-        benchmark::DoNotOptimize(files.index(orb::bench::kSampleDir, kCycle, 'C'));
+        benchmark::DoNotOptimize(files.sharedIndex(orb::bench::kSampleDir, kCycle, 'C'));
     }
 }
 BENCHMARK(BM_MinimaFileLoad)->Unit(benchmark::kMillisecond);
@@ -99,8 +99,9 @@ void BM_ShortMinimaTextThroughFileCache(benchmark::State& state) {
     std::size_t i = 0;
     for (auto _ : state) {
         const Query& q = all[i++ % all.size()];
-        const orb::MinimaIndex* index = files.index(orb::bench::kSampleDir, kCycle, 'C');
-        benchmark::DoNotOptimize(orb::shortMinimaText(index, q.icao, q.text, false));
+        const std::shared_ptr<const orb::MinimaIndex> index =
+            files.sharedIndex(orb::bench::kSampleDir, kCycle, 'C');
+        benchmark::DoNotOptimize(orb::shortMinimaText(index.get(), q.icao, q.text, false));
     }
 }
 BENCHMARK(BM_ShortMinimaTextThroughFileCache)->Unit(benchmark::kMicrosecond);

@@ -114,10 +114,6 @@ std::span<const MinimaLine> MinimaIndex::linesOf(std::string_view icao) const {
                : std::span<const MinimaLine>(lines_).subspan(it->second.first, it->second.count);
 }
 
-const MinimaIndex* MinimaFiles::index(const std::filesystem::path& dataFolder, std::string_view cycle, char category) {
-    return sharedIndex(dataFolder, cycle, category).get();
-}
-
 std::shared_ptr<const MinimaIndex> MinimaFiles::sharedIndex(const std::filesystem::path& dataFolder,
                                                             std::string_view cycle, char category) {
     Category& files = category == 'D' ? categoryD_ : categoryC_;

@@ -66,9 +66,8 @@ class MinimaIndex {
 class MinimaFiles {
   public:
     // The index of category 'C' or 'D' of `cycle` in `dataFolder` (names resolved without regard
-    // to case, text decoded from Windows-1252); nullptr when the file is missing or unreadable.
-    const MinimaIndex* index(const std::filesystem::path& dataFolder, std::string_view cycle, char category);
-    // The same index, kept alive by the pointer returned even when the file is read again.
+    // to case, text decoded from Windows-1252), kept alive by the pointer returned even when the
+    // file is read again or another cycle's replaces it; null when the file is missing or unreadable.
     std::shared_ptr<const MinimaIndex> sharedIndex(const std::filesystem::path& dataFolder, std::string_view cycle,
                                                    char category);
 

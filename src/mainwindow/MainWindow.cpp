@@ -22,6 +22,7 @@
 #include "common/ui/PlainText.h"
 #include "common/ui/QtText.h"
 #include "common/ui/TextNoticeLabel.h"
+#include "corridor/ui/CorridorPanel.h"
 #include "cycles/ui/CyclePanel.h"
 #include "cycles/ui/InventoryPanel.h"
 #include "fleetstatus/ui/AuditPanel.h"
@@ -41,6 +42,7 @@
 #include "programme/ui/AlternateWindow.h"
 #include "programme/ui/ProgrammeListsBinding.h"
 #include "programme/ui/ProgrammePanel.h"
+#include "reports/ui/BatchProgress.h"
 #include "reports/ui/BinderReportPanel.h"
 #include "reports/ui/BriefingWalks.h"
 #include "reports/ui/CompanyFilesExport.h"
@@ -256,6 +258,7 @@ void MainWindow::buildControls() {
     buildProgramme();
     buildKmlExports();
     buildGlobalSynthesis();
+    batchProgress_ = new BatchProgress(*controls_, this);
     buildCorridor();
     buildCorridorTools();
     buildMenuCommands();
@@ -418,9 +421,11 @@ void MainWindow::buildRunwaySuitability() {
     connect(editBoxClicks_, &EditBoxClicks::landingDistanceCheckRequested, landing_,
             [this](double distanceM) { landing_->AffLDA(distanceM, false); });
     RunwayExportsRunner::Hooks exportHooks;
-    exportHooks.aerodromes = [this]() -> const AerodromeIndex& { return aerodromes(); };
+    exportHooks.aerodromes = [this] {
+        return cycleFiles_.sharedAerodromes(state_.dataFolder, state_.currentCycle);
+    };
+    exportHooks.minima = [this] { return shortMinimaFile(); };
     exportHooks.statusOf = [this](const std::string& icao) { return statusViewOf(icao); };
-    exportHooks.minima = [this] { return shortMinimaFile().get(); };
     exportHooks.algorithm2016 = [this] { return landing_->algorithm2016(); };
     runwayExports_ = new RunwayExportsRunner(*controls_, state_, dialogs_, std::move(exportHooks), this);
 }
@@ -584,6 +589,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     state_.closing = true; // the jobs stopped below open and show nothing after this
     batch_->stopJob(); // a running or paused scan ends with the window
     walks_->stop();    // the synthesis site and the album, also out of a pause
+    corridor_->stop(); // the corridor's walk or its pictures, also out of a pause
     companyFiles_->stop();
     updates_->stopForExit(); // transfers end on their own threads: the exit waits for none
     companyFtp_->abortTransfers();

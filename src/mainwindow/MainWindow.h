@@ -72,6 +72,7 @@ class SearchPanel;
 class WorldMapPanel;
 class BriefingExport;
 class CompanyFilesExport;
+class BatchProgress;
 class BriefingWalks;
 class DestinationFolderExport;
 class BinderReportPanel;
@@ -373,6 +374,7 @@ protected:
     MapExportPanel* mapExport_ = nullptr;
     BriefingExport* briefing_ = nullptr;
     CompanyFilesExport* companyFiles_ = nullptr;
+    BatchProgress* batchProgress_ = nullptr; // Frame9, under the walks and the corridor's pictures
     BriefingWalks* walks_ = nullptr;
     DestinationFolderExport* destinationFolder_ = nullptr;
     BinderReportPanel* binders_ = nullptr;

@@ -15,8 +15,13 @@ namespace orb {
 
 void MainWindow::buildCorridor() {
     CorridorPanel::Hooks hooks;
-    hooks.aerodromes = [this]() -> const AerodromeIndex& { return aerodromes(); };
-    hooks.status = [this] { return fleetStatus_->statusFile(); };
+    hooks.aerodromes = [this] {
+        return cycleFiles_.sharedAerodromes(state_.dataFolder, state_.currentCycle);
+    };
+    hooks.status = [this] {
+        fleetStatus_->statusFile(); // says in the status bar what the file lacks
+        return fleetStatus_->sharedStatusFile();
+    };
     hooks.pointList = [this]() -> const std::string& { return RenseigneSketches(); };
     hooks.iconPath = [this](int index) { return kmlTools_->iconPath(index); };
     hooks.showAerodrome = [this](const QString& code) { selectInList1(code); };
@@ -32,7 +37,8 @@ void MainWindow::buildCorridor() {
         }
         circles_->CerclesInfluence(lines, circles_->chosenVariant(), name);
     };
-    corridor_ = new CorridorPanel(*controls_, state_, settings_, dialogs_, *kmlWriter_, web_, std::move(hooks), this);
+    corridor_ = new CorridorPanel(*controls_, state_, settings_, dialogs_, *kmlWriter_, web_, *batchProgress_,
+                                  std::move(hooks), this);
 }
 
 WalkKit MainWindow::corridorWalkKit() {

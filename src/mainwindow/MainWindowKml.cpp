@@ -43,7 +43,7 @@ void MainWindow::buildKmlExports() {
                                               programme_->summaryOf(code, status.remark)};
     };
     mapHooks.minima = [this](char category) {
-        return minimaFiles_.index(state_.dataFolder, state_.currentCycle, category);
+        return minimaFiles_.sharedIndex(state_.dataFolder, state_.currentCycle, category);
     };
     mapHooks.statusFile = [this] { return fleetStatus_->statusFile(); };
     mapHooks.jobs = &batch_->jobs();

@@ -85,7 +85,7 @@ void MainWindow::buildReports() {
     walks.kit = [this] { return walkKit(true); };
     walks.legend = [this] { return legendPicture(); };
     walks.now = [this] { return clock_.now(); };
-    walks_ = new BriefingWalks(*controls_, state_, dialogs_, std::move(walks), this);
+    walks_ = new BriefingWalks(*controls_, state_, dialogs_, *batchProgress_, std::move(walks), this);
 
     DestinationFolderExport::Hooks folder;
     folder.kit = [this] { return walkKit(false); };

@@ -270,7 +270,7 @@ void MainWindow::buildMenuCommands() {
         return true;
     });
     add({30}, false, [this](int) {
-        state_.corridorStopRequested = true; // Check15: the corridor scans stop
+        corridor_->stop(); // Check15: the corridor scans stop, and the pictures drawn after them
         return true;
     });
     add({29}, false, [show](int) {

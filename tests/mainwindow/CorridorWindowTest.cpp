@@ -10,10 +10,12 @@
 #include "support/TempDir.h"
 
 #include <QCheckBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 #include <QTimer>
@@ -21,6 +23,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <map>
 
 namespace orb {
@@ -160,6 +163,28 @@ TEST_F(CorridorWindow, StopEndsTheRunAndRestoresThePanel) {
     EXPECT_TRUE(window->corridorPanel()->lastReport().empty()); // no report after STOP
 }
 
+// The switch to the next cycle (which has no status file) while the corridor walks: the walk
+// reads the aerodrome and status files it started with to its end, and lists what the same run
+// lists without the switch.
+TEST_F(CorridorWindow, ACycleSwitchDuringTheWalkChangesNothingOfIt) {
+    route("LFPG", "KJFK");
+    clickMenu(21);
+    const auto codes = list(QStringLiteral("List24(0)"));
+    const auto keys = list(QStringLiteral("List25(0)"));
+    ASSERT_GT(codes.size(), 4u);
+    ASSERT_EQ(controls->Btn(7)->text(), "Voir 2613");
+    bool switchedDuringTheWalk = false;
+    QTimer::singleShot(0, window.get(), [this, &switchedDuringTheWalk] {
+        window->Btn_Click(7); // "Voir 2613"
+        switchedDuringTheWalk = window->corridorPanel()->running() && window->state().currentCycle == "2613";
+    });
+    clickMenu(21);
+    EXPECT_TRUE(switchedDuringTheWalk);
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join("\n").toStdString();
+    EXPECT_EQ(list(QStringLiteral("List24(0)")), codes);
+    EXPECT_EQ(list(QStringLiteral("List25(0)")), keys);
+}
+
 TEST_F(CorridorWindow, RefusalsAreSaidAndTheFlightPlanIsAskedFor) {
     struct Case {
         const char* dep;
@@ -268,6 +293,48 @@ class CorridorPicturesWindow : public CorridorWindow {
     std::filesystem::path picture(const char* code) const {
         return tmp.path() / "Couloir" / (std::string(code) + ".jpg");
     }
+    // The aerodromes' pictures in Couloir (the legend left out), each checked to be a whole picture.
+    std::size_t wholePictures() const {
+        std::size_t count = 0;
+        for (const auto& entry : std::filesystem::directory_iterator(tmp.path() / "Couloir")) {
+            const std::string name = entry.path().filename().string();
+            EXPECT_TRUE(name.ends_with(".jpg") || name.ends_with(".html")) << name;
+            if (name.ends_with(".jpg") && name != "legende.jpg") {
+                ++count;
+                EXPECT_FALSE(QImage(QString::fromStdString(entry.path().string())).isNull()) << name;
+            }
+        }
+        return count;
+    }
+    // Runs the tube with its pictures drawn one at a time, and calls `act` once the pictures have
+    // begun: at once, or, with `paused`, once the walk waits in the pause asked of Command16 (the
+    // third turn of the window's events after the click: the walk of one thread lets events run
+    // only between two pictures, and then in its pause).
+    void runPicturesAndAct(bool paused, const std::function<void()>& act) {
+        window->corridorPanel()->setThreads(1);
+        int turnsSincePause = -1;
+        bool acted = false;
+        QTimer watch;
+        QObject::connect(&watch, &QTimer::timeout, [&] {
+            if (acted || !find(QStringLiteral("Frame9"))->isVisible()) {
+                return;
+            }
+            if (paused && turnsSincePause < 0) {
+                QTest::mouseClick(find<QPushButton>(QStringLiteral("Command16")), Qt::LeftButton);
+                turnsSincePause = 0;
+                return;
+            }
+            if (paused && ++turnsSincePause < 3) {
+                return;
+            }
+            acted = true;
+            act();
+        });
+        watch.start(0);
+        runTubeWithPictures();
+        watch.stop();
+        ASSERT_TRUE(acted);
+    }
 };
 
 // The pictures' progress is in the window caption, counted over the listed aerodromes as they
@@ -344,6 +411,39 @@ TEST_F(CorridorPicturesWindow, ASecondCalculDuringThePicturesIsRefused) {
         find<QPlainTextEdit>(QStringLiteral("Text7"))->toPlainText().contains(QStringLiteral("EGLL")));
     EXPECT_TRUE(controls->Btn(30)->isHidden());
     EXPECT_TRUE(controls->Btn(21)->isEnabled());
+}
+
+// The corridor's STOP (Btn(30)), shown until the run's files are written, ends its pictures too,
+// while they are drawn or out of their pause: the picture under way is finished, no other is
+// begun, and every picture left is whole.
+TEST_F(CorridorPicturesWindow, CorridorStopEndsThePictures) {
+    for (const bool paused : {false, true}) {
+        SCOPED_TRACE(paused ? "paused" : "drawing");
+        std::filesystem::remove_all(tmp.path() / "Couloir");
+        runPicturesAndAct(paused, [this] {
+            ASSERT_FALSE(controls->Btn(30)->isHidden());
+            clickMenu(30);
+        });
+        EXPECT_LT(wholePictures(), 3u); // of LFPG, LFPE and EGLL
+        EXPECT_FALSE(window->corridorPanel()->running());
+        EXPECT_TRUE(controls->Btn(30)->isHidden());
+        EXPECT_TRUE(controls->Btn(21)->isEnabled());
+        EXPECT_TRUE(find(QStringLiteral("Frame9"))->isHidden());
+    }
+}
+
+// "Quitter" while the pictures wait in their pause: the run ends with the window, and after it
+// nothing is shown (the report), opened (the influence circles) or said.
+TEST_F(CorridorPicturesWindow, QuitWhileThePicturesArePausedEndsTheRun) {
+    box(QStringLiteral("Check19"))->setChecked(true); // the tube's aerodromes to the influence circles
+    runPicturesAndAct(true, [this] { QTest::mouseClick(controls->Command12(1), Qt::LeftButton); });
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_FALSE(window->corridorPanel()->running());
+    EXPECT_LT(wholePictures(), 3u);
+    EXPECT_TRUE(find(QStringLiteral("Frame17"))->isHidden()); // the web panel showed no report
+    EXPECT_TRUE(opened.empty());
+    EXPECT_FALSE(std::filesystem::exists(tmp.path() / "CerclesInfluence_LFPG_EGLL.kml"));
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join('\n').toStdString();
 }
 
 } // namespace

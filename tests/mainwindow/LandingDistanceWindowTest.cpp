@@ -15,6 +15,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -356,6 +357,49 @@ TEST_F(LandingDistance, ClosingTheWindowStopsARunningExport) {
     const std::string text = readFile(tmp.path() / "PISTES2612.csv");
     EXPECT_NE(text.find("\r\nLFPG;"), std::string::npos);
     EXPECT_EQ(text.find("LFPO"), std::string::npos);
+    EXPECT_TRUE(opened.isEmpty()) << opened.join('\n').toStdString(); // written, not opened after "Quitter"
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join('\n').toStdString();
+}
+
+// The same aerodromes in the next cycle 2613, LFQC's runway 2900 m long there.
+class LandingDistanceTwoCycles : public LandingDistance {
+  protected:
+    void SetUp() override {
+        std::string next = kCycle2612;
+        for (std::size_t at = next.find("2612"); at != std::string::npos; at = next.find("2612", at)) {
+            next.replace(at, 4, "2613");
+        }
+        next.replace(next.find("RW18 2500X45"), 12, "RW18 2900X45");
+        tmp.write("APT2613.txt", next);
+        LandingDistance::SetUp();
+    }
+};
+
+// "Excel" reads the cycle it started with to its end: the switch to the next cycle while the
+// export walks, and the next cycle's minima read for the thumbnail then, change none of its rows
+// (LFQC, after the switch, keeps 2612's length and minima) nor the name of its file.
+TEST_F(LandingDistanceTwoCycles, ACycleSwitchDuringTheExportChangesNothingOfIt) {
+    tmp.write("MINIMA2612-C-.txt", std::string(kMinimaC) + "LFQC|18|ILS|ILS RWY 18|250|R600|X|Ft-300\r\n");
+    tmp.write("MINIMA2613-C-.txt", "LFQC|18|VOR|VOR RWY 18|600|R1500|X|Ft-650\r\n");
+    ASSERT_EQ(controls->Btn(7)->text(), "Voir 2613");
+    std::string cycleDuringTheWalk;
+    // The first turn of the window's events, after the first aerodrome.
+    QTimer::singleShot(0, window.get(), [this, &cycleDuringTheWalk] {
+        window->Btn_Click(7);    // "Voir 2613": 2613's aerodrome file replaces 2612's
+        window->TraceVignette(); // and its minima those of 2612
+        cycleDuringTheWalk = window->state().currentCycle;
+    });
+    click(controls->Btn(40));
+    EXPECT_EQ(cycleDuringTheWalk, "2613");
+    const std::filesystem::path file = tmp.path() / "PISTES2612.csv";
+    ASSERT_EQ(opened, QStringList{QString::fromStdString(file.string())});
+    EXPECT_FALSE(std::filesystem::exists(tmp.path() / "PISTES2613.csv"));
+    const std::string text = readFile(file);
+    EXPECT_NE(text.find("\r\nLFPG;u;392;4215;08L;-;-;-;-;-;-;-;-;-;-;-;-;-;-;X;ILS-200ft-RVR550-250\r\n"),
+              std::string::npos);
+    EXPECT_NE(text.find("\r\nLFQC;u;100;2500;18;-;-;-;-;-;-;NO;NO;-;-;-;-;-;-;-;ILS-250ft-RVR600-300\r\n"),
+              std::string::npos)
+        << text;
 }
 
 TEST_F(LandingDistance, AnExportThatCannotBeWrittenIsReportedAndNothingIsOpened) {

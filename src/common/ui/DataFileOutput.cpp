@@ -18,12 +18,17 @@ bool writeDataFileAndOpen(SessionState& state, Dialogs& dialogs, const FileOpene
     const std::filesystem::path file = dataFilePath(state.dataFolder, fileName);
     std::string error;
     if (!writeFileAtomically(file, bytes, &error)) {
+        if (state.closing) {
+            return false;
+        }
         dialogs.information(QStringLiteral("Orbelins"), QStringLiteral("%1 n'a pas pu être écrit : %2")
                                                             .arg(QString::fromStdString(fileName), QString::fromStdString(error)));
         return false;
     }
     state.createdFiles.insert(file);
-    open(QString::fromStdString(file.string()));
+    if (!state.closing) {
+        open(QString::fromStdString(file.string()));
+    }
     return true;
 }
 

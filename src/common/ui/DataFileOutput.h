@@ -20,6 +20,7 @@ using FileOpener = std::function<void(const QString& path)>;
 FileOpener desktopFileOpener();
 
 // Writes `bytes` to `fileName` of the data folder and opens it; false (after a message) on failure.
+// After "Quitter" (`state.closing`) the file is written but neither opened nor any failure said.
 bool writeDataFileAndOpen(SessionState& state, Dialogs& dialogs, const FileOpener& open, const std::string& fileName,
                           std::string_view bytes);
 

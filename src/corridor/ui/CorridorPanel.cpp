@@ -18,6 +18,7 @@
 #include "kml/ui/KmlFileWriter.h"
 #include "platform/Dialogs.h"
 #include "platform/PictureFiles.h"
+#include "reports/ui/BatchProgress.h"
 #include "webpanel/ui/WebPanel.h"
 
 #include <QAbstractButton>
@@ -32,9 +33,7 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QPlainTextEdit>
-#include <QPushButton>
 #include <QRadioButton>
-#include <QThread>
 #include <QUrl>
 
 #include <algorithm>
@@ -42,25 +41,6 @@
 
 namespace orb {
 namespace {
-
-// The thumbnails' walk watches Frame9: STOP (Command15) ends it, the pause button reading
-// anything but "Pause" holds it; the window's events run meanwhile.
-class ThumbnailWalkSink final : public ProgressSink {
-public:
-    ThumbnailWalkSink(const QPushButton& pause, const bool& stopped) : pause_(pause), stopped_(stopped) {}
-    void progress(int) override { QCoreApplication::processEvents(); }
-    bool stopRequested() override { return stopped_; }
-    void waitWhilePaused() override {
-        while (pause_.text() != QStringLiteral("Pause") && !stopped_) {
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-            QThread::msleep(20);
-        }
-    }
-
-private:
-    const QPushButton& pause_;
-    const bool& stopped_;
-};
 
 QColor windowsColour(int bgr) { return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF); }
 
@@ -84,9 +64,10 @@ std::filesystem::file_time_type modified(const std::filesystem::path& file) {
 } // namespace
 
 CorridorPanel::CorridorPanel(ControlTree& controls, SessionState& state, const Settings& settings,
-                             Dialogs& dialogs, KmlFileWriter& kmlWriter, WebPanel* web, Hooks hooks, QObject* parent)
+                             Dialogs& dialogs, KmlFileWriter& kmlWriter, WebPanel* web,
+                             BatchProgress& pictures, Hooks hooks, QObject* parent)
     : QObject(parent), controls_(controls), state_(state), settings_(settings), dialogs_(dialogs),
-      kmlWriter_(kmlWriter), web_(web), hooks_(std::move(hooks)) {
+      kmlWriter_(kmlWriter), web_(web), hooks_(std::move(hooks)), pictures_(pictures) {
     for (int i = 0; i < kFleetBoxCount; ++i) {
         if (auto* box = controls_.element<QCheckBox>(QStringLiteral("cbfms"), i)) {
             connect(box, &QCheckBox::clicked, this, [this, i] { cbfms_MouseUp(i); });
@@ -109,14 +90,13 @@ CorridorPanel::CorridorPanel(ControlTree& controls, SessionState& state, const S
             connect(list, &QListWidget::itemClicked, this, [this, i] { List24_Click(i); });
         }
     }
-    if (auto* stop = controls_.control<QPushButton>(QStringLiteral("Command15"))) {
-        connect(stop, &QPushButton::clicked, this, [this] {
-            thumbnailsStopped_ = true;
-            controls_.control(QStringLiteral("Frame9"))->hide();
-        });
+}
+
+void CorridorPanel::stop() {
+    state_.corridorStopRequested = true;
+    if (picturesRun_.running()) {
+        pictures_.Command15_Click(); // ends a pause too
     }
-    // Command16 toggles between "Pause" and "Reprendre" through the walks' progress panel; the
-    // thumbnails read its caption.
 }
 
 void CorridorPanel::tell(const std::string& text) { dialogs_.information(QStringLiteral("Orbelins"), q(text)); }
@@ -274,9 +254,11 @@ void CorridorPanel::Calcul() {
         options.fleetBoxes[kAllFleetsBox] = true;
         options.etopsAnalysis = false;
     }
+    const std::shared_ptr<const AerodromeIndex> aerodromeFile = hooks_.aerodromes();
+    const std::shared_ptr<const StatusFileIndex> statusFile = hooks_.status ? hooks_.status() : nullptr;
     CorridorData data;
-    data.aerodromes = &hooks_.aerodromes();
-    data.status = hooks_.status ? hooks_.status() : nullptr;
+    data.aerodromes = aerodromeFile.get();
+    data.status = statusFile.get();
     data.pointList = positionsOf(readPointList(hooks_.pointList ? hooks_.pointList() : std::string()));
 
     setRunning(true);
@@ -292,7 +274,7 @@ void CorridorPanel::Calcul() {
     if (result.refusal.empty()) {
         last_ = result;
         showResult(result, options);
-        finishFiles(result, options);
+        finishFiles(result, options, *aerodromeFile);
     }
     setRunning(false);
     for (int k = 0; k < 4; ++k) {
@@ -365,29 +347,39 @@ void CorridorPanel::paintProgress(const CorridorResult& r) {
     bar->setPixmap(picture);
 }
 
-void CorridorPanel::finishFiles(const CorridorResult& r, const CorridorOptions& options) {
+void CorridorPanel::finishFiles(const CorridorResult& r, const CorridorOptions& options,
+                                const AerodromeIndex& aerodromes) {
     lastReport_.clear();
     const bool tube = options.track == CorridorTrack::Tube;
     auto* dossier = controls_.control<QCheckBox>(QStringLiteral("Check14"));
-    if (!r.stopped && dossier && dossier->isChecked()) {
+    // A stop asked after the walk's last look at it leaves the pictures and the report undone too.
+    if (!r.stopped && !state_.corridorStopRequested && dossier && dossier->isChecked()) {
         makeThumbnails(r);
-        const std::string html =
-            tube ? tubeReportHtml(r, options,
-                                  [this](const std::string& code) { return LibelleTerrain(hooks_.aerodromes(), code); })
-                 : corridorReportHtml(r, options);
+        const std::string html = tube ? tubeReportHtml(r, options,
+                                                       [&aerodromes](const std::string& code) {
+                                                           return LibelleTerrain(aerodromes, code);
+                                                       })
+                                      : corridorReportHtml(r, options);
         const std::filesystem::path report = state_.dataFolder / "Couloir" / r.reportName;
         std::string error;
         if (writeFileAtomically(report, html + "\r\n", &error)) {
             lastReport_ = report;
-            if (web_) {
+            if (web_ && !state_.closing) {
                 web_->showPage(QUrl::fromLocalFile(QString::fromStdString(report.string())));
             }
-        } else {
+        } else if (!state_.closing) {
             tell("Le dossier du couloir n'a pas pu être écrit : " + error);
         }
     }
     if (options.writeKml) {
-        if (tube) {
+        if (state_.closing) {
+            // The user quit: the corridor's map file is written but not opened; the tube's
+            // circles, whose writer shows an aerodrome and speaks, are left undone.
+            if (!tube) {
+                std::string error;
+                kmlWriter_.tryWrite(r.kmlName, r.kmlText, error);
+            }
+        } else if (tube) {
             if (hooks_.influenceCircles) {
                 hooks_.influenceCircles(r.tubeCodes, r.tubeName);
             }
@@ -401,16 +393,10 @@ void CorridorPanel::makeThumbnails(const CorridorResult& r) {
     const std::filesystem::path folder = state_.dataFolder / "Couloir";
     std::error_code error;
     std::filesystem::create_directories(folder, error);
-    QWidget* frame9 = controls_.control(QStringLiteral("Frame9"));
-    auto* pause = controls_.control<QPushButton>(QStringLiteral("Command16"));
     auto* label37 = controls_.control<QLabel>(QStringLiteral("Label37"));
-    QWidget* window = controls_.window();
     QListWidget* log = controls_.List22();
     QStringList problems;
-    thumbnailsStopped_ = false;
-    pause->setText(QStringLiteral("Pause"));
-    frame9->show();
-    frame9->raise();
+    pictures_.begin();
     if (log) {
         log->clear();
         if (hooks_.now) {
@@ -449,8 +435,7 @@ void CorridorPanel::makeThumbnails(const CorridorResult& r) {
     std::vector<Drawn> drawn(codes.size());
     if (!codes.empty() && hooks_.thumbnailKit) {
         const WalkKit kit = hooks_.thumbnailKit();
-        ThumbnailWalkSink sink(*pause, thumbnailsStopped_);
-        JobRunner().runInParallel(
+        picturesRun_.runInParallel(
             codes.size(),
             [&](std::size_t i) {
                 if (!toDraw[i]) {
@@ -476,11 +461,9 @@ void CorridorPanel::makeThumbnails(const CorridorResult& r) {
                     q(formatNumber(static_cast<double>(i) / static_cast<double>(codes.size()) * 100, "00") +
                       "%");
                 label37->setText(percent);
-                if (window) {
-                    window->setWindowTitle(percent);
-                }
+                pictures_.showCaption(percent);
             },
-            sink, threads_);
+            pictures_, threads_);
         std::string flushError;
         if (!flushFolder(folder, &flushError)) {
             problems << q(flushError);
@@ -497,13 +480,14 @@ void CorridorPanel::makeThumbnails(const CorridorResult& r) {
             problems << d.problem;
         }
     }
-    frame9->hide();
-    if (window) {
-        window->setWindowTitle(QStringLiteral("Orbelins"));
-    }
+    pictures_.end();
+    pictures_.showCaption(QStringLiteral("Orbelins"));
     label37->clear();
     if (QWidget* thumbnail = controls_.control(QStringLiteral("Frame18"))) {
         thumbnail->hide();
+    }
+    if (state_.closing) {
+        return; // the user quit: nothing more is shown
     }
     if (log && log->count() >= 2) {
         if (QWidget* preferences = controls_.frame(QStringLiteral("FraInfo"))) {

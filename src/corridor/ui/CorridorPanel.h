@@ -16,9 +16,11 @@
 
 #include <filesystem>
 #include <functional>
+#include <memory>
 
 namespace orb {
 
+class BatchProgress;
 class Dialogs;
 class KmlFileWriter;
 class ControlTree;
@@ -28,8 +30,10 @@ class CorridorPanel : public QObject, public ProgressSink {
     Q_OBJECT
 public:
     struct Hooks {
-        std::function<const AerodromeIndex&()> aerodromes;   // the current cycle's file
-        std::function<const StatusFileIndex*()> status;      // nullptr without a status file
+        // The current cycle's files, held by a run to its end: a cycle switch or a reload while
+        // it lets events run changes nothing of it.
+        std::function<std::shared_ptr<const AerodromeIndex>()> aerodromes;
+        std::function<std::shared_ptr<const StatusFileIndex>()> status; // null without a status file
         std::function<const std::string&()> pointList;       // ListeSketches, built when empty
         std::function<QString(int)> iconPath;                // PT(i)'s icon file
         std::function<void(const QString&)> showAerodrome;   // List1 selects and shows the code
@@ -44,8 +48,10 @@ public:
         std::function<void(const std::vector<std::string>& codes, const std::string& name)> influenceCircles;
     };
 
+    // `pictures` is the window's batch panel Frame9, whose STOP and Pause the pictures obey.
     CorridorPanel(ControlTree& controls, SessionState& state, const Settings& settings, Dialogs& dialogs,
-                  KmlFileWriter& kmlWriter, WebPanel* web, Hooks hooks, QObject* parent = nullptr);
+                  KmlFileWriter& kmlWriter, WebPanel* web, BatchProgress& pictures, Hooks hooks,
+                  QObject* parent = nullptr);
 
     // "Calcul": the analysis of the track chosen; refused with a message while one runs.
     void Calcul();
@@ -57,6 +63,9 @@ public:
     void Option5_Click(int index);
     // A click in either result list shows the aerodrome of the line chosen in List24(0).
     void List24_Click(int index);
+    // STOP (Btn(30)) and "Quitter": a running walk ends at its next point, and its pictures, even
+    // paused, after those under way. After "Quitter" nothing more is shown or opened.
+    void stop();
 
     bool running() const { return running_; }
     const CorridorResult& lastResult() const { return last_; }
@@ -77,7 +86,8 @@ private:
     CorridorPanelState panelState() const;
     void showResult(const CorridorResult& result, const CorridorOptions& options);
     void paintProgress(const CorridorResult& result);
-    void finishFiles(const CorridorResult& result, const CorridorOptions& options);
+    void finishFiles(const CorridorResult& result, const CorridorOptions& options,
+                     const AerodromeIndex& aerodromes);
     // SketchesCouloir: the legend and one thumbnail per listed aerodrome in the folder Couloir,
     // with Frame9's Pause and STOP; a thumbnail older than the cycle's files is drawn again. The
     // thumbnails are drawn and written on worker threads; a stop leaves only whole files. The
@@ -93,8 +103,9 @@ private:
     KmlFileWriter& kmlWriter_;
     WebPanel* web_;
     Hooks hooks_;
+    BatchProgress& pictures_;
+    JobRunner picturesRun_;
     bool running_ = false;
-    bool thumbnailsStopped_ = false;
     unsigned threads_ = 0;
     CorridorResult last_;
     std::filesystem::path lastReport_;

@@ -79,12 +79,11 @@ JobResult GlobalSynthesisRunner::ExportGlobal(bool fromMenu) {
         progress->hide();
     }
     // After "Quitter" the files are still written, but nothing is opened or said.
-    const FileOpener open = state_.closing ? FileOpener([](const QString&) {}) : open_;
     if (const QCheckBox* singleRunway = controls_.Check9(2); singleRunway && singleRunway->isChecked()) {
-        writeDataFileAndOpen(state_, dialogs_, open, singleRunwayFileName(state_.currentCycle),
+        writeDataFileAndOpen(state_, dialogs_, open_, singleRunwayFileName(state_.currentCycle),
                              encodeWindows1252(singleRunwayText(rows)));
     }
-    writeDataFileAndOpen(state_, dialogs_, open, globalFileName(state_.currentCycle),
+    writeDataFileAndOpen(state_, dialogs_, open_, globalFileName(state_.currentCycle),
                          encodeWindows1252(globalTableText(layout, rows)));
     // The table has no place for it: its rows are read by column.
     if (const std::string note = documents.programmeSkippedNote; !note.empty() && !state_.closing) {

@@ -259,11 +259,12 @@ void MapExportPanel::showWalk(std::size_t i, std::size_t n) {
 
 std::string MapExportPanel::runwayLines(const AerodromeDisplay& display, const StatusPanelView& status,
                                         char category) const {
-    const MinimaIndex* minima = hooks_.minima(category);
+    const std::shared_ptr<const MinimaIndex> minima = hooks_.minima(category);
     const std::string code = display.header.icao;
     return kml::balloonRunways(
-        {display, status, std::string(1, category),
-         [minima, code](const std::string& line) { return shortMinimaText(minima, code, line, false); }});
+        {display, status, std::string(1, category), [&minima, code](const std::string& line) {
+             return shortMinimaText(minima.get(), code, line, false);
+         }});
 }
 
 JobResult MapExportPanel::walkList(const std::function<void(const std::string& code)>& each) {

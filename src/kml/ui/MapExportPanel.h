@@ -42,7 +42,7 @@ class MapExportPanel : public QObject, public ProgressSink {
         std::function<std::optional<AerodromeDisplay>(const std::string& code, bool withChart)> displayOf;
         std::function<StatusPanelView(const std::string& code)> statusOf;
         std::function<ProgrammeFacts(const std::string& code, const StatusPanelView& status)> programmeOf;
-        std::function<const MinimaIndex*(char category)> minima;
+        std::function<std::shared_ptr<const MinimaIndex>(char category)> minima; // or none
         std::function<const StatusFileIndex*()> statusFile;
         JobRunner* jobs = nullptr;        // the one runner of the list tools and exports
         ProgressSink* listSink = nullptr; // the list tools' progress, OP(3) pause and OP(4) stop

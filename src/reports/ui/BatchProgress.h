@@ -1,7 +1,8 @@
 #pragma once
 // The batch panel Frame9 of the walks over every listed aerodrome (synthesis site, thumbnail
-// album): shown while a walk runs, its stop button Command15 and its pause button Command16
-// ("Pause" / "Reprendre"), and the walk's progress in the window's title.
+// album, the corridor's pictures), one for the window: shown while a walk runs, its stop button
+// Command15 and its pause button Command16 ("Pause" / "Reprendre"), and the walk's progress in the
+// window's title.
 #include "common/JobRunner.h"
 
 #include <QObject>

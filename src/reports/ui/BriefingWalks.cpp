@@ -17,10 +17,10 @@
 #include <QListWidget>
 
 namespace orb {
-BriefingWalks::BriefingWalks(ControlTree& controls, SessionState& state, Dialogs& dialogs, Hooks hooks,
-                             QObject* parent)
+BriefingWalks::BriefingWalks(ControlTree& controls, SessionState& state, Dialogs& dialogs,
+                             BatchProgress& progress, Hooks hooks, QObject* parent)
     : QObject(parent), controls_(controls), state_(state), dialogs_(dialogs), hooks_(std::move(hooks)),
-      progress_(new BatchProgress(controls, this)) {}
+      progress_(&progress) {}
 
 bool BriefingWalks::write(const std::filesystem::path& path, std::string_view bytes) {
     std::string error;

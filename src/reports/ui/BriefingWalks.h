@@ -36,8 +36,9 @@ class BriefingWalks : public QObject {
         std::function<LocalDateTime()> now; // the album log's date
     };
 
-    BriefingWalks(ControlTree& controls, SessionState& state, Dialogs& dialogs, Hooks hooks,
-                  QObject* parent = nullptr);
+    // `progress` is the window's batch panel Frame9, shared with the corridor's pictures.
+    BriefingWalks(ControlTree& controls, SessionState& state, Dialogs& dialogs, BatchProgress& progress,
+                  Hooks hooks, QObject* parent = nullptr);
 
     // ExporteHTMLTerrains: the site's entry page written (empty when the walk could not run).
     std::filesystem::path Btn15_Click();

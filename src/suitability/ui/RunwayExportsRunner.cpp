@@ -33,12 +33,15 @@ JobResult RunwayExportsRunner::run(RunwayExportKind kind) {
     const LengthTable table = hooks_.algorithm2016() ? LengthTable::Algo2016 : LengthTable::Algo2019;
     const int threshold = runwayExportThreshold(controls_.Text4(6) ? controls_.Text4(6)->text().toStdString() : "");
     const int shortRunwayM = seuilMinipiste(state_.options.shortRunwayThresholdM);
-    const MinimaIndex* minima = hooks_.minima();
+    // The cycle, its files and the list as the export starts.
+    const std::string cycle = state_.currentCycle;
+    const std::shared_ptr<const MinimaIndex> minima = hooks_.minima();
     const BestApproachLookup best = [minima](const std::string& icao, const std::string& line) {
-        return shortMinimaText(minima, icao, line, false);
+        return shortMinimaText(minima.get(), icao, line, false);
     };
-    const AerodromeIndex& aerodromes = hooks_.aerodromes();
-    const std::vector<std::string> codes = state_.lists.icaoCodes; // the list as the export starts
+    const std::shared_ptr<const AerodromeIndex> aerodromeFile = hooks_.aerodromes();
+    const AerodromeIndex& aerodromes = *aerodromeFile;
+    const std::vector<std::string> codes = state_.lists.icaoCodes;
     std::string text = runwayExportHead(kind, table);
     std::vector<std::string> refused; // runway lines whose figures no row is written for
     controls_.Btn(61)->setText(QStringLiteral("Stop"));
@@ -53,7 +56,7 @@ JobResult RunwayExportsRunner::run(RunwayExportKind kind) {
                 text += runwayExportRows(kind, aerodrome, ppv, table, threshold, best);
                 for (const RunwayEnd& end : aerodrome.ends) {
                     if (!end.refusal.empty()) {
-                        refused.push_back(aerodromeFileName(state_.currentCycle) + " ligne " +
+                        refused.push_back(aerodromeFileName(cycle) + " ligne " +
                                           std::to_string(record->firstLine + end.recordLine + 1) + " : " +
                                           refusedRunwayLogLine(aerodrome.icao, end.caption, end.refusal));
                     }
@@ -70,11 +73,12 @@ JobResult RunwayExportsRunner::run(RunwayExportKind kind) {
         for (const std::string& line : refused) {
             log->addItem(q(line));
         }
-        log->show();
+        if (!state_.closing) {
+            log->show();
+        }
     }
     text += "\r\n";
-    writeDataFileAndOpen(state_, dialogs_, open_, runwayExportFileName(kind, state_.currentCycle),
-                         encodeWindows1252(text));
+    writeDataFileAndOpen(state_, dialogs_, open_, runwayExportFileName(kind, cycle), encodeWindows1252(text));
     return result;
 }
 

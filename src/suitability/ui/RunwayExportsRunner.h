@@ -13,6 +13,7 @@
 #include <QObject>
 
 #include <functional>
+#include <memory>
 
 namespace orb {
 
@@ -23,9 +24,11 @@ class RunwayExportsRunner : public QObject, public ProgressSink {
     Q_OBJECT
   public:
     struct Hooks {
-        std::function<const AerodromeIndex&()> aerodromes;                // the current cycle's file
+        // The current cycle's files, held by the export to its end: a cycle switch or a reload
+        // while it lets events run changes nothing of it.
+        std::function<std::shared_ptr<const AerodromeIndex>()> aerodromes;
+        std::function<std::shared_ptr<const MinimaIndex>()> minima;       // category C minima, or none
         std::function<StatusPanelView(const std::string& icao)> statusOf; // the fleet status
-        std::function<const MinimaIndex*()> minima;                       // category C minima, or none
         std::function<bool()> algorithm2016;                              // Check(14) ticked
         std::function<void(const std::string& icao)> aerodromeDone;       // may be empty
     };
