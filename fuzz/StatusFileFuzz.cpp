@@ -40,7 +40,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         record.influenceRadiusNm();
         // An IATA code is field 1, and no tag is read inside it.
         if (!record.iata.empty()) {
-            ORB_FUZZ_CHECK(isStatusIataField(record.iata) &&
+            ORB_FUZZ_CHECK(statusIataOf(record.iata) == record.iata &&
                            record.line.compare(4, 4, "|" + record.iata) == 0);
             for (const std::string_view tag : {"|CI", "|OP", "|ST", "|REM", "|PPV", "|RECO"}) {
                 const std::size_t at = record.findTag(tag);
