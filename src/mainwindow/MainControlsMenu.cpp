@@ -247,6 +247,7 @@ QWidget* MainControlsWidget::buildHeaderAndMenu() {
     influence->addWidget(label(header, {"Label2", 33}, QStringLiteral("Nm")));
     grid->addLayout(influence, 4, 5);
     auto* lines = new QHBoxLayout;
+    lines->setSpacing(12); // the count of lines stands apart from the validity dates
     lines->addWidget(label(header, {"Label2", 6}, QStringLiteral("Lignes")));
     lines->addWidget(hidden(label(header, {"Label2", 34})));
     lines->addWidget(label(header, {"Label2", 39}), 1);
@@ -367,7 +368,7 @@ void MainControlsWidget::buildMenuPopups(QWidget* workArea) {
     }
     ldaGrid->addLayout(ldaCommands, 5, 0, 1, 3);
     subLayout->addWidget(lda);
-    overlay(subMenu, workArea, Placement::TopRight);
+    overlay(subMenu, sectionsArea_, Placement::TopRight);
 
     // The chart-section row, opened by hovering the fiche entry.
     QGroupBox* sections = hidden(panel(workArea, {"Fraregrou", 11}));
@@ -378,7 +379,7 @@ void MainControlsWidget::buildMenuPopups(QWidget* workArea) {
         entry->setMinimumWidth(44);
         sectionRow->addWidget(entry);
     }
-    overlay(sections, workArea, Placement::TopRight);
+    overlay(sections, sectionsArea_, Placement::TopRight);
 
     // The cycle panel.
     QGroupBox* cycles = hidden(panel(workArea, {"Fraregrou", 22}));

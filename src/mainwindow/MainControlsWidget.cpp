@@ -3,6 +3,7 @@
 #include <QAbstractScrollArea>
 #include <QCheckBox>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -156,6 +157,7 @@ QRadioButton* MainControlsWidget::option(QWidget* parent, const Id& id, const QS
 QPushButton* MainControlsWidget::command(QWidget* parent, const Id& id, const QString& caption) {
     auto* widget = new QPushButton(caption, parent);
     widget->setAutoDefault(false);
+    widget->installEventFilter(this); // Enter clicks it when it has the focus
     add(widget, id);
     return widget;
 }
@@ -182,6 +184,9 @@ void MainControlsWidget::place(const Overlay& overlay) {
     QWidget* area = overlay.area;
     if (!widget || !area) {
         return;
+    }
+    if (widget == Fraregrou(8) && subMenuPinned()) {
+        area = toolBand_->parentWidget(); // over its room at the top of the band
     }
     QWidget* parent = widget->parentWidget();
     const QRect bounds = area == parent ? parent->rect() : QRect(area->mapTo(parent, QPoint(0, 0)), area->size());
@@ -242,8 +247,7 @@ void MainControlsWidget::updateToolBand() {
     }
     // Pinned, the sub-menu stays open over the top of the band, in a room kept for it.
     const QWidget* subMenu = Fraregrou(8);
-    const QWidget* unpin = Btn(62);
-    const bool pinned = subMenu && unpin && !subMenu->isHidden() && !unpin->isHidden();
+    const bool pinned = subMenuPinned();
     if (pinned) {
         const QSize size = subMenu->sizeHint().expandedTo(subMenu->minimumSize());
         subMenuPlace_->setFixedHeight(size.height());
@@ -285,6 +289,12 @@ void MainControlsWidget::placeOverlaysLater() {
         Qt::QueuedConnection);
 }
 
+bool MainControlsWidget::subMenuPinned() const {
+    const QWidget* subMenu = Fraregrou(8);
+    const QWidget* unpin = Btn(62);
+    return subMenu && unpin && !subMenu->isHidden() && !unpin->isHidden();
+}
+
 bool MainControlsWidget::isDocked(const QObject* widget) const {
     return std::any_of(docked_.begin(), docked_.end(),
                        [widget](const QPointer<QWidget>& each) { return each == widget; });
@@ -299,10 +309,13 @@ bool MainControlsWidget::eventFilter(QObject* watched, QEvent* event) {
             updateToolBand();
         }
         if (docked && event->type() == QEvent::ShowToParent) {
-            // A tool panel opening closes the chart-section row, which opens under the mouse
-            // like a menu and would lie over the band's top.
+            // A tool panel opening closes the menus that opened under the mouse: the user has
+            // gone on to the panel.
             if (QWidget* sections = Fraregrou(11)) {
                 sections->hide();
+            }
+            if (QWidget* subMenu = Fraregrou(8); subMenu && !subMenuPinned()) {
+                subMenu->hide();
             }
             // The panel just opened comes into view, its top first, when the open panels
             // outgrow the band.
@@ -320,6 +333,15 @@ bool MainControlsWidget::eventFilter(QObject* watched, QEvent* event) {
                     bar->setValue(top + opened->height() - view);
                 }
             });
+        }
+        break;
+    }
+    case QEvent::KeyPress: {
+        auto* button = qobject_cast<QPushButton*>(watched);
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (button && button->isEnabled() && (key == Qt::Key_Return || key == Qt::Key_Enter)) {
+            button->click();
+            return true;
         }
         break;
     }

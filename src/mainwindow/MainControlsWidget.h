@@ -23,7 +23,9 @@ namespace orb {
 // tool panel. Its width follows the sections: it takes the room they leave at the window's size,
 // up to what its panels ask for, and each panel is laid out to fit its narrowest width; the
 // window never grows for it. The pinned sub-menu keeps its room at the top of the band in the
-// same way.
+// same way. The menus that open under the mouse (the sub-menu not pinned, the chart-section row)
+// open over the sections' top right corner, beside the band, never over a tool panel; a tool
+// panel opening closes them.
 class MainControlsWidget : public ControlTree {
     Q_OBJECT
   public:
@@ -32,6 +34,9 @@ class MainControlsWidget : public ControlTree {
     static constexpr int kToolBandWidth = 360;
 
     explicit MainControlsWidget(QWidget* parent = nullptr);
+
+    // The band of the tool panels (shown while one of them or the pinned sub-menu is open).
+    QWidget* toolBand() const { return toolBand_; }
 
   signals:
     // A left press on an enabled menu label Btn(index).
@@ -86,6 +91,8 @@ class MainControlsWidget : public ControlTree {
     // of them within the room the sections leave, and hides it otherwise.
     void updateToolBand();
     bool isDocked(const QObject* widget) const;
+    // The sub-menu is open and pinned ("Masquer" shown).
+    bool subMenuPinned() const;
     // Places every open overlay again once the pending layouts have run.
     void placeOverlaysLater();
 

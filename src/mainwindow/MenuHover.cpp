@@ -6,10 +6,12 @@
 #include <QEvent>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QPolygon>
 
 #include <algorithm>
 #include <climits>
 #include <cstdlib>
+#include <vector>
 
 namespace orb {
 namespace {
@@ -18,10 +20,47 @@ constexpr int kRestBack = 0x400000;
 constexpr int kRestFore = 0xFFFFFF;
 constexpr int kHoverBack = 0x40;
 constexpr int kHoverFore = 0xFFFF;
-// The right part of the sub-menu, where moving the mouse closes it (5000 twips at 15 per pixel).
-constexpr int kSubMenuRightPx = 5000 / 15;
+// The right part of the sub-menu, where a move closes it, begins at the share of its width that
+// 5000 twips are of the design's sub-menu, whose role list reaches 2595 + 6000 twips.
+constexpr double kSubMenuRightShare = 5000.0 / 8595.0;
 
 bool keepsItsColours(int index) { return index == 59 || index == 65; }
+
+// The smallest convex polygon holding every point (monotone chain), anticlockwise in screen
+// coordinates; fewer than three distinct points give them as they are.
+QPolygon convexHull(std::vector<QPoint> points) {
+    std::sort(points.begin(), points.end(),
+              [](QPoint a, QPoint b) { return a.x() < b.x() || (a.x() == b.x() && a.y() < b.y()); });
+    points.erase(std::unique(points.begin(), points.end()), points.end());
+    if (points.size() < 3) {
+        return QPolygon(QList<QPoint>(points.begin(), points.end()));
+    }
+    const auto cross = [](QPoint o, QPoint a, QPoint b) {
+        return static_cast<long long>(a.x() - o.x()) * (b.y() - o.y()) -
+               static_cast<long long>(a.y() - o.y()) * (b.x() - o.x());
+    };
+    std::vector<QPoint> hull(2 * points.size());
+    std::size_t k = 0;
+    for (const QPoint p : points) {
+        while (k >= 2 && cross(hull[k - 2], hull[k - 1], p) <= 0) {
+            --k;
+        }
+        hull[k++] = p;
+    }
+    for (std::size_t i = points.size() - 1, lower = k + 1; i-- > 0;) {
+        while (k >= lower && cross(hull[k - 2], hull[k - 1], points[i]) <= 0) {
+            --k;
+        }
+        hull[k++] = points[i];
+    }
+    hull.resize(k - 1);
+    return QPolygon(QList<QPoint>(hull.begin(), hull.end()));
+}
+
+// The rectangle of `widget` in `reference`'s coordinates.
+QRect rectIn(const QWidget* widget, const QWidget* reference) {
+    return {widget->mapTo(reference, QPoint(0, 0)), widget->size()};
+}
 
 } // namespace
 
@@ -41,6 +80,14 @@ MenuHover::MenuHover(MainControlsWidget& controls, std::function<bool()> chartVi
         watch(controls_.Fraregrou(i));
     }
     watch(&controls_);
+    // The tool band and all it holds: entering it, or any panel or control of it, is a move over
+    // the band, whichever control the pointer meets first.
+    if (QWidget* band = controls_.toolBand()) {
+        band->installEventFilter(this);
+        for (QWidget* inside : band->findChildren<QWidget*>()) {
+            inside->installEventFilter(this);
+        }
+    }
     for (const char* name : {"Frame6", "FraCouloir", "FraInfo", "Frame2", "Frame8", "Label38", "Carte", "List20",
                              "List7", "Label26", "Text17", "Text7"}) {
         watch(controls_.control(QString::fromLatin1(name)));
@@ -143,26 +190,60 @@ void MenuHover::Label2_MouseMove(int index) {
     emit helpHovered(); // the hover animation hides the picture again after its run
 }
 
-bool MenuHover::pointerNearChartSections() const {
-    QWidget* row = controls_.Fraregrou(11);
-    QLabel* fiche = controls_.Btn(59);
-    if (!row || !fiche) {
+bool MenuHover::pointerBetween(const QWidget* entry, const QWidget* popUp) const {
+    if (!entry || !popUp) {
         return false;
     }
     const QPoint pointer = controls_.mapFromGlobal(QCursor::pos());
-    const QRect rowRect(row->mapTo(&controls_, QPoint(0, 0)), row->size());
-    const QRect ficheRect(fiche->mapTo(&controls_, QPoint(0, 0)), fiche->size());
-    // The strip between the entry and the row, crossed on the way down.
-    const QRect between(QPoint(ficheRect.left(), ficheRect.bottom()),
-                        QPoint(ficheRect.right(), rowRect.top()));
-    return rowRect.contains(pointer) || ficheRect.contains(pointer) || between.normalized().contains(pointer);
+    const QRect from = rectIn(entry, &controls_);
+    const QRect to = rectIn(popUp, &controls_);
+    if (from.contains(pointer) || to.contains(pointer)) {
+        return true;
+    }
+    std::vector<QPoint> corners;
+    for (const QRect& r : {from, to}) {
+        corners.insert(corners.end(), {r.topLeft(), r.topRight(), r.bottomLeft(), r.bottomRight()});
+    }
+    return convexHull(std::move(corners)).containsPoint(pointer, Qt::OddEvenFill);
 }
 
 void MenuHover::closeChartSectionsAway() {
     QWidget* row = controls_.Fraregrou(11);
-    if (row && !row->isHidden() && !pointerNearChartSections()) {
+    if (row && !row->isHidden() && !pointerBetween(controls_.Btn(59), row)) {
         row->hide();
     }
+}
+
+bool MenuHover::onWayToSubMenu() const {
+    const QWidget* subMenu = controls_.Fraregrou(8);
+    return subMenu && subMenu->isVisible() && pointerBetween(controls_.Btn(38), subMenu);
+}
+
+bool MenuHover::inSubMenuRightPart(QPoint position) const {
+    const QWidget* subMenu = controls_.Fraregrou(8);
+    if (position.x() <= subMenu->width() * kSubMenuRightShare) {
+        return false;
+    }
+    // Below its entries: the pointer comes in from ">>>>>" over their top and moves between them.
+    int entriesBottom = 0;
+    for (const QObject* child : subMenu->children()) {
+        const auto* entry = qobject_cast<const QWidget*>(child);
+        if (entry && !entry->isHidden() && entry->property("menuIndex").isValid()) {
+            entriesBottom = std::max(entriesBottom, entry->geometry().bottom());
+        }
+    }
+    return position.y() > entriesBottom;
+}
+
+bool MenuHover::cameThroughMenuEntry(const QObject* container, QPoint position) {
+    const auto* widget = qobject_cast<const QWidget*>(container);
+    const QWidget* under = widget ? widget->childAt(position) : nullptr;
+    for (const QWidget* w = under; w && w != widget; w = w->parentWidget()) {
+        if (w->property("menuIndex").isValid()) {
+            return true;
+        }
+    }
+    return false;
 }
 
 bool MenuHover::eventFilter(QObject* watched, QEvent* event) {
@@ -202,6 +283,19 @@ bool MenuHover::eventFilter(QObject* watched, QEvent* event) {
         Btn_MouseMove(menuIndex.toInt());
         return QObject::eventFilter(watched, event);
     }
+    const QPoint position =
+        type == QEvent::MouseMove ? static_cast<QMouseEvent*>(event)->position().toPoint() : QPoint();
+    if (type == QEvent::MouseMove && cameThroughMenuEntry(watched, position)) {
+        return QObject::eventFilter(watched, event); // the entry keeps its hover colours
+    }
+    const QWidget* band = controls_.toolBand();
+    if (band && (watched == band || band->isAncestorOf(qobject_cast<QWidget*>(watched)))) {
+        // A docked tool panel resets the menu like a plain control: the sub-menu that opened
+        // over it gives way, unless the pointer is on its way into it.
+        closeChartSectionsAway();
+        ReinitSurvolMenu(onWayToSubMenu());
+        return QObject::eventFilter(watched, event);
+    }
     for (int i : controls_.indexes(QStringLiteral("Label2"))) {
         if (watched == controls_.Label2(i)) {
             Label2_MouseMove(i);
@@ -219,25 +313,22 @@ bool MenuHover::eventFilter(QObject* watched, QEvent* event) {
             if (i == 2 || type != QEvent::MouseMove) {
                 return QObject::eventFilter(watched, event);
             }
-            const int x = static_cast<QMouseEvent*>(event)->position().toPoint().x();
-            ReinitSurvolMenu(!(i == 8 && x > kSubMenuRightPx));
+            ReinitSurvolMenu(!(i == 8 && inSubMenuRightPart(position)));
             return QObject::eventFilter(watched, event);
         }
     }
     if (type == QEvent::MouseMove && watched == &controls_) {
         closeChartSectionsAway();
         // The bare window: away from the sub-menu's left edge the menu resets.
-        const int x = static_cast<QMouseEvent*>(event)->position().toPoint().x();
         const QWidget* subMenu = controls_.Fraregrou(8);
         const int edge = subMenu->mapTo(&controls_, QPoint(0, 0)).x();
-        if (std::abs(x - edge) > 2) {
-            ReinitSurvolMenu(false);
+        if (std::abs(position.x() - edge) > 2) {
+            ReinitSurvolMenu(onWayToSubMenu());
         }
         return QObject::eventFilter(watched, event);
     }
     if (type == QEvent::MouseMove && watched == controls_.control(QStringLiteral("Frame6"))) {
         // The menu column: left of the entries the menu resets.
-        const int x = static_cast<QMouseEvent*>(event)->position().toPoint().x();
         auto* frame = static_cast<QWidget*>(watched);
         int entriesLeft = INT_MAX;
         for (int i : controls_.indexes(QStringLiteral("Btn"))) {
@@ -246,13 +337,13 @@ bool MenuHover::eventFilter(QObject* watched, QEvent* event) {
                 entriesLeft = std::min(entriesLeft, entry->mapTo(frame, QPoint(0, 0)).x());
             }
         }
-        if (x < entriesLeft - 10) {
-            ReinitSurvolMenu(false);
+        if (position.x() < entriesLeft - 10) {
+            ReinitSurvolMenu(onWayToSubMenu());
         }
         return QObject::eventFilter(watched, event);
     }
     if (type == QEvent::MouseMove) {
-        ReinitSurvolMenu(false); // the plain-reset controls
+        ReinitSurvolMenu(onWayToSubMenu()); // the plain-reset controls
     }
     return QObject::eventFilter(watched, event);
 }

@@ -31,10 +31,20 @@ protected:
 
 private:
     void watch(QWidget* widget);
-    // Whether the pointer is over the chart-section row, over its menu entry Btn(59) or between
-    // them; the row is hidden when it is not.
-    bool pointerNearChartSections() const;
+    // Whether the pointer lies on the way from the menu entry `entry` to the pop-up it opened:
+    // over either or inside the smallest convex shape holding both, so that a hand going from
+    // one to the other on a slant stays on it.
+    bool pointerBetween(const QWidget* entry, const QWidget* popUp) const;
+    // The chart-section row is hidden once the pointer is off the way from Btn(59) to it.
     void closeChartSectionsAway();
+    // Whether the pointer is on its way from ">>>>>" to the open sub-menu: the moves there do not
+    // close it.
+    bool onWayToSubMenu() const;
+    // The sub-menu's right part, below its entries: a move there closes the sub-menu.
+    bool inSubMenuRightPart(QPoint position) const;
+    // A move that a container receives from the menu entry under the pointer, which has handled
+    // it already.
+    static bool cameThroughMenuEntry(const QObject* container, QPoint position);
 
     MainControlsWidget& controls_;
     std::function<bool()> chartViewerInstalled_;

@@ -611,6 +611,23 @@ TEST_F(LayoutOnce, TheMainWindowFitsTheScreenAndKeepsItsPlacesBetweenAerodromes)
     }
 }
 
+// "1666 Lignes" and "--> 24 déc. 2026" read as two texts: at least two blanks between them.
+TEST_F(LayoutOnce, TheLineCountStandsApartFromTheValidityDates) {
+    for (const char* code : kAerodromes) {
+        ASSERT_TRUE(t.window->showAerodrome(code));
+        LayoutFixture::settle();
+        QLabel* count = t.controls->Label2(6);
+        QLabel* validity = t.controls->Label2(39);
+        ASSERT_FALSE(count->text().isEmpty());
+        ASSERT_TRUE(validity->text().startsWith(QStringLiteral("-->"))) << validity->text().toStdString();
+        const int countEnd = count->mapTo(t.window.get(), QPoint(0, 0)).x() +
+                             count->fontMetrics().horizontalAdvance(count->text());
+        const int validityStart = validity->mapTo(t.window.get(), QPoint(0, 0)).x();
+        const int twoBlanks = count->fontMetrics().horizontalAdvance(QStringLiteral("  "));
+        EXPECT_GE(validityStart - countEnd, twoBlanks) << code;
+    }
+}
+
 // Something of the window asks for more width than the screen has for a moment: the window grows
 // only as far as it must, and takes its own size again as soon as it may.
 TEST_F(LayoutOnce, TheWindowTakesItsOwnSizeAgainAfterALayoutMadeItWider) {

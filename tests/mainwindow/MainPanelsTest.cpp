@@ -128,6 +128,32 @@ TEST_F(Panels, ACodeLeftOutOfTheListsShowsTheResultFrame) {
     EXPECT_EQ(window->state().shownIcao, "LFPG");
 }
 
+// The search hands the focus to "Fermer" of its result frame: Enter there clicks it, as Enter
+// clicks any focused button of the window ("Retour" of the preferences here).
+TEST_F(Panels, EnterClicksTheFocusedButton) {
+    tmp.write("APT2612.txt", kCycle2612);
+    settings.save("Data", "Terrains1", "0");
+    start();
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    QTest::mouseClick(controls->Text2(0), Qt::LeftButton);
+    QTest::keyClicks(controls->Text2(0), "LFOA");
+    auto* frame = controls->control(QStringLiteral("Frame11"));
+    ASSERT_FALSE(frame->isHidden());
+    ASSERT_EQ(window->focusWidget(), controls->Command2());
+    QTest::keyClick(window->focusWidget(), Qt::Key_Return);
+    EXPECT_TRUE(frame->isHidden());
+    EXPECT_EQ(window->focusWidget(), controls->control(QStringLiteral("Command3")));
+
+    QTest::mouseClick(controls->control(QStringLiteral("Command12(0)")), Qt::LeftButton);
+    QWidget* preferences = controls->frame(QStringLiteral("FraInfo"));
+    ASSERT_FALSE(preferences->isHidden());
+    QWidget* back = controls->control(QStringLiteral("Command12(2)"));
+    back->setFocus();
+    QTest::keyClick(back, Qt::Key_Enter);
+    EXPECT_TRUE(preferences->isHidden());
+}
+
 TEST_F(Panels, SwitchingToTheNextCycleAndBack) {
     tmp.write("APT2612.txt", kCycle2612);
     tmp.write("APT2613.txt", kCycle2613);

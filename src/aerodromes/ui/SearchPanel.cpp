@@ -4,7 +4,6 @@
 #include "common/ui/QtText.h"
 
 #include <QCoreApplication>
-#include <QKeyEvent>
 
 namespace orb {
 SearchPanel::SearchPanel(ControlTree& controls, const SessionState& state,
@@ -21,8 +20,6 @@ SearchPanel::SearchPanel(ControlTree& controls, const SessionState& state,
     }
     if (auto* search = controls_.control<QPushButton>(QStringLiteral("Command3"))) {
         connect(search, &QPushButton::clicked, this, &SearchPanel::Command3_Click);
-        // The search gives this button the focus between matches; Enter there clicks it.
-        search->installEventFilter(this);
     }
     if (auto* image10 = controls_.control(QStringLiteral("Image10"))) {
         image10->installEventFilter(this);
@@ -41,14 +38,6 @@ SearchPanel::SearchPanel(ControlTree& controls, const SessionState& state,
 }
 
 bool SearchPanel::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::KeyPress) {
-        auto* search = controls_.control<QPushButton>(QStringLiteral("Command3"));
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if (watched == search && (key == Qt::Key_Return || key == Qt::Key_Enter)) {
-            search->click();
-            return true;
-        }
-    }
     if (event->type() == QEvent::MouseButtonPress) {
         if (watched == controls_.control(QStringLiteral("Image10"))) {
             Command3_Click();
