@@ -25,6 +25,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QCursor>
 #include <QDir>
 #include <QLineEdit>
 #include <QListWidget>
@@ -35,6 +36,7 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 
 namespace orb {
@@ -68,10 +70,15 @@ const std::vector<test::IntendedOverlay> kIntended = {
     {"List17", "*", "the weight-ordered codes replace the aerodrome lists while shown"},
     {"Frame11", "List1", kResultOverLists},
     {"Frame11", "List2", kResultOverLists},
-    {"Fraregrou(8)", "*",
-     "the sub-menu opens under the mouse like any menu and closes when it leaves (pinned, it has "
-     "its own room: see pinnedSubMenu)"},
-    {"Fraregrou(11)", "*", "the chart-section row opens under the mouse like any menu"},
+    {"Fraregrou(8)", "Sections",
+     "the sub-menu opens under the mouse over the sections' top right corner like any menu, never over "
+     "a tool panel, and closes when the pointer leaves it (pinned, it has its own room: see "
+     "pinnedSubMenu)"},
+    {"Fraregrou(11)", "Sections",
+     "the chart-section row opens under the mouse over the sections' top right corner like any menu, "
+     "never over a tool panel"},
+    {"Fraregrou(8)", "Fraregrou(6)", "the sub-menu opens under the mouse over the enlarged world map"},
+    {"Fraregrou(11)", "Fraregrou(6)", "the chart-section row opens under the mouse over the enlarged world map"},
     {"Frame9", "*", "the progress of a long export stands in front while it runs"},
     {"FraMSA", "FraAMSA",
      "the MSA values open over the diagram and its centres on a click on the diagram, and close "
@@ -114,6 +121,16 @@ class LayoutFixture {
 
     void menu(int index) { window->Btn_Click(index); }
     void hover(int index) { window->hoverPanel()->Btn_MouseMove(index); }
+    // The pointer moves over the window, one motion every 12 pixels as a hand moves it.
+    static void handMove(QPoint from, QPoint to) {
+        const QPoint way = to - from;
+        const int steps = std::max(1, static_cast<int>(std::ceil(std::hypot(way.x(), way.y()) / 12)));
+        for (int k = 0; k <= steps; ++k) {
+            QCursor::setPos(from + way * k / steps);
+            QApplication::processEvents();
+        }
+    }
+    static QPoint centreOf(const QWidget* w) { return w->mapToGlobal(w->rect().center()); }
     void clickOn(const char* name) {
         QWidget* w = controls->control(QString::fromLatin1(name));
         ASSERT_NE(w, nullptr) << name;
@@ -131,6 +148,10 @@ class LayoutFixture {
     void start(const char* code, std::function<void(MemorySettings&)> before = {}) {
         window.reset();
         settings = MemorySettings();
+        // The chart viewer is installed, so that "Kelmora" opens the chart-section row.
+        const auto viewer = viewerFolder.write("Kelmora", "#!/bin/sh\n");
+        std::filesystem::permissions(viewer, std::filesystem::perms::owner_all);
+        settings.save("data", "Visionneuse", viewer.string());
         if (before) {
             before(settings);
         }
@@ -172,6 +193,10 @@ class LayoutFixture {
         const QRect screen = window->screen()->availableGeometry();
         EXPECT_LE(window->frameGeometry().width(), screen.width())
             << state.toStdString() << ": wider than its screen";
+        // A secondary window keeps to the screen as well.
+        EXPECT_TRUE(screen.contains(top->frameGeometry()))
+            << state.toStdString() << ": " << top->frameGeometry().width() << " x " << top->frameGeometry().height()
+            << " at " << top->frameGeometry().x() << ", " << top->frameGeometry().y() << " past the screen";
         // Whatever opens, the window keeps the size it has on the screen.
         EXPECT_EQ(window->size(), ownSize) << state.toStdString();
         const QStringList faults = test::layoutFaults(top, intended, kSideways);
@@ -186,6 +211,7 @@ class LayoutFixture {
     MemorySettings settings;
     test::ScriptedDialogs dialogs;
     test::TempDir notesFolder; // the company documents folder, for the role notes
+    test::TempDir viewerFolder;
     std::unique_ptr<MainWindow> window;
     MainControlsWidget* controls = nullptr;
     QSize ownSize;
@@ -400,6 +426,30 @@ const State kToolPanelStates[] = {
          EXPECT_TRUE(t.controls->Fraregrou(9)->isVisible());
          return mainWindow(t);
      }},
+    // ">>>>>" hovered on the way to "Pause" of the list tools: "Pause" is under the pointer once it
+    // is in the band.
+    {"list-tools-pause-past-submenu",
+     [](LayoutFixture& t) {
+         t.clickOn("Label26");
+         LayoutFixture::settle();
+         QPushButton* pause = t.controls->OP(3);
+         const QPoint more = LayoutFixture::centreOf(t.controls->Btn(38));
+         LayoutFixture::handMove(more, more);
+         EXPECT_TRUE(t.controls->Fraregrou(8)->isVisible());
+         LayoutFixture::handMove(more, LayoutFixture::centreOf(pause));
+         EXPECT_EQ(QApplication::widgetAt(QCursor::pos()), pause);
+         return mainWindow(t);
+     }},
+    // The pinned sub-menu with "LDA Mini", then the thumbnail in the band under it.
+    {"submenu-lda-and-thumbnail",
+     [](LayoutFixture& t) {
+         t.hover(38);
+         t.menu(38);
+         t.menu(37);
+         t.window->Image9_Click();
+         EXPECT_TRUE(t.controls->frame(QStringLiteral("Frame18"))->isVisible());
+         return mainWindow(t);
+     }},
     // The pinned sub-menu with its LDA panel, and a tool panel opened beside it.
     {"submenu-lda-and-radius",
      [](LayoutFixture& t) {
@@ -470,6 +520,17 @@ AlternateWindow* programmeWindow(LayoutFixture& t) {
     return form;
 }
 
+// The flights of the schedule's first departure station, all types.
+void listFlights(AlternateWindow* form) {
+    auto* types = form->findChild<QListWidget*>(QStringLiteral("List6"));
+    auto* stations = form->findChild<QListWidget*>(QStringLiteral("List7"));
+    ASSERT_GT(types->count(), 0);
+    types->setCurrentRow(0); // "**ALL**"
+    ASSERT_GT(stations->count(), 0);
+    stations->setCurrentRow(0);
+    ASSERT_GT(form->findChild<QListWidget*>(QStringLiteral("List10(1)"))->count(), 0);
+}
+
 // The secondary windows that show the aerodrome of the main window.
 const State kWindowStates[] = {
     {"pavement", [](LayoutFixture& t) { return static_cast<QWidget*>(pavementWindow(t)); }},
@@ -504,6 +565,33 @@ const State kWindowStates[] = {
          return static_cast<QWidget*>(form);
      }},
     {"programme-window", [](LayoutFixture& t) { return static_cast<QWidget*>(programmeWindow(t)); }},
+    // The flights from the first station of the schedule, all types, then those of today ("Jour").
+    {"programme-flights",
+     [](LayoutFixture& t) {
+         AlternateWindow* form = programmeWindow(t);
+         listFlights(form);
+         return static_cast<QWidget*>(form);
+     }},
+    {"programme-day",
+     [](LayoutFixture& t) {
+         AlternateWindow* form = programmeWindow(t);
+         listFlights(form);
+         QTest::mouseClick(form->findChild<QPushButton*>(QStringLiteral("Command17")), Qt::LeftButton);
+         EXPECT_TRUE(form->findChild<QWidget*>(QStringLiteral("List10(3)"))->isVisible());
+         return static_cast<QWidget*>(form);
+     }},
+    // "Delta", "Fichiers" and "Réseau" open together.
+    {"programme-delta-files-network",
+     [](LayoutFixture& t) {
+         AlternateWindow* form = programmeWindow(t);
+         for (const char* command : {"Command21", "Command6", "Command4"}) {
+             QTest::mouseClick(form->findChild<QPushButton*>(QString::fromLatin1(command)), Qt::LeftButton);
+         }
+         for (const char* frame : {"Frame1", "Frame3", "Frame8"}) {
+             EXPECT_FALSE(form->findChild<QWidget*>(QString::fromLatin1(frame))->isHidden()) << frame;
+         }
+         return static_cast<QWidget*>(form);
+     }},
     // "Réseau" and "Delta" open together beside the map.
     {"programme-network-and-delta",
      [](LayoutFixture& t) {
@@ -568,7 +656,19 @@ TEST_P(Layout, NothingIsCoveredCutOrScrolledSideways) {
         if (!top) {
             top = t.window.get();
         }
-        t.check(top, QStringLiteral("%1-%2").arg(QLatin1String(code), QLatin1String(state->name)));
+        const QString name = QStringLiteral("%1-%2").arg(QLatin1String(code), QLatin1String(state->name));
+        t.check(top, name);
+        if (group == Group::ToolPanels && top == t.window.get() && !t.pinnedSubMenu()) {
+            // The menus that open under the mouse, beside the tool panels open.
+            t.hover(38);
+            ASSERT_TRUE(t.controls->Fraregrou(8)->isVisible());
+            t.check(top, name + QStringLiteral("-submenu-hovered"));
+            t.window->hoverPanel()->ReinitSurvolMenu(false); // the pointer went away
+            t.hover(59);
+            ASSERT_TRUE(t.controls->Fraregrou(11)->isVisible());
+            t.check(top, name + QStringLiteral("-sections-hovered"));
+            t.hover(0);
+        }
         if (top != t.window.get()) {
             top->close();
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

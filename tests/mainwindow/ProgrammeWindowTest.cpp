@@ -602,6 +602,48 @@ TEST_F(ProgrammeWindow, CatalogueLinesWithoutADistanceAreNamedOnceAndKeptWithAnU
     EXPECT_EQ(entries(list("List5")), (QStringList{"LFPG (CDG)", "KJFK (JFK)"}));
 }
 
+// The flights of a number and of a day, 71 fixed-pitch columns each, read whole without the
+// sideways scroll bar: the arrival, its local time and the type at the end of the line.
+TEST_F(ProgrammeWindow, FlightAndDayListsShowTheirWholeLines) {
+    openFixture();
+    auto* number = w<QLineEdit>(QStringLiteral("Text11"));
+    QTest::keyClicks(number, "12");
+    QTest::keyClick(number, Qt::Key_Return);
+    click("Command17"); // "Jour"
+    for (const char* name : {"List10(1)", "List10(3)"}) {
+        QListWidget* flights = list(name);
+        ASSERT_GT(flights->count(), 0) << name;
+        QTest::qWait(0);
+        QCoreApplication::processEvents();
+        const QString line = flights->item(0)->text();
+        ASSERT_EQ(line.size(), 71) << line.toStdString(); // the eleven pieces of a flight's line
+        EXPECT_TRUE(flights->fontInfo().fixedPitch()) << name;
+        EXPECT_FALSE(flights->horizontalScrollBar()->isVisible()) << name;
+        EXPECT_GE(flights->viewport()->width(), flights->fontMetrics().horizontalAdvance(line)) << name;
+    }
+}
+
+// "Fichiers", "Delta" and "Réseau" open together: the window keeps to the screen, its left
+// column scrolls, and the file lists keep room for their rows.
+TEST_F(ProgrammeWindow, TheWindowKeepsToTheScreenWithEveryFrameOpen) {
+    openFixture();
+    click("Command21"); // "Delta"
+    click("Command6");  // "Fichiers"
+    click("Command4");  // "Réseau"
+    for (int pass = 0; pass < 8; ++pass) {
+        QCoreApplication::processEvents();
+    }
+    for (const char* frame : {"Frame1", "Frame3", "Frame8"}) {
+        EXPECT_FALSE(w(QString::fromLatin1(frame))->isHidden()) << frame;
+    }
+    const QRect screen = form->screen()->availableGeometry();
+    EXPECT_LE(form->frameGeometry().height(), screen.height());
+    EXPECT_LE(form->frameGeometry().width(), screen.width());
+    EXPECT_TRUE(screen.contains(form->frameGeometry())) << form->frameGeometry().y();
+    QListWidget* files = list("File3");
+    EXPECT_GE(files->height(), 3 * files->fontMetrics().lineSpacing());
+}
+
 TEST_F(ProgrammeWindow, OnTheSampleData) {
     open(ORBELINS_SAMPLE_DIR);
     EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join('\n').toStdString();

@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <QCloseEvent>
+#include <QScreen>
 #include <QDir>
 #include <QFrame>
 #include <QGroupBox>
@@ -115,6 +116,33 @@ void AlternateWindow::closeEvent(QCloseEvent* event) {
     settings_.save(kSection, "AltC7", Check7_->isChecked() ? "1" : "0");
     emit closed();
     event->accept();
+}
+
+bool AlternateWindow::event(QEvent* event) {
+    const bool firstShow = event->type() == QEvent::Show && !shownOnce_;
+    const bool handled = QWidget::event(event);
+    if ((event->type() == QEvent::LayoutRequest || event->type() == QEvent::Show) && screen()) {
+        const QRect room = screen()->availableGeometry();
+        const QSize most = (room.size() - (frameGeometry().size() - size())).expandedTo(minimumSize());
+        if (firstShow) {
+            shownOnce_ = true;
+            resize(width(), most.height()); // the lists take the screen's height
+        }
+        // A frame opened: the window may have grown past the screen; its left column scrolls
+        // instead.
+        if (width() > most.width() || height() > most.height()) {
+            resize(size().boundedTo(most));
+        }
+        QRect outer = frameGeometry();
+        outer.moveRight(std::min(outer.right(), room.right()));
+        outer.moveBottom(std::min(outer.bottom(), room.bottom()));
+        outer.moveLeft(std::max(outer.left(), room.left()));
+        outer.moveTop(std::max(outer.top(), room.top()));
+        if (outer.topLeft() != frameGeometry().topLeft()) {
+            move(outer.topLeft());
+        }
+    }
+    return handled;
 }
 
 void AlternateWindow::showAerodromeCode(const QString& icao) {

@@ -159,8 +159,11 @@ class AlternateWindow : public QWidget {
 
   protected:
     void closeEvent(QCloseEvent* event) override;
+    // After each layout pass the window keeps to the screen's available area.
+    bool event(QEvent* event) override;
 
   private:
+    bool shownOnce_ = false;
     void buildControls();
     void buildFileFrame(QWidget* frame);
     void buildScheduleViews(QWidget* area);

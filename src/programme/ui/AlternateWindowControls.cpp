@@ -3,6 +3,7 @@
 
 #include "common/ui/ElidedRows.h"
 #include "common/ui/PanelLayouts.h"
+#include "common/ui/ScrolledColumn.h"
 
 #include <QCheckBox>
 #include <QFrame>
@@ -14,6 +15,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScrollBar>
+#include <QStyle>
 
 namespace orb {
 namespace {
@@ -37,6 +40,21 @@ QLineEdit* edit(QWidget* parent, const char* name) { return named(new QLineEdit(
 
 // The picture box of the map, 400 x 400 pixels (6000 twips).
 constexpr int kMapPx = 400;
+// A flight's line in the flight lists: its eleven pieces take 71 characters.
+constexpr int kFlightLineColumns = 71;
+
+// A list of fixed-pitch lines of `columns` characters, as wide as the whole line beside its frame,
+// its items' margins and its vertical scroll bar.
+void fitFixedPitchLines(QListWidget* list, int columns) {
+    QFont font(QStringLiteral("Courier New"));
+    font.setStyleHint(QFont::TypeWriter); // another fixed-pitch font where this one is missing
+    font.setFixedPitch(true);
+    list->setFont(font);
+    const int text = list->fontMetrics().horizontalAdvance(QString(columns, QLatin1Char('0')));
+    const int itemMargin = list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1;
+    list->setMinimumWidth(text + 2 * itemMargin + 2 * list->frameWidth() +
+                          list->verticalScrollBar()->sizeHint().width());
+}
 
 } // namespace
 
@@ -47,10 +65,14 @@ void AlternateWindow::setAlarm(QWidget* widget, bool red) {
 
 void AlternateWindow::buildControls() {
     auto* layout = new QHBoxLayout(this);
-    auto* left = new QVBoxLayout;
+    // The left column scrolls when its frames ("Fichiers", "Réseau", "Delta") outgrow the
+    // screen's height: the window keeps to the screen.
+    auto* leftContent = new QWidget;
+    auto* left = new QVBoxLayout(leftContent);
+    left->setContentsMargins(0, 0, 0, 0);
     auto* middle = new QVBoxLayout;
     auto* right = new QVBoxLayout;
-    layout->addLayout(left, 0);
+    layout->addWidget(new ScrolledColumn(leftContent, this), 0);
     layout->addLayout(middle, 1);
     layout->addLayout(right, 0);
 
@@ -284,10 +306,10 @@ void AlternateWindow::buildScheduleViews(QWidget* area) {
     Label10_->setWordWrap(true);
     layout->addWidget(Label10_);
     List10_ = list(area, "List10(1)");
-    List10_->setFont(QFont(QStringLiteral("Courier New")));
+    fitFixedPitchLines(List10_, kFlightLineColumns);
     layout->addWidget(List10_, 2);
     DayList_ = list(area, "List10(3)");
-    DayList_->setFont(QFont(QStringLiteral("Courier New")));
+    fitFixedPitchLines(DayList_, kFlightLineColumns);
     DayList_->hide();
     layout->addWidget(DayList_, 2);
     List9_ = list(area, "List9");
@@ -299,7 +321,6 @@ void AlternateWindow::buildScheduleViews(QWidget* area) {
     counts->addWidget(Label22_);
     counts->addWidget(Label24_);
     layout->addLayout(counts);
-    area->setMinimumWidth(430);
 }
 
 void AlternateWindow::buildDeltaFrame(QWidget* frame) {
