@@ -2,6 +2,7 @@
 
 #include "fleetstatus/FmsStatusLabels.h"
 
+#include <algorithm>
 #include <cmath>
 #include <sstream>
 
@@ -181,7 +182,8 @@ BadgeLayout layOutBadges(const StatusPanelView& view, int chartWidthTwips, const
     place(false, widths.doc, layout.docLeft); // ShaDoc never shows
     layout.starLeft = layout.ppvLeft + widths.ppv;
     layout.rowEnd = x;
-    layout.frameLeft = chartWidthTwips - x - 145;
+    const int shownEnd = view.oneStar ? std::max(x, layout.starLeft + widths.star) : x;
+    layout.frameLeft = chartWidthTwips - shownEnd - 145;
     return layout;
 }
 

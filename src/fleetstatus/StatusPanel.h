@@ -29,10 +29,12 @@ StatusPanelView computeStatusPanel(const StatusPanelInputs& in);
 // The badge widths of the form, in twips.
 struct BadgeWidths {
     int oxygen = 720, reco = 750, etops = 600, ppv = 750, doc = 1110;
+    int star = 225; // the one-star icon, 15 pixels
 };
 
 // Packs the shown badges of `view` from the left (15 twips apart), puts the star after the
-// infrastructure badge and the frame `chartWidthTwips` − row − 145 from the container's left.
+// infrastructure badge and the frame `chartWidthTwips` − row − 145 from the container's left; a
+// star shown counts in the row up to its right point, so that the frame leaves it whole.
 BadgeLayout layOutBadges(const StatusPanelView& view, int chartWidthTwips, const BadgeWidths& widths = {});
 
 // The colour of a status code: red, adequate, yellow (2, E), teal (3, R), silver (X).

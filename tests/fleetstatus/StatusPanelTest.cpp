@@ -184,6 +184,15 @@ TEST(StatusPanel, BadgeRowLayout) {
 
     v.etops.shown = false;
     EXPECT_EQ(layOutBadges(v, 5460).ppvLeft, 1500);
+
+    // The one-star icon (225 twips) after the infrastructure badge: the frame leaves room for its
+    // right point, 145 twips from the chart's right edge as the badges are without it.
+    v = noStatusPanelView();
+    v.oneStar = true;
+    const BadgeLayout starred = layOutBadges(v, 5460);
+    EXPECT_EQ(starred.starLeft, 750);
+    EXPECT_EQ(starred.rowEnd, 765);
+    EXPECT_EQ(starred.frameLeft, 5460 - 975 - 145);
 }
 
 } // namespace

@@ -354,7 +354,9 @@ TEST_F(CorridorPicturesWindow, PicturesCountTheirProgressAndKeepTheirLog) {
     ASSERT_EQ(log.size(), 2u);
     EXPECT_EQ(log[0], "13 déc.");
     EXPECT_EQ(log[1], "LFPE Pas de piste adéquate");
-    EXPECT_FALSE(find(QStringLiteral("List22"))->isHidden());
+    // Seen where the user looks: the list tools' panel opens with it.
+    EXPECT_TRUE(find(QStringLiteral("List22"))->isVisible());
+    EXPECT_TRUE(window->controls()->Fraregrou(12)->isVisible());
 
     // A picture that cannot be written is told, the others are written.
     std::filesystem::remove_all(tmp.path() / "Couloir");

@@ -187,9 +187,16 @@ TEST_F(LandingDistance, RunwayFiguresNoRunwayHasAreLoggedAndNeitherJudgedNorExpo
     ASSERT_TRUE(window->Form_Load());
     controls = window->controls();
     window->runwayExports()->setFileOpener([this](const QString& path) { opened << path; });
+    window->show();
     QListWidget* log = controls->List22();
     log->clear();
     choose("LFQD");
+    // Said on the runway's label, where the user sees it left out.
+    for (int i : {0, 1}) {
+        EXPECT_TRUE(controls->Piste(i)->toolTip().contains(
+            QString::fromUtf8("Piste non jugée : longueur 99999999 m hors limites (0 à 20000 m)")))
+            << controls->Piste(i)->toolTip().toStdString();
+    }
     click(controls->Btn(37));
     EXPECT_EQ(controls->Label2(30)->text(), "0 piste");
     EXPECT_EQ(text4(3)->text(), "0");
@@ -202,6 +209,7 @@ TEST_F(LandingDistance, RunwayFiguresNoRunwayHasAreLoggedAndNeitherJudgedNorExpo
 
     log->clear();
     click(controls->Btn(40));
+    EXPECT_TRUE(log->isVisible()); // the export's log opens with its panel
     const std::string text = readFile(tmp.path() / "PISTES2612.csv");
     EXPECT_NE(text.find("\r\nLFQC;"), std::string::npos);
     EXPECT_EQ(text.find("LFQD"), std::string::npos);

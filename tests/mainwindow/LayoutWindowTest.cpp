@@ -37,6 +37,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fstream>
 #include <functional>
 
 namespace orb {
@@ -78,7 +79,8 @@ const std::vector<test::IntendedOverlay> kIntended = {
      "the chart-section row opens under the mouse over the sections' top right corner like any menu, "
      "never over a tool panel"},
     {"Fraregrou(8)", "Fraregrou(6)", "the sub-menu opens under the mouse over the enlarged world map"},
-    {"Fraregrou(11)", "Fraregrou(6)", "the chart-section row opens under the mouse over the enlarged world map"},
+    {"Fraregrou(11)", "Fraregrou(6)",
+     "the chart-section row opens under the mouse over the enlarged world map"},
     {"Frame9", "*", "the progress of a long export stands in front while it runs"},
     {"FraMSA", "FraAMSA",
      "the MSA values open over the diagram and its centres on a click on the diagram, and close "
@@ -195,8 +197,9 @@ class LayoutFixture {
             << state.toStdString() << ": wider than its screen";
         // A secondary window keeps to the screen as well.
         EXPECT_TRUE(screen.contains(top->frameGeometry()))
-            << state.toStdString() << ": " << top->frameGeometry().width() << " x " << top->frameGeometry().height()
-            << " at " << top->frameGeometry().x() << ", " << top->frameGeometry().y() << " past the screen";
+            << state.toStdString() << ": " << top->frameGeometry().width() << " x "
+            << top->frameGeometry().height() << " at " << top->frameGeometry().x() << ", "
+            << top->frameGeometry().y() << " past the screen";
         // Whatever opens, the window keeps the size it has on the screen.
         EXPECT_EQ(window->size(), ownSize) << state.toStdString();
         const QStringList faults = test::layoutFaults(top, intended, kSideways);
@@ -324,6 +327,22 @@ const State kPanelStates[] = {
      }},
 };
 
+// The role notes of a user who may write every role, on a database made by `statements`, opened
+// by "Notes Back Office".
+void openNotes(LayoutFixture& t, const std::string& statements) {
+    test::makeNotesDatabase(t.notesFolder.path(), statements);
+    t.controls->Text2(7)->setText(QString::fromStdString(t.notesFolder.path().string()));
+    RoleNotesPanel* notes = t.window->roleNotesPanel();
+    notes->setUserName("DUPONT");
+    notes->setRoleFileFetcher([](QObject*, std::function<void(std::optional<std::string>)> done) {
+        done(std::string("DUPONT;ALL|\r\n"));
+    });
+    QTest::mouseClick(t.controls->Check9(1), Qt::LeftButton);
+    t.menu(65);
+    EXPECT_TRUE(t.controls->Fraregrou(9)->isVisible());
+    LayoutFixture::settle();
+}
+
 // The tool panels, each opened from its menu entry: they have a band of their own beside the
 // aerodrome sections, and those opened together stack in it.
 const State kToolPanelStates[] = {
@@ -414,16 +433,24 @@ const State kToolPanelStates[] = {
     // The role notes of a user who may write every role, opened by "Notes Back Office".
     {"notes",
      [](LayoutFixture& t) {
-         test::makeNotesDatabase(t.notesFolder.path());
-         t.controls->Text2(7)->setText(QString::fromStdString(t.notesFolder.path().string()));
-         RoleNotesPanel* notes = t.window->roleNotesPanel();
-         notes->setUserName("DUPONT");
-         notes->setRoleFileFetcher([](QObject*, std::function<void(std::optional<std::string>)> done) {
-             done(std::string("DUPONT;ALL|\r\n"));
-         });
-         QTest::mouseClick(t.controls->Check9(1), Qt::LeftButton);
-         t.menu(65);
-         EXPECT_TRUE(t.controls->Fraregrou(9)->isVisible());
+         openNotes(t, test::kNotesTable);
+         return mainWindow(t);
+     }},
+    // A long note (over 180 characters) and a short one at the aerodrome shown: each box shows its
+    // whole note.
+    {"notes-long",
+     [](LayoutFixture& t) {
+         const std::string note(220, 'x');
+         openNotes(t, "CREATE TABLE IF NOT EXISTS ARP(OACI TEXT, InfoDELEGUE TEXT, InfoIRIA TEXT, "
+                      "InfoDUVUZU TEXT, InfoSIAR TEXT, InfoDISPATCH TEXT, InfoPERFO TEXT);"
+                      "DELETE FROM ARP; INSERT INTO ARP VALUES('" +
+                          std::string(t.code) + "', 'Piste 08 fermée de nuit. " + note +
+                          "', 'ILS 26R en panne', '', '', '', '')");
+         for (int box : {8, 9}) {
+             auto* text = t.controls->element<QPlainTextEdit>(QStringLiteral("Text4"), box);
+             EXPECT_FALSE(text->toPlainText().isEmpty()) << box;
+             EXPECT_FALSE(text->verticalScrollBar()->isVisible()) << box;
+         }
          return mainWindow(t);
      }},
     // ">>>>>" hovered on the way to "Pause" of the list tools: "Pause" is under the pointer once it
@@ -474,6 +501,21 @@ const State kActionStates[] = {
          EXPECT_TRUE(t.controls->control<QCheckBox>(QStringLiteral("Check18"))->isChecked());
          t.menu(21);
          EXPECT_GT(t.controls->element<QListWidget>(QStringLiteral("List24"), 1)->count(), 0);
+         return mainWindow(t);
+     }},
+    // A corridor with its folder of pictures ("Dossier"): the pictures' log, when it names
+    // aerodromes, is seen in its panel.
+    {"corridor-folder",
+     [](LayoutFixture& t) {
+         t.menu(3);
+         t.menu(20);
+         t.controls->Text4(0)->setText(QString::fromLatin1(t.code));
+         t.controls->Text4(1)->setText(QString::fromLatin1(other(t.code)));
+         QTest::mouseClick(t.controls->control(QStringLiteral("Check14")), Qt::LeftButton);
+         t.menu(21);
+         QListWidget* log = t.controls->List22();
+         EXPECT_GE(log->count(), 1);
+         EXPECT_EQ(log->isVisible(), log->count() >= 2) << log->count();
          return mainWindow(t);
      }},
     // A click in the radius result list shows that aerodrome; the panels move with the band.
@@ -610,6 +652,19 @@ const State kWindowStates[] = {
          EXPECT_TRUE(QTest::qWaitForWindowExposed(form));
          form->File1_Click(QStringLiteral("ZQ2612.ini"));
          EXPECT_NE(form->findChild<QWidget*>(QStringLiteral("LAB(20)")), nullptr);
+         return static_cast<QWidget*>(form);
+     }},
+    // The pavement file with six aircraft it does not give whole: the window says each on its line.
+    // (Last: the lines stay in the data folder for the states after it.)
+    {"pavement-file-problems",
+     [](LayoutFixture& t) {
+         std::ofstream file(t.data_ / "ResPistes.csv", std::ios::app | std::ios::binary);
+         for (int i = 1; i <= 6; ++i) {
+             file << "\r\nB7" << i << "7-800;79;1.47;79;41;43;46;50;46;48;50;52;41\r\n";
+         }
+         file.close();
+         PcnForm* form = pavementWindow(t);
+         EXPECT_EQ(form->findChild<QLabel*>(QStringLiteral("LabBilan"))->text().count(QLatin1Char('\n')), 5);
          return static_cast<QWidget*>(form);
      }},
 };

@@ -533,6 +533,27 @@ TEST_F(PavementWindow, BlocksWithAShortMassListOrAnEmptyFieldAreSaidAndShowNoMas
     EXPECT_EQ(lab(7)->text(), "59.5"); // the whole blocks are judged as before
 }
 
+// Six aircraft the file does not give whole, one line each: every line is laid out whole in the
+// summary's place, which scrolls up and down when they are more than it holds.
+TEST_F(PavementWindow, EveryProblemOfThePavementFileIsLaidOutWhole) {
+    start();
+    {
+        std::ofstream file(tmp.path() / "ResPistes.csv", std::ios::app);
+        for (int i = 1; i <= 6; ++i) {
+            file << "\r\nB7" << i << "7-800;79;1.47;79;41;43;46;50;46;48;50;52;41\r\n";
+        }
+    }
+    open();
+    form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form));
+    QCoreApplication::processEvents();
+    auto* summary = w<QLabel>("LabBilan");
+    ASSERT_EQ(summary->text().count(QLatin1Char('\n')), 5);
+    ASSERT_TRUE(summary->isVisible());
+    EXPECT_GE(summary->height(), summary->heightForWidth(summary->width()));
+    EXPECT_TRUE(summary->text().endsWith(QString::fromUtf8("«B767-800» n'est pas évalué.")));
+}
+
 TEST_F(PavementWindow, CloseUnloadsTheWindowAndTheNextOpeningBuildsItAgain) {
     start();
     open();

@@ -120,24 +120,37 @@ TEST_F(RoleNotesWindow, AnUnlistedUserReadsButCannotChange) {
 TEST_F(RoleNotesWindow, BoxHeightsCountCharactersAndLongNotesAreRefused) {
     start("DUPONT;ALL|\r\n");
     click(65);
-    // "Délégués: " is 10 characters (12 bytes in UTF-8): with 49 more, 59 in all, the box is 250 twips high.
+    // "Délégués: " is 10 characters (12 bytes in UTF-8): with 49 more, 59 in all, the box is at
+    // least 250 twips high; "IRIA: " and 200 more go past 180: at least 1100. Each shows its whole
+    // note in the box's width, without scrolling: the heights are minimums.
     box(8)->setPlainText(QString(49, QLatin1Char('d')));
     click(67);
+    box(9)->setPlainText(QStringLiteral("Piste 08 fermée de nuit, ") + QString(175, QLatin1Char('i')));
+    click(68);
+    box(10)->setPlainText(QStringLiteral("ILS 26R en panne")); // one short line
+    click(69);
     click(65);
     click(65);
     ASSERT_TRUE(controls->Fraregrou(9)->isVisible());
-    EXPECT_EQ(box(8)->height(), twipsToPixels(250));
+    QCoreApplication::processEvents();
+    const std::pair<int, int> minimums[] = {{8, 250}, {9, 1100}, {10, 250}};
+    for (const auto& [index, twips] : minimums) {
+        QPlainTextEdit* note = box(index);
+        EXPECT_GE(note->height(), twipsToPixels(twips)) << index;
+        EXPECT_GE(note->height(), note->fontMetrics().lineSpacing() + 2 * note->frameWidth()) << index;
+        EXPECT_FALSE(note->verticalScrollBar()->isVisible()) << index << ": " << note->height();
+    }
 
     // A note past the cap is not saved, and the user is told.
     dialogs.messages.clear();
-    box(9)->setPlainText(QString(kMaxNoteCharacters + 1, QLatin1Char('i')));
-    click(68);
+    box(11)->setPlainText(QString(kMaxNoteCharacters + 1, QLatin1Char('i')));
+    click(70);
     ASSERT_EQ(dialogs.messages.size(), 1);
     EXPECT_TRUE(dialogs.messages[0].contains(QString::number(kMaxNoteCharacters))) << dialogs.messages[0].toStdString();
-    EXPECT_TRUE(controls->Btn(68)->isVisible()) << "not saved: the command stays";
+    EXPECT_TRUE(controls->Btn(70)->isVisible()) << "not saved: the command stays";
     click(65);
     click(65);
-    EXPECT_TRUE(box(9)->toPlainText().isEmpty());
+    EXPECT_TRUE(box(11)->toPlainText().isEmpty());
 }
 
 // The program never creates the shared database: a folder without it has no notes, and nothing

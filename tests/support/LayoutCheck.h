@@ -1,7 +1,8 @@
 #pragma once
 // What a user sees of a window: the visible controls that lie over other visible controls, the
 // captions (labels, buttons, check boxes) narrower than their text, the folded labels lower than
-// their folded text, and the lists, texts and panels that need sideways scrolling. Used by the
+// their folded text, the pictures their containers cut, and the lists, texts and panels that
+// need sideways scrolling. Used by the
 // window tests that open each panel and window in turn.
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -164,11 +165,24 @@ inline const QWidget* reportedAs(const QWidget* widget, const QWidget* common) {
     return named;
 }
 
-// The width a caption needs to show its whole text in its font (its widest line); 0 when it has
-// none to show (no text, a picture, folded text).
+// The size of the picture a label shows, as far as the label itself gives it room (a picture
+// drawn smaller than its source is drawn whole); empty for a label without a picture.
+inline QSize pictureShown(const QLabel* label) {
+    const QPixmap picture = label->pixmap();
+    if (picture.isNull()) {
+        return {};
+    }
+    return (picture.deviceIndependentSize().toSize()).boundedTo(label->size());
+}
+
+// The width a caption needs to show its whole text in its font (its widest line), or a picture
+// its whole width; 0 when it has none to show (no text, folded text).
 inline int widthNeeded(const QWidget* widget) {
     if (auto* label = qobject_cast<const QLabel*>(widget)) {
-        if (label->wordWrap() || label->text().trimmed().isEmpty() || !label->pixmap().isNull()) {
+        if (!label->pixmap().isNull()) {
+            return pictureShown(label).width();
+        }
+        if (label->wordWrap() || label->text().trimmed().isEmpty()) {
             return 0;
         }
         return label->minimumSizeHint().width();
@@ -189,10 +203,13 @@ inline int widthNeeded(const QWidget* widget) {
     return 0;
 }
 
-// The height a folded label needs at its width to show every line of its text; 0 for any other
-// control.
+// The height a folded label needs at its width to show every line of its text, or a picture its
+// whole height; 0 for any other control.
 inline int heightNeeded(const QWidget* widget) {
     auto* label = qobject_cast<const QLabel*>(widget);
+    if (label && !label->pixmap().isNull()) {
+        return pictureShown(label).height();
+    }
     if (!label || !label->wordWrap() || label->text().trimmed().isEmpty()) {
         return 0;
     }

@@ -282,6 +282,12 @@ void AerodromePanel::paintRunways(const AerodromeDisplay& display) {
             piste->setText(q(label.caption));
             piste->setToolTip(q(label.toolTip));
         }
+        if (!label.figureRefusal.empty()) {
+            // Said where the runway is, as well as in the batch tools' log.
+            const QString refusal = QStringLiteral("Piste non jugée : ") + q(label.figureRefusal);
+            const QString before = piste->toolTip();
+            piste->setToolTip(before.isEmpty() ? refusal : before + QLatin1Char('\n') + refusal);
+        }
         ControlTree::setForeColor(piste, label.foreColour);
         QFont font = piste->font();
         font.setBold(label.bold);

@@ -42,6 +42,19 @@ ControlTree::ControlTree(QWidget* parent)
     : QWidget(parent), timer1_(animationTimer(this, "Timer1", 200)), timer2_(animationTimer(this, "Timer2", 500)),
       timer4_(animationTimer(this, "Timer4", 50)) {}
 
+void ControlTree::showWithItsPanel(QWidget* control) {
+    if (!control || !isAncestorOf(control)) {
+        return;
+    }
+    // The nearest panels first: a tool panel opening brings the band that docks it.
+    for (QWidget* w = control; w && w != this; w = w->parentWidget()) {
+        if (w->isHidden()) {
+            w->show();
+        }
+    }
+    control->raise();
+}
+
 void ControlTree::registerControl(QWidget* widget, const QString& name, int index) {
     const QString objectName = index < 0 ? name : QStringLiteral("%1(%2)").arg(name).arg(index);
     Q_ASSERT_X(!byName_.contains(objectName), "ControlTree", qPrintable(objectName));

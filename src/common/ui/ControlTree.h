@@ -47,6 +47,11 @@ class ControlTree : public QWidget {
     // Every object name, singletons and array elements alike.
     QStringList controlNames() const;
 
+    // Shows `control` where the user looks: with the panels that hold it, which open with it, and
+    // in front of its neighbours. Used for the batch tools' log List22, which lies in the list
+    // tools' panel.
+    void showWithItsPanel(QWidget* control);
+
     // Colours given as Windows colour values (&HBBGGRR), set on the palette role the widget paints
     // its background (or text) with: the window for labels and frames, the base for text and list
     // boxes. backColor and foreColor read the same roles back.

@@ -493,8 +493,7 @@ void CorridorPanel::makeThumbnails(const CorridorResult& r) {
         if (QWidget* preferences = controls_.frame(QStringLiteral("FraInfo"))) {
             preferences->hide();
         }
-        log->show();
-        log->raise();
+        controls_.showWithItsPanel(log);
     }
     if (!problems.isEmpty()) {
         dialogs_.information(QStringLiteral("Orbelins"),

@@ -220,8 +220,7 @@ std::filesystem::path BriefingWalks::Btn16_Click() {
         return written ? album : std::filesystem::path(); // the user quit: nothing more is shown
     }
     if (log && log->count() >= 2) {
-        log->show();
-        log->raise();
+        controls_.showWithItsPanel(log);
     }
     tellProblems();
     if (!written) {

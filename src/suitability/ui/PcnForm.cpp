@@ -20,6 +20,7 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSignalBlocker>
 
 #include <algorithm>
@@ -439,13 +440,25 @@ void PcnForm::buildExportControls() {
 
     // The export's progress and summary, and what the pavement file lacks, right of "Stop" (which
     // stays clickable while they change) and left of "Comparer".
-    LabBilan_ = new QLabel(this);
+    // Its lines scroll up and down in their place when they are more than it holds (one problem
+    // of the pavement file a line); the view shows and hides with the label.
+    LabBilanView_ = new QScrollArea(this);
+    LabBilanView_->setObjectName(QStringLiteral("LabBilanView"));
+    LabBilanView_->setFrameShape(QFrame::NoFrame);
+    LabBilanView_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    LabBilanView_->setWidgetResizable(true);
+    LabBilan_ = new QLabel;
     LabBilan_->setObjectName(QStringLiteral("LabBilan"));
     LabBilan_->setWordWrap(true);
     LabBilan_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    place(LabBilan_, 5700, 8700, 6780, 600);
-    LabBilan_->move(LabBilan_->x(), bottom - twipsToPixels(180));
+    LabBilanView_->setWidget(LabBilan_);
+    place(LabBilanView_, 5700, 8700, 6780, 600);
+    LabBilanView_->move(LabBilanView_->x(), bottom - twipsToPixels(180));
+    LabBilanView_->setAutoFillBackground(false);
+    LabBilanView_->viewport()->setAutoFillBackground(false);
     LabBilan_->hide();
+    LabBilanView_->hide();
+    LabBilan_->installEventFilter(this);
 }
 
 void PcnForm::paintCell(QLabel* label, const PavementCell& cell) {
@@ -557,6 +570,10 @@ void PcnForm::closeEvent(QCloseEvent* event) {
 }
 
 bool PcnForm::eventFilter(QObject* watched, QEvent* event) {
+    const QEvent::Type type = event->type();
+    if (watched == LabBilan_ && (type == QEvent::ShowToParent || type == QEvent::HideToParent)) {
+        LabBilanView_->setVisible(!LabBilan_->isHidden());
+    }
     const bool press = event->type() == QEvent::MouseButtonPress;
     const bool release = event->type() == QEvent::MouseButtonRelease;
     if ((press || release) && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {

@@ -24,6 +24,7 @@
 class QCheckBox;
 class QGroupBox;
 class QLabel;
+class QScrollArea;
 class QLineEdit;
 class QListWidget;
 class QPlainTextEdit;
@@ -162,6 +163,7 @@ private:
     QCheckBox* Check1_ = nullptr;
     std::array<QLineEdit*, 2> Text5_{};
     QLabel* LabBilan_ = nullptr;
+    QScrollArea* LabBilanView_ = nullptr; // holds LabBilan
     QPushButton* Command1_ = nullptr;
 };
 

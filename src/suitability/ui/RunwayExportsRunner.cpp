@@ -74,7 +74,7 @@ JobResult RunwayExportsRunner::run(RunwayExportKind kind) {
             log->addItem(q(line));
         }
         if (!state_.closing) {
-            log->show();
+            controls_.showWithItsPanel(log);
         }
     }
     text += "\r\n";

@@ -11,6 +11,11 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QResizeEvent>
+#include <QTextDocument>
+
+#include <algorithm>
+#include <cmath>
 
 namespace orb {
 namespace {
@@ -34,7 +39,34 @@ RoleNotesPanel::RoleNotesPanel(ControlTree& controls, SessionState& state, Dialo
             heading->setText(q(std::string(roleHeading(role))) + QLatin1Char(':'));
             ControlTree::setForeColor(heading, kRoleColours[static_cast<std::size_t>(role)]);
         }
+        if (QPlainTextEdit* note = box(role)) {
+            note->installEventFilter(this);
+        }
     }
+}
+
+bool RoleNotesPanel::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Resize) {
+        const auto* resize = static_cast<QResizeEvent*>(event);
+        auto* note = qobject_cast<QPlainTextEdit*>(watched);
+        if (note && resize->size().width() != resize->oldSize().width()) {
+            fitHeight(note);
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void RoleNotesPanel::fitHeight(QPlainTextEdit* note) {
+    // The heights by count of characters are those of a box as wide as the whole panel: a
+    // narrower box, or a larger font, needs more for the same text.
+    const int partHeight = note->property("partHeightPx").toInt();
+    QTextDocument text;
+    text.setDefaultFont(note->font());
+    text.setDocumentMargin(note->document()->documentMargin());
+    text.setPlainText(note->toPlainText().isEmpty() ? QStringLiteral(" ") : note->toPlainText());
+    text.setTextWidth(std::max(1, note->width() - 2 * note->frameWidth()));
+    const int whole = static_cast<int>(std::ceil(text.size().height())) + 2 * note->frameWidth() + 2;
+    note->setFixedHeight(std::max(partHeight, whole));
 }
 
 QPlainTextEdit* RoleNotesPanel::box(int role) const {
@@ -164,7 +196,8 @@ void RoleNotesPanel::layOut(const std::optional<RoleNoteTexts>& notes) {
         ControlTree::setForeColor(note, text.empty() ? kEmptyNoteColour : kRoleColours[static_cast<std::size_t>(role)]);
         // Counted in characters, not in the bytes of the UTF-8 heading ("Délégués" is 8).
         const std::size_t characters = static_cast<std::size_t>(q(std::string(roleHeading(role))).size() + 2 + q(text).size());
-        note->setFixedHeight(twipsToPixels(noteBoxHeightTwips(text.empty() ? 0 : characters)));
+        note->setProperty("partHeightPx", twipsToPixels(noteBoxHeightTwips(text.empty() ? 0 : characters)));
+        fitHeight(note);
     }
 }
 

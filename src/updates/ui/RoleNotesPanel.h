@@ -61,8 +61,15 @@ signals:
     // In notes-list mode the notes panel reopens at once for an aerodrome with notes.
     void reopenAsked();
 
+protected:
+    // A note box's width changed: its height follows its text.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     QPlainTextEdit* box(int role) const;
+    // The box as high as its text at its width, never lower than the height the count of its
+    // characters gives (property "partHeightPx") nor than one line.
+    static void fitHeight(QPlainTextEdit* note);
     QLabel* save(int role) const;
     void rolesArrived(const std::optional<std::string>& file);
     void showRights();
