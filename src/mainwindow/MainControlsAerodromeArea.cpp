@@ -169,7 +169,7 @@ QWidget* MainControlsWidget::buildWorkArea() {
     workLayout->setSpacing(4);
     auto* workArea = new QWidget(work);
     sectionsArea_ = workArea;
-    workArea->setObjectName(QStringLiteral("Sections")); // not a control: the area the sections share
+    add(workArea, "Sections"); // the area the sections share, beside the tool band
     workLayout->addWidget(workArea, 1);
     toolBand_ = new QWidget(work);
     auto* bandLayout = new QVBoxLayout(toolBand_);

@@ -32,11 +32,12 @@ QString textOf(const QWidget* widget) {
     return {};
 }
 
-// The name of the nearest enclosing control, or "Main" for the window itself.
+// The name of the nearest enclosing control, or "Main" for the window itself (the sections' area
+// is a part of the window, not a container of its own).
 QString containerOf(const MainControlsWidget& controls, const QWidget* widget) {
     const QStringList names = controls.controlNames();
     for (QWidget* parent = widget->parentWidget(); parent && parent != &controls; parent = parent->parentWidget()) {
-        if (names.contains(parent->objectName())) {
+        if (names.contains(parent->objectName()) && parent->objectName() != QLatin1String("Sections")) {
             return parent->objectName();
         }
     }
