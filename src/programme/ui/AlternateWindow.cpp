@@ -20,7 +20,6 @@
 
 #include <algorithm>
 #include <QCloseEvent>
-#include <QScreen>
 #include <QDir>
 #include <QFrame>
 #include <QGroupBox>
@@ -29,6 +28,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 
 namespace orb {
 namespace {
@@ -123,7 +123,11 @@ bool AlternateWindow::event(QEvent* event) {
     const bool handled = QWidget::event(event);
     if ((event->type() == QEvent::LayoutRequest || event->type() == QEvent::Show) && screen()) {
         const QRect room = screen()->availableGeometry();
-        const QSize most = (room.size() - (frameGeometry().size() - size())).expandedTo(minimumSize());
+        QSize frame = frameGeometry().size() - size();
+        if (frame.isNull()) {
+            frame = QSize(0, 40); // not decorated yet: the title bar takes 40 pixels
+        }
+        const QSize most = (room.size() - frame).expandedTo(minimumSize());
         if (firstShow) {
             shownOnce_ = true;
             resize(width(), most.height()); // the lists take the screen's height
