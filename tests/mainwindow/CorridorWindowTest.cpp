@@ -6,6 +6,7 @@
 #include "kml/ui/KmlFileWriter.h"
 #include "mainwindow/MainControlsWidget.h"
 #include "mainwindow/MainWindow.h"
+#include "support/FileTimes.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempDir.h"
 
@@ -36,6 +37,7 @@ protected:
     void SetUp() override {
         std::filesystem::copy(ORBELINS_SAMPLE_DIR, tmp.path(), std::filesystem::copy_options::recursive);
         adjustData();
+        test::dateFilesFrom(tmp.path(), kDec13.now() - std::chrono::days(1)); // fetched the day before
         window = std::make_unique<MainWindow>(tmp.path(), kDec13, settings, dialogs);
         ASSERT_TRUE(window->Form_Load());
         controls = window->controls();
@@ -359,8 +361,7 @@ TEST_F(CorridorPicturesWindow, PicturesCountTheirProgressAndKeepTheirLog) {
     // A picture that cannot be written is told, the others are written.
     std::filesystem::remove_all(tmp.path() / "Couloir");
     std::filesystem::create_directories(picture("LFPE")); // a folder where the picture goes
-    std::filesystem::last_write_time(picture("LFPE"), std::filesystem::file_time_type::clock::now() -
-                                                          std::chrono::hours(24 * 365));
+    test::setFileTime(picture("LFPE"), kDec13.now() - std::chrono::days(365)); // older than the data
     runTubeWithPictures();
     ASSERT_EQ(dialogs.messages.size(), 1);
     EXPECT_TRUE(dialogs.messages[0].contains(QStringLiteral("Images du couloir non écrites")));

@@ -6,6 +6,7 @@
 #include "preferences/ui/PreferencesPanel.h"
 #include "aerodromes/ui/SearchPanel.h"
 #include "platform/Colors.h"
+#include "support/FileTimes.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempDir.h"
 
@@ -29,7 +30,9 @@ const char* kCycle2613 = "Fichier terrains 2613\r\n"
 
 class Panels : public ::testing::Test {
 protected:
+    // The window on the files written so far, fetched the day before the window's clock.
     void start() {
+        test::dateFilesFrom(tmp.path(), kDec13.now() - std::chrono::days(1));
         window = std::make_unique<MainWindow>(tmp.path(), kDec13, settings, dialogs);
         ASSERT_TRUE(window->Form_Load());
         controls = window->controls();
@@ -242,6 +245,7 @@ TEST_F(Panels, InventoryColoursOnAFixedDay) {
     EXPECT_EQ(MainControlsWidget::backColor(cell(7)), fromWindowsColor(65280)); // Navaids2612.txt
     EXPECT_EQ(MainControlsWidget::backColor(cell(13)), fromWindowsColor(65280)); // StatusPPV2612.txt
     const QString ages = controls->element<QPlainTextEdit>(QStringLiteral("Text4"), 5)->toPlainText();
+    EXPECT_TRUE(ages.contains("Apt2612.txt : 1 jours")) << ages.toStdString();
     EXPECT_TRUE(ages.contains("Programme2612.csv : Fichier manquant"));
     window->Btn_Click(53);
     EXPECT_TRUE(controls->Fraregrou(5)->isHidden());

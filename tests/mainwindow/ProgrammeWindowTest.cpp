@@ -359,9 +359,13 @@ TEST_F(ProgrammeWindow, RefreshFetchesChecksCleansAndShowsTheDelta) {
     EXPECT_EQ(entries(list("List17")), (QStringList{"CDG LYS en 321"}));
     EXPECT_EQ(dialogs.passwordPrompts.size(), 1) << "asked once for the session";
 
-    // Fetched today: the second refresh only shows the delta.
+    // Fetched on the window's day: the second refresh only shows the delta, it fetches nothing.
+    test::setFileTime(tmp.path() / "SSIM.txt", kDec13.now());
     served.write("Quelt-Ssim/PC-EXPORT-Brevanta-PRD", "garbage");
+    dialogs.messages.clear();
     refresh();
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join('\n').toStdString();
+    EXPECT_EQ(readFileBytes(tmp.path() / "SSIM.txt"), fetched);
     EXPECT_EQ(readFileBytes(tmp.path() / "SSIMOLD.txt"), before);
     EXPECT_EQ(entries(list("List17")), (QStringList{"CDG LYS en 321"}));
 }
@@ -438,10 +442,9 @@ TEST_F(ProgrammeWindow, RefreshEndsOnTheProverbOfTheDayWithTheNetworkViewHidden)
     EXPECT_EQ(saying->text(), proverb);
     EXPECT_FALSE(w(QStringLiteral("Frame3"))->isVisible());
 
-    // Fetched on the 13th: the delta alone, and the network view goes all the same.
-    using namespace std::chrono;
-    const auto noon13 = file_clock::from_sys(sys_seconds{sys_days{year{2026} / December / 13} + hours(12)});
-    std::filesystem::last_write_time(tmp.path() / "SSIM.txt", noon13);
+    // Fetched an hour earlier on the window's day: the delta alone, and the network view goes all
+    // the same.
+    test::setFileTime(tmp.path() / "SSIM.txt", kDec13.now() - std::chrono::hours(1));
     click("Command4");
     ASSERT_TRUE(w(QStringLiteral("Frame3"))->isVisible());
     refresh();
