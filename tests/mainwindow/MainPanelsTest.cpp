@@ -7,6 +7,7 @@
 #include "aerodromes/ui/SearchPanel.h"
 #include "platform/Colors.h"
 #include "support/FileTimes.h"
+#include "support/ListEntries.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempDir.h"
 
@@ -106,6 +107,28 @@ TEST_F(Panels, EnterGoesThroughEveryNameMatch) {
     QTest::keyClick(window->focusWidget(), Qt::Key_Enter);
     EXPECT_FALSE(results->isHidden());
     EXPECT_EQ(controls->Label25(1)->text(), "KE38 (ALE)");
+}
+
+// In company mode the IATA list takes the codes of the status lines, or of the aerodrome file for
+// a line without one; an aerodrome without IATA code (LFPB in the file, "---" in the status line of
+// LFOA) has no entry. Typing "---" in the IATA box then selects nothing: the aerodrome shown stays.
+TEST_F(Panels, CompanyListsHoldNoDashesInTheIataList) {
+    tmp.write("APT2612.txt", kCycle2612);
+    tmp.write("StatusPPV2612.txt",
+              "LFPG|ST320-3|PPV1\r\nLFPO|ORY|ST320-1\r\nLFPB|ST320-1\r\nLFOA|---|ST320-1\r\n");
+    settings.save("Data", "Terrains8", "1");
+    settings.save("data", "last", "LFPG");
+    start();
+    ASSERT_TRUE(window->state().lists.companyMode);
+    EXPECT_EQ(test::listEntries(controls->List1()), (std::vector<std::string>{"LFOA", "LFPB", "LFPG", "LFPO"}));
+    EXPECT_EQ(test::listEntries(controls->List2()), (std::vector<std::string>{"CDG", "ORY"}));
+    ASSERT_EQ(window->state().shownIcao, "LFPG");
+
+    QTest::mouseClick(controls->Text2(1), Qt::LeftButton);
+    QTest::keyClicks(controls->Text2(1), "---");
+    EXPECT_EQ(window->state().shownIcao, "LFPG");
+    EXPECT_EQ(controls->T(0)->text(), "LFPG");
+    EXPECT_EQ(controls->T(1)->text(), "CDG");
 }
 
 TEST_F(Panels, ACodeLeftOutOfTheListsShowsTheResultFrame) {
