@@ -4,8 +4,10 @@
 #include "platform/NotesStore.h"
 
 #include <benchmark/benchmark.h>
+#include <sqlite3.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 
 namespace {
@@ -20,15 +22,48 @@ struct NotesFixture {
         folder = std::filesystem::temp_directory_path() / "orbelins-notes-bench";
         std::filesystem::remove_all(folder);
         std::filesystem::create_directories(folder);
+        createAsTheAirlineDoes();
         std::string error;
         store = NotesStore::open(folder, error);
-        for (int i = 0; i < 10000; ++i) {
-            char code[8];
-            std::snprintf(code, sizeof code, "Z%03d", i);
-            store->save(code, i % kNoteRoleCount, "Note de travail numéro " + std::to_string(i) + " : piste courte.", error);
+        if (!store) {
+            std::fprintf(stderr, "bench_NotesStore: the notes database does not open: %s\n", error.c_str());
+            std::exit(1);
         }
     }
     ~NotesFixture() { std::filesystem::remove_all(folder); }
+
+    // The program never creates the database: the airline's file holds the table ARP, seven text
+    // columns and no key of its own, here with one note for each of 10,000 aerodromes (written in
+    // one transaction: a save each would take minutes of disk syncs before the first benchmark).
+    void createAsTheAirlineDoes() const {
+        sqlite3* db = nullptr;
+        const std::string file = (folder / "DuvuzU.db").string();
+        std::string script =
+            "CREATE TABLE ARP(OACI TEXT, InfoDUVUZU TEXT, InfoDELEGUE TEXT, InfoIRIA TEXT, InfoSIAR TEXT,"
+            " InfoDISPATCH TEXT, InfoPERFO TEXT);\nBEGIN;\n";
+        for (int i = 0; i < 10000; ++i) {
+            char code[8];
+            std::snprintf(code, sizeof code, "Z%03d", i);
+            std::string values = std::string("'") + code + "'";
+            for (int role = 0; role < kNoteRoleCount; ++role) {
+                values += role == i % kNoteRoleCount
+                              ? ", 'Note de travail numéro " + std::to_string(i) + " : piste courte.'"
+                              : ", ''";
+            }
+            script += "INSERT INTO ARP VALUES(" + values + ");\n";
+        }
+        script += "COMMIT;";
+        char* message = nullptr;
+        const bool made = sqlite3_open(file.c_str(), &db) == SQLITE_OK &&
+                          sqlite3_exec(db, script.c_str(), nullptr, nullptr, &message) == SQLITE_OK;
+        if (!made) {
+            std::fprintf(stderr, "bench_NotesStore: %s cannot be made: %s\n", file.c_str(),
+                         message ? message : sqlite3_errmsg(db));
+            std::exit(1);
+        }
+        sqlite3_free(message);
+        sqlite3_close(db);
+    }
 };
 
 NotesFixture& fixture() {

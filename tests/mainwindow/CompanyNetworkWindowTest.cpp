@@ -5,6 +5,7 @@
 #include "mainwindow/MainWindow.h"
 #include "platform/Secrets.h"
 #include "programme/ui/AlternateWindow.h"
+#include "support/FileTimes.h"
 #include "support/LocalFtpServer.h"
 #include "support/NotesDatabase.h"
 #include "support/OrlyRecord.h"
@@ -161,10 +162,8 @@ TEST_F(CompanyNetworkWindow, StartupProbeNeverDelaysTheStartup) {
         configure();
         settings.save("data", "FtpPort", std::to_string(c.port));
         // The list fetched an hour before the window's clock: "Fichiers à jour".
-        data.write("MAJ.TXT", "Surete.zip|01/01/2026|QV\r\n");
-        const auto list = data.path() / "MAJ.TXT";
-        const auto shift = (test::kJan15Morning.now() - std::chrono::hours(1)) - *fileModifiedLocal(list);
-        std::filesystem::last_write_time(list, std::filesystem::last_write_time(list) + shift);
+        test::setFileTime(data.write("MAJ.TXT", "Surete.zip|01/01/2026|QV\r\n"),
+                          test::kJan15Morning.now() - std::chrono::hours(1));
 
         start(std::make_unique<MemorySecrets>(), kPassword);
         EXPECT_TRUE(window->companyNetworkPending()) << c.name;
@@ -328,7 +327,7 @@ TEST_F(CompanyNetworkWindow, QuitterLeavesTheStartupsReadsUnanswered) {
     configure();
     settings.save("data", "FtpPort", std::to_string(silent.port()));
     notesOn();
-    data.write("MAJAPT.TXT", "14/01/2026 08:00:00\r\n");
+    test::setFileTime(data.write("MAJAPT.TXT", "14/01/2026 08:00:00\r\n"), makeLocalDateTime(2026, 1, 14, 8, 0, 0));
     start(std::make_unique<MemorySecrets>(), kPassword);
     RoleNotesPanel* notes = window->roleNotesPanel();
     ASSERT_TRUE(window->companyNetworkProbeRunning());
@@ -358,10 +357,8 @@ TEST_F(CompanyNetworkWindow, APasswordTypedLaterFindsTheCompanyNetwork) {
     configure();
     dialogs.passwordAnswer = QString::fromLatin1(kPassword);
     // The list fetched an hour before the window's clock: the status reads "Fichiers à jour".
-    data.write("MAJ.TXT", "Surete.zip|01/01/2026|QV\r\n");
-    const auto list = data.path() / "MAJ.TXT";
-    const auto shift = (test::kJan15Morning.now() - std::chrono::hours(1)) - *fileModifiedLocal(list);
-    std::filesystem::last_write_time(list, std::filesystem::last_write_time(list) + shift);
+    test::setFileTime(data.write("MAJ.TXT", "Surete.zip|01/01/2026|QV\r\n"),
+                      test::kJan15Morning.now() - std::chrono::hours(1));
     start(std::make_unique<NoKeyring>());
     QTRY_VERIFY_WITH_TIMEOUT(!window->companyNetworkPending(), 120000);
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Orbelins. Fichiers à jour. Non connecté !"));

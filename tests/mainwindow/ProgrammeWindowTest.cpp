@@ -359,9 +359,13 @@ TEST_F(ProgrammeWindow, RefreshFetchesChecksCleansAndShowsTheDelta) {
     EXPECT_EQ(entries(list("List17")), (QStringList{"CDG LYS en 321"}));
     EXPECT_EQ(dialogs.passwordPrompts.size(), 1) << "asked once for the session";
 
-    // Fetched today: the second refresh only shows the delta.
+    // Fetched on the window's day: the second refresh only shows the delta, it fetches nothing.
+    test::setFileTime(tmp.path() / "SSIM.txt", kDec13.now());
     served.write("Quelt-Ssim/PC-EXPORT-Brevanta-PRD", "garbage");
+    dialogs.messages.clear();
     refresh();
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join('\n').toStdString();
+    EXPECT_EQ(readFileBytes(tmp.path() / "SSIM.txt"), fetched);
     EXPECT_EQ(readFileBytes(tmp.path() / "SSIMOLD.txt"), before);
     EXPECT_EQ(entries(list("List17")), (QStringList{"CDG LYS en 321"}));
 }
@@ -438,10 +442,9 @@ TEST_F(ProgrammeWindow, RefreshEndsOnTheProverbOfTheDayWithTheNetworkViewHidden)
     EXPECT_EQ(saying->text(), proverb);
     EXPECT_FALSE(w(QStringLiteral("Frame3"))->isVisible());
 
-    // Fetched on the 13th: the delta alone, and the network view goes all the same.
-    using namespace std::chrono;
-    const auto noon13 = file_clock::from_sys(sys_seconds{sys_days{year{2026} / December / 13} + hours(12)});
-    std::filesystem::last_write_time(tmp.path() / "SSIM.txt", noon13);
+    // Fetched an hour earlier on the window's day: the delta alone, and the network view goes all
+    // the same.
+    test::setFileTime(tmp.path() / "SSIM.txt", kDec13.now() - std::chrono::hours(1));
     click("Command4");
     ASSERT_TRUE(w(QStringLiteral("Frame3"))->isVisible());
     refresh();
@@ -575,10 +578,10 @@ TEST_F(ProgrammeWindow, CatalogueLinesWithoutADistanceAreNamedOnceAndKeptWithAnU
     ASSERT_EQ(rows.size(), 6);
     EXPECT_EQ(rows.mid(0, 3), (QStringList{"LFPO Paris Orly (19Nm)", "LFOB Beauvais (tille) (32Nm)",
                                            "LFXX  (50Nm) - sans position"}));
-    for (int i = 3; i < 6; ++i) {
-        EXPECT_TRUE(rows[i].endsWith(QStringLiteral("(?Nm)"))) << rows[i].toStdString(); // no mark, no range
-        EXPECT_EQ(rows[i].left(4), (QStringList{"LFMN", "KJFK", "LFPB"}[i - 3]));
-    }
+    // No part of the range; drawn where their positions put them, LFPB (not in the aerodrome
+    // file) excepted.
+    EXPECT_EQ(rows.mid(3), (QStringList{"LFMN Nice Cote D'azur (?Nm)", "KJFK New York Kennedy (?Nm)",
+                                        "LFPB  (?Nm) - sans position"}));
     // A row too wide for the list gives way in its name; the code and the distance stay whole,
     // known or not.
     const auto* rowDelegate = dynamic_cast<const ElidedRowDelegate*>(list("List3(1)")->itemDelegate());
@@ -594,7 +597,7 @@ TEST_F(ProgrammeWindow, CatalogueLinesWithoutADistanceAreNamedOnceAndKeptWithAnU
         EXPECT_TRUE(shown.endsWith(QLatin1Char(' ') + tail)) << shown.toStdString();
     }
     EXPECT_EQ(form->mapRangeNm(), 50);
-    list("List3(1)")->setCurrentRow(3);
+    list("List3(1)")->setCurrentRow(5);
     EXPECT_FALSE(w(QStringLiteral("Shape1"))->isVisible());
     // The reverse view names the destinations of an alternate whose distance is unknown.
     QTest::mouseClick(w<QRadioButton>(QStringLiteral("Option1(1)")), Qt::LeftButton);
@@ -642,6 +645,33 @@ TEST_F(ProgrammeWindow, TheWindowKeepsToTheScreenWithEveryFrameOpen) {
     EXPECT_TRUE(screen.contains(form->frameGeometry())) << form->frameGeometry().y();
     QListWidget* files = list("File3");
     EXPECT_GE(files->height(), 3 * files->fontMetrics().lineSpacing());
+}
+
+// An alternate whose catalogue line gives no distance is drawn where the positions put it: LFPO
+// lies 18.87 NM from LFPG on a true course of 202.8° (great circle on the program's sphere). The
+// range is LFOB's 32 NM, so the 400-pixel map draws it 0.9 x 200 x 18.87 / 32 = 106.1 pixels from
+// the centre, at (158.9, 297.8), and the marker goes there.
+TEST_F(ProgrammeWindow, AnAlternateOfUnknownDistanceIsDrawnAtItsComputedPlace) {
+    tmp.write("alterInconnu.csv", "Destination;Oper;Type;Alternate;Name;Distance\r\n"
+                                  "LFPG;ZQ;A320;LFOB;x;31.55\r\n"
+                                  "LFPG;ZQ;A320;LFPO;x;abc\r\n");
+    openFixture();
+    const auto items = list("File1")->findItems(QStringLiteral("alterInconnu.csv"), Qt::MatchExactly);
+    ASSERT_EQ(items.size(), 1);
+    emit list("File1")->itemClicked(items.first());
+    showInMain("LFPG");
+    ASSERT_EQ(entries(list("List3(1)")),
+              (QStringList{"LFOB Beauvais (tille) (32Nm)", "LFPO Paris Orly (?Nm)"}));
+    ASSERT_EQ(form->mapRangeNm(), 32);
+    const QImage& map = form->mapImage();
+    ASSERT_EQ(map.size(), QSize(400, 400));
+    EXPECT_EQ(map.pixelColor(159, 298), QColor(255, 255, 0));
+    list("List3(1)")->setCurrentRow(1);
+    QWidget* marker = w(QStringLiteral("Shape1"));
+    ASSERT_TRUE(marker->isVisible());
+    const QPointF centre = QRectF(marker->geometry()).center();
+    EXPECT_NEAR(centre.x(), 158.9, 1.5);
+    EXPECT_NEAR(centre.y(), 297.8, 1.5);
 }
 
 TEST_F(ProgrammeWindow, OnTheSampleData) {
