@@ -41,6 +41,13 @@ std::string zipOf(const std::string& name, const std::string& content) {
     return test::readFile(dir.path() / "a.zip");
 }
 
+// The bytes of an archive holding `entries` as given (any name, mode or content).
+std::string crafted(const std::vector<test::CraftedEntry>& entries) {
+    test::TempDir dir;
+    test::craftArchive(dir.path() / "a.zip", entries);
+    return test::readFile(dir.path() / "a.zip");
+}
+
 std::string sha256(const std::string& bytes) {
     return QCryptographicHash::hash(QByteArray::fromStdString(bytes), QCryptographicHash::Sha256).toHex().toStdString();
 }
@@ -298,11 +305,6 @@ TEST_F(UpdateFailures, CraftedArchives) {
     for (int i = 0; i < 200; ++i) {
         manySmall.push_back({"z" + std::to_string(i) + ".bin", std::string(60 << 10, '\0')});
     }
-    test::TempDir dir;
-    const auto crafted = [&dir](const std::vector<test::CraftedEntry>& entries) {
-        test::craftArchive(dir.path() / "a.zip", entries);
-        return test::readFile(dir.path() / "a.zip");
-    };
     const std::string good = zipOf("APT2613.txt", std::string(3000, 'n'));
     std::string garbage(3000, '\0');
     for (std::size_t i = 0; i < garbage.size(); ++i) {
@@ -802,11 +804,6 @@ TEST_F(Updates, ScheduleArchiveIsUnpackedAtStartUpWhenSafe) {
     EXPECT_TRUE(dialogs.messages.filter("décompressé").isEmpty());
     window.reset();
 
-    test::TempDir dir;
-    const auto crafted = [&dir](const std::vector<test::CraftedEntry>& entries) {
-        test::craftArchive(dir.path() / "a.zip", entries);
-        return test::readFile(dir.path() / "a.zip");
-    };
     struct Case {
         const char* what;
         std::string bytes;
