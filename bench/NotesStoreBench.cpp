@@ -22,14 +22,18 @@ struct NotesFixture {
         folder = std::filesystem::temp_directory_path() / "orbelins-notes-bench";
         std::filesystem::remove_all(folder);
         std::filesystem::create_directories(folder);
-        // The program never creates the database: it is made here as the airline makes it.
+        // The program never creates the database: it is made here as the airline makes it, its
+        // 10,000 notes in one transaction.
         sqlite3* db = nullptr;
         sqlite3_open((folder / NotesStore::kFileName).c_str(), &db);
         sqlite3_exec(db,
                      "CREATE TABLE ARP(OACI TEXT, InfoDELEGUE TEXT, InfoIRIA TEXT, InfoDUVUZU TEXT, InfoSIAR TEXT,"
                      " InfoDISPATCH TEXT, InfoPERFO TEXT);"
                      "CREATE INDEX byCode ON ARP(OACI);"
-                     "INSERT INTO ARP(OACI, InfoIRIA) VALUES('ZBIG', printf('%.*c', 20000000, 'x'));",
+                     "INSERT INTO ARP(OACI, InfoIRIA) VALUES('ZBIG', printf('%.*c', 20000000, 'x'));"
+                     "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 9999) "
+                     "INSERT INTO ARP SELECT printf('Z%03d', i), '', '', '', '', '', "
+                     "'Note de travail numéro ' || i || ' : piste courte.' FROM n;",
                      nullptr, nullptr, nullptr);
         sqlite3_close(db);
         std::string error;
@@ -37,11 +41,6 @@ struct NotesFixture {
         if (!store) {
             std::fprintf(stderr, "%s\n", error.c_str());
             std::abort();
-        }
-        for (int i = 0; i < 10000; ++i) {
-            char code[8];
-            std::snprintf(code, sizeof code, "Z%03d", i);
-            store->save(code, i % kNoteRoleCount, "Note de travail numéro " + std::to_string(i) + " : piste courte.", error);
         }
     }
     ~NotesFixture() { std::filesystem::remove_all(folder); }

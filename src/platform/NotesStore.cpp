@@ -58,6 +58,11 @@ class Statement {
     Statement(const Statement&) = delete;
     Statement& operator=(const Statement&) = delete;
     bool ok() const { return stmt_ != nullptr; }
+    // Ready to run again, with new values.
+    void reset() {
+        sqlite3_reset(stmt_);
+        sqlite3_clear_bindings(stmt_);
+    }
     void bind(int index, const std::string& text) {
         sqlite3_bind_text(stmt_, index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
     }
@@ -181,6 +186,62 @@ std::string tableProblem(sqlite3* db) {
     return {};
 }
 
+enum class RowRead { Read, Refused, Failed };
+
+// The six notes of row `rowid` (of `icao`) through `select`, the prepared "SELECT <columns> FROM
+// ARP WHERE rowid = ?1": Refused when a note is past the limits, Failed on a read error, each
+// with a French reason in `error`.
+RowRead readRow(sqlite3* db, Statement& select, sqlite3_int64 rowid, const std::string& icao, RoleNoteTexts& notes,
+                std::string& error) {
+    select.reset();
+    select.bind(1, rowid);
+    const int rc = select.step();
+    if (rc == SQLITE_TOOBIG) {
+        // Which notes: each read alone, the long ones refused as the row was.
+        std::string roles;
+        for (int role = 0; role < kNoteRoleCount; ++role) {
+            Statement one(db, std::string("SELECT ") + roleColumn(role) + " FROM ARP WHERE rowid = ?1");
+            one.bind(1, rowid);
+            if (one.ok() && one.step() == SQLITE_TOOBIG) {
+                roles += (roles.empty() ? "" : ", ") + std::string(roleHeading(role));
+            }
+        }
+        error = "Les notes de " + icao + " ne sont pas lues : " +
+                (roles.empty() ? std::string("une valeur") : "la note " + roles) + " dépasse " +
+                std::to_string(NotesStore::kValueLimitBytes) + " octets, bien plus que les " +
+                std::to_string(kMaxNoteCharacters) + " caractères qu'une note peut compter.";
+        return RowRead::Refused;
+    }
+    if (rc != SQLITE_ROW) {
+        error = failure(db, "Lecture des notes de " + icao + " impossible");
+        return RowRead::Failed;
+    }
+    notes = select.notes(0);
+    for (int role = 0; role < kNoteRoleCount; ++role) {
+        const std::size_t length = utf16Length(notes[static_cast<std::size_t>(role)]);
+        if (length > static_cast<std::size_t>(kMaxNoteCharacters)) {
+            notes = {};
+            error = "Les notes de " + icao + " ne sont pas lues : la note " + std::string(roleHeading(role)) +
+                    " compte " + std::to_string(length) + " caractères, plus que les " +
+                    std::to_string(kMaxNoteCharacters) + " qu'une note peut compter.";
+            return RowRead::Refused;
+        }
+    }
+    return RowRead::Read;
+}
+
+// The statement readRow reads a row's notes with.
+const std::string& rowNotesQuery() {
+    static const std::string query = "SELECT " + [] {
+        std::string notes;
+        for (int role = 0; role < kNoteRoleCount; ++role) {
+            notes += (notes.empty() ? "" : ", ") + std::string(roleColumn(role));
+        }
+        return notes;
+    }() + " FROM ARP WHERE rowid = ?1";
+    return query;
+}
+
 } // namespace
 
 std::unique_ptr<NotesStore> NotesStore::open(const std::filesystem::path& folder, std::string& error) {
@@ -229,48 +290,6 @@ bool NotesStore::outOfTime() const {
     return Clock::now() > *deadline_;
 }
 
-NotesStore::RowRead NotesStore::readRow(long long rowid, const std::string& icao, RoleNoteTexts& notes,
-                                        std::string& error) const {
-    const std::string refused = "Les notes de " + icao + " ne sont pas lues : ";
-    Statement select(db_, "SELECT " + columnList() + " FROM ARP WHERE rowid = ?1");
-    if (!select.ok()) {
-        error = failure(db_, "Lecture des notes de " + icao + " impossible");
-        return RowRead::Failed;
-    }
-    select.bind(1, static_cast<sqlite3_int64>(rowid));
-    const int rc = select.step();
-    if ((rc & 0xFF) == SQLITE_TOOBIG) {
-        // Which notes: each read alone, the long ones refused as the row was.
-        std::string roles;
-        for (int role = 0; role < kNoteRoleCount; ++role) {
-            Statement one(db_, std::string("SELECT ") + roleColumn(role) + " FROM ARP WHERE rowid = ?1");
-            one.bind(1, static_cast<sqlite3_int64>(rowid));
-            if (one.ok() && (one.step() & 0xFF) == SQLITE_TOOBIG) {
-                roles += (roles.empty() ? "" : ", ") + std::string(roleHeading(role));
-            }
-        }
-        error = refused + (roles.empty() ? std::string("une valeur") : "la note " + roles) + " dépasse " +
-                std::to_string(kValueLimitBytes) + " octets, bien plus que les " + std::to_string(kMaxNoteCharacters) +
-                " caractères qu'une note peut compter.";
-        return RowRead::Refused;
-    }
-    if (rc != SQLITE_ROW) {
-        error = failure(db_, "Lecture des notes de " + icao + " impossible");
-        return RowRead::Failed;
-    }
-    notes = select.notes(1);
-    for (int role = 0; role < kNoteRoleCount; ++role) {
-        const std::size_t length = utf16Length(notes[static_cast<std::size_t>(role)]);
-        if (length > static_cast<std::size_t>(kMaxNoteCharacters)) {
-            notes = {};
-            error = refused + "la note " + std::string(roleHeading(role)) + " compte " + std::to_string(length) +
-                    " caractères, plus que les " + std::to_string(kMaxNoteCharacters) + " qu'une note peut compter.";
-            return RowRead::Refused;
-        }
-    }
-    return RowRead::Read;
-}
-
 bool NotesStore::find(const std::string& icao, std::optional<RoleNoteTexts>& notes, std::string& error) const {
     startClock();
     notes.reset();
@@ -288,8 +307,13 @@ bool NotesStore::find(const std::string& icao, std::optional<RoleNoteTexts>& not
         error = failure(db_, "Lecture des notes de " + icao + " impossible");
         return false;
     }
+    Statement row(db_, rowNotesQuery());
+    if (!row.ok()) {
+        error = failure(db_, "Lecture des notes de " + icao + " impossible");
+        return false;
+    }
     RoleNoteTexts read;
-    if (readRow(select.integer(0), icao, read, error) != RowRead::Read) {
+    if (readRow(db_, row, select.integer(0), icao, read, error) != RowRead::Read) {
         return false;
     }
     notes = std::move(read);
@@ -304,6 +328,20 @@ bool NotesStore::list(const NotesFilter& keep, Listing& listing, std::string& er
         error = failure(db_, "Lecture des notes impossible");
         return false;
     };
+    // One read transaction: the rows read second are those listed first, whatever another user
+    // saves meanwhile, and the file is locked once rather than once per row.
+    if (!execute(db_, "BEGIN", error, "Lecture des notes impossible")) {
+        listing = {};
+        return false;
+    }
+    struct EndRead {
+        sqlite3* db;
+        ~EndRead() {
+            if (sqlite3_get_autocommit(db) == 0 && sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) {
+                sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+            }
+        }
+    } endRead{db_};
     // The codes first, without any note: a sort of whole rows would load every note at once.
     // Rows of one code in the order they were added, the first being the one find and save use.
     std::vector<std::pair<sqlite3_int64, std::string>> rows;
@@ -326,6 +364,10 @@ bool NotesStore::list(const NotesFilter& keep, Listing& listing, std::string& er
         }
     }
     // Then each row's notes, one row in memory at a time.
+    Statement row(db_, rowNotesQuery());
+    if (keep && !row.ok()) {
+        return failed();
+    }
     for (const auto& [rowid, icao] : rows) {
         if (outOfTime()) {
             listing = {};
@@ -334,7 +376,7 @@ bool NotesStore::list(const NotesFilter& keep, Listing& listing, std::string& er
         }
         RoleNoteTexts notes;
         std::string why;
-        switch (readRow(rowid, icao, notes, why)) {
+        switch (readRow(db_, row, rowid, icao, notes, why)) {
         case RowRead::Read:
             if (keep(notes)) {
                 listing.codes.push_back(icao);

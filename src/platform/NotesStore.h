@@ -66,10 +66,6 @@ class NotesStore {
 
   private:
     using Deadline = std::chrono::steady_clock::time_point;
-    enum class RowRead { Read, Refused, Failed };
-    // The six notes of row `rowid` of `icao`; Refused (a note past the limits) and Failed with a
-    // French reason in `error`.
-    RowRead readRow(long long rowid, const std::string& icao, RoleNoteTexts& notes, std::string& error) const;
     bool outOfTime() const;
     NotesStore(sqlite3* db, std::unique_ptr<Deadline> deadline) : db_(db), deadline_(std::move(deadline)) {}
     // Starts the time of the operation begun now.

@@ -201,6 +201,10 @@ TEST(NotesStore, ALockOrAnEndlessStatementEndsWithAMessage) {
     EXPECT_NE(error.find("ne répond pas à temps"), std::string::npos) << error;
     EXPECT_FALSE(store->save("LFPO", 5, "Masse", error));
     EXPECT_NE(error.find("ne répond pas à temps"), std::string::npos) << error;
+    NotesStore::Listing listing;
+    EXPECT_FALSE(store->list([](const RoleNoteTexts&) { return true; }, listing, error));
+    EXPECT_NE(error.find("ne répond pas à temps"), std::string::npos) << error;
+    EXPECT_TRUE(listing.codes.empty());
     std::string opening;
     EXPECT_FALSE(NotesStore::open(tmp.path(), opening));
     EXPECT_NE(opening.find("ne répond pas à temps"), std::string::npos) << opening;
