@@ -245,8 +245,11 @@ void RoleNotesPanel::listAerodromes(int command) {
     }
     if (!listing.unreadable.empty()) {
         QStringList codes;
-        for (const std::string& code : listing.unreadable) {
-            codes << q(code);
+        for (std::size_t i = 0; i < listing.unreadable.size() && i < 10; ++i) {
+            codes << q(listing.unreadable[i]).left(20); // a code, not a text pasted in its place
+        }
+        if (listing.unreadable.size() > 10) {
+            codes << QStringLiteral("… (%1 terrains en tout)").arg(listing.unreadable.size());
         }
         dialogs_.information(QStringLiteral("Notes Back Office"),
                              QStringLiteral("Les notes de %1 ne sont pas lues (une note y dépasse les %2 caractères "
