@@ -14,6 +14,7 @@
 #include "support/TempDir.h"
 #include "updates/ui/CompanyFtpAccess.h"
 #include "updates/ui/RoleNotesPanel.h"
+#include "updates/ui/TimedProbeLabels.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -81,8 +82,14 @@ class CompanyNetworkWindow : public ::testing::Test {
     QPlainTextEdit* noteBox(int i) const {
         return controls->element<QPlainTextEdit>(QStringLiteral("Text4"), i);
     }
+    // Clicks a caption and waits for its probe's answer (the probe ends by its own limits).
     QString probeClick(int caption) const {
         QTest::mouseClick(controls->element(QStringLiteral("Label3"), caption), Qt::LeftButton);
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(2);
+        while (window->timedProbe()->probing() && std::chrono::steady_clock::now() < deadline) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        }
+        EXPECT_FALSE(window->timedProbe()->probing()) << "the probe never ended";
         return controls->T(2)->text();
     }
     static QRegularExpression timed(const QString& head) {
@@ -347,6 +354,26 @@ TEST_F(CompanyNetworkWindow, QuitterLeavesTheStartupsReadsUnanswered) {
     EXPECT_EQ(window->state().companyNetwork, 0);
     EXPECT_TRUE(std::filesystem::exists(data.path() / "AutorUsers")) << "no read of the roles after the exit";
     EXPECT_TRUE(noteBox(12)->isReadOnly()) << "no right applied after the exit";
+}
+
+// The caption's probe against a server that never greets runs in the background: the click
+// returns at once, the window stays in use, and "Quitter" ends the program and the probe, whose
+// ending writes nothing.
+TEST_F(CompanyNetworkWindow, QuitterEndsTheTimedProbeAtOnce) {
+    test::ScriptedFtpGreeter silent("");
+    ASSERT_GT(silent.port(), 0);
+    configure();
+    settings.save("data", "FtpPort", std::to_string(silent.port()));
+    start(std::make_unique<MemorySecrets>(), kPassword);
+    const QString before = controls->T(2)->text();
+    QTest::mouseClick(controls->element(QStringLiteral("Label3"), 0), Qt::LeftButton);
+    ASSERT_TRUE(window->timedProbe()->probing()) << "the click waited for the server";
+    EXPECT_EQ(controls->T(2)->text(), before);
+
+    QTest::mouseClick(controls->Command12(1), Qt::LeftButton); // "Quitter"
+    EXPECT_FALSE(window->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(!window->timedProbe()->probing(), 120000);
+    EXPECT_EQ(controls->T(2)->text(), before) << "nothing written after the exit";
 }
 
 // Without a keyring the start-up's probe had no password: once one is typed, the probe runs again

@@ -335,7 +335,8 @@ TEST_F(ProgrammeWindow, RefreshFetchesChecksCleansAndShowsTheDelta) {
     const auto oldBefore = readFileBytes(tmp.path() / "SSIMOLD.txt");
 
     // Not on the server, a proxy's error page, something else than a schedule.
-    for (const char* served_text : {"", "<html><body>Erreur du proxy</body></html>", "garbage"}) {
+    const std::string refusedLegs = schedule("10DEC26", {}) + ssimLeg(kCdgNce).substr(0, 60) + "\r\n";
+    for (const char* served_text : {"", "<html><body>Erreur du proxy</body></html>", "garbage", refusedLegs.c_str()}) {
         if (*served_text) {
             served.write("Quelt-Ssim/PC-EXPORT-Brevanta-PRD", served_text);
         }
@@ -345,6 +346,10 @@ TEST_F(ProgrammeWindow, RefreshFetchesChecksCleansAndShowsTheDelta) {
         EXPECT_TRUE(dialogs.messages[0].contains(QStringLiteral("Le programme n'a pas changé."))) << served_text;
         EXPECT_FALSE(dialogs.messages[0].contains(QStringLiteral("Pas de vol"))) << served_text;
         EXPECT_FALSE(dialogs.messages[0].contains(QStringLiteral("s3cr3tPa55w"))) << served_text;
+        if (served_text == refusedLegs) { // why: the line and its value
+            EXPECT_TRUE(dialogs.messages[0].contains(QStringLiteral("ligne 3 : vol trop court")))
+                << dialogs.messages[0].toStdString();
+        }
         EXPECT_EQ(readFileBytes(tmp.path() / "SSIM.txt"), before) << served_text;
         EXPECT_EQ(readFileBytes(tmp.path() / "SSIMOLD.txt"), oldBefore) << served_text;
     }
@@ -533,6 +538,44 @@ TEST_F(ProgrammeWindow, AScheduleWithoutAFlightIsSaidAndTheOneShownStays) {
         EXPECT_EQ(entries(list("List6")), types);
         EXPECT_EQ(settings.read("data", "AltF3"), "SSIM.txt");
     }
+}
+
+// A schedule whose every leg is refused, loaded or cleaned: the message says why, by the first
+// lines the reader refused with their values, as a load that keeps legs does.
+TEST_F(ProgrammeWindow, AScheduleWhoseEveryLegIsRefusedSaysWhy) {
+    const LegSpec reversed{.number = "14", .first = "27MAR27", .last = "01DEC26", .from = "CDG", .to = "NCE", .type = "388"};
+    tmp.write("SSIMfaux.txt", schedule("01DEC26", {reversed}) + ssimLeg(kCdgJfk).substr(0, 60) + "\r\n");
+    openFixture();
+    const auto pick = [this] {
+        const auto items = list("File3")->findItems(QStringLiteral("SSIMfaux.txt"), Qt::MatchExactly);
+        ASSERT_EQ(items.size(), 1);
+        emit list("File3")->itemClicked(items.first());
+    };
+    const char* reasons[] = {"ligne 3 : période à l'envers: 27MAR27 01DEC26",
+                             "ligne 4 : vol trop court (type avion en colonnes 73-75 absent)"};
+    dialogs.messages.clear();
+    pick();
+    ASSERT_EQ(dialogs.messages.size(), 1);
+    EXPECT_TRUE(dialogs.messages[0].contains(QStringLiteral("SSIMfaux.txt ne contient aucun vol lisible")))
+        << dialogs.messages[0].toStdString();
+    for (const char* reason : reasons) {
+        EXPECT_TRUE(dialogs.messages[0].contains(QString::fromUtf8(reason))) << dialogs.messages[0].toStdString();
+    }
+    EXPECT_EQ(form->schedule().index.legs().size(), 3u) << "the schedule shown stays";
+
+    // The cleaner refuses it the same way, and says why.
+    const auto before = readFileBytes(tmp.path() / "SSIM.txt");
+    click("Command6"); // "Fichiers"
+    w<QCheckBox>(QStringLiteral("Check3"))->setChecked(true);
+    dialogs.answer = true; // it would replace SSIM.txt
+    dialogs.messages.clear();
+    pick();
+    ASSERT_EQ(dialogs.messages.size(), 1);
+    EXPECT_TRUE(dialogs.messages[0].contains(QStringLiteral("n'est pas enregistré"))) << dialogs.messages[0].toStdString();
+    for (const char* reason : reasons) {
+        EXPECT_TRUE(dialogs.messages[0].contains(QString::fromUtf8(reason))) << dialogs.messages[0].toStdString();
+    }
+    EXPECT_EQ(readFileBytes(tmp.path() / "SSIM.txt"), before);
 }
 
 TEST_F(ProgrammeWindow, MalformedLegsAreNamedAndGiveNoType) {
