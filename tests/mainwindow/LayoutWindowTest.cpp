@@ -33,6 +33,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -574,6 +575,17 @@ void listFlights(AlternateWindow* form) {
     ASSERT_GT(form->findChild<QListWidget*>(QStringLiteral("List10(1)"))->count(), 0);
 }
 
+// The flights of a number typed in "Numéro de vol ZQ" and Enter, more than the list shows at once.
+void findFlights(AlternateWindow* form, const char* number) {
+    auto* box = form->findChild<QLineEdit*>(QStringLiteral("Text11"));
+    box->clear();
+    QTest::keyClicks(box, QString::fromLatin1(number));
+    QTest::keyClick(box, Qt::Key_Return);
+    auto* flights = form->findChild<QListWidget*>(QStringLiteral("List10(1)"));
+    LayoutFixture::settle();
+    ASSERT_TRUE(flights->verticalScrollBar()->isVisible()) << flights->count();
+}
+
 // The secondary windows that show the aerodrome of the main window.
 const State kWindowStates[] = {
     {"pavement", [](LayoutFixture& t) { return static_cast<QWidget*>(pavementWindow(t)); }},
@@ -615,10 +627,17 @@ const State kWindowStates[] = {
          listFlights(form);
          return static_cast<QWidget*>(form);
      }},
+    // The flights whose number begins with 4: thousands of lines, the list scrolls up and down.
+    {"programme-flight-number",
+     [](LayoutFixture& t) {
+         AlternateWindow* form = programmeWindow(t);
+         findFlights(form, "4");
+         return static_cast<QWidget*>(form);
+     }},
     {"programme-day",
      [](LayoutFixture& t) {
          AlternateWindow* form = programmeWindow(t);
-         listFlights(form);
+         findFlights(form, "4");
          QTest::mouseClick(form->findChild<QPushButton*>(QStringLiteral("Command17")), Qt::LeftButton);
          EXPECT_TRUE(form->findChild<QWidget*>(QStringLiteral("List10(3)"))->isVisible());
          return static_cast<QWidget*>(form);

@@ -649,7 +649,8 @@ TEST_F(ProgrammeWindow, CatalogueLinesWithoutADistanceAreNamedOnceAndKeptWithAnU
 }
 
 // The flights of a number and of a day, 71 fixed-pitch columns each, read whole without the
-// sideways scroll bar: the arrival, its local time and the type at the end of the line.
+// sideways scroll bar: the arrival, its local time and the type at the end of the line; also when
+// the list holds more lines than it shows, its vertical scroll bar beside them.
 TEST_F(ProgrammeWindow, FlightAndDayListsShowTheirWholeLines) {
     openFixture();
     auto* number = w<QLineEdit>(QStringLiteral("Text11"));
@@ -666,6 +667,17 @@ TEST_F(ProgrammeWindow, FlightAndDayListsShowTheirWholeLines) {
         EXPECT_TRUE(flights->fontInfo().fixedPitch()) << name;
         EXPECT_FALSE(flights->horizontalScrollBar()->isVisible()) << name;
         EXPECT_GE(flights->viewport()->width(), flights->fontMetrics().horizontalAdvance(line)) << name;
+
+        // A busy list in the window at its narrowest: the line again until the list scrolls up
+        // and down. Flight 120's type "77W" ends in a glyph that reaches past its advance.
+        form->resize(form->minimumSizeHint().width(), form->height());
+        while (flights->count() * flights->sizeHintForRow(0) <= 2 * flights->viewport()->height()) {
+            flights->addItem(line);
+        }
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(flights->verticalScrollBar()->isVisible()) << name;
+        EXPECT_FALSE(flights->horizontalScrollBar()->isVisible()) << name;
+        EXPECT_EQ(flights->horizontalScrollBar()->maximum(), 0) << name;
     }
 }
 

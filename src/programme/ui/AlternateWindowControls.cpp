@@ -15,8 +15,14 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QFontMetricsF>
 #include <QScrollBar>
 #include <QStyle>
+#include <QStyleOptionViewItem>
+#include <QtMath>
+
+#include <algorithm>
+#include <string_view>
 
 namespace orb {
 namespace {
@@ -43,18 +49,38 @@ constexpr int kMapPx = 400;
 // A flight's line in the flight lists: its eleven pieces take 71 characters.
 constexpr int kFlightLineColumns = 71;
 
-// A list of fixed-pitch lines of `columns` characters, as wide as the whole line beside its frame,
-// its items' margins and its vertical scroll bar.
-void fitFixedPitchLines(QListWidget* list, int columns) {
-    QFont font(QStringLiteral("Courier New"));
-    font.setStyleHint(QFont::TypeWriter); // another fixed-pitch font where this one is missing
-    font.setFixedPitch(true);
-    list->setFont(font);
-    const int text = list->fontMetrics().horizontalAdvance(QString(columns, QLatin1Char('0')));
-    const int itemMargin = list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1;
-    list->setMinimumWidth(text + 2 * itemMargin + 2 * list->frameWidth() +
-                          list->verticalScrollBar()->sizeHint().width());
-}
+// A list of fixed-pitch lines of `columns` characters, at least as wide as the whole line beside
+// its frame and its vertical scroll bar, whatever font size it comes to have. The line's width is
+// the one the list lays a line of that length out at, margins and all.
+class FixedPitchLines : public QListWidget {
+  public:
+    FixedPitchLines(int columns, QWidget* parent) : QListWidget(parent), columns_(columns) {
+        QFont fixedPitch(QStringLiteral("Courier New"));
+        fixedPitch.setStyleHint(QFont::TypeWriter); // another fixed-pitch font where this one is missing
+        fixedPitch.setFixedPitch(true);
+        setFont(fixedPitch);
+    }
+
+    QSize minimumSizeHint() const override {
+        QStyleOptionViewItem option;
+        initViewItemOption(&option);
+        option.features |= QStyleOptionViewItem::HasDisplay;
+        option.text = QString(columns_, QLatin1Char('0'));
+        const int line = style()->sizeFromContents(QStyle::CT_ItemViewItem, &option, QSize(), this).width();
+        // A line's last glyph, a letter or digit of the aircraft type, may reach past its advance
+        // ("77W"): the list lays that line out wider.
+        const QFontMetricsF metrics(font());
+        qreal overhang = 0;
+        for (const char c : std::string_view("0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ")) {
+            overhang = std::max(overhang, -metrics.rightBearing(QLatin1Char(c)));
+        }
+        const int width = line + qCeil(overhang) + 2 * frameWidth() + verticalScrollBar()->sizeHint().width();
+        return {std::max(width, QListWidget::minimumSizeHint().width()), QListWidget::minimumSizeHint().height()};
+    }
+
+  private:
+    int columns_;
+};
 
 } // namespace
 
@@ -305,11 +331,9 @@ void AlternateWindow::buildScheduleViews(QWidget* area) {
     Label10_ = label(area, "Label10");
     Label10_->setWordWrap(true);
     layout->addWidget(Label10_);
-    List10_ = list(area, "List10(1)");
-    fitFixedPitchLines(List10_, kFlightLineColumns);
+    List10_ = named(new FixedPitchLines(kFlightLineColumns, area), QStringLiteral("List10(1)"));
     layout->addWidget(List10_, 2);
-    DayList_ = list(area, "List10(3)");
-    fitFixedPitchLines(DayList_, kFlightLineColumns);
+    DayList_ = named(new FixedPitchLines(kFlightLineColumns, area), QStringLiteral("List10(3)"));
     DayList_->hide();
     layout->addWidget(DayList_, 2);
     List9_ = list(area, "List9");
