@@ -15,7 +15,7 @@ bool isCodeCharacter(char c) {
 }
 
 // The status tags of a line: every "|ST" followed by three characters, "-" and one character.
-void readStatusTags(StatusRecord& record, std::vector<StatusFileProblem>& problems) {
+void readStatusTags(StatusRecord& record, std::vector<StatusFileProblem>* problems) {
     const std::string& line = record.line;
     for (std::size_t at = record.findTag("|ST"); at != std::string::npos;
          at = record.findTag("|ST", at + 3)) {
@@ -24,8 +24,11 @@ void readStatusTags(StatusRecord& record, std::vector<StatusFileProblem>& proble
         }
         const auto code = statusCodeOf(line[at + 7]);
         if (!code) {
-            problems.push_back(
-                {record.lineNumber, "code de statut inconnu : " + line.substr(at + 1, 7), false});
+            if (problems) {
+                problems->push_back({record.lineNumber,
+                                     "code de statut inconnu " + line.substr(at + 1, 7) + " : statut ignoré",
+                                     false});
+            }
             continue;
         }
         record.statuses.push_back({line.substr(at + 1, 5), *code});
@@ -152,21 +155,32 @@ std::optional<std::string> StatusRecord::offRemark() const {
     return line.substr(from, end == std::string::npos ? std::string::npos : end - from);
 }
 
-std::string refusedLinesNote(std::string_view fileName, const std::vector<StatusFileProblem>& refused) {
-    if (refused.empty()) {
-        return {};
-    }
+std::string statusProblemsNote(std::string_view fileName, const std::vector<StatusFileProblem>& problems) {
     constexpr std::size_t kNamed = 10;
-    std::string note =
-        std::string(fileName) + " : " + std::to_string(refused.size()) + " ligne(s) refusée(s) : ";
-    for (std::size_t i = 0; i < refused.size() && i < kNamed; ++i) {
-        note += (i > 0 ? ", ligne " : "ligne ") + std::to_string(refused[i].lineNumber) + " (" +
-                refused[i].reason + ")";
-    }
-    if (refused.size() > kNamed) {
-        note += ", et " + std::to_string(refused.size() - kNamed) + " autre(s)";
-    }
-    return note + ".";
+    const auto sentence = [&](bool refused, const char* kind) {
+        std::string named;
+        std::size_t count = 0;
+        for (const StatusFileProblem& problem : problems) {
+            if (problem.refused != refused) {
+                continue;
+            }
+            if (++count <= kNamed) {
+                named += (count > 1 ? ", ligne " : "ligne ") + std::to_string(problem.lineNumber) + " (" +
+                         problem.reason + ")";
+            }
+        }
+        if (count == 0) {
+            return std::string();
+        }
+        if (count > kNamed) {
+            named += ", et " + std::to_string(count - kNamed) + " autre(s)";
+        }
+        return std::string(fileName) + " : " + std::to_string(count) + " ligne(s) " + kind + " : " + named +
+               ".";
+    };
+    const std::string refused = sentence(true, "refusée(s)");
+    const std::string partly = sentence(false, "lue(s) en partie");
+    return refused + (!refused.empty() && !partly.empty() ? "\n" : "") + partly;
 }
 
 namespace {
@@ -180,18 +194,26 @@ std::string recordLine(std::string_view record) {
     return line;
 }
 
-// The code of a record that follows a line break inside this one ("LFPO" in
-// "LFPG|REMx\nLFPO|ST320-3"): two records whose line end was not the file's; empty when none.
-std::string_view recordStartInside(std::string_view record) {
+bool startsWithCode(std::string_view text) {
+    return text.size() >= 4 && std::all_of(text.begin(), text.begin() + 4, isCodeCharacter);
+}
+
+// A record cut where a line break inside it is followed by the start of another record ("EGLL|"
+// in "KJFK|REMx\nEGLL|ST320-3"): two records whose line end was not the file's. One piece when
+// there is no such break.
+std::vector<std::string_view> recordPieces(std::string_view record) {
+    std::vector<std::string_view> pieces;
+    std::size_t start = 0;
     for (std::size_t at = record.find_first_of("\r\n"); at != std::string_view::npos;
          at = record.find_first_of("\r\n", at + 1)) {
         const std::string_view rest = record.substr(at + 1);
-        if (rest.size() >= 5 && std::all_of(rest.begin(), rest.begin() + 4, isCodeCharacter) &&
-            rest[4] == '|') {
-            return rest.substr(0, 4);
+        if (startsWithCode(rest) && rest.size() >= 5 && rest[4] == '|') {
+            pieces.push_back(record.substr(start, at - start));
+            start = at + 1;
         }
     }
-    return {};
+    pieces.push_back(record.substr(start));
+    return pieces;
 }
 
 } // namespace
@@ -199,9 +221,22 @@ std::string_view recordStartInside(std::string_view record) {
 std::vector<std::string> statusRecordLines(std::string_view text) {
     std::vector<std::string> lines;
     for (std::string_view record : splitRecordViews(text)) {
-        lines.push_back(recordLine(record));
+        for (std::string_view piece : recordPieces(record)) {
+            lines.push_back(recordLine(piece));
+        }
     }
     return lines;
+}
+
+StatusRecord statusRecordOf(std::string line, std::size_t lineNumber,
+                            std::vector<StatusFileProblem>* problems) {
+    StatusRecord record;
+    record.line = std::move(line);
+    record.lineNumber = lineNumber;
+    record.iata = statusLineIata(record.line);
+    readStatusTags(record, problems);
+    readLevels(record);
+    return record;
 }
 
 std::optional<std::vector<std::string>> readStatusRecordLines(const std::filesystem::path& path) {
@@ -222,27 +257,27 @@ StatusFileIndex StatusFileIndex::parse(std::string_view text) {
         if (view.empty()) {
             continue;
         }
-        if (view.size() < 4 || !std::all_of(view.begin(), view.begin() + 4, isCodeCharacter)) {
-            index.problems_.push_back({number, "pas de code OACI en tête de ligne", true});
-            continue;
+        const std::vector<std::string_view> pieces = recordPieces(view);
+        for (std::size_t k = 0; k < pieces.size(); ++k) {
+            const std::string_view piece = pieces[k];
+            if (k > 0) {
+                ++number; // a line of its own, as statusRecordLines gives it
+                index.problems_.push_back({number, "saut de ligne isolé avant l'enregistrement " +
+                                                       std::string(piece.substr(0, 4)) +
+                                                       " : lu comme un enregistrement à part"});
+            }
+            if (!startsWithCode(piece)) {
+                index.problems_.push_back({number, "pas de code OACI en tête de ligne", true});
+                continue;
+            }
+            StatusRecord record = statusRecordOf(recordLine(piece), number, &index.problems_);
+            const std::string key = record.line.substr(0, 4);
+            if (!index.byKey_.try_emplace(key, index.records_.size()).second) {
+                index.problems_.push_back(
+                    {number, "second enregistrement de " + key + " (le premier est gardé)", true});
+            }
+            index.records_.push_back(std::move(record));
         }
-        if (const std::string_view other = recordStartInside(view); !other.empty()) {
-            index.problems_.push_back({number, "saut de ligne suivi de l'enregistrement " +
-                                                   std::string(other) +
-                                                   " : les deux sont lus comme une seule ligne"});
-        }
-        StatusRecord record;
-        record.line = recordLine(view);
-        record.lineNumber = number;
-        record.iata = statusLineIata(record.line);
-        readStatusTags(record, index.problems_);
-        readLevels(record);
-        const std::string key = record.line.substr(0, 4);
-        if (!index.byKey_.try_emplace(key, index.records_.size()).second) {
-            index.problems_.push_back(
-                {number, "second enregistrement de " + key + " (le premier est gardé)", true});
-        }
-        index.records_.push_back(std::move(record));
     }
     return index;
 }

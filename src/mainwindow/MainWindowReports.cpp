@@ -10,6 +10,7 @@
 #include "mainwindow/MainControlsWidget.h"
 #include "mainwindow/MainWindow.h"
 #include "platform/QPainterCanvas.h"
+#include "preferences/ui/PreferencesPanel.h"
 #include "reports/ui/BriefingExport.h"
 #include "kml/ui/KmlListExports.h"
 #include "reports/ui/BinderReportPanel.h"
@@ -100,6 +101,7 @@ void MainWindow::buildReports() {
     // they write for an aerodrome matches what "Exporter" writes for it.
     CompanyFilesExport::Hooks company;
     company.forceNextCycle = [this] { return cycles_->ForceCYCFUTUR(); };
+    company.showWorldLists = [this] { preferences_->Label1_Click(); };
     company.snapshot = [this] { return jobSnapshot(); };
     company.aerodromes = [this]() -> const AerodromeIndex& { return aerodromes(); };
     companyFiles_ = new CompanyFilesExport(*controls_, state_, dialogs_, std::move(company), this);

@@ -554,7 +554,6 @@ TEST(LongJobsList, EveryFileThatLetsEventsRunDeclaresItsJobs) {
         {"programme/ui/ProgrammePanel.cpp", "paints the programme labels before the report"},
         {"startup/ui/StartupSequence.cpp", "the start-up: the splash, and the network probe's answer, which the close ends"},
         {"updates/ui/CompanyFtpAccess.cpp", "transfers on threads of their own, which the exit and the close abort"},
-        {"updates/ui/TimedProbeLabels.cpp", "paints the probe's captions around one timed probe"},
     };
     const std::set<std::string> mechanism = {"common/JobRunner.cpp"}; // the walk every job runs on
     std::set<std::string> waitsSeen;
