@@ -649,10 +649,15 @@ ListToolWindow* MainWindow::openListTool() {
             activateWindow();
         });
         new FmsDataSetsBinding(*nomTerrain_, state_);
-        // From the event loop, not inside the tool's click: the tool may close while the folder is drawn.
+        // From the event loop, not inside the tool's click: the tool's close while the folder is
+        // drawn ends it.
         connect(
             nomTerrain_, &ListToolWindow::labelsFolderAsked, this,
-            [this](const QString& codes, const QString& title) { destinationFolder_->DossierVignettes(codes, title); },
+            [this](const QString& codes, const QString& title) {
+                if (nomTerrain_) {
+                    destinationFolder_->DossierVignettes(codes, title, {}, nomTerrain_);
+                }
+            },
             Qt::QueuedConnection);
         connect(nomTerrain_, &ListToolWindow::closedByFermer, this, [this] {
             const QColor yellow = fromWindowsColor(65535);

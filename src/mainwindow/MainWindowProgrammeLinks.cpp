@@ -88,12 +88,14 @@ void MainWindow::connectProgrammeWindow() {
                 }
                 kmlLists_->exportDestinationAndAlternates(destination.toStdString(), codes);
             });
-    // From the event loop, not inside the window's click: the window may close while the folder
-    // is drawn, which keeps its own copy of the map.
+    // From the event loop, not inside the window's click: the folder keeps its own copy of the
+    // map, and the window's close while it is drawn ends it.
     connect(
         programmeWindow_, &AlternateWindow::destinationFolderRequested, this,
         [this](const QString& codes, const QString& title) {
-            destinationFolder_->DossierVignettes(codes, title, programmeWindow_ ? programmeWindow_->mapImage() : QImage());
+            if (programmeWindow_) {
+                destinationFolder_->DossierVignettes(codes, title, programmeWindow_->mapImage(), programmeWindow_);
+            }
         },
         Qt::QueuedConnection);
 

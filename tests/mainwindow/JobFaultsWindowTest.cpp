@@ -6,6 +6,7 @@
 
 #include "corridor/ui/CorridorPanel.h"
 #include "programme/ui/AlternateWindow.h"
+#include "reports/ui/DestinationFolderExport.h"
 #include "suitability/ui/PcnForm.h"
 
 #include <QCheckBox>
@@ -163,39 +164,51 @@ TEST(JobFaults, ClosingTheProgrammeWindowDuringAnAuditStopsItFirst) {
     EXPECT_TRUE(b.dialogs.messages.isEmpty()) << b.dialogs.messages.join('\n').toStdString();
 }
 
-// "Dossier Sketches" of the programme window, the window closed while the thumbnails are drawn:
-// the folder keeps the map the window showed when it was asked for.
-TEST(JobFaults, TheDestinationFolderOutlivesTheProgrammeWindow) {
+// "Dossier destinations" of the programme window, the window closed while the thumbnails are
+// drawn: the folder ends with it, after the thumbnails under way, and reads nothing of the window
+// that went; no page is written or shown, nothing is said.
+TEST(JobFaults, ClosingTheProgrammeWindowEndsItsDestinationFolder) {
     Bench b;
     ASSERT_TRUE(b.ok);
     QPointer<AlternateWindow> form = openProgrammeWindow(b);
     ASSERT_FALSE(form.isNull());
     b.controls->Text2(0)->clear();
     QTest::keyClicks(b.controls->Text2(0), QStringLiteral("LFPG"));
-    const QImage map = form->mapImage();
-    ASSERT_FALSE(map.isNull());
+    ASSERT_FALSE(form->mapImage().isNull());
     bool closed = false;
+    bool shownAfterClose = false;
+    // The close, at the first turn of the events that sees the folder drawn.
+    std::function<void()> closeWhenDrawn = [&] {
+        if (!form) {
+            return;
+        }
+        if (!b.window->destinationFolder()->running()) {
+            QTimer::singleShot(0, b.window.get(), closeWhenDrawn);
+            return;
+        }
+        b.controls->frame(QStringLiteral("Frame17"))->hide(); // the web panel
+        form->close();
+        closed = true;
+    };
     startWith(
         b,
         [&] {
-            b.click(form->findChild<QPushButton*>(QStringLiteral("Command23"))); // "Dossier Sketches"
+            b.click(form->findChild<QPushButton*>(QStringLiteral("Command23"))); // "Dossier destinations"
             QCoreApplication::processEvents();
+            shownAfterClose = closed && !b.controls->frame(QStringLiteral("Frame17"))->isHidden();
         },
-        [&] {
-            if (form) {
-                form->close();
-                closed = true;
-            }
-        });
+        closeWhenDrawn);
     for (int turn = 0; turn < 5; ++turn) {
         QCoreApplication::processEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
-    EXPECT_TRUE(closed);
+    ASSERT_TRUE(closed) << "the folder was never seen running";
     EXPECT_TRUE(form.isNull());
-    const QImage written(QString::fromStdString((b.tmp.path() / "Couloir" / "Destination.jpg").string()));
-    EXPECT_EQ(written.size(), map.size());
-    EXPECT_NE(fileIn(b, "Couloir/Dossier.html").find("Degagements de LFPG"), std::string::npos);
+    EXPECT_FALSE(b.window->destinationFolder()->running());
+    EXPECT_FALSE(shownAfterClose);
+    EXPECT_FALSE(fs::exists(b.tmp.path() / "Couloir" / "Dossier.html"));
+    EXPECT_TRUE(b.desktop.opened.isEmpty());
+    EXPECT_TRUE(b.dialogs.messages.isEmpty()) << b.dialogs.messages.join('\n').toStdString();
 }
 
 // The corridor panel on LFPG - KJFK with "Dossier": the pictures under Frame9.

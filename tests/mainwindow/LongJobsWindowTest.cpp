@@ -185,14 +185,19 @@ const std::vector<JobCase>& table() {
                          return listText(b.controls->control<QListWidget>(QStringLiteral("List24(0)"))) +
                                 listText(b.controls->control<QListWidget>(QStringLiteral("List25(0)")));
                      }});
+        // "Dossier destinations" of the programme window on LFPG's alternates, with the window's map.
+        const auto destinationFolder = [](Bench& b) {
+            b.click(b.in<QPushButton>("Alternate", "Command23"));
+            QCoreApplication::processEvents(); // the folder is drawn from the event loop
+        };
         t.push_back({.job = "Le dossier des vignettes",
-                     .prepare = [](Bench& b) { openListTool(b, kFolderCodes); },
-                     .start =
+                     .prepare =
                          [](Bench& b) {
-                             b.window->openListTool()->Label1_Click(18);
-                             QCoreApplication::processEvents(); // the folder is drawn from the event loop
+                             b.clickMenu(39);
+                             b.controls->Text2(0)->clear();
+                             QTest::keyClicks(b.controls->Text2(0), QStringLiteral("LFPG"));
                          },
-                     .second = [](Bench& b) { b.window->openListTool()->Label1_Click(18); }});
+                     .start = destinationFolder, .second = destinationFolder, .host = "Alternate"});
 
         // The list tools' panel: OP(3) pause, OP(4) stop.
         t.push_back({.job = "Le fichier global",

@@ -12,6 +12,7 @@
 #include "reports/DestinationFolder.h"
 
 #include <QCoreApplication>
+#include <QPointer>
 #include <QStringList>
 
 #include <algorithm>
@@ -33,17 +34,20 @@ bool upToDate(const std::filesystem::path& picture, const std::optional<std::fil
 
 const LongJob kDestinationFolder("Le dossier des vignettes");
 
-// The folder has no stop control: the window stays responsive while it is drawn, and a close
-// stops it.
+// The folder has no stop control: the window stays responsive while it is drawn, and a close of
+// the program or of the window that asked for it stops it.
 class FolderSink : public ProgressSink {
   public:
-    explicit FolderSink(const JobSlot::Hold& hold) : hold_(hold) {}
+    FolderSink(const JobSlot::Hold& hold, const QWidget* asker) : hold_(hold), watched_(asker), asker_(asker) {}
     void progress(int) override { QCoreApplication::processEvents(); }
-    bool stopRequested() override { return hold_.stopAsked(); }
+    bool stopRequested() override { return hold_.stopAsked() || askerClosed(); }
     void waitWhilePaused() override {}
+    bool askerClosed() const { return watched_ && (!asker_ || !asker_->isVisible()); }
 
   private:
     const JobSlot::Hold& hold_;
+    const bool watched_;
+    const QPointer<const QWidget> asker_;
 };
 
 } // namespace
@@ -52,10 +56,13 @@ DestinationFolderExport::DestinationFolderExport(SessionState& state, Dialogs& d
     : QObject(parent), state_(state), dialogs_(dialogs), hooks_(std::move(hooks)), slot_(new JobSlot(this)) {}
 
 std::filesystem::path DestinationFolderExport::DossierVignettes(const QString& list, const QString& title,
-                                                               QImage plot) {
+                                                               QImage plot, const QWidget* asker) {
     const std::optional<JobSlot::Hold> hold = slot_->take(kDestinationFolder, dialogs_);
     if (!hold) {
         return {};
+    }
+    if (asker && !asker->isVisible()) {
+        return {}; // the window that asked for it closed before the folder began
     }
     const QString caption = QStringLiteral("Orbelins");
     const std::filesystem::path folder = state_.dataFolder / "Couloir";
@@ -89,7 +96,7 @@ std::filesystem::path DestinationFolderExport::DossierVignettes(const QString& l
     };
     std::vector<Done> done(toDraw.size());
     std::set<std::string> missing;
-    FolderSink sink(*hold);
+    FolderSink sink(*hold, asker);
     const JobResult drawn = JobRunner().runInParallel(
         toDraw.size(),
         [&](std::size_t i) {
@@ -118,7 +125,7 @@ std::filesystem::path DestinationFolderExport::DossierVignettes(const QString& l
     if (std::string flushError; !flushFolder(folder, &flushError)) {
         problems << q(flushError);
     }
-    if (drawn == JobResult::Stopped) {
+    if (drawn == JobResult::Stopped || sink.askerClosed()) {
         return {}; // a close: the pictures written stay, nothing more is written or shown
     }
     const bool withPlot = !plot.isNull();

@@ -13,6 +13,7 @@
 #include <QImage>
 #include <QObject>
 #include <QString>
+#include <QWidget>
 
 #include <filesystem>
 #include <functional>
@@ -35,9 +36,11 @@ class DestinationFolderExport : public QObject {
     // The folder of `list` ("LFPG|LFPO|" or one code per line) under `title`; `plot` (when not
     // null) heads it as Destination.jpg. Returns the page written, empty when none (after a
     // message). One folder at a time: a second start while one is drawn is refused; a close of
-    // the window or the program ends it after the thumbnails under way, with nothing more written
-    // or shown. Everything it reads is taken as it starts (`plot` too, a copy).
-    std::filesystem::path DossierVignettes(const QString& list, const QString& title, QImage plot = {});
+    // the program, or of `asker` (the window that asked for it, when given), ends it after the
+    // thumbnails under way, with nothing more written or shown. Everything it reads is taken as it
+    // starts (`plot` too, a copy); `asker` is only watched, and may go while the folder is drawn.
+    std::filesystem::path DossierVignettes(const QString& list, const QString& title, QImage plot = {},
+                                           const QWidget* asker = nullptr);
     bool running() const { return slot_->held(); }
     // Worker threads that draw the thumbnails: 0 (the default) one per core, 1 the window's thread.
     void setThreads(unsigned threads) { threads_ = threads; }
