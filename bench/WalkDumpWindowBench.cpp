@@ -1,9 +1,12 @@
 // Not a benchmark: a driver that runs the walks and exports of the main window on a copy of the
-// world sample and leaves every file they write in ORBELINS_DUMP_DIR, for a byte comparison
-// between two builds. Built as a "Window" bench so that it links the UI and the offscreen app.
+// world sample and leaves every file they write in ORBELINS_DUMP_DIR (and the lists the scans and
+// the corridor show, as shown-*.txt), for a byte comparison between two builds. Built as a
+// "Window" bench so that it links the UI and the offscreen app.
+#include "common/AtomicFile.h"
 #include "common/Clock.h"
 #include "common/Settings.h"
 #include "fleetstatus/ui/GlobalSynthesisRunner.h"
+#include "fmscontent/ui/FmsContentWindow.h"
 #include "kml/ui/KmlFileWriter.h"
 #include "kml/ui/MapExportPanel.h"
 #include "mainwindow/MainControlsWidget.h"
@@ -14,14 +17,18 @@
 #include "reports/ui/CompanyFilesExport.h"
 #include "reports/ui/DestinationFolderExport.h"
 #include "suitability/RunwayExports.h"
+#include "suitability/ui/PcnForm.h"
 #include "suitability/ui/RunwayExportsRunner.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDesktopServices>
 #include <QLabel>
 #include <QListWidget>
 #include <QMouseEvent>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTextBrowser>
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -41,6 +48,27 @@ class SilentDialogs : public orb::Dialogs {
     }
     bool answer = true;
 };
+
+// What the program asks the desktop to open, printed instead of opened.
+class NoDesktop : public QTextBrowser {
+  public:
+    NoDesktop() { QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "setSource"); }
+    ~NoDesktop() override { QDesktopServices::unsetUrlHandler(QStringLiteral("file")); }
+
+  protected:
+    void doSetSource(const QUrl& url, QTextDocument::ResourceType) override {
+        std::cout << "[open] " << url.fileName().toStdString() << "\n";
+    }
+};
+
+// The lines of a list, kept beside the files for the comparison.
+void keepList(const std::filesystem::path& file, const QListWidget* list) {
+    std::string text;
+    for (int i = 0; list && i < list->count(); ++i) {
+        text += list->item(i)->text().toStdString() + "\n";
+    }
+    orb::writeFileAtomically(file, text, nullptr);
+}
 
 void step(const char* what) {
     std::cout << "== " << what << std::endl;
@@ -68,6 +96,7 @@ void BM_Dump(benchmark::State& state) {
     orb::FixedClock clock{orb::makeLocalDateTime(2026, 12, 13, 10, 45, 50)};
     orb::MemorySettings settings;
     SilentDialogs dialogs;
+    NoDesktop desktop;
     for (auto _ : state) {
         auto window = std::make_unique<orb::MainWindow>(folder, clock, settings, dialogs);
         if (!window->Form_Load()) {
@@ -131,6 +160,46 @@ void BM_Dump(benchmark::State& state) {
                 emit files->itemClicked(items.first());
             }
             form->close();
+        }
+        QApplication::processEvents();
+        orb::MainControlsWidget* controls = window->controls();
+        step("egpws batch");
+        window->Btn_Click(83);
+        step("pavement export");
+        if (orb::PcnForm* pcn = window->openPavementWindow()) {
+            for (int i = 0; i < 2; ++i) { // "Exporter", then "Go"
+                pcn->findChild<QPushButton*>(QStringLiteral("Command3"))->click();
+            }
+            pcn->close();
+        }
+        step("list scans");
+        for (const int op : {7, 8, 9, 10}) {
+            controls->OP(op)->click();
+            keepList(folder / ("shown-OP" + std::to_string(op) + ".txt"), controls->List18());
+        }
+        step("great circles");
+        controls->Text7()->setPlainText(QStringLiteral("LFPG-KJFK\nLFPO-EGLL\nDAAG-LFML\nRJTT-CYUL\n"));
+        controls->control<QCheckBox>(QStringLiteral("Check5"))->setChecked(true);
+        window->Btn_Click(18);
+        step("corridor with its pictures");
+        clickLabel(controls->Btn(20));
+        controls->Text4(0)->setText(QStringLiteral("LFPG"));
+        controls->Text4(1)->setText(QStringLiteral("KJFK"));
+        for (const char* box : {"Check14", "Check19"}) {
+            controls->control<QCheckBox>(QString::fromLatin1(box))->setChecked(true);
+        }
+        clickLabel(controls->Btn(21));
+        keepList(folder / "shown-corridor.txt", controls->control<QListWidget>(QStringLiteral("List24(0)")));
+        step("fms content, all types");
+        if (orb::FmsContentWindow* fms = window->openFmsContentWindow()) {
+            auto* files = fms->findChild<QListWidget*>(QStringLiteral("File1"));
+            const auto items = files->findItems(QStringLiteral("ZQ2612.ini"), Qt::MatchExactly);
+            if (!items.isEmpty()) {
+                files->setCurrentItem(items.first());
+                emit files->itemClicked(items.first());
+                fms->findChild<QPushButton*>(QStringLiteral("Command5"))->click();
+            }
+            fms->close();
         }
         QApplication::processEvents();
         step("exit");

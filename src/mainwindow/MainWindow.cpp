@@ -19,13 +19,13 @@
 #include "charts/ui/RunwayChartView.h"
 #include "common/DataFiles.h"
 #include "common/TextNotices.h"
+#include "common/ui/JobWindowGuard.h"
 #include "common/ui/PlainText.h"
 #include "common/ui/QtText.h"
 #include "common/ui/TextNoticeLabel.h"
 #include "corridor/ui/CorridorPanel.h"
 #include "cycles/ui/CyclePanel.h"
 #include "cycles/ui/InventoryPanel.h"
-#include "fleetstatus/ui/AuditPanel.h"
 #include "fleetstatus/ui/FleetStatusPanel.h"
 #include "fleetstatus/ui/StatusPanelMirror.h"
 #include "fmscontent/ui/FmsContentWindow.h"
@@ -239,9 +239,7 @@ void MainWindow::buildControls() {
         timers_->addHoverPicture(credits->ImLumo(1));
         connect(credits, &InfoCreditsWidget::hoverTimerRequested, timers_, &AnimationTimers::startHover);
     }
-    batch_ = new BatchToolsPanel(
-        *controls_, state_, settings_, dialogs_, [this](const std::string& icao) { return displayOf(icao); },
-        [this](const std::string& icao) { return statusViewOf(icao); }, this);
+    batch_ = new BatchToolsPanel(*controls_, state_, settings_, dialogs_, [this] { return jobSnapshot(); }, this);
     connect(batch_, &BatchToolsPanel::allAerodromesRequested, preferences_, &PreferencesPanel::Label1_Click);
     connect(batch_, &BatchToolsPanel::rebuildListsRequested, this, [this] { rebuildLists(); });
     connect(batch_, &BatchToolsPanel::forceNextCycleRequested, this, [this] { cycles_->ForceCYCFUTUR(); });
@@ -280,6 +278,9 @@ void MainWindow::buildControls() {
     for (int i : controls_->indexes(QStringLiteral("Label2"))) {
         controls_->Label2(i)->installEventFilter(this);
     }
+    // "Quitter" and the close box stop every job of the window and of the windows it opened, which
+    // then open, show and say nothing; the exit runs once the last of them has returned.
+    new JobWindowGuard(this, [this] { state_.closing = true; }, false);
     for (QWidget* w : {controls_->control(QStringLiteral("Image12")), controls_->element(QStringLiteral("Text2"), 4),
                        static_cast<QWidget*>(controls_->Text2(7))}) {
         if (w) {
@@ -385,7 +386,7 @@ void MainWindow::buildAerodromeTools() {
     EgpwsPanel::Hooks hooks;
     hooks.display = [this]() -> const AerodromeDisplay& { return display_; };
     hooks.redrawChart = [this](const AerodromeDisplay& marked) { chartView_->draw(marked, chartOptionsOf(state_)); };
-    hooks.aerodromes = [this]() -> const AerodromeIndex& { return aerodromes(); };
+    hooks.snapshot = [this] { return jobSnapshot(); };
     egpws_ = new EgpwsPanel(*controls_, state_, dialogs_, std::move(hooks), this);
     fiche_ = new ChartFicheButton(*controls_, state_, clock_, dialogs_, this);
     SunPanel::Hooks sunHooks;
@@ -421,11 +422,7 @@ void MainWindow::buildRunwaySuitability() {
     connect(editBoxClicks_, &EditBoxClicks::landingDistanceCheckRequested, landing_,
             [this](double distanceM) { landing_->AffLDA(distanceM, false); });
     RunwayExportsRunner::Hooks exportHooks;
-    exportHooks.aerodromes = [this] {
-        return cycleFiles_.sharedAerodromes(state_.dataFolder, state_.currentCycle);
-    };
-    exportHooks.minima = [this] { return shortMinimaFile(); };
-    exportHooks.statusOf = [this](const std::string& icao) { return statusViewOf(icao); };
+    exportHooks.snapshot = [this] { return jobSnapshot(); };
     exportHooks.algorithm2016 = [this] { return landing_->algorithm2016(); };
     runwayExports_ = new RunwayExportsRunner(*controls_, state_, dialogs_, std::move(exportHooks), this);
 }
@@ -586,24 +583,10 @@ void MainWindow::resizeEvent(QResizeEvent* event) {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-    state_.closing = true; // the jobs stopped below open and show nothing after this
-    batch_->stopJob(); // a running or paused scan ends with the window
-    walks_->stop();    // the synthesis site and the album, also out of a pause
-    corridor_->stop(); // the corridor's walk or its pictures, also out of a pause
-    companyFiles_->stop();
+    // Every job on the window's thread has returned: JobWindowGuard put the close off until then.
+    state_.closing = true;
     updates_->stopForExit(); // transfers end on their own threads: the exit waits for none
     companyFtp_->abortTransfers();
-    egpws_->stop();
-    runwayExports_->stop();
-    if (fmsWindow_) {
-        fmsWindow_->stop(); // "Tous les avions"
-    }
-    if (audits_) {
-        audits_->stop();
-    }
-    if (pcnForm_) {
-        pcnForm_->close(); // a running pavement export stops
-    }
     Form_Unload();
     event->accept();
 }
@@ -666,9 +649,16 @@ ListToolWindow* MainWindow::openListTool() {
             activateWindow();
         });
         new FmsDataSetsBinding(*nomTerrain_, state_);
-        connect(nomTerrain_, &ListToolWindow::labelsFolderAsked, this, [this](const QString& codes, const QString& title) {
-            destinationFolder_->DossierVignettes(codes, title);
-        });
+        // From the event loop, not inside the tool's click: the tool's close while the folder is
+        // drawn ends it.
+        connect(
+            nomTerrain_, &ListToolWindow::labelsFolderAsked, this,
+            [this](const QString& codes, const QString& title) {
+                if (nomTerrain_) {
+                    destinationFolder_->DossierVignettes(codes, title, {}, nomTerrain_);
+                }
+            },
+            Qt::QueuedConnection);
         connect(nomTerrain_, &ListToolWindow::closedByFermer, this, [this] {
             const QColor yellow = fromWindowsColor(65535);
             if (MainControlsWidget::backColor(controls_->List1()) == yellow ||
@@ -693,7 +683,9 @@ PcnForm* MainWindow::openPavementWindow() {
     if (!pcnForm_) {
         const QString point = QLocale().decimalPoint();
         const char separator = point.size() == 1 && point[0].unicode() < 0x80 ? static_cast<char>(point[0].unicode()) : '.';
-        pcnForm_ = new PcnForm(state_, [this]() -> const AerodromeIndex& { return aerodromes(); }, dialogs_, separator, this);
+        pcnForm_ = new PcnForm(
+            state_, [this] { return cycleFiles_.sharedAerodromes(state_.dataFolder, state_.currentCycle); }, dialogs_,
+            separator, this);
         pcnForm_->setAttribute(Qt::WA_DeleteOnClose);
     }
     // The aerodrome is judged before a new window shows.
@@ -743,6 +735,7 @@ AlternateWindow* MainWindow::openProgrammeWindow() {
         };
         programmeWindow_ = new AlternateWindow(state_, clock_, settings_, dialogs_, std::move(hooks), this);
         programmeWindow_->setAttribute(Qt::WA_DeleteOnClose);
+        new JobWindowGuard(programmeWindow_); // a close during an audit stops it; the window goes after it
         connectProgrammeWindow(); // MainWindowProgrammeLinks.cpp
         programmeWindow_->show();
         programmeWindow_->Form_Load(QString::fromStdString(state_.shownIcao));

@@ -27,7 +27,6 @@ namespace orb {
 
 class AbbreviationsWindow;
 class AlternateWindow;
-class AuditPanel;
 class KmlFileWriter;
 class KmlListExports;
 class KmlToolsPanel;
@@ -179,8 +178,11 @@ public:
     std::optional<AerodromeDisplay> windowDisplayOf(const std::string& icao);
     // What a display computed off screen reads of the window, with this navaid option.
     DisplayInputs scanDisplayInputs(int showNavaids) const;
-    // What a walk over many aerodromes reads of the window, safe for its worker threads: displays
-    // as windowDisplayOf computes them, the thumbnails with the album's own options when `album`.
+    // What a long job reads, taken as it starts and held to its end: the current cycle, its files
+    // and the displays computed from them with the window's options as they are now.
+    JobSnapshot jobSnapshot();
+    // What a walk over many aerodromes reads of the window, safe for its worker threads: the
+    // snapshot, and the thumbnails with the album's own options when `album`.
     WalkKit walkKit(bool album);
     bool chartViewerInstalled() const;
 
@@ -390,7 +392,6 @@ protected:
     QPointer<PcnForm> pcnForm_;
     QPointer<FmsContentWindow> fmsWindow_;
     QPointer<AlternateWindow> programmeWindow_;
-    QPointer<AuditPanel> audits_; // the programme window's audit panel
     QPointer<ComparisonWindow> comparisonWindow_;
 };
 

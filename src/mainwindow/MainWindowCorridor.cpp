@@ -15,18 +15,11 @@ namespace orb {
 
 void MainWindow::buildCorridor() {
     CorridorPanel::Hooks hooks;
-    hooks.aerodromes = [this] {
-        return cycleFiles_.sharedAerodromes(state_.dataFolder, state_.currentCycle);
-    };
-    hooks.status = [this] {
-        fleetStatus_->statusFile(); // says in the status bar what the file lacks
-        return fleetStatus_->sharedStatusFile();
-    };
+    hooks.snapshot = [this] { return corridorWalkKit(); };
     hooks.pointList = [this]() -> const std::string& { return RenseigneSketches(); };
     hooks.iconPath = [this](int index) { return kmlTools_->iconPath(index); };
     hooks.showAerodrome = [this](const QString& code) { selectInList1(code); };
     hooks.openFlightPlanPanel = [this] { Btn_Click(31); };
-    hooks.thumbnailKit = [this] { return corridorWalkKit(); };
     hooks.saveLegend = [this](const std::filesystem::path& file) { return EnrJPG_Legende(file.string()); };
     hooks.now = [this] { return clock_.now(); };
     // The tube's aerodromes go to the influence-circle writer under the tube's own name.
@@ -48,7 +41,7 @@ WalkKit MainWindow::corridorWalkKit() {
     options.zoom = 0.8f;
     options.companyInfo = true;
     options.batchSketch = true;
-    const std::shared_ptr<const MinimaIndex> minima = shortMinimaFile();
+    const std::shared_ptr<const MinimaIndex> minima = kit.minima;
     kit.drawThumbnail = [options, statusOf = kit.statusOf, minima](QImage& picture, const AerodromeDisplay& display) {
         QPainterCanvas canvas(picture);
         return orb::TraceVignette(canvas, display, options, statusOf(display.header.icao), minima.get());

@@ -11,11 +11,23 @@
 #include "kml/ui/RoutePastePanel.h"
 #include "mainwindow/MainControlsWidget.h"
 #include "mainwindow/MainWindow.h"
+#include "programme/ProgrammeListing.h"
 #include "programme/ui/ProgrammePanel.h"
 
 #include <QListWidget>
 
 namespace orb {
+namespace {
+
+// The names the programme texts give the destinations, from an aerodrome file a job holds.
+AerodromeNameOf destinationNamesIn(std::shared_ptr<const AerodromeIndex> aerodromes) {
+    return [aerodromes = std::move(aerodromes)](const std::string& icao) {
+        const AerodromeRecord* record = aerodromes->find(icao);
+        return record ? destinationNameText(aerodromes->recordLineStartingWith(*record, "li")) : std::string();
+    };
+}
+
+} // namespace
 
 void MainWindow::buildKmlExports() {
     kmlWriter_ = std::make_unique<KmlFileWriter>(state_, dialogs_);
@@ -34,19 +46,20 @@ void MainWindow::buildKmlExports() {
     routePaste_ = new RoutePastePanel(*controls_, state_, dialogs_, *kmlWriter_, this);
 
     MapExportPanel::Hooks mapHooks;
-    mapHooks.displayOf = [this](const std::string& code, bool withChart) { return displayOf(code, withChart); };
-    mapHooks.statusOf = [this](const std::string& code) { return statusViewOf(code); };
-    mapHooks.programmeOf = [this](const std::string& code, const StatusPanelView& status) {
+    mapHooks.snapshot = [this] { return jobSnapshot(); };
+    mapHooks.programmeOf = [this](const JobSnapshot& snapshot, const std::string& code, const StatusPanelView& status) {
+        const AerodromeNameOf nameOf = destinationNamesIn(snapshot.aerodromes);
         const ProgrammePanel::StatusFacts facts{status.remark, status.offRemark, status.security};
-        const ProgrammeReport report = programme_->reportOf(code, facts);
-        return MapExportPanel::ProgrammeFacts{report.destinations, report.alternates,
-                                              programme_->summaryOf(code, status.remark)};
+        const ProgrammeReport report = programme_->reportOf(snapshot.programme.get(), nameOf, code, facts);
+        return MapExportPanel::ProgrammeFacts{
+            report.destinations, report.alternates,
+            snapshot.programme ? programmeSummary(snapshot.programme.get(), code, status.remark, nameOf) : std::nullopt};
     };
     mapHooks.minima = [this](char category) {
         return minimaFiles_.sharedIndex(state_.dataFolder, state_.currentCycle, category);
     };
-    mapHooks.statusFile = [this] { return fleetStatus_->statusFile(); };
     mapHooks.jobs = &batch_->jobs();
+    mapHooks.listSlot = &batch_->slot();
     mapHooks.listSink = batch_;
     mapExport_ = new MapExportPanel(*controls_, state_, settings_, dialogs_, *kmlWriter_, std::move(mapHooks), this);
     connect(batch_, &BatchToolsPanel::cycleKmlRequested, mapExport_, &MapExportPanel::ExpKMLCycle);

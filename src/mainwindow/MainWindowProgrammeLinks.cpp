@@ -88,10 +88,16 @@ void MainWindow::connectProgrammeWindow() {
                 }
                 kmlLists_->exportDestinationAndAlternates(destination.toStdString(), codes);
             });
-    connect(programmeWindow_, &AlternateWindow::destinationFolderRequested, this,
-            [this](const QString& codes, const QString& title) {
-                destinationFolder_->DossierVignettes(codes, title, programmeWindow_->mapImage());
-            });
+    // From the event loop, not inside the window's click: the folder keeps its own copy of the
+    // map, and the window's close while it is drawn ends it.
+    connect(
+        programmeWindow_, &AlternateWindow::destinationFolderRequested, this,
+        [this](const QString& codes, const QString& title) {
+            if (programmeWindow_) {
+                destinationFolder_->DossierVignettes(codes, title, programmeWindow_->mapImage(), programmeWindow_);
+            }
+        },
+        Qt::QueuedConnection);
 
     AuditPanel::Inputs inputs;
     inputs.statusFile = [this] {
@@ -117,29 +123,38 @@ void MainWindow::connectProgrammeWindow() {
             fleetStatus_->sharedFmsFile(),
             cycleFiles_.sharedAerodromes(state_.dataFolder, state_.currentCycle));
     };
-    inputs.writeAndOpen = [this](const std::string& name, const std::string& bytes) {
-        if (state_.closing) {
-            return false; // an audit "Quitter" stopped writes and opens nothing
-        }
-        return writeDataFileAndOpen(state_, dialogs_, desktopFileOpener(), name, bytes);
-    };
-    inputs.nameOf = [this](const std::string& icao) {
-        const AerodromeRecord* record = aerodromes().find(icao);
-        return record ? record->name : std::string();
+    inputs.writeAndOpen = [this](const std::string& name, const std::string& bytes, bool quiet) {
+        return writeDataFileAndOpen(state_, dialogs_, desktopFileOpener(), name, bytes, quiet);
     };
     inputs.studies = [this] { return fleetStatus_->sharedStudiesFile(); };
     inputs.fmsContent = [this] { return fleetStatus_->sharedFmsFile(); };
-    inputs.icaoOf = [this](std::string_view iata) { return IATA2OACI(aerodromes(), iata); };
-    inputs.flights = [this](std::string_view iata, std::string_view code, bool twoMonthsOnly) {
-        return stationFlights(programmeWindow_->schedule().index, iata, code, clock_.now(), twoMonthsOnly);
-    };
-    inputs.stations = [this](std::string_view code) {
-        return stationsOfChoice(programmeWindow_->schedule().index, code).arrivals;
+    // The aerodrome file and the schedule as the audit starts: another cycle or schedule loaded
+    // meanwhile changes nothing of what it reads.
+    inputs.lookups = [this] {
+        AuditPanel::Inputs::Lookups lookups;
+        const std::shared_ptr<const AerodromeIndex> aerodromes =
+            cycleFiles_.sharedAerodromes(state_.dataFolder, state_.currentCycle);
+        lookups.nameOf = [aerodromes](const std::string& icao) {
+            const AerodromeRecord* record = aerodromes->find(icao);
+            return record ? record->name : std::string();
+        };
+        lookups.icaoOf = [aerodromes](std::string_view iata) { return IATA2OACI(*aerodromes, iata); };
+        if (!programmeWindow_) {
+            return lookups;
+        }
+        const auto schedule = std::make_shared<const LoadedSchedule>(programmeWindow_->schedule());
+        lookups.flights = [schedule, now = clock_.now()](std::string_view iata, std::string_view code,
+                                                          bool twoMonthsOnly) {
+            return stationFlights(schedule->index, iata, code, now, twoMonthsOnly);
+        };
+        lookups.stations = [schedule](std::string_view code) {
+            return stationsOfChoice(schedule->index, code).arrivals;
+        };
+        return lookups;
     };
     inputs.typeList = [this] { return programmeWindow_->schedule().typeChoices; };
-    auto* audits = new AuditPanel(std::move(inputs), programmeWindow_);
+    auto* audits = new AuditPanel(std::move(inputs), dialogs_, programmeWindow_);
     *panel = audits;
-    audits_ = audits;
     audits->hide();
     audits->setAutoFillBackground(true);
     // The panel covers the programme window while it is open; "Retour" hides it.

@@ -5,6 +5,8 @@
 #include "charts/ui/MsaDiagramView.h"
 #include "charts/ui/RunwayChartView.h"
 #include "cycles/ui/CyclePanel.h"
+#include "fleetstatus/ui/FleetStatusPanel.h"
+#include "programme/ui/ProgrammePanel.h"
 #include "mainwindow/MainControlsWidget.h"
 #include "mainwindow/MainWindow.h"
 #include "platform/QPainterCanvas.h"
@@ -19,19 +21,41 @@
 
 namespace orb {
 
-WalkKit MainWindow::walkKit(bool album) {
+JobSnapshot MainWindow::jobSnapshot() {
     chartFontFamily(); // the charts' font is registered here, before any worker draws text
-    WalkKit kit;
-    kit.chartOptions = chartOptions();
-    const std::shared_ptr<const AerodromeIndex> aerodromeIndex =
-        cycleFiles_.sharedAerodromes(state_.dataFolder, state_.currentCycle);
-    const std::shared_ptr<const NavaidIndex> navaidIndex = cycleFiles_.sharedNavaids(state_.dataFolder, state_.currentCycle);
-    kit.displayOf = [aerodromeIndex, navaidIndex, inputs = scanDisplayInputs(state_.options.showNavaids),
-                     chart = kit.chartOptions](const std::string& icao) {
-        return chartedDisplayOf(icao, *aerodromeIndex, *navaidIndex, inputs, chart);
+    JobSnapshot snapshot;
+    snapshot.dataFolder = state_.dataFolder;
+    snapshot.cycle = state_.currentCycle;
+    snapshot.aerodromes = cycleFiles_.sharedAerodromes(state_.dataFolder, state_.currentCycle);
+    snapshot.navaids = cycleFiles_.sharedNavaids(state_.dataFolder, state_.currentCycle);
+    snapshot.statusOf = statusSnapshot_(); // says in the status bar what the status file lacks
+    snapshot.status = fleetStatus_->sharedStatusFile();
+    snapshot.minima = shortMinimaFile();
+    snapshot.studies = fleetStatus_->sharedStudiesFile();
+    snapshot.security = std::make_shared<const SecurityList>(fleetStatus_->securityList());
+    snapshot.fms = fleetStatus_->sharedFmsFile();
+    snapshot.programme = programme_->sharedFile();
+    const auto displays = [aerodromes = snapshot.aerodromes, navaids = snapshot.navaids](DisplayInputs inputs,
+                                                                                         ChartOptions chart) {
+        return [aerodromes, navaids, inputs, chart](const std::string& icao) {
+            return chartedDisplayOf(icao, *aerodromes, *navaids, inputs, chart);
+        };
     };
-    kit.statusOf = statusSnapshot_();
-    const std::shared_ptr<const MinimaIndex> minima = shortMinimaFile();
+    const ChartOptions chart = chartOptions();
+    snapshot.displayOf = displays(scanDisplayInputs(state_.options.showNavaids), chart);
+    snapshot.scanDisplayOf = displays(scanDisplayInputs(0), chart);
+    ChartOptions navaidChart = chart;
+    navaidChart.showNavaids = 1;
+    navaidChart.zoom = 0.2f;
+    snapshot.chartDisplayOf = displays(scanDisplayInputs(1), navaidChart);
+    return snapshot;
+}
+
+WalkKit MainWindow::walkKit(bool album) {
+    WalkKit kit;
+    static_cast<JobSnapshot&>(kit) = jobSnapshot();
+    kit.chartOptions = chartOptions();
+    const std::shared_ptr<const MinimaIndex> minima = kit.minima;
     kit.minimaOf = [minima](const std::string& icao, const std::string& text) {
         return shortMinimaText(minima.get(), icao, text, false);
     };
@@ -43,7 +67,7 @@ WalkKit MainWindow::walkKit(bool album) {
         options.showNavaids = 0;
         options.companyInfo = true;
         options.batchSketch = true;
-        options.cycle = state_.currentCycle;
+        options.cycle = kit.cycle;
     }
     kit.drawThumbnail = [options, statusOf = kit.statusOf, minima](QImage& picture, const AerodromeDisplay& display) {
         QPainterCanvas canvas(picture);
@@ -78,8 +102,7 @@ void MainWindow::buildReports() {
     CompanyFilesExport::Hooks company;
     company.forceNextCycle = [this] { return cycles_->ForceCYCFUTUR(); };
     company.showWorldLists = [this] { preferences_->Label1_Click(); };
-    company.displayOf = [this](const std::string& icao) { return windowDisplayOf(icao); };
-    company.approachMinima = minimaAt;
+    company.snapshot = [this] { return jobSnapshot(); };
     company.aerodromes = [this]() -> const AerodromeIndex& { return aerodromes(); };
     companyFiles_ = new CompanyFilesExport(*controls_, state_, dialogs_, std::move(company), this);
 
@@ -95,9 +118,9 @@ void MainWindow::buildReports() {
     destinationFolder_ = new DestinationFolderExport(state_, dialogs_, std::move(folder), this);
 
     BinderReportPanel::Hooks binders;
-    binders.displayOf = [this](const std::string& icao) { return windowDisplayOf(icao); };
-    binders.binderKml = [this](const std::string& name, const std::string& codes) {
-        return kmlLists_->ExpClasseurKML(name, codes);
+    binders.snapshot = [this] { return jobSnapshot(); };
+    binders.binderKml = [this](const std::string& name, const std::string& codes, const JobSnapshot& snapshot) {
+        return kmlLists_->ExpClasseurKML(name, codes, snapshot.scanDisplayOf);
     };
     binders.showPage = showPage;
     binders.now = [this] { return clock_.now(); };

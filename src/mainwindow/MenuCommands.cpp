@@ -30,6 +30,7 @@
 #include "platform/UrlPolicy.h"
 #include "preferences/ui/PreferencesPanel.h"
 #include "programme/ui/ProgrammePanel.h"
+#include "reports/ui/CompanyFilesExport.h"
 #include "suitability/ui/LandingDistancePanel.h"
 #include "suitability/ui/RunwayExportsRunner.h"
 #include "updates/ui/RoleNotesPanel.h"
@@ -226,8 +227,7 @@ void MainWindow::buildMenuCommands() {
         return true;
     });
     add({49}, false, [this](int) {
-        state_.eRMRunning = false; // the stop request of the e-RM export
-        controls_->Btn(49)->hide();
+        companyFiles_->stop(); // the stop request of the e-RM export
         return true;
     });
     add({43}, false, [this](int) {

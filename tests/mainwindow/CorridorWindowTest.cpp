@@ -531,6 +531,7 @@ TEST_F(CorridorPicturesWindow, CorridorStopEndsThePictures) {
 TEST_F(CorridorPicturesWindow, QuitWhileThePicturesArePausedEndsTheRun) {
     box(QStringLiteral("Check19"))->setChecked(true); // the tube's aerodromes to the influence circles
     runPicturesAndAct(true, [this] { QTest::mouseClick(controls->Command12(1), Qt::LeftButton); });
+    QCoreApplication::processEvents(); // the exit runs once the run has returned
     EXPECT_FALSE(window->isVisible());
     EXPECT_FALSE(window->corridorPanel()->running());
     EXPECT_LT(wholePictures(), 3u);

@@ -7,6 +7,7 @@
 #include "mainwindow/MainWindow.h"
 #include "programme/ScheduleFixture.h"
 #include "programme/ui/AlternateWindow.h"
+#include "support/DesktopOpens.h"
 #include "support/ProgrammeFileRows.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempDir.h"
@@ -174,16 +175,19 @@ TEST_F(DocumentationGapsWindow, StopEndsTheRunAsInterrupted) {
 }
 
 // "Quitter" while the status versus programme audit lets events run: the audit ends as stopped,
-// and its CSV file is neither written nor opened.
-TEST_F(DocumentationGapsWindow, QuitterStopsTheAuditAndWritesNothing) {
+// and its CSV file is written as a stop writes it, but not opened; the exit runs after it.
+TEST_F(DocumentationGapsWindow, QuitterStopsTheAuditWhichOpensNothing) {
     box("Check9(2)")->setChecked(true);                                    // the 320 family
     QTest::mouseClick(box("Check9(8)"), Qt::LeftButton, {}, QPoint(5, 5)); // "CSV"
     ASSERT_TRUE(box("Check9(8)")->isChecked());
+    const test::DesktopOpens desktop;
     QTimer::singleShot(0, form, [this] { window->close(); });
     click("Command25");
-    EXPECT_FALSE(window->isVisible());
     EXPECT_EQ(progress(), QStringLiteral("Interrompu"));
-    EXPECT_FALSE(std::filesystem::exists(tmp.path() / "SurnotationManexiale.csv"));
+    EXPECT_TRUE(std::filesystem::exists(tmp.path() / "SurnotationManexiale.csv"));
+    EXPECT_TRUE(desktop.opened.isEmpty()) << desktop.opened.join('\n').toStdString();
+    QCoreApplication::processEvents(); // the exit runs once the audit has returned
+    EXPECT_FALSE(window->isVisible());
 }
 
 // Types of the schedule that the programme file does not hold get their boxes and are audited:

@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QTimer>
 
 namespace orb {
@@ -134,19 +135,28 @@ class FmsToolsClosing : public FmsTools {
 };
 
 TEST_F(FmsToolsClosing, WindowClosedDuringAllTypes) {
-    load("ZQ2612.ini");
     for (const bool table : {false, true}) {
+        if (table) { // the window of the first run has gone: "FMS" opens another
+            QTest::mouseClick(controls->Btn(51), Qt::LeftButton);
+            form = window->findChild<FmsContentWindow*>(QStringLiteral("ForFMS"));
+            ASSERT_NE(form, nullptr);
+            form->setFileOpener([this](const QString& path) { opened << path; });
+        }
+        load("ZQ2612.ini");
+        QPointer<FmsContentWindow> closing(form);
         closeDuringAllTypes(form, table);
-        // The close waited for the run: the window is still open.
-        EXPECT_TRUE(form->isVisible()) << table;
+        // The close waited for the run: the window went once it had returned.
+        EXPECT_TRUE(closing->isHidden()) << table;
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(closing.isNull()) << table;
     }
-    form->close(); // no run now: it closes
-    EXPECT_FALSE(form->isVisible());
 }
 
 TEST_F(FmsToolsClosing, QuitterDuringAllTypes) {
     load("ZQ2612.ini");
     closeDuringAllTypes(window.get(), false);
+    QCoreApplication::processEvents(); // the exit runs once the run has returned
     EXPECT_FALSE(window->isVisible());
 }
 

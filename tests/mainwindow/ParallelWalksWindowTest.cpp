@@ -316,6 +316,7 @@ TEST_F(ParallelWalks, QuitStopsAWalkAndNothingIsOpenedAfter) {
         watch.start(0);
         window->Btn_Click(command);
         EXPECT_FALSE(watch.isActive()); // "Quitter" was clicked during the walk
+        QCoreApplication::processEvents(); // the exit runs once the walk has returned
         EXPECT_FALSE(window->isVisible());
         const Walked walked = walkedIn(tmp.path() / (command == 15 ? "EXP2612" : "Direct"), command == 16);
         expectStoppedAsSeen(walked);

@@ -477,8 +477,10 @@ TEST_F(PavementWindow, ClosingTheWindowDuringAnExportStopsItFirst) {
     QTest::mouseClick(command3, Qt::LeftButton);
     QTimer::singleShot(0, form, [this] { form->close(); });
     QTest::mouseClick(command3, Qt::LeftButton);
-    EXPECT_EQ(opened.size(), 1); // the lines so far (the first aerodrome) are written
+    EXPECT_TRUE(opened.isEmpty()); // the lines so far (the first aerodrome) are written, not opened
+    EXPECT_NE(readBytes(tmp.path() / "Export_PCN.csv").find("LFPO;ORY;RW24"), std::string::npos);
     EXPECT_EQ(readBytes(tmp.path() / "Export_PCN.csv").find("LFXX"), std::string::npos);
+    QCoreApplication::processEvents(); // the window closes once the export has returned
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(pcn.isNull()); // and the window closed after it
 }

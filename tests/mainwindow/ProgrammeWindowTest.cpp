@@ -757,6 +757,7 @@ TEST_F(ProgrammeWindow, DestinationFolderAndAuditsOnACopyOfTheSample) {
     showInMain("LFPG");
     ASSERT_GE(list("List3(1)")->count(), 3);
     click("Command23");
+    QCoreApplication::processEvents(); // the folder is drawn from the event loop
     const std::string page = test::readFile(tmp.path() / "Couloir" / "Dossier.html");
     EXPECT_NE(page.find("Degagements de LFPG"), std::string::npos);
     EXPECT_TRUE(std::filesystem::exists(tmp.path() / "Couloir" / "LFPB.jpg"));

@@ -217,6 +217,7 @@ TEST_F(WalksWindow, DestinationFolderOfTheListTool) {
     tool->findChild<QLineEdit*>(QStringLiteral("Text4(0)"))->setText(QStringLiteral("Dossier"));
     tool->findChild<QLineEdit*>(QStringLiteral("Text4(1)"))->setText(QStringLiteral("test"));
     tool->Label1_Click(18);
+    QCoreApplication::processEvents(); // the folder is drawn from the event loop
     const auto folder = data("Couloir");
     const std::string page = test::readFile(folder / "Dossier.html");
     // The title is Text4(1), a blank, then Text4(0): the reverse of the KML list's name.

@@ -13,10 +13,17 @@
 #include <QUrl>
 
 namespace orb {
+namespace {
+
+const LongJob kEgpwsBatch("La vérification EGPWS de la liste");
+
+} // namespace
+
 EgpwsPanel::EgpwsPanel(ControlTree& controls, const SessionState& state, Dialogs& dialogs, Hooks hooks,
                        QObject* parent)
     : QObject(parent), controls_(controls), state_(state), dialogs_(dialogs), hooks_(std::move(hooks)),
-      openFile_([](const QString& path) { QDesktopServices::openUrl(QUrl::fromLocalFile(path)); }) {}
+      openFile_([](const QString& path) { QDesktopServices::openUrl(QUrl::fromLocalFile(path)); }),
+      slot_(new JobSlot(this)) {}
 
 const RaasRunways* EgpwsPanel::raas() {
     return raasFile_.get(resolveDataFile(state_.dataFolder, kEgpwsFile),
@@ -73,8 +80,8 @@ void EgpwsPanel::checkShownAerodrome() {
 
 bool EgpwsPanel::Btn83_Click() {
     QLabel* button = controls_.Btn(83);
-    if (runner_.running()) {
-        stopRequested_ = true;
+    if (slot_->held()) {
+        slot_->requestStop(); // the label reads "Stop" while the batch runs
         return false;
     }
     const RaasRunways* known = raas();
@@ -83,33 +90,44 @@ bool EgpwsPanel::Btn83_Click() {
                              QStringLiteral("Le fichier EGPWS.csv est absent ou illisible."));
         return true;
     }
-    // Copies: the window runs events during the batch, and a cycle switch or a new file then must
-    // not pull the data from under it.
+    const std::optional<JobSlot::Hold> hold = slot_->take(kEgpwsBatch, dialogs_);
+    if (!hold) {
+        return true;
+    }
+    // What the batch reads, held to its end: a cycle switch or a new file while it lets events run
+    // changes nothing of it, and the report is named for the cycle it started in.
     const RaasRunways raasCopy = *known;
-    const AerodromeIndex aerodromes = hooks_.aerodromes();
-    stopRequested_ = false;
+    const JobSnapshot snapshot = hooks_.snapshot();
+    const std::shared_ptr<const StatusFileIndex> status = snapshot.status;
     button->setText(QStringLiteral("Stop"));
     std::vector<std::string> codes;
     for (const std::string& entry : state_.lists.icaoCodes) {
         codes.push_back(entry.substr(0, entry.find(' ')));
     }
     const std::optional<std::string> report = egpwsBatchReport(
-        codes, aerodromes, raasCopy, [this](const std::string& icao) { return levelOf(icao); }, runner_,
-        *this);
+        codes, *snapshot.aerodromes, raasCopy,
+        [status](const std::string& icao) -> std::optional<int> {
+            const StatusRecord* record = status ? status->find(icao) : nullptr;
+            return record ? record->highestLevel() : std::nullopt;
+        },
+        runner_, *this);
     button->setText(QStringLiteral("EGPWS"));
     if (!report) {
         return true; // stopped: nothing written, the previous report stays
     }
-    const std::filesystem::path file =
-        dataFilePath(state_.dataFolder, egpwsReportFileName(state_.currentCycle));
+    const std::filesystem::path file = dataFilePath(snapshot.dataFolder, egpwsReportFileName(snapshot.cycle));
     std::string error;
     if (!writeFileAtomically(file, encodeWindows1252(*report), &error)) {
-        dialogs_.information(
-            QStringLiteral("EGPWS"),
-            QStringLiteral("Le rapport %1 n'a pas pu être écrit : %2").arg(q(file.string()), q(error)));
+        if (!hold->quiet()) {
+            dialogs_.information(
+                QStringLiteral("EGPWS"),
+                QStringLiteral("Le rapport %1 n'a pas pu être écrit : %2").arg(q(file.string()), q(error)));
+        }
         return true;
     }
-    openFile_(q(file.string()));
+    if (!hold->quiet()) {
+        openFile_(q(file.string()));
+    }
     return true;
 }
 
@@ -119,7 +137,7 @@ void EgpwsPanel::progress(int) {
 
 bool EgpwsPanel::stopRequested() {
     QCoreApplication::processEvents();
-    return stopRequested_;
+    return slot_->stopAsked();
 }
 
 } // namespace orb

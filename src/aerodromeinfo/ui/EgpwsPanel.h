@@ -7,8 +7,10 @@
 #include "aerodromeinfo/EgpwsCheck.h"
 #include "common/FileCache.h"
 #include "common/JobRunner.h"
+#include "common/ui/JobSlot.h"
 #include "fleetstatus/StatusFile.h"
 #include "platform/Dialogs.h"
+#include "session/JobSnapshot.h"
 #include "session/SessionState.h"
 
 #include <QObject>
@@ -26,7 +28,7 @@ class EgpwsPanel : public QObject, public ProgressSink {
     struct Hooks {
         std::function<const AerodromeDisplay&()> display;         // the aerodrome shown
         std::function<void(const AerodromeDisplay&)> redrawChart; // the chart of a marked copy
-        std::function<const AerodromeIndex&()> aerodromes;        // the current cycle's file
+        std::function<JobSnapshot()> snapshot;                    // what the batch reads, at its start
     };
     EgpwsPanel(ControlTree& controls, const SessionState& state, Dialogs& dialogs, Hooks hooks,
                QObject* parent = nullptr);
@@ -36,9 +38,7 @@ class EgpwsPanel : public QObject, public ProgressSink {
     // Btn(83): starts the batch, or asks the running one to stop. False when the click only asked
     // to stop (the menu's common step does not follow).
     bool Btn83_Click();
-    // Stops a running batch (the window closes); it writes nothing.
-    void stop() { stopRequested_ = true; }
-    bool running() const { return runner_.running(); }
+    bool running() const { return slot_->held(); }
     // How the written report is handed to the desktop (tests replace it).
     void setFileOpener(std::function<void(const QString&)> opener) { openFile_ = std::move(opener); }
 
@@ -58,8 +58,8 @@ class EgpwsPanel : public QObject, public ProgressSink {
     std::function<void(const QString&)> openFile_;
     FileCache<RaasRunways> raasFile_;
     FileCache<StatusFileIndex> statusFile_;
+    JobSlot* slot_ = nullptr; // Btn(83), "Stop" while the batch runs
     JobRunner runner_;
-    bool stopRequested_ = false;
 };
 
 } // namespace orb

@@ -1,5 +1,6 @@
 #include "aerodromes/ui/ListToolWindow.h"
 
+#include "common/ui/JobWindowGuard.h"
 #include "common/ui/QtText.h"
 #include "fleetstatus/ui/StatusQueryCommands.h"
 
@@ -27,6 +28,8 @@ namespace orb {
 namespace {
 
 QString fromCrLf(QString text) { return text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")); }
+
+const LongJob kTranslation("La traduction de la liste");
 
 
 // The action labels drawn as buttons: white on dark blue, greyed when their feature is off.
@@ -94,6 +97,8 @@ ListToolWindow::ListToolWindow(const SessionState& state, std::function<const Ae
     setObjectName(QStringLiteral("NomTerrain"));
     setWindowTitle(QString::fromUtf8("Exportation des données"));
     buildControls();
+    slot_ = new JobSlot(this, [this] { ChSTOP_->setChecked(true); });
+    new JobWindowGuard(this); // a close during a translation stops it; the window goes after it
     // Form_Load: the cycle of this moment; lookups read the cycle at each call.
     Label6_->setText(QStringLiteral("Cycle ") + q(state_.currentCycle));
 }
@@ -366,16 +371,15 @@ QString ListToolWindow::queryTitle() const {
 }
 
 void ListToolWindow::Image1_Click() {
-    if (running_) {
+    const std::optional<JobSlot::Hold> hold = slot_->take(kTranslation, dialogs_);
+    if (!hold) {
         return; // one translation at a time: a second start is refused, not interleaved
     }
-    running_ = true;
     Image1_->setEnabled(false);
     ChSTOP_->setChecked(false);
     Text5_->hide();
     Text2_->show();
 
-    QPointer<ListToolWindow> self(this);
     ListTranslation result;
     bool read = false;
     {
@@ -390,25 +394,16 @@ void ListToolWindow::Image1_Click() {
             const ListToolMode chosen = mode();
             int shown = -1;
             result = translateList(lookup, listText().toStdString(), chosen, [&](int percent) {
-                if (!self) {
-                    return true;
-                }
                 if (percent != shown) {
                     shown = percent;
                     Text2_->setPlainText(QStringLiteral("%1%").arg(percent));
                     QCoreApplication::processEvents();
-                    if (!self) {
-                        return true;
-                    }
                 }
-                return ChSTOP_->isChecked();
+                return hold->stopAsked() || ChSTOP_->isChecked();
             });
         } else {
             dialogs_.information(windowTitle(), q(index.loadError()));
         }
-    }
-    if (!self) {
-        return;
     }
     if (read) {
         Text2_->setPlainText(fromCrLf(q(result.answers)));
@@ -420,16 +415,12 @@ void ListToolWindow::Image1_Click() {
             Label1_[19]->show();
         }
     }
-    running_ = false;
     Image1_->setEnabled(true);
     emit translationFinished(result.stopped);
-    if (self && closeAfterJob_) {
-        finishClose();
-    }
 }
 
 void ListToolWindow::Label7_Click() {
-    if (running_) {
+    if (slot_->busy(dialogs_)) {
         return;
     }
     const SortedList sorted = sortCodeList(listText().toStdString());
@@ -478,16 +469,10 @@ void ListToolWindow::Label1_Click(int index) {
         break;
     }
     case 14:
+        // A translation sees the stop at its next code; the window closes after it.
         ChSTOP_->setChecked(true);
-        if (running_) {
-            // The translation sees the stop at its next code; the window closes after it.
-            closeAfterJob_ = true;
-            fermerAfterJob_ = true;
-            hide();
-            return;
-        }
+        fermerAsked_ = true;
         close();
-        emit closedByFermer();
         break;
     case 13:
         emit kmlListHandedOver(listText(), queryTitle());
@@ -511,25 +496,9 @@ void ListToolWindow::Label1_Click(int index) {
 }
 
 void ListToolWindow::closeEvent(QCloseEvent* event) {
-    if (running_) {
-        // Closed during a translation: stop it and close once it has ended, so that the window
-        // is not unloaded under the running loop.
-        ChSTOP_->setChecked(true);
-        closeAfterJob_ = true;
-        hide();
-        event->ignore();
-        return;
-    }
     QWidget::closeEvent(event);
-}
-
-void ListToolWindow::finishClose() {
-    const bool fermer = fermerAfterJob_;
-    closeAfterJob_ = false;
-    fermerAfterJob_ = false;
-    QPointer<ListToolWindow> self(this);
-    close();
-    if (fermer && self) {
+    if (fermerAsked_) {
+        fermerAsked_ = false;
         emit closedByFermer();
     }
 }

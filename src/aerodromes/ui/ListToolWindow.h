@@ -5,6 +5,7 @@
 // sets and the programme lists, which their own features drive.
 #include "aerodromes/AerodromeFile.h"
 #include "aerodromes/ListTool.h"
+#include "common/ui/JobSlot.h"
 #include "session/SessionState.h"
 #include "platform/Dialogs.h"
 
@@ -54,7 +55,7 @@ public:
     // The action labels; those whose feature is not built are disabled and do nothing.
     void Label1_Click(int index);
 
-    bool translationRunning() const { return running_; }
+    bool translationRunning() const { return slot_->held(); }
 
 signals:
     // A translation ended, complete or stopped.
@@ -86,14 +87,12 @@ private:
     QLabel* clickLabel(const QString& name, const QString& caption, std::function<void()> onClick);
     QString listText() const; // Text1 with CR LF line ends
     QString queryTitle() const; // the two Text4 boxes joined by a blank
-    void finishClose();
 
     const SessionState& state_;
     std::function<const AerodromeIndex&()> aerodromes_;
     Dialogs& dialogs_;
-    bool running_ = false;
-    bool closeAfterJob_ = false;   // a close came while a translation ran
-    bool fermerAfterJob_ = false;  // ... through "Fermer"
+    JobSlot* slot_ = nullptr;  // the translation and its "Stop" box ChSTOP
+    bool fermerAsked_ = false; // the close comes from "Fermer"
 
     QHash<QObject*, std::function<void()>> clickActions_;
     std::map<int, QLabel*> Label1_;

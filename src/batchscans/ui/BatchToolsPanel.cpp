@@ -13,13 +13,25 @@
 #include <QUrl>
 
 namespace orb {
+namespace {
+
+const LongJob kShortRunways("La liste des terrains à piste courte");
+const LongJob kWithoutChart("La liste des terrains sans carte");
+const LongJob kFmsShortRunways("La liste des terrains en NDB à piste courte");
+const LongJob kFmsOutsideManex("La liste des terrains en NDB hors Manex");
+
+} // namespace
+
 BatchToolsPanel::BatchToolsPanel(ControlTree& controls, SessionState& state, Settings& settings,
-                                 Dialogs& dialogs,
-                                 std::function<std::optional<AerodromeDisplay>(const std::string&)> displayOf,
-                                 std::function<StatusPanelView(const std::string&)> statusOf, QObject* parent)
+                                 Dialogs& dialogs, std::function<JobSnapshot()> snapshot, QObject* parent)
     : QObject(parent), controls_(controls), state_(state), settings_(settings), dialogs_(dialogs),
       openFile_([](const QString& path) { QDesktopServices::openUrl(QUrl::fromLocalFile(path)); }),
-      displayOf_(std::move(displayOf)), statusOf_(std::move(statusOf)) {
+      snapshot_(std::move(snapshot)), slot_(new JobSlot(this, [this] {
+          state_.stopRequested = true;
+          if (pauseLoop_) {
+              pauseLoop_->quit();
+          }
+      })) {
     for (int i : controls_.indexes(QStringLiteral("OP"))) {
         connect(controls_.OP(i), &QPushButton::clicked, this, [this, i] { OP_Click(i); });
     }
@@ -72,20 +84,21 @@ void BatchToolsPanel::OP_Click(int index) {
     }
 }
 
-JobResult BatchToolsPanel::scan(int button, const std::function<std::optional<std::string>(const std::string&)>& hit,
-                                std::size_t progressEvery) {
-    if (runner_.running()) {
-        dialogs_.information(QStringLiteral("Orbelins"), QStringLiteral("Une opération de liste est déjà en cours."));
+JobResult BatchToolsPanel::scan(const LongJob& job, int button, const Hit& hit, std::size_t progressEvery) {
+    const std::optional<JobSlot::Hold> hold = slot_->take(job, dialogs_);
+    if (!hold) {
         return JobResult::Refused;
     }
     std::vector<std::string> results;
     setResults(results);
-    // The window stays usable while the scan runs: its results, the stop commands, the lists.
-    const std::vector<std::string> codes = state_.lists.icaoCodes; // the list as it is when the scan starts
+    // The window stays usable while the scan runs: its results, the stop commands, the lists. The
+    // scan reads the list and the files as they are when it starts.
+    const std::vector<std::string> codes = state_.lists.icaoCodes;
+    const JobSnapshot snapshot = snapshot_();
     const JobResult result = runListJob(
         button, codes.size(),
         [&](std::size_t i) {
-            if (auto line = hit(codes[i])) {
+            if (auto line = hit(snapshot, codes[i])) {
                 results.push_back(*line);
                 controls_.List18()->addItem(q(*line));
             }
@@ -97,10 +110,6 @@ JobResult BatchToolsPanel::scan(int button, const std::function<std::optional<st
 
 JobResult BatchToolsPanel::runListJob(int button, std::size_t count, const std::function<void(std::size_t)>& item,
                                       std::size_t progressEvery) {
-    if (runner_.running()) {
-        dialogs_.information(QStringLiteral("Orbelins"), QStringLiteral("Une opération de liste est déjà en cours."));
-        return JobResult::Refused;
-    }
     if (QLabel* caption = controls_.Label31(); caption && controls_.OP(button)) {
         caption->setText(controls_.OP(button)->text());
     }
@@ -109,8 +118,7 @@ JobResult BatchToolsPanel::runListJob(int button, std::size_t count, const std::
 }
 
 JobResult BatchToolsPanel::ListePisteCourte() {
-    if (runner_.running()) {
-        dialogs_.information(QStringLiteral("Orbelins"), QStringLiteral("Une opération de liste est déjà en cours."));
+    if (slot_->busy(dialogs_)) {
         return JobResult::Refused;
     }
     savedRestriction_ = std::to_string(state_.options.categoryFilter[8]);
@@ -128,9 +136,9 @@ JobResult BatchToolsPanel::ListePisteCourte() {
         return JobResult::Refused;
     }
     const JobResult result = scan(
-        8,
-        [this](const std::string& code) -> std::optional<std::string> {
-            const auto d = displayOf_(code);
+        kShortRunways, 8,
+        [](const JobSnapshot& snapshot, const std::string& code) -> std::optional<std::string> {
+            const auto d = snapshot.scanDisplayOf(code);
             return d && hasShortRunway(*d) ? std::optional<std::string>(d->header.icao) : std::nullopt;
         },
         100);
@@ -146,9 +154,9 @@ JobResult BatchToolsPanel::ListePisteCourte() {
 JobResult BatchToolsPanel::ListeSansCarte() {
     // A code of the list that the aerodrome file lacks has no chart: it is what this scan is for.
     return scan(
-        7,
-        [this](const std::string& entry) -> std::optional<std::string> {
-            const auto d = displayOf_(entry);
+        kWithoutChart, 7,
+        [](const JobSnapshot& snapshot, const std::string& entry) -> std::optional<std::string> {
+            const auto d = snapshot.scanDisplayOf(entry);
             return !d || hasNoChart(*d) ? std::optional<std::string>(entry) : std::nullopt;
         },
         100);
@@ -156,10 +164,10 @@ JobResult BatchToolsPanel::ListeSansCarte() {
 
 JobResult BatchToolsPanel::ListeFMSPisteCourte() {
     const JobResult result = scan(
-        9,
-        [this](const std::string& code) -> std::optional<std::string> {
-            const auto d = displayOf_(code);
-            if (!d || !hasShortRunway(*d) || !codedInFms(statusOf_(d->header.icao))) {
+        kFmsShortRunways, 9,
+        [](const JobSnapshot& snapshot, const std::string& code) -> std::optional<std::string> {
+            const auto d = snapshot.scanDisplayOf(code);
+            if (!d || !hasShortRunway(*d) || !codedInFms(snapshot.statusOf(d->header.icao))) {
                 return std::nullopt;
             }
             return d->header.icao;
@@ -172,17 +180,16 @@ JobResult BatchToolsPanel::ListeFMSPisteCourte() {
 }
 
 JobResult BatchToolsPanel::ListeInfraFMS() {
-    if (runner_.running()) {
-        dialogs_.information(QStringLiteral("Orbelins"), QStringLiteral("Une opération de liste est déjà en cours."));
+    if (slot_->busy(dialogs_)) {
         return JobResult::Refused;
     }
     if (state_.lists.companyMode) {
         emit allAerodromesRequested(); // the aerodromes outside the company's lists are the point
     }
     const JobResult result = scan(
-        10,
-        [this](const std::string& code) -> std::optional<std::string> {
-            const auto fleets = fmsFleetsOutsideDocumentation(statusOf_(code));
+        kFmsOutsideManex, 10,
+        [](const JobSnapshot& snapshot, const std::string& code) -> std::optional<std::string> {
+            const auto fleets = fmsFleetsOutsideDocumentation(snapshot.statusOf(code));
             return fleets ? std::optional<std::string>(code + *fleets) : std::nullopt;
         },
         100);
@@ -212,14 +219,14 @@ void BatchToolsPanel::progress(int percent) {
 
 bool BatchToolsPanel::stopRequested() {
     QCoreApplication::processEvents();
-    return state_.stopRequested;
+    return state_.stopRequested || slot_->stopAsked();
 }
 
 void BatchToolsPanel::waitWhilePaused() {
     // Waits in an event loop that the pause and stop buttons end: no spinning. A loop that ends
     // by itself means the application is quitting (every later loop would return at once): the
     // scan stops then.
-    while (controls_.OP(3)->text() == QLatin1String("Reprendre") && !state_.stopRequested) {
+    while (controls_.OP(3)->text() == QLatin1String("Reprendre") && !state_.stopRequested && !slot_->stopAsked()) {
         QEventLoop loop;
         pauseLoop_ = &loop;
         const int ended = loop.exec();
@@ -240,6 +247,7 @@ void BatchToolsPanel::PauseListeOP() {
 
 void BatchToolsPanel::stopJob() {
     state_.stopRequested = true;
+    slot_->requestStop();
     if (pauseLoop_) {
         pauseLoop_->quit();
     }

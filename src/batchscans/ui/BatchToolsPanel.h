@@ -4,8 +4,11 @@
 // the panel.
 #include "aerodromeinfo/StatusPanelView.h"
 #include "common/JobRunner.h"
+#include "common/LongJob.h"
+#include "common/ui/JobSlot.h"
 #include "common/Settings.h"
 #include "platform/Dialogs.h"
+#include "session/JobSnapshot.h"
 #include "session/SessionState.h"
 
 #include <QEventLoop>
@@ -24,11 +27,10 @@ struct AerodromeDisplay;
 class BatchToolsPanel : public QObject, public ProgressSink {
     Q_OBJECT
 public:
-    // `displayOf` computes the display values of one aerodrome of the current cycle (nullopt
-    // when the code is not in the file) without showing it; `statusOf` its fleet-status panel.
+    // `snapshot` gives what a scan reads, taken as it starts: the current cycle's files, each
+    // aerodrome's display values and its fleet-status panel.
     BatchToolsPanel(ControlTree& controls, SessionState& state, Settings& settings, Dialogs& dialogs,
-                    std::function<std::optional<AerodromeDisplay>(const std::string&)> displayOf,
-                    std::function<StatusPanelView(const std::string&)> statusOf, QObject* parent = nullptr);
+                    std::function<JobSnapshot()> snapshot, QObject* parent = nullptr);
     ~BatchToolsPanel() override;
 
     void OP_Click(int index);
@@ -51,13 +53,15 @@ public:
     // Writes the result list to Liste.txt; false (and a message) when it cannot.
     bool EnrListeTxt();
     bool jobRunning() const { return runner_.running(); }
-    // Runs a list operation of another panel with this panel's progress (Label29, Label20), pause
-    // and stop (OP(4), Btn(13)): `item(i)` for each i below `count`; Label31 takes the caption of
-    // OP(`button`). Refused, with a message, while another list operation runs.
+    // Runs a list operation of another panel, which holds the panel's slot, with this panel's
+    // progress (Label29, Label20), pause and stop (OP(4), Btn(13)): `item(i)` for each i below
+    // `count`; Label31 takes the caption of OP(`button`).
     JobResult runListJob(int button, std::size_t count, const std::function<void(std::size_t)>& item,
                          std::size_t progressEvery = 100);
-    // The one runner of the list tools and the exports that walk the list: one job at a time.
+    // The one runner of the list tools and the exports that walk the list, and the slot a job
+    // takes before it runs on it: one job at a time.
     JobRunner& jobs() { return runner_; }
+    JobSlot& slot() { return *slot_; }
     // How a written file is handed to the desktop (tests replace it).
     void setFileOpener(std::function<void(const QString&)> opener) { openFile_ = std::move(opener); }
 
@@ -82,9 +86,9 @@ signals:
     void allAerodromesRequested();
 
 private:
-    // `hit(code)` gives the result line of one entry of the list, or nullopt.
-    JobResult scan(int button, const std::function<std::optional<std::string>(const std::string&)>& hit,
-                   std::size_t progressEvery);
+    // `hit(snapshot, code)` gives the result line of one entry of the list, or nullopt.
+    using Hit = std::function<std::optional<std::string>(const JobSnapshot&, const std::string&)>;
+    JobResult scan(const LongJob& job, int button, const Hit& hit, std::size_t progressEvery);
     void restoreCompanyRestriction();
     // Label20, the progress shown while a scan runs, goes at its natural end.
     void hideProgressLabel();
@@ -95,8 +99,8 @@ private:
     Settings& settings_;
     Dialogs& dialogs_;
     std::function<void(const QString&)> openFile_;
-    std::function<std::optional<AerodromeDisplay>(const std::string&)> displayOf_;
-    std::function<StatusPanelView(const std::string&)> statusOf_;
+    std::function<JobSnapshot()> snapshot_;
+    JobSlot* slot_ = nullptr; // OP(3) pause, OP(4) and Btn(13) stop
     JobRunner runner_;
     std::string savedRestriction_; // OP(8).Tag: Check8(8) to restore, empty when none
     std::vector<std::string> results_;

@@ -14,11 +14,11 @@ FileOpener desktopFileOpener() {
 }
 
 bool writeDataFileAndOpen(SessionState& state, Dialogs& dialogs, const FileOpener& open, const std::string& fileName,
-                          std::string_view bytes) {
+                          std::string_view bytes, bool quiet) {
     const std::filesystem::path file = dataFilePath(state.dataFolder, fileName);
     std::string error;
     if (!writeFileAtomically(file, bytes, &error)) {
-        if (state.closing) {
+        if (state.closing || quiet) {
             return false;
         }
         dialogs.information(QStringLiteral("Orbelins"), QStringLiteral("%1 n'a pas pu être écrit : %2")
@@ -26,7 +26,7 @@ bool writeDataFileAndOpen(SessionState& state, Dialogs& dialogs, const FileOpene
         return false;
     }
     state.createdFiles.insert(file);
-    if (!state.closing) {
+    if (!state.closing && !quiet) {
         open(QString::fromStdString(file.string()));
     }
     return true;

@@ -20,8 +20,9 @@ using FileOpener = std::function<void(const QString& path)>;
 FileOpener desktopFileOpener();
 
 // Writes `bytes` to `fileName` of the data folder and opens it; false (after a message) on failure.
-// After "Quitter" (`state.closing`) the file is written but neither opened nor any failure said.
+// After "Quitter" (`state.closing`), or when `quiet` (the job writing it was stopped by a close), the
+// file is written but neither opened nor any failure said.
 bool writeDataFileAndOpen(SessionState& state, Dialogs& dialogs, const FileOpener& open, const std::string& fileName,
-                          std::string_view bytes);
+                          std::string_view bytes, bool quiet = false);
 
 } // namespace orb

@@ -9,6 +9,7 @@
 #include "common/DataFiles.h"
 #include "common/Numbers.h"
 #include "common/ui/ControlTree.h"
+#include "common/ui/JobWindowGuard.h"
 #include "common/ui/ListBoxes.h"
 #include "comparison/ComparedFileNotes.h"
 #include "comparison/DifferenceReport.h"
@@ -33,6 +34,8 @@ namespace orb {
 namespace {
 
 std::string s(const QString& text) { return text.toStdString(); }
+
+const LongJob kRecordComparison("La comparaison des cycles");
 
 constexpr int kRed = 255;
 constexpr int kBlack = 0;
@@ -153,7 +156,7 @@ void ComparisonWindow::buildControls() {
 
     buildFieldLists();
     buildNewAndRemovedPanel();
-    status_ = new StatusComparePanel(this, inputs_.dataFolder, [this] { return cycle_; }, Label1_);
+    status_ = new StatusComparePanel(this, inputs_.dataFolder, [this] { return cycle_; }, Label1_, dialogs_);
     lda_ = new LdaComparePanel(this, inputs_.dataFolder, dialogs_);
     // The new/removed, fleet-status and landing-distance panels take the report area while shown.
     for (const char* name : {"Frame2", "Frame5", "Frame4"}) {
@@ -161,11 +164,8 @@ void ComparisonWindow::buildControls() {
             panel->installEventFilter(this);
         }
     }
-    connect(lda_, &LdaComparePanel::runFinished, this, [this] {
-        if (closeAfterRun_) {
-            close();
-        }
-    });
+    slot_ = new JobSlot(this, [this] { ChSTOP_->setChecked(true); });
+    new JobWindowGuard(this); // a close during a comparison stops it; the window goes after it
 }
 
 void ComparisonWindow::buildFieldLists() {
@@ -254,7 +254,7 @@ void ComparisonWindow::List2_Click(int side) {
     if (!picked) {
         return;
     }
-    if (runner_.running()) {
+    if (slot_->busy(dialogs_)) {
         showCycleInUse(side); // a choice made while a comparison runs is refused
         return;
     }
@@ -298,6 +298,10 @@ void ComparisonWindow::runRecordComparison() {
         Label1_->setText(QStringLiteral("Aucun terrain dans la liste : rien à comparer"));
         return;
     }
+    const std::optional<JobSlot::Hold> hold = slot_->take(kRecordComparison, dialogs_);
+    if (!hold) {
+        return;
+    }
     QApplication::setOverrideCursor(Qt::WaitCursor);
     Frame3_->show();
     ChSTOP_->setChecked(false);
@@ -309,9 +313,6 @@ void ComparisonWindow::runRecordComparison() {
     Frame3_->hide();
     Label1_->setText(QStringLiteral("%1 terrains modifiés").arg(result.changedCount));
     QApplication::restoreOverrideCursor();
-    if (closeAfterRun_) {
-        close();
-    }
 }
 
 void ComparisonWindow::progress(int percent) {
@@ -319,7 +320,7 @@ void ComparisonWindow::progress(int percent) {
     QApplication::processEvents();
 }
 
-bool ComparisonWindow::stopRequested() { return ChSTOP_->isChecked(); }
+bool ComparisonWindow::stopRequested() { return slot_->stopAsked() || ChSTOP_->isChecked(); }
 
 void ComparisonWindow::Command3_Click() {
     Frame2_->setVisible(Frame2_->isHidden());
@@ -460,19 +461,6 @@ bool ComparisonWindow::eventFilter(QObject* watched, QEvent* event) {
         delta_->setCovered(covered);
     }
     return QWidget::eventFilter(watched, event);
-}
-
-void ComparisonWindow::closeEvent(QCloseEvent* event) {
-    if (runner_.running() || lda_->running()) {
-        // Closed during a comparison: stop it; the window closes once it has ended.
-        ChSTOP_->setChecked(true);
-        lda_->requestStop();
-        closeAfterRun_ = true;
-        hide();
-        event->ignore();
-        return;
-    }
-    QWidget::closeEvent(event);
 }
 
 } // namespace orb

@@ -5,6 +5,7 @@
 // aerodrome's field of both cycles in two columns, and holds the fleet-status and
 // landing-distance panels.
 #include "common/JobRunner.h"
+#include "common/ui/JobSlot.h"
 #include "comparison/CycleRecords.h"
 #include "comparison/RecordComparison.h"
 #include "platform/Dialogs.h"
@@ -67,7 +68,7 @@ public:
     DeltaView* deltaView() const { return delta_; }
     StatusComparePanel* statusPanel() const { return status_; }
     LdaComparePanel* ldaPanel() const { return lda_; }
-    bool comparing() const { return runner_.running(); }
+    bool comparing() const { return slot_->held(); }
 
     // ProgressSink of the record comparison.
     void progress(int percent) override;
@@ -79,7 +80,6 @@ signals:
     void searchRequested(const QString& code);
 
 protected:
-    void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -100,8 +100,8 @@ private:
     Dialogs& dialogs_;
     std::array<std::string, 2> cycle_;  // Label4(0), Label4(1): empty until chosen
     std::array<CycleRecords, 2> records_;
+    JobSlot* slot_ = nullptr; // the record comparison and its "Stop" box ChSTOP
     JobRunner runner_;
-    bool closeAfterRun_ = false;
 
     std::array<QListWidget*, 2> List2_{};
     QLabel* Label9_ = nullptr;

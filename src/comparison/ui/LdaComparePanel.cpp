@@ -28,12 +28,14 @@ namespace orb {
 namespace {
 
 constexpr const char* kCsvName = "ComparaisonLDAs.csv";
+const LongJob kLdaComparison("La comparaison des LDA");
 
 } // namespace
 
 LdaComparePanel::LdaComparePanel(QWidget* window, std::filesystem::path dataFolder, Dialogs& dialogs)
     : QObject(window), dataFolder_(std::move(dataFolder)), dialogs_(dialogs),
-      openFile_([](const QString& path) { QDesktopServices::openUrl(QUrl::fromLocalFile(path)); }) {
+      openFile_([](const QString& path) { QDesktopServices::openUrl(QUrl::fromLocalFile(path)); }),
+      slot_(new JobSlot(window, [this] { requestStop(); })) {
     Frame4_ = new QGroupBox(window);
     Frame4_->setObjectName(QStringLiteral("Frame4"));
     Frame4_->setAutoFillBackground(true);
@@ -111,7 +113,7 @@ void LdaComparePanel::toggle() {
 void LdaComparePanel::Command12_Click() { Frame4_->hide(); }
 
 void LdaComparePanel::Command7_Click() {
-    if (running_) {
+    if (slot_->busy(dialogs_)) {
         return;
     }
     Check1_->setChecked(false);
@@ -128,7 +130,7 @@ void LdaComparePanel::Command7_Click() {
         }
         texts[i] = decodeTextFile(*bytes);
     }
-    running_ = true;
+    const std::optional<JobSlot::Hold> hold = slot_->take(kLdaComparison, dialogs_);
     QApplication::setOverrideCursor(Qt::WaitCursor);
     Text1_->clear();
     const LdaComparisonResult result = compareLdas(*texts[0], *texts[1], Check2_->isChecked(), *this);
@@ -140,7 +142,6 @@ void LdaComparePanel::Command7_Click() {
     Label11_->setText(QStringLiteral("%1 Lignes").arg(result.lines.size()));
     Label12_->clear();
     QApplication::restoreOverrideCursor();
-    running_ = false;
     emit runFinished();
 }
 
@@ -149,7 +150,7 @@ void LdaComparePanel::progress(int percent) {
     QApplication::processEvents();
 }
 
-bool LdaComparePanel::stopRequested() { return Check1_->isChecked(); }
+bool LdaComparePanel::stopRequested() { return slot_->stopAsked() || Check1_->isChecked(); }
 
 void LdaComparePanel::Command8_Click() {
     const std::string text = Text1_->toPlainText().replace(QLatin1Char('\n'), QStringLiteral("\r\n")).toStdString();

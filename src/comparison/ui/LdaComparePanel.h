@@ -4,6 +4,7 @@
 // "Compare" (Command7) into Text1, written by "Fichier CSV" (Command8) as ComparaisonLDAs.csv
 // (comparison/LdaComparison.h).
 #include "common/JobRunner.h"
+#include "common/ui/JobSlot.h"
 #include "platform/Dialogs.h"
 
 #include <QObject>
@@ -34,7 +35,7 @@ public:
     // Ticks "Stop", as the user would.
     void requestStop();
     bool shown() const;
-    bool running() const { return running_; }
+    bool running() const { return slot_->held(); }
     // How the written file is handed to the desktop (tests replace it).
     void setFileOpener(std::function<void(const QString&)> opener) { openFile_ = std::move(opener); }
 
@@ -51,7 +52,7 @@ private:
     std::filesystem::path dataFolder_;
     Dialogs& dialogs_;
     std::function<void(const QString&)> openFile_;
-    bool running_ = false;
+    JobSlot* slot_ = nullptr; // the comparison and its "Stop" box Check1
     QGroupBox* Frame4_ = nullptr;
     QListWidget* File2_[2] = {nullptr, nullptr};
     QCheckBox* Check1_ = nullptr;

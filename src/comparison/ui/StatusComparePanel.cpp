@@ -26,6 +26,8 @@ constexpr std::array<const char*, 16> kCaptions = {
     "A 380", "Remarques", "B 787", "A 320", "A 330", "A 340", "B 772", "Code IATA", "B 773", "B 77 F",
     "Statut PPV global", "Cercle d'influence", "Autres Infos", "Tous Avions", "Entrée ou sortie d'ADQ seulement", "A 350"};
 
+const LongJob kStatusComparison("La comparaison des statuts");
+
 // The status file of a cycle, decoded; nullopt when it is missing or cannot be read.
 std::optional<std::string> statusText(const std::filesystem::path& folder, const std::string& cycle) {
     const auto file = resolveDataFile(folder, "StatusPPV" + cycle + ".txt");
@@ -51,8 +53,10 @@ std::string iataIn(const AerodromeIndex& aerodromes, std::string_view icao) {
 } // namespace
 
 StatusComparePanel::StatusComparePanel(QWidget* window, std::filesystem::path dataFolder,
-                                       std::function<std::array<std::string, 2>()> cycles, QLabel* countLabel)
-    : QObject(window), dataFolder_(std::move(dataFolder)), cycles_(std::move(cycles)), countLabel_(countLabel) {
+                                       std::function<std::array<std::string, 2>()> cycles, QLabel* countLabel,
+                                       Dialogs& dialogs)
+    : QObject(window), dataFolder_(std::move(dataFolder)), cycles_(std::move(cycles)), countLabel_(countLabel),
+      dialogs_(dialogs), slot_(new JobSlot(window)) {
     Frame5_ = new QGroupBox(window);
     Frame5_->setObjectName(QStringLiteral("Frame5"));
     Frame5_->setAutoFillBackground(true);
@@ -125,6 +129,10 @@ void StatusComparePanel::Check3_Click(int index) {
 }
 
 void StatusComparePanel::Command10_Click() {
+    const std::optional<JobSlot::Hold> hold = slot_->take(kStatusComparison, dialogs_);
+    if (!hold) {
+        return;
+    }
     const auto cycles = cycles_();
     Label14_->setText(q(cycles[1] + " Vs " + cycles[0]));
     if (cycles[0].empty() || cycles[1].empty()) {

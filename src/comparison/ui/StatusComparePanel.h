@@ -3,6 +3,7 @@
 // "Comparer" (Command10) and "Exporter" (Command11), and Frame5 with the result list List5(0) and
 // its text form Text4. Compares StatusPPV<cycle>.txt of the window's two cycles
 // (comparison/StatusComparison.h).
+#include "common/ui/JobSlot.h"
 #include "comparison/StatusComparison.h"
 
 #include <QObject>
@@ -27,7 +28,7 @@ class StatusComparePanel : public QObject {
 public:
     // `cycles` gives the window's two cycle codes; `countLabel` is the window's Label1.
     StatusComparePanel(QWidget* window, std::filesystem::path dataFolder,
-                       std::function<std::array<std::string, 2>()> cycles, QLabel* countLabel);
+                       std::function<std::array<std::string, 2>()> cycles, QLabel* countLabel, Dialogs& dialogs);
 
     // "Statut PPV": shows or hides both frames together.
     void Command9_Click();
@@ -43,6 +44,8 @@ private:
     std::filesystem::path dataFolder_;
     std::function<std::array<std::string, 2>()> cycles_;
     QLabel* countLabel_;
+    Dialogs& dialogs_;
+    JobSlot* slot_ = nullptr; // the comparison, which lets the window paint its wait cursor
     QGroupBox* Frame5_ = nullptr;
     QGroupBox* Frame6_ = nullptr;
     QListWidget* List5_ = nullptr;

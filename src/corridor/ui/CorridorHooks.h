@@ -1,15 +1,15 @@
 #pragma once
 // What the corridor tools of the main window take from it: the aerodrome file, the fleet-status
 // file, the aerodrome list, the aerodrome display, and the point files and colour swatches.
+#include "session/JobSnapshot.h"
+
 #include <functional>
 #include <string>
 
 namespace orb {
 
-class AerodromeIndex;
-class StatusFileIndex;
-
 struct CorridorHooks {
+    std::function<JobSnapshot()> snapshot; // what a long job reads, taken as it starts
     std::function<const AerodromeIndex&()> aerodromes;     // the current cycle's aerodrome file
     std::function<const StatusFileIndex*()> statusFile;    // nullptr when it is missing
     std::function<bool(const std::string&)> inAerodromeList; // the code is an entry of List1

@@ -61,13 +61,21 @@ std::filesystem::file_time_type modified(const std::filesystem::path& file) {
     return error ? std::filesystem::file_time_type::min() : time;
 }
 
+const LongJob kCorridor("Le calcul du couloir");
+
 } // namespace
 
 CorridorPanel::CorridorPanel(ControlTree& controls, SessionState& state, const Settings& settings,
                              Dialogs& dialogs, KmlFileWriter& kmlWriter, WebPanel* web,
                              BatchProgress& pictures, Hooks hooks, QObject* parent)
     : QObject(parent), controls_(controls), state_(state), settings_(settings), dialogs_(dialogs),
-      kmlWriter_(kmlWriter), web_(web), hooks_(std::move(hooks)), pictures_(pictures) {
+      kmlWriter_(kmlWriter), web_(web), hooks_(std::move(hooks)), pictures_(pictures),
+      slot_(new JobSlot(this, [this] {
+          state_.corridorStopRequested = true;
+          if (pictures_.slot().job() == &kCorridor) {
+              pictures_.Command15_Click(); // the pictures stop too, also out of a pause
+          }
+      })) {
     for (int i = 0; i < kFleetBoxCount; ++i) {
         if (auto* box = controls_.element<QCheckBox>(QStringLiteral("cbfms"), i)) {
             connect(box, &QCheckBox::clicked, this, [this, i] { cbfms_MouseUp(i); });
@@ -94,9 +102,7 @@ CorridorPanel::CorridorPanel(ControlTree& controls, SessionState& state, const S
 
 void CorridorPanel::stop() {
     state_.corridorStopRequested = true;
-    if (picturesRun_.running()) {
-        pictures_.Command15_Click(); // ends a pause too
-    }
+    slot_->requestStop();
 }
 
 void CorridorPanel::tell(const std::string& text) { dialogs_.information(QStringLiteral("Orbelins"), q(text)); }
@@ -228,12 +234,12 @@ void CorridorPanel::progress(int percent) {
 
 bool CorridorPanel::stopRequested() {
     QCoreApplication::processEvents();
-    return state_.corridorStopRequested;
+    return state_.corridorStopRequested || slot_->stopAsked();
 }
 
 void CorridorPanel::Calcul() {
-    if (running_) {
-        tell("Un calcul de couloir est déjà en cours : attendez sa fin ou cliquez sur STOP.");
+    const std::optional<JobSlot::Hold> hold = slot_->take(kCorridor, dialogs_);
+    if (!hold) {
         return;
     }
     CorridorOptions options = readOptions();
@@ -254,11 +260,20 @@ void CorridorPanel::Calcul() {
         options.fleetBoxes[kAllFleetsBox] = true;
         options.etopsAnalysis = false;
     }
-    const std::shared_ptr<const AerodromeIndex> aerodromeFile = hooks_.aerodromes();
-    const std::shared_ptr<const StatusFileIndex> statusFile = hooks_.status ? hooks_.status() : nullptr;
+    // "Dossier" draws the pictures under Frame9, which serves one walk at a time: the corridor
+    // takes it now or does not start.
+    auto* dossier = controls_.control<QCheckBox>(QStringLiteral("Check14"));
+    std::optional<JobSlot::Hold> pictures;
+    if (dossier && dossier->isChecked()) {
+        pictures = pictures_.slot().take(kCorridor, dialogs_);
+        if (!pictures) {
+            return;
+        }
+    }
+    const WalkKit kit = hooks_.snapshot();
     CorridorData data;
-    data.aerodromes = aerodromeFile.get();
-    data.status = statusFile.get();
+    data.aerodromes = kit.aerodromes.get();
+    data.status = kit.status.get();
     data.pointList = positionsOf(readPointList(hooks_.pointList ? hooks_.pointList() : std::string()));
 
     setRunning(true);
@@ -274,14 +289,14 @@ void CorridorPanel::Calcul() {
     if (result.refusal.empty()) {
         last_ = result;
         showResult(result, options);
-        finishFiles(result, options, *aerodromeFile);
+        finishFiles(result, options, kit, pictures ? &*pictures : nullptr, hold->quiet());
     }
     setRunning(false);
     for (int k = 0; k < 4; ++k) {
         controls_.element(QStringLiteral("Label33"), k)->show();
         controls_.element(QStringLiteral("Label21"), 8 + k)->show();
     }
-    if (!result.refusal.empty()) {
+    if (!result.refusal.empty() && !hold->quiet()) {
         tell(result.refusal);
     }
 }
@@ -354,14 +369,19 @@ void CorridorPanel::paintProgress(const CorridorResult& r) {
     bar->setPixmap(picture);
 }
 
-void CorridorPanel::finishFiles(const CorridorResult& r, const CorridorOptions& options,
-                                const AerodromeIndex& aerodromes) {
+void CorridorPanel::finishFiles(const CorridorResult& r, const CorridorOptions& options, const WalkKit& kit,
+                                const JobSlot::Hold* pictures, bool quiet) {
     lastReport_.clear();
     const bool tube = options.track == CorridorTrack::Tube;
-    auto* dossier = controls_.control<QCheckBox>(QStringLiteral("Check14"));
-    // A stop asked after the walk's last look at it leaves the pictures and the report undone too.
-    if (!r.stopped && !state_.corridorStopRequested && dossier && dossier->isChecked()) {
-        makeThumbnails(r);
+    // A stop asked after the walk's last look at it leaves the pictures and the report undone too;
+    // Frame9's STOP, asked before the pictures, leaves them undone and the report written.
+    if (!r.stopped && !state_.corridorStopRequested && !slot_->stopAsked() && pictures) {
+        if (!pictures->stopAsked()) {
+            makeThumbnails(r, kit, *pictures);
+        }
+        std::error_code folderError;
+        std::filesystem::create_directories(state_.dataFolder / "Couloir", folderError);
+        const AerodromeIndex& aerodromes = *kit.aerodromes;
         const std::string html = tube ? tubeReportHtml(r, options,
                                                        [&aerodromes](const std::string& code) {
                                                            return LibelleTerrain(aerodromes, code);
@@ -371,15 +391,15 @@ void CorridorPanel::finishFiles(const CorridorResult& r, const CorridorOptions& 
         std::string error;
         if (writeFileAtomically(report, html + "\r\n", &error)) {
             lastReport_ = report;
-            if (web_ && !state_.closing) {
+            if (web_ && !quiet && !pictures->quiet()) {
                 web_->showPage(QUrl::fromLocalFile(QString::fromStdString(report.string())));
             }
-        } else if (!state_.closing) {
+        } else if (!quiet && !pictures->quiet()) {
             tell("Le dossier du couloir n'a pas pu être écrit : " + error);
         }
     }
     if (options.writeKml) {
-        if (state_.closing) {
+        if (quiet || state_.closing) {
             // The user quit: the corridor's map file is written but not opened; the tube's
             // circles, whose writer shows an aerodrome and speaks, are left undone.
             if (!tube) {
@@ -396,7 +416,7 @@ void CorridorPanel::finishFiles(const CorridorResult& r, const CorridorOptions& 
     }
 }
 
-void CorridorPanel::makeThumbnails(const CorridorResult& r) {
+void CorridorPanel::makeThumbnails(const CorridorResult& r, const WalkKit& kit, const JobSlot::Hold& hold) {
     const std::filesystem::path folder = state_.dataFolder / "Couloir";
     std::error_code error;
     std::filesystem::create_directories(folder, error);
@@ -418,7 +438,7 @@ void CorridorPanel::makeThumbnails(const CorridorResult& r) {
     }
     // A picture older than the cycle's aerodrome or status file is drawn again.
     auto newest = std::filesystem::file_time_type::min();
-    for (const std::string& name : {aerodromeFileName(state_.currentCycle), statusFileName(state_.currentCycle)}) {
+    for (const std::string& name : {aerodromeFileName(kit.cycle), statusFileName(kit.cycle)}) {
         if (const auto file = resolveDataFile(state_.dataFolder, name)) {
             newest = std::max(newest, modified(*file));
         }
@@ -440,8 +460,7 @@ void CorridorPanel::makeThumbnails(const CorridorResult& r) {
         QString problem;
     };
     std::vector<Drawn> drawn(codes.size());
-    if (!codes.empty() && hooks_.thumbnailKit) {
-        const WalkKit kit = hooks_.thumbnailKit();
+    if (!codes.empty()) {
         picturesRun_.runInParallel(
             codes.size(),
             [&](std::size_t i) {
@@ -493,8 +512,8 @@ void CorridorPanel::makeThumbnails(const CorridorResult& r) {
     if (QWidget* thumbnail = controls_.control(QStringLiteral("Frame18"))) {
         thumbnail->hide();
     }
-    if (state_.closing) {
-        return; // the user quit: nothing more is shown
+    if (hold.quiet()) {
+        return; // the window or the program closes: nothing more is shown
     }
     if (log && log->count() >= 2) {
         if (QWidget* preferences = controls_.frame(QStringLiteral("FraInfo"))) {

@@ -5,6 +5,7 @@
 #include "common/Clock.h"
 #include "common/JobRunner.h"
 #include "common/Settings.h"
+#include "common/ui/JobSlot.h"
 #include "corridor/CorridorPanelRules.h"
 #include "corridor/CorridorTypes.h"
 #include "platform/PictureFiles.h"
@@ -30,17 +31,14 @@ class CorridorPanel : public QObject, public ProgressSink {
     Q_OBJECT
 public:
     struct Hooks {
-        // The current cycle's files, held by a run to its end: a cycle switch or a reload while
-        // it lets events run changes nothing of it.
-        std::function<std::shared_ptr<const AerodromeIndex>()> aerodromes;
-        std::function<std::shared_ptr<const StatusFileIndex>()> status; // null without a status file
+        // What a run reads, taken as it starts and held to its end (a cycle switch or a reload
+        // while it lets events run changes nothing of it): the current cycle's files, and each
+        // aerodrome's display and thumbnail drawn as the corridor shows them.
+        std::function<WalkKit()> snapshot;
         std::function<const std::string&()> pointList;       // ListeSketches, built when empty
         std::function<QString(int)> iconPath;                // PT(i)'s icon file
         std::function<void(const QString&)> showAerodrome;   // List1 selects and shows the code
         std::function<void()> openFlightPlanPanel;           // "OFP Lido"
-        // What the thumbnails' walk reads of the window, made on the window's thread before it
-        // starts: each aerodrome's display and its thumbnail drawn as the corridor shows them.
-        std::function<WalkKit()> thumbnailKit;
         // The legend, saved as a JPEG file, and why it was not.
         std::function<PictureSaveResult(const std::filesystem::path& file)> saveLegend;
         std::function<LocalDateTime()> now; // the date line of the pictures' log
@@ -53,7 +51,8 @@ public:
                   KmlFileWriter& kmlWriter, WebPanel* web, BatchProgress& pictures, Hooks hooks,
                   QObject* parent = nullptr);
 
-    // "Calcul": the analysis of the track chosen; refused with a message while one runs.
+    // "Calcul": the analysis of the track chosen; refused with a message while one runs, and, with
+    // "Dossier", while another walk holds Frame9.
     void Calcul();
     // A mouse release over fleet box `index`, after its own toggle.
     void cbfms_MouseUp(int index);
@@ -88,14 +87,15 @@ private:
     CorridorPanelState panelState() const;
     void showResult(const CorridorResult& result, const CorridorOptions& options);
     void paintProgress(const CorridorResult& result);
-    void finishFiles(const CorridorResult& result, const CorridorOptions& options,
-                     const AerodromeIndex& aerodromes);
+    // `pictures` is the hold on Frame9 when "Dossier" was ticked at the start; `quiet` after a close.
+    void finishFiles(const CorridorResult& result, const CorridorOptions& options, const WalkKit& kit,
+                     const JobSlot::Hold* pictures, bool quiet);
     // SketchesCouloir: the legend and one thumbnail per listed aerodrome in the folder Couloir,
     // with Frame9's Pause and STOP; a thumbnail older than the cycle's files is drawn again. The
     // thumbnails are drawn and written on worker threads; a stop leaves only whole files. The
     // progress is in the window caption and Label37; the drawings' log lines go to List22 in list
     // order after the walk, and pictures not written are told in one message.
-    void makeThumbnails(const CorridorResult& result);
+    void makeThumbnails(const CorridorResult& result, const WalkKit& kit, const JobSlot::Hold& hold);
     void setRunning(bool running);
 
     ControlTree& controls_;
@@ -106,6 +106,7 @@ private:
     WebPanel* web_;
     Hooks hooks_;
     BatchProgress& pictures_;
+    JobSlot* slot_ = nullptr; // Btn(30) STOP and the progress Label36
     JobRunner picturesRun_;
     bool running_ = false;
     unsigned threads_ = 0;

@@ -11,10 +11,16 @@
 #include <QPlainTextEdit>
 
 namespace orb {
+namespace {
 
-GreatCircleTool::GreatCircleTool(ControlTree& controls, SessionState& state, KmlFileWriter& writer,
+const LongJob kGreatCircles("Le tracé des orthodromies");
+
+} // namespace
+
+GreatCircleTool::GreatCircleTool(ControlTree& controls, SessionState& state, KmlFileWriter& writer, Dialogs& dialogs,
                                  CorridorHooks hooks, QObject* parent)
-    : QObject(parent), controls_(controls), state_(state), writer_(writer), hooks_(std::move(hooks)) {}
+    : QObject(parent), controls_(controls), state_(state), writer_(writer), dialogs_(dialogs), hooks_(std::move(hooks)),
+      slot_(new JobSlot(this)) {}
 
 bool GreatCircleTool::ticked(const char* box) const {
     const auto* check = controls_.control<QCheckBox>(QString::fromLatin1(box));
@@ -22,6 +28,13 @@ bool GreatCircleTool::ticked(const char* box) const {
 }
 
 void GreatCircleTool::OrthoKML() {
+    const std::optional<JobSlot::Hold> hold = slot_->take(kGreatCircles, dialogs_);
+    if (hold) {
+        drawRoute(hooks_.snapshot(), *hold);
+    }
+}
+
+bool GreatCircleTool::drawRoute(const JobSnapshot& snapshot, const JobSlot::Hold& hold) {
     const std::string colour = state_.kml.lineColour;
     auto* result = controls_.control<QLabel>(QStringLiteral("Label20"));
     if (result) {
@@ -30,36 +43,42 @@ void GreatCircleTool::OrthoKML() {
     QLineEdit* fromBox = controls_.element<QLineEdit>(QStringLiteral("Text4"), 0);
     QLineEdit* toBox = controls_.element<QLineEdit>(QStringLiteral("Text4"), 1);
     if (!fromBox || !toBox) {
-        return;
+        return true;
     }
     fromBox->setText(fromBox->text().trimmed().toUpper());
     toBox->setText(toBox->text().trimmed().toUpper());
     const std::string a = fromBox->text().toStdString();
     const std::string b = toBox->text().toStdString();
     if (a == b) {
-        return;
+        return true;
     }
-    const AerodromeIndex& aerodromes = hooks_.aerodromes();
+    const AerodromeIndex& aerodromes = *snapshot.aerodromes;
     const auto from = routeEnd(aerodromes, a);
     if (!from) {
-        return;
+        return true;
     }
     const bool endFiles = ticked("Check6");
     if (endFiles) {
         hooks_.pointFile(a, from->latitudeText, from->longitudeText);
         QCoreApplication::processEvents();
+        if (hold.stopAsked()) {
+            return false; // a close: nothing more is written or opened
+        }
     }
     if (b.empty()) {
-        return;
+        return true;
     }
     const auto to = routeEnd(aerodromes, b);
     if (!to) {
-        return;
+        return true;
     }
     if (endFiles) {
         hooks_.pointFile(b, to->latitudeText, to->longitudeText);
         // The viewer gets a moment with the two end files before the route comes.
         Pause(state_.options.openWrittenKml == 1 ? 1 : 0);
+        if (hold.stopAsked()) {
+            return false;
+        }
     }
     const GreatCircleRoute route = greatCircleRoute(*from, *to);
     if (result) {
@@ -70,10 +89,14 @@ void GreatCircleTool::OrthoKML() {
         result->raise();
     }
     if (!ticked("Check5")) {
-        return;
+        return true;
     }
     QCoreApplication::processEvents();
+    if (hold.stopAsked()) {
+        return false;
+    }
     writer_.write(greatCircleFileName(route), greatCircleDocument(route, colour), state_.options.openWrittenKml == 1);
+    return true;
 }
 
 void GreatCircleTool::Btn18_Click() {
@@ -91,6 +114,11 @@ void GreatCircleTool::Btn18_Click() {
 }
 
 void GreatCircleTool::ListeOrtho(const QStringList& lines) {
+    const std::optional<JobSlot::Hold> hold = slot_->take(kGreatCircles, dialogs_);
+    if (!hold) {
+        return;
+    }
+    const JobSnapshot snapshot = hooks_.snapshot(); // every route from the files as the list starts
     std::vector<std::string> texts;
     for (const QString& line : lines) {
         texts.push_back(line.toStdString());
@@ -102,8 +130,13 @@ void GreatCircleTool::ListeOrtho(const QStringList& lines) {
             fromBox->setText(QString::fromStdString(route.from));
             toBox->setText(QString::fromStdString(route.to));
         }
-        OrthoKML();
+        if (!drawRoute(snapshot, *hold)) {
+            return;
+        }
         QCoreApplication::processEvents();
+        if (hold->stopAsked()) {
+            return;
+        }
         hooks_.chooseSwatch(nextSwatch(route.swatch));
     }
 }

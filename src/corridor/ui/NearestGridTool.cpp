@@ -24,6 +24,7 @@ namespace orb {
 namespace {
 
 const QString kTitle = QStringLiteral("Fichiers QMT");
+const LongJob kNearestGrid("Le tableau QMT");
 // The walk lets the window's events run once every this many nodes.
 constexpr std::size_t kGridEventsEvery = 16;
 
@@ -71,9 +72,9 @@ std::string iconName(const std::filesystem::path& folder, const std::string& nam
 } // namespace
 
 NearestGridTool::NearestGridTool(ControlTree& controls, SessionState& state, Dialogs& dialogs,
-                                 CorridorHooks hooks, ProgressSink& pauseAndStop, QObject* parent)
+                                 CorridorHooks hooks, JobSlot& listSlot, ProgressSink& pauseAndStop, QObject* parent)
     : QObject(parent), controls_(controls), state_(state), dialogs_(dialogs), hooks_(std::move(hooks)),
-      pauseAndStop_(pauseAndStop) {}
+      listSlot_(listSlot), pauseAndStop_(pauseAndStop) {}
 
 std::optional<double> NearestGridTool::askNumber(const QString& prompt, const QString& defaultText) {
     const auto answer = dialogs_.textInput(kTitle, prompt, defaultText);
@@ -97,10 +98,13 @@ std::optional<std::pair<double, double>> NearestGridTool::askLimits(const QStrin
     }
 }
 
-bool NearestGridTool::writeFile(const std::string& name, const std::string& bytes) {
+bool NearestGridTool::writeFile(const std::string& name, const std::string& bytes, bool quiet) {
     const std::filesystem::path file = dataFilePath(state_.dataFolder, name);
     std::string error;
     if (!writeFileAtomically(file, bytes, &error)) {
+        if (quiet) {
+            return false;
+        }
         dialogs_.information(QStringLiteral("Orbelins"), QStringLiteral("Le fichier %1 n'a pas pu être écrit : %2")
                                                              .arg(QString::fromStdString(name), QString::fromStdString(error)));
         return false;
@@ -110,10 +114,11 @@ bool NearestGridTool::writeFile(const std::string& name, const std::string& byte
 }
 
 void NearestGridTool::GrilleTerrainsProches() {
-    if (running_) {
-        dialogs_.information(QStringLiteral("Orbelins"), QStringLiteral("Le tableau QMT est déjà en cours de calcul."));
+    const std::optional<JobSlot::Hold> hold = listSlot_.take(kNearestGrid, dialogs_);
+    if (!hold) {
         return;
     }
+    const JobSnapshot snapshot = hooks_.snapshot(); // the files as the tool starts
     if (!writeFile(kGridTableFile, gridTableHeader())) {
         return;
     }
@@ -137,12 +142,12 @@ void NearestGridTool::GrilleTerrainsProches() {
             dialogs_.information(QStringLiteral("Orbelins"), QStringLiteral("Rien dans dans liste !!!"));
             return;
         }
-    } else if (const StatusFileIndex* status = hooks_.statusFile()) {
-        codes = gridCategoryCodes(category->number, *status);
+    } else if (snapshot.status) {
+        codes = gridCategoryCodes(category->number, *snapshot.status);
     }
     const std::unordered_set<std::string> chosen(codes.begin(), codes.end());
     std::vector<AerodromeSite> sites;
-    for (const AerodromeRecord& record : hooks_.aerodromes().records()) {
+    for (const AerodromeRecord& record : snapshot.aerodromes->records()) {
         if (chosen.count(record.icao) && isArincPosition(record.position)) {
             sites.push_back({record.icao, ConvertLatARINC(record.position), ConvertLonARINC(record.position)});
         }
@@ -181,7 +186,6 @@ void NearestGridTool::GrilleTerrainsProches() {
         kml->arcs = dialogs_.question(kTitle, QStringLiteral("Fichier KML avec arcs ?"));
     }
 
-    running_ = true;
     state_.stopRequested = false;
     const NearestAerodromeIndex index(std::move(sites));
     GridSink sink(controls_.Label29(), pauseAndStop_);
@@ -201,9 +205,8 @@ void NearestGridTool::GrilleTerrainsProches() {
             window->setWindowTitle(QStringLiteral("Orbelins"));
         }
     }
-    running_ = false;
-    if (writeFile(kGridTableFile, files.table) && files.kml) {
-        writeFile(category->tag + ".kml", *files.kml);
+    if (writeFile(kGridTableFile, files.table, hold->quiet()) && files.kml) {
+        writeFile(category->tag + ".kml", *files.kml, hold->quiet());
     }
     if (QLabel* label = controls_.Label29(); label && !files.stopped) {
         label->setText(QStringLiteral("100%"));

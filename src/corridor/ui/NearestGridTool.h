@@ -3,6 +3,7 @@
 // the nearest aerodrome of every grid node to TableauQMT.csv and, when asked, the nodes far from
 // any of them to "<tag>.kml", with Label29's progress and OP(4)'s stop.
 #include "common/JobRunner.h"
+#include "common/ui/JobSlot.h"
 #include "corridor/ui/CorridorHooks.h"
 #include "session/SessionState.h"
 
@@ -20,27 +21,28 @@ class ControlTree;
 class NearestGridTool : public QObject {
     Q_OBJECT
 public:
-    // `pauseAndStop` is the list tools' sink: its pause and stop commands reach the walk.
+    // The walk runs on the list tools' panel: it holds `listSlot` from the first question to its
+    // end, and `pauseAndStop`, the panel's sink, brings its pause and stop commands to the walk.
     NearestGridTool(ControlTree& controls, SessionState& state, Dialogs& dialogs, CorridorHooks hooks,
-                    ProgressSink& pauseAndStop, QObject* parent = nullptr);
+                    JobSlot& listSlot, ProgressSink& pauseAndStop, QObject* parent = nullptr);
 
     // GrilleTerrainsProches. Returns when the files are written, the user cancelled, or stopped.
     void GrilleTerrainsProches();
-    bool running() const { return running_; }
 
 private:
     std::optional<double> askNumber(const QString& prompt, const QString& defaultText);
     // Two limits asked in turn, both again until the second is below the first; nullopt on Cancel.
     std::optional<std::pair<double, double>> askLimits(const QString& highPrompt, const QString& highDefault,
                                                        const QString& lowPrompt, const QString& lowDefault);
-    bool writeFile(const std::string& name, const std::string& bytes);
+    // Writes a file of the data folder whole; a failure is said unless `quiet` (after a close).
+    bool writeFile(const std::string& name, const std::string& bytes, bool quiet = false);
 
     ControlTree& controls_;
     SessionState& state_;
     Dialogs& dialogs_;
     CorridorHooks hooks_;
+    JobSlot& listSlot_;
     ProgressSink& pauseAndStop_;
-    bool running_ = false;
 };
 
 } // namespace orb

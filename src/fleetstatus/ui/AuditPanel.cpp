@@ -34,6 +34,11 @@ QString withSkippedNote(const QString& report, const ProgrammeFamilies& programm
     return note.empty() ? report : report + QStringLiteral("\n") + QString::fromStdString(note);
 }
 
+const LongJob kCatalogueCheck("Le bêtisier du catalogue de dégagements");
+const LongJob kSurnotation("La surnotation manexiale");
+const LongJob kInfoSup("L'audit Info Sup");
+const LongJob kDocumentationGaps("L'audit des lacunes Manex");
+
 QString elementName(const char* name, int index) { return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index); }
 
 QPushButton* button(QWidget* parent, const QString& name, const QString& caption) {
@@ -44,7 +49,8 @@ QPushButton* button(QWidget* parent, const QString& name, const QString& caption
 
 } // namespace
 
-AuditPanel::AuditPanel(Inputs inputs, QWidget* parent) : QGroupBox(parent), inputs_(std::move(inputs)) {
+AuditPanel::AuditPanel(Inputs inputs, Dialogs& dialogs, QWidget* parent)
+    : QGroupBox(parent), inputs_(std::move(inputs)), dialogs_(dialogs) {
     setObjectName(QStringLiteral("Frame2"));
     auto* grid = new QGridLayout(this);
     const auto addBox = [this](const QString& name, const QString& caption) {
@@ -109,6 +115,7 @@ AuditPanel::AuditPanel(Inputs inputs, QWidget* parent) : QGroupBox(parent), inpu
     number->setObjectName(QStringLiteral("Text12"));
     grid->addWidget(number, 6, 6);
     QCheckBox* stop = addBox(QStringLiteral("ChSTOP"), QStringLiteral("STOP"));
+    slot_ = new JobSlot(this, [stop] { stop->setChecked(true); });
     grid->addWidget(stop, 7, 0);
     progress_ = new QLabel(QStringLiteral("--%"), this);
     progress_->setObjectName(QStringLiteral("Label13"));
@@ -246,21 +253,25 @@ void AuditPanel::progress(int percent) {
 
 void AuditPanel::waitWhilePaused() { QCoreApplication::processEvents(); }
 
-void AuditPanel::stop() {
-    if (busy_) {
-        boxes_.value(QStringLiteral("ChSTOP"))->setChecked(true);
-    }
-}
+bool AuditPanel::stopRequested() { return slot_->stopAsked() || boxes_.value(QStringLiteral("ChSTOP"))->isChecked(); }
 
-bool AuditPanel::stopRequested() { return boxes_.value(QStringLiteral("ChSTOP"))->isChecked(); }
+bool AuditPanel::begin(const LongJob& job) {
+    std::optional<JobSlot::Hold> hold = slot_->take(job, dialogs_);
+    if (!hold) {
+        return false; // the audit under way keeps its hold
+    }
+    hold_ = std::move(hold);
+    boxes_.value(QStringLiteral("ChSTOP"))->setChecked(false);
+    return true;
+}
 
 void AuditPanel::finish(JobResult result) {
     progress_->setText(result == JobResult::Stopped ? QStringLiteral("Interrompu") : QStringLiteral("Terminé"));
-    busy_ = false;
+    hold_.reset();
 }
 
 JobResult AuditPanel::runCatalogueCheck() {
-    if (busy_) {
+    if (slot_->busy(dialogs_)) {
         return JobResult::Refused;
     }
     const Held<AlternatesCatalogue> catalogue = inputs_.catalogue ? inputs_.catalogue() : nullptr;
@@ -268,8 +279,7 @@ JobResult AuditPanel::runCatalogueCheck() {
         report_->setPlainText(QStringLiteral("Aucun catalogue de dégagements n'est choisi."));
         return JobResult::Refused;
     }
-    busy_ = true;
-    boxes_.value(QStringLiteral("ChSTOP"))->setChecked(false);
+    begin(kCatalogueCheck);
     const Held<StatusFileIndex> status = statusFile();
     const CatalogueCheck check = checkCatalogue(status.get(), *catalogue, fleetFilter(), *this);
     report_->setPlainText(QString::fromStdString(catalogueCheckText(check)));
@@ -279,14 +289,13 @@ JobResult AuditPanel::runCatalogueCheck() {
     return result;
 }
 
-AuditPanel::Held<ProgrammeFamilies> AuditPanel::startProgrammeAudit(const std::string& cycle) {
-    if (busy_) {
+AuditPanel::Held<ProgrammeFamilies> AuditPanel::startProgrammeAudit(const LongJob& job, const std::string& cycle) {
+    if (slot_->busy(dialogs_)) {
         return nullptr;
     }
     Held<ProgrammeFamilies> programme = inputs_.programme ? inputs_.programme() : nullptr;
     if (programme && programme->present()) {
-        busy_ = true;
-        boxes_.value(QStringLiteral("ChSTOP"))->setChecked(false);
+        begin(job);
         return programme;
     }
     report_->setPlainText(
@@ -298,7 +307,7 @@ AuditPanel::Held<ProgrammeFamilies> AuditPanel::startProgrammeAudit(const std::s
 
 JobResult AuditPanel::runSurnotation() {
     const std::string cycle = inputs_.cycle ? inputs_.cycle() : std::string();
-    const Held<ProgrammeFamilies> programme = startProgrammeAudit(cycle);
+    const Held<ProgrammeFamilies> programme = startProgrammeAudit(kSurnotation, cycle);
     if (!programme) {
         return JobResult::Refused;
     }
@@ -324,7 +333,7 @@ JobResult AuditPanel::runSurnotation() {
     }
     const std::string text = surnotationReport(cycle, families, csv);
     if (csv && inputs_.writeAndOpen) {
-        inputs_.writeAndOpen("SurnotationManexiale.csv", encodeWindows1252(text + "\r\n"));
+        inputs_.writeAndOpen("SurnotationManexiale.csv", encodeWindows1252(text + "\r\n"), hold_->quiet());
     }
     std::string shown = text;
     if (csv) {
@@ -338,7 +347,7 @@ JobResult AuditPanel::runSurnotation() {
 }
 
 JobResult AuditPanel::runInfoSup(int index) {
-    if (busy_) {
+    if (slot_->busy(dialogs_)) {
         return JobResult::Refused;
     }
     const FleetFamily* family = nullptr;
@@ -352,8 +361,8 @@ JobResult AuditPanel::runInfoSup(int index) {
                                   .arg(QString::fromStdString(cycle)));
         return JobResult::Refused;
     }
-    busy_ = true;
-    boxes_.value(QStringLiteral("ChSTOP"))->setChecked(false);
+    begin(kInfoSup);
+    const Inputs::Lookups lookups = inputs_.lookups ? inputs_.lookups() : Inputs::Lookups{};
     box(QStringLiteral("Check9"), 7)->setChecked(true);
     box(QStringLiteral("Check9"), 8)->setChecked(true);
     SurnotationOptions options;
@@ -373,10 +382,11 @@ JobResult AuditPanel::runInfoSup(int index) {
         const auto incomplete = programme->incompleteCoding(
             familyCode, [fms, &familyCode](std::string_view code) { return fmsFamilyLevel(*fms, code, familyCode); });
         fmsPart = familyFmsPart(*fms, findings, incomplete, boxes_.value(QStringLiteral("Check10"))->isChecked(),
-                                inputs_.nameOf, [this] { return stopRequested(); });
+                                lookups.nameOf, [this] { return stopRequested(); });
     }
-    const std::string page = familyAuditPage(cycle, findings, inputs_.nameOf, fmsPart);
-    const bool written = inputs_.writeAndOpen && inputs_.writeAndOpen(familyPageFileName(family->pageName), page);
+    const std::string page = familyAuditPage(cycle, findings, lookups.nameOf, fmsPart);
+    const bool written = inputs_.writeAndOpen &&
+                         inputs_.writeAndOpen(familyPageFileName(family->pageName), page, hold_->quiet());
     report_->setPlainText(withSkippedNote(written ? QStringLiteral("OK") : QStringLiteral("La page n'a pas été écrite."),
                                           *programme));
     report_->show();
@@ -387,10 +397,11 @@ JobResult AuditPanel::runInfoSup(int index) {
 
 JobResult AuditPanel::runDocumentationGaps() {
     const std::string cycle = inputs_.cycle ? inputs_.cycle() : std::string();
-    const Held<ProgrammeFamilies> programme = startProgrammeAudit(cycle);
+    const Held<ProgrammeFamilies> programme = startProgrammeAudit(kDocumentationGaps, cycle);
     if (!programme) {
         return JobResult::Refused;
     }
+    const Inputs::Lookups lookups = inputs_.lookups ? inputs_.lookups() : Inputs::Lookups{};
     progress_->setText(QStringLiteral("0 %"));
     std::vector<GapsFleet> fleets;
     for (std::size_t k = 0; k < fleetCodes_.size(); ++k) {
@@ -398,7 +409,7 @@ JobResult AuditPanel::runDocumentationGaps() {
         fleets.push_back({fleetCodes_[k], b && b->isChecked()});
     }
     GapsSources sources;
-    sources.stations = inputs_.stations ? inputs_.stations
+    sources.stations = lookups.stations ? lookups.stations
                                         : [programme](std::string_view code) { return programme->stations(code); };
     // Held until the audit returns: the sources point into them.
     const Held<AlternatesCatalogue> catalogue = inputs_.catalogue ? inputs_.catalogue() : nullptr;
@@ -409,11 +420,11 @@ JobResult AuditPanel::runDocumentationGaps() {
     sources.status = status.get();
     sources.studies = studies.get();
     sources.fms = fms.get();
-    sources.icaoOf = inputs_.icaoOf;
-    if (inputs_.flights) {
+    sources.icaoOf = lookups.icaoOf;
+    if (lookups.flights) {
         const bool twoMonths = boxes_.value(QStringLiteral("Check2M"))->isChecked();
-        sources.flights = [this, twoMonths](std::string_view iata, std::string_view code) {
-            return inputs_.flights(iata, code, twoMonths);
+        sources.flights = [flights = lookups.flights, twoMonths](std::string_view iata, std::string_view code) {
+            return flights(iata, code, twoMonths);
         };
     }
     GapsOptions options;
@@ -423,8 +434,10 @@ JobResult AuditPanel::runDocumentationGaps() {
     const GapsReport gaps = auditDocumentationGaps(cycle, fleets, sources, options, *this);
     report_->setPlainText(withSkippedNote(QString::fromStdString(gaps.text), *programme));
     report_->show();
-    show(); // "STOP" hid the panel
-    rebuildFleetBoxes();
+    if (!hold_->quiet()) {
+        show(); // "STOP" hid the panel
+        rebuildFleetBoxes();
+    }
     const JobResult result = gaps.stopped ? JobResult::Stopped : JobResult::Finished;
     finish(result);
     emit documentationGapsEnded(gaps.flights);
@@ -442,7 +455,7 @@ bool AuditPanel::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void AuditPanel::reportDoubleClicked() {
-    if (busy_) {
+    if (slot_->held()) {
         return;
     }
     const QString word = report_->textCursor().selectedText().trimmed();

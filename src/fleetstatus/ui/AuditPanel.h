@@ -6,6 +6,7 @@
 // audit (Command20). Self-contained: the hosting window hands it its documents through the
 // constructor and listens to its signals.
 #include "common/JobRunner.h"
+#include "common/ui/JobSlot.h"
 #include "fleetstatus/AuditInputs.h"
 #include "fleetstatus/DocumentationGaps.h"
 #include "fleetstatus/StatusFile.h"
@@ -17,6 +18,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 class QCheckBox;
@@ -26,6 +28,8 @@ class QPlainTextEdit;
 class QPushButton;
 
 namespace orb {
+
+class Dialogs;
 
 class AuditPanel : public QGroupBox, public ProgressSink {
     Q_OBJECT
@@ -40,24 +44,31 @@ class AuditPanel : public QGroupBox, public ProgressSink {
         std::function<Held<AlternatesCatalogue>()> catalogue; // the chosen catalogue; null: none
         std::function<Held<FmsLevels>()> fmsLevels;           // null: no FMS content
         // Writes a file of the data folder whole and opens it; false (the user told) when it
-        // cannot. Used for SurnotationManexiale.csv (Windows-1252 bytes).
-        std::function<bool(const std::string& fileName, const std::string& bytes)> writeAndOpen;
-        // An aerodrome's name for the per-family page (empty when unknown); may be empty.
-        std::function<std::string(const std::string& icao)> nameOf;
-        // For "Lacunes Manex": the studies file (null: none), the FMS content (null: none), the
-        // ICAO code of a station (empty when unknown) and the flights of a station for a type
-        // code with the two-month option. Each may be empty.
+        // cannot. When `quiet` (the audit was stopped by a close) it is written but neither opened
+        // nor any failure said. Used for SurnotationManexiale.csv (Windows-1252 bytes).
+        std::function<bool(const std::string& fileName, const std::string& bytes, bool quiet)> writeAndOpen;
+        // For "Lacunes Manex": the studies file (null: none) and the FMS content (null: none).
         std::function<Held<StudiesFile>()> studies;
         std::function<Held<FmsContent>()> fmsContent;
-        std::function<std::string(std::string_view iata)> icaoOf;
-        std::function<StationFlights(std::string_view iata, std::string_view code, bool twoMonthsOnly)> flights;
-        // The stations a type code serves in the loaded schedule; empty: the programme's.
-        std::function<std::vector<std::string>(std::string_view code)> stations;
+        // What an audit looks up in the aerodrome file and the loaded schedule, bound as it starts
+        // to the files and schedule it then holds to its end. May be empty, and so may each.
+        struct Lookups {
+            // An aerodrome's name for the per-family page (empty when unknown).
+            std::function<std::string(const std::string& icao)> nameOf;
+            // The ICAO code of a station (empty when unknown) and the flights of a station for a
+            // type code with the two-month option.
+            std::function<std::string(std::string_view iata)> icaoOf;
+            std::function<StationFlights(std::string_view iata, std::string_view code, bool twoMonthsOnly)> flights;
+            // The stations a type code serves in the loaded schedule; empty: the programme's.
+            std::function<std::vector<std::string>(std::string_view code)> stations;
+        };
+        std::function<Lookups()> lookups;
         // The window's type list List6 in list order (groups and the schedule's type codes): the
         // fleet boxes follow it. Empty: the programme's type codes.
         std::function<std::vector<std::string>()> typeList;
     };
-    explicit AuditPanel(Inputs inputs, QWidget* parent = nullptr);
+    // `dialogs` says why a second audit does not start while one runs.
+    AuditPanel(Inputs inputs, Dialogs& dialogs, QWidget* parent = nullptr);
 
     // Command2 "Manex Vs Programme": unticks "STOP", shows the panel, rebuilds the fleet boxes.
     void open();
@@ -74,9 +85,7 @@ class AuditPanel : public QGroupBox, public ProgressSink {
     // Command20 "Lacunes Manex": the documentation gaps of the ticked fleets' stations, in the
     // coverage mode of Label25.
     JobResult runDocumentationGaps();
-    // Ends a running audit at its next check point, as a tick of "STOP" does (the panel stays
-    // as it is); nothing when none runs.
-    void stop();
+    bool running() const { return slot_->held(); }
 
     QPlainTextEdit* report() const { return report_; }
 
@@ -103,19 +112,24 @@ class AuditPanel : public QGroupBox, public ProgressSink {
     void reportDoubleClicked();
     // The status keys of the visible ticked fleet boxes; nullopt when every box is ticked.
     std::optional<std::vector<std::string>> fleetFilter() const;
+    // Takes the panel for `job`: "STOP" unticked; false (after a message) while another runs.
+    bool begin(const LongJob& job);
     void finish(JobResult result);
     Held<FmsLevels> fmsLevels() const;
     Held<StatusFileIndex> statusFile() const;
-    // Starts an audit of the chosen programme: the panel busy and "STOP" unticked. Null while
-    // another audit runs, or when the cycle has no programme (said in the report box).
-    Held<ProgrammeFamilies> startProgrammeAudit(const std::string& cycle);
+    // Starts `job`, an audit of the chosen programme: the panel taken and "STOP" unticked. Null
+    // while another audit runs, or when the cycle has no programme (said in the report box).
+    Held<ProgrammeFamilies> startProgrammeAudit(const LongJob& job, const std::string& cycle);
 
     Inputs inputs_;
+    Dialogs& dialogs_;
     QMap<QString, QCheckBox*> boxes_; // "Check8(3)", "Check9(7)", "ChSTOP"…
     std::vector<std::string> fleetCodes_; // the programme type code of each visible fleet box
     QLabel* progress_ = nullptr;
     QPlainTextEdit* report_ = nullptr;
-    bool busy_ = false;
+    JobSlot* slot_ = nullptr; // the "STOP" box
+    // The audit running now, from its start to its end.
+    std::optional<JobSlot::Hold> hold_;
 };
 
 } // namespace orb

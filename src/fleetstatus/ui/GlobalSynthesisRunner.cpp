@@ -1,11 +1,13 @@
 #include "fleetstatus/ui/GlobalSynthesisRunner.h"
 
 #include "aerodromeinfo/AerodromeDisplay.h"
+#include "aerodromes/AerodromeLookups.h"
 #include "batchscans/ui/BatchToolsPanel.h"
 #include "common/VbText.h"
 #include "common/Windows1252.h"
 #include "common/ui/ControlTree.h"
 #include "platform/Dialogs.h"
+#include "programme/ProgrammeRoles.h"
 #include "session/SessionState.h"
 #include "suitability/RunwaySummary.h"
 
@@ -22,12 +24,18 @@ GlobalSynthesisRunner::GlobalSynthesisRunner(ControlTree& controls, SessionState
     }
 }
 
-GlobalAerodrome GlobalSynthesisRunner::aerodromeOf(const std::string& entry, const Documents& documents,
+namespace {
+
+const LongJob kGlobalSynthesis("Le fichier global");
+
+} // namespace
+
+GlobalAerodrome GlobalSynthesisRunner::aerodromeOf(const std::string& entry, const JobSnapshot& snapshot,
                                                    double thresholdM) {
     GlobalAerodrome a;
     a.icao = entry;
     const std::string code = Left(entry, 4);
-    if (const auto display = hooks_.displayOf(code)) {
+    if (const auto display = snapshot.scanDisplayOf(code)) {
         a.name = display->header.name;
         a.iata = display->header.iata;
         a.positionArinc = display->position.arinc;
@@ -35,23 +43,25 @@ GlobalAerodrome GlobalSynthesisRunner::aerodromeOf(const std::string& entry, con
     } else {
         a.runwaySummary = DescriptifPiste({}, thresholdM).text();
     }
-    a.longestRunwayM = hooks_.longestRunwayM(code);
-    a.radiusText = documents.radiusOf ? documents.radiusOf(code) : std::string();
-    a.programmeEntries =
-        documents.programmeEntries ? documents.programmeEntries(code) : std::vector<std::string>();
+    a.longestRunwayM = PlusLonguePiste(*snapshot.aerodromes, code);
+    a.radiusText = snapshot.statusOf ? snapshot.statusOf(code).radiusText : std::string();
+    if (snapshot.programme) {
+        a.programmeEntries =
+            programmeRoles(*snapshot.programme, code, [](const std::string&) { return std::string(); }).entries;
+    }
     return a;
 }
 
 JobResult GlobalSynthesisRunner::ExportGlobal(bool fromMenu) {
-    if (batch_.jobRunning()) {
-        dialogs_.information(QStringLiteral("Orbelins"), QStringLiteral("Une opération de liste est déjà en cours."));
+    const std::optional<JobSlot::Hold> hold = batch_.slot().take(kGlobalSynthesis, dialogs_);
+    if (!hold) {
         return JobResult::Refused;
     }
     const QCheckBox* mapLayout = controls_.Check(11);
     const GlobalLayout layout = mapLayout && mapLayout->isChecked() ? GlobalLayout::MapLabels : GlobalLayout::Usual;
-    const Documents documents = hooks_.documents();
-    const GlobalSources sources{documents.status.get(), documents.fms.get(), documents.studies.get(),
-                                documents.security.get()};
+    const JobSnapshot snapshot = hooks_.snapshot();
+    const GlobalSources sources{snapshot.status.get(), snapshot.fms.get(), snapshot.studies.get(),
+                                snapshot.security.get()};
     const double thresholdM = hooks_.runwayThresholdM();
     const std::vector<std::string> entries = state_.lists.icaoCodes; // the list as the run starts
     std::vector<GlobalRow> rows;
@@ -60,16 +70,13 @@ JobResult GlobalSynthesisRunner::ExportGlobal(bool fromMenu) {
         controls_.Btn(13)->setText(QStringLiteral("STOP"));
     }
     const JobResult result = batch_.runListJob(6, entries.size(), [&](std::size_t i) {
-        rows.push_back(globalRow(aerodromeOf(entries[i], documents, thresholdM), sources, layout));
+        rows.push_back(globalRow(aerodromeOf(entries[i], snapshot, thresholdM), sources, layout));
         if (aerodromeDone_) {
             aerodromeDone_(entries[i]);
         }
     });
     if (fromMenu) {
         controls_.Btn(13)->setText(QStringLiteral("Fermer"));
-    }
-    if (result == JobResult::Refused) {
-        return result;
     }
     if (!entries.empty()) {
         const QString reached = QString::fromStdString(globalProgressText(rows.size(), entries.size()));
@@ -78,16 +85,19 @@ JobResult GlobalSynthesisRunner::ExportGlobal(bool fromMenu) {
     if (auto* progress = controls_.control<QLabel>(QStringLiteral("Label20"))) {
         progress->hide();
     }
-    // After "Quitter" the files are still written, but nothing is opened or said.
+    // After a close the files are still written, but nothing is opened or said.
+    const bool quiet = hold->quiet();
     if (const QCheckBox* singleRunway = controls_.Check9(2); singleRunway && singleRunway->isChecked()) {
-        writeDataFileAndOpen(state_, dialogs_, open_, singleRunwayFileName(state_.currentCycle),
-                             encodeWindows1252(singleRunwayText(rows)));
+        writeDataFileAndOpen(state_, dialogs_, open_, singleRunwayFileName(snapshot.cycle),
+                             encodeWindows1252(singleRunwayText(rows)), quiet);
     }
-    writeDataFileAndOpen(state_, dialogs_, open_, globalFileName(state_.currentCycle),
-                         encodeWindows1252(globalTableText(layout, rows)));
+    writeDataFileAndOpen(state_, dialogs_, open_, globalFileName(snapshot.cycle),
+                         encodeWindows1252(globalTableText(layout, rows)), quiet);
     // The table has no place for it: its rows are read by column.
-    if (const std::string note = documents.programmeSkippedNote; !note.empty() && !state_.closing) {
-        dialogs_.information(QStringLiteral("Fichier global"), QString::fromStdString(note));
+    if (snapshot.programme && !quiet && !state_.closing) {
+        if (const std::string note = programmeSkippedNote(*snapshot.programme); !note.empty()) {
+            dialogs_.information(QStringLiteral("Fichier global"), QString::fromStdString(note));
+        }
     }
     return result;
 }

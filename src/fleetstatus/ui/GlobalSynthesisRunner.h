@@ -9,6 +9,7 @@
 #include "common/ui/DataFileOutput.h"
 #include "fleetstatus/GlobalSynthesis.h"
 #include "fmscontent/FmsContent.h"
+#include "session/JobSnapshot.h"
 
 #include <QObject>
 
@@ -29,27 +30,11 @@ struct SessionState;
 class GlobalSynthesisRunner : public QObject {
     Q_OBJECT
   public:
-    // What one run reads, taken as it starts and held to its end: a file loaded, saved or refreshed
-    // while the run lets events go does not change it. A null pointer reads as a missing file.
-    struct Documents {
-        std::shared_ptr<const StatusFileIndex> status;
-        std::shared_ptr<const FmsContent> fms;
-        std::shared_ptr<const StudiesFile> studies;
-        std::shared_ptr<const SecurityList> security;
-        // The influence radius text the status panel shows for the aerodrome (T(14)).
-        std::function<std::string(const std::string& icao)> radiusOf;
-        // The programme lines of the aerodrome ("A332", "B772 2"); empty without a programme.
-        std::function<std::vector<std::string>(const std::string& icao)> programmeEntries;
-        // What the programme file left out (programmeSkippedNote); "" when nothing or no file.
-        std::string programmeSkippedNote;
-    };
     struct Hooks {
-        // The display values of an aerodrome of the current cycle; nullopt when the file lacks it.
-        std::function<std::optional<AerodromeDisplay>(const std::string& icao)> displayOf;
-        // The longest runway in metres; nullopt when the aerodrome file has no line for it.
-        std::function<std::optional<long>(const std::string& icao)> longestRunwayM;
-        // The documents of the current cycle, fetched once per run.
-        std::function<Documents()> documents;
+        // What one run reads, taken as it starts and held to its end: a cycle switch, or a file
+        // loaded, saved or refreshed while the run lets events go, changes nothing of it; its
+        // files are named for the cycle it started in.
+        std::function<JobSnapshot()> snapshot;
         // The LDA threshold of the runway summary, metres.
         std::function<double()> runwayThresholdM;
     };
@@ -63,7 +48,7 @@ class GlobalSynthesisRunner : public QObject {
     void setAerodromeDone(std::function<void(const std::string& entry)> done) { aerodromeDone_ = std::move(done); }
 
   private:
-    GlobalAerodrome aerodromeOf(const std::string& entry, const Documents& documents, double thresholdM);
+    GlobalAerodrome aerodromeOf(const std::string& entry, const JobSnapshot& snapshot, double thresholdM);
 
     ControlTree& controls_;
     SessionState& state_;

@@ -37,6 +37,7 @@ namespace {
 std::string s(const QString& text) { return text.toStdString(); }
 
 const QString kTitle = QStringLiteral("Contenu FMS");
+const LongJob kAllTypes("« Tous les avions »");
 constexpr int kWhite = 16777215;
 constexpr int kGreen = 65280;
 
@@ -169,7 +170,7 @@ void FmsContentWindow::Check5_Click() {
 }
 
 void FmsContentWindow::TypAv_Click(int index) {
-    if (!TypAv_.count(index) || runner_.running()) {
+    if (!TypAv_.count(index) || slot_->busy(dialogs_)) {
         return;
     }
     const std::string type = s(TypAv_.at(index)->text());
@@ -184,22 +185,28 @@ void FmsContentWindow::TypAv_Click(int index) {
         return;
     }
     Check1_->setChecked(false);
-    if (const auto list = typeList(type)) {
+    std::optional<ListToolLookup> lookup;
+    if (Check2_->isChecked()) {
+        lookup.emplace(aerodromes_());
+    }
+    if (const auto list = typeList(type, lists_, lookup ? &*lookup : nullptr, false)) {
         writeTypeList(list->first, list->second);
     }
 }
 
-std::optional<std::pair<std::string, std::string>> FmsContentWindow::typeList(const std::string& type) {
+std::optional<std::pair<std::string, std::string>> FmsContentWindow::typeList(const std::string& type,
+                                                                              const FmsLists& lists,
+                                                                              const ListToolLookup* lookup, bool quiet) {
     const auto fileName = typeListFileName(type);
     if (!fileName) {
         return std::nullopt;
     }
-    const std::string repeats = typeListRepeats(lists_.categories, type);
-    if (!repeats.empty()) {
+    const std::string repeats = typeListRepeats(lists.categories, type);
+    if (!repeats.empty() && !quiet) {
         dialogs_.information(QStringLiteral("Orbelins"), QStringLiteral("Doublon(s) ") + q(repeats));
     }
-    for (std::size_t i = 0; i < lists_.categories.size(); ++i) {
-        if (lists_.categories[i].key.find(type) != std::string::npos) {
+    for (std::size_t i = 0; i < lists.categories.size(); ++i) {
+        if (lists.categories[i].key.find(type) != std::string::npos) {
             setLabColour(static_cast<int>(i), kGreen);
         }
     }
@@ -210,13 +217,11 @@ std::optional<std::pair<std::string, std::string>> FmsContentWindow::typeList(co
         }
     }
     std::function<std::string(const std::string&)> name;
-    std::optional<ListToolLookup> lookup;
-    if (Check2_->isChecked()) {
-        lookup.emplace(aerodromes_());
-        name = [&lookup](const std::string& code) { return lookup->answer(code, ListToolMode::Total); };
+    if (lookup) {
+        name = [lookup](const std::string& code) { return lookup->answer(code, ListToolMode::Total); };
     }
     const auto caption = [set](const std::string& key) { return fmsCategoryCaption(key, set); };
-    return std::make_pair(*fileName, typeListText(lists_.categories, type, caption, name));
+    return std::make_pair(*fileName, typeListText(lists.categories, type, caption, name));
 }
 
 bool FmsContentWindow::writeTypeList(const std::string& fileName, const std::string& text) {
@@ -234,17 +239,23 @@ void FmsContentWindow::exportTables(bool html) {
 }
 
 void FmsContentWindow::Command5_Click() {
-    if (runner_.running()) {
+    const std::optional<JobSlot::Hold> hold = slot_->take(kAllTypes, dialogs_);
+    if (!hold) {
         return;
     }
     Check1_->setChecked(false);
-    closing_ = false;
     EffaceCouleursLAB();
     const bool table = Check4_->isChecked();
     const bool colour = !Check5_->isChecked();
     const StatusTableMode mode = colour ? StatusTableMode::Colour : StatusTableMode::Level;
-    // Held to the end of the run: the file may be read again while the run lets events go.
+    // Held to the end of the run: the window may load another file, and the main window read the
+    // status and aerodrome files again, while the run lets events go.
     const std::shared_ptr<const StatusFileIndex> status = statusFile();
+    const FmsLists lists = lists_;
+    std::optional<ListToolLookup> lookup;
+    if (Check2_->isChecked()) {
+        lookup.emplace(aerodromes_());
+    }
     std::vector<std::string> types;
     for (const auto& [k, label] : TypAv_) {
         const std::string type = s(label->text());
@@ -262,12 +273,12 @@ void FmsContentWindow::Command5_Click() {
         [&](std::size_t i) {
             Label1_->setText(QStringLiteral("%1 / %2").arg(i + 1).arg(types.size()));
             if (table) {
-                if (const auto built = buildStatusTables(lists_.categories, status.get(), types[i], mode)) {
+                if (const auto built = buildStatusTables(lists.categories, status.get(), types[i], mode)) {
                     for (auto& [index, column] : *built) {
                         tables_[index] = std::move(column);
                     }
                 }
-            } else if (auto list = typeList(types[i])) {
+            } else if (auto list = typeList(types[i], lists, lookup ? &*lookup : nullptr, hold->quiet())) {
                 const auto same = std::find_if(files.begin(), files.end(),
                                                [&](const auto& file) { return file.first == list->first; });
                 if (same == files.end()) {
@@ -278,7 +289,7 @@ void FmsContentWindow::Command5_Click() {
             }
         },
         *this, 1);
-    if (closing_) {
+    if (hold->quiet()) {
         return; // the window or the program is closing: nothing written, nothing opened
     }
     for (const auto& [fileName, text] : files) {
@@ -291,16 +302,9 @@ void FmsContentWindow::Command5_Click() {
 
 void FmsContentWindow::progress(int) { QCoreApplication::processEvents(); }
 
-void FmsContentWindow::stop() {
-    if (runner_.running()) {
-        closing_ = true;
-        Check1_->setChecked(true);
-    }
-}
-
 bool FmsContentWindow::stopRequested() {
     QCoreApplication::processEvents();
-    return Check1_->isChecked();
+    return slot_->stopAsked() || Check1_->isChecked();
 }
 
 std::filesystem::path FmsContentWindow::filterFolder() const {

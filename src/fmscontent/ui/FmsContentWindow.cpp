@@ -8,6 +8,7 @@
 #include "common/Windows1252.h"
 #include "common/ui/ControlTree.h"
 #include "common/ui/DataFileOutput.h"
+#include "common/ui/JobWindowGuard.h"
 #include "common/ui/QtText.h"
 #include "fmscontent/FmsComparison.h"
 #include "fmscontent/FmsContent.h"
@@ -82,6 +83,8 @@ FmsContentWindow::FmsContentWindow(SessionState& state, std::function<const Aero
       settings_(settings), mainList_(std::move(mainList)), openFile_(desktopFileOpener()) {
     setObjectName(QStringLiteral("ForFMS"));
     setWindowTitle(kTitle);
+    slot_ = new JobSlot(this, [this] { Check1_->setChecked(true); });
+    new JobWindowGuard(this); // a close during "Tous les avions" stops it; the window goes after it
     QFont small = font(); // the main window's size: the column geometry in twips was made for it
     small.setPointSize(8);
     setFont(small);
@@ -325,11 +328,6 @@ void FmsContentWindow::Command2_Click() {
 void FmsContentWindow::Command6_Click() { close(); }
 
 void FmsContentWindow::closeEvent(QCloseEvent* event) {
-    if (runner_.running()) {
-        stop(); // the run stops at the next type and writes nothing; close again then
-        event->ignore();
-        return;
-    }
     if (!confirmDiscard()) {
         event->ignore();
         return;

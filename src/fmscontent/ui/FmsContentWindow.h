@@ -7,9 +7,11 @@
 #include "aerodromes/AerodromeFile.h"
 #include "common/FileCache.h"
 #include "common/JobRunner.h"
+#include "common/ui/JobSlot.h"
 #include "common/Settings.h"
 #include "fleetstatus/FmsFleetStatus.h"
 #include "fleetstatus/StatusFile.h"
+#include "aerodromes/ListTool.h"
 #include "fmscontent/FmsLists.h"
 #include "platform/Dialogs.h"
 #include "session/SessionState.h"
@@ -75,9 +77,6 @@ class FmsContentWindow : public QWidget, public ProgressSink {
     void progress(int percent) override;
     bool stopRequested() override;
     void waitWhilePaused() override {}
-    // Stops a running "Tous les avions" for a close: it ends after the type in hand and writes
-    // and opens nothing. Nothing when no run is going.
-    void stop();
 
     const FmsLists& lists() const { return lists_; }
     bool listsModified() const { return modified_; }
@@ -106,9 +105,11 @@ class FmsContentWindow : public QWidget, public ProgressSink {
     // the last category.
     QString categoryKey(int index) const;
     std::shared_ptr<const StatusFileIndex> statusFile();
-    // The type list of a type (after the repeats report, its categories turned green): its file
-    // name and text; nullopt for a type that names no file.
-    std::optional<std::pair<std::string, std::string>> typeList(const std::string& type);
+    // The type list of a type in `lists` (after the repeats report, unless `quiet`, its categories
+    // turned green): its file name and text, the aerodromes named from `lookup` when given; nullopt
+    // for a type that names no file.
+    std::optional<std::pair<std::string, std::string>> typeList(const std::string& type, const FmsLists& lists,
+                                                                const ListToolLookup* lookup, bool quiet);
     bool writeTypeList(const std::string& fileName, const std::string& text);
     void exportTables(bool html);
     std::filesystem::path filterFolder() const;
@@ -122,13 +123,13 @@ class FmsContentWindow : public QWidget, public ProgressSink {
     QString secondName_;
     bool loaded_ = false;
     bool modified_ = false;
-    bool closing_ = false;          // the running "Tous les avions" was stopped by a close
     std::map<int, int> labColours_; // Windows colour of each LAB(i)
     const Settings& settings_;
     std::function<std::vector<std::string>()> mainList_;
     std::function<void(const QString&)> openFile_;
     FileCache<StatusFileIndex> statusFile_;
     std::map<int, StatusColumn> tables_; // LISTAB(i)
+    JobSlot* slot_ = nullptr; // "Tous les avions" and its "Stop" box Check1
     JobRunner runner_;
 
     QLineEdit* FILFIC_ = nullptr;

@@ -30,12 +30,13 @@ KmlListExports::KmlListExports(ControlTree& controls, SessionState& state, Dialo
     : QObject(parent), controls_(controls), state_(state), dialogs_(dialogs), writer_(writer), tools_(tools),
       hooks_(std::move(hooks)) {}
 
-KmlListExports::Lookup KmlListExports::lookUp(const std::string& text) {
+KmlListExports::Lookup KmlListExports::lookUp(
+    const std::string& text, const std::function<std::optional<AerodromeDisplay>(const std::string&)>& displayOf) {
     Lookup lookup;
     for (const std::string& code : kml::typedListCodes(text)) {
         std::optional<AerodromeDisplay> display;
         if (hooks_.inAerodromeList(code)) {
-            display = hooks_.displayOf(code);
+            display = displayOf ? displayOf(code) : hooks_.displayOf(code);
         }
         if (display && display->header.icao == code) {
             lookup.found.push_back(std::move(*display));
@@ -95,7 +96,9 @@ void KmlListExports::ExpListeTerrains() {
                     state_.options.openWrittenKml == 1);
 }
 
-std::vector<std::string> KmlListExports::ExpClasseurKML(const std::string& binderName, const std::string& codes) {
+std::vector<std::string> KmlListExports::ExpClasseurKML(
+    const std::string& binderName, const std::string& codes,
+    const std::function<std::optional<AerodromeDisplay>(const std::string&)>& displayOf) {
     const std::string documentName = binderName.empty() ? std::string(kml::kDefaultDocumentName) : binderName;
     if (const std::string problem = KmlFileWriter::nameProblem(documentName); !problem.empty()) {
         dialogs_.information(kTitle, QString::fromStdString(problem));
@@ -105,7 +108,7 @@ std::vector<std::string> KmlListExports::ExpClasseurKML(const std::string& binde
     const QPlainTextEdit* removedBox = controls_.control<QPlainTextEdit>(QStringLiteral("ARETIRER"));
     const std::vector<std::string> leftOut =
         kml::leaveOutCodes(removedBox ? removedBox->toPlainText().toStdString() : std::string());
-    const Lookup lookup = lookUp(codes);
+    const Lookup lookup = lookUp(codes, displayOf);
     kml::PlacemarkList placemarks;
     std::vector<std::string> found;
     for (const AerodromeDisplay& display : lookup.found) {

@@ -41,8 +41,11 @@ public:
     // One chart binder: its codes (one per line) into "<binder>.kml", placemarks described with the
     // longest runway and the ILS lines and styled "placemark-green" (declared in the file); codes
     // of the leave-out list ARETIRER get no placemark. Never opened. Returns the aerodromes found,
-    // left out or not, in order, for the binder report.
-    std::vector<std::string> ExpClasseurKML(const std::string& binderName, const std::string& codes);
+    // left out or not, in order, for the binder report. `displayOf`, when given, computes the
+    // aerodromes (a job's snapshot); else they come from the current cycle.
+    std::vector<std::string> ExpClasseurKML(
+        const std::string& binderName, const std::string& codes,
+        const std::function<std::optional<AerodromeDisplay>(const std::string&)>& displayOf = {});
 
     // The programme window's "Google Earth": "<destination>.kml" with the destination (icon PT(6))
     // and "Deg-<destination>.kml" with its alternates (icon PT(4)). The icon chosen in the PT row
@@ -55,7 +58,8 @@ private:
         std::vector<AerodromeDisplay> found;
         std::vector<std::string> missing;
     };
-    Lookup lookUp(const std::string& text);
+    Lookup lookUp(const std::string& text,
+                  const std::function<std::optional<AerodromeDisplay>(const std::string&)>& displayOf = {});
     // The typed-list export of `codesText` under `documentName` with `icon`.
     void exportTypedList(const std::string& codesText, std::string documentName, const std::string& icon, bool open);
     void reportMissing(const std::vector<std::string>& missing, const std::vector<kml::RefusedPoint>& refused);

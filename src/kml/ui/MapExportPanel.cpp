@@ -61,6 +61,11 @@ std::string terrainCount(std::size_t n) {
     return std::to_string(n) + (n > 1 ? " terrains" : " terrain");
 }
 
+const LongJob kLayerFile("L'export du calque");
+const LongJob kLayerBatch("L'export des calques cochés");
+const LongJob kFleetFiles("L'export des fichiers de flotte");
+const LongJob kCycleKml("L'export KML du cycle");
+
 } // namespace
 
 MapExportPanel::MapExportPanel(ControlTree& controls, SessionState& state, Settings& settings,
@@ -161,7 +166,7 @@ void MapExportPanel::progress(int) {
 
 bool MapExportPanel::stopRequested() {
     QCoreApplication::processEvents();
-    return stop_;
+    return stop_ || hooks_.listSlot->stopAsked();
 }
 
 kml::MapHosts MapExportPanel::hosts() const {
@@ -199,17 +204,15 @@ kml::PictureHref MapExportPanel::pictureHref() const {
     };
 }
 
-bool MapExportPanel::mayStart(bool withPrefix) {
-    if (running_ || (hooks_.jobs && hooks_.jobs->running())) {
-        dialogs_.information(kTitle,
-                             QStringLiteral("Une exportation ou une opération de liste est déjà en cours : "
-                                            "attendez sa fin ou arrêtez-la."));
-        return false;
+std::optional<JobSlot::Hold> MapExportPanel::start(const LongJob& job, bool withPrefix) {
+    std::optional<JobSlot::Hold> hold = hooks_.listSlot->take(job, dialogs_);
+    if (!hold) {
+        return std::nullopt;
     }
     if (!isCycleCode(state_.currentCycle)) {
         dialogs_.information(kTitle,
                              QStringLiteral("Aucun cycle AIRAC valide n'est chargé : rien n'a été exporté."));
-        return false;
+        return std::nullopt;
     }
     prefix_.clear();
     if (withPrefix) {
@@ -223,10 +226,10 @@ bool MapExportPanel::mayStart(bool withPrefix) {
                                  QStringLiteral("Le début de code « %1 » ne peut contenir que des lettres et "
                                                 "des chiffres : rien n'a été exporté.")
                                      .arg(q(prefix_)));
-            return false;
+            return std::nullopt;
         }
     }
-    return true;
+    return hold;
 }
 
 void MapExportPanel::showRunning(const std::string& exportName) {
@@ -258,8 +261,7 @@ void MapExportPanel::showWalk(std::size_t i, std::size_t n) {
 }
 
 std::string MapExportPanel::runwayLines(const AerodromeDisplay& display, const StatusPanelView& status,
-                                        char category) const {
-    const std::shared_ptr<const MinimaIndex> minima = hooks_.minima(category);
+                                        const std::shared_ptr<const MinimaIndex>& minima, char category) const {
     const std::string code = display.header.icao;
     return kml::balloonRunways(
         {display, status, std::string(1, category), [&minima, code](const std::string& line) {
@@ -283,41 +285,50 @@ JobResult MapExportPanel::walkList(const std::function<void(const std::string& c
 
 JobResult MapExportPanel::ExpTerrainsGoogle() {
     const int layer = selectedLayer();
-    if (layer < 0 || !mayStart(true)) {
+    if (layer < 0) {
         return JobResult::Refused;
     }
+    const std::optional<JobSlot::Hold> hold = start(kLayerFile, true);
+    if (!hold) {
+        return JobResult::Refused;
+    }
+    return layerFile(layer, hooks_.snapshot(), *hold);
+}
+
+JobResult MapExportPanel::layerFile(int layer, const JobSnapshot& snapshot, const JobSlot::Hold& hold) {
     const kml::MapFlavour look = flavour();
     const kml::MapHosts mapHosts = hosts();
     const std::string end = kml::placemarkEnd(look, mapHosts);
-    const kml::LayerExportNames names = kml::layerExportNames(layer, state_.currentCycle, prefix_);
+    const kml::LayerExportNames names = kml::layerExportNames(layer, snapshot.cycle, prefix_);
     const kml::NameOptions options{ticked(controls_.Check(0)), ticked(controls_.Check(1)),
                                    ticked(controls_.Check(2)), ticked(controls_.Check(3)),
                                    ticked(controls_.Check(4)), ticked(controls_.Check(5))};
     const bool fullBalloon = kml::layerWantsFullBalloon(layer);
     const char category = state_.shortMinimaCategory;
+    const std::shared_ptr<const MinimaIndex> minima = hooks_.minima(category);
     const kml::DatisList datis = fullBalloon ? kml::DatisList::read(state_.dataFolder) : kml::DatisList{};
     showRunning(names.exportName);
     std::string placemarks;
     std::size_t taken = 0;
     std::size_t withoutPosition = 0;
     const JobResult result = walkList([&](const std::string& code) {
-        const auto display = hooks_.displayOf(code, fullBalloon);
+        const auto display = fullBalloon ? snapshot.chartDisplayOf(code) : snapshot.scanDisplayOf(code);
         if (!display || !kml::displayCoordinates(*display)) {
             ++withoutPosition;
             return;
         }
-        const StatusPanelView status = hooks_.statusOf(code);
+        const StatusPanelView status = snapshot.statusOf(code);
         if (!kml::inLayer(layer, status)) {
             return;
         }
         kml::LayerAerodrome aerodrome{*display, status, {}, {}, {}, {}};
         if (fullBalloon) {
             if (layer == kml::kLayerStatus) {
-                const ProgrammeFacts facts = hooks_.programmeOf(code, status);
+                const ProgrammeFacts facts = hooks_.programmeOf(snapshot, code, status);
                 aerodrome.remarks0 = facts.destinations;
                 aerodrome.remarks1 = facts.alternates;
             }
-            aerodrome.runwayLines = runwayLines(*display, status, category);
+            aerodrome.runwayLines = runwayLines(*display, status, minima, category);
             aerodrome.frequencies = kml::balloonFrequencies(*display, datis.contains(code));
         }
         if (auto placemark = kml::layerPlacemark(layer, aerodrome, options, mapHosts, end)) {
@@ -338,6 +349,9 @@ JobResult MapExportPanel::ExpTerrainsGoogle() {
     }
     controls_.control<QLabel>(QStringLiteral("LabCarteResultat"))
         ->setText(q(summary + (file.empty() ? " : fichier non écrit" : " : " + fileName + ".kml")));
+    if (hold.quiet()) {
+        return result; // a close: nothing more is opened or said
+    }
     if (file.empty()) {
         dialogs_.information(kTitle, q(error));
     } else if (look == kml::MapFlavour::DesktopGlobe && state_.options.openWrittenKml == 1) {
@@ -347,9 +361,11 @@ JobResult MapExportPanel::ExpTerrainsGoogle() {
 }
 
 void MapExportPanel::layerBatch() {
-    if (!mayStart(true)) {
+    const std::optional<JobSlot::Hold> hold = start(kLayerBatch, true);
+    if (!hold) {
         return;
     }
+    const JobSnapshot snapshot = hooks_.snapshot(); // every layer from the files as the batch starts
     std::vector<int> layers;
     for (int i = 0; i < kml::kLayerCount; ++i) {
         if (ticked(controls_.Check21(i))) {
@@ -359,9 +375,12 @@ void MapExportPanel::layerBatch() {
     for (std::size_t k = 0; k < layers.size(); ++k) {
         controls_.Label2(21)->setText(QStringLiteral("%1/%2").arg(k + 1).arg(layers.size()));
         QCoreApplication::processEvents();
+        if (hold->stopAsked()) {
+            break;
+        }
         controls_.Option3(layers[k])->setChecked(true);
-        if (ExpTerrainsGoogle() != JobResult::Finished) {
-            break; // stopped, or refused with a message
+        if (layerFile(layers[k], snapshot, *hold) != JobResult::Finished) {
+            break; // stopped
         }
     }
     if (QWidget* window = controls_.window()) {
@@ -370,9 +389,11 @@ void MapExportPanel::layerBatch() {
 }
 
 JobResult MapExportPanel::ExpFlotteGoogle(char category) {
-    if (!mayStart(true)) {
+    const std::optional<JobSlot::Hold> hold = start(kFleetFiles, true);
+    if (!hold) {
         return JobResult::Refused;
     }
+    const JobSnapshot snapshot = hooks_.snapshot();
     QLabel* clicked = controls_.Label2(category == 'C' ? 31 : 36);
     // The short minima texts take this category for the time of the run, then 'C' again.
     state_.shortMinimaCategory = category;
@@ -381,26 +402,27 @@ JobResult MapExportPanel::ExpFlotteGoogle(char category) {
     const kml::MapFlavour look = flavour();
     const kml::MapHosts mapHosts = hosts();
     const std::string end = kml::placemarkEnd(look, mapHosts);
-    const std::string exportName = kml::fleetExportName(state_.currentCycle, prefix_);
+    const std::string exportName = kml::fleetExportName(snapshot.cycle, prefix_);
+    const std::shared_ptr<const MinimaIndex> minima = hooks_.minima(category);
     const bool simplified = ticked(controls_.Check(10));
     const kml::DatisList datis = kml::DatisList::read(state_.dataFolder);
     showRunning(exportName);
     std::vector<kml::FleetPlacemark> placemarks;
     const JobResult result = walkList([&](const std::string& code) {
-        const auto display = hooks_.displayOf(code, true);
+        const auto display = snapshot.chartDisplayOf(code);
         const auto coordinates = display ? kml::displayCoordinates(*display) : std::nullopt;
         if (!coordinates) {
             return;
         }
-        const StatusPanelView status = hooks_.statusOf(code);
-        const ProgrammeFacts facts = hooks_.programmeOf(code, status);
+        const StatusPanelView status = snapshot.statusOf(code);
+        const ProgrammeFacts facts = hooks_.programmeOf(snapshot, code, status);
         kml::FleetProgramme programme;
         if (facts.summary) {
             programme = {facts.summary->destinationTypes, facts.summary->alternateRoles,
                          facts.summary->destinationNames, facts.summary->remark};
         }
         kml::FleetBalloon balloon;
-        balloon.runwayLines = runwayLines(*display, status, category);
+        balloon.runwayLines = runwayLines(*display, status, minima, category);
         balloon.links = kml::weatherLinks(code, mapHosts);
         balloon.programme = kml::programmeText(programme);
         balloon.frequencies = kml::balloonFrequencies(*display, datis.contains(code));
@@ -429,7 +451,7 @@ JobResult MapExportPanel::ExpFlotteGoogle(char category) {
     letter->setText(QStringLiteral("C"));
     if (failed.isEmpty()) {
         clicked->setText(QStringLiteral("Fait"));
-    } else {
+    } else if (!hold->quiet()) {
         dialogs_.information(kTitle, QStringLiteral("Fichiers de flotte non écrits :\n") +
                                          failed.join(QLatin1Char('\n')));
     }
@@ -437,12 +459,14 @@ JobResult MapExportPanel::ExpFlotteGoogle(char category) {
 }
 
 JobResult MapExportPanel::ExpKMLCycle() {
-    if (!mayStart(false)) {
+    const std::optional<JobSlot::Hold> hold = start(kCycleKml, false);
+    if (!hold) {
         return JobResult::Refused;
     }
     const kml::MapHosts mapHosts = hosts();
-    const std::string cycle = state_.currentCycle;
-    const StatusFileIndex* statusFile = hooks_.statusFile();
+    const JobSnapshot snapshot = hooks_.snapshot();
+    const std::string& cycle = snapshot.cycle;
+    const StatusFileIndex* statusFile = snapshot.status.get();
     const double minimumLengthM =
         Val(controls_.Text4(6) ? controls_.Text4(6)->text().toStdString() : std::string());
     const std::vector<std::string> codes = state_.lists.icaoCodes;
@@ -456,7 +480,7 @@ JobResult MapExportPanel::ExpKMLCycle() {
         result = hooks_.jobs->run(
             codes.size(),
             [&](std::size_t i) {
-                const auto display = hooks_.displayOf(codes[i], false);
+                const auto display = snapshot.scanDisplayOf(codes[i]);
                 if (!display) {
                     return;
                 }
@@ -478,6 +502,9 @@ JobResult MapExportPanel::ExpKMLCycle() {
     const std::filesystem::path file =
         writer_.tryWrite(kml::cycleKmlName(cycle),
                          kml::cycleDocument(kml::cycleKmlHeader(cycle, mapHosts), placemarks), error);
+    if (hold->quiet()) {
+        return result; // a close: nothing more is opened or said
+    }
     if (file.empty()) {
         dialogs_.information(kTitle, q(error));
     } else {

@@ -8,10 +8,12 @@
 #include "aerodromeinfo/Minima.h"
 #include "aerodromeinfo/StatusPanelView.h"
 #include "common/JobRunner.h"
+#include "common/ui/JobSlot.h"
 #include "common/Settings.h"
 #include "fleetstatus/StatusFile.h"
 #include "kml/MapLayers.h"
 #include "programme/ProgrammeListing.h"
+#include "session/JobSnapshot.h"
 #include "session/SessionState.h"
 
 #include <QObject>
@@ -37,15 +39,19 @@ class MapExportPanel : public QObject, public ProgressSink {
         std::optional<ProgrammeSummary> summary;
     };
     struct Hooks {
-        // The display of an aerodrome of the current cycle; `withChart` adds the navaids and what
-        // the runway chart at zoom 0.2 hands back (List12).
-        std::function<std::optional<AerodromeDisplay>(const std::string& code, bool withChart)> displayOf;
-        std::function<StatusPanelView(const std::string& code)> statusOf;
-        std::function<ProgrammeFacts(const std::string& code, const StatusPanelView& status)> programmeOf;
+        // What a run reads, taken as it starts and held to its end: the current cycle's files
+        // and each aerodrome's display and fleet status computed from them.
+        std::function<JobSnapshot()> snapshot;
+        // The programme lines and summary of an aerodrome, from the files of `snapshot`.
+        std::function<ProgrammeFacts(const JobSnapshot& snapshot, const std::string& code,
+                                     const StatusPanelView& status)>
+            programmeOf;
         std::function<std::shared_ptr<const MinimaIndex>(char category)> minima; // or none
-        std::function<const StatusFileIndex*()> statusFile;
-        JobRunner* jobs = nullptr;        // the one runner of the list tools and exports
-        ProgressSink* listSink = nullptr; // the list tools' progress, OP(3) pause and OP(4) stop
+        // The list tools' runner, their slot (one job of theirs or of this panel at a time) and
+        // their progress with the OP(3) pause and OP(4) stop.
+        JobRunner* jobs = nullptr;
+        JobSlot* listSlot = nullptr;
+        ProgressSink* listSink = nullptr;
     };
 
     MapExportPanel(ControlTree& controls, SessionState& state, Settings& settings, Dialogs& dialogs,
@@ -79,9 +85,11 @@ class MapExportPanel : public QObject, public ProgressSink {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
-    // The checks every run makes first: no other job, a cycle code and an acceptable prefix
-    // (Text11 normalised). False after a message.
-    bool mayStart(bool withPrefix);
+    // The checks every run makes first: the list tools' slot taken, a cycle code and an
+    // acceptable prefix (Text11 normalised). Nullopt after a message.
+    std::optional<JobSlot::Hold> start(const LongJob& job, bool withPrefix);
+    // The file of one layer, from the files of `snapshot`.
+    JobResult layerFile(int layer, const JobSnapshot& snapshot, const JobSlot::Hold& hold);
     void showRunning(const std::string& exportName);
     void endRunning();
     int selectedLayer() const;
@@ -92,7 +100,7 @@ class MapExportPanel : public QObject, public ProgressSink {
     JobResult walkList(const std::function<void(const std::string& code)>& each);
     // The balloon's runway lines with the minima of the category.
     std::string runwayLines(const AerodromeDisplay& display, const StatusPanelView& status,
-                            char category) const;
+                            const std::shared_ptr<const MinimaIndex>& minima, char category) const;
     // Label2(18) and the window caption at index i of n.
     void showWalk(std::size_t i, std::size_t n);
     std::string prefix_;

@@ -127,6 +127,11 @@ void ProgrammePanel::details() {
 }
 
 ProgrammeReport ProgrammePanel::reportOf(const std::string& icao, const StatusFacts& facts) {
+    return reportOf(file(), hooks_.nameOf, icao, facts);
+}
+
+ProgrammeReport ProgrammePanel::reportOf(const ProgrammeFile* file, const AerodromeNameOf& nameOf,
+                                         const std::string& icao, const StatusFacts& facts) const {
     ProgrammeReportInputs in;
     in.icao = icao;
     in.companyInfo = true;
@@ -135,7 +140,7 @@ ProgrammeReport ProgrammePanel::reportOf(const std::string& icao, const StatusFa
     in.security = facts.security;
     in.onRedList = facts.onRedList;
     in.now = clock_.now();
-    return programmeReport(file(), in, hooks_.nameOf);
+    return programmeReport(file, in, nameOf);
 }
 
 std::optional<ProgrammeSummary> ProgrammePanel::summaryOf(const std::string& icao, const std::string& statusRemark) {

@@ -49,6 +49,9 @@ public:
     // The report of any aerodrome with its status facts, without showing it (the map exports read
     // its RES lines); the company information counted as shown.
     ProgrammeReport reportOf(const std::string& icao, const StatusFacts& facts);
+    // The same from a programme file and the names of an aerodrome file a job holds.
+    ProgrammeReport reportOf(const ProgrammeFile* file, const AerodromeNameOf& nameOf, const std::string& icao,
+                             const StatusFacts& facts) const;
     // The summary of any aerodrome; nullopt without a programme file.
     std::optional<ProgrammeSummary> summaryOf(const std::string& icao, const std::string& statusRemark);
 

@@ -15,7 +15,8 @@ const QString kResume = QStringLiteral("Reprendre");
 
 } // namespace
 
-BatchProgress::BatchProgress(ControlTree& controls, QObject* parent) : QObject(parent), controls_(controls) {
+BatchProgress::BatchProgress(ControlTree& controls, QObject* parent)
+    : QObject(parent), controls_(controls), slot_(new JobSlot(this, [this] { end(); })) {
     if (auto* stop = controls_.control<QPushButton>(QStringLiteral("Command15"))) {
         connect(stop, &QPushButton::clicked, this, &BatchProgress::Command15_Click);
     }
@@ -25,7 +26,6 @@ BatchProgress::BatchProgress(ControlTree& controls, QObject* parent) : QObject(p
 }
 
 void BatchProgress::begin() {
-    stop_ = false;
     if (auto* pause = controls_.control<QPushButton>(QStringLiteral("Command16"))) {
         pause->setText(kPause);
     }
@@ -49,7 +49,7 @@ void BatchProgress::showCaption(const QString& caption) {
 }
 
 void BatchProgress::Command15_Click() {
-    stop_ = true;
+    slot_->requestStop(); // hides the panel
     end();
 }
 
@@ -66,11 +66,11 @@ bool BatchProgress::paused() const {
 
 bool BatchProgress::stopRequested() {
     QCoreApplication::processEvents();
-    return stop_;
+    return slot_->stopAsked();
 }
 
 void BatchProgress::waitWhilePaused() {
-    while (paused() && !stop_) {
+    while (paused() && !slot_->stopAsked()) {
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
     }
 }

@@ -1,9 +1,10 @@
 #pragma once
 // The batch panel Frame9 of the walks over every listed aerodrome (synthesis site, thumbnail
-// album, the corridor's pictures), one for the window: shown while a walk runs, its stop button
-// Command15 and its pause button Command16 ("Pause" / "Reprendre"), and the walk's progress in the
-// window's title.
+// album, the corridor's pictures), one for the window: it serves one walk at a time (its slot), is
+// shown while the walk runs, with its stop button Command15 and its pause button Command16
+// ("Pause" / "Reprendre"), and the walk's progress in the window's title.
 #include "common/JobRunner.h"
+#include "common/ui/JobSlot.h"
 
 #include <QObject>
 #include <QString>
@@ -17,8 +18,10 @@ class BatchProgress : public QObject, public ProgressSink {
   public:
     explicit BatchProgress(ControlTree& controls, QObject* parent = nullptr);
 
-    // A walk starts: the panel shown at the left edge, the pause button reading "Pause" whatever
-    // it read before, no stop asked.
+    // The panel's one job: a walk takes it before it starts, or is refused.
+    JobSlot& slot() { return *slot_; }
+    // The walk holding the slot starts: the panel shown at the left edge, the pause button reading
+    // "Pause" whatever it read before. A stop already asked stays asked.
     void begin();
     // The walk ended: the panel hidden.
     void end();
@@ -36,7 +39,7 @@ class BatchProgress : public QObject, public ProgressSink {
   private:
     bool paused() const;
     ControlTree& controls_;
-    bool stop_ = false;
+    JobSlot* slot_ = nullptr;
 };
 
 } // namespace orb

@@ -21,6 +21,7 @@ namespace {
 
 const QString kReady = QStringLiteral("Classeurs Carto");
 const QString kStop = QStringLiteral("Stop");
+const LongJob kBinderReport("Le rapport des classeurs");
 
 bool ticked(const ControlTree& controls, const char* name) {
     const auto* box = controls.control<QCheckBox>(QString::fromLatin1(name));
@@ -46,7 +47,7 @@ std::optional<std::filesystem::path> lastListing(const std::filesystem::path& fo
 BinderReportPanel::BinderReportPanel(ControlTree& controls, SessionState& state, const Settings& settings,
                                      Dialogs& dialogs, Hooks hooks, QObject* parent)
     : QObject(parent), controls_(controls), state_(state), settings_(settings), dialogs_(dialogs),
-      hooks_(std::move(hooks)) {}
+      hooks_(std::move(hooks)), slot_(new JobSlot(this)) {}
 
 void BinderReportPanel::findBinderFile() {
     file_.reset();
@@ -75,7 +76,7 @@ void BinderReportPanel::Modules() {
     if (QGroupBox* popup = controls_.Fraregrou(23)) {
         popup->hide();
     }
-    if (!runner_.running()) {
+    if (!slot_->held()) {
         findBinderFile();
         controls_.Btn(11)->setText(kReady);
     }
@@ -88,13 +89,13 @@ void BinderReportPanel::Modules() {
 
 bool BinderReportPanel::stopRequested() {
     QCoreApplication::processEvents(); // a click on "Stop" gets its turn
-    return stop_;
+    return slot_->stopAsked();
 }
 
 std::filesystem::path BinderReportPanel::Btn11_Click() {
     const QString title = QStringLiteral("Orbelins");
-    if (runner_.running()) {
-        stop_ = true;
+    if (slot_->held()) {
+        slot_->requestStop(); // the label reads "Stop" while the report runs
         return {};
     }
     if (!file_) {
@@ -113,7 +114,12 @@ std::filesystem::path BinderReportPanel::Btn11_Click() {
         return {};
     }
     const std::vector<Binder> binders = readBinderFile(decodeTextFile(*bytes));
-    const std::string cycle = binderFileCycle(file_->filename().string()).value_or(state_.currentCycle);
+    const std::optional<JobSlot::Hold> hold = slot_->take(kBinderReport, dialogs_);
+    if (!hold) {
+        return {};
+    }
+    const JobSnapshot snapshot = hooks_.snapshot();
+    const std::string cycle = binderFileCycle(file_->filename().string()).value_or(snapshot.cycle);
     BinderOptions options;
     options.shortNames = ticked(controls_, "Check13");
     options.pictures = ticked(controls_, "Check11");
@@ -121,7 +127,6 @@ std::filesystem::path BinderReportPanel::Btn11_Click() {
     if (const auto* width = controls_.control<QLineEdit>(QStringLiteral("Text14"))) {
         options.widthPercent = width->text().toStdString();
     }
-    stop_ = false;
     controls_.Btn(11)->setText(kStop);
     std::vector<BinderTable> tables;
     runner_.run(
@@ -133,8 +138,8 @@ std::filesystem::path BinderReportPanel::Btn11_Click() {
                 codes += code + "\r\n";
             }
             BinderTable table{binder.name, {}};
-            for (const std::string& code : hooks_.binderKml(binderFileStem(binder.name), codes)) {
-                if (const std::optional<AerodromeDisplay> display = hooks_.displayOf(code)) {
+            for (const std::string& code : hooks_.binderKml(binderFileStem(binder.name), codes, snapshot)) {
+                if (const std::optional<AerodromeDisplay> display = snapshot.displayOf(code)) {
                     table.lines.push_back({display->header.icao, display->header.iata, display->header.name});
                 }
             }
@@ -146,11 +151,13 @@ std::filesystem::path BinderReportPanel::Btn11_Click() {
     const std::filesystem::path page = dataFilePath(state_.dataFolder, "Classeurs.html");
     std::string error;
     if (!writeFileAtomically(page, binderPageHtml(cycle, tables, options), &error)) {
-        dialogs_.information(title, QStringLiteral("%1 n'a pas pu être écrit : %2").arg(q(page.string()), q(error)));
+        if (!hold->quiet()) {
+            dialogs_.information(title, QStringLiteral("%1 n'a pas pu être écrit : %2").arg(q(page.string()), q(error)));
+        }
         return {};
     }
     state_.createdFiles.insert(page);
-    if (hooks_.showPage) {
+    if (hooks_.showPage && !hold->quiet()) {
         hooks_.showPage(page);
     }
     return page;

@@ -8,6 +8,8 @@
 #include "common/Clock.h"
 #include "common/JobRunner.h"
 #include "common/Settings.h"
+#include "common/ui/JobSlot.h"
+#include "session/JobSnapshot.h"
 #include "session/SessionState.h"
 
 #include <QObject>
@@ -25,9 +27,13 @@ class BinderReportPanel : public QObject, private ProgressSink {
     Q_OBJECT
   public:
     struct Hooks {
-        std::function<std::optional<AerodromeDisplay>(const std::string& icao)> displayOf;
-        // The binder's KML map (ExpClasseurKML): its name and codes, one per line; the codes found.
-        std::function<std::vector<std::string>(const std::string& name, const std::string& codes)> binderKml;
+        // What the report reads, taken as it starts and held to its end.
+        std::function<JobSnapshot()> snapshot;
+        // The binder's KML map (ExpClasseurKML): its name and codes, one per line, the aerodromes
+        // computed from the report's snapshot; the codes found.
+        std::function<std::vector<std::string>(const std::string& name, const std::string& codes,
+                                               const JobSnapshot& snapshot)>
+            binderKml;
         std::function<bool(const std::filesystem::path&)> showPage; // the web panel
         std::function<LocalDateTime()> now;
     };
@@ -53,9 +59,9 @@ class BinderReportPanel : public QObject, private ProgressSink {
     const Settings& settings_;
     Dialogs& dialogs_;
     Hooks hooks_;
+    JobSlot* slot_ = nullptr; // Btn(11), "Stop" while the report runs
     JobRunner runner_;
     std::optional<std::filesystem::path> file_;
-    bool stop_ = false;
 };
 
 } // namespace orb

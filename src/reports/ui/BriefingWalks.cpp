@@ -17,6 +17,13 @@
 #include <QListWidget>
 
 namespace orb {
+namespace {
+
+const LongJob kSite("La synthèse des terrains");
+const LongJob kAlbum("L'album des vignettes");
+
+} // namespace
+
 BriefingWalks::BriefingWalks(ControlTree& controls, SessionState& state, Dialogs& dialogs,
                              BatchProgress& progress, Hooks hooks, QObject* parent)
     : QObject(parent), controls_(controls), state_(state), dialogs_(dialogs), hooks_(std::move(hooks)),
@@ -44,12 +51,6 @@ void BriefingWalks::tellProblems() {
     }
 }
 
-void BriefingWalks::stop() {
-    if (runner_.running()) {
-        progress_->Command15_Click();
-    }
-}
-
 void BriefingWalks::showProgress(std::size_t i, std::size_t count) {
     if (count > 1) {
         progress_->showCaption(q(walkProgressCaption(static_cast<double>(i) * 100.0 / static_cast<double>(count - 1))));
@@ -57,11 +58,13 @@ void BriefingWalks::showProgress(std::size_t i, std::size_t count) {
 }
 
 std::filesystem::path BriefingWalks::Btn15_Click() {
-    if (runner_.running()) {
+    const std::optional<JobSlot::Hold> hold = progress_->slot().take(kSite, dialogs_);
+    if (!hold) {
         return {};
     }
     problems_.clear();
-    const std::filesystem::path folder = state_.dataFolder / synthesisFolderName(state_.currentCycle);
+    const WalkKit kit = hooks_.kit();
+    const std::filesystem::path folder = state_.dataFolder / synthesisFolderName(kit.cycle);
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
     if (ec) {
@@ -70,7 +73,6 @@ std::filesystem::path BriefingWalks::Btn15_Click() {
         return {};
     }
     const std::vector<std::string> codes = state_.lists.icaoCodes;
-    const WalkKit kit = hooks_.kit();
     const auto sections = state_.options.briefingSections;
     const bool companyNetwork = state_.options.companyNetworkMode != 0;
     // What each aerodrome leaves for the window's thread, handed over in list order.
@@ -127,9 +129,9 @@ std::filesystem::path BriefingWalks::Btn15_Click() {
     write(folder / "vide.html", synthesisEmptyPageHtml());
     write(folder / "ouv.html", synthesisBannerHtml());
     const std::filesystem::path site = folder / "Synthese.html";
-    const bool written = write(site, synthesisFramesetHtml(state_.currentCycle));
+    const bool written = write(site, synthesisFramesetHtml(kit.cycle));
     progress_->showCaption(QStringLiteral("Terminé"));
-    if (state_.closing) {
+    if (hold->quiet()) {
         return written ? site : std::filesystem::path(); // the user quit: nothing more is shown
     }
     tellProblems();
@@ -141,7 +143,8 @@ std::filesystem::path BriefingWalks::Btn15_Click() {
 }
 
 std::filesystem::path BriefingWalks::Btn16_Click() {
-    if (runner_.running()) {
+    const std::optional<JobSlot::Hold> hold = progress_->slot().take(kAlbum, dialogs_);
+    if (!hold) {
         return {};
     }
     problems_.clear();
@@ -212,11 +215,11 @@ std::filesystem::path BriefingWalks::Btn16_Click() {
     flushWalk(folder);
     const std::filesystem::path album = folder / "Images.html";
     const bool written = write(album, albumHtml(drawn));
-    write(folder / "CYC.txt", state_.currentCycle + "\r\n");
+    write(folder / "CYC.txt", kit.cycle + "\r\n");
     if (controls_.window()) {
         controls_.window()->setWindowTitle(title);
     }
-    if (state_.closing) {
+    if (hold->quiet()) {
         return written ? album : std::filesystem::path(); // the user quit: nothing more is shown
     }
     if (log && log->count() >= 2) {

@@ -46,11 +46,8 @@ class BriefingWalks : public QObject {
     std::filesystem::path Btn16_Click();
 
     BatchProgress* progress() const { return progress_; }
-    bool running() const { return runner_.running(); }
     // How many aerodromes the last walk began (see JobRunner::started).
     std::size_t started() const { return runner_.started(); }
-    // The window closes: a running walk stops as with STOP, writes what it has and opens nothing.
-    void stop();
     void setOpener(FileOpener open) { open_ = std::move(open); }
     // Worker threads of the next walks: 0 (the default) one per core, 1 the window's thread alone.
     void setThreads(unsigned threads) { threads_ = threads; }

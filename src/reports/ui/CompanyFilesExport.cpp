@@ -29,11 +29,19 @@ double boxNumber(const QLineEdit* box, double designValue) {
     return box ? Val(box->text().toStdString()) : designValue;
 }
 
+const LongJob kCompanyFiles("L'export des fichiers e-RM");
+
 } // namespace
 
 CompanyFilesExport::CompanyFilesExport(ControlTree& controls, SessionState& state, Dialogs& dialogs,
                                        Hooks hooks, QObject* parent)
-    : QObject(parent), controls_(controls), state_(state), dialogs_(dialogs), hooks_(std::move(hooks)) {}
+    : QObject(parent), controls_(controls), state_(state), dialogs_(dialogs), hooks_(std::move(hooks)),
+      slot_(new JobSlot(this, [this] {
+          state_.eRMRunning = false;
+          if (QLabel* label = controls_.Btn(49)) {
+              label->hide();
+          }
+      })) {}
 
 bool CompanyFilesExport::Btn54_Click() {
     return ExporteEWAS(state_, dialogs_, open_, hooks_.aerodromes());
@@ -44,6 +52,7 @@ void CompanyFilesExport::stop() {
     if (QLabel* label = controls_.Btn(49)) {
         label->hide();
     }
+    slot_->requestStop();
 }
 
 void CompanyFilesExport::progress(int percent) {
@@ -54,7 +63,7 @@ void CompanyFilesExport::progress(int percent) {
 
 bool CompanyFilesExport::stopRequested() {
     QCoreApplication::processEvents(); // a click on the stop label gets its turn
-    return !state_.eRMRunning;
+    return !state_.eRMRunning || slot_->stopAsked();
 }
 
 bool CompanyFilesExport::writeWithArchive(const std::string& fileName, const std::string& bytes,
@@ -76,7 +85,7 @@ bool CompanyFilesExport::writeWithArchive(const std::string& fileName, const std
     return true;
 }
 
-std::string CompanyFilesExport::outsideManexBlocks(const std::set<std::string>& manex) {
+std::string CompanyFilesExport::outsideManexBlocks(const std::set<std::string>& manex, const JobSnapshot& snapshot) {
     OutsideManexOptions options;
     if (const QLineEdit* code = controls_.Text2(5)) {
         options.remarkIcao = code->text().trimmed().toUpper().toStdString();
@@ -92,18 +101,18 @@ std::string CompanyFilesExport::outsideManexBlocks(const std::set<std::string>& 
     Options world = state_.options;
     world.categoryFilter[8] = 0;
     const std::vector<std::string> codes =
-        outsideManexCodes(buildAllAerodromeLists(hooks_.aerodromes(), world).icaoCodes, manex);
+        outsideManexCodes(buildAllAerodromeLists(*snapshot.aerodromes, world).icaoCodes, manex);
     std::string blocks;
     runner_.run(
         codes.size(),
         [&](std::size_t i) {
-            const std::optional<AerodromeDisplay> display = hooks_.displayOf(codes[i]);
+            const std::optional<AerodromeDisplay> display = snapshot.displayOf(codes[i]);
             if (!display) {
                 return;
             }
             const std::string icao = display->header.icao;
-            blocks += outsideManexBlock(*display, options, [this, &icao](const std::string& line) {
-                return hooks_.approachMinima(icao, line);
+            blocks += outsideManexBlock(*display, options, [&snapshot, &icao](const std::string& line) {
+                return shortMinimaText(snapshot.minima.get(), icao, line, false);
             });
         },
         *this, 20);
@@ -112,7 +121,8 @@ std::string CompanyFilesExport::outsideManexBlocks(const std::set<std::string>& 
 
 std::vector<std::filesystem::path> CompanyFilesExport::Btn48_Click() {
     const QString title = QStringLiteral("Orbelins");
-    if (runner_.running()) {
+    const std::optional<JobSlot::Hold> hold = slot_->take(kCompanyFiles, dialogs_);
+    if (!hold) {
         return {};
     }
     written_.clear();
@@ -131,7 +141,8 @@ std::vector<std::filesystem::path> CompanyFilesExport::Btn48_Click() {
     if (hooks_.forceNextCycle) {
         hooks_.forceNextCycle();
     }
-    const std::string cycle = state_.currentCycle;
+    const JobSnapshot snapshot = hooks_.snapshot();
+    const std::string cycle = snapshot.cycle;
     if (stopLabel) {
         QString caption = q(cycle);
         if (cycle != state_.shownRecordCycle) {
@@ -149,7 +160,9 @@ std::vector<std::filesystem::path> CompanyFilesExport::Btn48_Click() {
     const std::optional<std::string> statusBytes = statusPath ? readTextBytes(*statusPath) : std::nullopt;
     if (!statusBytes) {
         finish();
-        dialogs_.information(title, QStringLiteral("Problème de fichier. Le cycle prochain ne semble pas prêt."));
+        if (!hold->quiet()) {
+            dialogs_.information(title, QStringLiteral("Problème de fichier. Le cycle prochain ne semble pas prêt."));
+        }
         return {};
     }
     // The files hold the records the status reader keeps; the lines it refused or read in part
@@ -187,8 +200,9 @@ std::vector<std::filesystem::path> CompanyFilesExport::Btn48_Click() {
         WindowLock lock(controls_);
         const Dialogs::Answer answer = dialogs_.questionWithCancel(title, QStringLiteral("Faire le hors Manex ?"));
         if (answer != Dialogs::Answer::Cancel) {
-            const std::string outside = answer == Dialogs::Answer::Yes ? outsideManexBlocks(manex) : std::string();
-            if (state_.eRMRunning) {
+            const std::string outside =
+                answer == Dialogs::Answer::Yes ? outsideManexBlocks(manex, snapshot) : std::string();
+            if (state_.eRMRunning && !hold->stopAsked()) {
                 writeWithArchive(kCompanyInfoFileName, companyInfoXml(records, security, outside),
                                  companyInfoArchiveName(cycle));
             } else {
@@ -204,8 +218,8 @@ std::vector<std::filesystem::path> CompanyFilesExport::Btn48_Click() {
     for (const QString& path : written_) {
         archives.emplace_back(path.toStdString());
     }
-    if (state_.closing) {
-        return archives; // the user quit: nothing more is shown
+    if (hold->quiet()) {
+        return archives; // a close: nothing more is shown
     }
     QString report = written_.isEmpty() ? QStringLiteral("Aucune archive e-RM n'a été écrite.")
                                         : QStringLiteral("Archives e-RM écrites :\n") + written_.join(QLatin1Char('\n'));

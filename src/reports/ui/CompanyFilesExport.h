@@ -8,6 +8,8 @@
 #include "aerodromeinfo/AerodromeDisplay.h"
 #include "common/JobRunner.h"
 #include "common/ui/DataFileOutput.h"
+#include "common/ui/JobSlot.h"
+#include "session/JobSnapshot.h"
 #include "session/SessionState.h"
 
 #include <QObject>
@@ -29,10 +31,10 @@ class CompanyFilesExport : public QObject, private ProgressSink {
     struct Hooks {
         std::function<bool()> forceNextCycle; // ForceCYCFUTUR; the current cycle is the next one after it
         std::function<void()> showWorldLists; // Label1_Click from the company lists: every aerodrome listed
-        std::function<std::optional<AerodromeDisplay>(const std::string& icao)> displayOf;
-        // The minima of an approach-types line of an aerodrome (ChercheMinima).
-        std::function<std::string(const std::string& icao, const std::string& approachLine)> approachMinima;
-        std::function<const AerodromeIndex&()> aerodromes; // the current cycle's file
+        // What the command reads, taken once the next cycle is in use and held to its end: the
+        // aerodromes' displays as the window shows them and their minima (ChercheMinima).
+        std::function<JobSnapshot()> snapshot;
+        std::function<const AerodromeIndex&()> aerodromes; // the current cycle's file (eWAS)
     };
 
     CompanyFilesExport(ControlTree& controls, SessionState& state, Dialogs& dialogs, Hooks hooks,
@@ -41,10 +43,9 @@ class CompanyFilesExport : public QObject, private ProgressSink {
     // The command. Returns the archives written (none when the status file is missing, after a
     // message); the user is told what was written.
     std::vector<std::filesystem::path> Btn48_Click();
-    // Btn(49): the stop request of a running command; also the window's close, after which the
-    // command shows nothing more.
+    // Btn(49): the stop request of a running command.
     void stop();
-    bool running() const { return runner_.running(); }
+    bool running() const { return slot_->held(); }
     // ExporteEWAS: the table written and opened; false (after a message) when it is not.
     bool Btn54_Click();
     // What opens a written table (default: the desktop's program).
@@ -56,12 +57,13 @@ class CompanyFilesExport : public QObject, private ProgressSink {
     void waitWhilePaused() override {}
     // Writes `file` and an archive holding it alone; false (problem noted) on failure.
     bool writeWithArchive(const std::string& fileName, const std::string& bytes, const std::string& archiveName);
-    std::string outsideManexBlocks(const std::set<std::string>& manex);
+    std::string outsideManexBlocks(const std::set<std::string>& manex, const JobSnapshot& snapshot);
 
     ControlTree& controls_;
     SessionState& state_;
     Dialogs& dialogs_;
     Hooks hooks_;
+    JobSlot* slot_ = nullptr; // the stop label Btn(49)
     JobRunner runner_;
     QStringList written_;
     QStringList problems_;

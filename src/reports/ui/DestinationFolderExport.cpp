@@ -12,6 +12,7 @@
 #include "reports/DestinationFolder.h"
 
 #include <QCoreApplication>
+#include <QPointer>
 #include <QStringList>
 
 #include <algorithm>
@@ -31,21 +32,38 @@ bool upToDate(const std::filesystem::path& picture, const std::optional<std::fil
     return !ec && pictureTime > fileTime;
 }
 
-// The folder has no stop control: the window only stays responsive while it is drawn.
-class EventsOnlySink : public ProgressSink {
+const LongJob kDestinationFolder("Le dossier des vignettes");
+
+// The folder has no stop control: the window stays responsive while it is drawn, and a close of
+// the program or of the window that asked for it stops it.
+class FolderSink : public ProgressSink {
   public:
+    FolderSink(const JobSlot::Hold& hold, const QWidget* asker) : hold_(hold), watched_(asker), asker_(asker) {}
     void progress(int) override { QCoreApplication::processEvents(); }
-    bool stopRequested() override { return false; }
+    bool stopRequested() override { return hold_.stopAsked() || askerClosed(); }
     void waitWhilePaused() override {}
+    bool askerClosed() const { return watched_ && (!asker_ || !asker_->isVisible()); }
+
+  private:
+    const JobSlot::Hold& hold_;
+    const bool watched_;
+    const QPointer<const QWidget> asker_;
 };
 
 } // namespace
 
 DestinationFolderExport::DestinationFolderExport(SessionState& state, Dialogs& dialogs, Hooks hooks, QObject* parent)
-    : QObject(parent), state_(state), dialogs_(dialogs), hooks_(std::move(hooks)) {}
+    : QObject(parent), state_(state), dialogs_(dialogs), hooks_(std::move(hooks)), slot_(new JobSlot(this)) {}
 
 std::filesystem::path DestinationFolderExport::DossierVignettes(const QString& list, const QString& title,
-                                                               const QImage& plot) {
+                                                               QImage plot, const QWidget* asker) {
+    const std::optional<JobSlot::Hold> hold = slot_->take(kDestinationFolder, dialogs_);
+    if (!hold) {
+        return {};
+    }
+    if (asker && !asker->isVisible()) {
+        return {}; // the window that asked for it closed before the folder began
+    }
     const QString caption = QStringLiteral("Orbelins");
     const std::filesystem::path folder = state_.dataFolder / "Couloir";
     std::error_code ec;
@@ -55,7 +73,8 @@ std::filesystem::path DestinationFolderExport::DossierVignettes(const QString& l
                                           .arg(q(folder.string()), q(systemErrorText(ec))));
         return {};
     }
-    const auto aerodromeFile = resolveDataFile(state_.dataFolder, "APT" + state_.currentCycle + ".txt");
+    const WalkKit kit = hooks_.kit();
+    const auto aerodromeFile = resolveDataFile(kit.dataFolder, "APT" + kit.cycle + ".txt");
     QStringList problems;
     std::vector<std::string> codes;
     std::vector<std::string> toDraw;
@@ -77,9 +96,8 @@ std::filesystem::path DestinationFolderExport::DossierVignettes(const QString& l
     };
     std::vector<Done> done(toDraw.size());
     std::set<std::string> missing;
-    const WalkKit kit = hooks_.kit();
-    EventsOnlySink sink;
-    JobRunner().runInParallel(
+    FolderSink sink(*hold, asker);
+    const JobResult drawn = JobRunner().runInParallel(
         toDraw.size(),
         [&](std::size_t i) {
             const std::optional<AerodromeDisplay> display = kit.displayOf(toDraw[i]);
@@ -106,6 +124,9 @@ std::filesystem::path DestinationFolderExport::DossierVignettes(const QString& l
         sink, threads_);
     if (std::string flushError; !flushFolder(folder, &flushError)) {
         problems << q(flushError);
+    }
+    if (drawn == JobResult::Stopped || sink.askerClosed()) {
+        return {}; // a close: the pictures written stay, nothing more is written or shown
     }
     const bool withPlot = !plot.isNull();
     if (withPlot) {

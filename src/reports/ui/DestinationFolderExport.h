@@ -6,12 +6,14 @@
 // window's "Dossier Sketches" (which gives the plot of the destination and its alternates).
 #include "aerodromeinfo/AerodromeDisplay.h"
 #include "charts/RunwayThumbnail.h"
+#include "common/ui/JobSlot.h"
 #include "reports/ui/WalkKit.h"
 #include "session/SessionState.h"
 
 #include <QImage>
 #include <QObject>
 #include <QString>
+#include <QWidget>
 
 #include <filesystem>
 #include <functional>
@@ -33,8 +35,13 @@ class DestinationFolderExport : public QObject {
 
     // The folder of `list` ("LFPG|LFPO|" or one code per line) under `title`; `plot` (when not
     // null) heads it as Destination.jpg. Returns the page written, empty when none (after a
-    // message).
-    std::filesystem::path DossierVignettes(const QString& list, const QString& title, const QImage& plot = {});
+    // message). One folder at a time: a second start while one is drawn is refused; a close of
+    // the program, or of `asker` (the window that asked for it, when given), ends it after the
+    // thumbnails under way, with nothing more written or shown. Everything it reads is taken as it
+    // starts (`plot` too, a copy); `asker` is only watched, and may go while the folder is drawn.
+    std::filesystem::path DossierVignettes(const QString& list, const QString& title, QImage plot = {},
+                                           const QWidget* asker = nullptr);
+    bool running() const { return slot_->held(); }
     // Worker threads that draw the thumbnails: 0 (the default) one per core, 1 the window's thread.
     void setThreads(unsigned threads) { threads_ = threads; }
 
@@ -42,6 +49,7 @@ class DestinationFolderExport : public QObject {
     SessionState& state_;
     Dialogs& dialogs_;
     Hooks hooks_;
+    JobSlot* slot_ = nullptr; // no stop control of its own: the closes stop it
     unsigned threads_ = 0;
 };
 

@@ -1,11 +1,11 @@
 #pragma once
 // What a walk over many aerodromes reads of the main window, gathered on the window's thread
-// before the walk starts, so that its worker threads never touch a widget or a file cache.
-#include "aerodromeinfo/AerodromeDisplay.h"
-#include "aerodromeinfo/StatusPanelView.h"
+// before the walk starts, so that its worker threads never touch a widget or a file cache: the
+// job's snapshot and what its pictures are drawn with.
 #include "charts/RunwayChart.h"
 #include "charts/RunwayThumbnail.h"
 #include "common/Twips.h"
+#include "session/JobSnapshot.h"
 
 #include <QImage>
 
@@ -17,9 +17,7 @@ namespace orb {
 
 // Every function is safe to call from several threads at once and sees the files and the
 // window's options as they were when the kit was made.
-struct WalkKit {
-    std::function<std::optional<AerodromeDisplay>(const std::string& icao)> displayOf;
-    std::function<StatusPanelView(const std::string& icao)> statusOf;
+struct WalkKit : JobSnapshot {
     // ChercheMinima of a runway caption or approach line at an aerodrome.
     std::function<std::string(const std::string& icao, const std::string& text)> minimaOf;
     // A thumbnail of an aerodrome drawn into `picture`, and what it hands back.

@@ -6,6 +6,7 @@
 #include "common/DataFiles.h"
 #include "common/Twips.h"
 #include "common/ui/ControlTree.h"
+#include "common/ui/JobWindowGuard.h"
 #include "comparison/ui/PavementCompareFrame.h"
 #include "platform/Colors.h"
 
@@ -64,7 +65,7 @@ constexpr int kClientHeight = 9300;
 
 } // namespace
 
-PcnForm::PcnForm(SessionState& state, std::function<const AerodromeIndex&()> aerodromes, Dialogs& dialogs,
+PcnForm::PcnForm(SessionState& state, std::function<std::shared_ptr<const AerodromeIndex>()> aerodromes, Dialogs& dialogs,
                  char decimalSeparator, QWidget* parent)
     : QWidget(parent, Qt::Window), state_(state), aerodromes_(std::move(aerodromes)), dialogs_(dialogs),
       decimalSeparator_(decimalSeparator),
@@ -92,6 +93,8 @@ PcnForm::PcnForm(SessionState& state, std::function<const AerodromeIndex&()> aer
     buildGrid();
     buildDetails();
     buildExportControls();
+    slot_ = new JobSlot(this);
+    new JobWindowGuard(this); // a close during the export stops it; the window goes after it
     new PavementCompareFrame(this, state_);
     QStringList problems;
     if (!skipped.empty()) {
@@ -557,18 +560,6 @@ void PcnForm::Command2_Click() {
     Text3_->setVisible(!iata);
     List1_->setVisible(!iata);
     Command2_->setText(iata ? QStringLiteral("-> OACI") : QStringLiteral("-> IATA"));
-}
-
-void PcnForm::closeEvent(QCloseEvent* event) {
-    if (runner_.running()) {
-        // Closed during an export: stop it; the window closes once the export has ended.
-        stopAsked_ = true;
-        closeAfterExport_ = true;
-        hide();
-        event->ignore();
-        return;
-    }
-    QWidget::closeEvent(event);
 }
 
 bool PcnForm::eventFilter(QObject* watched, QEvent* event) {

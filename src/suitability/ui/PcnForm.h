@@ -5,6 +5,7 @@
 // list. The window paints what the core computes (suitability/Pavement*.h, PcnExport.h).
 #include "aerodromes/AerodromeFile.h"
 #include "common/JobRunner.h"
+#include "common/ui/JobSlot.h"
 #include "session/SessionState.h"
 #include "suitability/AircraftPavement.h"
 #include "suitability/PavementEvaluation.h"
@@ -35,10 +36,11 @@ namespace orb {
 class PcnForm : public QWidget, public ProgressSink {
     Q_OBJECT
 public:
-    // `aerodromes` gives the current cycle's index. `decimalSeparator` is the user's, for the
+    // `aerodromes` gives the current cycle's index, which the export holds to its end (the
+    // window stays open until an export it runs returned). `decimalSeparator` is the user's, for the
     // masses shown and exported. The aircraft and the copies of the main lists are read here,
     // once: a new opening reads them again.
-    PcnForm(SessionState& state, std::function<const AerodromeIndex&()> aerodromes, Dialogs& dialogs,
+    PcnForm(SessionState& state, std::function<std::shared_ptr<const AerodromeIndex>()> aerodromes, Dialogs& dialogs,
             char decimalSeparator, QWidget* parent = nullptr);
     ~PcnForm() override;
 
@@ -79,7 +81,6 @@ public:
     void waitWhilePaused() override {}
 
 protected:
-    void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -114,7 +115,8 @@ private:
     void finishExport();
 
     SessionState& state_;
-    std::function<const AerodromeIndex&()> aerodromes_;
+    std::function<std::shared_ptr<const AerodromeIndex>()> aerodromes_;
+    std::shared_ptr<const AerodromeIndex> shownIndex_; // what the selections read last
     Dialogs& dialogs_;
     char decimalSeparator_;
     std::function<void(const QString&)> openFile_;
@@ -127,9 +129,8 @@ private:
     RunwayEvaluation evaluation_;     // the grid shown
     std::string programmeCycle_;      // cycle of programme_
     ProgrammeTypes programme_;
+    JobSlot* slot_ = nullptr; // the export's "Stop" box ChSTOP
     JobRunner runner_;
-    bool stopAsked_ = false;
-    bool closeAfterExport_ = false;
 
     QLineEdit* Text3_ = nullptr;
     QLineEdit* Text4_ = nullptr;

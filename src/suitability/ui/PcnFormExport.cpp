@@ -14,12 +14,17 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QPointer>
 #include <QPushButton>
 
 namespace orb {
+namespace {
+
+const LongJob kPavementExport("L'export des résistances de pistes");
+
+} // namespace
+
 void PcnForm::Command3_Click() {
-    if (runner_.running()) {
+    if (slot_->busy(dialogs_)) {
         return;
     }
     ChSTOP_->show();
@@ -56,12 +61,20 @@ void PcnForm::Command3_Click() {
 }
 
 void PcnForm::runExport() {
-    const AerodromeIndex& index = aerodromes_();
+    const std::optional<JobSlot::Hold> hold = slot_->take(kPavementExport, dialogs_);
+    if (!hold) {
+        return;
+    }
+    // What the export reads, held to its end: the cycle's aerodrome file, its programme types and
+    // the aircraft, whatever the window or the main window load meanwhile.
+    const std::shared_ptr<const AerodromeIndex> index = aerodromes_();
+    const ProgrammeTypes programmeTypes = programme();
+    const std::vector<AircraftPavement> aircraft = aircraft_;
     std::vector<bool> ticked;
     for (QCheckBox* box : ChExport_) {
         ticked.push_back(box->isChecked());
     }
-    PcnExportBuilder builder(index, programme(), aircraft_, ticked,
+    PcnExportBuilder builder(*index, programmeTypes, aircraft, ticked,
                              pcnExportFilter(Check1_->isChecked(), Text5_[0]->text().toStdString(),
                                              Text5_[1]->text().toStdString()),
                              decimalSeparator_);
@@ -69,29 +82,29 @@ void PcnForm::runExport() {
     for (int i = 0; i < List1_->count(); ++i) {
         codes.push_back(List1_->item(i)->text().toStdString());
     }
-    stopAsked_ = false;
     Command3_->setEnabled(false);
     LabBilan_->show();
-    QPointer<PcnForm> self(this);
     const JobResult result =
         runner_.run(codes.size(), [&](std::size_t i) { builder.addAerodrome(codes[i]); }, *this, 50);
-    if (!self) {
-        return;
-    }
     if (result == JobResult::Stopped) {
         builder.markStopped();
     }
 
+    // A stop writes the lines so far; after a close nothing more is shown, opened or said.
     const std::filesystem::path file = dataFilePath(state_.dataFolder, kPcnExportFileName);
     std::string error;
     if (writeFileAtomically(file, encodeWindows1252(builder.text()), &error)) {
         state_.createdFiles.insert(file);
         LabBilan_->setText(q(pcnExportSummary(builder.totals())));
-        openFile_(q(file.string()));
+        if (!hold->quiet()) {
+            openFile_(q(file.string()));
+        }
     } else {
         LabBilan_->setText(QString());
-        dialogs_.information(QStringLiteral("Resistance de pistes."),
-                             QString::fromUtf8("%1 n'a pas pu être écrit : %2").arg(q(kPcnExportFileName), q(error)));
+        if (!hold->quiet()) {
+            dialogs_.information(QStringLiteral("Resistance de pistes."),
+                                 QString::fromUtf8("%1 n'a pas pu être écrit : %2").arg(q(kPcnExportFileName), q(error)));
+        }
     }
     finishExport();
 }
@@ -101,10 +114,6 @@ void PcnForm::finishExport() {
     ChSTOP_->hide();
     Command3_->setEnabled(true);
     Command3_->setText(QStringLiteral("Exporter"));
-    if (closeAfterExport_) {
-        closeAfterExport_ = false;
-        close();
-    }
 }
 
 void PcnForm::progress(int percent) {
@@ -114,7 +123,7 @@ void PcnForm::progress(int percent) {
 
 bool PcnForm::stopRequested() {
     QCoreApplication::processEvents();
-    return stopAsked_ || ChSTOP_->isChecked();
+    return slot_->stopAsked() || ChSTOP_->isChecked();
 }
 
 } // namespace orb

@@ -43,7 +43,8 @@ const AerodromeIndex* PcnForm::currentIndex() {
     if (!FileExiste(dataFilePath(state_.dataFolder, aerodromeFileName(state_.currentCycle)))) {
         return nullptr;
     }
-    return &aerodromes_();
+    shownIndex_ = aerodromes_();
+    return shownIndex_.get();
 }
 
 const ProgrammeTypes& PcnForm::programme() {

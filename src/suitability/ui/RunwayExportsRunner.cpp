@@ -10,11 +10,16 @@
 #include <QCoreApplication>
 
 namespace orb {
+namespace {
+
+const LongJob kRunwayExport("L'export des pistes");
+
+} // namespace
 
 RunwayExportsRunner::RunwayExportsRunner(ControlTree& controls, SessionState& state, Dialogs& dialogs,
                                          Hooks hooks, QObject* parent)
     : QObject(parent), controls_(controls), state_(state), dialogs_(dialogs), hooks_(std::move(hooks)),
-      open_(desktopFileOpener()) {
+      open_(desktopFileOpener()), slot_(new JobSlot(this, [this] { controls_.Btn(61)->hide(); })) {
     if (QPushButton* globPavo = controls_.OP(16)) {
         connect(globPavo, &QPushButton::clicked, this, [this] { run(RunwayExportKind::Runways); });
     }
@@ -22,8 +27,7 @@ RunwayExportsRunner::RunwayExportsRunner(ControlTree& controls, SessionState& st
 
 JobResult RunwayExportsRunner::run(RunwayExportKind kind) {
     const QString title = QStringLiteral("Orbelins");
-    if (runner_.running()) {
-        dialogs_.information(title, QStringLiteral("Un export des pistes est déjà en cours."));
+    if (slot_->busy(dialogs_)) {
         return JobResult::Refused;
     }
     if (!isCycleCode(state_.currentCycle)) {
@@ -33,14 +37,18 @@ JobResult RunwayExportsRunner::run(RunwayExportKind kind) {
     const LengthTable table = hooks_.algorithm2016() ? LengthTable::Algo2016 : LengthTable::Algo2019;
     const int threshold = runwayExportThreshold(controls_.Text4(6) ? controls_.Text4(6)->text().toStdString() : "");
     const int shortRunwayM = seuilMinipiste(state_.options.shortRunwayThresholdM);
+    const std::optional<JobSlot::Hold> hold = slot_->take(kRunwayExport, dialogs_);
+    if (!hold) {
+        return JobResult::Refused;
+    }
     // The cycle, its files and the list as the export starts.
-    const std::string cycle = state_.currentCycle;
-    const std::shared_ptr<const MinimaIndex> minima = hooks_.minima();
+    const JobSnapshot snapshot = hooks_.snapshot();
+    const std::string& cycle = snapshot.cycle;
+    const std::shared_ptr<const MinimaIndex> minima = snapshot.minima;
     const BestApproachLookup best = [minima](const std::string& icao, const std::string& line) {
         return shortMinimaText(minima.get(), icao, line, false);
     };
-    const std::shared_ptr<const AerodromeIndex> aerodromeFile = hooks_.aerodromes();
-    const AerodromeIndex& aerodromes = *aerodromeFile;
+    const AerodromeIndex& aerodromes = *snapshot.aerodromes;
     const std::vector<std::string> codes = state_.lists.icaoCodes;
     std::string text = runwayExportHead(kind, table);
     std::vector<std::string> refused; // runway lines whose figures no row is written for
@@ -52,7 +60,7 @@ JobResult RunwayExportsRunner::run(RunwayExportKind kind) {
         [&](std::size_t i) {
             if (const AerodromeRecord* record = aerodromes.find(codes[i])) {
                 const RunwayExportAerodrome aerodrome = runwayExportAerodrome(aerodromes.recordText(*record), shortRunwayM);
-                const std::string ppv = ppvColumn(hooks_.statusOf(codes[i]).infrastructure);
+                const std::string ppv = ppvColumn(snapshot.statusOf(codes[i]).infrastructure);
                 text += runwayExportRows(kind, aerodrome, ppv, table, threshold, best);
                 for (const RunwayEnd& end : aerodrome.ends) {
                     if (!end.refusal.empty()) {
@@ -73,19 +81,14 @@ JobResult RunwayExportsRunner::run(RunwayExportKind kind) {
         for (const std::string& line : refused) {
             log->addItem(q(line));
         }
-        if (!state_.closing) {
+        if (!hold->quiet()) {
             controls_.showWithItsPanel(log);
         }
     }
     text += "\r\n";
-    writeDataFileAndOpen(state_, dialogs_, open_, runwayExportFileName(kind, cycle), encodeWindows1252(text));
+    writeDataFileAndOpen(state_, dialogs_, open_, runwayExportFileName(kind, cycle), encodeWindows1252(text),
+                         hold->quiet());
     return result;
-}
-
-void RunwayExportsRunner::stop() {
-    if (runner_.running()) {
-        controls_.Btn(61)->hide(); // the stop request the walk reads
-    }
 }
 
 void RunwayExportsRunner::progress(int percent) {
@@ -95,7 +98,7 @@ void RunwayExportsRunner::progress(int percent) {
 
 bool RunwayExportsRunner::stopRequested() {
     QCoreApplication::processEvents();
-    return controls_.Btn(61)->isHidden();
+    return slot_->stopAsked() || controls_.Btn(61)->isHidden();
 }
 
 } // namespace orb

@@ -7,6 +7,8 @@
 #include "aerodromes/AerodromeFile.h"
 #include "common/JobRunner.h"
 #include "common/ui/DataFileOutput.h"
+#include "common/ui/JobSlot.h"
+#include "session/JobSnapshot.h"
 #include "session/SessionState.h"
 #include "suitability/RunwayExports.h"
 
@@ -24,11 +26,10 @@ class RunwayExportsRunner : public QObject, public ProgressSink {
     Q_OBJECT
   public:
     struct Hooks {
-        // The current cycle's files, held by the export to its end: a cycle switch or a reload
-        // while it lets events run changes nothing of it.
-        std::function<std::shared_ptr<const AerodromeIndex>()> aerodromes;
-        std::function<std::shared_ptr<const MinimaIndex>()> minima;       // category C minima, or none
-        std::function<StatusPanelView(const std::string& icao)> statusOf; // the fleet status
+        // The current cycle's files (its aerodromes, its category C minima, the fleet status),
+        // held by the export to its end: a cycle switch or a reload while it lets events run
+        // changes nothing of it.
+        std::function<JobSnapshot()> snapshot;
         std::function<bool()> algorithm2016;                              // Check(14) ticked
         std::function<void(const std::string& icao)> aerodromeDone;       // may be empty
     };
@@ -37,9 +38,7 @@ class RunwayExportsRunner : public QObject, public ProgressSink {
 
     // Runs one export; the result of the walk (Refused: nothing written).
     JobResult run(RunwayExportKind kind);
-    bool running() const { return runner_.running(); }
-    // Ends a running export after the aerodrome it is on (the rows so far are written).
-    void stop();
+    bool running() const { return slot_->held(); }
     void setFileOpener(FileOpener opener) { open_ = std::move(opener); }
     // Called after each aerodrome of the walk with its code (tests stop the walk there).
     void setAerodromeDone(std::function<void(const std::string& icao)> done) { hooks_.aerodromeDone = std::move(done); }
@@ -54,6 +53,7 @@ class RunwayExportsRunner : public QObject, public ProgressSink {
     Dialogs& dialogs_;
     Hooks hooks_;
     FileOpener open_;
+    JobSlot* slot_ = nullptr; // the "Stop" label Btn(61)
     JobRunner runner_;
 };
 

@@ -28,6 +28,7 @@ constexpr int kOrange = 33023;
 constexpr int kRed = 255;
 constexpr int kWhite = 0xFFFFFF;
 constexpr const char* kUpdateFolder = "/Velanor/MajDravik/";
+const LongJob kUpdate("Une mise à jour");
 constexpr const char* kSiteQuestionTitle = "Mise à Jour sur Site";
 constexpr const char* kToolLabel = "L'outil de mise à jour";
 
@@ -50,7 +51,13 @@ std::optional<std::chrono::seconds> ageOf(const std::filesystem::path& folder, c
 UpdateCommands::UpdateCommands(QMainWindow& window, ControlTree& controls, SessionState& state,
                                Settings& settings, Dialogs& dialogs, const Clock& clock, QObject* parent)
     : QObject(parent), window_(window), controls_(controls), state_(state), settings_(settings), dialogs_(dialogs),
-      clock_(clock), computerName_([] { return NomMachine(); }) {
+      clock_(clock), computerName_([] { return NomMachine(); }),
+      slot_(new JobSlot(this, [this] {
+                            if (run_) {
+                                run_->stop();
+                            }
+                        },
+                        JobSlot::Runs::InBackground)) {
     // The status line wraps within its column, so that the longer reports (files not installed,
     // a stop, the test's list of files) are read whole.
     if (QLabel* label = controls_.Label39()) {
@@ -129,10 +136,11 @@ std::optional<std::string> UpdateCommands::siteFolder() {
 }
 
 bool UpdateCommands::startRun(UpdateRunSetup setup, std::function<void(const UpdateRunOutcome&)> done) {
-    if (run_) {
-        dialogs_.information(QStringLiteral("Mise à jour"), QStringLiteral("Une mise à jour est déjà en cours."));
-        return false;
+    std::optional<JobSlot::Hold> hold = slot_->take(kUpdate, dialogs_);
+    if (!hold) {
+        return false; // the run under way keeps its hold
     }
+    hold_ = std::move(hold);
     auto* run = new UpdateRun(std::move(setup), [this](const QString& text) {
         return dialogs_.question(QStringLiteral("Mise à jour"), text);
     });
@@ -140,6 +148,7 @@ bool UpdateCommands::startRun(UpdateRunSetup setup, std::function<void(const Upd
     connect(run, &UpdateRun::progress, this, [this](const QString& line) { setStatus(line); });
     connect(run, &UpdateRun::finished, this, [this, run, done = std::move(done)](const UpdateRunOutcome& outcome) {
         run_ = nullptr;
+        hold_.reset();
         run->deleteLater();
         window_.unsetCursor();
         done(outcome);
@@ -223,6 +232,7 @@ void UpdateCommands::stopForExit() {
         run_->stop();
         delete run_; // the transfer ends on its own thread; nothing waits for it
     }
+    hold_.reset(); // the run ends here: nothing of it reports after the exit
     // An unpacking stops between two files and clears its staging folder, or, when it is already
     // moving its files into place, finishes that short move: the exit waits for either, so that
     // the data folder holds the old files or all the new ones and no staging folder.
@@ -251,9 +261,17 @@ void UpdateCommands::Btn27_Click() {
     }
 }
 
-void UpdateCommands::Btn28_Click() { TestMiseAJour(); }
+void UpdateCommands::Btn28_Click() {
+    if (!slot_->busy(dialogs_)) {
+        TestMiseAJour();
+    }
+}
 
-void UpdateCommands::Btn47_Click() { MiseAJourDecodeur(); }
+void UpdateCommands::Btn47_Click() {
+    if (!slot_->busy(dialogs_)) {
+        MiseAJourDecodeur();
+    }
+}
 
 void UpdateCommands::MiseAJourPostePerso() {
     const auto setup = setupFor(state_.dataFolder);

@@ -4,6 +4,7 @@
 // caption, and the schedule archive unpacked at start-up.
 #include "common/Clock.h"
 #include "common/Settings.h"
+#include "common/ui/JobSlot.h"
 #include "platform/BackgroundWork.h"
 #include "platform/Dialogs.h"
 #include "session/SessionState.h"
@@ -13,6 +14,7 @@
 #include <QPointer>
 
 #include <functional>
+#include <optional>
 #include <string>
 
 class QMainWindow;
@@ -91,6 +93,8 @@ private:
     Dialogs& dialogs_;
     const Clock& clock_;
     std::function<std::string()> computerName_;
+    JobSlot* slot_ = nullptr; // the three update commands, one run at a time, in the background
+    std::optional<JobSlot::Hold> hold_; // of the run under way
     QPointer<UpdateRun> run_;
     bool declined_ = false;          // "PASMAJ": no update made; silences the 10-day reminder
     bool statusShownByDisplay_ = false;

@@ -168,6 +168,8 @@ TEST(ListToolWindow, FermerDuringATranslationClosesOnceItHasStopped) {
     window.Image1_Click();
     EXPECT_EQ(finished.count(), 1);
     EXPECT_TRUE(finished.at(0).at(0).toBool());
+    EXPECT_EQ(closed.count(), 0); // the window closes from the event loop, once the translation returned
+    QCoreApplication::processEvents();
     EXPECT_EQ(closed.count(), 1);
     EXPECT_FALSE(window.isVisible());
 

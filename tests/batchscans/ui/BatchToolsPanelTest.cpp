@@ -99,6 +99,7 @@ TEST_F(Batch, ClosingTheWindowWhilePausedEndsTheScan) {
     EXPECT_EQ(batch->ListePisteCourte(), JobResult::Stopped);
     EXPECT_FALSE(leftWaiting);
     EXPECT_FALSE(batch->jobRunning());
+    QCoreApplication::processEvents();              // the exit runs once the scan has returned
     EXPECT_EQ(settings.read("data", "LR"), "1800"); // the exit ran
 }
 

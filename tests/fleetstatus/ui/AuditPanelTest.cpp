@@ -2,6 +2,7 @@
 // "STOP", the catalogue check and the status versus programme audit through their buttons, and
 // the double click on a code of the report.
 #include "fleetstatus/ui/AuditPanel.h"
+#include "support/ScriptedDialogs.h"
 
 #include "common/Windows1252.h"
 
@@ -47,11 +48,11 @@ class AuditPanelTest : public ::testing::Test {
         inputs.programme = [this] { return unowned<ProgrammeFamilies>(programme); };
         inputs.catalogue = [this] { return unowned(catalogue); };
         inputs.fmsContent = [this] { return withFms ? unowned(fms) : nullptr; };
-        inputs.writeAndOpen = [this](const std::string& name, const std::string& bytes) {
+        inputs.writeAndOpen = [this](const std::string& name, const std::string& bytes, bool) {
             written.emplace_back(name, bytes);
             return true;
         };
-        panel = std::make_unique<AuditPanel>(std::move(inputs));
+        panel = std::make_unique<AuditPanel>(std::move(inputs), dialogs);
         panel->open();
     }
     QCheckBox* box(const char* name) const { return panel->findChild<QCheckBox*>(QString::fromLatin1(name)); }
@@ -70,6 +71,7 @@ class AuditPanelTest : public ::testing::Test {
     bool withFms = false;
     FmsContent fms{"[320-All]\r\nLFML=1\r\n"};
     std::vector<std::pair<std::string, std::string>> written;
+    test::ScriptedDialogs dialogs;
     std::unique_ptr<AuditPanel> panel;
 };
 

@@ -1,0 +1,681 @@
+// Every long job of the program in one table, each started through the main window as a user
+// starts it, on two cycles of the sample (2612 and the next one, 2613, which changes a hundred of
+// its aerodromes). For each job:
+//  (a) the switch to the other cycle while it runs changes nothing of what it writes: its files,
+//      their names and bytes, are those of an undisturbed run;
+//  (b) a second start on the same panel is refused with "<job> est déjà en cours." and the first
+//      finishes whole;
+//  (c) the close of the window that hosts it stops it: nothing is opened or said after the close,
+//      and the window goes once the job has returned;
+//  (d) "Quitter" (the main window's close) stops it, also out of a pause: nothing is opened or said,
+//      and the program's exit then runs.
+// The jobs are the program's own list (common/LongJob.h): a job declared there without a row here,
+// or a row naming no declared job, fails the table.
+#include "mainwindow/CutSampleBench.h"
+
+#include "aerodromes/ui/ListToolWindow.h"
+#include "common/LongJob.h"
+#include "common/ui/JobSlot.h"
+#include "comparison/ui/ComparisonWindow.h"
+#include "fmscontent/ui/FmsContentWindow.h"
+#include "programme/ui/AlternateWindow.h"
+#include "suitability/ui/PcnForm.h"
+#include "platform/ZipArchive.h"
+#include "suitability/ui/RunwayExportsRunner.h"
+#include "support/LocalHttpServer.h"
+#include "updates/ui/UpdateCommands.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <functional>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+
+namespace orb {
+namespace {
+
+namespace fs = std::filesystem;
+
+using test::Bench;
+
+// The job of that name holds a slot of the window or of one of its windows.
+bool running(const Bench& b, std::string_view job) {
+    for (const JobSlot* slot : JobSlot::slotsOf(b.window.get())) {
+        if (slot->job() && slot->job()->name() == job) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// One row of the table.
+struct JobCase {
+    const char* job = ""; // its name in the program's list
+    // Opens what the job needs and sets its options; may be empty.
+    std::function<void(Bench&)> prepare = {};
+    // The user's start; returns once the job returned.
+    std::function<void(Bench&)> start = {};
+    // A second start on the job's panel while it runs: another job of the panel or the same again.
+    // Empty where a second click is the job's own stop (the panel serves this job alone).
+    std::function<void(Bench&)> second = {};
+    // The object name of the window that hosts the job; empty for the main window.
+    const char* host = "";
+    // Pauses the job, where its panel has a pause.
+    std::function<void(Bench&)> pause = {};
+    // What the job shows in the window besides its files (a result list, a report).
+    std::function<std::string(Bench&)> shown = {};
+    // The job runs on threads of its own, which the exit never waits for.
+    bool background = false;
+    // When the job is under way for what the table does to it, where its start is more than
+    // taking its panel (default: as soon as it holds its panel).
+    std::function<bool(Bench&)> underWay = {};
+    // Why its undisturbed run finds nothing in the test's data, when it does not.
+    const char* findsNothing = nullptr;
+};
+
+void typeCodes(QPlainTextEdit* box, const char* codes) {
+    ASSERT_NE(box, nullptr);
+    box->setPlainText(QString::fromLatin1(codes));
+}
+
+std::string listText(QListWidget* list) {
+    std::string out;
+    for (int i = 0; list && i < list->count(); ++i) {
+        out += list->item(i)->text().toStdString() + "\n";
+    }
+    return out;
+}
+
+std::string plainText(QPlainTextEdit* box) { return box ? box->toPlainText().toStdString() : std::string(); }
+
+// The programme window opened on its audit panel, every family ticked.
+void openAudits(Bench& b) {
+    b.clickMenu(39);
+    auto* form = b.window->findChild<AlternateWindow*>(QStringLiteral("Alternate"));
+    ASSERT_NE(form, nullptr);
+    b.click(form->findChild<QPushButton*>(QStringLiteral("Command2")));
+    b.click(b.in<QPushButton>("Alternate", "Command19(1)"));
+}
+
+// The FMS content window opened on the cycle's FMS content file.
+void openFmsContent(Bench& b) {
+    b.clickMenu(51);
+    auto* files = b.in<QListWidget>("ForFMS", "File1");
+    ASSERT_NE(files, nullptr);
+    const auto found = files->findItems(QStringLiteral("ZQ2612.ini"), Qt::MatchExactly);
+    ASSERT_EQ(found.size(), 1);
+    QTest::mouseClick(files->viewport(), Qt::LeftButton, {}, files->visualItemRect(found.front()).center());
+}
+
+void openListTool(Bench& b, const char* codes) {
+    ListToolWindow* tool = b.window->openListTool();
+    typeCodes(tool->findChild<QPlainTextEdit*>(QStringLiteral("Text1")), codes);
+}
+
+void chooseMapLayer(Bench& b) {
+    b.window->Btn_Click(17);
+    b.controls->Option4(0)->setChecked(true);
+    b.controls->Option3(11)->click();
+}
+
+// A web site whose update list names two archives, and the update pointed at it.
+void publishUpdate(Bench& b) {
+    static test::TempDir site;
+    static test::LocalHttpServer server(site.path());
+    static const bool published = [] {
+        const auto zipOf = [](const std::string& name, const std::string& content) {
+            test::TempDir dir;
+            writeZipArchive(dir.path() / "a.zip", {{name, content}}, nullptr);
+            return readFileBytes(dir.path() / "a.zip").value_or("");
+        };
+        site.write("Velanor/MajDravik/Maj.txt", "Surete.zip|01/12/2026|QV\r\nDATIS.zip|01/12/2026|QV\r\n");
+        site.write("Velanor/MajDravik/Surete.zip", zipOf("Surete.txt", "LFPO-OR\r\nLFPG\r\n"));
+        site.write("Velanor/MajDravik/DATIS.zip", zipOf("DATIS.CSV", "LFPG;127.12\r\n"));
+        return true;
+    }();
+    ASSERT_TRUE(published);
+    ASSERT_GT(server.port(), 0) << "the local web site did not start";
+    b.settings.save("data", kUpdateSiteKey, "http://127.0.0.1:" + std::to_string(server.port()));
+    b.settings.save("data", kUpdateSitePlainHttpKey, "1");
+    b.window->updateCommands()->setComputerName([] { return std::string("PC-PERSO"); });
+}
+
+const char* kFolderCodes = "LFPG\nLFPO\nKJFK\nEGLL\nDAAG\nLFML\nLFMN\nLFBO\nEINN\nBIKF\nCYYT\nKBOS\n";
+const char* kRoutes = "LFPG-KJFK\nLFPO-EGLL\nDAAG-LFML\nLFMN-LFBO\nEINN-BIKF\nCYYT-KBOS\n";
+
+const std::vector<JobCase>& table() {
+    static const std::vector<JobCase> rows = [] {
+        std::vector<JobCase> t;
+        const auto menu = [](int index) { return [index](Bench& b) { b.window->Btn_Click(index); }; };
+        const auto op = [](int index) { return [index](Bench& b) { b.click(b.controls->OP(index)); }; };
+        const auto listPause = op(3);
+        const auto walkPause = [](Bench& b) { b.click(b.controls->control<QPushButton>(QStringLiteral("Command16"))); };
+        const auto results = [](Bench& b) { return listText(b.controls->List18()); };
+
+        // The walks of Frame9.
+        t.push_back({.job = "La synthèse des terrains", .start = menu(15), .second = menu(16), .pause = walkPause});
+        t.push_back({.job = "L'album des vignettes", .start = menu(16), .second = menu(15), .pause = walkPause,
+                     .shown = [](Bench& b) { return listText(b.controls->List22()); }});
+        t.push_back({.job = "Le calcul du couloir",
+                     .prepare =
+                         [](Bench& b) {
+                             b.clickMenu(20);
+                             b.controls->Text4(0)->setText(QStringLiteral("LFPG"));
+                             b.controls->Text4(1)->setText(QStringLiteral("KJFK"));
+                             for (const char* box : {"Check14", "Check19"}) {
+                                 b.controls->control<QCheckBox>(QString::fromLatin1(box))->setChecked(true);
+                             }
+                         },
+                     .start = [](Bench& b) { b.clickMenu(21); },
+                     .second = menu(15), // the site, on the Frame9 the corridor's pictures take
+                     .shown = [](Bench& b) {
+                         return listText(b.controls->control<QListWidget>(QStringLiteral("List24(0)"))) +
+                                listText(b.controls->control<QListWidget>(QStringLiteral("List25(0)")));
+                     }});
+        // "Dossier destinations" of the programme window on LFPG's alternates, with the window's map.
+        const auto destinationFolder = [](Bench& b) {
+            b.click(b.in<QPushButton>("Alternate", "Command23"));
+            QCoreApplication::processEvents(); // the folder is drawn from the event loop
+        };
+        t.push_back({.job = "Le dossier des vignettes",
+                     .prepare =
+                         [](Bench& b) {
+                             b.clickMenu(39);
+                             b.controls->Text2(0)->clear();
+                             QTest::keyClicks(b.controls->Text2(0), QStringLiteral("LFPG"));
+                         },
+                     .start = destinationFolder, .second = destinationFolder, .host = "Alternate"});
+
+        // The list tools' panel: OP(3) pause, OP(4) stop.
+        t.push_back({.job = "Le fichier global",
+                     .prepare = [](Bench& b) { b.controls->Check9(2)->setChecked(true); },
+                     .start = menu(36), .second = op(7), .pause = listPause});
+        t.push_back({.job = "La liste des terrains sans carte", .start = op(7), .second = op(9), .pause = listPause,
+                     .shown = results, .findsNothing = "every aerodrome of the sample has its chart"});
+        t.push_back({.job = "La liste des terrains en NDB à piste courte", .start = op(9), .second = op(7),
+                     .pause = listPause, .shown = results});
+        t.push_back({.job = "La liste des terrains en NDB hors Manex", .start = op(10), .second = op(7),
+                     .pause = listPause, .shown = results});
+        t.push_back({.job = "La liste des terrains à piste courte", .start = op(8), .second = op(7),
+                     .pause = listPause, .shown = results});
+        t.push_back({.job = "Le tableau QMT",
+                     .prepare =
+                         [](Bench& b) {
+                             for (const char* answer : {"15", "80", "-80", "180", "-180", "5"}) {
+                                 b.dialogs.inputAnswers.push_back(QString::fromLatin1(answer));
+                             }
+                             b.dialogs.answers = {true, false}; // a KML file, without arcs
+                         },
+                     .start = op(13), .second = op(7), .pause = listPause});
+        t.push_back({.job = "L'export du calque", .prepare = chooseMapLayer,
+                     .start = [](Bench& b) { QTest::mouseClick(b.controls->element("Image11", 0), Qt::LeftButton); },
+                     .second = op(7)});
+        t.push_back({.job = "L'export des calques cochés",
+                     .prepare =
+                         [](Bench& b) {
+                             chooseMapLayer(b);
+                             for (int i : {0, 3, 11}) {
+                                 b.controls->Check21(i)->setChecked(true);
+                             }
+                         },
+                     .start = [](Bench& b) { QTest::mouseClick(b.controls->Label2(14), Qt::LeftButton); },
+                     .second = op(7)});
+        t.push_back({.job = "L'export des fichiers de flotte", .prepare = chooseMapLayer,
+                     .start = [](Bench& b) { QTest::mouseClick(b.controls->Label2(31), Qt::LeftButton); },
+                     .second = op(7)});
+        t.push_back({.job = "L'export KML du cycle", .start = op(14), .second = op(7), .pause = listPause});
+
+        // The jobs with a panel of their own.
+        t.push_back({.job = "L'export des pistes", .start = op(16), .second = op(16)});
+        t.push_back({.job = "La vérification EGPWS de la liste", .start = menu(83)}); // a second click stops it
+        t.push_back({.job = "L'export des fichiers e-RM",
+                     .prepare = [](Bench& b) { b.dialogs.threeWayAnswer = Dialogs::Answer::Yes; },
+                     .start = menu(48), .second = menu(48),
+                     // Its start makes the next cycle the current one; then its walk shows its progress.
+                     .underWay = [](Bench& b) { return b.window->windowTitle().endsWith(QLatin1Char('%')); }});
+        t.push_back({.job = "Le rapport des classeurs",
+                     .prepare =
+                         [](Bench& b) {
+                             b.dialogs.answer = true; // an old binder file: go on
+                             b.window->Btn_Click(3);  // "Modules" finds the binder file
+                         },
+                     .start = menu(11)}); // a second click stops it
+        t.push_back({.job = "Le tracé des orthodromies",
+                     .prepare =
+                         [](Bench& b) {
+                             typeCodes(b.controls->Text7(), kRoutes);
+                             b.controls->control<QCheckBox>(QStringLiteral("Check5"))->setChecked(true);
+                         },
+                     .start = menu(18), .second = menu(18)});
+
+        // The jobs of the other windows.
+        t.push_back({.job = "L'export des résistances de pistes",
+                     .prepare =
+                         [](Bench& b) {
+                             b.window->openPavementWindow();
+                             b.click(b.in<QPushButton>("PCNForm", "Command3")); // "Exporter"
+                         },
+                     .start = [](Bench& b) { b.click(b.in<QPushButton>("PCNForm", "Command3")); }, // "Go"
+                     .second = [](Bench& b) { b.window->openPavementWindow()->Command3_Click(); },
+                     .host = "PCNForm"});
+        t.push_back({.job = "« Tous les avions »", .prepare = openFmsContent,
+                     .start = [](Bench& b) { b.click(b.in<QPushButton>("ForFMS", "Command5")); },
+                     .second = [](Bench& b) { b.window->openFmsContentWindow()->Command5_Click(); },
+                     .host = "ForFMS"});
+        const auto audit = [](const char* job, const char* button, const char* other) {
+            return JobCase{.job = job, .prepare = openAudits,
+                           .start = [button](Bench& b) { b.click(b.in<QPushButton>("Alternate", button)); },
+                           .second = [other](Bench& b) { b.click(b.in<QPushButton>("Alternate", other)); },
+                           .host = "Alternate",
+                           .shown = [](Bench& b) { return plainText(b.in<QPlainTextEdit>("Alternate", "Couille")); }};
+        };
+        t.push_back(audit("Le bêtisier du catalogue de dégagements", "Command30", "Command25"));
+        t.push_back(audit("La surnotation manexiale", "Command25", "Command30"));
+        t.push_back(audit("L'audit Info Sup", "Command26(3)", "Command30"));
+        t.push_back(audit("L'audit des lacunes Manex", "Command20", "Command30"));
+        t.push_back({.job = "La traduction de la liste",
+                     .prepare = [](Bench& b) { openListTool(b, kFolderCodes); },
+                     .start = [](Bench& b) { b.window->openListTool()->Image1_Click(); },
+                     .second = [](Bench& b) { b.window->openListTool()->Image1_Click(); },
+                     .host = "NomTerrain",
+                     .shown = [](Bench& b) { return plainText(b.in<QPlainTextEdit>("NomTerrain", "Text2")); }});
+        t.push_back({.job = "La comparaison des cycles",
+                     .prepare = [](Bench& b) { b.window->openComparisonWindow(); },
+                     .start = [](Bench& b) { b.window->openComparisonWindow()->chooseCycle(1, QStringLiteral("2613")); },
+                     .second = [](Bench& b) { b.window->openComparisonWindow()->chooseCycle(1, QStringLiteral("2612")); },
+                     .host = "Form2",
+                     .shown = [](Bench& b) {
+                         std::string out;
+                         for (int k = 0; k < 16; ++k) {
+                             const QByteArray name = QStringLiteral("List3(%1)").arg(k).toLatin1();
+                             out += listText(b.in<QListWidget>("Form2", name.constData()));
+                         }
+                         return out;
+                     }});
+        t.push_back({.job = "La comparaison des statuts",
+                     .prepare =
+                         [](Bench& b) {
+                             b.window->openComparisonWindow()->chooseCycle(1, QStringLiteral("2613"));
+                             b.window->openComparisonWindow()->Command9_Click();
+                         },
+                     .start = [](Bench& b) { b.click(b.in<QPushButton>("Form2", "Command10")); },
+                     .second = [](Bench& b) { b.click(b.in<QPushButton>("Form2", "Command10")); },
+                     .host = "Form2",
+                     .shown = [](Bench& b) { return listText(b.in<QListWidget>("Form2", "List5(0)")); }});
+        t.push_back({.job = "La comparaison des LDA",
+                     .prepare =
+                         [](Bench& b) {
+                             // Two runway exports, of each cycle, to compare.
+                             b.window->runwayExports()->run(RunwayExportKind::RunwayLda);
+                             b.window->Btn_Click(7);
+                             b.window->runwayExports()->run(RunwayExportKind::RunwayLda);
+                             b.window->Btn_Click(7);
+                             b.window->Btn_Click(64);
+                             for (const auto& [list, file] : {std::pair{"File2(0)", "PISTES2612.csv"},
+                                                              std::pair{"File2(1)", "PISTES2613.csv"}}) {
+                                 auto* files = b.in<QListWidget>("Form2", list);
+                                 ASSERT_NE(files, nullptr);
+                                 const auto found = files->findItems(QString::fromLatin1(file), Qt::MatchExactly);
+                                 ASSERT_EQ(found.size(), 1) << file;
+                                 files->setCurrentItem(found.front());
+                             }
+                         },
+                     .start = [](Bench& b) { b.click(b.in<QPushButton>("Form2", "Command7")); },
+                     .second = [](Bench& b) { b.click(b.in<QPushButton>("Form2", "Command7")); },
+                     .host = "Form2",
+                     .shown = [](Bench& b) { return plainText(b.in<QPlainTextEdit>("Form2", "Text1")); }});
+        t.push_back({.job = "Une mise à jour", .prepare = publishUpdate,
+                     .start =
+                         [](Bench& b) {
+                             b.click(b.controls->Btn(27)); // "Mise A Jour"
+                             // The transfers end by their own time limits at worst.
+                             QTRY_VERIFY_WITH_TIMEOUT(!running(b, "Une mise à jour"), 180000);
+                         },
+                     .second = [](Bench& b) { b.click(b.controls->Btn(28)); }, // "Test"
+                     .shown = [](Bench& b) { return b.controls->Label39()->text().toStdString(); },
+                     .background = true});
+        return t;
+    }();
+    return rows;
+}
+
+const JobCase* caseOf(const std::string& job) {
+    for (const JobCase& row : table()) {
+        if (row.job == job) {
+            return &row;
+        }
+    }
+    return nullptr;
+}
+
+// What a run leaves: the files it wrote or changed (an archive by its name alone: its entries
+// carry the time of writing), what it shows, and what it said, the data folder's path taken out.
+struct Outcome {
+    std::map<std::string, std::string> files;
+    std::string shown;
+    QStringList said;
+};
+
+// Runs `row` on `b`; `during` acts once, at the first turn of the window's events that sees the
+// job running. Returns what the run left, and whether `during` ran.
+struct JobRun {
+    Outcome outcome;
+    bool acted = false;
+    qsizetype saidBefore = 0; // messages said before `during` acted
+    QStringList openedBefore;
+    bool pageShownAfter = false; // the web panel was shown after `during` acted
+};
+
+JobRun runJob(Bench& b, const JobCase& row, const std::function<void(Bench&)>& during = {}) {
+    JobRun run;
+    if (row.prepare) {
+        row.prepare(b);
+    }
+    b.desktop.opened.clear();
+    b.dialogs.messages.clear();
+    const std::map<std::string, std::string> before = b.files();
+    // Looks at every turn of the events until the job runs, then acts once.
+    std::shared_ptr<std::function<void()>> watch = std::make_shared<std::function<void()>>();
+    int turns = 0;
+    *watch = [&b, &row, &run, during, watch, &turns] {
+        if (run.acted || !during || ++turns > 100000) {
+            return;
+        }
+        if (!running(b, row.job) || (row.underWay && !row.underWay(b))) {
+            QTimer::singleShot(0, b.window.get(), *watch);
+            return;
+        }
+        run.acted = true;
+        run.saidBefore = b.dialogs.messages.size();
+        run.openedBefore = b.desktop.opened;
+        b.controls->frame(QStringLiteral("Frame17"))->hide(); // the web panel
+        during(b);
+    };
+    if (during) {
+        QTimer::singleShot(0, b.window.get(), *watch);
+    }
+    row.start(b);
+    *watch = nullptr; // the watch ends with the run
+    run.pageShownAfter = run.acted && !b.controls->frame(QStringLiteral("Frame17"))->isHidden();
+    const QString folder = QString::fromStdString(b.tmp.path().string());
+    for (const auto& [name, bytes] : b.files()) {
+        const auto old = before.find(name);
+        if (old != before.end() && old->second == bytes) {
+            continue;
+        }
+        const bool archive = QString::fromStdString(name).endsWith(QStringLiteral(".zip"), Qt::CaseInsensitive);
+        // A map file names its icons by their path in the data folder.
+        std::string text = archive ? std::string() : bytes;
+        const std::string path = b.tmp.path().string();
+        for (std::size_t at = text.find(path); at != std::string::npos; at = text.find(path, at)) {
+            text.replace(at, path.size(), "<data>");
+        }
+        run.outcome.files[name] = text;
+    }
+    if (row.shown) {
+        run.outcome.shown = row.shown(b);
+    }
+    for (QString message : b.dialogs.messages) {
+        run.outcome.said << message.replace(folder, QStringLiteral("<data>"));
+    }
+    return run;
+}
+
+// The names of the files of an outcome.
+std::set<std::string> names(const Outcome& outcome) {
+    std::set<std::string> out;
+    for (const auto& [name, bytes] : outcome.files) {
+        out.insert(name);
+    }
+    return out;
+}
+
+// Where two texts first differ, with a little of each from there; empty when they are equal.
+std::string firstDifference(const std::string& a, const std::string& b) {
+    if (a == b) {
+        return {};
+    }
+    std::size_t at = 0;
+    while (at < a.size() && at < b.size() && a[at] == b[at]) {
+        ++at;
+    }
+    const std::size_t from = at > 40 ? at - 40 : 0;
+    return "at byte " + std::to_string(at) + ": \"" + a.substr(from, 120) + "\" against \"" + b.substr(from, 120) + "\"";
+}
+
+// Every file of `expected` is in `actual` with the same bytes.
+void expectSameFiles(const Outcome& actual, const Outcome& expected) {
+    EXPECT_EQ(names(actual), names(expected));
+    for (const auto& [name, bytes] : expected.files) {
+        const auto found = actual.files.find(name);
+        if (found != actual.files.end()) {
+            EXPECT_EQ(firstDifference(found->second, bytes), "") << name;
+        }
+    }
+    EXPECT_EQ(firstDifference(actual.shown, expected.shown), "") << "what the window shows";
+    EXPECT_EQ(actual.said.join('\n').toStdString(), expected.said.join('\n').toStdString());
+}
+
+// The undisturbed run of each job, made once.
+const Outcome& undisturbed(const JobCase& row) {
+    static std::map<std::string, Outcome> runs;
+    auto found = runs.find(row.job);
+    if (found == runs.end()) {
+        Bench b;
+        EXPECT_TRUE(b.ok);
+        found = runs.emplace(row.job, runJob(b, row).outcome).first;
+    }
+    return found->second;
+}
+
+// A job of the table by its name, printed in ASCII letters and digits (the test's name).
+struct JobName {
+    std::string text;
+};
+
+std::string asciiName(const std::string& text) {
+    std::string name;
+    for (const QChar c : QString::fromStdString(text).normalized(QString::NormalizationForm_D)) {
+        if (c.isLetterOrNumber() && c.unicode() < 128) {
+            name += static_cast<char>(c.unicode());
+        }
+    }
+    return name;
+}
+
+void PrintTo(const JobName& job, std::ostream* out) { *out << asciiName(job.text); }
+
+class LongJobsTable : public ::testing::TestWithParam<JobName> {
+  protected:
+    const JobCase& row() const { return *caseOf(GetParam().text); }
+};
+
+std::string testName(const ::testing::TestParamInfo<JobName>& info) { return asciiName(info.param.text); }
+
+std::vector<JobName> jobNames() {
+    std::vector<JobName> out;
+    for (const JobCase& row : table()) {
+        out.push_back({row.job});
+    }
+    return out;
+}
+
+TEST(LongJobsList, EveryJobOfTheProgramIsInTheTable) {
+    std::set<std::string> declared;
+    for (const LongJob* job : longJobs()) {
+        declared.emplace(job->name());
+        EXPECT_NE(caseOf(std::string(job->name())), nullptr)
+            << "the long job \"" << job->name() << "\" has no row in the table of this test";
+    }
+    for (const JobCase& row : table()) {
+        EXPECT_TRUE(declared.contains(row.job)) << "the table names \"" << row.job << "\", which no job declares";
+    }
+}
+
+// Whether `text` lets the window's events run or hands work to other threads.
+bool yields(const std::string& text) {
+    for (const char* call : {"processEvents(", "QEventLoop", "runInParallel(", "BackgroundWork", "std::thread"}) {
+        if (text.find(call) != std::string::npos) {
+            return true;
+        }
+    }
+    for (std::size_t at = text.find("Pause("); at != std::string::npos; at = text.find("Pause(", at + 1)) {
+        if (at == 0 || !(std::isalnum(static_cast<unsigned char>(text[at - 1])) || text[at - 1] == '_')) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Every file of the program that lets the window's events run, or hands work to other threads,
+// declares the long jobs it runs (and so is in the table) or holds a panel's slot for them; the
+// few others wait a moment for a reason said here. A job written later without declaring itself
+// is named.
+TEST(LongJobsList, EveryFileThatLetsEventsRunDeclaresItsJobs) {
+    const fs::path src = fs::path(ORBELINS_SAMPLE_DIR).parent_path().parent_path() / "src";
+    const std::map<std::string, const char*> shortWaits = {
+        {"aerodromeinfo/ui/ChartFicheButton.cpp", "paints the hourglass around handing one file to the desktop"},
+        {"aerodromeinfo/ui/SunPanel.cpp", "paints the aerodrome shown again before the sun table"},
+        {"aerodromes/ui/SearchPanel.cpp", "paints the list before the search of a typed code"},
+        {"comparison/ui/PavementCompareFrame.cpp", "paints the pavement window before it selects a runway"},
+        {"fleetstatus/ui/StatusQueryCommands.cpp", "paints the panel before reading the status file"},
+        {"kml/ui/KmlListExports.cpp", "lets the map viewer take the first of two files"},
+        {"kml/ui/RoutePastePanel.cpp", "paints the route panel before reading the flight plan"},
+        {"mainwindow/MainWindowComparison.cpp", "shows the comparison window before it reads its cycles"},
+        {"programme/ui/ProgrammeListsBinding.cpp", "paints the list tool before building its programme lists"},
+        {"programme/ui/ProgrammePanel.cpp", "paints the programme labels before the report"},
+        {"startup/ui/StartupSequence.cpp", "the start-up: the splash, and the network probe's answer, which the close ends"},
+        {"updates/ui/CompanyFtpAccess.cpp", "transfers on threads of their own, which the exit and the close abort"},
+    };
+    const std::set<std::string> mechanism = {"common/JobRunner.cpp"}; // the walk every job runs on
+    std::set<std::string> waitsSeen;
+    for (const auto& entry : fs::recursive_directory_iterator(src)) {
+        const std::string name = fs::relative(entry.path(), src).generic_string();
+        if (entry.path().extension() != ".cpp" || name.rfind("platform/", 0) == 0 || mechanism.contains(name)) {
+            continue;
+        }
+        const std::string text = readFileBytes(entry.path()).value_or("");
+        if (!yields(text)) {
+            continue;
+        }
+        if (shortWaits.contains(name)) {
+            waitsSeen.insert(name);
+            continue;
+        }
+        const bool declaresAJob = text.find("const LongJob k") != std::string::npos;
+        const bool holdsASlot = text.find("new JobSlot(") != std::string::npos;
+        EXPECT_TRUE(declaresAJob || holdsASlot)
+            << name << " lets the window's events run but declares no long job (common/LongJob.h)";
+    }
+    for (const auto& [name, why] : shortWaits) {
+        EXPECT_TRUE(waitsSeen.contains(name)) << name << " no longer waits (" << why << "): take it off the list";
+    }
+}
+
+TEST_P(LongJobsTable, TheUndisturbedRunWritesOrShowsSomething) {
+    if (row().findsNothing) {
+        GTEST_SKIP() << row().findsNothing;
+    }
+    const Outcome& alone = undisturbed(row());
+    EXPECT_FALSE(alone.files.empty() && alone.shown.empty()) << row().job;
+}
+
+TEST_P(LongJobsTable, ACycleSwitchDuringTheRunChangesNothingOfIt) {
+    Bench b;
+    ASSERT_TRUE(b.ok);
+    std::string switchedFrom;
+    std::string switchedTo;
+    const JobRun run = runJob(b, row(), [&switchedFrom, &switchedTo](Bench& bench) {
+        switchedFrom = bench.window->state().currentCycle;
+        bench.window->Btn_Click(7); // "Voir <other cycle>"
+        switchedTo = bench.window->state().currentCycle;
+    });
+    ASSERT_TRUE(run.acted) << "the job was never seen running";
+    EXPECT_NE(switchedTo, switchedFrom);
+    expectSameFiles(run.outcome, undisturbed(row()));
+}
+
+TEST_P(LongJobsTable, ASecondStartOnItsPanelIsRefusedAndTheFirstFinishesWhole) {
+    if (!row().second) {
+        GTEST_SKIP() << "a second click on this job's control is its stop";
+    }
+    Bench b;
+    ASSERT_TRUE(b.ok);
+    const JobRun run = runJob(b, row(), [this](Bench& bench) { row().second(bench); });
+    ASSERT_TRUE(run.acted) << "the job was never seen running";
+    const QString busy = QStringLiteral("Orbelins: ") + QString::fromStdString(std::string(row().job)) +
+                         QStringLiteral(" est déjà en cours.");
+    EXPECT_TRUE(run.outcome.said.contains(busy)) << run.outcome.said.join("\n").toStdString();
+    Outcome first = run.outcome;
+    first.said.removeAll(busy);
+    expectSameFiles(first, undisturbed(row()));
+}
+
+TEST_P(LongJobsTable, ClosingItsWindowStopsItAndTheWindowGoesAfterIt) {
+    if (*row().host == '\0') {
+        GTEST_SKIP() << "its window is the main window: \"Quitter\" closes it";
+    }
+    Bench b;
+    ASSERT_TRUE(b.ok);
+    QPointer<QWidget> host;
+    bool hiddenAtOnce = false;
+    const JobRun run = runJob(b, row(), [this, &host, &hiddenAtOnce](Bench& bench) {
+        host = bench.window->findChild<QWidget*>(QString::fromLatin1(row().host));
+        ASSERT_FALSE(host.isNull());
+        host->close();
+        hiddenAtOnce = host && host->isHidden();
+    });
+    ASSERT_TRUE(run.acted) << "the job was never seen running";
+    EXPECT_TRUE(hiddenAtOnce);
+    EXPECT_EQ(b.desktop.opened, run.openedBefore);
+    EXPECT_FALSE(run.pageShownAfter);
+    EXPECT_EQ(b.dialogs.messages.size(), run.saidBefore) << b.dialogs.messages.join("\n").toStdString();
+    EXPECT_FALSE(running(b, row().job));
+    for (int turn = 0; turn < 5 && host; ++turn) {
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    EXPECT_TRUE(host.isNull()) << "the window stayed after its job returned";
+    EXPECT_TRUE(b.window->isVisible()); // the program goes on
+}
+
+TEST_P(LongJobsTable, QuitterStopsItAlsoOutOfAPauseAndTheProgramEnds) {
+    Bench b;
+    ASSERT_TRUE(b.ok);
+    bool stillShownAtClose = false;
+    const JobRun run = runJob(b, row(), [this, &stillShownAtClose](Bench& bench) {
+        if (row().pause) {
+            row().pause(bench); // a paused job ends with the program too
+        }
+        bench.window->close();
+        stillShownAtClose = bench.window->isVisible();
+    });
+    ASSERT_TRUE(run.acted) << "the job was never seen running";
+    EXPECT_EQ(stillShownAtClose, !row().background); // the exit waits for a job on the window's thread
+    EXPECT_FALSE(running(b, row().job));
+    for (int turn = 0; turn < 5 && b.window->isVisible(); ++turn) {
+        QCoreApplication::processEvents();
+    }
+    EXPECT_FALSE(b.window->isVisible()) << "the program did not end after the job";
+    EXPECT_EQ(b.desktop.opened, run.openedBefore);
+    EXPECT_FALSE(run.pageShownAfter);
+    EXPECT_EQ(b.dialogs.messages.size(), run.saidBefore) << b.dialogs.messages.join("\n").toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, LongJobsTable, ::testing::ValuesIn(jobNames()), testName);
+
+} // namespace
+} // namespace orb
