@@ -115,6 +115,27 @@ const char* nextHighByte(const char* p, const char* end) {
     return p;
 }
 
+// Where the last set bit of a step's bits points.
+template <typename Bits> std::ptrdiff_t lastByte(Bits bits) {
+    return (std::bit_width(bits) - 1) / (kStep == 16 ? 1 : 8);
+}
+
+// The last byte above 127 in [begin, end); nullptr when none.
+const char* lastHighByte(const char* begin, const char* end) {
+    while (end - begin >= kStep) {
+        end -= kStep;
+        if (const auto bits = highBits(end)) {
+            return end + lastByte(bits);
+        }
+    }
+    while (end > begin) {
+        if (static_cast<unsigned char>(*--end) >= 0x80) {
+            return end;
+        }
+    }
+    return nullptr;
+}
+
 // What a first pass over a file's bytes learns, enough to size its text and its lines at once.
 struct Survey {
     std::size_t high = 0; // bytes above 127
@@ -314,11 +335,13 @@ struct TextFile::Content {
     bool utf8WithoutMark = false;
 
     // Takes `bytes`; `kept`: they stay alive as long as this content (they are `bytes` or
-    // `buffer`), so a text that is the bytes themselves is not copied.
-    void take(std::string_view bytes, bool kept);
+    // `buffer`), so a text that is the bytes themselves is not copied. `room`: the bytes are in
+    // `buffer`, followed by that many free bytes, where a Windows-1252 text may grow as it is
+    // decoded in place.
+    void take(std::string_view bytes, bool kept, std::size_t room = 0);
 };
 
-void TextFile::Content::take(std::string_view in, bool kept) {
+void TextFile::Content::take(std::string_view in, bool kept, std::size_t room) {
     const bool mark = in.starts_with(kUtf8Bom);
     if (mark) {
         in.remove_prefix(kUtf8Bom.size());
@@ -337,10 +360,35 @@ void TextFile::Content::take(std::string_view in, bool kept) {
         appendLines(in.data(), in.data(), in.data() + in.size(), lines);
         return;
     }
-    // Windows-1252: decoded in the walk that finds the lines, into one text sized for the worst
-    // case; the bytes go once it is written.
     encoding = TextEncoding::Windows1252;
     utf8WithoutMark = !mark && utf8;
+    if (room >= 2 * counts.high) {
+        // Decoded in place, from the end: each character written at or after the byte it comes
+        // from, so nothing is overwritten before it is read. The text ends the worst case's room
+        // after the bytes and begins where the last write stopped; its lines are found after.
+        char* const begin = buffer.get() + (in.data() - buffer.get());
+        char* const end = begin + in.size() + 2 * counts.high;
+        char* out = end;
+        for (const char* rest = begin + in.size();;) {
+            const char* high = lastHighByte(begin, rest);
+            const char* plain = high == nullptr ? begin : high + 1;
+            out -= rest - plain;
+            std::memmove(out, plain, static_cast<std::size_t>(rest - plain));
+            if (high == nullptr) {
+                break;
+            }
+            char utf8[3];
+            const std::ptrdiff_t length = putWindows1252AsUtf8(static_cast<unsigned char>(*high), utf8) - utf8;
+            out -= length;
+            std::memcpy(out, utf8, static_cast<std::size_t>(length));
+            rest = high;
+        }
+        text = std::string_view(out, static_cast<std::size_t>(end - out));
+        appendLines(out, out, end, lines);
+        return;
+    }
+    // Decoded in the walk that finds the lines, into one text sized for the worst case; the bytes
+    // go once it is written.
     std::unique_ptr<char[]> decoded = uninitialisedBuffer(in.size() + 2 * counts.high);
     const char* end = decodeLines(in.data(), in.data() + in.size(), decoded.get(), lines);
     text = std::string_view(decoded.get(), static_cast<std::size_t>(end - decoded.get()));
@@ -392,14 +440,16 @@ std::optional<TextFile> TextFile::read(const std::filesystem::path& path) {
     if (!in) {
         return std::nullopt;
     }
-    // The bytes read into a buffer of the file's size, not filled first; a file that grows
-    // meanwhile is read again whole.
+    // The bytes read into a buffer of the file's size, not filled first, with room after them for
+    // a Windows-1252 text to be decoded in place (the room's pages are never touched otherwise);
+    // a file that grows meanwhile is read again whole.
     const auto size = static_cast<std::size_t>(std::filesystem::file_size(path, ec));
     if (ec) {
         return std::nullopt;
     }
+    const std::size_t room = size / 4 + 64;
     auto content = std::make_shared<Content>();
-    content->buffer = uninitialisedBuffer(size);
+    content->buffer = uninitialisedBuffer(size + room);
     in.read(content->buffer.get(), static_cast<std::streamsize>(size));
     const auto got = static_cast<std::size_t>(in.gcount());
     if (in.bad()) {
@@ -407,7 +457,7 @@ std::optional<TextFile> TextFile::read(const std::filesystem::path& path) {
     }
     TextFile file;
     if (got == size && in.peek() == std::ifstream::traits_type::eof()) {
-        content->take(std::string_view(content->buffer.get(), got), true);
+        content->take(std::string_view(content->buffer.get(), got), true, room);
         file.content_ = std::move(content);
     } else {
         auto bytes = readFileBytes(path);
@@ -509,7 +559,18 @@ std::string decodeTextBytes(std::string_view bytes) {
             return std::string(bytes);
         }
     }
-    return decodeWindows1252(bytes);
+    const char* const end = bytes.data() + bytes.size();
+    const char* const high = nextHighByte(bytes.data(), end);
+    if (high == end) {
+        return std::string(bytes);
+    }
+    // Sized for the worst case (three bytes for each byte above 127) once the bytes above 127
+    // are counted, which the reading of the plain runs between them does anyway.
+    std::string out;
+    out.reserve(bytes.size() + 2 * survey(high, end).high);
+    out.append(bytes.data(), static_cast<std::size_t>(high - bytes.data()));
+    appendWindows1252(out, high, end);
+    return out;
 }
 
 std::string decodeTextFile(std::string_view bytes) {

@@ -2,6 +2,7 @@
 
 #include "common/Numbers.h"
 #include "common/TextFile.h"
+#include "common/TextLines.h"
 
 #include <algorithm>
 #include <cctype>
@@ -14,30 +15,53 @@ bool isCodeCharacter(char c) {
     return std::isupper(static_cast<unsigned char>(c)) || std::isdigit(static_cast<unsigned char>(c));
 }
 
-// The status tags of a line: every "|ST" followed by three characters, "-" and one character.
-void readStatusTags(StatusRecord& record, std::vector<StatusFileProblem>& problems) {
-    const std::string& line = record.line;
-    for (std::size_t at = record.findTag("|ST"); at != std::string::npos;
-         at = record.findTag("|ST", at + 3)) {
-        if (at + 8 > line.size() || line[at + 6] != '-') {
-            continue; // "|ST" in a remark, or a short tag: no status
+// The status tags and levels of a line, in one walk over its "|" characters (a tag starts with
+// one), the IATA field left out as findTag leaves it out. Status tags: every "|ST" followed by
+// three characters, "-" and one character; levels: every "|PPV" followed by a digit 0 to 4.
+void readStatusTagsAndLevels(StatusRecord& record, std::vector<StatusFileProblem>& problems) {
+    const std::string_view line = record.line;
+    constexpr std::size_t kIataFrom = 4, kIataEnd = 8;
+    const auto outsideIata = [&record](std::size_t at, std::size_t length) {
+        return record.iata.empty() || at >= kIataEnd || at + length <= kIataFrom;
+    };
+    const auto statusAt = [line](std::size_t at) {
+        return at + 2 < line.size() && line[at + 1] == 'S' && line[at + 2] == 'T';
+    };
+    const auto levelAt = [line](std::size_t at) {
+        return at + 3 < line.size() && line[at + 1] == 'P' && line[at + 2] == 'P' && line[at + 3] == 'V';
+    };
+    // The tags counted first, so that each list is sized once.
+    std::size_t statusTags = 0;
+    std::size_t levelTags = 0;
+    for (std::size_t at = 0; at < line.size(); ++at) {
+        if (line[at] == '|') {
+            statusTags += statusAt(at) ? 1 : 0;
+            levelTags += levelAt(at) ? 1 : 0;
         }
-        const auto code = statusCodeOf(line[at + 7]);
-        if (!code) {
-            problems.push_back(
-                {record.lineNumber, "code de statut inconnu : " + line.substr(at + 1, 7), false});
+    }
+    record.statuses.reserve(statusTags);
+    record.levels.reserve(levelTags);
+    for (std::size_t at = 0; at < line.size() && statusTags + levelTags > 0; ++at) {
+        if (line[at] != '|') {
             continue;
         }
-        record.statuses.push_back({line.substr(at + 1, 5), *code});
-    }
-}
-
-void readLevels(StatusRecord& record) {
-    const std::string& line = record.line;
-    for (std::size_t at = record.findTag("|PPV"); at != std::string::npos;
-         at = record.findTag("|PPV", at + 4)) {
-        if (at + 4 < line.size() && line[at + 4] >= '0' && line[at + 4] <= '4') {
-            record.levels.push_back(line[at + 4] - '0');
+        if (statusAt(at)) {
+            --statusTags;
+            if (!outsideIata(at, 3) || at + 8 > line.size() || line[at + 6] != '-') {
+                continue; // "|ST" in the IATA field or a remark, or a short tag: no status
+            }
+            const auto code = statusCodeOf(line[at + 7]);
+            if (!code) {
+                problems.push_back(
+                    {record.lineNumber, "code de statut inconnu : " + std::string(line.substr(at + 1, 7)), false});
+                continue;
+            }
+            record.statuses.push_back({std::string(line.substr(at + 1, 5)), *code});
+        } else if (levelAt(at)) {
+            --levelTags;
+            if (outsideIata(at, 4) && at + 4 < line.size() && line[at + 4] >= '0' && line[at + 4] <= '4') {
+                record.levels.push_back(line[at + 4] - '0');
+            }
         }
     }
 }
@@ -183,8 +207,7 @@ std::string recordLine(std::string_view record) {
 // The code of a record that follows a line break inside this one ("LFPO" in
 // "LFPG|REMx\nLFPO|ST320-3"): two records whose line end was not the file's; empty when none.
 std::string_view recordStartInside(std::string_view record) {
-    for (std::size_t at = record.find_first_of("\r\n"); at != std::string_view::npos;
-         at = record.find_first_of("\r\n", at + 1)) {
+    for (std::size_t at = lineEndAt(record, 0); at < record.size(); at = lineEndAt(record, at + 1)) {
         const std::string_view rest = record.substr(at + 1);
         if (rest.size() >= 5 && std::all_of(rest.begin(), rest.begin() + 4, isCodeCharacter) &&
             rest[4] == '|') {
@@ -217,7 +240,10 @@ StatusFileIndex StatusFileIndex::parseBytes(std::string_view bytes) { return par
 StatusFileIndex StatusFileIndex::parse(std::string_view text) {
     StatusFileIndex index;
     std::size_t number = 0;
-    for (std::string_view view : splitRecordViews(text)) {
+    const std::vector<std::string_view> views = splitRecordViews(text);
+    index.records_.reserve(views.size());
+    index.byKey_.reserve(views.size());
+    for (std::string_view view : views) {
         ++number;
         if (view.empty()) {
             continue;
@@ -226,17 +252,18 @@ StatusFileIndex StatusFileIndex::parse(std::string_view text) {
             index.problems_.push_back({number, "pas de code OACI en tête de ligne", true});
             continue;
         }
-        if (const std::string_view other = recordStartInside(view); !other.empty()) {
+        const bool lineBreakInside = lineEndAt(view, 0) < view.size();
+        if (const std::string_view other = lineBreakInside ? recordStartInside(view) : std::string_view();
+            !other.empty()) {
             index.problems_.push_back({number, "saut de ligne suivi de l'enregistrement " +
                                                    std::string(other) +
                                                    " : les deux sont lus comme une seule ligne"});
         }
         StatusRecord record;
-        record.line = recordLine(view);
+        record.line = lineBreakInside ? recordLine(view) : std::string(view);
         record.lineNumber = number;
         record.iata = statusLineIata(record.line);
-        readStatusTags(record, index.problems_);
-        readLevels(record);
+        readStatusTagsAndLevels(record, index.problems_);
         const std::string key = record.line.substr(0, 4);
         if (!index.byKey_.try_emplace(key, index.records_.size()).second) {
             index.problems_.push_back(
