@@ -174,6 +174,28 @@ TEST(TextFile, OneReadGivesTheSameLinesAsViewsWithoutCopyingPlainText) {
     EXPECT_EQ(Lines(given.lines().begin(), given.lines().end()), (Lines{"\u00E9t\u00E9", "x"}));
 }
 
+TEST(TextFile, AFileReadDecodesAsItsBytesDo) {
+    // A file read is decoded in the buffer it was read into when the characters fit there, in a
+    // buffer of its own when they do not (a text of accents only): the same text either way.
+    const test::TempDir tmp;
+    const std::string accents(300, '\xE9');
+    const std::string cases[] = {
+        "\x80 euro \x81 \x9F\xFF\r\nl\xE0\nfin\x80",            // three- and two-byte characters
+        "\xEF\xBB\xBF\x80\r\n" + std::string(40, 'x') + "\xB0\r\n", // a byte order mark before them
+        accents + "\r\n" + accents,
+        std::string(70, 'a') + "\xB0" + std::string(70, 'b') + "\r" + std::string(33, 'c') + "\xB0",
+    };
+    for (const std::string& bytes : cases) {
+        tmp.write("f.txt", bytes);
+        const auto read = TextFile::read(tmp.path() / "f.txt");
+        ASSERT_TRUE(read);
+        const TextFile owned(bytes);
+        EXPECT_EQ(read->encoding(), TextEncoding::Windows1252);
+        EXPECT_EQ(read->text(), decodeTextBytes(bytes));
+        EXPECT_EQ(Lines(read->lines().begin(), read->lines().end()), Lines(owned.lines().begin(), owned.lines().end()));
+    }
+}
+
 TEST(TextFile, SaysOncePerFileThatAFileIsUtf8WithoutTheMark) {
     const test::TempDir tmp;
     tmp.write("utf8.txt", "LFPG|REMferm\xC3\xA9\r\n");
