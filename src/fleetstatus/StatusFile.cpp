@@ -5,6 +5,9 @@
 #include "common/TextLines.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
+#include <utility>
 #include <cctype>
 #include <iterator>
 
@@ -73,16 +76,21 @@ std::string statusFileName(std::string_view cycle) {
 }
 
 std::optional<StatusCode> statusCodeOf(char code) {
-    switch (code) {
-    case '0': return StatusCode::Emergency;
-    case '1': return StatusCode::Adequate;
-    case '2': return StatusCode::Alternate;
-    case '3': return StatusCode::Destination;
-    case 'R': return StatusCode::Rcf;
-    case 'E': return StatusCode::Era;
-    case 'X': return StatusCode::X;
-    default: return std::nullopt;
-    }
+    // A table of the 256 characters (a switch jumps through a table that every status tag of
+    // the file, read one after another, keeps mispredicting).
+    static constexpr std::array<std::int8_t, 256> kCodes = [] {
+        std::array<std::int8_t, 256> codes{};
+        codes.fill(-1);
+        const std::pair<char, StatusCode> known[] = {
+            {'0', StatusCode::Emergency}, {'1', StatusCode::Adequate}, {'2', StatusCode::Alternate},
+            {'3', StatusCode::Destination}, {'R', StatusCode::Rcf}, {'E', StatusCode::Era}, {'X', StatusCode::X}};
+        for (const auto& [c, status] : known) {
+            codes[static_cast<unsigned char>(c)] = static_cast<std::int8_t>(status);
+        }
+        return codes;
+    }();
+    const std::int8_t found = kCodes[static_cast<unsigned char>(code)];
+    return found < 0 ? std::nullopt : std::optional(static_cast<StatusCode>(found));
 }
 
 char statusCodeChar(StatusCode code) {

@@ -11,7 +11,7 @@ namespace {
 using namespace statuscolour;
 
 struct FleetCode {
-    const char* code;
+    std::string_view code;
     std::size_t label;
 };
 constexpr FleetCode kFleetCodes[] = {{"318", 7},  {"319", 9}, {"320", 3},  {"321", 10}, {"744", 4},
@@ -35,7 +35,8 @@ const std::string& field(const std::vector<std::string>& fields, std::size_t i) 
     return i < fields.size() ? fields[i] : kEmpty;
 }
 
-StudyLine readLine(std::string_view line) {
+// `searched`: a buffer the lines share, to build the text that is searched.
+StudyLine readLine(std::string_view line, std::string& searched) {
     StudyLine study;
     study.fields = split(line);
     study.remark = field(study.fields, 3);
@@ -43,8 +44,7 @@ StudyLine readLine(std::string_view line) {
         study.remark.erase(0, 1);
     }
     // Only the remark field is left out of the classification: a remark "320" keeps the type.
-    std::string searched;
-    searched.reserve(line.size());
+    searched.clear();
     for (std::size_t i = 0; i < study.fields.size(); ++i) {
         if (i != 3) {
             if (i > 0) {
@@ -68,7 +68,8 @@ constexpr std::size_t kResetRed[] = {0, 2, 3, 5, 7, 9, 10, 11, 12, 13, 14};
 } // namespace
 
 bool unfavourableStudyText(std::string_view lowerText) {
-    for (const char* word : {"aucune étude", "périmé", "défavorable"}) {
+    for (std::string_view word : {std::string_view("aucune étude"), std::string_view("périmé"),
+                                  std::string_view("défavorable")}) {
         if (lowerText.find(word) != std::string_view::npos) {
             return true;
         }
@@ -86,6 +87,7 @@ StudiesFile StudiesFile::read(std::span<const std::string_view> lines) {
         return file;
     }
     file.lines_.reserve(lines.size() - 1);
+    std::string searched;
     const std::vector<std::string> header = split(lines.front());
     if (header.size() >= 4 && header[3] != "Remarques") {
         file.menuToolTip_ = header[3];
@@ -94,7 +96,7 @@ StudiesFile StudiesFile::read(std::span<const std::string_view> lines) {
         if (lines[i].empty()) {
             continue;
         }
-        StudyLine& study = file.lines_.emplace_back(readLine(lines[i]));
+        StudyLine& study = file.lines_.emplace_back(readLine(lines[i], searched));
         if (!study.fields.front().empty()) {
             file.codes_.insert(study.fields.front());
         }
