@@ -1,9 +1,11 @@
-// The role notes database with 10,000 aerodromes holding notes: the indexed lookup of one code
-// beside a walk of every row comparing codes (how a table without an index is searched), the
-// "Cherche" list over all notes, and one save.
+// The role notes database with 10,000 aerodromes holding notes and one whose note is 20 MB (pasted
+// by another program): the indexed lookup of one code, the lookup of the huge note (refused
+// before it is read), the "Cherche" and "Tous" lists over all rows, and one save.
 #include "platform/NotesStore.h"
 
 #include <benchmark/benchmark.h>
+
+#include <sqlite3.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -20,12 +22,31 @@ struct NotesFixture {
         folder = std::filesystem::temp_directory_path() / "orbelins-notes-bench";
         std::filesystem::remove_all(folder);
         std::filesystem::create_directories(folder);
+        // The program never creates the database: it is made here as the airline makes it, its
+        // 10,000 notes in one transaction.
+        sqlite3* db = nullptr;
+        char* message = nullptr;
+        const bool opened = sqlite3_open((folder / NotesStore::kFileName).c_str(), &db) == SQLITE_OK;
+        const int made = !opened ? SQLITE_CANTOPEN : sqlite3_exec(db,
+                     "CREATE TABLE ARP(OACI TEXT, InfoDELEGUE TEXT, InfoIRIA TEXT, InfoDUVUZU TEXT, InfoSIAR TEXT,"
+                     " InfoDISPATCH TEXT, InfoPERFO TEXT);"
+                     "CREATE INDEX byCode ON ARP(OACI);"
+                     "INSERT INTO ARP(OACI, InfoIRIA) VALUES('ZBIG', printf('%.*c', 20000000, 'x'));"
+                     "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 9999) "
+                     "INSERT INTO ARP SELECT printf('Z%03d', i), '', '', '', '', '', "
+                     "'Note de travail numéro ' || i || ' : piste courte.' FROM n;",
+                     nullptr, nullptr, &message);
+        if (made != SQLITE_OK) {
+            std::fprintf(stderr, "the notes database cannot be made: %s\n", message ? message : sqlite3_errmsg(db));
+            std::abort();
+        }
+        sqlite3_free(message);
+        sqlite3_close(db);
         std::string error;
         store = NotesStore::open(folder, error);
-        for (int i = 0; i < 10000; ++i) {
-            char code[8];
-            std::snprintf(code, sizeof code, "Z%03d", i);
-            store->save(code, i % kNoteRoleCount, "Note de travail numéro " + std::to_string(i) + " : piste courte.", error);
+        if (!store) {
+            std::fprintf(stderr, "%s\n", error.c_str());
+            std::abort();
         }
     }
     ~NotesFixture() { std::filesystem::remove_all(folder); }
@@ -47,37 +68,46 @@ void BM_NotesLookupByCode(benchmark::State& state) {
 }
 BENCHMARK(BM_NotesLookupByCode);
 
-void BM_NotesLookupByWalkingEveryRow(benchmark::State& state) {
+// The 20 MB note: refused with its message as soon as its length is read.
+void BM_NotesLookupOfAHugeNote(benchmark::State& state) {
     NotesStore& store = *fixture().store;
-    std::vector<AerodromeNotes> rows;
+    std::optional<RoleNoteTexts> notes;
     std::string error;
     for (auto _ : state) {
-        store.all(rows, error);
-        const AerodromeNotes* found = nullptr;
-        for (const AerodromeNotes& row : rows) {
-            if (row.icao == "Z7777") {
-                found = &row;
-            }
-        }
-        benchmark::DoNotOptimize(found);
+        const bool read = store.find("ZBIG", notes, error);
+        benchmark::DoNotOptimize(read);
+    }
+    if (notes || error.find("ZBIG") == std::string::npos) {
+        state.SkipWithError("the huge note was not refused");
     }
 }
-BENCHMARK(BM_NotesLookupByWalkingEveryRow)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_NotesLookupOfAHugeNote)->Unit(benchmark::kMicrosecond);
 
 void BM_NotesSearchAll(benchmark::State& state) {
     NotesStore& store = *fixture().store;
-    std::vector<AerodromeNotes> rows;
+    NotesStore::Listing listing;
     std::string error;
+    const NotesStore::NotesFilter search = [](const RoleNoteTexts& notes) {
+        return listedByRoleCommand(80, notes, "numéro 99");
+    };
     for (auto _ : state) {
-        store.all(rows, error);
-        int listed = 0;
-        for (const AerodromeNotes& row : rows) {
-            listed += listedByRoleCommand(80, row.notes, "numéro 99") ? 1 : 0;
-        }
-        benchmark::DoNotOptimize(listed);
+        store.list(search, listing, error);
+        benchmark::DoNotOptimize(listing);
     }
 }
 BENCHMARK(BM_NotesSearchAll)->Unit(benchmark::kMillisecond);
+
+// "Tous": the codes alone, no note read.
+void BM_NotesListEveryCode(benchmark::State& state) {
+    NotesStore& store = *fixture().store;
+    NotesStore::Listing listing;
+    std::string error;
+    for (auto _ : state) {
+        store.list({}, listing, error);
+        benchmark::DoNotOptimize(listing);
+    }
+}
+BENCHMARK(BM_NotesListEveryCode)->Unit(benchmark::kMillisecond);
 
 void BM_NotesSave(benchmark::State& state) {
     NotesStore& store = *fixture().store;

@@ -3,6 +3,8 @@
 // aerodrome, each on the window's thread alone (threads:1) and on one worker per core (threads:0).
 // The data folder is a temporary one whose files link to the sample, so the walks write there.
 // max_rss_mb is the process's peak resident memory once the walk ended.
+#include "WindowBenchMain.h"
+
 #include "common/Clock.h"
 #include "common/Settings.h"
 #include "mainwindow/MainWindow.h"
@@ -61,8 +63,12 @@ struct Window {
 };
 
 Window& window() {
-    static Window shared;
-    return shared;
+    static Window* const shared = [] {
+        auto* made = new Window;
+        orb::bench::releaseBeforeTheApplication([made] { delete made; });
+        return made;
+    }();
+    return *shared;
 }
 
 void report(benchmark::State& state) {

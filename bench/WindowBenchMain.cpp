@@ -1,7 +1,24 @@
 // The main of the benchmarks that drive the main window (bench/<Name>WindowBench.cpp): the
-// offscreen widget application the window needs, then the benchmarks.
+// offscreen widget application the window needs, then the benchmarks, then what they kept.
+#include "WindowBenchMain.h"
+
 #include <QApplication>
 #include <benchmark/benchmark.h>
+
+#include <vector>
+
+namespace orb::bench {
+
+namespace {
+std::vector<std::function<void()>>& releases() {
+    static std::vector<std::function<void()>> pending;
+    return pending;
+}
+} // namespace
+
+void releaseBeforeTheApplication(std::function<void()> release) { releases().push_back(std::move(release)); }
+
+} // namespace orb::bench
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
@@ -12,5 +29,11 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    auto& pending = orb::bench::releases();
+    while (!pending.empty()) {
+        const std::function<void()> release = std::move(pending.back());
+        pending.pop_back();
+        release();
+    }
     return 0;
 }

@@ -138,6 +138,11 @@ std::string runwayFiguresRefusal(std::string_view caption, std::string_view thre
     return {};
 }
 
+std::string runwayLineFiguresRefusal(std::string_view line) {
+    RunwayLegend unused{};
+    return runwayLabel(describeRunway(line), 0, unused).figureRefusal;
+}
+
 std::string refusedRunwayLogLine(std::string_view icao, std::string_view caption, std::string_view refusal) {
     return std::string(icao) + " " + std::string(trim(Left(caption, 5))) + " : " + std::string(refusal) +
            " : piste non jugée";

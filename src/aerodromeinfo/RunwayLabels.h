@@ -58,6 +58,10 @@ struct RunwayLabel {
 // for an empty caption; a negative threshold is no threshold.
 std::string runwayFiguresRefusal(std::string_view caption, std::string_view thresholdCaption);
 
+// runwayFiguresRefusal of a runway line as its label on the panel reads it (describeRunway, then
+// the label's caption and SD text): the one check for every window that judges a runway line.
+std::string runwayLineFiguresRefusal(std::string_view line);
+
 // The log line of a runway whose figures are refused: "LFPG RW09 : longueur 99999999 m hors
 // limites (0 à 20000 m) : piste non jugée".
 std::string refusedRunwayLogLine(std::string_view icao, std::string_view caption, std::string_view refusal);

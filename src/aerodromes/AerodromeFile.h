@@ -78,6 +78,8 @@ public:
     std::string version() const;
 
     const std::vector<SkippedLine>& skipped() const { return skipped_; }
+    // The file is UTF-8 without a byte order mark, read as Windows-1252 (TextFile::utf8WithoutMark).
+    bool utf8WithoutMark() const { return file_.utf8WithoutMark(); }
     const std::string& loadError() const { return loadError_; }
 
 private:

@@ -10,20 +10,18 @@ std::string counted(std::size_t n, const char* one, const char* many) {
     return std::to_string(n) + " " + (n > 1 ? many : one);
 }
 
-// The first few skipped lines, one per line of text: "\nligne 12 : position absente".
-std::string skippedLines(const std::vector<SkippedLine>& skipped) {
-    constexpr std::size_t kShown = 5;
+} // namespace
+
+std::string skippedLinesText(const std::vector<SkippedLine>& skipped, std::size_t shown) {
     std::string text;
-    for (std::size_t i = 0; i < skipped.size() && i < kShown; ++i) {
+    for (std::size_t i = 0; i < skipped.size() && i < shown; ++i) {
         text += "\nligne " + std::to_string(skipped[i].lineNumber) + " : " + skipped[i].reason;
     }
-    if (skipped.size() > kShown) {
+    if (skipped.size() > shown) {
         text += "\n...";
     }
     return text;
 }
-
-} // namespace
 
 std::string noAerodromeMessage(const std::filesystem::path& file, const AerodromeIndex& index) {
     std::string text = "Le fichier " + file.string() + " ne contient aucun terrain";
@@ -39,7 +37,7 @@ std::string noAerodromeMessage(const std::filesystem::path& file, const Aerodrom
         return text + ", aucune ne commence un enregistrement de terrain (\"li\").";
     }
     text += ", " + counted(skipped.size(), "enregistrement ignoré", "enregistrements ignorés") + " :";
-    return text + skippedLines(skipped);
+    return text + skippedLinesText(skipped);
 }
 
 std::string skippedRecordsMessage(const std::filesystem::path& file, const AerodromeIndex& index) {
@@ -48,7 +46,7 @@ std::string skippedRecordsMessage(const std::filesystem::path& file, const Aerod
         return {};
     }
     return "Le fichier " + file.string() + " : " + counted(skipped.size(), "enregistrement ignoré ou incomplet", "enregistrements ignorés ou incomplets") +
-           " :" + skippedLines(skipped);
+           " :" + skippedLinesText(skipped);
 }
 
 std::string emptyListsMessage(const std::filesystem::path& file, const AerodromeIndex& index,

@@ -5,10 +5,15 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace orb {
 
 struct AerodromeListsState;
+
+// The first `shown` lines a reader skipped, one per line of text, each after a line break:
+// "\nligne 12 : position absente"; "\n..." after them when there are more.
+std::string skippedLinesText(const std::vector<SkippedLine>& skipped, std::size_t shown = 5);
 
 // "Le fichier <file> ne contient aucun terrain" and why: it could not be read, it is empty, its
 // lines start no record, or its records were skipped (how many, and the first few with their

@@ -99,7 +99,9 @@ AerodromeListsState buildCompanyLists(const std::vector<std::string>& statusLine
         if (iata.empty() && iataOf) {
             iata = iataOf(icao);
         }
-        if (!iata.empty()) {
+        // The aerodrome file's lookup reads "---" for an aerodrome without IATA code: no entry,
+        // as for a status line whose field reads "---".
+        if (!iata.empty() && iata != "---") {
             lists.iataCodes.push_back(std::move(iata));
         }
         ++lists.count;

@@ -30,7 +30,7 @@ AerodromeListsState buildAllAerodromeLists(const AerodromeIndex& index, const Op
 // The lists of the company documentation, from the lines of StatusPPV<cycle>.txt. A line may hold
 // the IATA code as its second field ("LFPG|CDG|…", statusLineIata) or go straight on with its tags
 // ("LFPG|ST320-3|…", "LFPG|CI5|…"); then the code comes from `iataOf` (the aerodrome file), when
-// given.
+// given. "---" (no IATA code) is never listed, from either source.
 AerodromeListsState buildCompanyLists(const std::vector<std::string>& statusLines,
                                       const std::function<std::string(std::string_view icao)>& iataOf = {});
 

@@ -44,6 +44,11 @@ class MsaPainter {
         for (auto sector = msa_.sectors.rbegin(); sector != msa_.sectors.rend(); ++sector) {
             drawSector(*sector);
         }
+        // An entry none of whose sectors is drawn (all undefined, "999") still names its centre,
+        // so that the label never shows the centre of the entry shown before.
+        if (!result_.centreCaption && !msa_.centre.empty()) {
+            result_.centreCaption = msa_.centre;
+        }
         drawCaptions();
         return result_;
     }

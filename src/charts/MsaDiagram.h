@@ -22,8 +22,9 @@ inline constexpr double kMsaDiagramWidthTw = 2910;
 inline constexpr double kMsaDiagramHeightTw = 2070;
 
 struct MsaDiagramResult {
-    // The caption of the centre label: the MSA centre once a sector has been drawn; nothing when
-    // no sector was drawn (the label keeps its caption).
+    // The caption of the centre label: the MSA centre once a sector has been drawn, or when the
+    // entry has a centre but no sector to draw; nothing without an entry (no centre and no sector
+    // drawn: the label keeps its caption).
     std::optional<std::string> centreCaption;
 };
 

@@ -51,6 +51,14 @@ int createUniqueFile(const std::string& prefix, std::string& path) {
 
 } // namespace
 
+int createTemporaryBeside(const std::filesystem::path& target, std::filesystem::path& temporary) {
+    const std::filesystem::path folder = target.has_parent_path() ? target.parent_path() : ".";
+    std::string path;
+    const int fd = createUniqueFile((folder / ("." + target.filename().string() + std::string(kTemporaryMark))).string(), path);
+    temporary = fd >= 0 ? std::filesystem::path(path) : std::filesystem::path();
+    return fd;
+}
+
 bool flushFolder(const std::filesystem::path& folder, std::string* error) {
     const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) {
@@ -141,8 +149,9 @@ bool writeFileAtomically(const std::filesystem::path& target, std::string_view b
                          FileFlush flush) {
     const std::filesystem::path folder = target.has_parent_path() ? target.parent_path() : ".";
     sweepStaleTemporariesOnce(folder);
-    std::string tmpl;
-    const int fd = createUniqueFile((folder / ("." + target.filename().string() + std::string(kTemporaryMark))).string(), tmpl);
+    std::filesystem::path temporary;
+    const int fd = createTemporaryBeside(target, temporary);
+    const std::string tmpl = temporary.string();
     if (fd < 0) {
         return fail(error, "création du fichier temporaire impossible dans " + folder.string(), errno);
     }

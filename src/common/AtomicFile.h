@@ -25,6 +25,12 @@ enum class FileFlush {
 bool writeFileAtomically(const std::filesystem::path& target, std::string_view bytes,
                          std::string* error = nullptr, FileFlush flush = FileFlush::Now);
 
+// Creates, exclusively (never an existing file, whatever another thread or process draws), a new
+// empty file ".<target name>.tmpXXXXXX" beside `target` for writing, named as writeFileAtomically
+// names its temporaries so that a sweep finds it when a killed process leaves it. Returns its
+// descriptor (to be closed by the caller) and fills `temporary`; -1 with errno set on failure.
+int createTemporaryBeside(const std::filesystem::path& target, std::filesystem::path& temporary);
+
 // Puts on disk every file written into the file system that holds `folder` (after a batch of
 // FileFlush::Deferred writes). False, with `error` set, when the folder cannot be opened or the
 // flush fails.

@@ -37,8 +37,10 @@ JobResult JobRunner::run(std::size_t count, const std::function<void(std::size_t
     if (progressEvery == 0) {
         progressEvery = 1;
     }
+    started_ = 0;
     sink.progress(0);
     for (std::size_t i = 0; i < count; ++i) {
+        started_ = i + 1;
         item(i);
         if (sink.stopRequested()) {
             return JobResult::Stopped;
@@ -75,6 +77,7 @@ JobResult JobRunner::runInParallel(std::size_t count, const std::function<void(s
     if (!claim.held) {
         return JobResult::Refused;
     }
+    started_ = 0;
 
     // Workers take the next index; they run at most `window` items ahead of the oldest one not
     // handed over yet, so a slow item never lets finished results pile up.
@@ -150,6 +153,12 @@ JobResult JobRunner::runInParallel(std::size_t count, const std::function<void(s
     // The workers end with the item in hand; then every item that finished is handed over, so a
     // stop loses none of the work done before it.
     const auto finish = [&](JobResult result) {
+        {
+            // From here no worker takes another item.
+            std::lock_guard lock(mutex);
+            stopping = true;
+            started_ = next;
+        }
         pool.join();
         if (failure) {
             std::rethrow_exception(failure);

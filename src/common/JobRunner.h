@@ -37,9 +37,13 @@ public:
     JobResult runInParallel(std::size_t count, const std::function<void(std::size_t)>& work,
                             const std::function<void(std::size_t)>& done, ProgressSink& sink, unsigned threads = 0);
     bool running() const { return running_; }
+    // How many items the last run (refused ones aside) began: every one when it ran to its end;
+    // after a stop, those begun before the stop was seen, since none begins after it.
+    std::size_t started() const { return started_; }
 
 private:
     bool running_ = false;
+    std::size_t started_ = 0;
 };
 
 } // namespace orb

@@ -50,11 +50,8 @@ std::string circlePlacemark(const std::string& code, const std::string& label, c
 std::string circleRadiusLabel(double radiusNm) { return "R=" + kml::decimalText(radiusNm) + "Nm "; }
 
 std::optional<double> etopsRadiusFromAnswer(std::string_view answer) {
-    std::string_view text = trim(answer);
-    if (text.size() >= 2 && toUpperAscii(text.substr(text.size() - 2)) == "NM") {
-        text.remove_suffix(2); // the unit the prompt names
-    }
-    return typedNauticalMiles(text, kMaxCircleRadiusNm);
+    // The prompt names the unit: the answer may repeat it.
+    return typedNauticalMiles(withoutNauticalMileUnit(answer), kMaxCircleRadiusNm);
 }
 
 std::string cleanDocumentName(std::string_view typed) {

@@ -39,7 +39,7 @@ void fleetBoxReleased(CorridorPanelState& state, int index, const std::string& s
 
 void etopsCriteriaChanged(CorridorPanelState& state, const std::string& storedWidthNm) {
     if (state.etopsCriteria) {
-        state.widthNm = "840";
+        state.widthNm = kEtopsCorridorWidthNm;
         state.widthFrameShown = false;
         return;
     }

@@ -15,6 +15,8 @@ namespace orb {
 enum class CorridorTrack { RightDeviation, LeftDeviation, GreatCircle, FlightPlan, Tube };
 
 inline constexpr int kFleetBoxCount = 13; // cbfms(0..12)
+// The full width the ETOPS criteria (Check18) force, in Nm.
+inline constexpr const char* kEtopsCorridorWidthNm = "840";
 inline constexpr int kAllFleetsBox = 0;   // "Tout"
 
 // The panel's choices as the run starts.
@@ -23,7 +25,7 @@ struct CorridorOptions {
     std::string destinationCode; // Text4(1), as typed
     CorridorTrack track = CorridorTrack::GreatCircle;
     bool wideAngle = false;               // Option6(1) "25°" (else "10°")
-    std::string widthNm = "100";          // TCouloir: the full width
+    std::string widthNm = "100";          // TCouloir: the full width; the ETOPS criteria take 840
     std::string storedWidthNm = "100";    // the stored width TCouloir gets back when the criteria drop
     bool etopsCriteria = false;           // Check18 "Critères ETOPS"
     bool evolvingWidth = false;           // Check16 "Largeur évolutive"

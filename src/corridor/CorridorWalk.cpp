@@ -101,22 +101,25 @@ double distanceM(double lat1, double lon1, double lat2, double lon2, float* cour
     return d ? d->distanceM : 0.0;
 }
 
+// The search circles around the destination, then the departure; a radius of 0 is no circle (no
+// search, nothing drawn). Both radii were checked before the walk.
 void endCircles(CorridorScan& scan, const Walk& walk) {
     const CorridorOptions& o = scan.options();
-    // Both radii were checked before the walk.
-    const double destRadius =
-        typedNauticalMiles(o.destinationRadiusNm, kMaxCircleRadiusNm).value_or(0) * kMetresPerNm;
-    const double depRadius =
-        typedNauticalMiles(o.departureRadiusNm, kMaxCircleRadiusNm).value_or(0) * kMetresPerNm;
-    scan.result().searches.push_back({walk.destLat, walk.destLon, destRadius, true});
-    scan.selectAround(walk.destLat, walk.destLon, destRadius, walk.depLat, walk.depLon);
-    if (o.writeKml && o.drawCircles) {
-        scan.circle(walk.destLat, walk.destLon, destRadius, true);
-    }
-    scan.result().searches.push_back({walk.depLat, walk.depLon, depRadius, true});
-    scan.selectAround(walk.depLat, walk.depLon, depRadius, walk.depLat, walk.depLon);
-    if (o.writeKml && o.drawCircles) {
-        scan.circle(walk.depLat, walk.depLon, depRadius, true);
+    const struct {
+        double latDeg, lonDeg;
+        const std::string& radiusNm;
+    } ends[] = {{walk.destLat, walk.destLon, o.destinationRadiusNm},
+                {walk.depLat, walk.depLon, o.departureRadiusNm}};
+    for (const auto& end : ends) {
+        const double radiusM = endCircleRadiusNm(end.radiusNm).value_or(0) * kMetresPerNm;
+        if (radiusM <= 0) {
+            continue;
+        }
+        scan.result().searches.push_back({end.latDeg, end.lonDeg, radiusM, true});
+        scan.selectAround(end.latDeg, end.lonDeg, radiusM, walk.depLat, walk.depLon);
+        if (o.writeKml && o.drawCircles) {
+            scan.circle(end.latDeg, end.lonDeg, radiusM, true);
+        }
     }
 }
 
@@ -210,9 +213,9 @@ void flightPlanWalk(CorridorScan& scan, Walk& walk, ProgressSink& sink) {
     result.percent = 100;
 }
 
-} // namespace
-
-std::optional<double> typedNauticalMiles(std::string_view text, double maxNm) {
+// The value of a typed number of nautical miles: digits with at most one decimal point or comma,
+// blanks around it; nullopt for anything else. Never below 0.
+std::optional<double> typedNumber(std::string_view text) {
     const std::string_view t = trim(text);
     int points = 0;
     int digits = 0;
@@ -230,8 +233,27 @@ std::optional<double> typedNauticalMiles(std::string_view text, double maxNm) {
     }
     std::string normal(t);
     std::replace(normal.begin(), normal.end(), ',', '.');
-    const double value = parseDecimal(normal);
-    return value > 0 && value <= maxNm ? std::optional<double>(value) : std::nullopt;
+    return parseDecimal(normal);
+}
+
+} // namespace
+
+std::optional<double> typedNauticalMiles(std::string_view text, double maxNm) {
+    const std::optional<double> value = typedNumber(text);
+    return value && *value > 0 && *value <= maxNm ? value : std::nullopt;
+}
+
+std::string_view withoutNauticalMileUnit(std::string_view text) {
+    const std::string_view t = trim(text);
+    if (t.size() >= 2 && toUpperAscii(t.substr(t.size() - 2)) == "NM") {
+        return text.substr(0, static_cast<std::size_t>(t.data() - text.data()) + t.size() - 2);
+    }
+    return text;
+}
+
+std::optional<double> endCircleRadiusNm(std::string_view text) {
+    const std::optional<double> value = typedNumber(withoutNauticalMileUnit(text));
+    return value && *value <= kMaxCircleRadiusNm ? value : std::nullopt;
 }
 
 std::optional<double> corridorWidthNm(const std::string& text) {
@@ -239,12 +261,12 @@ std::optional<double> corridorWidthNm(const std::string& text) {
 }
 
 std::string endCircleRadiusRefusal(std::string_view place, const std::string& radiusNm) {
-    if (typedNauticalMiles(radiusNm, kMaxCircleRadiusNm)) {
+    if (endCircleRadiusNm(radiusNm)) {
         return {};
     }
     return "Le rayon du cercle " + std::string(place) + " « " + radiusNm +
-           " » n'est pas un nombre positif de milles nautiques (" + formatDoubleShort(kMaxCircleRadiusNm) +
-           " au plus) : le couloir n'est pas calculé.";
+           " » n'est pas un nombre de milles nautiques de 0 (pas de cercle) à " +
+           formatDoubleShort(kMaxCircleRadiusNm) + " : le couloir n'est pas calculé.";
 }
 
 std::string checkRouteCodes(const std::string& departure, const std::string& destination, const AerodromeIndex& index,
@@ -323,10 +345,13 @@ CorridorResult runCorridor(const CorridorOptions& options, const CorridorData& d
     std::string dep, dest;
     const bool plan = options.track == CorridorTrack::FlightPlan;
     refused.refusal = checkRun(options, data, plan, dep, dest);
-    const std::optional<double> width = corridorWidthNm(options.widthNm);
+    // The ETOPS criteria take their own width, whatever the box holds: a rebuild of the lists puts
+    // the stored width back into the hidden box while the criteria stay ticked.
+    const std::string widthText = options.etopsCriteria ? kEtopsCorridorWidthNm : options.widthNm;
+    const std::optional<double> width = corridorWidthNm(widthText);
     if (refused.refusal.empty() && !width) {
-        refused.refusal = "La largeur du couloir « " + options.widthNm +
-                          " » n'est pas un nombre positif de milles nautiques.";
+        refused.refusal =
+            "La largeur du couloir « " + widthText + " » n'est pas un nombre positif de milles nautiques.";
     }
     if (refused.refusal.empty()) {
         refused.refusal = endCircleRadiusRefusal("au départ", options.departureRadiusNm);
@@ -339,6 +364,7 @@ CorridorResult runCorridor(const CorridorOptions& options, const CorridorData& d
     }
 
     CorridorOptions o = options;
+    o.widthNm = widthText;
     bool anyBox = false;
     for (int box = 0; box < kFleetBoxCount; ++box) {
         anyBox = anyBox || (o.fleetBoxes[box] && CorridorScan::countsForFilter(box));

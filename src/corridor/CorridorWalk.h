@@ -26,9 +26,17 @@ std::optional<double> typedNauticalMiles(std::string_view text, double maxNm);
 // The corridor width in Nm of a typed text: typedNauticalMiles with no upper bound.
 std::optional<double> corridorWidthNm(const std::string& text);
 
-// The refusal of an end-circle radius (CerclDep, CerclDes) that typedNauticalMiles refuses up to
-// kMaxCircleRadiusNm, naming it: "Le rayon du cercle à destination « -50 » n'est pas ...";
-// empty for a radius that can be used. `place` is "au départ" or "à destination".
+// The typed text without a trailing unit "Nm" (any case): "150 Nm" -> "150 ".
+std::string_view withoutNauticalMileUnit(std::string_view text);
+
+// An end-circle radius the user typed (CerclDep, CerclDes), in Nm: a number as typedNauticalMiles
+// reads it, "Nm" after it allowed, from 0 to kMaxCircleRadiusNm; 0 is how an end circle is
+// dropped. nullopt for anything else ("abc", "-50", "", "1e9").
+std::optional<double> endCircleRadiusNm(std::string_view text);
+
+// The refusal of an end-circle radius that endCircleRadiusNm refuses, naming it: "Le rayon du
+// cercle à destination « -50 » n'est pas ..."; empty for a radius that can be used. `place` is
+// "au départ" or "à destination".
 std::string endCircleRadiusRefusal(std::string_view place, const std::string& radiusNm);
 
 inline constexpr const char* kNoFlightPlanMessage = "Veuillez d'abord entrer un OFP Lido ! (et faire le fichier KML)";

@@ -6,10 +6,10 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdint>
-#include <utility>
 #include <cctype>
+#include <cstdint>
 #include <iterator>
+#include <utility>
 
 namespace orb {
 namespace {
@@ -21,7 +21,7 @@ bool isCodeCharacter(char c) {
 // The status tags and levels of a line, in one walk over its "|" characters (a tag starts with
 // one), the IATA field left out as findTag leaves it out. Status tags: every "|ST" followed by
 // three characters, "-" and one character; levels: every "|PPV" followed by a digit 0 to 4.
-void readStatusTagsAndLevels(StatusRecord& record, std::vector<StatusFileProblem>& problems) {
+void readStatusTagsAndLevels(StatusRecord& record, std::vector<StatusFileProblem>* problems) {
     const std::string_view line = record.line;
     constexpr std::size_t kIataFrom = 4, kIataEnd = 8;
     const auto outsideIata = [&record](std::size_t at, std::size_t length) {
@@ -55,8 +55,12 @@ void readStatusTagsAndLevels(StatusRecord& record, std::vector<StatusFileProblem
             }
             const auto code = statusCodeOf(line[at + 7]);
             if (!code) {
-                problems.push_back(
-                    {record.lineNumber, "code de statut inconnu : " + std::string(line.substr(at + 1, 7)), false});
+                if (problems) {
+                    problems->push_back({record.lineNumber,
+                                         "code de statut inconnu " + std::string(line.substr(at + 1, 7)) +
+                                             " : statut ignoré",
+                                         false});
+                }
                 continue;
             }
             record.statuses.push_back({std::string(line.substr(at + 1, 5)), *code});
@@ -184,21 +188,32 @@ std::optional<std::string> StatusRecord::offRemark() const {
     return line.substr(from, end == std::string::npos ? std::string::npos : end - from);
 }
 
-std::string refusedLinesNote(std::string_view fileName, const std::vector<StatusFileProblem>& refused) {
-    if (refused.empty()) {
-        return {};
-    }
+std::string statusProblemsNote(std::string_view fileName, const std::vector<StatusFileProblem>& problems) {
     constexpr std::size_t kNamed = 10;
-    std::string note =
-        std::string(fileName) + " : " + std::to_string(refused.size()) + " ligne(s) refusée(s) : ";
-    for (std::size_t i = 0; i < refused.size() && i < kNamed; ++i) {
-        note += (i > 0 ? ", ligne " : "ligne ") + std::to_string(refused[i].lineNumber) + " (" +
-                refused[i].reason + ")";
-    }
-    if (refused.size() > kNamed) {
-        note += ", et " + std::to_string(refused.size() - kNamed) + " autre(s)";
-    }
-    return note + ".";
+    const auto sentence = [&](bool refused, const char* kind) {
+        std::string named;
+        std::size_t count = 0;
+        for (const StatusFileProblem& problem : problems) {
+            if (problem.refused != refused) {
+                continue;
+            }
+            if (++count <= kNamed) {
+                named += (count > 1 ? ", ligne " : "ligne ") + std::to_string(problem.lineNumber) + " (" +
+                         problem.reason + ")";
+            }
+        }
+        if (count == 0) {
+            return std::string();
+        }
+        if (count > kNamed) {
+            named += ", et " + std::to_string(count - kNamed) + " autre(s)";
+        }
+        return std::string(fileName) + " : " + std::to_string(count) + " ligne(s) " + kind + " : " + named +
+               ".";
+    };
+    const std::string refused = sentence(true, "refusée(s)");
+    const std::string partly = sentence(false, "lue(s) en partie");
+    return refused + (!refused.empty() && !partly.empty() ? "\n" : "") + partly;
 }
 
 namespace {
@@ -212,17 +227,26 @@ std::string recordLine(std::string_view record) {
     return line;
 }
 
-// The code of a record that follows a line break inside this one ("LFPO" in
-// "LFPG|REMx\nLFPO|ST320-3"): two records whose line end was not the file's; empty when none.
-std::string_view recordStartInside(std::string_view record) {
-    for (std::size_t at = lineEndAt(record, 0); at < record.size(); at = lineEndAt(record, at + 1)) {
+bool startsWithCode(std::string_view text) {
+    return text.size() >= 4 && std::all_of(text.begin(), text.begin() + 4, isCodeCharacter);
+}
+
+// A record cut where a line break inside it is followed by the start of another record ("EGLL|"
+// in "KJFK|REMx\nEGLL|ST320-3"): two records whose line end was not the file's. One piece when
+// there is no such break.
+std::vector<std::string_view> recordPieces(std::string_view record) {
+    std::vector<std::string_view> pieces;
+    std::size_t start = 0;
+    for (std::size_t at = record.find_first_of("\r\n"); at != std::string_view::npos;
+         at = record.find_first_of("\r\n", at + 1)) {
         const std::string_view rest = record.substr(at + 1);
-        if (rest.size() >= 5 && std::all_of(rest.begin(), rest.begin() + 4, isCodeCharacter) &&
-            rest[4] == '|') {
-            return rest.substr(0, 4);
+        if (startsWithCode(rest) && rest.size() >= 5 && rest[4] == '|') {
+            pieces.push_back(record.substr(start, at - start));
+            start = at + 1;
         }
     }
-    return {};
+    pieces.push_back(record.substr(start));
+    return pieces;
 }
 
 } // namespace
@@ -230,9 +254,21 @@ std::string_view recordStartInside(std::string_view record) {
 std::vector<std::string> statusRecordLines(std::string_view text) {
     std::vector<std::string> lines;
     for (std::string_view record : splitRecordViews(text)) {
-        lines.push_back(recordLine(record));
+        for (std::string_view piece : recordPieces(record)) {
+            lines.push_back(recordLine(piece));
+        }
     }
     return lines;
+}
+
+StatusRecord statusRecordOf(std::string line, std::size_t lineNumber,
+                            std::vector<StatusFileProblem>* problems) {
+    StatusRecord record;
+    record.line = std::move(line);
+    record.lineNumber = lineNumber;
+    record.iata = statusLineIata(record.line);
+    readStatusTagsAndLevels(record, problems);
+    return record;
 }
 
 std::optional<std::vector<std::string>> readStatusRecordLines(const std::filesystem::path& path) {
@@ -251,33 +287,41 @@ StatusFileIndex StatusFileIndex::parse(std::string_view text) {
     const std::vector<std::string_view> views = splitRecordViews(text);
     index.records_.reserve(views.size());
     index.byKey_.reserve(views.size());
+    // One record; `plain` when it holds no CR or LF, so that its line is the piece as it is.
+    const auto add = [&index](std::string_view piece, std::size_t lineNumber, bool plain) {
+        if (!startsWithCode(piece)) {
+            index.problems_.push_back({lineNumber, "pas de code OACI en tête de ligne", true});
+            return;
+        }
+        StatusRecord record =
+            statusRecordOf(plain ? std::string(piece) : recordLine(piece), lineNumber, &index.problems_);
+        const std::string key = record.line.substr(0, 4);
+        if (!index.byKey_.try_emplace(key, index.records_.size()).second) {
+            index.problems_.push_back(
+                {lineNumber, "second enregistrement de " + key + " (le premier est gardé)", true});
+        }
+        index.records_.push_back(std::move(record));
+    };
     for (std::string_view view : views) {
         ++number;
         if (view.empty()) {
             continue;
         }
-        if (view.size() < 4 || !std::all_of(view.begin(), view.begin() + 4, isCodeCharacter)) {
-            index.problems_.push_back({number, "pas de code OACI en tête de ligne", true});
+        if (lineEndAt(view, 0) == view.size()) {
+            add(view, number, true); // no line break inside: one piece
             continue;
         }
-        const bool lineBreakInside = lineEndAt(view, 0) < view.size();
-        if (const std::string_view other = lineBreakInside ? recordStartInside(view) : std::string_view();
-            !other.empty()) {
-            index.problems_.push_back({number, "saut de ligne suivi de l'enregistrement " +
-                                                   std::string(other) +
-                                                   " : les deux sont lus comme une seule ligne"});
+        const std::vector<std::string_view> pieces = recordPieces(view);
+        for (std::size_t k = 0; k < pieces.size(); ++k) {
+            const std::string_view piece = pieces[k];
+            if (k > 0) {
+                ++number; // a line of its own, as statusRecordLines gives it
+                index.problems_.push_back({number, "saut de ligne isolé avant l'enregistrement " +
+                                                       std::string(piece.substr(0, 4)) +
+                                                       " : lu comme un enregistrement à part"});
+            }
+            add(piece, number, false);
         }
-        StatusRecord record;
-        record.line = lineBreakInside ? recordLine(view) : std::string(view);
-        record.lineNumber = number;
-        record.iata = statusLineIata(record.line);
-        readStatusTagsAndLevels(record, index.problems_);
-        const std::string key = record.line.substr(0, 4);
-        if (!index.byKey_.try_emplace(key, index.records_.size()).second) {
-            index.problems_.push_back(
-                {number, "second enregistrement de " + key + " (le premier est gardé)", true});
-        }
-        index.records_.push_back(std::move(record));
     }
     return index;
 }

@@ -72,34 +72,45 @@ struct StatusRecord {
 
 // A line the reader could not take as it stands, with its 1-based number and the reason; a
 // refused line is not a record of its own (no code in its first four characters, or a second
-// record of a code).
+// record of a code). The other problems leave a record that the reader mended: a status tag
+// with an unknown code left out, a record cut in two where another one starts inside it.
 struct StatusFileProblem {
     std::size_t lineNumber = 0;
     std::string reason;
     bool refused = false;
 };
 
-// What a writer of the records says of the refused lines of the file `fileName`: "StatusPPV2612.txt :
-// 2 ligne(s) refusée(s) : ligne 1 (pas de code OACI en tête de ligne), ligne 5 (…)", the first ten
-// named; empty when none was refused.
-std::string refusedLinesNote(std::string_view fileName, const std::vector<StatusFileProblem>& refused);
+// What a writer of the records says of the problem lines of the file `fileName`, the first ten
+// of each kind named: "StatusPPV2612.txt : 2 ligne(s) refusée(s) : ligne 1 (pas de code OACI en
+// tête de ligne), ligne 5 (…)." for the refused lines, then on a line of its own
+// "StatusPPV2612.txt : 1 ligne(s) lue(s) en partie : ligne 7 (code de statut inconnu ST320-Z :
+// statut ignoré)." for the others; empty when there is none.
+std::string statusProblemsNote(std::string_view fileName, const std::vector<StatusFileProblem>& problems);
 
 // The record lines of a status file's text (UTF-8), in file order, empty lines included: the
 // text is cut at the line end it mostly uses (splitRecordViews: CR LF, LF or CR), so that a line
-// break of another form inside a remark stays in its record, where it becomes a blank.
+// break of another form inside a remark stays in its record, where it becomes a blank; where such
+// a break is followed by the start of another record ("EGLL|"), the line is cut there too.
 std::vector<std::string> statusRecordLines(std::string_view text);
 
 // The record lines of the file at `path` (decoded from Windows-1252, a UTF-8 byte order mark
 // dropped); nullopt when the file cannot be read.
 std::optional<std::vector<std::string>> readStatusRecordLines(const std::filesystem::path& path);
 
+// One record line as the reader takes it: its IATA field, its status tags and levels. A status
+// tag with an unknown code ("|ST320-Z") is left out of `statuses` and reported into `problems`
+// when given. Lines of no file (tests, one-line tools) take line number 0.
+StatusRecord statusRecordOf(std::string line, std::size_t lineNumber = 0,
+                            std::vector<StatusFileProblem>* problems = nullptr);
+
 class StatusFileIndex {
   public:
     // Reads a whole file already decoded to UTF-8, its records as statusRecordLines gives them;
-    // the last one may have no line end. A line whose first four characters are not a code, a
-    // second record of a code (the first is kept), a status tag with an unknown code and a record
-    // that holds the start of another after a line break inside it ("LFPO|" after an LF in a
-    // CR LF file) are reported; the rest is kept.
+    // the last one may have no line end. A line whose first four characters are not a code and a
+    // second record of a code (the first is kept) are refused; a status tag with an unknown code
+    // is left out; a record that holds the start of another after a line break inside it
+    // ("EGLL|" after an LF in a CR LF file) is cut there into two records, the second one
+    // numbered as the next line (line numbers are those of statusRecordLines). Each is reported.
     static StatusFileIndex parse(std::string_view text);
     // Decodes the file's bytes (Windows-1252, a UTF-8 byte order mark dropped) and parses them.
     static StatusFileIndex parseBytes(std::string_view bytes);

@@ -8,6 +8,7 @@
 #include "mainwindow/MainControlsWidget.h"
 #include "mainwindow/MainWindow.h"
 #include "platform/QPainterCanvas.h"
+#include "preferences/ui/PreferencesPanel.h"
 #include "reports/ui/BriefingExport.h"
 #include "kml/ui/KmlListExports.h"
 #include "reports/ui/BinderReportPanel.h"
@@ -76,6 +77,7 @@ void MainWindow::buildReports() {
     // they write for an aerodrome matches what "Exporter" writes for it.
     CompanyFilesExport::Hooks company;
     company.forceNextCycle = [this] { return cycles_->ForceCYCFUTUR(); };
+    company.showWorldLists = [this] { preferences_->Label1_Click(); };
     company.displayOf = [this](const std::string& icao) { return windowDisplayOf(icao); };
     company.approachMinima = minimaAt;
     company.aerodromes = [this]() -> const AerodromeIndex& { return aerodromes(); };

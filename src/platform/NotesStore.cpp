@@ -1,5 +1,6 @@
 #include "platform/NotesStore.h"
 
+#include "common/Utf8.h"
 #include "common/VbText.h"
 
 #include <sqlite3.h>
@@ -57,6 +58,11 @@ class Statement {
     Statement(const Statement&) = delete;
     Statement& operator=(const Statement&) = delete;
     bool ok() const { return stmt_ != nullptr; }
+    // Ready to run again, with new values.
+    void reset() {
+        sqlite3_reset(stmt_);
+        sqlite3_clear_bindings(stmt_);
+    }
     void bind(int index, const std::string& text) {
         sqlite3_bind_text(stmt_, index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
     }
@@ -82,17 +88,40 @@ class Statement {
     sqlite3_stmt* stmt_ = nullptr;
 };
 
-// `what`, and why: a lock or a slow statement ended by the time limit says so in plain words.
-std::string failure(sqlite3* db, const std::string& what) {
-    const int code = sqlite3_extended_errcode(db) & 0xFF;
-    if (code == SQLITE_INTERRUPT || code == SQLITE_BUSY || code == SQLITE_LOCKED) {
-        return what +
-               " : la base des notes ne répond pas à temps (occupée par un autre poste, ou trop lente)";
+constexpr const char* kNoAnswer =
+    "la base des notes ne répond pas à temps (occupée par un autre poste, ou trop lente)";
+
+// Why SQLite refused, in French, by its error code: its own texts are English.
+std::string reasonOf(sqlite3* db) {
+    switch (sqlite3_extended_errcode(db) & 0xFF) {
+    case SQLITE_INTERRUPT:
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED: return kNoAnswer;
+    case SQLITE_READONLY:
+        return "la base des notes ne peut pas être modifiée (fichier ou dossier en lecture seule, ou fichier "
+               "remplacé par un autre poste depuis son ouverture)";
+    case SQLITE_NOTADB: return "le fichier n'est pas une base de données SQLite";
+    case SQLITE_CORRUPT: return "la base des notes est abîmée";
+    case SQLITE_IOERR: return "erreur de lecture ou d'écriture sur le disque";
+    case SQLITE_FULL: return "disque plein";
+    case SQLITE_CANTOPEN: return "le fichier ou son journal ne peut pas être ouvert";
+    case SQLITE_PERM:
+    case SQLITE_AUTH: return "accès refusé";
+    case SQLITE_TOOBIG:
+        return "une valeur de la base dépasse " + std::to_string(NotesStore::kValueLimitBytes) + " octets";
+    case SQLITE_NOMEM: return "mémoire insuffisante";
+    case SQLITE_CONSTRAINT: return "une contrainte de la table ARP refuse la valeur";
+    case SQLITE_SCHEMA: return "la structure de la base a changé pendant la lecture";
+    default: return "erreur de la base de données (code " + std::to_string(sqlite3_extended_errcode(db)) + ")";
     }
-    return what + " (" + sqlite3_errmsg(db) + ")";
 }
 
-bool execute(sqlite3* db, const char* sql, std::string& error, const char* what) {
+// `what`, and why.
+std::string failure(sqlite3* db, const std::string& what) {
+    return what + " : " + reasonOf(db);
+}
+
+bool execute(sqlite3* db, const char* sql, std::string& error, const std::string& what) {
     if (sqlite3_exec(db, sql, nullptr, nullptr, nullptr) != SQLITE_OK) {
         error = failure(db, what);
         return false;
@@ -157,6 +186,62 @@ std::string tableProblem(sqlite3* db) {
     return {};
 }
 
+enum class RowRead { Read, Refused, Failed };
+
+// The six notes of row `rowid` (of `icao`) through `select`, the prepared "SELECT <columns> FROM
+// ARP WHERE rowid = ?1": Refused when a note is past the limits, Failed on a read error, each
+// with a French reason in `error`.
+RowRead readRow(sqlite3* db, Statement& select, sqlite3_int64 rowid, const std::string& icao, RoleNoteTexts& notes,
+                std::string& error) {
+    select.reset();
+    select.bind(1, rowid);
+    const int rc = select.step();
+    if (rc == SQLITE_TOOBIG) {
+        // Which notes: each read alone, the long ones refused as the row was.
+        std::string roles;
+        for (int role = 0; role < kNoteRoleCount; ++role) {
+            Statement one(db, std::string("SELECT ") + roleColumn(role) + " FROM ARP WHERE rowid = ?1");
+            one.bind(1, rowid);
+            if (one.ok() && one.step() == SQLITE_TOOBIG) {
+                roles += (roles.empty() ? "" : ", ") + std::string(roleHeading(role));
+            }
+        }
+        error = "Les notes de " + icao + " ne sont pas lues : " +
+                (roles.empty() ? std::string("une valeur") : "la note " + roles) + " dépasse " +
+                std::to_string(NotesStore::kValueLimitBytes) + " octets, bien plus que les " +
+                std::to_string(kMaxNoteCharacters) + " caractères qu'une note peut compter.";
+        return RowRead::Refused;
+    }
+    if (rc != SQLITE_ROW) {
+        error = failure(db, "Lecture des notes de " + icao + " impossible");
+        return RowRead::Failed;
+    }
+    notes = select.notes(0);
+    for (int role = 0; role < kNoteRoleCount; ++role) {
+        const std::size_t length = utf16Length(notes[static_cast<std::size_t>(role)]);
+        if (length > static_cast<std::size_t>(kMaxNoteCharacters)) {
+            notes = {};
+            error = "Les notes de " + icao + " ne sont pas lues : la note " + std::string(roleHeading(role)) +
+                    " compte " + std::to_string(length) + " caractères, plus que les " +
+                    std::to_string(kMaxNoteCharacters) + " qu'une note peut compter.";
+            return RowRead::Refused;
+        }
+    }
+    return RowRead::Read;
+}
+
+// The statement readRow reads a row's notes with.
+const std::string& rowNotesQuery() {
+    static const std::string query = "SELECT " + [] {
+        std::string notes;
+        for (int role = 0; role < kNoteRoleCount; ++role) {
+            notes += (notes.empty() ? "" : ", ") + std::string(roleColumn(role));
+        }
+        return notes;
+    }() + " FROM ARP WHERE rowid = ?1";
+    return query;
+}
+
 } // namespace
 
 std::unique_ptr<NotesStore> NotesStore::open(const std::filesystem::path& folder, std::string& error) {
@@ -169,9 +254,8 @@ std::unique_ptr<NotesStore> NotesStore::open(const std::filesystem::path& folder
     const std::string path = file.string();
     sqlite3* db = nullptr;
     if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
-        error = "La base des notes " + path + " ne peut pas être ouverte" +
-                (db ? " (" + std::string(sqlite3_errmsg(db)) + ")" : std::string()) +
-                " : les notes restent fermées.";
+        error = "La base des notes " + path + " ne peut pas être ouverte (" +
+                (db ? reasonOf(db) : std::string("mémoire insuffisante")) + ") : les notes restent fermées.";
         sqlite3_close(db);
         return nullptr;
     }
@@ -179,6 +263,9 @@ std::unique_ptr<NotesStore> NotesStore::open(const std::filesystem::path& folder
     // outside the database, and no statement may change the database's structure or corrupt it.
     sqlite3_db_config(db, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
     sqlite3_db_config(db, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
+    // One huge value (a note pasted from a whole document by another program) is refused as soon
+    // as its length is read, before any of it is loaded: the progress handler could not cut it.
+    sqlite3_limit(db, SQLITE_LIMIT_LENGTH, kValueLimitBytes);
     auto deadline = std::make_unique<Deadline>();
     sqlite3_progress_handler(db, 1000, pastDeadline, deadline.get());
     sqlite3_busy_handler(db, waitForLock, deadline.get());
@@ -199,43 +286,108 @@ void NotesStore::startClock() const {
     *deadline_ = Clock::now() + kStatementLimit;
 }
 
-bool NotesStore::find(const std::string& icao, std::optional<RoleNoteTexts>& notes,
-                      std::string& error) const {
+bool NotesStore::outOfTime() const {
+    return Clock::now() > *deadline_;
+}
+
+bool NotesStore::find(const std::string& icao, std::optional<RoleNoteTexts>& notes, std::string& error) const {
     startClock();
     notes.reset();
-    Statement select(db_, "SELECT " + columnList() + " FROM ARP WHERE OACI = ?1 ORDER BY rowid LIMIT 1");
+    Statement select(db_, "SELECT rowid FROM ARP WHERE OACI = ?1 ORDER BY rowid LIMIT 1");
     if (!select.ok()) {
-        error = failure(db_, "Lecture des notes impossible");
+        error = failure(db_, "Lecture des notes de " + icao + " impossible");
         return false;
     }
     select.bind(1, icao);
     const int rc = select.step();
-    if (rc == SQLITE_ROW) {
-        notes = select.notes(1);
-    } else if (rc != SQLITE_DONE) {
-        error = failure(db_, "Lecture des notes impossible");
+    if (rc == SQLITE_DONE) {
+        return true;
+    }
+    if (rc != SQLITE_ROW) {
+        error = failure(db_, "Lecture des notes de " + icao + " impossible");
         return false;
     }
+    Statement row(db_, rowNotesQuery());
+    if (!row.ok()) {
+        error = failure(db_, "Lecture des notes de " + icao + " impossible");
+        return false;
+    }
+    RoleNoteTexts read;
+    if (readRow(db_, row, select.integer(0), icao, read, error) != RowRead::Read) {
+        return false;
+    }
+    notes = std::move(read);
     return true;
 }
 
-bool NotesStore::all(std::vector<AerodromeNotes>& rows, std::string& error) const {
+bool NotesStore::list(const NotesFilter& keep, Listing& listing, std::string& error) const {
     startClock();
-    rows.clear();
+    listing = {};
+    const auto failed = [&] {
+        listing = {};
+        error = failure(db_, "Lecture des notes impossible");
+        return false;
+    };
+    // One read transaction: the rows read second are those listed first, whatever another user
+    // saves meanwhile, and the file is locked once rather than once per row.
+    if (!execute(db_, "BEGIN", error, "Lecture des notes impossible")) {
+        listing = {};
+        return false;
+    }
+    struct EndRead {
+        sqlite3* db;
+        ~EndRead() {
+            if (sqlite3_get_autocommit(db) == 0 && sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) {
+                sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+            }
+        }
+    } endRead{db_};
+    // The codes first, without any note: a sort of whole rows would load every note at once.
     // Rows of one code in the order they were added, the first being the one find and save use.
-    Statement select(db_, "SELECT " + columnList() + " FROM ARP ORDER BY OACI, rowid");
-    if (!select.ok()) {
-        error = failure(db_, "Lecture des notes impossible");
-        return false;
+    std::vector<std::pair<sqlite3_int64, std::string>> rows;
+    {
+        Statement select(db_, "SELECT rowid, OACI FROM ARP ORDER BY OACI, rowid");
+        if (!select.ok()) {
+            return failed();
+        }
+        int rc = SQLITE_ROW;
+        while ((rc = select.step()) == SQLITE_ROW) {
+            ++listing.rows;
+            if (keep) {
+                rows.emplace_back(select.integer(0), select.text(1));
+            } else {
+                listing.codes.push_back(select.text(1));
+            }
+        }
+        if (rc != SQLITE_DONE) {
+            return failed();
+        }
     }
-    int rc = SQLITE_ROW;
-    while ((rc = select.step()) == SQLITE_ROW) {
-        rows.push_back({select.text(0), select.notes(1)});
+    // Then each row's notes, one row in memory at a time.
+    Statement row(db_, rowNotesQuery());
+    if (keep && !row.ok()) {
+        return failed();
     }
-    if (rc != SQLITE_DONE) {
-        rows.clear();
-        error = failure(db_, "Lecture des notes impossible");
-        return false;
+    for (const auto& [rowid, icao] : rows) {
+        if (outOfTime()) {
+            listing = {};
+            error = std::string("Lecture des notes impossible : ") + kNoAnswer;
+            return false;
+        }
+        RoleNoteTexts notes;
+        std::string why;
+        switch (readRow(db_, row, rowid, icao, notes, why)) {
+        case RowRead::Read:
+            if (keep(notes)) {
+                listing.codes.push_back(icao);
+            }
+            break;
+        case RowRead::Refused: listing.unreadable.push_back(icao); break;
+        case RowRead::Failed:
+            listing = {};
+            error = why;
+            return false;
+        }
     }
     return true;
 }
@@ -245,10 +397,11 @@ bool NotesStore::save(const std::string& icao, int role, const std::string& text
         return false;
     }
     startClock();
-    if (!execute(db_, "BEGIN IMMEDIATE", error, "La note n'a pas pu être enregistrée")) {
+    const std::string notSaved = "La note de " + icao + " n'a pas pu être enregistrée";
+    if (!execute(db_, "BEGIN IMMEDIATE", error, notSaved)) {
         return false;
     }
-    const auto rollback = [&](const char* what) {
+    const auto rollback = [&](const std::string& what) {
         error = failure(db_, what);
         sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
         return false;
@@ -260,7 +413,7 @@ bool NotesStore::save(const std::string& icao, int role, const std::string& text
         Statement select(db_, "SELECT rowid, " + columnList() +
                                   " FROM ARP WHERE OACI = ?1 ORDER BY rowid LIMIT 1");
         if (!select.ok()) {
-            return rollback("Lecture des notes impossible");
+            return rollback("Lecture des notes de " + icao + " impossible");
         }
         select.bind(1, icao);
         const int rc = select.step();
@@ -268,7 +421,7 @@ bool NotesStore::save(const std::string& icao, int role, const std::string& text
             row = select.integer(0);
             notes = select.notes(2);
         } else if (rc != SQLITE_DONE) {
-            return rollback("Lecture des notes impossible");
+            return rollback("Lecture des notes de " + icao + " impossible");
         }
     }
     notes[static_cast<std::size_t>(role)] = text;
@@ -281,14 +434,14 @@ bool NotesStore::save(const std::string& icao, int role, const std::string& text
         Statement remove(db_, "DELETE FROM ARP WHERE rowid = ?1");
         remove.bind(1, *row);
         if (!run(remove)) {
-            return rollback("Enregistrement de la note impossible");
+            return rollback("Enregistrement de la note de " + icao + " impossible");
         }
     } else if (!empty && row) {
         Statement update(db_, std::string("UPDATE ARP SET ") + roleColumn(role) + " = ?1 WHERE rowid = ?2");
         update.bind(1, text);
         update.bind(2, *row);
         if (!run(update)) {
-            return rollback("Enregistrement de la note impossible");
+            return rollback("Enregistrement de la note de " + icao + " impossible");
         }
     } else if (!empty) {
         static_assert(kColumns.size() == 7, "one value bound for each column");
@@ -298,10 +451,10 @@ bool NotesStore::save(const std::string& icao, int role, const std::string& text
             insert.bind(2 + i, notes[static_cast<std::size_t>(i)]);
         }
         if (!run(insert)) {
-            return rollback("Enregistrement de la note impossible");
+            return rollback("Enregistrement de la note de " + icao + " impossible");
         }
     }
-    if (!execute(db_, "COMMIT", error, "Enregistrement de la note impossible")) {
+    if (!execute(db_, "COMMIT", error, notSaved)) {
         sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
         return false;
     }

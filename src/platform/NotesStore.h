@@ -2,8 +2,9 @@
 // The shared notes database of the office roles: the file DuvuzU.db in the company documents
 // folder, one row per aerodrome with at least one note. The file is shared by every computer that
 // opens the folder, so it is outside input: it is never created here, its table ARP is checked
-// before use, the database's own schema is not trusted, and every statement is bounded in time so
-// that a lock or a slow query ends with a message. Every statement binds its values; the column
+// before use, the database's own schema is not trusted, and every operation is bounded in time so
+// that a lock or a slow query ends with a message, and in size so that one huge value is refused
+// unread rather than loaded into memory and a window. Every statement binds its values; the column
 // names come from a fixed table. A save is one immediate transaction that reads the row again,
 // changes one note and deletes the row when all six are empty, so two users saving different
 // roles of one aerodrome keep both notes.
@@ -11,6 +12,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -20,16 +22,15 @@ struct sqlite3;
 
 namespace orb {
 
-struct AerodromeNotes {
-    std::string icao;
-    RoleNoteTexts notes;
-};
-
 class NotesStore {
   public:
     static constexpr const char* kFileName = "DuvuzU.db";
     // The longest any one statement may run, waits for another user's lock included.
     static constexpr std::chrono::milliseconds kStatementLimit{2000};
+    // The longest value, and the longest row, SQLite hands over or writes, in bytes: a little
+    // above the longest row the program writes (a code and six notes of kMaxNoteCharacters, three
+    // bytes each at most in UTF-8). A longer value is refused before it is read.
+    static constexpr int kValueLimitBytes = (1 + kNoteRoleCount) * 3 * kMaxNoteCharacters + 4096;
 
     // Opens the existing database of `folder`. Nothing, with `error` empty, when the folder holds
     // no database file (the notes are then simply absent). Nothing, with a French reason naming
@@ -42,16 +43,30 @@ class NotesStore {
     NotesStore& operator=(const NotesStore&) = delete;
 
     // The notes of one aerodrome (exact code, the first row when there are several); nothing when
-    // it has none. False, with a French reason, on a read error or past the time limit.
+    // it has none. False, with a French reason, on a read error, past the time limit, or when a
+    // note of the row is longer than kMaxNoteCharacters (or than kValueLimitBytes, then refused
+    // unread): the reason names the aerodrome and the role, and no note is handed over.
     bool find(const std::string& icao, std::optional<RoleNoteTexts>& notes, std::string& error) const;
-    // Every row, in the order of the codes. False, with a French reason, as find.
-    bool all(std::vector<AerodromeNotes>& rows, std::string& error) const;
+
+    // The codes of the rows, in the order of the codes (rows of one code in the order they were
+    // added). With `keep`, only the rows whose notes it accepts; a row whose notes cannot be
+    // handed over (as find) is left out and its code put in `unreadable`. Without `keep` no note
+    // is read. Only the codes are kept in memory. False, with a French reason, on a read error or
+    // past the time limit.
+    struct Listing {
+        std::size_t rows = 0; // in the table
+        std::vector<std::string> codes;
+        std::vector<std::string> unreadable;
+    };
+    using NotesFilter = std::function<bool(const RoleNoteTexts&)>;
+    bool list(const NotesFilter& keep, Listing& listing, std::string& error) const;
     // Stores `text` as `role`'s note of `icao` (in its first row, or a new one); the other notes
     // keep their stored values. False, with a French reason, when it could not: nothing changed.
     bool save(const std::string& icao, int role, const std::string& text, std::string& error);
 
   private:
     using Deadline = std::chrono::steady_clock::time_point;
+    bool outOfTime() const;
     NotesStore(sqlite3* db, std::unique_ptr<Deadline> deadline) : db_(db), deadline_(std::move(deadline)) {}
     // Starts the time of the operation begun now.
     void startClock() const;

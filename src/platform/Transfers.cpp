@@ -1,5 +1,7 @@
 #include "platform/Transfers.h"
 
+#include "common/AtomicFile.h"
+
 #include <curl/curl.h>
 
 #include <algorithm>
@@ -8,7 +10,6 @@
 #include <chrono>
 #include <cerrno>
 #include <cstdio>
-#include <random>
 #include <system_error>
 
 #include <unistd.h>
@@ -116,16 +117,6 @@ size_t writeBody(char* data, size_t size, size_t count, void* user) {
     }
     sink->bytes += n;
     return n;
-}
-
-std::filesystem::path temporaryBeside(const std::filesystem::path& target) {
-    static std::mt19937_64 random{std::random_device{}()};
-    const char* letters = "abcdefghijklmnopqrstuvwxyz0123456789";
-    std::string suffix;
-    for (int i = 0; i < 6; ++i) {
-        suffix += letters[random() % 36];
-    }
-    return target.parent_path() / ("." + target.filename().string() + ".tmp" + suffix);
 }
 
 std::string curlFailure(CURLcode code) {
@@ -338,14 +329,25 @@ TransferResult failure(const TransferRequest& request, const std::string& why) {
 
 TransferResult downloadFile(const TransferRequest& request, const std::filesystem::path& target,
                             const DownloadCheck& check) {
-    const std::filesystem::path temporary = temporaryBeside(target);
+    // A name of its own, created exclusively: two downloads beside one target (an update and a
+    // schedule refresh run together) never share a file.
+    std::filesystem::path temporary;
+    const int fd = createTemporaryBeside(target, temporary);
     Sink sink;
-    sink.file = std::fopen(temporary.c_str(), "wb");
+    sink.file = fd >= 0 ? ::fdopen(fd, "wb") : nullptr;
     if (!sink.file) {
+        if (fd >= 0) {
+            ::close(fd);
+            std::error_code ignored;
+            std::filesystem::remove(temporary, ignored);
+        }
         return failure(request, "fichier temporaire impossible à créer dans " + target.parent_path().string());
     }
     std::string why = perform(request, sink);
-    const bool closed = std::fclose(sink.file) == 0;
+    // On disk before it replaces the target, as every written file: a crash after the rename
+    // never leaves an empty or partial file under the target's name.
+    const bool flushed = std::fflush(sink.file) == 0 && ::fsync(::fileno(sink.file)) == 0;
+    const bool closed = std::fclose(sink.file) == 0 && flushed;
     if (sink.diskFull) {
         why = "disque plein dans " + target.parent_path().string();
     } else if (sink.writeFailed || (why.empty() && !closed)) {

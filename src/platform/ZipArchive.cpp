@@ -1,6 +1,7 @@
 #include "platform/ZipArchive.h"
 
 #include "common/AtomicFile.h"
+#include "common/SystemErrors.h"
 #include "common/VbText.h"
 
 #include <zip.h>
@@ -11,6 +12,7 @@
 #include <mutex>
 #include <optional>
 
+#include <climits>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -73,6 +75,17 @@ std::optional<std::filesystem::path> safeRelativePath(std::string name, bool& di
         start = slash + 1;
     }
     return relative;
+}
+
+// A name the file system cannot hold: a part longer than NAME_MAX bytes, or the whole path past
+// PATH_MAX.
+bool tooLongForTheDisk(const std::filesystem::path& folder, const std::filesystem::path& relative) {
+    for (const auto& part : relative) {
+        if (part.native().size() > NAME_MAX) {
+            return true;
+        }
+    }
+    return (folder / relative).native().size() >= PATH_MAX;
 }
 
 struct ArchiveCloser {
@@ -261,6 +274,14 @@ bool extractZipArchive(const std::filesystem::path& archivePath, const std::file
         if (!relative) {
             return refuse("chemin hors du dossier de destination");
         }
+        if (tooLongForTheDisk(folder, *relative)) {
+            std::size_t shown = std::min<std::size_t>(name.size(), 60);
+            while (shown < name.size() && (static_cast<unsigned char>(name[shown]) & 0xC0) == 0x80) {
+                --shown; // never half a character
+            }
+            return refuseArchive("nom trop long pour le disque (" + std::to_string(name.size()) + " octets : " +
+                                 name.substr(0, shown) + "…)");
+        }
         if (limits.refusedName) {
             if (const std::string why = limits.refusedName(relative->generic_string()); !why.empty()) {
                 return refuse(why);
@@ -322,6 +343,9 @@ bool extractZipArchive(const std::filesystem::path& archivePath, const std::file
     // The places in the destination: nothing there may stand in the way of a file or a folder.
     for (const auto& sub : folders) {
         const auto type = std::filesystem::symlink_status(placeIn(folder, sub), ec).type();
+        if (type == std::filesystem::file_type::none) {
+            return refuseArchive("le dossier " + sub.generic_string() + " ne peut pas être créé (" + systemErrorText(ec) + ")");
+        }
         if (type != std::filesystem::file_type::not_found && type != std::filesystem::file_type::directory) {
             return refuseArchive("un fichier du dossier porte le nom du dossier " + sub.generic_string());
         }
@@ -329,6 +353,10 @@ bool extractZipArchive(const std::filesystem::path& archivePath, const std::file
     for (PlannedFile& file : files) {
         file.target = placeIn(folder, file.relative);
         const auto type = std::filesystem::symlink_status(file.target, ec).type();
+        if (type == std::filesystem::file_type::none) {
+            return refuseArchive("le fichier " + file.relative.generic_string() + " ne peut pas être écrit (" +
+                                 systemErrorText(ec) + ")");
+        }
         if (type != std::filesystem::file_type::not_found && type != std::filesystem::file_type::regular) {
             return refuseArchive("un dossier ou un lien du dossier porte le nom du fichier " + file.relative.generic_string());
         }

@@ -1,5 +1,7 @@
 #include "programme/SsimFile.h"
 
+#include "aerodromes/AerodromeFileReport.h"
+
 #include "common/FrenchDate.h"
 #include "common/TextLines.h"
 #include "common/VbText.h"
@@ -28,6 +30,10 @@ std::string slashDate(year_month_day d) {
 }
 
 } // namespace
+
+std::string scheduleProblemLines(std::string_view bytes, std::size_t shown) {
+    return skippedLinesText(readScheduleFile(bytes).problems, shown);
+}
 
 bool isAirlineType(std::string_view type) {
     if (type.size() != 3) {

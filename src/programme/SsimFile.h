@@ -69,6 +69,11 @@ CleanedSchedule cleanSchedule(std::string_view text, const CleanOptions& options
 // dates read was found.
 std::string cleanedScheduleRefusal(const CleanedSchedule& cleaned);
 
+// The first `shown` faulty lines of a schedule's bytes as readScheduleFile names them, one per line
+// of text after a line break ("\nligne 3 : enregistrement de 12 caractères au lieu de 200"),
+// "\n..." after them when there are more; empty when every line reads.
+std::string scheduleProblemLines(std::string_view bytes, std::size_t shown = 10);
+
 // Whether a type code is one the airline flies (the cleaner's list).
 bool isAirlineType(std::string_view type);
 

@@ -76,12 +76,13 @@ std::string cleanRemarkText(std::string text) {
     return text;
 }
 
-std::string companyInfoBlock(std::string_view statusLine, const SecurityList& security) {
+std::string companyInfoBlock(const StatusRecord& record, const SecurityList& security) {
+    const std::string_view statusLine = record.line;
     if (trim(statusLine).empty()) {
         return {};
     }
-    const std::string icao(trim(fieldAt(Split(statusLine, "|"), 0)));
-    const FleetFields f = fleetFields(statusLine);
+    const std::string icao = Left(statusLine, 4);
+    const FleetFields f = fleetFields(record);
     const SecurityLevel level = security.levelOf(icao);
 
     bool anyPositive = false;
@@ -185,7 +186,7 @@ std::string companyInfoXml(const std::vector<const StatusRecord*>& records, cons
                       "<CompanyInfo xmlns:xsi='http://www.w3.org/2001/XMLSchema-instance' "
                       "xsi:noNamespaceSchemaLocation='company_info.xsd'>\r\n";
     for (const StatusRecord* record : records) {
-        xml += companyInfoBlock(record->line, security);
+        xml += companyInfoBlock(*record, security);
     }
     xml += kEnd;
     xml += outsideManex;

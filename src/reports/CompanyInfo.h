@@ -30,9 +30,9 @@ std::string cleanRemarkText(std::string text);
 // Whether an ICAO code's first two letters belong to the European zone of the company file.
 bool companyInfoEuropean(std::string_view icao);
 
-// The block of one status line (UTF-8 markup with its texts escaped, CR LF line ends); empty for
-// a blank line.
-std::string companyInfoBlock(std::string_view statusLine, const SecurityList& security);
+// The block of one status record, its ICAO code the record's key (UTF-8 markup with its texts
+// escaped, CR LF line ends); empty for a blank line.
+std::string companyInfoBlock(const StatusRecord& record, const SecurityList& security);
 
 // The whole file: the declaration, the root, the block of each record in file order, then
 // `outsideManex` (the blocks of the aerodromes outside the Manex), the whole in ASCII.

@@ -19,10 +19,9 @@ std::string ewasFileName(std::string_view cycle) {
     return "eWAS-" + std::string(cycle) + ".csv";
 }
 
-std::string ewasRow(std::string_view statusLine, const AerodromeNameLookup& nameOf,
+std::string ewasRow(const StatusRecord& record, const AerodromeNameLookup& nameOf,
                     const AerodromeNameLookup& iataOf) {
-    const std::vector<std::string> fields = Split(statusLine, "|");
-    const std::string code(trim(fieldAt(fields, 0)));
+    const std::string code(trim(Left(record.line, 4)));
     if (code.empty()) {
         return {};
     }
@@ -30,7 +29,7 @@ std::string ewasRow(std::string_view statusLine, const AerodromeNameLookup& name
     if (!name.empty()) {
         name = Replace(PolonaiseSimple(name), ";", " ");
     }
-    std::string iata = statusIataOf(fieldAt(fields, 1));
+    std::string iata = record.iata;
     if (iata.empty() && iataOf) {
         iata = iataOf(code);
     }
@@ -38,7 +37,7 @@ std::string ewasRow(std::string_view statusLine, const AerodromeNameLookup& name
                       spreadsheetCsvField(Replace(iata, ";", " "));
     for (const char* key : kColumnKeys) {
         row += ";";
-        if (auto status = fleetStatusCode(statusLine, key)) {
+        if (auto status = fleetStatusCode(record, key)) {
             if (*status == 'R' || *status == 'E') {
                 status = '2';
             }
@@ -52,7 +51,7 @@ std::string ewasTable(const std::vector<const StatusRecord*>& records, const Aer
                       const AerodromeNameLookup& iataOf) {
     std::string text = std::string(kEwasHeader) + "\r\n";
     for (const StatusRecord* record : records) {
-        const std::string row = ewasRow(record->line, nameOf, iataOf);
+        const std::string row = ewasRow(*record, nameOf, iataOf);
         if (!row.empty()) {
             text += row + "\r\n";
         }

@@ -20,11 +20,12 @@ std::string ewasFileName(std::string_view cycle);
 // has none.
 using AerodromeNameLookup = std::function<std::string(const std::string& icao)>;
 
-// One row (without line end) of a status line, or empty for a line without a code. The IATA
-// column is the code field 1 of the line holds (statusIataOf), else the aerodrome file's. A status
-// cell is "318-1" when the line holds "ST318-1", empty when it lacks the key; "R" and "E" are
-// written "2". The name is title-cased; a ";" in it becomes a blank so the columns hold.
-std::string ewasRow(std::string_view statusLine, const AerodromeNameLookup& nameOf,
+// One row (without line end) of a status record, or empty for a line without a code. The code is
+// the record's key; the IATA column is the code field 1 of the line holds (the record's iata),
+// else the aerodrome file's. A status cell is "318-1" when the record's first status tag of the
+// key is "|ST318-1" (fleetStatusCode), empty when it has none; "R" and "E" are written "2". The
+// name is title-cased; a ";" in it becomes a blank so the columns hold.
+std::string ewasRow(const StatusRecord& record, const AerodromeNameLookup& nameOf,
                     const AerodromeNameLookup& iataOf);
 
 // The whole table (UTF-8, CR LF line ends, one after the last row): the header, then one row per

@@ -89,8 +89,8 @@ std::string fleetOverlayArchiveName(std::string_view cycle) {
     return "coinfo_" + std::string(cycle) + "_zq.zip";
 }
 
-std::string fleetOverlayLines(std::string_view statusLine, const SecurityList& security) {
-    const std::string icao(trim(fieldAt(Split(statusLine, "|"), 0)));
+std::string fleetOverlayLines(const StatusRecord& record, const SecurityList& security) {
+    const std::string icao(trim(Left(record.line, 4)));
     if (icao.empty()) {
         return {};
     }
@@ -100,7 +100,7 @@ std::string fleetOverlayLines(std::string_view statusLine, const SecurityList& s
     const std::string code = xmlEscapeAscii(icao);
     std::string lines;
     for (const OverlayFleet& fleet : kFleets) {
-        const auto status = fleetStatusCode(statusLine, fleet.key);
+        const auto status = fleetStatusCode(record, fleet.key);
         const bool emergency = !status || *status == '0';
         lines += std::string("    <AirportInfo auxiliaryColor=\"") + (emergency ? "255,0,0" : positiveColour) +
                  "\" fleet=\"" + fleet.name + "\" icao=\"" + code + "\" symbolId=\"" +
@@ -112,7 +112,7 @@ std::string fleetOverlayLines(std::string_view statusLine, const SecurityList& s
 std::string fleetOverlayXml(const std::vector<const StatusRecord*>& records, const SecurityList& security) {
     std::string xml = "<?xml version='1.0' encoding='UTF-8'?>\r\n<AirportOverlay>\r\n  <FleetDefinedAirports>\r\n";
     for (const StatusRecord* record : records) {
-        xml += fleetOverlayLines(record->line, security);
+        xml += fleetOverlayLines(*record, security);
     }
     xml += "  </FleetDefinedAirports>\r\n  <Symbology>\r\n";
     for (const Symbol& symbol : kSymbols) {

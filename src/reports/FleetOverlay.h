@@ -18,8 +18,9 @@ inline constexpr const char* kFleetOverlayFileName = "airport_overlay.xml";
 std::string fleetOverlayArchiveName(std::string_view cycle);
 
 // The lines of one aerodrome (each ended by CR LF), one per fleet; none for a line without a
-// code. A fleet whose key the line lacks has no usable status: the emergency symbol.
-std::string fleetOverlayLines(std::string_view statusLine, const SecurityList& security);
+// code. A fleet without a status tag in the record (fleetStatusCode) has no usable status: the
+// emergency symbol.
+std::string fleetOverlayLines(const StatusRecord& record, const SecurityList& security);
 
 // The whole file, CR LF line ends and one after the last line: the lines of each record, in file
 // order.

@@ -13,22 +13,19 @@ std::string_view fleetKeyAt(std::size_t position) {
     return position < kKeys.size() ? kKeys[position] : std::string_view();
 }
 
-std::optional<char> fleetStatusCode(std::string_view line, std::string_view key) {
-    if (key.empty()) {
-        return std::nullopt;
+std::optional<char> fleetStatusCode(const StatusRecord& record, std::string_view key) {
+    for (const StatusTag& tag : record.statuses) {
+        if (!key.empty() && tag.key == key) {
+            return statusCodeChar(tag.code);
+        }
     }
-    const std::string tag = std::string(key) + "-";
-    const std::size_t at = line.find(tag);
-    if (at == std::string_view::npos || at + tag.size() >= line.size()) {
-        return std::nullopt;
-    }
-    return line[at + tag.size()];
+    return std::nullopt;
 }
 
-FleetFields fleetFields(std::string_view line) {
+FleetFields fleetFields(const StatusRecord& record) {
     FleetFields fields;
     for (std::size_t p = kFirstFleetPosition; p <= kLastFleetPosition; ++p) {
-        if (const auto code = fleetStatusCode(line, kKeys[p])) {
+        if (const auto code = fleetStatusCode(record, kKeys[p])) {
             fields[p] = std::string("-") + *code;
         }
     }

@@ -1,5 +1,6 @@
 #include "suitability/PavementRunways.h"
 
+#include "aerodromeinfo/RunwayLabels.h"
 #include "common/Numbers.h"
 #include "common/VbText.h"
 
@@ -175,6 +176,19 @@ RunwayPavementFields parseRunwayPavement(std::string_view line) {
         }
     }
     f.sizeWarning = f.size.empty() || f.lengthM < 2000 || f.widthM < 45;
+
+    f.figureRefusal = runwayLineFiguresRefusal(line);
+    if (!f.figureRefusal.empty()) {
+        for (std::string* part : {&f.number, &f.pavement, &f.subgrade, &f.tyre, &f.evaluation}) {
+            part->clear();
+        }
+        f.size.clear();
+        f.sizeTag.clear();
+        f.lengthM = 0;
+        f.widthM = 0;
+        f.sizeWarning = true;
+        f.note = "Piste non jugée : " + f.figureRefusal;
+    }
     return f;
 }
 

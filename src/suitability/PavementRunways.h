@@ -49,8 +49,14 @@ struct RunwayPavementFields {
     double lengthM = 0;
     double widthM = 0;
     bool sizeWarning = false; // shorter than 2000 m, narrower than 45 m, or unreadable
-    // A French note when the published number is unreadable or refused ("PCN illisible : «N/A»"),
-    // or when a letter is missing or not of its set ("PCN incomplet : «45/F/A»"); empty else.
+    // Why the runway's figures cannot be judged, as the rest of the program says it
+    // (runwayLineFiguresRefusal: a length or width outside 0 to 20 000 m, a displaced threshold not
+    // below the length); empty when they can. Such a runway gets no PCN number nor letters, so
+    // that nothing judges it, and no size (a size warning), as a size that cannot be read.
+    std::string figureRefusal;
+    // A French note when the runway's figures are refused ("Piste non jugée : longueur …"), when
+    // the published number is unreadable or refused ("PCN illisible : «N/A»"), or when a letter is
+    // missing or not of its set ("PCN incomplet : «45/F/A»"); empty else.
     std::string note;
 };
 

@@ -1,5 +1,6 @@
 #include "suitability/PcnExport.h"
 
+#include "aerodromeinfo/RunwayLabels.h"
 #include "aerodromes/CodeConversion.h"
 #include "common/CsvField.h"
 #include "common/VbText.h"
@@ -32,6 +33,10 @@ void PcnExportBuilder::addAerodrome(const std::string& icao) {
     const std::string iata = OACI2IATA(index_, icao);
     for (auto it = aerodrome.runways.rbegin(); it != aerodrome.runways.rend(); ++it) {
         const RunwayPavementFields fields = parseRunwayPavement(it->line);
+        if (!fields.figureRefusal.empty()) {
+            totals_.refusedRunways.push_back(refusedRunwayLogLine(icao, it->line, fields.figureRefusal));
+            continue;
+        }
         if (fields.lengthM < filter_.minLengthM || fields.widthM < filter_.minWidthM || fields.sizeTag.empty()) {
             ++totals_.filteredRunways;
             continue;
@@ -77,6 +82,14 @@ std::string pcnExportSummary(const PcnExportTotals& t) {
     }
     if (t.unreadablePcn > 0) {
         text += " " + std::to_string(t.unreadablePcn) + " piste(s) sans PCN lisible.";
+    }
+    if (!t.refusedRunways.empty()) {
+        constexpr std::size_t kNamed = 3;
+        text += " " + std::to_string(t.refusedRunways.size()) + " piste(s) aux dimensions refusées :";
+        for (std::size_t i = 0; i < t.refusedRunways.size() && i < kNamed; ++i) {
+            text += (i == 0 ? " " : " ; ") + t.refusedRunways[i];
+        }
+        text += t.refusedRunways.size() > kNamed ? " ; …." : ".";
     }
     if (t.stopped) {
         text += " Export arrêté avant la fin.";

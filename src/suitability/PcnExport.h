@@ -32,6 +32,9 @@ struct PcnExportTotals {
     std::size_t absentAerodromes = 0;  // not in the cycle's aerodrome file
     std::size_t filteredRunways = 0;   // left out by the size filter (or no readable size)
     std::size_t unreadablePcn = 0;     // passed the filter but have no complete classification
+    // Runways whose figures are refused, not judged: their log lines ("LFXX RW09 : longueur … :
+    // piste non jugée"), in export order.
+    std::vector<std::string> refusedRunways;
     bool stopped = false;
 };
 

@@ -1,5 +1,7 @@
 #include "updates/ProtectedFiles.h"
 
+#include "common/VbText.h"
+
 #include <array>
 #include <string>
 
@@ -11,10 +13,7 @@ bool isProgramStateFile(std::string_view path) {
     if (name.starts_with('.')) {
         return true; // the temporaries of every write and unpacking
     }
-    std::string lower(name);
-    for (char& c : lower) {
-        c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
-    }
+    const std::string lower = toLowerAscii(name);
     static constexpr std::array<std::string_view, 5> kStateFiles = {"ftpsanschiffrement", "maj.txt", "majapt.txt",
                                                                    "autorusers", "yes.txt"};
     for (const std::string_view state : kStateFiles) {

@@ -1,6 +1,7 @@
 #include "updates/UpdateList.h"
 
 #include "common/TextFile.h"
+#include "common/VbText.h"
 #include "updates/ProtectedFiles.h"
 
 #include <algorithm>
@@ -32,7 +33,7 @@ bool digits(std::string_view text, std::size_t at, std::size_t count, int& value
     return true;
 }
 
-std::string_view trim(std::string_view text) {
+std::string_view trimField(std::string_view text) {
     while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) {
         text.remove_prefix(1);
     }
@@ -40,20 +41,6 @@ std::string_view trim(std::string_view text) {
         text.remove_suffix(1);
     }
     return text;
-}
-
-std::string upper(std::string_view text) {
-    std::string out(text);
-    for (char& c : out) {
-        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    }
-    return out;
-}
-
-std::string lower(std::string_view text) {
-    std::string out(text);
-    std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return out;
 }
 
 bool hexDigest(std::string_view text) {
@@ -65,7 +52,7 @@ bool hexDigest(std::string_view text) {
 } // namespace
 
 std::optional<LocalDateTime> parseUpdateDate(std::string_view text) {
-    text = trim(text);
+    text = trimField(text);
     int day = 0, month = 0, year = 0, hour = 0, minute = 0, second = 0;
     if (!digits(text, 0, 2, day) || text.size() < 10 || text[2] != '/' || !digits(text, 3, 2, month) ||
         text[5] != '/' || !digits(text, 6, 4, year)) {
@@ -96,7 +83,7 @@ UpdateList parseUpdateList(std::string_view bytes) {
          start = end + 2, end = text.find("\r\n", start)) {
         ++number;
         const std::string_view line = std::string_view(text).substr(start, end - start);
-        if (trim(line).empty()) {
+        if (trimField(line).empty()) {
             continue;
         }
         std::vector<std::string_view> fields;
@@ -109,16 +96,16 @@ UpdateList parseUpdateList(std::string_view bytes) {
             from = bar + 1;
         }
         const auto reject = [&](const char* reason) {
-            std::string name(trim(fields[0]).substr(0, 80));
+            std::string name(trimField(fields[0]).substr(0, 80));
             list.problems.push_back(
                 {"ligne " + std::to_string(number) + (name.empty() ? "" : " (" + name + ")") + " : " + reason,
-                 fields.size() < 3 ? std::string() : upper(trim(fields[2]).substr(0, 2))});
+                 fields.size() < 3 ? std::string() : toUpperAscii(trimField(fields[2]).substr(0, 2))});
         };
         if (fields.size() < 3) {
             reject("moins de trois champs");
             continue;
         }
-        const std::string_view name = trim(fields[0]);
+        const std::string_view name = trimField(fields[0]);
         if (!bareName(name)) {
             reject("nom de fichier refusé");
             continue;
@@ -131,16 +118,16 @@ UpdateList parseUpdateList(std::string_view bytes) {
         UpdateEntry entry;
         entry.name = std::string(name);
         entry.date = *date;
-        entry.target = upper(trim(fields[2]).substr(0, 2));
-        if (fields.size() > 3 && !trim(fields[3]).empty()) {
-            const std::string_view digest = trim(fields[3]);
+        entry.target = toUpperAscii(trimField(fields[2]).substr(0, 2));
+        if (fields.size() > 3 && !trimField(fields[3]).empty()) {
+            const std::string_view digest = trimField(fields[3]);
             if (!hexDigest(digest)) {
                 reject("empreinte SHA-256 illisible");
                 continue;
             }
-            entry.sha256 = lower(digest);
+            entry.sha256 = toLowerAscii(digest);
         }
-        entry.softwarePackage = lower(entry.name).find("soft") != std::string::npos;
+        entry.softwarePackage = toLowerAscii(entry.name).find("soft") != std::string::npos;
         list.entries.push_back(std::move(entry));
     }
     return list;
@@ -199,7 +186,7 @@ UpdatePlan planDecoderUpdate(const UpdateList& list, bool forceAll,
     UpdateList decoder;
     decoder.problems = list.problems;
     for (const UpdateEntry& entry : list.entries) {
-        const std::string name = lower(entry.name);
+        const std::string name = toLowerAscii(entry.name);
         if (name.find("file") == std::string::npos && name.find("firs") == std::string::npos) {
             decoder.entries.push_back(entry);
         }
@@ -213,7 +200,7 @@ std::string decoderReport(int installed) {
 
 InstallDecision decideInstall(const UpdateEntry& entry, bool isProgram, std::string_view downloadedSha256) {
     if (!entry.sha256.empty()) {
-        return lower(downloadedSha256) == entry.sha256 ? InstallDecision::Install : InstallDecision::Refuse;
+        return toLowerAscii(downloadedSha256) == entry.sha256 ? InstallDecision::Install : InstallDecision::Refuse;
     }
     return isProgram ? InstallDecision::Ask : InstallDecision::Install;
 }
@@ -224,7 +211,7 @@ bool looksLikeZipArchive(std::string_view head) {
 }
 
 bool looksLikeWebPage(std::string_view text) {
-    const std::string head = lower(text.substr(0, 512));
+    const std::string head = toLowerAscii(text.substr(0, 512));
     return head.find("<!doctype") != std::string::npos || head.find("<html") != std::string::npos ||
            head.find("<head") != std::string::npos || head.find("<body") != std::string::npos;
 }

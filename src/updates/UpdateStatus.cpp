@@ -1,5 +1,7 @@
 #include "updates/UpdateStatus.h"
 
+#include "common/VbText.h"
+
 #include <algorithm>
 
 namespace orb {
@@ -32,9 +34,7 @@ UpdateAgeStatus describeUpdateAge(std::chrono::seconds age) {
 bool updateReminderDue(std::chrono::seconds stampAge) { return stampAge.count() > 10 * kDay; }
 
 std::string updateStatusCaption(const std::string& label, bool networkAnswered) {
-    std::string lower = label;
-    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    const bool spoken = lower.find("connecté") != std::string::npos;
+    const bool spoken = toLowerAscii(label).find("connecté") != std::string::npos;
     return "Orbelins. " + label + (spoken ? "" : networkAnswered ? ". Connecté !" : ". Non connecté !");
 }
 

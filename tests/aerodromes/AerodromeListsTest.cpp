@@ -1,5 +1,6 @@
 #include "aerodromes/AerodromeLists.h"
 
+#include "aerodromes/CodeConversion.h"
 
 #include <gtest/gtest.h>
 
@@ -54,21 +55,26 @@ TEST(AerodromeLists, CompanyLists) {
     EXPECT_TRUE(lists.companyMode);
 }
 
-// Lines that go straight on with their tags take the IATA code from the aerodrome file: a tag's
-// first letters ("ST3" of "ST320-3", "PPV") are never listed as a code, nor a three-character tag
-// ("CI5", an empty remark "REM"). An IATA field of "---" takes the file's code too, when it has one.
+// Lines that go straight on with their tags take the IATA code from the aerodrome file, through
+// the lookup the start-up uses: a tag's first letters ("ST3" of "ST320-3", "PPV") are never listed
+// as a code, nor a three-character tag ("CI5", an empty remark "REM"). An IATA field of "---"
+// takes the file's code too, when it has one. An aerodrome the file holds without IATA code (the
+// lookup reads "---") or does not hold at all (empty) adds nothing to the IATA list.
 TEST(AerodromeLists, CompanyListsWithoutAnIataField) {
-    const auto iataOf = [](std::string_view icao) {
-        return std::string(icao == "LIRA"   ? "CIA"
-                           : icao == "LFBO" ? "TLS"
-                           : icao == "LFML" ? "MRS"
-                           : icao == "LFOA" ? "XOA"
-                                            : "");
-    };
+    const auto index = AerodromeIndex::parse(
+        "Fichier terrains 2612\r\n"
+        "liLIRAiaCIAcy2612noCIAMPINO@0Eal1'hoCA00Ylr7000poN41480000E012350000\r\n"
+        "liLFBOiaTLScy2612noBLAGNAC@0Eal1'hoCA00Ylr9000poN43380000E001220000\r\n"
+        "liLFMLiaMRScy2612noMARIGNANE@0Eal1'hoCA00Ylr9000poN43260000E005130000\r\n"
+        "liLFOAiaXOAcy2612noAVORD@0Eal1'hoMA00Ylr9000poN47030000E002380000\r\n"
+        "liLFOBcy2612noBEAUVAIS@0Eal1'hoCA00Ylr8000poN49270000E002060000\r\n"
+        "liLFPGiaCDGcy2612noROISSY@0Eal1'hoCA00Ylr9000poN49000000E002330000\r\n");
+    ASSERT_EQ(OACI2IATA(index, "LFOB"), "---");
+    ASSERT_EQ(OACI2IATA(index, "LFZZ"), "");
     const AerodromeListsState lists =
         buildCompanyLists({"LIRA|ST320-3|PPV3|CI150", "LFZZ|PPV0", "LFPG|CDG|ST773-1", "EGLL|(*)|PPV2",
-                           "LFBO|CI5|PPV1", "LFML|REM|PPV1", "LFOA|---|ST320-1", "LFOB|---|ST320-1"},
-                          iataOf);
+                           "LFBO|CI5|PPV1", "LFML|REM|PPV1", "LFOA|---|ST320-1", "LFOB|ST320-1"},
+                          [&index](std::string_view icao) { return OACI2IATA(index, icao); });
     EXPECT_EQ(lists.icaoCodes, (Lines{"EGLL", "LFBO", "LFML", "LFOA", "LFOB", "LFPG", "LFZZ", "LIRA"}));
     EXPECT_EQ(lists.iataCodes, (Lines{"CDG", "CIA", "MRS", "TLS", "XOA"}));
     EXPECT_EQ(lists.count, 8);

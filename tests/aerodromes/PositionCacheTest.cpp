@@ -1,6 +1,7 @@
 #include "aerodromes/PositionCache.h"
 
 #include "common/TextFile.h"
+#include "support/FileTimes.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -41,13 +42,14 @@ TEST(PositionCache, WrittenWholeAndReadBack) {
 TEST(PositionCache, RebuiltWhenMissingOrStale) {
     const test::TempDir tmp;
     const auto index = AerodromeIndex::parse(kFile);
-    const auto now = makeLocalDateTime(2030, 1, 1);
+    const auto now = makeLocalDateTime(2026, 12, 13, 10, 45, 50);
     // Missing: written, then read.
     EXPECT_EQ(RenseigneSketches(tmp.path(), index, {"KJFK", "LFPG"}, now), "KJFK|40.64|-073.78*LFPG|48.72|002.38*");
-    // Fresh (written just now, long before 2030): kept as it is, even if the list changed.
-    tmp.write("Info.txt", "LFPG|01.00|001.00\r\n");
-    EXPECT_EQ(RenseigneSketches(tmp.path(), index, {"LFPG"}, makeLocalDateTime(2020, 1, 1)), "LFPG|01.00|001.00*");
-    // Stale: written anew from the index.
+    // Fresh (written 15 days ago to the second): kept as it is, even if the list changed.
+    test::setFileTime(tmp.write("Info.txt", "LFPG|01.00|001.00\r\n"), now - std::chrono::days(15));
+    EXPECT_EQ(RenseigneSketches(tmp.path(), index, {"LFPG"}, now), "LFPG|01.00|001.00*");
+    // Stale, an hour older: written anew from the index.
+    test::setFileTime(tmp.path() / "Info.txt", now - std::chrono::days(15) - std::chrono::hours(1));
     EXPECT_EQ(RenseigneSketches(tmp.path(), index, {"LFPG"}, now), "LFPG|48.72|002.38*");
     // Too long a list: the caller keeps its own.
     EXPECT_FALSE(RenseigneSketches(tmp.path(), index, std::vector<std::string>(2001, "LFPG"), now));

@@ -223,6 +223,15 @@ TEST(MsaDiagram, AnUndefinedSectorIsNotDrawn) {
     EXPECT_NE(textAt(d.canvas, "25Nm"), nullptr);
 }
 
+// An entry whose sectors are all undefined draws no sector but names its centre: the label does
+// not keep the centre of the entry drawn before.
+TEST(MsaDiagram, AnEntryWithoutDefinedSectorNamesItsCentre) {
+    const Drawn d = draw({"00036099925", "09018099910"});
+    EXPECT_EQ(kinds(d.canvas), (std::vector<Kind>{Kind::Clear, Kind::Text}));
+    ASSERT_TRUE(d.result.centreCaption.has_value());
+    EXPECT_EQ(*d.result.centreCaption, "CGN");
+}
+
 // Without an MSA the picture is cleared and shows only its north caption; the centre label keeps
 // its caption.
 TEST(MsaDiagram, WithoutSectorsOnlyTheNorthCaption) {

@@ -88,7 +88,7 @@ TEST(CsvWriters, TextFromFilesNeverRunsAsAFormula) {
     } cases[] = {
         {"ExportRunways", runways},
         {"eWAS", ewasRow(
-                     "=LFXX|@XX|ST320-1|", [&](const std::string&) { return evil; },
+                     statusRecordOf("=LFXX|@XX|ST320-1|"), [&](const std::string&) { return evil; },
                      [&](const std::string&) { return evil; })},
         {"Global", globalRow(global, {}, GlobalLayout::Usual).text},
         {"Surnotation",
@@ -107,8 +107,10 @@ TEST(CsvWriters, TextFromFilesNeverRunsAsAFormula) {
     EXPECT_NE(runways.find(";" + guarded), std::string::npos) << runways;
     EXPECT_EQ(runways.substr(0, 9), "\r\n'=LFXX;");
     EXPECT_NE(runways.find("'@XX;3;300;3200;3200;'+9L;"), std::string::npos) << runways;
-    EXPECT_EQ(ewasRow("LFXX|XXX|", [&](const std::string&) { return std::string("=1+1"); }, {}).substr(0, 15),
-              "LFXX;'=1+1;XXX;");
+    EXPECT_EQ(
+        ewasRow(statusRecordOf("LFXX|XXX|"), [&](const std::string&) { return std::string("=1+1"); }, {})
+            .substr(0, 15),
+        "LFXX;'=1+1;XXX;");
 }
 
 } // namespace

@@ -83,20 +83,33 @@ TEST(CorridorWalk, EndCircleRadiiAreCheckedBeforeTheWalk) {
         const char* refusal;
     } cases[] = {
         {"50", "abc",
-         "Le rayon du cercle à destination « abc » n'est pas un nombre positif de milles nautiques "
-         "(10800 au plus) : le couloir n'est pas calculé."},
+         "Le rayon du cercle à destination « abc » n'est pas un nombre de milles nautiques de 0 (pas de "
+         "cercle) "
+         "à 10800 : le couloir n'est pas calculé."},
         {"50", "-50",
-         "Le rayon du cercle à destination « -50 » n'est pas un nombre positif de milles nautiques "
-         "(10800 au plus) : le couloir n'est pas calculé."},
+         "Le rayon du cercle à destination « -50 » n'est pas un nombre de milles nautiques de 0 (pas de "
+         "cercle) "
+         "à 10800 : le couloir n'est pas calculé."},
         {"50", "1e9",
-         "Le rayon du cercle à destination « 1e9 » n'est pas un nombre positif de milles nautiques "
-         "(10800 au plus) : le couloir n'est pas calculé."},
+         "Le rayon du cercle à destination « 1e9 » n'est pas un nombre de milles nautiques de 0 (pas de "
+         "cercle) "
+         "à 10800 : le couloir n'est pas calculé."},
         {"50", "10800.5",
-         "Le rayon du cercle à destination « 10800.5 » n'est pas un nombre positif de milles "
-         "nautiques (10800 au plus) : le couloir n'est pas calculé."},
+         "Le rayon du cercle à destination « 10800.5 » n'est pas un nombre de milles nautiques de 0 (pas de "
+         "cercle) à 10800 : le couloir n'est pas calculé."},
+        {"50", "150 km",
+         "Le rayon du cercle à destination « 150 km » n'est pas un nombre de milles nautiques de 0 (pas de "
+         "cercle) à 10800 : le couloir n'est pas calculé."},
         {"", "150",
-         "Le rayon du cercle au départ «  » n'est pas un nombre positif de milles nautiques "
-         "(10800 au plus) : le couloir n'est pas calculé."},
+         "Le rayon du cercle au départ «  » n'est pas un nombre de milles nautiques de 0 (pas de cercle) à "
+         "10800 : le couloir n'est pas calculé."},
+        {"-0.5", "150",
+         "Le rayon du cercle au départ « -0.5 » n'est pas un nombre de milles nautiques de 0 (pas de cercle) "
+         "à "
+         "10800 : le couloir n'est pas calculé."},
+        {"Nm", "150",
+         "Le rayon du cercle au départ « Nm » n'est pas un nombre de milles nautiques de 0 (pas de cercle) à "
+         "10800 : le couloir n'est pas calculé."},
     };
     for (const auto& c : cases) {
         f.options.departureRadiusNm = c.departure;
@@ -106,14 +119,66 @@ TEST(CorridorWalk, EndCircleRadiiAreCheckedBeforeTheWalk) {
         EXPECT_TRUE(r.rows.empty());
         EXPECT_TRUE(r.searches.empty());
     }
-    // A decimal comma is read; the end circles take the typed radii.
-    f.options.departureRadiusNm = " 50 ";
-    f.options.destinationRadiusNm = "150,5";
-    const CorridorResult ok = f.run();
-    ASSERT_TRUE(ok.refusal.empty()) << ok.refusal;
-    ASSERT_GE(ok.searches.size(), 2u);
-    EXPECT_DOUBLE_EQ(ok.searches[ok.searches.size() - 2].radiusM, 150.5 * 1852);
-    EXPECT_DOUBLE_EQ(ok.searches.back().radiusM, 50 * 1852);
+}
+
+// The end circles take the typed radii (a decimal comma, a trailing "Nm" read); a radius of 0 is
+// no end circle: neither searched nor drawn.
+TEST(CorridorWalk, EndCirclesTakeTheTypedRadiiAndZeroDropsOne) {
+    // An aerodrome every degree along the meridian, so that every search finds one and the width
+    // stays; CCCC lies 2.5° (150 Nm on this sphere) beyond the destination, out of the walk's
+    // reach: only the destination's end circle can list it.
+    std::vector<test::FixtureAerodrome> line = {{"AAAA", 0, 0}, {"BBBB", 10, 0}, {"CCCC", 12.5, 0}};
+    for (int i = 1; i < 10; ++i) {
+        line.push_back({"CC0" + std::to_string(i), i + 0.05, 0.01});
+    }
+    WalkFixture f(line);
+    f.options.departureCode = "AAAA";
+    f.options.destinationCode = "BBBB";
+    f.options.widthNm = "420";
+    f.options.writeKml = true;
+    f.options.drawCircles = true;
+    const struct {
+        const char* departure;
+        const char* destination;
+        std::vector<double> endRadiiM; // the end searches, destination first
+        bool ccccListed;
+    } cases[] = {
+        {" 50 ", "150,5", {150.5 * 1852, 50 * 1852}, true},
+        {"50 Nm", "140nm", {140 * 1852, 50 * 1852}, false},
+        {"50", "0", {50 * 1852}, false},
+        {"0", "151 NM", {151 * 1852}, true},
+        {"0", "0.0", {}, false},
+    };
+    std::size_t circlesWithBoth = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.departure) + "/" + c.destination);
+        f.options.departureRadiusNm = c.departure;
+        f.options.destinationRadiusNm = c.destination;
+        const CorridorResult r = f.run();
+        ASSERT_TRUE(r.refusal.empty()) << r.refusal;
+        std::vector<double> endRadii;
+        for (const SearchCircle& search : r.searches) {
+            if (search.endCircle) {
+                endRadii.push_back(search.radiusM);
+            }
+        }
+        ASSERT_EQ(endRadii.size(), c.endRadiiM.size());
+        for (std::size_t i = 0; i < endRadii.size(); ++i) {
+            EXPECT_DOUBLE_EQ(endRadii[i], c.endRadiiM[i]);
+        }
+        EXPECT_EQ(std::find(r.codes.begin(), r.codes.end(), "CCCC") != r.codes.end(), c.ccccListed);
+        // The map file draws one end circle per search.
+        std::size_t circles = 0;
+        for (std::size_t at = r.kmlText.find("<name>Cercle"); at != std::string::npos;
+             at = r.kmlText.find("<name>Cercle", at + 1)) {
+            ++circles;
+        }
+        if (c.endRadiiM.size() == 2) {
+            circlesWithBoth = circles;
+        } else {
+            EXPECT_EQ(circles + 2 - c.endRadiiM.size(), circlesWithBoth);
+        }
+    }
 }
 
 TEST(CorridorWalk, GreatCircleOf420NmStepsBy97230Metres) {
@@ -161,18 +226,25 @@ TEST(CorridorWalk, FindsResetTheWidthAndTheWalkEndsAtTheDestination) {
     EXPECT_NE(r.kmlText.find("<name>Aeroports</name><Placemark><name>AAAA</name>"), std::string::npos);
 }
 
+// The ETOPS criteria take 840 Nm whatever the (hidden) width box holds: the stored width a rebuild
+// of the lists puts back, or anything else.
 TEST(CorridorWalk, EtopsCriteriaWithoutEvolvingWidthKeepTheEighthStep) {
     WalkFixture f({{"AAAA", 0, 0}, {"BBBB", 40, 0}});
     f.options.departureCode = "AAAA";
     f.options.destinationCode = "BBBB";
-    f.options.widthNm = "840";
     f.options.etopsCriteria = true;
     f.options.fleetBoxes[11] = true; // nothing qualifies
-    const CorridorResult r = f.run();
-    ASSERT_GE(r.searches.size(), 3u);
-    EXPECT_NEAR((r.searches[2].latDeg - r.searches[1].latDeg) * 60 * 1852, 777840 / 8.0, 1e-2);
-    EXPECT_TRUE(r.etopsCriteriaAtEnd);
-    EXPECT_EQ(r.reportName, "CouloirAAAA_BBBB_Etops.html");
+    for (const char* width : {"840", "420", "abc"}) {
+        SCOPED_TRACE(width);
+        f.options.widthNm = width;
+        const CorridorResult r = f.run();
+        ASSERT_TRUE(r.refusal.empty()) << r.refusal;
+        ASSERT_GE(r.searches.size(), 11u);
+        EXPECT_NEAR((r.searches[2].latDeg - r.searches[1].latDeg) * 60 * 1852, 777840 / 8.0, 1e-2);
+        EXPECT_NEAR(r.searches[10].radiusM, 777840, 1e-2); // the half-width, once past it
+        EXPECT_TRUE(r.etopsCriteriaAtEnd);
+        EXPECT_EQ(r.reportName, "CouloirAAAA_BBBB_Etops.html");
+    }
 }
 
 TEST(CorridorWalk, EvolvingWidthWidensInPlaceThenLeavesTheEtopsCriteria) {

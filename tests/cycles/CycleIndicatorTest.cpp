@@ -1,11 +1,10 @@
 #include "cycles/CycleIndicator.h"
 #include "cycles/DataInventory.h"
 
+#include "support/FileTimes.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
-
-#include <sys/time.h>
 
 namespace orb {
 namespace {
@@ -33,20 +32,14 @@ TEST(CycleIndicator, StatesOfTheRecordCycle) {
     EXPECT_EQ(MajInfoCycle("2405", makeLocalDateTime(2024, 6, 1)).toolTip, "Du 16 mai 2024 au 13 juin 2024");
 }
 
-void setModified(const std::filesystem::path& file, std::time_t when) {
-    const timeval times[2] = {{when, 0}, {when, 0}};
-    ::utimes(file.c_str(), times);
-}
-
 TEST(DataInventory, AgesAndPresenceGrid) {
     const test::TempDir tmp;
-    const std::time_t now = std::time(nullptr);
-    setModified(tmp.write("APT2405.txt", "x"), now - 30 * 3600);
-    setModified(tmp.write("Navaids2405.txt", "x"), now - 3600);
-    tmp.write("StatusPPV2405.txt", "x");
+    const LocalDateTime now = makeLocalDateTime(2024, 5, 20, 10, 45, 50);
+    test::setFileTime(tmp.write("APT2405.txt", "x"), now - std::chrono::hours(30));
+    test::setFileTime(tmp.write("Navaids2405.txt", "x"), now - std::chrono::hours(1));
+    test::setFileTime(tmp.write("StatusPPV2405.txt", "x"), now);
     tmp.write("APTold.txt", "x");
-    const LocalDateTime localNow = systemClock().now();
-    const std::string ages = AgeFichiersData(tmp.path(), "2405", localNow, {});
+    const std::string ages = AgeFichiersData(tmp.path(), "2405", now, {});
     EXPECT_EQ(ages.substr(0, ages.find("alternate")),
               "Apt2405.txt : 1 jours\r\nNavaids2405.txt : 0 jours\r\nProgramme2405.csv : Fichier manquant\r\n"
               "ZQ2405.ini : Fichier manquant\r\nStatusPPV2405.txt : 0 jours\r\n\r\n");

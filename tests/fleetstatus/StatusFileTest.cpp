@@ -111,11 +111,18 @@ TEST(StatusFile, RecordsOfTheFixtureFile) {
     for (const StatusRecord* record : kept) {
         EXPECT_NE(record->lineNumber, 11u);
     }
+    // The writers name them all, the refused lines first, the unknown code with its value.
     EXPECT_EQ(
-        refusedLinesNote("StatusPPV2612.txt", refused),
+        statusProblemsNote("StatusPPV2612.txt", index.problems()),
+        "StatusPPV2612.txt : 2 ligne(s) refusée(s) : ligne 10 (pas de code OACI en tête de ligne), ligne 11 "
+        "(second enregistrement de LFPG (le premier est gardé)).\n"
+        "StatusPPV2612.txt : 1 ligne(s) lue(s) en partie : ligne 9 (code de statut inconnu ST320-Q : statut "
+        "ignoré).");
+    EXPECT_EQ(
+        statusProblemsNote("StatusPPV2612.txt", refused),
         "StatusPPV2612.txt : 2 ligne(s) refusée(s) : ligne 10 (pas de code OACI en tête de ligne), ligne 11 "
         "(second enregistrement de LFPG (le premier est gardé)).");
-    EXPECT_EQ(refusedLinesNote("StatusPPV2612.txt", {}), "");
+    EXPECT_EQ(statusProblemsNote("StatusPPV2612.txt", {}), "");
 }
 
 // The line's field 1 is the aerodrome's IATA code in one layout; tag tests skip it, so that its
@@ -184,11 +191,17 @@ TEST(StatusFile, MixedLineEndsCutRecordsAtTheFormTheFileMostlyUses) {
          "LFPG|ST772-3\nLFPO|PPV1\r\nEGLL|ST320-2\nLFMN|PPV3\n",
          {"LFPG", "LFPO", "EGLL", "LFMN"},
          0},
-        // Mostly CR LF, one bare LF before another aerodrome: still one record, but named.
+        // Mostly CR LF, one bare LF before another aerodrome: two records, the second named as
+        // the line after the first, and LFPO's remark keeps none of EGLL's tags.
         {"CR LF file with one bare LF",
          "LFPG|ST772-3\r\nLFPO|PPV1|REMtravaux\nEGLL|ST320-2\r\nLFMN|PPV3\r\n",
-         {"LFPG", "LFPO", "LFMN"},
-         2},
+         {"LFPG", "LFPO", "EGLL", "LFMN"},
+         3},
+        // The same break after a line that is no record: the line is refused, EGLL is read.
+        {"CR LF file, bare LF after a comment",
+         "LFPG|ST772-3\r\n# statuts\nEGLL|ST320-2\r\nLFMN|PPV3\r\n",
+         {"LFPG", "EGLL", "LFMN"},
+         3},
         // A bare LF inside a remark that does not start a record is not named.
         {"CR LF file, LF inside a remark",
          "LFPG|ST772-3\r\nLFPO|REMpiste\nfermee\r\nLFMN|PPV3\r\n",
@@ -207,13 +220,31 @@ TEST(StatusFile, MixedLineEndsCutRecordsAtTheFormTheFileMostlyUses) {
             codes.push_back(record.line.substr(0, 4));
         }
         EXPECT_EQ(codes, c.codes);
+        // The record lines the other readers take are the same pieces, numbered alike.
+        const std::vector<std::string> lines = statusRecordLines(decodeTextBytes(c.bytes));
+        for (const StatusRecord& record : index.records()) {
+            ASSERT_LE(record.lineNumber, lines.size());
+            EXPECT_EQ(lines[record.lineNumber - 1], record.line);
+        }
+        std::vector<StatusFileProblem> named;
+        for (const StatusFileProblem& problem : index.problems()) {
+            if (!problem.refused) {
+                named.push_back(problem);
+            }
+        }
         if (c.namedLine == 0) {
             EXPECT_TRUE(index.problems().empty());
         } else {
-            ASSERT_EQ(index.problems().size(), 1u);
-            EXPECT_EQ(index.problems()[0].lineNumber, c.namedLine);
-            EXPECT_NE(index.problems()[0].reason.find("EGLL"), std::string::npos)
-                << index.problems()[0].reason;
+            ASSERT_EQ(named.size(), 1u);
+            EXPECT_EQ(named[0].lineNumber, c.namedLine);
+            EXPECT_NE(named[0].reason.find("EGLL"), std::string::npos) << named[0].reason;
+            EXPECT_EQ(index.find("EGLL")->lineNumber, c.namedLine);
+            EXPECT_EQ(index.find("EGLL")->statuses,
+                      (std::vector<StatusTag>{{"ST320", StatusCode::Alternate}}));
+            if (const StatusRecord* lfpo = index.find("LFPO")) {
+                EXPECT_EQ(lfpo->remark(), "travaux");
+                EXPECT_TRUE(lfpo->statuses.empty());
+            }
         }
     }
 }

@@ -53,7 +53,11 @@ std::string cycle2612() {
            "liLFPO12iaORYcy2612noPARIS ORLY@1.0\xB0Wal291'hoCA00Ylr11975poN48433500E002222300\r\n"
            "RW06 3650X45poN48434000E002200000[062\xB0]sd0revtASPHALTpcn80/F/A/W/T\r\n"
            "RW24 3650X45poN48440000E002240000[242\xB0]sd0revtASPHALTpcn80/F/A/W/T\r\n"
-           "coTWR 118.70|\r\n";
+           "coTWR 118.70|\r\n"
+           // Beauvais: one MSA entry whose sectors are all undefined.
+           "liLFOBiaBVAcy2612noBEAUVAIS TILLE@1.0\xB0Wal359'hoCA00Ylr7972poN49270000E002060000\r\n"
+           "RW12 2430X45poN49272000E002050000[122\xB0]sd0revtASPHALTpcn60/F/A/W/T\r\n" +
+           msaLine("BVS  ", "0003609992509018099925") + "\r\n";
 }
 
 const char* kCycle2613 =
@@ -62,7 +66,7 @@ const char* kCycle2613 =
     "RW06 3650X45poN48434000E002200000[062\xB0]sd0revtASPHALTpcn80/F/A/W/T\r\n";
 
 // The company list holds LFZZ, which the aerodrome file does not.
-const char* kStatus = "LFPG|CDG|ST320-1\r\nLFPO|ORY|ST320-1\r\nLFZZ|---|ST320-1\r\n";
+const char* kStatus = "LFPG|CDG|ST320-1\r\nLFPO|ORY|ST320-1\r\nLFZZ|---|ST320-1\r\nLFOB|BVA|ST320-1\r\n";
 
 class DisplayWindow : public ::testing::Test {
   public:
@@ -367,6 +371,21 @@ TEST_F(DisplayWindow, MsaDiagramIsDrawnRedrawnAndCopied) {
     EXPECT_TRUE(control("FraMSA")->isHidden());
     QTest::mouseClick(caption, Qt::LeftButton);
     EXPECT_FALSE(control("FraMSA")->isHidden());
+}
+
+// An aerodrome whose one MSA entry has no defined sector ("999" everywhere): the panel shows its
+// entry, an empty diagram, and the centre of that entry over it, not the one shown before.
+TEST_F(DisplayWindow, AnMsaEntryWithoutDefinedSectorNamesItsOwnCentre) {
+    start();
+    auto* caption = controls->control<QLabel>(QStringLiteral("Label12"));
+    ASSERT_EQ(caption->text(), "CGN");
+    choose("LFOB");
+    ASSERT_EQ(controls->T(0)->text(), "LFOB");
+    EXPECT_EQ(entries(list("List4")), (std::vector<std::string>{"BVS  "}));
+    EXPECT_FALSE(control("FraAMSA")->isHidden());
+    EXPECT_EQ(controls->TMSA(0)->text(), "BVS");
+    EXPECT_EQ(controls->TMSA(1)->text(), "");
+    EXPECT_EQ(caption->text(), "BVS");
 }
 
 } // namespace

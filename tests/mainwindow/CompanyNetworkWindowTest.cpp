@@ -5,6 +5,7 @@
 #include "mainwindow/MainWindow.h"
 #include "platform/Secrets.h"
 #include "programme/ui/AlternateWindow.h"
+#include "support/FileTimes.h"
 #include "support/LocalFtpServer.h"
 #include "support/NotesDatabase.h"
 #include "support/OrlyRecord.h"
@@ -13,6 +14,7 @@
 #include "support/TempDir.h"
 #include "updates/ui/CompanyFtpAccess.h"
 #include "updates/ui/RoleNotesPanel.h"
+#include "updates/ui/TimedProbeLabels.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -80,8 +82,14 @@ class CompanyNetworkWindow : public ::testing::Test {
     QPlainTextEdit* noteBox(int i) const {
         return controls->element<QPlainTextEdit>(QStringLiteral("Text4"), i);
     }
+    // Clicks a caption and waits for its probe's answer (the probe ends by its own limits).
     QString probeClick(int caption) const {
         QTest::mouseClick(controls->element(QStringLiteral("Label3"), caption), Qt::LeftButton);
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(2);
+        while (window->timedProbe()->probing() && std::chrono::steady_clock::now() < deadline) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        }
+        EXPECT_FALSE(window->timedProbe()->probing()) << "the probe never ended";
         return controls->T(2)->text();
     }
     static QRegularExpression timed(const QString& head) {
@@ -161,10 +169,8 @@ TEST_F(CompanyNetworkWindow, StartupProbeNeverDelaysTheStartup) {
         configure();
         settings.save("data", "FtpPort", std::to_string(c.port));
         // The list fetched an hour before the window's clock: "Fichiers à jour".
-        data.write("MAJ.TXT", "Surete.zip|01/01/2026|QV\r\n");
-        const auto list = data.path() / "MAJ.TXT";
-        const auto shift = (test::kJan15Morning.now() - std::chrono::hours(1)) - *fileModifiedLocal(list);
-        std::filesystem::last_write_time(list, std::filesystem::last_write_time(list) + shift);
+        test::setFileTime(data.write("MAJ.TXT", "Surete.zip|01/01/2026|QV\r\n"),
+                          test::kJan15Morning.now() - std::chrono::hours(1));
 
         start(std::make_unique<MemorySecrets>(), kPassword);
         EXPECT_TRUE(window->companyNetworkPending()) << c.name;
@@ -328,7 +334,7 @@ TEST_F(CompanyNetworkWindow, QuitterLeavesTheStartupsReadsUnanswered) {
     configure();
     settings.save("data", "FtpPort", std::to_string(silent.port()));
     notesOn();
-    data.write("MAJAPT.TXT", "14/01/2026 08:00:00\r\n");
+    test::setFileTime(data.write("MAJAPT.TXT", "14/01/2026 08:00:00\r\n"), makeLocalDateTime(2026, 1, 14, 8, 0, 0));
     start(std::make_unique<MemorySecrets>(), kPassword);
     RoleNotesPanel* notes = window->roleNotesPanel();
     ASSERT_TRUE(window->companyNetworkProbeRunning());
@@ -350,6 +356,26 @@ TEST_F(CompanyNetworkWindow, QuitterLeavesTheStartupsReadsUnanswered) {
     EXPECT_TRUE(noteBox(12)->isReadOnly()) << "no right applied after the exit";
 }
 
+// The caption's probe against a server that never greets runs in the background: the click
+// returns at once, the window stays in use, and "Quitter" ends the program and the probe, whose
+// ending writes nothing.
+TEST_F(CompanyNetworkWindow, QuitterEndsTheTimedProbeAtOnce) {
+    test::ScriptedFtpGreeter silent("");
+    ASSERT_GT(silent.port(), 0);
+    configure();
+    settings.save("data", "FtpPort", std::to_string(silent.port()));
+    start(std::make_unique<MemorySecrets>(), kPassword);
+    const QString before = controls->T(2)->text();
+    QTest::mouseClick(controls->element(QStringLiteral("Label3"), 0), Qt::LeftButton);
+    ASSERT_TRUE(window->timedProbe()->probing()) << "the click waited for the server";
+    EXPECT_EQ(controls->T(2)->text(), before);
+
+    QTest::mouseClick(controls->Command12(1), Qt::LeftButton); // "Quitter"
+    EXPECT_FALSE(window->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(!window->timedProbe()->probing(), 120000);
+    EXPECT_EQ(controls->T(2)->text(), before) << "nothing written after the exit";
+}
+
 // Without a keyring the start-up's probe had no password: once one is typed, the probe runs again
 // and the company network it finds is applied as at a start-up: the programme window offers
 // "Actualiser le programme", the caption says so, and the exit will hand over to the update tool.
@@ -358,10 +384,8 @@ TEST_F(CompanyNetworkWindow, APasswordTypedLaterFindsTheCompanyNetwork) {
     configure();
     dialogs.passwordAnswer = QString::fromLatin1(kPassword);
     // The list fetched an hour before the window's clock: the status reads "Fichiers à jour".
-    data.write("MAJ.TXT", "Surete.zip|01/01/2026|QV\r\n");
-    const auto list = data.path() / "MAJ.TXT";
-    const auto shift = (test::kJan15Morning.now() - std::chrono::hours(1)) - *fileModifiedLocal(list);
-    std::filesystem::last_write_time(list, std::filesystem::last_write_time(list) + shift);
+    test::setFileTime(data.write("MAJ.TXT", "Surete.zip|01/01/2026|QV\r\n"),
+                      test::kJan15Morning.now() - std::chrono::hours(1));
     start(std::make_unique<NoKeyring>());
     QTRY_VERIFY_WITH_TIMEOUT(!window->companyNetworkPending(), 120000);
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Orbelins. Fichiers à jour. Non connecté !"));

@@ -290,16 +290,18 @@ TEST_F(ComparisonWindowTest, ClosingDropsTheWindowAndTheNextOpeningStartsAfresh)
     EXPECT_TRUE(w<QListWidget>(QStringLiteral("List3(7)"))->count() == 0);
 }
 
-// A next-cycle file that is empty, random bytes, a lone "li" or a file whose reader left a
-// record out is named and not compared: the count, the cycle shown and the list stay as they were.
-TEST_F(ComparisonWindowTest, ACycleFileNotReadWholeIsNamedAndNotCompared) {
+// Two records of the current cycle, for small cycle files.
+const std::string kOrly =
+    "liLFPOiaORYcy2612noPARIS ORLY@1\xB0" "Eal291'hoCA60Ylr11975poN48433500E002222300\r\n";
+const std::string kRoissy =
+    "liLFPGiaCDGcy2612noPARIS CHARLES DE GAULLE@1\xB0" "Eal392'hoCA60Ylr13829poN49005900E002332800\r\n";
+
+// A next-cycle file that holds no aerodrome (empty, random bytes, a lone "li") is named and not
+// compared: the count, the cycle shown and the list stay as they were.
+TEST_F(ComparisonWindowTest, ACycleFileWithoutAerodromeIsNamedAndNotCompared) {
     test::TempDir tmp;
-    const std::string orly =
-        "liLFPOiaORYcy2612noPARIS ORLY@1\xB0" "Eal291'hoCA60Ylr11975poN48433500E002222300\r\n";
-    const std::string roissy =
-        "liLFPGiaCDGcy2612noPARIS CHARLES DE GAULLE@1\xB0" "Eal392'hoCA60Ylr13829poN49005900E002332800\r\n";
-    tmp.write("APT2612.txt", "Fichier terrains 2612\r\n" + roissy + orly);
-    tmp.write("APT2613.txt", "Fichier terrains 2613\r\n" + roissy + Replace(orly, "PARIS ORLY", "ORLY"));
+    tmp.write("APT2612.txt", "Fichier terrains 2612\r\n" + kRoissy + kOrly);
+    tmp.write("APT2613.txt", "Fichier terrains 2613\r\n" + kRoissy + Replace(kOrly, "PARIS ORLY", "ORLY"));
     tmp.write("APT2614.txt", "");
     std::string noise(200'000, '\0');
     std::mt19937 random(2614);
@@ -308,7 +310,6 @@ TEST_F(ComparisonWindowTest, ACycleFileNotReadWholeIsNamedAndNotCompared) {
     }
     tmp.write("APT2615.txt", noise);
     tmp.write("APT2616.txt", "li");
-    tmp.write("APT2617.txt", "Fichier terrains 2617\r\n" + roissy + "liLF\r\n" + orly);
     ComparisonWindow::Inputs inputs;
     inputs.dataFolder = tmp.path();
     inputs.currentCycle = "2612";
@@ -326,7 +327,6 @@ TEST_F(ComparisonWindowTest, ACycleFileNotReadWholeIsNamedAndNotCompared) {
         {"2614", "ne contient aucun terrain : il est vide."},
         {"2615", "ne contient aucun terrain"},
         {"2616", "ne contient aucun terrain : 1 ligne lue, 1 enregistrement ignoré :\nligne 1 :"},
-        {"2617", "1 enregistrement ignoré ou incomplet :\nligne 3 : ligne li sans code OACI lisible"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.cycle);
@@ -344,6 +344,62 @@ TEST_F(ComparisonWindowTest, ACycleFileNotReadWholeIsNamedAndNotCompared) {
         EXPECT_EQ(direct.findChild<QListWidget*>(QStringLiteral("List2(1)"))->currentItem()->text(),
                   QStringLiteral("2613"));
     }
+}
+
+// A file holding aerodromes is compared even when its reader kept a record without position or
+// left out a line it could not read, the current cycle's own file included: the window names
+// those lines, then compares the rest. Through "Comparaison" of the main window.
+TEST_F(ComparisonWindowTest, OddRecordsAreNamedAndTheCyclesStillCompared) {
+    test::TempDir tmp;
+    // Line 4 of the current cycle has no position; line 3 of the next starts no readable record.
+    const std::string bourget = "liLFPBiaLBGcy2612noPARIS LE BOURGET@1\xB0" "Eal218'hoCA60Ylr9711\r\n";
+    tmp.write("APT2612.txt", "Fichier terrains 2612\r\n" + kRoissy + kOrly + bourget);
+    tmp.write("APT2613.txt", "Fichier terrains 2613\r\n" + kRoissy + "liLF\r\n" +
+                                 Replace(kOrly, "PARIS ORLY", "ORLY") + Replace(bourget, "LE BOURGET", "BOURGET"));
+    start(tmp.path());
+    dialogs.messages.clear(); // the start names the current cycle's odd record too
+    open(8);
+    ASSERT_EQ(dialogs.messages.size(), 1) << dialogs.messages.join('\n').toStdString();
+    EXPECT_TRUE(dialogs.messages[0].contains(QStringLiteral("APT2612.txt")))
+        << dialogs.messages[0].toStdString();
+    EXPECT_TRUE(dialogs.messages[0].contains(QStringLiteral("ligne 4 : position absente")));
+    EXPECT_TRUE(dialogs.messages[0].endsWith(QString::fromUtf8("Le cycle 2612 est comparé malgré tout.")));
+    EXPECT_EQ(w<QLabel>(QStringLiteral("Label9"))->text(), "2612");
+    EXPECT_TRUE(w(QStringLiteral("List2(0)"))->isHidden());
+
+    dialogs.messages.clear();
+    click(QStringLiteral("List2(1)"), QStringLiteral("2613"));
+    ASSERT_EQ(dialogs.messages.size(), 1) << dialogs.messages.join('\n').toStdString();
+    EXPECT_TRUE(dialogs.messages[0].contains(QStringLiteral("APT2613.txt")));
+    EXPECT_TRUE(dialogs.messages[0].contains(QStringLiteral("ligne 3 : ligne li sans code OACI lisible")));
+    // Both names changed: LFPB, kept without its position, is compared too.
+    EXPECT_EQ(w<QLabel>(QStringLiteral("Label1"))->text(), QStringLiteral("2 terrains modifiés"));
+    EXPECT_EQ(entrySet(QStringLiteral("List3(1)")), (std::set<std::string>{"LFPB", "LFPO"}));
+    EXPECT_EQ(w<QLabel>(QStringLiteral("Label4(1)"))->text(), "2613");
+}
+
+// A next cycle saved as UTF-8 without a byte order mark: its degree signs read otherwise than in
+// the current cycle's Windows-1252 file, so every aerodrome counts as changed. The window says
+// why before the count.
+TEST_F(ComparisonWindowTest, AFileInUtf8WithoutMarkIsNamedBeforeTheCount) {
+    test::TempDir tmp;
+    for (const char* name : {"APT2612.txt", "APT2613.txt"}) {
+        std::filesystem::copy_file(kSample / name, tmp.path() / name);
+    }
+    // The same text saved as UTF-8 (the sample's file is Windows-1252), without a byte order mark.
+    const std::string next = decodeTextBytes(test::readFile(tmp.path() / "APT2613.txt"));
+    ASSERT_TRUE(isUtf8WithoutMark(next));
+    tmp.write("APT2613.txt", next);
+    start(tmp.path());
+    open(8);
+    dialogs.messages.clear();
+    click(QStringLiteral("List2(1)"), QStringLiteral("2613"));
+    ASSERT_EQ(dialogs.messages.size(), 1) << dialogs.messages.join('\n').toStdString();
+    EXPECT_TRUE(dialogs.messages[0].contains(
+        QString::fromUtf8("APT2613.txt : fichier en UTF-8 sans marque d'ordre des octets, lu en Windows-1252")))
+        << dialogs.messages[0].toStdString();
+    EXPECT_TRUE(dialogs.messages[0].endsWith(QString::fromUtf8("Le cycle 2613 est comparé malgré tout.")));
+    EXPECT_NE(w<QLabel>(QStringLiteral("Label1"))->text(), "---");
 }
 
 TEST_F(ComparisonWindowTest, InCompanyModeOnlyTheListedAerodromesAreCompared) {

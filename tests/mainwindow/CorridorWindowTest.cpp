@@ -6,6 +6,7 @@
 #include "kml/ui/KmlFileWriter.h"
 #include "mainwindow/MainControlsWidget.h"
 #include "mainwindow/MainWindow.h"
+#include "support/FileTimes.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempDir.h"
 
@@ -36,6 +37,7 @@ protected:
     void SetUp() override {
         std::filesystem::copy(ORBELINS_SAMPLE_DIR, tmp.path(), std::filesystem::copy_options::recursive);
         adjustData();
+        test::dateFilesFrom(tmp.path(), kDec13.now() - std::chrono::days(1)); // fetched the day before
         window = std::make_unique<MainWindow>(tmp.path(), kDec13, settings, dialogs);
         ASSERT_TRUE(window->Form_Load());
         controls = window->controls();
@@ -206,18 +208,21 @@ TEST_F(CorridorWindow, RefusalsAreSaidAndTheFlightPlanIsAskedFor) {
         EXPECT_TRUE(controls->Btn(30)->isHidden());
         EXPECT_TRUE(controls->Btn(21)->isEnabled());
     }
-    // End-circle radii that are not a positive number of nautical miles up to 10800 are refused
-    // by name before the walk; the corridor and its circles are not computed.
+    // End-circle radii that are not a number of nautical miles from 0 to 10800 are refused by
+    // name before the walk; the corridor and its circles are not computed.
     const struct {
         const char* box;
         const char* radius;
         const char* message;
     } radii[] = {
-        {"CerclDes", "abc", "Le rayon du cercle à destination « abc » n'est pas un nombre positif"},
+        {"CerclDes", "abc",
+         "Le rayon du cercle à destination « abc » n'est pas un nombre de milles nautiques de 0 (pas de "
+         "cercle) à 10800"},
         {"CerclDes", "-50", "Le rayon du cercle à destination « -50 »"},
         {"CerclDes", "1e9", "Le rayon du cercle à destination « 1e9 »"},
         {"CerclDes", "20000", "Le rayon du cercle à destination « 20000 »"},
-        {"CerclDep", "0", "Le rayon du cercle au départ « 0 »"},
+        {"CerclDep", "", "Le rayon du cercle au départ «  »"},
+        {"CerclDep", "-0.5", "Le rayon du cercle au départ « -0.5 »"},
     };
     route("LFPG", "KJFK");
     setWidth("100");
@@ -241,6 +246,94 @@ TEST_F(CorridorWindow, RefusalsAreSaidAndTheFlightPlanIsAskedFor) {
     EXPECT_TRUE(dialogs.messages[0].contains(QStringLiteral("Veuillez d'abord entrer un OFP Lido !")));
     find<QRadioButton>(QStringLiteral("Option5(0)"))->click();
     EXPECT_FALSE(find(QStringLiteral("Frame26"))->isHidden());
+}
+
+// A radius of 0 drops its end circle: the corridor is computed, the circle neither searched nor
+// drawn; a trailing "Nm" is read as the unit.
+TEST_F(CorridorWindow, ZeroDropsAnEndCircle) {
+    route("LFPG", "KJFK");
+    setWidth("100");
+    QTest::mouseClick(box(QStringLiteral("Check19")), Qt::LeftButton);
+    box(QStringLiteral("Check(8)"))->setChecked(true);
+    find<QLineEdit>(QStringLiteral("CerclDes"))->setText(QStringLiteral("0"));
+    find<QLineEdit>(QStringLiteral("CerclDep"))->setText(QStringLiteral("50 Nm"));
+    clickMenu(21);
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join("\n").toStdString();
+    EXPECT_GT(list(QStringLiteral("List24(0)")).size(), 1u);
+    std::vector<double> endRadiiNm;
+    for (const SearchCircle& search : window->corridorPanel()->lastResult().searches) {
+        if (search.endCircle) {
+            endRadiiNm.push_back(search.radiusM / 1852);
+        }
+    }
+    EXPECT_EQ(endRadiiNm, std::vector<double>{50});
+    EXPECT_TRUE(std::filesystem::exists(tmp.path() / "LFPG_KJFK_100Nm.kml"));
+}
+
+// Started in company mode, as every start after the first.
+class CompanyCorridorWindow : public CorridorWindow {
+  protected:
+    void adjustData() override { settings.save("Data", "Terrains8", "1"); }
+    QLabel* label(const char* name, int index) const {
+        return controls->element<QLabel>(QString::fromLatin1(name), index);
+    }
+};
+
+// The ETOPS criteria take 840 Nm whatever the hidden width box holds. "772" ticked on the world's
+// lists and kept through the switch back to the company's (whose rebuild puts the stored 420 Nm
+// into the box): the run lists what the run started on the company's lists lists, the 25
+// aerodromes of LFPG -> KJFK that include KBOS and, 219 to 306 Nm off the great circle (beyond
+// 420 Nm's half-width, within 840 Nm's), CYQB, CYUL, CYOW, EGAA and EGPF.
+TEST_F(CompanyCorridorWindow, EtopsCriteriaKeepTheirWidthThroughAListSwitch) {
+    ASSERT_FALSE(controls->Image7()->isHidden());
+    route("LFPG", "KJFK");
+    QTest::mouseClick(box(QStringLiteral("cbfms(11)")), Qt::LeftButton); // 772
+    ASSERT_EQ(find<QLineEdit>(QStringLiteral("TCouloir"))->text(), "840");
+    clickMenu(21);
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join("\n").toStdString();
+    const std::vector<std::string> rows = list(QStringLiteral("List24(0)"));
+    EXPECT_EQ(find<QLabel>(QStringLiteral("Label27"))->text(), QStringLiteral("25 Terrains listés."));
+    for (const char* code : {"KBOS", "CYQB", "CYUL", "CYOW", "EGAA", "EGPF", "KJFK"}) {
+        EXPECT_NE(std::find(rows.begin(), rows.end(), std::string("     ") + code), rows.end()) << code;
+    }
+
+    // 772 unticked (the criteria stay), the world's lists, 772 again, the company's lists again.
+    QTest::mouseClick(box(QStringLiteral("cbfms(11)")), Qt::LeftButton);
+    clickMenu(56);
+    ASSERT_TRUE(controls->Image7()->isHidden());
+    QTest::mouseClick(box(QStringLiteral("cbfms(11)")), Qt::LeftButton);
+    ASSERT_EQ(find<QLineEdit>(QStringLiteral("TCouloir"))->text(), "840");
+    clickMenu(56);
+    ASSERT_FALSE(controls->Image7()->isHidden());
+    ASSERT_TRUE(box(QStringLiteral("Check18"))->isChecked());
+    ASSERT_TRUE(box(QStringLiteral("cbfms(11)"))->isChecked());
+    ASSERT_TRUE(find(QStringLiteral("FraTCOULOIR"))->isHidden());
+    ASSERT_EQ(find<QLineEdit>(QStringLiteral("TCouloir"))->text(), "420"); // the stored width
+    clickMenu(21);
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join("\n").toStdString();
+    EXPECT_EQ(list(QStringLiteral("List24(0)")), rows);
+    EXPECT_EQ(find<QLabel>(QStringLiteral("Label27"))->text(), QStringLiteral("25 Terrains listés."));
+}
+
+// A run without the ETOPS analysis ("Tout") leaves nothing of the last run's ETOPS names, counts
+// and colours.
+TEST_F(CompanyCorridorWindow, ARunWithoutEtopsAnalysisClearsTheLastCounts) {
+    route("LFPG", "KJFK");
+    QTest::mouseClick(box(QStringLiteral("cbfms(11)")), Qt::LeftButton); // 772
+    clickMenu(21);
+    ASSERT_FALSE(label("Label33b", 0)->text().isEmpty());
+    ASSERT_FALSE(label("Label33", 0)->styleSheet().isEmpty());
+
+    route("LFPG", "LFPO");
+    QTest::mouseClick(box(QStringLiteral("cbfms(0)")), Qt::LeftButton); // Tout
+    clickMenu(21);
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join("\n").toStdString();
+    EXPECT_GT(list(QStringLiteral("List24(0)")).size(), 1u);
+    for (int k = 0; k < 4; ++k) {
+        EXPECT_EQ(label("Label33b", k)->text(), QString()) << k;
+        EXPECT_EQ(label("Label33", k)->text(), QString()) << k;
+        EXPECT_EQ(label("Label33", k)->styleSheet(), QString()) << k;
+    }
 }
 
 // The company's lists (Image7 shown) of three aerodromes, each with its influence radius.
@@ -359,8 +452,7 @@ TEST_F(CorridorPicturesWindow, PicturesCountTheirProgressAndKeepTheirLog) {
     // A picture that cannot be written is told, the others are written.
     std::filesystem::remove_all(tmp.path() / "Couloir");
     std::filesystem::create_directories(picture("LFPE")); // a folder where the picture goes
-    std::filesystem::last_write_time(picture("LFPE"), std::filesystem::file_time_type::clock::now() -
-                                                          std::chrono::hours(24 * 365));
+    test::setFileTime(picture("LFPE"), kDec13.now() - std::chrono::days(365)); // older than the data
     runTubeWithPictures();
     ASSERT_EQ(dialogs.messages.size(), 1);
     EXPECT_TRUE(dialogs.messages[0].contains(QStringLiteral("Images du couloir non écrites")));

@@ -153,7 +153,8 @@ TEST_F(FleetStatusWindow, AStatusFileOfMixedLineEndsGivesEachAerodromeItsRecord)
 }
 
 TEST_F(FleetStatusWindow, ARecordHoldingTheStartOfAnotherIsNamed) {
-    // Mostly CR LF: the bare LF stays inside LFPG's remark, and that LFPO's line is lost is said.
+    // Mostly CR LF: the bare LF before LFPO's record cuts LFPG's line in two; LFPO keeps its own
+    // record, read as line 2, and the cut is said.
     tmp.write("StatusPPV2612.txt",
               "LFPG|ST772-3|PPV3|REMtravaux\nLFPO|PPV1|OP\r\nLFPB|PPV2\r\nEGLL|PPV0\r\n");
     start();
@@ -161,8 +162,10 @@ TEST_F(FleetStatusWindow, ARecordHoldingTheStartOfAnotherIsNamed) {
     EXPECT_EQ(controls->Label30(3)->text(), "Infra:3");
     const QString note = window->statusBar()->currentMessage();
     EXPECT_TRUE(note.contains(QStringLiteral("StatusPPV2612.txt")) && note.contains(QStringLiteral("LFPO")) &&
-                note.contains(QStringLiteral("ligne 1")))
+                note.contains(QStringLiteral("ligne 2")))
         << note.toStdString();
+    select("LFPO");
+    EXPECT_EQ(controls->Label30(3)->text(), "Infra:1");
 }
 
 // On the sample: LFPG's colours, badges, radius, FMS and AMM labels; the studies view and the

@@ -128,6 +128,38 @@ TEST_F(FmsWindow, LookupAddRemoveAndSaveUnderAnotherCycle) {
     EXPECT_EQ(readBytes(tmp.path() / "ZQ2611.ini"), "[380-All]\r\nLFPG = 1\r\n");
 }
 
+// Only four ASCII letters or digits are added as a code; anything else is refused with its why,
+// before any question, and the lists stay as they were ("[AB]" saved would read back as a new
+// category). A code in lower case is added in upper case.
+TEST_F(FmsWindow, OnlyAnAerodromeCodeIsAdded) {
+    load("ZQ2612.ini");
+    dialogs.answer = true;
+    for (const QString& typed : {QStringLiteral("[AB]"), QStringLiteral("LF G"), QStringLiteral("LFP="),
+                                 QString::fromUtf8("LFPÉ"), QStringLiteral("LFP"), QStringLiteral("LFPGX"),
+                                 QStringLiteral(" LFP")}) {
+        SCOPED_TRACE(typed.toStdString());
+        dialogs.messages.clear();
+        typeCode(typed);
+        ASSERT_EQ(w<QLineEdit>("Text1")->text(), typed);
+        QTest::mouseClick(lab(1), Qt::LeftButton);
+        EXPECT_TRUE(dialogs.questions.isEmpty());
+        ASSERT_EQ(dialogs.messages.size(), 1);
+        EXPECT_EQ(dialogs.messages[0],
+                  QString::fromUtf8("Contenu FMS: « %1 » n'est pas un code d'aérodrome : il faut quatre lettres ou "
+                                    "chiffres sans accent (A à Z, 0 à 9). Rien n'est ajouté à 320-RWY.")
+                      .arg(typed));
+        EXPECT_EQ(entries(lis(1)), (QStringList{"LFBO"}));
+        EXPECT_FALSE(form->listsModified());
+    }
+    dialogs.messages.clear();
+    typeCode(QStringLiteral("lf12"));
+    QTest::mouseClick(lab(1), Qt::LeftButton);
+    EXPECT_TRUE(dialogs.messages.isEmpty());
+    ASSERT_EQ(dialogs.questions.size(), 1);
+    EXPECT_EQ(entries(lis(1)), (QStringList{"LF12", "LFBO"}));
+    EXPECT_TRUE(form->listsModified());
+}
+
 TEST_F(FmsWindow, UnsavedEditsAreAskedAboutAndClosingRestoresTheCurrentFile) {
     load("ZQ2611.ini");
     EXPECT_TRUE(fmsContentAt(window->state().fmsContentFile).isCoded("380-All", "LFPG"));

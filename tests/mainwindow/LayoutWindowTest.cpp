@@ -17,6 +17,7 @@
 #include "mainwindow/MenuHover.h"
 #include "programme/ui/AlternateWindow.h"
 #include "suitability/ui/PcnForm.h"
+#include "support/FileTimes.h"
 #include "support/LayoutCheck.h"
 #include "support/NotesDatabase.h"
 #include "support/ScriptedDialogs.h"
@@ -552,6 +553,7 @@ class Layout : public ::testing::TestWithParam<std::tuple<const char*, Group>> {
   protected:
     void SetUp() override {
         std::filesystem::copy(ORBELINS_SAMPLE_DIR, data.path(), std::filesystem::copy_options::recursive);
+        test::dateFilesFrom(data.path(), kDec13.now() - std::chrono::days(1)); // fetched the day before
     }
     test::TempDir data;
 };

@@ -6,6 +6,8 @@
 #include "preferences/ui/PreferencesPanel.h"
 #include "aerodromes/ui/SearchPanel.h"
 #include "platform/Colors.h"
+#include "support/FileTimes.h"
+#include "support/ListEntries.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempDir.h"
 
@@ -29,7 +31,9 @@ const char* kCycle2613 = "Fichier terrains 2613\r\n"
 
 class Panels : public ::testing::Test {
 protected:
+    // The window on the files written so far, fetched the day before the window's clock.
     void start() {
+        test::dateFilesFrom(tmp.path(), kDec13.now() - std::chrono::days(1));
         window = std::make_unique<MainWindow>(tmp.path(), kDec13, settings, dialogs);
         ASSERT_TRUE(window->Form_Load());
         controls = window->controls();
@@ -103,6 +107,28 @@ TEST_F(Panels, EnterGoesThroughEveryNameMatch) {
     QTest::keyClick(window->focusWidget(), Qt::Key_Enter);
     EXPECT_FALSE(results->isHidden());
     EXPECT_EQ(controls->Label25(1)->text(), "KE38 (ALE)");
+}
+
+// In company mode the IATA list takes the codes of the status lines, or of the aerodrome file for
+// a line without one; an aerodrome without IATA code (LFPB in the file, "---" in the status line of
+// LFOA) has no entry. Typing "---" in the IATA box then selects nothing: the aerodrome shown stays.
+TEST_F(Panels, CompanyListsHoldNoDashesInTheIataList) {
+    tmp.write("APT2612.txt", kCycle2612);
+    tmp.write("StatusPPV2612.txt",
+              "LFPG|ST320-3|PPV1\r\nLFPO|ORY|ST320-1\r\nLFPB|ST320-1\r\nLFOA|---|ST320-1\r\n");
+    settings.save("Data", "Terrains8", "1");
+    settings.save("data", "last", "LFPG");
+    start();
+    ASSERT_TRUE(window->state().lists.companyMode);
+    EXPECT_EQ(test::listEntries(controls->List1()), (std::vector<std::string>{"LFOA", "LFPB", "LFPG", "LFPO"}));
+    EXPECT_EQ(test::listEntries(controls->List2()), (std::vector<std::string>{"CDG", "ORY"}));
+    ASSERT_EQ(window->state().shownIcao, "LFPG");
+
+    QTest::mouseClick(controls->Text2(1), Qt::LeftButton);
+    QTest::keyClicks(controls->Text2(1), "---");
+    EXPECT_EQ(window->state().shownIcao, "LFPG");
+    EXPECT_EQ(controls->T(0)->text(), "LFPG");
+    EXPECT_EQ(controls->T(1)->text(), "CDG");
 }
 
 TEST_F(Panels, ACodeLeftOutOfTheListsShowsTheResultFrame) {
@@ -242,6 +268,7 @@ TEST_F(Panels, InventoryColoursOnAFixedDay) {
     EXPECT_EQ(MainControlsWidget::backColor(cell(7)), fromWindowsColor(65280)); // Navaids2612.txt
     EXPECT_EQ(MainControlsWidget::backColor(cell(13)), fromWindowsColor(65280)); // StatusPPV2612.txt
     const QString ages = controls->element<QPlainTextEdit>(QStringLiteral("Text4"), 5)->toPlainText();
+    EXPECT_TRUE(ages.contains("Apt2612.txt : 1 jours")) << ages.toStdString();
     EXPECT_TRUE(ages.contains("Programme2612.csv : Fichier manquant"));
     window->Btn_Click(53);
     EXPECT_TRUE(controls->Fraregrou(5)->isHidden());

@@ -4,6 +4,7 @@
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/MenuHover.h"
 #include "platform/Colors.h"
+#include "support/FileTimes.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempDir.h"
 
@@ -24,6 +25,7 @@ protected:
     void SetUp() override {
         tmp.write("APT2612.txt", "Fichier terrains 2612\r\n"
                                  "liLFPGiaCDGcy2612noPARIS CHARLES DE GAULLE@1°Eal392'hoCA60Ylr13829poN49005900E002332800\r\n");
+        test::dateFilesFrom(tmp.path(), kDec13.now() - std::chrono::days(1));
         window = std::make_unique<MainWindow>(tmp.path(), kDec13, settings, dialogs);
         ASSERT_TRUE(window->Form_Load());
         controls = window->controls();

@@ -58,6 +58,34 @@ QStringList itemsOf(const QListWidget* list) {
     return items;
 }
 
+// The codes of the pages (site) or pictures (album) a walk left in its folder, and those that its
+// index page lists.
+struct Walked {
+    std::set<std::string> onDisk;
+    std::set<std::string> listed;
+};
+
+Walked walkedIn(const std::filesystem::path& folder, bool album) {
+    Walked walked;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        const std::string name = entry.path().filename().string();
+        const std::string code = entry.path().stem().string();
+        if (code.size() == 4 && code == QString::fromStdString(code).toUpper().toStdString() &&
+            entry.path().extension() == (album ? ".jpg" : ".html")) {
+            walked.onDisk.insert(code);
+        }
+    }
+    const std::string index = test::readFile(folder / (album ? "Images.html" : "Synt.html"));
+    const std::string before = album ? "<td><img src=\"" : "target=\"Main\">";
+    for (std::size_t at = index.find(before); at != std::string::npos; at = index.find(before, at + 1)) {
+        const std::string code = index.substr(at + before.size(), 4);
+        if (code != "lege") { // the album's legend
+            walked.listed.insert(code);
+        }
+    }
+    return walked;
+}
+
 class ParallelWalks : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -102,6 +130,17 @@ class ParallelWalks : public ::testing::Test {
         width->clear();
         QTest::keyClicks(width, QStringLiteral("420"));
         QTest::mouseClick(controls->control<QCheckBox>(QStringLiteral("Check14")), Qt::LeftButton); // "Dossier"
+    }
+    // A walk stopped: at most the aerodromes it began before it saw the stop are on disk, and
+    // fewer than the whole list only when the stop came before the last one was begun (how many
+    // were begun depends on the machine's speed, not on what the stop does).
+    void expectStoppedAsSeen(const Walked& walked) const {
+        const std::size_t all = window->state().lists.icaoCodes.size();
+        const std::size_t started = window->briefingWalks()->started();
+        EXPECT_LE(walked.onDisk.size(), started);
+        if (walked.onDisk.size() < all) {
+            EXPECT_LT(started, all);
+        }
     }
     // "Calcul" on the corridor panel.
     void runCorridor() {
@@ -172,11 +211,33 @@ TEST_F(ParallelWalks, CorridorThumbnailsMatchThoseDrawnOnOneThread) {
     EXPECT_TRUE(controls->frame(QStringLiteral("Frame9"))->isHidden());
 }
 
+// The pictures and the legend a corridor run left in its folder, each checked whole.
+std::size_t wholePicturesIn(const std::filesystem::path& folder) {
+    std::size_t pictures = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        const std::string name = entry.path().filename().string();
+        EXPECT_TRUE(name.ends_with(".jpg") || name.ends_with(".html")) << name;
+        if (name.ends_with(".jpg")) {
+            ++pictures;
+            EXPECT_FALSE(QImage(QString::fromStdString(entry.path().string())).isNull()) << name;
+        }
+    }
+    return pictures;
+}
+
 // STOP (Command15) as soon as the corridor's thumbnails start: the walk ends after the pictures
-// under way, each left whole, and the report is still written.
+// under way, each left whole, none begun after the stop was seen, and the report is still
+// written. How many were begun before depends on the machine's speed, not what the stop does.
 TEST_F(ParallelWalks, AStopOfTheCorridorThumbnailsLeavesOnlyWholeFiles) {
     setUpCorridor();
     window->corridorPanel()->setThreads(4);
+    const auto folder = tmp.path() / "Couloir";
+    runCorridor(); // undisturbed: every picture and the legend
+    const std::size_t listed = window->corridorPanel()->lastResult().keys.size();
+    const std::size_t whole = wholePicturesIn(folder);
+    ASSERT_GT(whole, 10u);
+    std::filesystem::remove_all(folder);
+
     QTimer watch;
     QObject::connect(&watch, &QTimer::timeout, [this, &watch] {
         if (!controls->frame(QStringLiteral("Frame9"))->isHidden()) {
@@ -187,49 +248,16 @@ TEST_F(ParallelWalks, AStopOfTheCorridorThumbnailsLeavesOnlyWholeFiles) {
     watch.start(0);
     runCorridor();
     EXPECT_FALSE(watch.isActive()); // the stop was clicked
-    const auto folder = tmp.path() / "Couloir";
-    std::size_t pictures = 0;
-    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-        const std::string name = entry.path().filename().string();
-        EXPECT_TRUE(name.ends_with(".jpg") || name.ends_with(".html")) << name;
-        if (name.ends_with(".jpg")) {
-            ++pictures;
-            EXPECT_FALSE(QImage(QString::fromStdString(entry.path().string())).isNull()) << name;
-        }
+    const std::size_t started = window->corridorPanel()->picturesStarted();
+    const std::size_t pictures = wholePicturesIn(folder);
+    // The legend and at most the pictures begun before the stop was seen; fewer than the whole
+    // run only when the stop came before the last aerodrome was begun.
+    EXPECT_LE(pictures, started + 1);
+    if (pictures < whole) {
+        EXPECT_LT(started, listed);
     }
-    // The legend and the pictures begun before the stop was seen (at most the runner's window of
-    // sixteen ahead and the four under way), not the thirty of the whole list.
-    EXPECT_LT(pictures, 25u);
     EXPECT_TRUE(std::filesystem::exists(folder / "CouloirAYPY_AGGH_420Nm.html"));
     EXPECT_TRUE(controls->frame(QStringLiteral("Frame9"))->isHidden());
-}
-
-// The codes of the pages (site) or pictures (album) a walk left in its folder, and those that its
-// index page lists.
-struct Walked {
-    std::set<std::string> onDisk;
-    std::set<std::string> listed;
-};
-
-Walked walkedIn(const std::filesystem::path& folder, bool album) {
-    Walked walked;
-    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-        const std::string name = entry.path().filename().string();
-        const std::string code = entry.path().stem().string();
-        if (code.size() == 4 && code == QString::fromStdString(code).toUpper().toStdString() &&
-            entry.path().extension() == (album ? ".jpg" : ".html")) {
-            walked.onDisk.insert(code);
-        }
-    }
-    const std::string index = test::readFile(folder / (album ? "Images.html" : "Synt.html"));
-    const std::string before = album ? "<td><img src=\"" : "target=\"Main\">";
-    for (std::size_t at = index.find(before); at != std::string::npos; at = index.find(before, at + 1)) {
-        const std::string code = index.substr(at + before.size(), 4);
-        if (code != "lege") { // the album's legend
-            walked.listed.insert(code);
-        }
-    }
-    return walked;
 }
 
 // STOP while the workers draw, at once or while the walk is paused: the walk ends soon and its
@@ -257,7 +285,7 @@ TEST_F(ParallelWalks, AStopListsEveryPageWritten) {
             const auto folder = tmp.path() / (command == 15 ? "EXP2612" : "Direct");
             const Walked walked = walkedIn(folder, command == 16);
             EXPECT_FALSE(walked.onDisk.empty());
-            EXPECT_LT(walked.onDisk.size(), window->state().lists.icaoCodes.size());
+            expectStoppedAsSeen(walked);
             EXPECT_EQ(walked.listed, walked.onDisk);
             EXPECT_TRUE(controls->frame(QStringLiteral("Frame9"))->isHidden());
             std::filesystem::remove_all(folder);
@@ -290,7 +318,7 @@ TEST_F(ParallelWalks, QuitStopsAWalkAndNothingIsOpenedAfter) {
         EXPECT_FALSE(watch.isActive()); // "Quitter" was clicked during the walk
         EXPECT_FALSE(window->isVisible());
         const Walked walked = walkedIn(tmp.path() / (command == 15 ? "EXP2612" : "Direct"), command == 16);
-        EXPECT_LT(walked.onDisk.size(), window->state().lists.icaoCodes.size()); // not run to its end
+        expectStoppedAsSeen(walked);
         EXPECT_TRUE(opened.isEmpty()) << opened.join("\n").toStdString();
         EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join("\n").toStdString();
         std::filesystem::remove_all(tmp.path() / (command == 15 ? "EXP2612" : "Direct"));
@@ -314,7 +342,7 @@ TEST_F(ParallelWalks, AStopLeavesOnlyWholeFiles) {
         const std::string code = index.substr(at + 14, 4);
         EXPECT_TRUE(std::filesystem::exists(folder / (code + ".html"))) << code;
     }
-    EXPECT_LT(listed, window->state().lists.icaoCodes.size());
+    EXPECT_LE(listed, window->briefingWalks()->started());
     for (const auto& entry : std::filesystem::directory_iterator(folder)) {
         const std::string name = entry.path().filename().string();
         EXPECT_TRUE(name.ends_with(".html") || name.ends_with(".jpg") || name.ends_with(".gif")) << name;

@@ -5,6 +5,7 @@
 #include "platform/Colors.h"
 #include "suitability/PavementEvaluation.h"
 #include "suitability/ui/PcnForm.h"
+#include "support/LayoutCheck.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempDir.h"
 
@@ -47,9 +48,14 @@ class PavementWindow : public ::testing::Test {
         if (withAircraft) {
             std::filesystem::copy_file(kFixtures / "ResPistes.csv", tmp.path() / "ResPistes.csv");
         }
-        if (!rw06Pcn.empty()) {
+        if (!rw06Pcn.empty() || !rw06Size.empty()) {
             std::string cycle = readBytes(tmp.path() / "APT2612.txt");
-            cycle.replace(cycle.find("pcn30/F/B/X/T"), 13, "pcn" + rw06Pcn);
+            if (!rw06Pcn.empty()) {
+                cycle.replace(cycle.find("pcn30/F/B/X/T"), 13, "pcn" + rw06Pcn);
+            }
+            if (!rw06Size.empty()) {
+                cycle.replace(cycle.find("RW06 3650X45"), 12, "RW06 " + rw06Size);
+            }
             std::ofstream(tmp.path() / "APT2612.txt", std::ios::binary | std::ios::trunc) << cycle;
         }
         settings.save("data", "last", "LFPO");
@@ -102,6 +108,7 @@ class PavementWindow : public ::testing::Test {
 
     QLocale saved;
     std::string rw06Pcn; // when set, replaces the PCN text of LFPO's RW06 in the copied cycle
+    std::string rw06Size; // when set, replaces the size of LFPO's RW06 ("3650X45")
     test::TempDir tmp;
     MemorySettings settings;
     test::ScriptedDialogs dialogs;
@@ -258,6 +265,42 @@ TEST_F(PavementWindow, AnUnreadableOrIncompletePcnIsSaidWholeAndNothingIsJudged)
         form->close();
         window.reset();
     }
+}
+
+// A runway whose figures the rest of the program refuses is not judged here either: its PCN
+// parts stay empty, the note says why, and the export writes no line for it and names it.
+TEST_F(PavementWindow, ARunwayWithRefusedFiguresIsNeitherJudgedNorExported) {
+    rw06Size = "99999999X99999";
+    openOnRw06("30/F/B/X/T");
+    EXPECT_EQ(w<QLabel>("LabPcnNote")->text(),
+              QString::fromUtf8("Piste non jugée : longueur 99999999 m hors limites (0 à 20000 m)"));
+    EXPECT_FALSE(w<QWidget>("LabPcnNote")->isHidden());
+    for (int i : {2, 4, 5, 6, 7}) {
+        EXPECT_EQ(field(i)->text(), "") << i;
+    }
+    EXPECT_EQ(lab(7)->text(), "");
+    EXPECT_EQ(back(lab(7)), Qt::white);
+    EXPECT_EQ(field(3)->text(), "");
+    EXPECT_EQ(back(field(3)), QColor(255, 255, 0));
+
+    QStringList opened;
+    form->setFileOpener([&](const QString& path) { opened << path; });
+    auto* command3 = w<QPushButton>("Command3");
+    QTest::mouseClick(command3, Qt::LeftButton);
+    QTest::mouseClick(command3, Qt::LeftButton);
+    ASSERT_EQ(opened.size(), 1);
+    const std::string written = readBytes(tmp.path() / "Export_PCN.csv");
+    EXPECT_EQ(written.find("LFPO;ORY;RW06"), std::string::npos);
+    EXPECT_NE(written.find("LFPO;ORY;RW24"), std::string::npos);
+    auto* summary = w<QLabel>("LabBilan");
+    EXPECT_TRUE(summary->text().contains(
+        QString::fromUtf8("1 piste(s) aux dimensions refusées : LFPO RW06 : longueur 99999999 m hors limites (0 à "
+                          "20000 m) : piste non jugée.")))
+        << summary->text().toStdString();
+    // Both texts are read whole where they stand.
+    EXPECT_LE(test::layout_detail::heightNeeded(summary), summary->height()) << summary->text().toStdString();
+    auto* note = w<QLabel>("LabPcnNote");
+    EXPECT_LE(note->minimumSizeHint().width(), note->width());
 }
 
 // A PCN number with decimals: "52." stays in the box while it is typed, and "52,5" in the file is

@@ -172,8 +172,6 @@ TEST_F(ProgrammeCoverage, NewFlightsReadTheStatusOfTheScheduleCode) {
                            "CDG;74Y;Favorable;\r\nJFK;74Y;Favorable;\r\n");
     tmp.write("SSIM.txt", schedule("01DEC26", {kCdgJfk, cdgJfk74y}));
     tmp.write("SSIMOLD.txt", schedule("02NOV26", {}));
-    std::filesystem::last_write_time(tmp.path() / "SSIM.txt",
-                                     std::filesystem::file_time_type::clock::now() - std::chrono::hours(48));
     open(tmp.path());
     click("Command21");
     const QStringList added = entries(list("List17"));

@@ -5,6 +5,7 @@
 #include "mainwindow/MainWindow.h"
 #include "programme/ScheduleFixture.h"
 #include "programme/ui/AlternateWindow.h"
+#include "support/FileTimes.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempDir.h"
 
@@ -52,7 +53,12 @@ inline const LegSpec kCdgNce319{.number = "12", .first = "01NOV26", .last = "27M
 
 class ProgrammeWindowFixture : public ::testing::Test {
   protected:
+    // The window on `folder`; a folder of the test's own holds data fetched two days before the
+    // window's day.
     void open(const std::filesystem::path& folder, bool companyNetwork = false) {
+        if (folder == tmp.path()) {
+            test::dateFilesFrom(folder, kDec13.now() - std::chrono::hours(48));
+        }
         settings.save("data", "last", "LFPO");
         window = std::make_unique<MainWindow>(folder, kDec13, settings, dialogs);
         ASSERT_TRUE(window->Form_Load());
@@ -69,9 +75,6 @@ class ProgrammeWindowFixture : public ::testing::Test {
         tmp.write("alternateOrbelinsForZQ.csv", kCatalogue);
         tmp.write("SSIM.txt", schedule("01DEC26", {kCdgNce, kNceCdg, kCdgJfk}));
         tmp.write("SSIMOLD.txt", schedule("02NOV26", {kCdgNce319, kCdgJfk}));
-        // Fetched two days ago.
-        std::filesystem::last_write_time(tmp.path() / "SSIM.txt",
-                                         std::filesystem::file_time_type::clock::now() - std::chrono::hours(48));
         open(tmp.path(), companyNetwork);
     }
     template <typename T = QWidget> T* w(const QString& name) const {

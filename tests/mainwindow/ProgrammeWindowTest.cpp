@@ -335,7 +335,8 @@ TEST_F(ProgrammeWindow, RefreshFetchesChecksCleansAndShowsTheDelta) {
     const auto oldBefore = readFileBytes(tmp.path() / "SSIMOLD.txt");
 
     // Not on the server, a proxy's error page, something else than a schedule.
-    for (const char* served_text : {"", "<html><body>Erreur du proxy</body></html>", "garbage"}) {
+    const std::string refusedLegs = schedule("10DEC26", {}) + ssimLeg(kCdgNce).substr(0, 60) + "\r\n";
+    for (const char* served_text : {"", "<html><body>Erreur du proxy</body></html>", "garbage", refusedLegs.c_str()}) {
         if (*served_text) {
             served.write("Quelt-Ssim/PC-EXPORT-Brevanta-PRD", served_text);
         }
@@ -345,6 +346,10 @@ TEST_F(ProgrammeWindow, RefreshFetchesChecksCleansAndShowsTheDelta) {
         EXPECT_TRUE(dialogs.messages[0].contains(QStringLiteral("Le programme n'a pas changé."))) << served_text;
         EXPECT_FALSE(dialogs.messages[0].contains(QStringLiteral("Pas de vol"))) << served_text;
         EXPECT_FALSE(dialogs.messages[0].contains(QStringLiteral("s3cr3tPa55w"))) << served_text;
+        if (served_text == refusedLegs) { // why: the line and its value
+            EXPECT_TRUE(dialogs.messages[0].contains(QStringLiteral("ligne 3 : vol trop court")))
+                << dialogs.messages[0].toStdString();
+        }
         EXPECT_EQ(readFileBytes(tmp.path() / "SSIM.txt"), before) << served_text;
         EXPECT_EQ(readFileBytes(tmp.path() / "SSIMOLD.txt"), oldBefore) << served_text;
     }
@@ -359,9 +364,13 @@ TEST_F(ProgrammeWindow, RefreshFetchesChecksCleansAndShowsTheDelta) {
     EXPECT_EQ(entries(list("List17")), (QStringList{"CDG LYS en 321"}));
     EXPECT_EQ(dialogs.passwordPrompts.size(), 1) << "asked once for the session";
 
-    // Fetched today: the second refresh only shows the delta.
+    // Fetched on the window's day: the second refresh only shows the delta, it fetches nothing.
+    test::setFileTime(tmp.path() / "SSIM.txt", kDec13.now());
     served.write("Quelt-Ssim/PC-EXPORT-Brevanta-PRD", "garbage");
+    dialogs.messages.clear();
     refresh();
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join('\n').toStdString();
+    EXPECT_EQ(readFileBytes(tmp.path() / "SSIM.txt"), fetched);
     EXPECT_EQ(readFileBytes(tmp.path() / "SSIMOLD.txt"), before);
     EXPECT_EQ(entries(list("List17")), (QStringList{"CDG LYS en 321"}));
 }
@@ -438,10 +447,9 @@ TEST_F(ProgrammeWindow, RefreshEndsOnTheProverbOfTheDayWithTheNetworkViewHidden)
     EXPECT_EQ(saying->text(), proverb);
     EXPECT_FALSE(w(QStringLiteral("Frame3"))->isVisible());
 
-    // Fetched on the 13th: the delta alone, and the network view goes all the same.
-    using namespace std::chrono;
-    const auto noon13 = file_clock::from_sys(sys_seconds{sys_days{year{2026} / December / 13} + hours(12)});
-    std::filesystem::last_write_time(tmp.path() / "SSIM.txt", noon13);
+    // Fetched an hour earlier on the window's day: the delta alone, and the network view goes all
+    // the same.
+    test::setFileTime(tmp.path() / "SSIM.txt", kDec13.now() - std::chrono::hours(1));
     click("Command4");
     ASSERT_TRUE(w(QStringLiteral("Frame3"))->isVisible());
     refresh();
@@ -532,6 +540,44 @@ TEST_F(ProgrammeWindow, AScheduleWithoutAFlightIsSaidAndTheOneShownStays) {
     }
 }
 
+// A schedule whose every leg is refused, loaded or cleaned: the message says why, by the first
+// lines the reader refused with their values, as a load that keeps legs does.
+TEST_F(ProgrammeWindow, AScheduleWhoseEveryLegIsRefusedSaysWhy) {
+    const LegSpec reversed{.number = "14", .first = "27MAR27", .last = "01DEC26", .from = "CDG", .to = "NCE", .type = "388"};
+    tmp.write("SSIMfaux.txt", schedule("01DEC26", {reversed}) + ssimLeg(kCdgJfk).substr(0, 60) + "\r\n");
+    openFixture();
+    const auto pick = [this] {
+        const auto items = list("File3")->findItems(QStringLiteral("SSIMfaux.txt"), Qt::MatchExactly);
+        ASSERT_EQ(items.size(), 1);
+        emit list("File3")->itemClicked(items.first());
+    };
+    const char* reasons[] = {"ligne 3 : période à l'envers: 27MAR27 01DEC26",
+                             "ligne 4 : vol trop court (type avion en colonnes 73-75 absent)"};
+    dialogs.messages.clear();
+    pick();
+    ASSERT_EQ(dialogs.messages.size(), 1);
+    EXPECT_TRUE(dialogs.messages[0].contains(QStringLiteral("SSIMfaux.txt ne contient aucun vol lisible")))
+        << dialogs.messages[0].toStdString();
+    for (const char* reason : reasons) {
+        EXPECT_TRUE(dialogs.messages[0].contains(QString::fromUtf8(reason))) << dialogs.messages[0].toStdString();
+    }
+    EXPECT_EQ(form->schedule().index.legs().size(), 3u) << "the schedule shown stays";
+
+    // The cleaner refuses it the same way, and says why.
+    const auto before = readFileBytes(tmp.path() / "SSIM.txt");
+    click("Command6"); // "Fichiers"
+    w<QCheckBox>(QStringLiteral("Check3"))->setChecked(true);
+    dialogs.answer = true; // it would replace SSIM.txt
+    dialogs.messages.clear();
+    pick();
+    ASSERT_EQ(dialogs.messages.size(), 1);
+    EXPECT_TRUE(dialogs.messages[0].contains(QStringLiteral("n'est pas enregistré"))) << dialogs.messages[0].toStdString();
+    for (const char* reason : reasons) {
+        EXPECT_TRUE(dialogs.messages[0].contains(QString::fromUtf8(reason))) << dialogs.messages[0].toStdString();
+    }
+    EXPECT_EQ(readFileBytes(tmp.path() / "SSIM.txt"), before);
+}
+
 TEST_F(ProgrammeWindow, MalformedLegsAreNamedAndGiveNoType) {
     LegSpec reversed{.number = "14", .first = "27MAR27", .last = "01DEC26", .from = "CDG", .to = "NCE", .type = "388"};
     std::string accented = ssimLeg({.number = "15", .first = "01DEC26", .last = "27MAR27", .to = "NCE", .type = "359"});
@@ -575,10 +621,10 @@ TEST_F(ProgrammeWindow, CatalogueLinesWithoutADistanceAreNamedOnceAndKeptWithAnU
     ASSERT_EQ(rows.size(), 6);
     EXPECT_EQ(rows.mid(0, 3), (QStringList{"LFPO Paris Orly (19Nm)", "LFOB Beauvais (tille) (32Nm)",
                                            "LFXX  (50Nm) - sans position"}));
-    for (int i = 3; i < 6; ++i) {
-        EXPECT_TRUE(rows[i].endsWith(QStringLiteral("(?Nm)"))) << rows[i].toStdString(); // no mark, no range
-        EXPECT_EQ(rows[i].left(4), (QStringList{"LFMN", "KJFK", "LFPB"}[i - 3]));
-    }
+    // No part of the range; drawn where their positions put them, LFPB (not in the aerodrome
+    // file) excepted.
+    EXPECT_EQ(rows.mid(3), (QStringList{"LFMN Nice Cote D'azur (?Nm)", "KJFK New York Kennedy (?Nm)",
+                                        "LFPB  (?Nm) - sans position"}));
     // A row too wide for the list gives way in its name; the code and the distance stay whole,
     // known or not.
     const auto* rowDelegate = dynamic_cast<const ElidedRowDelegate*>(list("List3(1)")->itemDelegate());
@@ -594,12 +640,39 @@ TEST_F(ProgrammeWindow, CatalogueLinesWithoutADistanceAreNamedOnceAndKeptWithAnU
         EXPECT_TRUE(shown.endsWith(QLatin1Char(' ') + tail)) << shown.toStdString();
     }
     EXPECT_EQ(form->mapRangeNm(), 50);
-    list("List3(1)")->setCurrentRow(3);
+    list("List3(1)")->setCurrentRow(5);
     EXPECT_FALSE(w(QStringLiteral("Shape1"))->isVisible());
     // The reverse view names the destinations of an alternate whose distance is unknown.
     QTest::mouseClick(w<QRadioButton>(QStringLiteral("Option1(1)")), Qt::LeftButton);
     showInMain("LFMN");
     EXPECT_EQ(entries(list("List5")), (QStringList{"LFPG (CDG)", "KJFK (JFK)"}));
+}
+
+// An alternate whose catalogue line gives no distance is drawn where the positions put it: LFPO
+// lies 18.87 NM from LFPG on a true course of 202.8° (great circle on the program's sphere). The
+// range is LFOB's 32 NM, so the 400-pixel map draws it 0.9 x 200 x 18.87 / 32 = 106.1 pixels from
+// the centre, at (158.9, 297.8), and the marker goes there.
+TEST_F(ProgrammeWindow, AnAlternateOfUnknownDistanceIsDrawnAtItsComputedPlace) {
+    tmp.write("alterInconnu.csv", "Destination;Oper;Type;Alternate;Name;Distance\r\n"
+                                  "LFPG;ZQ;A320;LFOB;x;31.55\r\n"
+                                  "LFPG;ZQ;A320;LFPO;x;abc\r\n");
+    openFixture();
+    const auto items = list("File1")->findItems(QStringLiteral("alterInconnu.csv"), Qt::MatchExactly);
+    ASSERT_EQ(items.size(), 1);
+    emit list("File1")->itemClicked(items.first());
+    showInMain("LFPG");
+    ASSERT_EQ(entries(list("List3(1)")),
+              (QStringList{"LFOB Beauvais (tille) (32Nm)", "LFPO Paris Orly (?Nm)"}));
+    ASSERT_EQ(form->mapRangeNm(), 32);
+    const QImage& map = form->mapImage();
+    ASSERT_EQ(map.size(), QSize(400, 400));
+    EXPECT_EQ(map.pixelColor(159, 298), QColor(255, 255, 0));
+    list("List3(1)")->setCurrentRow(1);
+    QWidget* marker = w(QStringLiteral("Shape1"));
+    ASSERT_TRUE(marker->isVisible());
+    const QPointF centre = QRectF(marker->geometry()).center();
+    EXPECT_NEAR(centre.x(), 158.9, 1.5);
+    EXPECT_NEAR(centre.y(), 297.8, 1.5);
 }
 
 TEST_F(ProgrammeWindow, OnTheSampleData) {

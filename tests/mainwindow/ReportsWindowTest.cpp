@@ -3,6 +3,7 @@
 #include "common/TextFile.h"
 #include "mainwindow/MainControlsWidget.h"
 #include "mainwindow/MainWindow.h"
+#include "reports/EwasTable.h"
 #include "reports/ui/BriefingWalks.h"
 #include "reports/ui/CompanyFilesExport.h"
 #include "support/PageScript.h"
@@ -55,7 +56,9 @@ class ReportsWindow : public ::testing::Test {
             qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--no-sandbox");
         }
     }
-    void start(bool withStatus = true, const char* securityList = "LFPG-OR\r\n") {
+    // Started in world mode, or in company mode as every start after the first (the lists of the
+    // status file's aerodromes, Image7 shown).
+    void start(bool withStatus = true, const char* securityList = "LFPG-OR\r\n", bool companyLists = false) {
         for (const char* name : {"APT2612.txt", "MINIMA2612-C-.txt"}) {
             tmp.write(name, test::readFile(kFixtures / name));
         }
@@ -64,6 +67,7 @@ class ReportsWindow : public ::testing::Test {
             tmp.write("Surete.txt", securityList);
         }
         settings.save("data", "last", "LFPG");
+        settings.saveInt("Data", "Terrains8", companyLists ? 1 : 0);
         window = std::make_unique<MainWindow>(tmp.path(), kDec13, settings, dialogs);
         ASSERT_TRUE(window->Form_Load());
         controls = window->controls();
@@ -265,6 +269,61 @@ TEST_F(ReportsWindow, RefusedStatusLinesAreLeftOutAndNamed) {
     EXPECT_TRUE(dialogs.messages.last().contains(named)) << dialogs.messages.last().toStdString();
 }
 
+// The block of one aerodrome in the company-info file; empty when it has none.
+std::string blockOf(const std::string& info, const std::string& icao) {
+    const std::size_t at = info.find("<AirportInfo icao='" + icao + "'");
+    return at == std::string::npos ? std::string() : info.substr(at, info.find("</AirportInfo>", at) - at);
+}
+
+// A CR LF status file with a bare line feed before EGLL's record, an unknown code ("ST320-Z") and a
+// fleet key inside a remark: EGLL gets its own row and blocks, KJFK none of EGLL's statuses, the
+// unknown code and the remark's key are written as no status, and both commands name the lines.
+TEST_F(ReportsWindow, StatusLinesReadInPartAreMendedAndNamed) {
+    dialogs.answer = false; // 2612 stays current
+    dialogs.threeWayAnswer = Dialogs::Answer::No;
+    start();
+    tmp.write("StatusPPV2612.txt", test::readFile(kFixtures / "StatusPPV-problems.txt"));
+    const QString named = QStringLiteral(
+        "StatusPPV2612.txt : 2 ligne(s) lue(s) en partie : ligne 2 (saut de ligne isolé avant "
+        "l'enregistrement EGLL : lu comme un enregistrement à part), ligne 3 (code de statut inconnu "
+        "ST320-Z : statut ignoré).");
+
+    click(controls->Btn(54));
+    EXPECT_EQ(test::readFile(data("eWAS-2612.csv")), std::string(kEwasHeader) +
+                                                         "\r\n"
+                                                         "KJFK;;JFK;;;;;;;;;772-3;773-3;;\r\n"
+                                                         "EGLL;;LHR;318-3;319-3;320-3;321-3;;;;;772-3;;;\r\n"
+                                                         "LFPO;Paris-orly;ORY;318-1;;;;;;;;772-1;;;\r\n"
+                                                         "LFML;;MRS;318-1;;;;;;;;772-2;;;\r\n");
+    ASSERT_FALSE(dialogs.messages.isEmpty());
+    EXPECT_EQ(dialogs.messages.last(), QStringLiteral("Orbelins: eWAS-2612.csv écrit. ") + named);
+
+    click(controls->Btn(48));
+    const std::string overlay = test::readFile(data("airport_overlay.xml"));
+    for (const auto& [icao, symbol] : {std::pair{"KJFK", "E"}, {"EGLL", "A"}, {"LFPO", "E"}, {"LFML", "E"}}) {
+        EXPECT_NE(
+            overlay.find(std::string("fleet=\"A320-2\" icao=\"") + icao + "\" symbolId=\"" + symbol + "\""),
+            std::string::npos)
+            << icao;
+    }
+    const std::string info = test::readFile(data("company_info.xml"));
+    EXPECT_EQ(test::xmllintComplaints(info, false), "");
+    EXPECT_NE(blockOf(info, "EGLL").find("<Text label='Famille 320:' text=' 3- Destination' />"),
+              std::string::npos)
+        << info;
+    EXPECT_NE(blockOf(info, "KJFK").find("<Text label='Remarques:' text='Piste 13L fermee la nuit'/>"),
+              std::string::npos)
+        << info;
+    for (const char* icao : {"KJFK", "LFPO", "LFML"}) {
+        const std::string block = blockOf(info, icao);
+        ASSERT_FALSE(block.empty()) << icao;
+        EXPECT_EQ(block.find("A320"), std::string::npos) << block;
+        EXPECT_EQ(block.find("Famille 320"), std::string::npos) << block;
+        EXPECT_EQ(block.find("-Z"), std::string::npos) << block;
+    }
+    EXPECT_TRUE(dialogs.messages.last().contains(named)) << dialogs.messages.last().toStdString();
+}
+
 TEST_F(ReportsWindow, EwasWithoutStatusFileSaysSoAndWritesNothing) {
     start(false);
     click(controls->Btn(54));
@@ -275,26 +334,36 @@ TEST_F(ReportsWindow, EwasWithoutStatusFileSaysSoAndWritesNothing) {
 
 // "Fichiers e-RM Lido": the overlay and the company-info file, each alone in its archive; the
 // aerodrome outside the status file gets its block on Yes, none on No; Cancel leaves the overlay.
+// Started in company mode, the command first switches the lists to every aerodrome (and the
+// aerodromes outside the Manex are found); started in world mode, the lists stay.
 TEST_F(ReportsWindow, ERmFilesByAnswer) {
     struct Case {
         Dialogs::Answer answer;
+        bool companyStart;
         bool companyInfo;
         bool outsideBlock;
     };
-    for (const Case c : {Case{Dialogs::Answer::Yes, true, true}, Case{Dialogs::Answer::No, true, false},
-                         Case{Dialogs::Answer::Cancel, false, false}}) {
-        SCOPED_TRACE(static_cast<int>(c.answer));
+    for (const Case c :
+         {Case{Dialogs::Answer::Yes, true, true, true}, Case{Dialogs::Answer::Yes, false, true, true},
+          Case{Dialogs::Answer::No, true, true, false}, Case{Dialogs::Answer::Cancel, true, false, false}}) {
+        SCOPED_TRACE(static_cast<int>(c.answer) * 10 + c.companyStart);
         window.reset();
         std::filesystem::remove_all(tmp.path());
         std::filesystem::create_directories(tmp.path());
         dialogs = {};
         dialogs.answer = false; // no copy of the aerodrome file to the next cycle: 2612 stays current
         dialogs.threeWayAnswer = c.answer;
-        start();
+        start(true, "LFPG-OR\r\n", c.companyStart);
+        ASSERT_EQ(window->state().lists.companyMode, c.companyStart);
+        ASSERT_EQ(controls->Image7()->isHidden(), !c.companyStart);
         click(controls->Btn(48));
         EXPECT_TRUE(dialogs.questions.contains(QStringLiteral("Orbelins: Faire le hors Manex ?")));
         EXPECT_TRUE(controls->Btn(49)->isHidden());
         EXPECT_FALSE(window->state().eRMRunning);
+        // The lists hold every aerodrome of the cycle afterwards, whichever the start.
+        EXPECT_FALSE(window->state().lists.companyMode);
+        EXPECT_TRUE(controls->Image7()->isHidden());
+        EXPECT_EQ(controls->List1()->count(), 3); // KDAL, LFPG, LFPO
 
         EXPECT_EQ(archiveEntries(data("coinfo_2612_zq.zip")), std::vector<std::string>{"airport_overlay.xml"});
         const std::string overlay = test::readFile(data("airport_overlay.xml"));

@@ -49,7 +49,8 @@ class RoleNotesWindow : public ::testing::Test {
         // Offered in company mode, beside the other company-only options of the preferences.
         ASSERT_FALSE(controls->Check9(1)->isHidden());
         QTest::mouseClick(controls->Check9(1), Qt::LeftButton); // "Notes Back Office"
-        ASSERT_EQ(notes->notesOpen(), database != nullptr && dialogs.messages.isEmpty())
+        ASSERT_EQ(notes->notesOpen(),
+                  database != nullptr && dialogs.messages.filter(QStringLiteral("restent fermées"), Qt::CaseInsensitive).isEmpty())
             << dialogs.messages.join('\n').toStdString();
     }
     void click(int btn) const {
@@ -177,6 +178,68 @@ TEST_F(RoleNotesWindow, AHostileDatabaseIsRefusedAndTheWindowGoesOn) {
     ASSERT_TRUE(window->Form_Load());
     EXPECT_FALSE(window->roleNotesPanel()->notesOpen());
     EXPECT_EQ(dialogs.messages.filter(QStringLiteral("DuvuzU.db est refusée")).size(), 1);
+}
+
+// One note of the shared file far past what the program writes (a document pasted by another
+// program): the mark, the notes panel and the role lists each end at once with a message naming
+// the aerodrome, no box takes more than a note's cap, and the other aerodromes are listed and
+// shown as before, in notes-list mode too.
+TEST_F(RoleNotesWindow, OneLargeNoteEndsEachReadWithAMessage) {
+    struct Case {
+        const char* what;
+        const char* column;
+        const char* value;
+    };
+    const Case cases[] = {
+        {"1 MB", "InfoIRIA", "printf('%.*c', 1000000, 'x')"},
+        {"20 MB", "InfoDUVUZU", "printf('%.*c', 20000000, 'x')"},
+        {"past the cap", "InfoSIAR", "printf('%.*c', 5000, 's')"},
+    };
+    const auto refusals = [this] { return dialogs.messages.filter(QStringLiteral("Les notes de LFPO ne sont pas lues")); };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        window.reset();
+        dialogs = test::ScriptedDialogs();
+        std::filesystem::remove(tmp.path() / "docs" / "DuvuzU.db");
+        start("DUPONT;ALL|", (std::string(test::kNotesTable) + "; INSERT INTO ARP(OACI, " + c.column + ") VALUES('LFPO', " +
+                              c.value + "); INSERT INTO ARP(OACI, InfoIRIA) VALUES('LFXN', 'Piste courte')")
+                                 .c_str());
+        // The mark of the aerodrome shown (LFPO), once.
+        EXPECT_EQ(refusals().size(), 1) << dialogs.messages.join('\n').toStdString();
+
+        // The panel: its own message, and no box beyond the cap.
+        click(65);
+        ASSERT_TRUE(controls->Fraregrou(9)->isVisible());
+        EXPECT_EQ(refusals().size(), 2) << dialogs.messages.join('\n').toStdString();
+        for (int role = 0; role < kNoteRoleCount; ++role) {
+            EXPECT_LE(box(7 + role)->toPlainText().size(), kMaxNoteCharacters) << role;
+        }
+        click(65);
+
+        // The role lists: "Tous" lists it, a role's list leaves it out and says so.
+        controls->Fraregrou(8)->show();
+        click(71);
+        click(78); // "Tous"
+        ASSERT_EQ(controls->List1()->count(), 2);
+        EXPECT_EQ(controls->Label30(9)->text(), QString::fromUtf8("2 résultats"));
+        dialogs.messages.clear();
+        click(75); // "IRIA"
+        ASSERT_EQ(controls->List1()->count(), 1);
+        EXPECT_EQ(controls->List1()->item(0)->text(), "LFXN");
+        ASSERT_EQ(dialogs.messages.size(), 1);
+        EXPECT_TRUE(dialogs.messages[0].contains(QStringLiteral("Les notes de LFPO ne sont pas lues")))
+            << dialogs.messages[0].toStdString();
+
+        // Notes-list mode: LFXN opens its panel at once; LFPO's refusal keeps it closed.
+        click(78);
+        controls->List1()->setCurrentRow(1);
+        EXPECT_EQ(controls->T(0)->text(), "LFXN");
+        ASSERT_TRUE(controls->Fraregrou(9)->isVisible());
+        EXPECT_TRUE(box(9)->toPlainText().contains(QStringLiteral("Piste courte")));
+        controls->List1()->setCurrentRow(0);
+        EXPECT_EQ(controls->T(0)->text(), "LFPO");
+        EXPECT_FALSE(controls->Fraregrou(9)->isVisible());
+    }
 }
 
 } // namespace

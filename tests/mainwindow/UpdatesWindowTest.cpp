@@ -41,6 +41,13 @@ std::string zipOf(const std::string& name, const std::string& content) {
     return test::readFile(dir.path() / "a.zip");
 }
 
+// The bytes of an archive holding `entries` as given (any name, mode or content).
+std::string crafted(const std::vector<test::CraftedEntry>& entries) {
+    test::TempDir dir;
+    test::craftArchive(dir.path() / "a.zip", entries);
+    return test::readFile(dir.path() / "a.zip");
+}
+
 std::string sha256(const std::string& bytes) {
     return QCryptographicHash::hash(QByteArray::fromStdString(bytes), QCryptographicHash::Sha256).toHex().toStdString();
 }
@@ -239,7 +246,11 @@ protected:
         const auto dataDate = writeOld("APT2613.txt", "old data");
         const auto listDate = writeOld("MAJ.TXT", "old list");
         dialogs.messages.clear();
+        QString statusAtTheBox;
+        dialogs.onInformation = [&](const QString&) { statusAtTheBox = status(); };
         run(27);
+        dialogs.onInformation = nullptr;
+        EXPECT_EQ(statusAtTheBox, "1 fichier(s) non mis à jour") << "the final status before the box";
         EXPECT_EQ(dataFile(name), "old copy");
         EXPECT_EQ(dateOf(name), copyDate) << "so that the next run tries again";
         EXPECT_EQ(dataFile("APT2613.txt"), "old data");
@@ -251,6 +262,7 @@ protected:
         ASSERT_EQ(notices().size(), 1);
         EXPECT_TRUE(notices()[0].contains(QString::fromStdString(name))) << notices()[0].toStdString();
         EXPECT_TRUE(notices()[0].contains(QString::fromUtf8(why))) << notices()[0].toStdString();
+        EXPECT_TRUE(notices()[0].contains(QStringLiteral("La copie en place est gardée"))) << notices()[0].toStdString();
         EXPECT_TRUE(controls->Label39()->toolTip().contains(QString::fromUtf8(why)));
         for (const auto& entry : std::filesystem::directory_iterator(data.path())) {
             EXPECT_FALSE(entry.path().filename().string().starts_with(".")) << entry.path();
@@ -293,11 +305,6 @@ TEST_F(UpdateFailures, CraftedArchives) {
     for (int i = 0; i < 200; ++i) {
         manySmall.push_back({"z" + std::to_string(i) + ".bin", std::string(60 << 10, '\0')});
     }
-    test::TempDir dir;
-    const auto crafted = [&dir](const std::vector<test::CraftedEntry>& entries) {
-        test::craftArchive(dir.path() / "a.zip", entries);
-        return test::readFile(dir.path() / "a.zip");
-    };
     const std::string good = zipOf("APT2613.txt", std::string(3000, 'n'));
     std::string garbage(3000, '\0');
     for (std::size_t i = 0; i < garbage.size(); ++i) {
@@ -345,42 +352,87 @@ TEST_F(UpdateFailures, AnArchiveHoldingAFileOfItsOwnNameIsRefused) {
     }
 }
 
-// The lines of the list that cannot be read are told with the files not installed, by their line
-// number and name; those meant for the decoder are not this update's.
+// The lines of the list that cannot be read are told by their line number and name, apart from
+// the files not installed; those meant for the decoder are not this update's. They are the site's
+// fault, not the folder's: they count neither as files not installed nor against the colour, and
+// the list is kept as MAJ.TXT once every file it could give is in place, so that its date says
+// the folder is current (a one-field line held every update orange and brought the 10-day
+// reminder back at every start).
 TEST_F(UpdateFailures, RefusedListLinesAreShown) {
-    publish("Maj.txt", "Surete.zip|01/12/2026|QV\r\n"
-                       "../evil.zip|01/12/2026|QV\r\n"
-                       "APT2613.zip|2026-12-01|QV\r\n"
-                       "Decodeur.zip|2026|QW\r\n");
+    const std::string list = "Liste du 14/12/2026\r\n"
+                             "Surete.zip|01/12/2026|QV\r\n"
+                             "../evil.zip|01/12/2026|QV\r\n"
+                             "APT2613.zip|2026-12-01|QV\r\n"
+                             "Decodeur.zip|2026|QW\r\n";
+    publish("Maj.txt", list);
     publish("Surete.zip", zipOf("Surete.txt", "LFPO;2\r\n"));
-    const auto listDate = writeOld("MAJ.TXT", "old list");
+    writeOld("MAJ.TXT", "old list");
+    QString statusAtTheBox;
+    dialogs.onInformation = [&](const QString&) { statusAtTheBox = status(); };
     run(27);
     EXPECT_EQ(dataFile("Surete.txt"), "LFPO;2\r\n");
-    EXPECT_EQ(status(), "1 fichier mis à jours, 2 fichier(s) non mis à jour");
-    EXPECT_EQ(dateOf("MAJ.TXT"), listDate) << "not everything was installed";
+    EXPECT_EQ(status(), "1 fichier mis à jours");
+    EXPECT_EQ(statusColour(), 65280);
+    EXPECT_EQ(statusAtTheBox, "1 fichier mis à jours") << "the final status before the box";
+    EXPECT_EQ(dataFile("MAJ.TXT"), list) << "every file the list could give is installed";
     ASSERT_EQ(notices().size(), 1);
-    EXPECT_TRUE(notices()[0].contains(QStringLiteral("ligne 2 (../evil.zip) : nom de fichier refusé")))
-        << notices()[0].toStdString();
-    EXPECT_TRUE(notices()[0].contains(QStringLiteral("ligne 3 (APT2613.zip) : date illisible")))
-        << notices()[0].toStdString();
-    EXPECT_FALSE(notices()[0].contains(QStringLiteral("Decodeur.zip"))) << notices()[0].toStdString();
+    const QString box = notices()[0];
+    for (const char* line : {"ligne 1 (Liste du 14/12/2026) : moins de trois champs",
+                             "ligne 3 (../evil.zip) : nom de fichier refusé", "ligne 4 (APT2613.zip) : date illisible",
+                             "3 ligne(s) de la liste des mises à jour refusée(s), rien n'a été téléchargé"}) {
+        EXPECT_TRUE(box.contains(QString::fromUtf8(line))) << line << "\n" << box.toStdString();
+    }
+    EXPECT_FALSE(box.contains(QStringLiteral("Decodeur.zip"))) << box.toStdString();
+    EXPECT_FALSE(box.contains(QStringLiteral("non mis à jour"))) << box.toStdString();
+    EXPECT_FALSE(box.contains(QStringLiteral("gardé"))) << box.toStdString();
+    EXPECT_TRUE(controls->Label39()->toolTip().contains(QStringLiteral("ligne 1 (Liste du 14/12/2026)")));
+
+    // Everything current now: white, the lines told again.
+    dialogs.messages.clear();
+    run(27);
+    EXPECT_EQ(status(), "Fichiers à jour");
+    EXPECT_EQ(statusColour(), 0xFFFFFF);
+    ASSERT_EQ(notices().size(), 1);
+    EXPECT_TRUE(notices()[0].contains(QStringLiteral("ligne 1 (Liste du 14/12/2026)")));
+    dialogs.onInformation = nullptr;
 }
 
+// A list entry naming a file the program keeps for itself is never downloaded: told with the
+// refused lines, it holds neither the colour nor the list's date.
 TEST_F(UpdateFailures, AListLineNamingAStateFileIsRefused) {
     publish("Maj.txt", "FtpSansChiffrement|01/12/2026|QV\r\n"
                        "Surete.zip|01/12/2026|QV\r\n");
     publish("FtpSansChiffrement", "");
     publish("Surete.zip", zipOf("Surete.txt", "LFPO;2\r\n"));
-    const auto listDate = writeOld("MAJ.TXT", "old list");
+    writeOld("MAJ.TXT", "old list");
     run(27);
     EXPECT_FALSE(std::filesystem::exists(data.path() / "FtpSansChiffrement"));
     EXPECT_EQ(dataFile("Surete.txt"), "LFPO;2\r\n");
-    EXPECT_EQ(status(), "1 fichier mis à jours, 1 fichier(s) non mis à jour");
-    EXPECT_EQ(statusColour(), 33023);
-    EXPECT_EQ(dateOf("MAJ.TXT"), listDate) << "not everything was installed";
+    EXPECT_EQ(status(), "1 fichier mis à jours");
+    EXPECT_EQ(statusColour(), 65280);
+    EXPECT_NE(dataFile("MAJ.TXT").find("Surete.zip"), std::string::npos);
     ASSERT_EQ(notices().size(), 1);
     EXPECT_TRUE(notices()[0].contains(QStringLiteral("FtpSansChiffrement : nom réservé au programme")))
         << notices()[0].toStdString();
+    EXPECT_FALSE(notices()[0].contains(QStringLiteral("non mis à jour"))) << notices()[0].toStdString();
+}
+
+// A file that fails and was never in the folder is said to be missing still, not kept; beside a
+// refused line, each is told for what became of it.
+TEST_F(UpdateFailures, EachProblemSaysWhatBecameOfIt) {
+    publish("Maj.txt", "absent.zip|01/12/2026|QV\r\n"
+                       "Liste du 14/12/2026\r\n");
+    const auto listDate = writeOld("MAJ.TXT", "old list");
+    run(27);
+    EXPECT_EQ(status(), "1 fichier(s) non mis à jour");
+    EXPECT_EQ(statusColour(), 255);
+    EXPECT_EQ(dateOf("MAJ.TXT"), listDate) << "a file of the list is not in place";
+    ASSERT_EQ(notices().size(), 1);
+    const QString box = notices()[0];
+    EXPECT_TRUE(box.contains(QStringLiteral("1 fichier(s) non mis à jour :\nabsent.zip : "))) << box.toStdString();
+    EXPECT_TRUE(box.contains(QStringLiteral("le serveur répond 404. Aucune copie n'était en place."))) << box.toStdString();
+    EXPECT_TRUE(box.contains(QStringLiteral("1 ligne(s) de la liste des mises à jour refusée(s)"))) << box.toStdString();
+    EXPECT_FALSE(box.contains(QStringLiteral("gardé"))) << box.toStdString();
 }
 
 TEST_F(Updates, StopAndExitNeverWaitOnAStalledTransfer) {
@@ -739,25 +791,49 @@ TEST_F(Updates, DecoderUpdateGoesToTheDecodersFolder) {
     EXPECT_EQ(status(), before);
 }
 
+// SSIM.ZIP at start-up, when SSIM.txt is missing: unpacked in the background with the checks and
+// limits of the update's archives; a refused archive writes nothing and says why.
 TEST_F(Updates, ScheduleArchiveIsUnpackedAtStartUpWhenSafe) {
+    const auto unpacked = [this] {
+        QTRY_VERIFY_WITH_TIMEOUT(!window->updateCommands()->unpackingSchedule(), 120000);
+    };
     data.write("SSIM.ZIP", zipOf("SSIM.txt", "1AIRLINE\r\n"));
     start();
+    unpacked();
     EXPECT_EQ(dataFile("SSIM.txt"), "1AIRLINE\r\n");
+    EXPECT_TRUE(dialogs.messages.filter("décompressé").isEmpty());
     window.reset();
 
-    std::filesystem::remove(data.path() / "SSIM.txt");
-    test::TempDir dir;
-    // A hand-made archive whose entry climbs out of the data folder.
-    std::string bytes = zipOf("SSIM.txt", "evil");
-    for (std::size_t at = bytes.find("SSIM.txt"); at != std::string::npos; at = bytes.find("SSIM.txt", at + 1)) {
-        bytes.replace(at, 8, "../a.txt");
+    struct Case {
+        const char* what;
+        std::string bytes;
+        const char* why;
+    };
+    const Case cases[] = {
+        {"path escape", crafted({{"SSIM.txt", "evil"}, {"../a.txt", "x"}}), "hors du dossier"},
+        {"the update list", crafted({{"SSIM.txt", "1AIRLINE\r\n"}, {"maj.txt", "x"}}), "nom réservé"},
+        {"the clear-FTP switch", crafted({{"SSIM.txt", "1AIRLINE\r\n"}, {"FtpSansChiffrement", ""}}), "nom réservé"},
+        {"its own name", crafted({{"ssim.zip", "x"}, {"SSIM.txt", "1AIRLINE\r\n"}}), "porte le nom de l'archive"},
+        {"a name too long", crafted({{"SSIM.txt", "1AIRLINE\r\n"}, {std::string(300, 'n') + ".txt", "x"}}),
+         "nom trop long"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove(data.path() / "SSIM.txt");
+        data.write("SSIM.ZIP", c.bytes);
+        dialogs.messages.clear();
+        start();
+        unpacked();
+        EXPECT_FALSE(std::filesystem::exists(data.path() / "SSIM.txt"));
+        EXPECT_FALSE(std::filesystem::exists(data.path().parent_path() / "a.txt"));
+        EXPECT_FALSE(std::filesystem::exists(data.path() / "MAJ.TXT"));
+        EXPECT_FALSE(std::filesystem::exists(data.path() / "FtpSansChiffrement"));
+        ASSERT_EQ(dialogs.messages.filter("décompressé").size(), 1) << dialogs.messages.join('\n').toStdString();
+        EXPECT_NE(dialogs.messages.filter("décompressé")[0].indexOf("refusée"), -1);
+        EXPECT_NE(dialogs.messages.filter("décompressé")[0].indexOf(QString::fromUtf8(c.why)), -1)
+            << dialogs.messages.filter("décompressé")[0].toStdString();
+        window.reset();
     }
-    data.write("SSIM.ZIP", bytes);
-    start();
-    EXPECT_FALSE(std::filesystem::exists(data.path() / "SSIM.txt"));
-    EXPECT_FALSE(std::filesystem::exists(data.path().parent_path() / "a.txt"));
-    ASSERT_EQ(dialogs.messages.filter("décompressé").size(), 1) << dialogs.messages.join('\n').toStdString();
-    EXPECT_NE(dialogs.messages.filter("décompressé")[0].indexOf("refusée"), -1);
 }
 
 TEST_F(Updates, StatusLineByTheAgeOfTheLastList) {

@@ -7,6 +7,7 @@
 #include "reports/ui/BinderReportPanel.h"
 #include "reports/ui/DestinationFolderExport.h"
 #include "reports/ui/BriefingWalks.h"
+#include "support/FileTimes.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempDir.h"
 #include "support/Xmllint.h"
@@ -35,6 +36,7 @@ class WalksWindow : public ::testing::Test {
         }
         tmp.write("StatusPPV2612.txt", "LFPG|CDG|ST320-3|ST773-2|PPV3\r\nLFPO|ORY|ST320-3|PPV4\r\n");
         tmp.write("Orbelin.gif", "GIF89a");
+        test::dateFilesFrom(tmp.path(), kDec13.now() - std::chrono::days(1));
         window = std::make_unique<MainWindow>(tmp.path(), kDec13, settings, dialogs);
         ASSERT_TRUE(window->Form_Load());
         controls = window->controls();
@@ -178,6 +180,7 @@ TEST_F(WalksWindow, BinderReportFromTheListingFile) {
     window->Btn_Click(3);                        // closed
     tmp.write("listing2611.csv", "Vieux;LFPG\r\n");
     tmp.write("listing2612.csv", "France;LFPG; LFPO ;;ZZZZ\r\nClasseur vide\r\n");
+    test::setFileTime(data("listing2612.csv"), kDec13.now() - std::chrono::days(1));
     window->Btn_Click(3);
     ASSERT_FALSE(controls->Btn(11)->isHidden());
     EXPECT_FALSE(controls->Btn(12)->isHidden());
@@ -195,6 +198,16 @@ TEST_F(WalksWindow, BinderReportFromTheListingFile) {
     EXPECT_TRUE(dialogs.messages.join(" ").contains("ZZZZ")); // the code the list lacks is said
     EXPECT_EQ(controls->Btn(11)->text(), "Classeurs Carto");  // ready for another report
     EXPECT_FALSE(controls->frame(QStringLiteral("Frame17"))->isHidden());
+
+    // A binder file older than a month by the window's clock: asked first, "Non" writes nothing.
+    std::filesystem::remove(data("Classeurs.html"));
+    test::setFileTime(data("listing2612.csv"), kDec13.now() - std::chrono::days(32));
+    dialogs.questions.clear();
+    dialogs.answers = {false};
+    window->Btn_Click(11);
+    ASSERT_EQ(dialogs.questions.size(), 1);
+    EXPECT_TRUE(dialogs.questions[0].contains(QStringLiteral("très vieux")));
+    EXPECT_FALSE(std::filesystem::exists(data("Classeurs.html")));
 }
 
 // The destination folder: thumbnails drawn once, a code the cycle lacks named in its cell.

@@ -53,10 +53,9 @@ TEST(NotesStore, InsertUpdateDeleteWhenAllEmpty) {
     ASSERT_TRUE(notesOf(*store, "L'X'").has_value());
     EXPECT_EQ((*notesOf(*store, "L'X'"))[0], "a'); DROP TABLE ARP; --");
     EXPECT_FALSE(notesOf(*store, "L%").has_value()); // no wildcard match
-    std::vector<AerodromeNotes> rows;
-    ASSERT_TRUE(store->all(rows, error));
-    ASSERT_EQ(rows.size(), 1u);
-    EXPECT_EQ(rows[0].icao, "L'X'");
+    NotesStore::Listing listing;
+    ASSERT_TRUE(store->list({}, listing, error));
+    EXPECT_EQ(listing.codes, std::vector<std::string>{"L'X'"});
 
     sqlite3* db = nullptr;
     ASSERT_EQ(sqlite3_open((tmp.path() / NotesStore::kFileName).string().c_str(), &db), SQLITE_OK);
@@ -91,11 +90,16 @@ TEST(NotesStore, TheAirlinesOwnFileIsReadAsItIs) {
     ASSERT_TRUE(notes);
     EXPECT_EQ((*notes)[2], "premier");
     EXPECT_EQ((*notes)[5], "Masse");
-    std::vector<AerodromeNotes> rows;
-    ASSERT_TRUE(store->all(rows, error)) << error;
-    ASSERT_EQ(rows.size(), 2u);
-    EXPECT_EQ(rows[1].notes[2], "second");
-    EXPECT_EQ(rows[1].notes[5], "");
+    // Both rows listed, the first added first; the second's notes read as they are.
+    NotesStore::Listing listing;
+    std::vector<RoleNoteTexts> seen;
+    ASSERT_TRUE(store->list([&seen](const RoleNoteTexts& notes) { seen.push_back(notes); return true; },
+                            listing, error))
+        << error;
+    EXPECT_EQ(listing.codes, (std::vector<std::string>{"LFPO", "LFPO"}));
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_EQ(seen[1][2], "second");
+    EXPECT_EQ(seen[1][5], "");
 }
 
 // SQLite lets a trigger bear a table's name: a trigger named ARP, written before the table, is
@@ -197,6 +201,10 @@ TEST(NotesStore, ALockOrAnEndlessStatementEndsWithAMessage) {
     EXPECT_NE(error.find("ne répond pas à temps"), std::string::npos) << error;
     EXPECT_FALSE(store->save("LFPO", 5, "Masse", error));
     EXPECT_NE(error.find("ne répond pas à temps"), std::string::npos) << error;
+    NotesStore::Listing listing;
+    EXPECT_FALSE(store->list([](const RoleNoteTexts&) { return true; }, listing, error));
+    EXPECT_NE(error.find("ne répond pas à temps"), std::string::npos) << error;
+    EXPECT_TRUE(listing.codes.empty());
     std::string opening;
     EXPECT_FALSE(NotesStore::open(tmp.path(), opening));
     EXPECT_NE(opening.find("ne répond pas à temps"), std::string::npos) << opening;
@@ -218,6 +226,111 @@ TEST(NotesStore, ALockOrAnEndlessStatementEndsWithAMessage) {
     EXPECT_FALSE(store->save("LFPO", 5, "Masse", error));
     EXPECT_NE(error.find("ne répond pas à temps"), std::string::npos) << error;
     EXPECT_EQ((*notesOf(*store, "LFPO"))[5], "") << "nothing of the save stays";
+}
+
+// The file is shared with other programs: one note far past what the program writes (a whole
+// document pasted) is refused before it is read, by the aerodrome's code and the note's role, and
+// no part of it is handed over. The other aerodromes read and list as before.
+TEST(NotesStore, OneLargeNoteIsRefusedWithTheAerodromesCode) {
+    struct Case {
+        const char* what;
+        const char* column;
+        std::string value; // an SQL expression
+        const char* why;
+    };
+    const Case cases[] = {
+        {"1 MB", "InfoIRIA", "printf('%.*c', 1000000, 'x')", "la note IRIA dépasse"},
+        {"20 MB", "InfoDUVUZU", "printf('%.*c', 20000000, 'x')", "la note Manex C dépasse"},
+        {"20 MB stored as bytes", "InfoSIAR", "zeroblob(20000000)", "la note SIAR dépasse"},
+        {"one character past the cap", "InfoPERFO", "printf('%.*c', 2001, 'p')",
+         "la note Perfos compte 2001 caractères"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        test::TempDir tmp;
+        test::makeNotesDatabase(tmp.path(), std::string(test::kNotesTable) + "; INSERT INTO ARP(OACI, " + c.column +
+                                                ") VALUES('LFPG', " + c.value +
+                                                "); INSERT INTO ARP(OACI, InfoIRIA) VALUES('LFPO', 'court')");
+        std::string error;
+        auto store = NotesStore::open(tmp.path(), error);
+        ASSERT_TRUE(store) << error;
+
+        std::optional<RoleNoteTexts> notes;
+        EXPECT_FALSE(store->find("LFPG", notes, error));
+        EXPECT_FALSE(notes.has_value());
+        EXPECT_NE(error.find("Les notes de LFPG ne sont pas lues"), std::string::npos) << error;
+        EXPECT_NE(error.find(c.why), std::string::npos) << error;
+        ASSERT_TRUE(notesOf(*store, "LFPO").has_value());
+
+        // Listed by "Tous", which reads no note; left out of a role's list and named.
+        NotesStore::Listing listing;
+        ASSERT_TRUE(store->list({}, listing, error)) << error;
+        EXPECT_EQ(listing.codes, (std::vector<std::string>{"LFPG", "LFPO"}));
+        ASSERT_TRUE(store->list([](const RoleNoteTexts&) { return true; }, listing, error)) << error;
+        EXPECT_EQ(listing.codes, std::vector<std::string>{"LFPO"});
+        EXPECT_EQ(listing.unreadable, std::vector<std::string>{"LFPG"});
+    }
+}
+
+// The longest row the program itself writes, six notes of the most characters in the widest
+// letters, goes in and reads back whole under the same limits.
+TEST(NotesStore, TheLongestNotesTheProgramWritesReadBack) {
+    test::TempDir tmp;
+    test::makeNotesDatabase(tmp.path());
+    std::string error;
+    auto store = NotesStore::open(tmp.path(), error);
+    ASSERT_TRUE(store) << error;
+    std::string widest;
+    for (int i = 0; i < kMaxNoteCharacters; ++i) {
+        widest += "\xE2\x82\xAC"; // "€", three bytes
+    }
+    for (int role = 0; role < kNoteRoleCount; ++role) {
+        ASSERT_TRUE(store->save("LFPG", role, widest, error)) << error;
+    }
+    const auto notes = notesOf(*store, "LFPG");
+    ASSERT_TRUE(notes.has_value());
+    for (const std::string& note : *notes) {
+        EXPECT_EQ(note, widest);
+    }
+}
+
+// SQLite says why in English: the notes' messages say it in French.
+TEST(NotesStore, TheDatabasesRefusalsAreSaidInFrench) {
+    const auto english = [](const std::string& text) {
+        for (const char* word : {"database", "attempt", "error", "unable", "readonly", "malformed"}) {
+            if (text.find(word) != std::string::npos) {
+                return true;
+            }
+        }
+        return false;
+    };
+    test::TempDir tmp;
+    std::string error;
+    tmp.write(NotesStore::kFileName, std::string(4096, 'x'));
+    EXPECT_FALSE(NotesStore::open(tmp.path(), error));
+    EXPECT_NE(error.find("le fichier n'est pas une base de données SQLite"), std::string::npos) << error;
+    EXPECT_FALSE(english(error)) << error;
+
+    // Another computer replaced the file after it was opened here: the save is refused.
+    std::filesystem::remove(tmp.path() / NotesStore::kFileName);
+    test::makeNotesDatabase(tmp.path());
+    auto store = NotesStore::open(tmp.path(), error);
+    ASSERT_TRUE(store) << error;
+    std::filesystem::rename(tmp.path() / NotesStore::kFileName, tmp.path() / "ancienne.db");
+    test::makeNotesDatabase(tmp.path());
+    EXPECT_FALSE(store->save("LFPG", 0, "Note", error));
+    EXPECT_NE(error.find("ne peut pas être modifiée"), std::string::npos) << error;
+    EXPECT_NE(error.find("LFPG"), std::string::npos) << error;
+    EXPECT_FALSE(english(error)) << error;
+
+    // Its journal cannot be written: a folder stands in its place.
+    store = NotesStore::open(tmp.path(), error);
+    ASSERT_TRUE(store) << error;
+    std::filesystem::create_directory(tmp.path() / "DuvuzU.db-journal");
+    EXPECT_FALSE(store->save("LFPG", 0, "Note", error));
+    EXPECT_NE(error.find("erreur de lecture ou d'écriture sur le disque"), std::string::npos) << error;
+    EXPECT_NE(error.find("LFPG"), std::string::npos) << error;
+    EXPECT_FALSE(english(error)) << error;
 }
 
 } // namespace

@@ -122,6 +122,35 @@ TEST(Transfers, DownloadsWholeAndReplacesTheTarget) {
     EXPECT_EQ(readFileBytes(data.path() / "SSIM-export.txt"), std::string(5000, '3'));
 }
 
+// An update and a schedule refresh may download at the same moment, on two threads, beside one
+// target: each writes a temporary file of its own, both arrive whole, the target holds one of
+// them whole, and no temporary is left.
+TEST(Transfers, TwoDownloadsAtOnceBesideOneTarget) {
+    test::TempDir served;
+    served.write("a.bin", std::string(60000, 'a'));
+    served.write("b.bin", std::string(90000, 'b'));
+    test::LocalHttpServer server(served.path());
+    ASSERT_GT(server.port(), 0);
+    test::TempDir data;
+    const auto target = data.path() / "SSIM.zip";
+    TransferResult results[2];
+    {
+        // Each body comes in pieces over about three seconds: the two transfers overlap.
+        std::jthread first([&] {
+            results[0] = downloadFile({.url = server.url("slow-a.bin"), .allowPlainHttp = true}, target);
+        });
+        std::jthread second([&] {
+            results[1] = downloadFile({.url = server.url("slow-b.bin"), .allowPlainHttp = true}, target);
+        });
+    }
+    EXPECT_TRUE(results[0].ok) << results[0].error;
+    EXPECT_TRUE(results[1].ok) << results[1].error;
+    const auto kept = readFileBytes(target);
+    ASSERT_TRUE(kept.has_value());
+    EXPECT_TRUE(*kept == std::string(60000, 'a') || *kept == std::string(90000, 'b')) << kept->size();
+    EXPECT_EQ(test::fileCount(data.path()), 1u) << "no temporary left";
+}
+
 TEST(Transfers, FailuresLeaveTheTargetAndSayWhy) {
     test::TempDir served;
     served.write("SSIM-export.txt", "1 schedule");

@@ -164,6 +164,19 @@ TEST(ZipArchive, AllOrNothingAgainstConflictsCaseAndVolume) {
         {"existing file in the way", {{"ok.txt", "new"}, {"old.txt/a.txt", "x"}}, "porte le nom du dossier"},
         {"many small entries", manySmall, "ensemble de l'archive"},
         {"no file", {{"vide/", "", 040755}}, "aucun fichier"},
+        // Names the disk cannot hold are said as such, not as something in the way.
+        {"a file name of 300 characters", {{"ok.txt", "new"}, {std::string(300, 'n') + ".txt", "x"}}, "nom trop long"},
+        {"a folder name of 300 characters", {{"ok.txt", "new"}, {std::string(300, 'd') + "/a.txt", "x"}}, "nom trop long"},
+        {"a path past the system's limit",
+         {{"ok.txt", "new"}, {[] {
+              std::string deep;
+              for (int i = 0; i < 20; ++i) {
+                  deep += std::string(250, 'p') + "/";
+              }
+              return deep + "a.txt";
+          }(),
+           "x"}},
+         "nom trop long"},
     };
     for (const Case& c : cases) {
         test::TempDir dir;

@@ -54,7 +54,7 @@ TEST(CompanyInfo, StatusItems) {
          {"Statut", "Famille"}},
     };
     for (const Case& c : cases) {
-        const std::string block = companyInfoBlock(c.line, kSecurity);
+        const std::string block = companyInfoBlock(statusRecordOf(c.line), kSecurity);
         for (const std::string& piece : c.present) {
             EXPECT_TRUE(has(block, piece)) << c.name << ": " << piece << "\n" << block;
         }
@@ -65,9 +65,9 @@ TEST(CompanyInfo, StatusItems) {
 }
 
 TEST(CompanyInfo, OrderOfShortAndLongHaulFollowsTheZone) {
-    const std::string europe = companyInfoBlock(line("LFPO", "1111222222222"), kSecurity);
+    const std::string europe = companyInfoBlock(statusRecordOf(line("LFPO", "1111222222222")), kSecurity);
     EXPECT_LT(europe.find("Famille 320"), europe.find("Statut LC"));
-    const std::string america = companyInfoBlock(line("KJFK", "1111222222222"), kSecurity);
+    const std::string america = companyInfoBlock(statusRecordOf(line("KJFK", "1111222222222")), kSecurity);
     EXPECT_GT(america.find("Famille 320"), america.find("Statut LC"));
 }
 
@@ -90,7 +90,7 @@ TEST(CompanyInfo, ColoursAndSecurity) {
          "Level Orange"},
     };
     for (const Case& c : cases) {
-        const std::string block = companyInfoBlock(c.line, kSecurity);
+        const std::string block = companyInfoBlock(statusRecordOf(c.line), kSecurity);
         EXPECT_TRUE(has(block, c.colours)) << c.name << "\n" << block;
         if (std::string(c.security).empty()) {
             EXPECT_FALSE(has(block, "Suret")) << c.name;
@@ -115,7 +115,8 @@ TEST(CompanyInfo, RemarkIsCleanedAndEscaped) {
     for (const Case& c : cases) {
         EXPECT_EQ(companyInfoRemark(line("LFPO", "1", c.tail)), c.remark) << c.tail;
     }
-    const std::string block = companyInfoBlock(line("LFPO", "1111111111111", "|REM<b>caf\xC3\xA9|PPV2"), kSecurity);
+    const std::string block =
+        companyInfoBlock(statusRecordOf(line("LFPO", "1111111111111", "|REM<b>caf\xC3\xA9|PPV2")), kSecurity);
     EXPECT_TRUE(has(block, "<Text label='Remarques:' text='&lt;b&gt;caf&#233;'/>"));
 }
 

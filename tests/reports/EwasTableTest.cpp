@@ -44,7 +44,7 @@ TEST(EwasTable, CellsAreReadByFleetKey) {
         {"", ""},
     };
     for (const Case& c : cases) {
-        const std::string row = ewasRow(c.line, kNames, kIata);
+        const std::string row = ewasRow(statusRecordOf(c.line), kNames, kIata);
         EXPECT_EQ(row, c.row) << c.line;
         if (!row.empty()) {
             EXPECT_EQ(std::count(row.begin(), row.end(), ';'), 14) << c.line;
@@ -70,7 +70,7 @@ TEST(EwasTable, IataColumnInBothLayouts) {
         {"ZZZZ|ST318-1", ""},
     };
     for (const auto& c : cases) {
-        const std::vector<std::string> cells = Split(ewasRow(c.line, kNames, kIata), ";");
+        const std::vector<std::string> cells = Split(ewasRow(statusRecordOf(c.line), kNames, kIata), ";");
         ASSERT_EQ(cells.size(), 15u) << c.line;
         EXPECT_EQ(cells[2], c.iata) << c.line;
     }

@@ -48,17 +48,17 @@ TEST(FleetOverlay, SymbolByStatusAndSecurity) {
          {"A", "A", "A", "A", "A", "E", "A", "A", "A", "A"}, "0,122,111"},
     };
     for (const Case& c : cases) {
-        const std::string lines = fleetOverlayLines(c.line, kSecurity);
+        const std::string lines = fleetOverlayLines(statusRecordOf(c.line), kSecurity);
         EXPECT_EQ(symbols(lines), c.symbols) << c.name;
         if (c.positiveColour) {
             EXPECT_NE(lines.find(c.positiveColour), std::string::npos) << c.name;
         }
     }
-    EXPECT_EQ(fleetOverlayLines("", kSecurity), "");
+    EXPECT_EQ(fleetOverlayLines(statusRecordOf(""), kSecurity), "");
 }
 
 TEST(FleetOverlay, FleetsInOrderAndTheWholeFile) {
-    const std::string lines = fleetOverlayLines(line("LFPO", "1111111111111"), kSecurity);
+    const std::string lines = fleetOverlayLines(statusRecordOf(line("LFPO", "1111111111111")), kSecurity);
     EXPECT_EQ(lines.substr(0, lines.find("\r\n")),
               "    <AirportInfo auxiliaryColor=\"0,122,111\" fleet=\"A318-1\" icao=\"LFPO\" symbolId=\"A\"/>");
     const char* fleets[] = {"A318-1", "A319-1", "A320-2", "A321-1", "A330-2",

@@ -50,6 +50,7 @@ TEST(PavementRunways, PcnTextsAndSizesReadIntoTheFields) {
         EXPECT_EQ(f.sizeTag, c.sizeTag);
         EXPECT_EQ(f.sizeWarning, c.sizeWarning);
         EXPECT_EQ(!f.note.empty(), c.note);
+        EXPECT_EQ(f.figureRefusal, "");
     }
     const RunwayPavementFields f = parseRunwayPavement("RW09 3000X45po[062]sd0revtASPHALT pcn 80/R/B/W/T ");
     EXPECT_EQ(f.surface, "ASPHALT ");
@@ -60,6 +61,33 @@ TEST(PavementRunways, PcnTextsAndSizesReadIntoTheFields) {
     EXPECT_EQ(parseRunwayPavement("RW09 3000X45pcn45/F/A").note, "PCN incomplet : «45/F/A»");
     EXPECT_EQ(parseRunwayPavement("RW09 3000X45pcn80/RB/W/T").note, "PCN incomplet : «80/RB/W/T»");
     EXPECT_EQ(parseRunwayPavement("RW09 3000X45pcn80/F/A/W/").note, "PCN incomplet : «80/F/A/W/»");
+}
+
+// Figures the runway panel refuses (a length or width beyond 20 000 m, a displaced threshold not
+// below the length: 9900 ft are 3017 m) give no classification to judge, no size (a size warning)
+// and a note that says why; the published text stays.
+TEST(PavementRunways, RefusedRunwayFiguresGiveNothingToJudge) {
+    const struct {
+        const char* line;
+        const char* refusal;
+    } cases[] = {
+        {"RW06 99999999X99999poN48434000E002200000[062\xB0]sd0revtASPHALTpcn30/F/B/X/T",
+         "longueur 99999999 m hors limites (0 à 20000 m)"},
+        {"RW06 3000X99999poN48434000E002200000[062\xB0]sd0revtASPHALTpcn30/F/B/X/T",
+         "largeur 99999 m hors limites (0 à 20000 m)"},
+        {"RW06 3000X45poN48434000E002200000[062\xB0]sd9900revtASPHALTpcn30/F/B/X/T",
+         "seuil décalé de 9900 ft (3017 m) pas inférieur à la longueur de 3000 m"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        const RunwayPavementFields f = parseRunwayPavement(c.line);
+        EXPECT_EQ(f.figureRefusal, c.refusal);
+        EXPECT_EQ(f.note, std::string("Piste non jugée : ") + c.refusal);
+        EXPECT_EQ(f.number + f.pavement + f.subgrade + f.tyre + f.evaluation, "");
+        EXPECT_EQ(f.publishedPcn, "30/F/B/X/T");
+        EXPECT_EQ(f.size + f.sizeTag, "");
+        EXPECT_TRUE(f.sizeWarning);
+    }
 }
 
 TEST(PavementRunways, APcnNumberIsTheWholeTextBeforeTheSlash) {

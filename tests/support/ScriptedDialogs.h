@@ -5,12 +5,18 @@
 #include <QStringList>
 
 #include <deque>
+#include <functional>
 
 namespace orb::test {
 
 class ScriptedDialogs final : public Dialogs {
 public:
-    void information(const QString& title, const QString& text) override { messages << title + ": " + text; }
+    void information(const QString& title, const QString& text) override {
+        messages << title + ": " + text;
+        if (onInformation) {
+            onInformation(title + ": " + text);
+        }
+    }
     bool question(const QString& title, const QString& text) override {
         questions << title + ": " + text;
         if (!answers.empty()) {
@@ -48,6 +54,7 @@ public:
         return passwordAnswer;
     }
     QStringList messages;
+    std::function<void(const QString& message)> onInformation; // when set, runs as each message shows
     QStringList passwordPrompts;
     std::optional<QString> passwordAnswer; // nullopt: Cancel
     std::deque<std::optional<QString>> passwordAnswers; // answered first, in order, before passwordAnswer

@@ -10,6 +10,7 @@
 #include "common/Numbers.h"
 #include "common/ui/ControlTree.h"
 #include "common/ui/ListBoxes.h"
+#include "comparison/ComparedFileNotes.h"
 #include "comparison/DifferenceReport.h"
 #include "comparison/NewAndRemoved.h"
 #include "comparison/ui/DeltaView.h"
@@ -225,24 +226,26 @@ bool ComparisonWindow::loadSide(int side, const std::string& cycle) {
     const auto file = resolveDataFile(inputs_.dataFolder, aerodromeFileName(cycle));
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const AerodromeIndex index = file ? AerodromeIndex::load(*file) : AerodromeIndex{};
-    // A file that is not read whole is not compared: its missing records would count as removed.
+    // Only a side without any record is refused; the lines its reader left out or found
+    // incomplete, and a text it may have misread, are named before the counts they change.
     std::string refusal;
     if (!file || !index.loadError().empty()) {
         refusal = "Le fichier " + aerodromeFileName(cycle) + " ne peut pas être lu.";
     } else if (index.empty()) {
         refusal = noAerodromeMessage(*file, index);
     } else {
-        refusal = skippedRecordsMessage(*file, index);
-    }
-    if (refusal.empty()) {
         records_[static_cast<std::size_t>(side)] = CycleRecords(index);
     }
     QApplication::restoreOverrideCursor();
     if (!refusal.empty()) {
         dialogs_.information(QStringLiteral("Orbelins"),
                              q(refusal + "\nLe cycle " + cycle + " n'est pas comparé."));
+        return false;
     }
-    return refusal.empty();
+    if (const std::string notes = comparedFileNotes(*file, index, cycle); !notes.empty()) {
+        dialogs_.information(QStringLiteral("Orbelins"), q(notes));
+    }
+    return true;
 }
 
 void ComparisonWindow::List2_Click(int side) {

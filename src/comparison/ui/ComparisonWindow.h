@@ -87,7 +87,8 @@ private:
     void buildFieldLists();
     void buildNewAndRemovedPanel();
     // Reads a side's aerodrome file; false, with the file named to the user, when it cannot be read
-    // or is not read whole (no record, or lines its reader left out).
+    // or holds no record. A file read with lines left out or incomplete, or in UTF-8 without a
+    // byte order mark, is compared, and the user is told so first.
     bool loadSide(int side, const std::string& cycle);
     // List2(side) shows the cycle in use on that side again (none when there is none).
     void showCycleInUse(int side);

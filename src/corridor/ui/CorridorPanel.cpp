@@ -307,12 +307,19 @@ void CorridorPanel::showResult(const CorridorResult& r, const CorridorOptions& o
     auto* caption = controls_.element<QLabel>(QStringLiteral("Label21"), 6);
     caption->setText(q(r.etopsCaption));
     caption->setStyleSheet(r.etopsCaptionRed ? QStringLiteral("color: rgb(255, 0, 0);") : QString());
-    if (r.etopsShown) {
-        for (int k = 0; k < 4; ++k) {
-            auto* count = controls_.element<QLabel>(QStringLiteral("Label33"), k);
+    // The ETOPS counts of this run, or none: a run without the analysis leaves nothing of the
+    // previous one's names, counts and colours.
+    for (int k = 0; k < 4; ++k) {
+        auto* count = controls_.element<QLabel>(QStringLiteral("Label33"), k);
+        auto* names = controls_.element<QLabel>(QStringLiteral("Label33b"), k);
+        if (r.etopsShown) {
             count->setText(QString::number(r.etops.counts[k]));
             count->setStyleSheet(QStringLiteral("background-color: %1;").arg(windowsColour(r.etops.colours[k]).name()));
-            controls_.element<QLabel>(QStringLiteral("Label33b"), k)->setText(q(r.etops.names[k]));
+            names->setText(q(r.etops.names[k]));
+        } else {
+            count->clear();
+            count->setStyleSheet(QString());
+            names->clear();
         }
     }
     if (!r.deviationDeg.empty()) {

@@ -73,6 +73,8 @@ public:
     const std::filesystem::path& lastReport() const { return lastReport_; }
     // Worker threads of the thumbnails' walk; 0 (the default) for one per core.
     void setThreads(unsigned threads) { threads_ = threads; }
+    // How many of the last run's listed aerodromes had their picture begun (see JobRunner::started).
+    std::size_t picturesStarted() const { return picturesRun_.started(); }
 
     // ProgressSink: the percentage under the bar, STOP read between points.
     void progress(int percent) override;

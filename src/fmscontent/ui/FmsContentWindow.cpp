@@ -13,6 +13,7 @@
 #include "fmscontent/FmsContent.h"
 #include "fmscontent/FmsFileNames.h"
 #include "fmscontent/FmsSimulatorCheck.h"
+#include "platform/UrlPolicy.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -464,14 +465,22 @@ void FmsContentWindow::LAB_Click(int index) {
     const QString typed = Text1_->text();
     const auto selection = [list] { return list->currentItem() && list->currentItem()->isSelected() ? list->currentItem()->text() : QString(); };
 
-    if (typed.size() == 4 && selection() != typed) {
-        if (labColours_[index] == kYellow) {
+    if (!typed.isEmpty() && selection() != typed) {
+        if (typed.size() == 4 && labColours_[index] == kYellow) {
             const auto found = list->findItems(typed, Qt::MatchExactly | Qt::MatchCaseSensitive);
             if (!found.isEmpty()) {
                 list->setCurrentItem(found.front());
                 Lis_Click(index);
                 return;
             }
+        }
+        // Only an aerodrome code is added: the file's entry lines hold four letters or digits,
+        // and any other sign ("[", "]", "=", a blank) would read back as something else.
+        if (!aerodromeCode(s(typed))) {
+            const QString why = QStringLiteral("« %1 » n'est pas un code d'aérodrome : il faut quatre lettres ou "
+                                               "chiffres sans accent (A à Z, 0 à 9). Rien n'est ajouté à %2.");
+            dialogs_.information(kTitle, why.arg(typed, categoryKey(index)));
+            return;
         }
         EffaceCouleursLAB();
         const QString code = typed.toUpper();

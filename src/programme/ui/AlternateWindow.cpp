@@ -1,5 +1,7 @@
 #include "programme/ui/AlternateWindow.h"
 
+#include "aerodromes/AerodromeFileReport.h"
+
 #include "aerodromes/CodeConversion.h"
 #include "common/AtomicFile.h"
 #include "common/DataFiles.h"
@@ -190,13 +192,7 @@ void AlternateWindow::File1_Click(const QString& fileName) {
     findChild<QLabel*>(QStringLiteral("Image3"))->setVisible(lower.contains(QStringLiteral("zq")));
     settings_.save(kSection, "AltF1", s(fileName));
     // The first ten lines of a list, one per line of text.
-    const auto named = [](const std::vector<SkippedLine>& list) {
-        QString lines;
-        for (std::size_t i = 0; i < list.size() && i < 10; ++i) {
-            lines += QStringLiteral("\nligne %1 : %2").arg(list[i].lineNumber).arg(q(list[i].reason));
-        }
-        return lines;
-    };
+    const auto named = [](const std::vector<SkippedLine>& list) { return q(skippedLinesText(list, 10)); };
     QStringList said;
     if (!catalogue_.skipped.empty()) {
         said << QStringLiteral("%1 ligne(s) du catalogue %2 ignorée(s) :%3")
@@ -234,10 +230,15 @@ void AlternateWindow::File3_Click(const QString& fileName) {
         }();
         if (!cleaned.isSchedule()) {
             // A result without a flight or a carrier record would replace a good schedule.
+            // Why, as the load says it: the first lines of the file that do not read.
+            const std::string problems = scheduleProblemLines(*bytes);
             dialogs_.information(q(kTitle),
                                  QStringLiteral("Le programme nettoyé de %1 n'est pas enregistré (%2) : "
                                                 "les fichiers restent tels qu'ils étaient.")
-                                     .arg(fileName, q(cleanedScheduleRefusal(cleaned))));
+                                         .arg(fileName, q(cleanedScheduleRefusal(cleaned))) +
+                                     (problems.empty() ? QString()
+                                                       : QStringLiteral("\nLignes illisibles de %1 :").arg(fileName) +
+                                                             q(problems)));
             return;
         }
         std::string error;
@@ -259,11 +260,17 @@ void AlternateWindow::File3_Click(const QString& fileName) {
     if (loaded.index.legs().empty()) {
         // An empty file or an error page saved under the schedule's name: the schedule shown stays.
         Label11_->setText(shownPeriod);
+        // Why: the first records the reader refused, as a load that keeps legs names them.
         dialogs_.information(q(kTitle), bytes->empty()
                                             ? QStringLiteral("Le programme %1 est vide : le programme affiché est conservé.").arg(fileName)
                                             : QStringLiteral("Le programme %1 ne contient aucun vol lisible de la compagnie : "
                                                              "le programme affiché est conservé.")
-                                                  .arg(fileName));
+                                                      .arg(fileName) +
+                                                  (loaded.problems.empty()
+                                                       ? QString()
+                                                       : QStringLiteral("\n%1 enregistrement(s) de %2 mal formé(s) :%3")
+                                                             .arg(loaded.problems.size())
+                                                             .arg(fileName, q(skippedLinesText(loaded.problems, 10)))));
         return;
     }
     schedule_ = std::move(loaded);
@@ -283,13 +290,9 @@ void AlternateWindow::File3_Click(const QString& fileName) {
     hideFileFrameWhenDone();
     settings_.save(kSection, "AltF3", scheduleName_);
     if (!schedule_.problems.empty()) {
-        QString lines;
-        for (std::size_t i = 0; i < schedule_.problems.size() && i < 10; ++i) {
-            lines += QStringLiteral("\nligne %1 : %2").arg(schedule_.problems[i].lineNumber).arg(q(schedule_.problems[i].reason));
-        }
         dialogs_.information(q(kTitle), QStringLiteral("%1 enregistrement(s) de %2 mal formé(s) :%3")
                                             .arg(schedule_.problems.size())
-                                            .arg(fileName, lines));
+                                            .arg(fileName, q(skippedLinesText(schedule_.problems, 10))));
     }
     // Not while a fetch runs: the button then stops it.
     if (Command18_->isVisible() && !refresh_ && scheduleUpdateDue(schedule_, clock_.now()) && schedule_.periodStart) {

@@ -134,9 +134,7 @@ void AlternateWindow::List2_Click() {
     drawMap(alternates);
     setListEntries(List3_, rows);
     for (int i = 0; i < List3_->count() && i < static_cast<int>(mapPoints_.size()); ++i) {
-        // An alternate of unknown distance is not drawn; its row says "?" already.
-        if (!mapPoints_[static_cast<std::size_t>(i)].placed &&
-            alternates[static_cast<std::size_t>(i)].distanceNm) {
+        if (!mapPoints_[static_cast<std::size_t>(i)].placed) {
             List3_->item(i)->setText(List3_->item(i)->text() + QStringLiteral(" - sans position"));
             List3_->item(i)->setForeground(Qt::red);
         }
@@ -186,11 +184,9 @@ void AlternateWindow::drawMap(const std::vector<PlannedAlternate>& alternates) {
     };
     const auto centre = positionOf(selectedText(List1_).toStdString());
     int missing = 0;
+    // Every alternate is drawn where the positions put it, its catalogue distance known or not
+    // (that distance sets only the range of the map).
     for (const PlannedAlternate& a : alternates) {
-        if (!a.distanceNm) {
-            mapPoints_.push_back({}); // the catalogue line gives no distance: no mark
-            continue;
-        }
         const auto at = positionOf(a.code);
         const auto dc = centre && at ? DistVincenty(centre->latDeg, centre->lonDeg, at->latDeg, at->lonDeg) : std::nullopt;
         if (!dc) {

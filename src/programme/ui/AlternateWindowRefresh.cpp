@@ -54,7 +54,10 @@ void AlternateWindow::Command18_Click() {
         const auto bytes = readFileBytes(temporary);
         const CleanedSchedule clean = cleanSchedule(bytes.value_or(std::string()), options);
         if (!clean.isSchedule()) {
-            return "le fichier reçu n'est pas un programme SSIM";
+            // Why, as a load says it: what was kept, and the first lines that do not read.
+            const std::string problems = scheduleProblemLines(bytes.value_or(std::string()));
+            return "le fichier reçu n'est pas un programme SSIM (" + cleanedScheduleRefusal(clean) + ")" +
+                   (problems.empty() ? std::string() : " ; lignes illisibles :" + problems);
         }
         *cleaned = clean.text;
         return {};

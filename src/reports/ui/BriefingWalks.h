@@ -47,6 +47,8 @@ class BriefingWalks : public QObject {
 
     BatchProgress* progress() const { return progress_; }
     bool running() const { return runner_.running(); }
+    // How many aerodromes the last walk began (see JobRunner::started).
+    std::size_t started() const { return runner_.started(); }
     // The window closes: a running walk stops as with STOP, writes what it has and opens nothing.
     void stop();
     void setOpener(FileOpener open) { open_ = std::move(open); }

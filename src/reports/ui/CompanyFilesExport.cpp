@@ -1,5 +1,6 @@
 #include "reports/ui/CompanyFilesExport.h"
 
+#include "aerodromes/AerodromeLists.h"
 #include "common/AtomicFile.h"
 #include "common/DataFiles.h"
 #include "common/TextFile.h"
@@ -86,7 +87,12 @@ std::string CompanyFilesExport::outsideManexBlocks(const std::set<std::string>& 
     options.minDistanceOutsideEuropeM = boxNumber(controls_.MiniPisteDirect(0), 1500);
     options.minDistanceEuropeM = boxNumber(controls_.MiniPisteDirect(1), 1200);
     options.minWidthM = boxNumber(controls_.MiniPisteDirect(2), 30);
-    const std::vector<std::string> codes = outsideManexCodes(state_.lists.icaoCodes, manex);
+    // The walk covers the cycle's world list whatever list the window shows: the lists of the
+    // company aerodromes hold none outside the Manex.
+    Options world = state_.options;
+    world.categoryFilter[8] = 0;
+    const std::vector<std::string> codes =
+        outsideManexCodes(buildAllAerodromeLists(hooks_.aerodromes(), world).icaoCodes, manex);
     std::string blocks;
     runner_.run(
         codes.size(),
@@ -117,6 +123,11 @@ std::vector<std::filesystem::path> CompanyFilesExport::Btn48_Click() {
         stopLabel->show();
         stopLabel->raise();
     }
+    // From the company lists (Image7 shown) the lists go to every aerodrome first, as the
+    // picture's click does; from the world lists they stay.
+    if (state_.lists.companyMode && hooks_.showWorldLists) {
+        hooks_.showWorldLists();
+    }
     if (hooks_.forceNextCycle) {
         hooks_.forceNextCycle();
     }
@@ -141,10 +152,11 @@ std::vector<std::filesystem::path> CompanyFilesExport::Btn48_Click() {
         dialogs_.information(title, QStringLiteral("Problème de fichier. Le cycle prochain ne semble pas prêt."));
         return {};
     }
-    // The files hold the records the status reader keeps; the refused lines are named at the end.
+    // The files hold the records the status reader keeps; the lines it refused or read in part
+    // are named at the end.
     const StatusFileIndex status = StatusFileIndex::parseBytes(*statusBytes);
     const std::vector<const StatusRecord*> records = status.keptRecords();
-    if (const std::string note = refusedLinesNote(statusFileName(cycle), status.refusedLines());
+    if (const std::string note = statusProblemsNote(statusFileName(cycle), status.problems());
         !note.empty()) {
         problems_ << q(note);
     }

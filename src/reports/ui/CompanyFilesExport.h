@@ -1,9 +1,10 @@
 #pragma once
-// "Fichiers e-RM Lido" (Btn(48)) and its stop label Btn(49): for the next cycle, the fleet overlay
-// airport_overlay.xml in coinfo_<cycle>_zq.zip, then, unless the user cancels, the company-info
-// file company_info.xml in XML<cycle>.Zip, with (on Yes) the blocks of the listed aerodromes that
-// the status file does not hold, computed from their displays on a job that Btn(49) stops; and
-// "eWAS" (Btn(54)), the status table for the weather-briefing tool.
+// "Fichiers e-RM Lido" (Btn(48)) and its stop label Btn(49): the lists switched from the company
+// aerodromes to every aerodrome, then for the next cycle the fleet overlay airport_overlay.xml in
+// coinfo_<cycle>_zq.zip, then, unless the user cancels, the company-info file company_info.xml in
+// XML<cycle>.Zip, with (on Yes) the blocks of the aerodromes of the cycle's world list that the
+// status file does not hold, computed from their displays on a job that Btn(49) stops; and "eWAS"
+// (Btn(54)), the status table for the weather-briefing tool.
 #include "aerodromeinfo/AerodromeDisplay.h"
 #include "common/JobRunner.h"
 #include "common/ui/DataFileOutput.h"
@@ -27,6 +28,7 @@ class CompanyFilesExport : public QObject, private ProgressSink {
   public:
     struct Hooks {
         std::function<bool()> forceNextCycle; // ForceCYCFUTUR; the current cycle is the next one after it
+        std::function<void()> showWorldLists; // Label1_Click from the company lists: every aerodrome listed
         std::function<std::optional<AerodromeDisplay>(const std::string& icao)> displayOf;
         // The minima of an approach-types line of an aerodrome (ChercheMinima).
         std::function<std::string(const std::string& icao, const std::string& approachLine)> approachMinima;

@@ -31,8 +31,8 @@ bool ExporteEWAS(SessionState& state, Dialogs& dialogs, const FileOpener& open, 
                               encodeWindows1252(ewasTable(status.keptRecords(), nameOf, iataOf)))) {
         return false;
     }
-    // The lines left out of the table are named.
-    if (const std::string note = refusedLinesNote(statusFileName(cycle), status.refusedLines());
+    // The lines left out of the table, or read in part, are named.
+    if (const std::string note = statusProblemsNote(statusFileName(cycle), status.problems());
         !note.empty()) {
         dialogs.information(QStringLiteral("Orbelins"), q(ewasFileName(cycle) + " écrit. " + note));
     }

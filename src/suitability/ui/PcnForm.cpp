@@ -219,7 +219,9 @@ void PcnForm::buildControls() {
     LabPcnNote_ = new QLabel(this);
     LabPcnNote_->setObjectName(QStringLiteral("LabPcnNote"));
     LabPcnNote_->setTextFormat(Qt::PlainText); // it quotes the aerodrome file
-    place(LabPcnNote_, 5145, 630, 5000, 360);
+    // To the window's right edge: a refused runway's note names its figure in full. Only
+    // LabLim stands in that row, and never with a note of a runway that nothing judged.
+    place(LabPcnNote_, 5145, 630, 9700, 360);
     ControlTree::setForeColor(LabPcnNote_, kCoulRouge);
     LabPcnNote_->hide();
 

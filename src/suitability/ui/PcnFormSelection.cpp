@@ -216,6 +216,9 @@ void PcnForm::Piste_Click() {
     }
     LabPcnNote_->setText(q(f.note));
     LabPcnNote_->setVisible(!f.note.empty());
+    if (!f.figureRefusal.empty()) {
+        LabLim_->hide(); // no weight limit is computed on this runway
+    }
     classificationChanged();
 }
 

@@ -3,11 +3,8 @@
 #include "common/DataFiles.h"
 #include "platform/BackgroundWork.h"
 
-#include <QEventLoop>
-#include <QMetaObject>
 #include <QScopeGuard>
 
-#include <thread>
 
 namespace orb {
 
@@ -169,23 +166,33 @@ void CompanyFtpAccess::probeInBackground(long connectTimeoutS, QObject* context,
                                          std::function<void(ProbeAnswer)> done) {
     std::optional<CompanyFtpAccount> account = this->account();
     if (!account) {
-        done({false, configured() && !abort_->load()});
+        done({false, configured() && !abort_->load(), noAccountReason()});
         return;
     }
-    account->connectTimeoutS = connectTimeoutS;
-    account->lowSpeedTimeS = connectTimeoutS;
+    probeInBackground(*account, connectTimeoutS, context, std::move(done));
+}
+
+void CompanyFtpAccess::probeInBackground(CompanyFtpAccount account, long connectTimeoutS, QObject* context,
+                                         std::function<void(ProbeAnswer)> done) {
+    account.connectTimeoutS = connectTimeoutS;
+    account.lowSpeedTimeS = connectTimeoutS;
     auto result = std::make_shared<TransferResult>();
     auto answered = std::make_shared<bool>(false);
+    auto took = std::make_shared<std::chrono::duration<double>>();
     auto* work = new BackgroundWork(context);
     work->start(
-        [account = *account, result, answered] { *answered = testCompanyConnection(account, result.get()); },
-        [this, work, result, answered, used = *account, done = std::move(done)] {
+        [account, result, answered, took] {
+            const auto start = std::chrono::steady_clock::now();
+            *answered = testCompanyConnection(account, result.get());
+            *took = std::chrono::steady_clock::now() - start;
+        },
+        [this, work, result, answered, took, used = account, done = std::move(done)] {
             const bool refused = accountRefused(*result);
             if (refused) {
                 loginRefused(used);
             }
             work->deleteLater();
-            done({*answered, refused});
+            done({*answered, refused, *answered ? std::string() : probeFailureReason(*result), *took});
         });
 }
 
@@ -212,32 +219,6 @@ void CompanyFtpAccess::fetchRoleFileInBackground(QObject* context,
                     work->deleteLater();
                     done(*text);
                 });
-}
-
-bool CompanyFtpAccess::probe(CompanyFtpAccount account, long connectTimeoutS, std::string* why) {
-    account.connectTimeoutS = connectTimeoutS;
-    account.lowSpeedTimeS = connectTimeoutS;
-    TransferResult result;
-    const bool answered = runAwayFromUi([&] { return testCompanyConnection(account, &result); });
-    if (accountRefused(result)) {
-        loginRefused(account);
-    }
-    if (!answered && why) {
-        *why = probeFailureReason(result);
-    }
-    return answered;
-}
-
-bool runAwayFromUi(const std::function<bool()>& work) {
-    bool result = false;
-    QEventLoop loop;
-    std::thread worker([&] {
-        result = work();
-        QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
-    });
-    loop.exec(QEventLoop::ExcludeUserInputEvents);
-    worker.join();
-    return result;
 }
 
 } // namespace orb

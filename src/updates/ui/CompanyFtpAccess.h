@@ -10,6 +10,7 @@
 #include "platform/Secrets.h"
 
 #include <atomic>
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -72,21 +73,24 @@ class CompanyFtpAccess {
     // gone; at once without a configured server or a known password. The exit ends it at once.
     void fetchRoleFileInBackground(QObject* context, std::function<void(std::optional<std::string>)> done);
 
-    // TestConnexionFTP with an account already taken (account(), so that a password asked is not
-    // timed), off the user-interface thread (the window still paints while it waits), bounded by
-    // the probe's total time. When it fails, `why` (when given) tells the short reason
-    // (probeFailureReason).
-    bool probe(CompanyFtpAccount account, long connectTimeoutS, std::string* why = nullptr);
-
     // The probe's answer, and whether it failed only for want of a password (none known, or the
-    // one tried refused): a password learned later may give another answer.
+    // one tried refused): a password learned later may give another answer. When it failed, `why`
+    // tells the short reason (probeFailureReason).
     struct ProbeAnswer {
         bool answered = false;
         bool wantsPassword = false;
+        std::string why = {};
+        std::chrono::duration<double> took = {}; // the probe's own time, on the steady clock
     };
-    // The probe off the user-interface thread: `done` gets the answer on `context`'s thread (never
-    // once `context` is gone), at once without a configured server or a known password.
+    // TestConnexionFTP off the user-interface thread, the window in use meanwhile (the exit ends
+    // it at once): `done` gets the answer on `context`'s thread (never once `context` is gone), at
+    // once without a configured server or a known password.
     void probeInBackground(long connectTimeoutS, QObject* context, std::function<void(ProbeAnswer)> done);
+    // The same with an account already taken (account(), so that a password asked is not timed).
+    void probeInBackground(CompanyFtpAccount account, long connectTimeoutS, QObject* context,
+                           std::function<void(ProbeAnswer)> done);
+    // The exit ended the transfers (abortTransfers): what they hand back is no answer.
+    bool transfersAborted() const { return abort_->load(); }
 
   private:
     std::string secretKey(const CompanyFtpAccount& account) const;
@@ -108,10 +112,5 @@ class CompanyFtpAccess {
     std::shared_ptr<std::atomic<bool>> abort_ = std::make_shared<std::atomic<bool>>(false);
     std::vector<std::weak_ptr<std::atomic<bool>>> stops_; // of the background transfers
 };
-
-// Runs `work` on a worker thread and waits for it in a local event loop that leaves out the
-// user's input; returns its result. The transfers it runs are bounded by their total timeouts and
-// end at once through the abort flag at the exit.
-bool runAwayFromUi(const std::function<bool()>& work);
 
 } // namespace orb

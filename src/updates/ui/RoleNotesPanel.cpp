@@ -134,6 +134,8 @@ void RoleNotesPanel::markAerodrome() {
         return;
     }
     QLabel* backOffice = controls_.Btn(65);
+    // The panel holds the notes of the aerodrome shown before: it goes whatever the read gives.
+    controls_.Fraregrou(9)->hide();
     std::optional<RoleNoteTexts> notes;
     std::string error;
     if (!store_->find(state_.shownIcao, notes, error)) {
@@ -146,7 +148,6 @@ void RoleNotesPanel::markAerodrome() {
     }
     backOffice->setVisible(notes.has_value() || listed_);
     ControlTree::setBackColor(backOffice, notes ? kGreen : kMenuBlue);
-    controls_.Fraregrou(9)->hide();
     if (notes && ControlTree::backColor(controls_.List1()) == fromWindowsColor(kNotesList)) {
         toggleNotes();
     }
@@ -156,7 +157,8 @@ void RoleNotesPanel::layOut(const std::optional<RoleNoteTexts>& notes) {
     for (int role = 0; role < kNoteRoleCount; ++role) {
         QPlainTextEdit* note = box(role);
         const std::string text = notes ? (*notes)[static_cast<std::size_t>(role)] : std::string();
-        note->setPlainText(q(text));
+        // The store hands over no note past the cap; a box never takes more, whatever comes.
+        note->setPlainText(q(text).left(kMaxNoteCharacters));
         QFont font = note->font();
         font.setBold(true);
         font.setPointSize(text.empty() ? 7 : 10);
@@ -225,19 +227,35 @@ void RoleNotesPanel::listAerodromes(int command) {
     }
     QListWidget* list = controls_.List1();
     ControlTree::setBackColor(list, kNotesList);
-    std::vector<AerodromeNotes> rows;
+    const std::string search = controls_.Text2(8) ? controls_.Text2(8)->text().toStdString() : std::string();
+    NotesStore::NotesFilter keep;
+    if (command != 78) { // "Tous" lists every row without reading a note
+        keep = [command, &search](const RoleNoteTexts& notes) { return listedByRoleCommand(command, notes, search); };
+    }
+    NotesStore::Listing listing;
     std::string error;
-    if (!store_->all(rows, error)) {
+    if (!store_->list(keep, listing, error)) {
         dialogs_.information(QStringLiteral("Notes Back Office"), q(error));
-    } else if (!rows.empty()) {
-        const std::string search = controls_.Text2(8) ? controls_.Text2(8)->text().toStdString() : std::string();
+    } else if (listing.rows > 0) { // an empty table leaves the list as it was
         const QSignalBlocker block(list);
         list->clear();
-        for (const AerodromeNotes& row : rows) {
-            if (listedByRoleCommand(command, row.notes, search)) {
-                list->addItem(q(row.icao));
-            }
+        for (const std::string& code : listing.codes) {
+            list->addItem(q(code));
         }
+    }
+    if (!listing.unreadable.empty()) {
+        QStringList codes;
+        for (std::size_t i = 0; i < listing.unreadable.size() && i < 10; ++i) {
+            codes << q(listing.unreadable[i]).left(20); // a code, not a text pasted in its place
+        }
+        if (listing.unreadable.size() > 10) {
+            codes << QStringLiteral("… (%1 terrains en tout)").arg(listing.unreadable.size());
+        }
+        dialogs_.information(QStringLiteral("Notes Back Office"),
+                             QStringLiteral("Les notes de %1 ne sont pas lues (une note y dépasse les %2 caractères "
+                                            "permis) : ces terrains ne sont pas comptés dans la liste.")
+                                 .arg(codes.join(QStringLiteral(", ")))
+                                 .arg(kMaxNoteCharacters));
     }
     if (QLabel* count = controls_.Label30(9)) {
         count->setText(QStringLiteral("%1 résultats").arg(list->count()));

@@ -3,10 +3,8 @@
 #include "common/ui/ControlTree.h"
 #include "updates/ui/CompanyFtpAccess.h"
 
-#include <QCoreApplication>
 #include <QEvent>
 #include <QLabel>
-#include <QLineEdit>
 #include <QLocale>
 
 #include <chrono>
@@ -35,21 +33,32 @@ bool TimedProbeLabels::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TimedProbeLabels::Label3_Click(int /*index*/) {
+    if (probing_) {
+        return; // the answer of the probe under way comes
+    }
+    const auto show = [this](bool ok, const std::string& why, std::chrono::duration<double> took) {
+        QLocale locale;
+        locale.setNumberOptions(QLocale::OmitGroupSeparator);
+        // A failure says which it was: a refused password is not a busy or silent server.
+        controls_.T(2)->setText((ok ? QStringLiteral("OK ")
+                                    : QStringLiteral("Pas de connexion (%1) ").arg(QString::fromStdString(why))) +
+                                locale.toString(took.count(), 'f', 3));
+    };
     // The account is taken once, the password asked now: only the probe is timed, and what runs
     // meanwhile (a role read the new password started) cannot make it ask again.
     const std::optional<CompanyFtpAccount> account = ftp_.account();
-    std::string why = account ? std::string() : ftp_.noAccountReason();
-    QCoreApplication::processEvents();
-    const auto start = std::chrono::steady_clock::now();
-    const bool ok = account && ftp_.probe(*account, 15, &why);
-    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-    QCoreApplication::processEvents();
-    QLocale locale;
-    locale.setNumberOptions(QLocale::OmitGroupSeparator);
-    // A failure says which it was: a refused password is not a busy or silent server.
-    controls_.T(2)->setText((ok ? QStringLiteral("OK ")
-                                : QStringLiteral("Pas de connexion (%1) ").arg(QString::fromStdString(why))) +
-                            locale.toString(took.count(), 'f', 3));
+    if (!account) {
+        show(false, ftp_.noAccountReason(), std::chrono::duration<double>(0));
+        return;
+    }
+    probing_ = true;
+    ftp_.probeInBackground(*account, 15, this, [this, show](const CompanyFtpAccess::ProbeAnswer& answer) {
+        probing_ = false;
+        if (ftp_.transfersAborted()) {
+            return; // "Quitter" ended it: its "no" is the exit's
+        }
+        show(answer.answered, answer.why, answer.took);
+    });
 }
 
 } // namespace orb

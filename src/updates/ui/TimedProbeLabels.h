@@ -1,6 +1,7 @@
 #pragma once
 // The captions "OACI" and "IATA" over the aerodrome boxes (Label3(0), Label3(1)): a click runs the
-// company network probe and writes its result and duration into the header field T(2).
+// company network probe and writes its result and duration into the header field T(2) when it
+// answers; the window stays in use meanwhile and "Quitter" ends the probe at once.
 #include <QObject>
 
 namespace orb {
@@ -15,8 +16,10 @@ class TimedProbeLabels : public QObject {
 
     // T(2) gets "OK " or "Pas de connexion " and the seconds the probe took ("0.000", the
     // locale's decimal separator), timed on the steady clock so it is never negative. A password
-    // asked first is not counted.
+    // asked first is not counted. The probe runs in the background; a click while one runs waits
+    // for its answer.
     void Label3_Click(int index);
+    bool probing() const { return probing_; }
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -24,6 +27,7 @@ class TimedProbeLabels : public QObject {
   private:
     ControlTree& controls_;
     CompanyFtpAccess& ftp_;
+    bool probing_ = false;
 };
 
 } // namespace orb

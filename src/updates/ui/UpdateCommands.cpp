@@ -151,18 +151,32 @@ bool UpdateCommands::startRun(UpdateRunSetup setup, std::function<void(const Upd
 }
 
 void UpdateCommands::tellProblems(const UpdateRunOutcome& outcome) {
-    QStringList lines;
-    for (const std::string& failure : outcome.failures) {
-        lines << q(failure);
-    }
+    const auto lines = [](const std::vector<std::string>& texts) {
+        QStringList out;
+        for (const std::string& text : texts) {
+            out << q(text);
+        }
+        return out;
+    };
+    const QStringList failed = lines(outcome.failures);
+    const QStringList refused = lines(outcome.refusedLines);
     if (QLabel* label = controls_.Label39()) {
-        label->setToolTip(lines.join(QLatin1Char('\n')));
+        label->setToolTip((failed + refused).join(QLatin1Char('\n')));
     }
-    if (!lines.isEmpty()) {
-        dialogs_.information(QStringLiteral("Mise à jour"),
-                             QStringLiteral("%1 fichier(s) non mis à jour, les anciens fichiers sont gardés :\n")
-                                     .arg(lines.size()) +
-                                 lines.join(QLatin1Char('\n')));
+    // Each says what became of it: a file not installed kept its copy in place (or had none); a
+    // refused line of the list had nothing downloaded.
+    QStringList parts;
+    if (!failed.isEmpty()) {
+        parts << QStringLiteral("%1 fichier(s) non mis à jour :\n").arg(failed.size()) + failed.join(QLatin1Char('\n'));
+    }
+    if (!refused.isEmpty()) {
+        parts << QStringLiteral("%1 ligne(s) de la liste des mises à jour refusée(s), rien n'a été téléchargé "
+                                "pour elles :\n")
+                         .arg(refused.size()) +
+                     refused.join(QLatin1Char('\n'));
+    }
+    if (!parts.isEmpty()) {
+        dialogs_.information(QStringLiteral("Mise à jour"), parts.join(QStringLiteral("\n\n")));
     }
 }
 
@@ -204,6 +218,7 @@ void UpdateCommands::takeBannerDown() {
 }
 
 void UpdateCommands::stopForExit() {
+    unpackStop_->store(true);
     if (run_) {
         run_->stop();
         delete run_; // the transfer ends on its own thread; nothing waits for it
@@ -247,7 +262,6 @@ void UpdateCommands::MiseAJourPostePerso() {
     }
     const bool started = startRun(*setup, [this](const UpdateRunOutcome& outcome) {
         takeBannerDown();
-        tellProblems(outcome);
         if (outcome.listFailed) {
             showListFailure(QStringLiteral("Problèmes à la mise à jour !"), outcome);
             if (QLabel* decoder = controls_.Btn(47)) {
@@ -261,19 +275,21 @@ void UpdateCommands::MiseAJourPostePerso() {
         if (!outcome.softwarePackage.empty()) {
             state_.downloadedProgram = outcome.softwarePackage; // opened, after a question, at the exit
         }
+        // The final status first: the box below is read with the run's result behind it.
         if (outcome.stopped) {
             setStatus(stoppedReport(outcome.installed), kOrange);
-            return;
-        }
-        const int failed = static_cast<int>(outcome.failures.size());
-        setStatus(q(updateReport(outcome.installed, outcome.present, failed)),
-                  updateReportColour(outcome.installed, outcome.present, failed));
-        if (outcome.installed + outcome.present == 0) {
-            if (QLabel* decoder = controls_.Btn(47)) {
-                decoder->hide();
+        } else {
+            const int failed = static_cast<int>(outcome.failures.size());
+            setStatus(q(updateReport(outcome.installed, outcome.present, failed)),
+                      updateReportColour(outcome.installed, outcome.present, failed));
+            if (outcome.installed + outcome.present == 0) {
+                if (QLabel* decoder = controls_.Btn(47)) {
+                    decoder->hide();
+                }
             }
+            window_.setWindowTitle(QStringLiteral("Orbelins... ") + statusText());
         }
-        window_.setWindowTitle(QStringLiteral("Orbelins... ") + statusText());
+        tellProblems(outcome);
     });
     if (started) {
         showBanner();
@@ -370,24 +386,23 @@ void UpdateCommands::MiseAJourDecodeur() {
     }
     setup->decoder = true;
     const bool started = startRun(*setup, [this](const UpdateRunOutcome& outcome) {
-        tellProblems(outcome);
         if (outcome.listFailed) {
             takeBannerDown();
             showListFailure(QStringLiteral("Problèmes à la mise à jour !"), outcome);
             window_.setWindowTitle(QStringLiteral("Orbelins."));
             return;
         }
+        // The final status first: the box below is read with the run's result behind it.
+        const int failed = static_cast<int>(outcome.failures.size());
         if (outcome.stopped) {
             setStatus(stoppedReport(outcome.installed), kOrange);
-            return;
-        }
-        const int failed = static_cast<int>(outcome.failures.size());
-        if (failed > 0) {
+        } else if (failed > 0) {
             setStatus(q(decoderReport(outcome.installed)) + QStringLiteral(", %1 fichier(s) non mis à jour").arg(failed),
                       outcome.installed > 0 ? kOrange : kRed);
-            return;
+        } else {
+            setStatus(q(decoderReport(outcome.installed)), kWhite);
         }
-        setStatus(q(decoderReport(outcome.installed)), kWhite);
+        tellProblems(outcome);
     });
     if (started) {
         setStatus(QStringLiteral("Mise à jour Dravik Decoder !"), kOrange);
@@ -426,17 +441,29 @@ void UpdateCommands::statusFromDisplay() {
 }
 
 void UpdateCommands::unpackScheduleArchive() {
-    if (resolveDataFile(state_.dataFolder, "SSIM.txt")) {
+    if (resolveDataFile(state_.dataFolder, "SSIM.txt") || scheduleUnpacking_.running()) {
         return;
     }
     const auto archive = resolveDataFile(state_.dataFolder, "SSIM.ZIP");
     if (!archive) {
         return;
     }
-    std::string error;
-    if (!extractZipArchive(*archive, state_.dataFolder, &error)) {
-        dialogs_.information(QStringLiteral("Orbelins"), QStringLiteral("Le programme de vols n'a pas été décompressé.\n") + q(error));
-    }
+    // Off the window's thread, with the checks and limits of every archive of the update; the
+    // exit stops it (stopForExit) and waits only for a move into place already begun.
+    auto error = std::make_shared<std::string>();
+    auto unpacked = std::make_shared<bool>(false);
+    scheduleUnpacking_.start(
+        [archive = *archive, folder = state_.dataFolder, error, unpacked, stop = unpackStop_] {
+            const std::string name = archive.filename().string();
+            *unpacked = extractZipArchive(archive, folder, error.get(), updateUnzipLimits(name), name,
+                                          [stop] { return stop->load(); });
+        },
+        [this, error, unpacked] {
+            if (!*unpacked && !state_.closing) {
+                dialogs_.information(QStringLiteral("Orbelins"),
+                                     QStringLiteral("Le programme de vols n'a pas été décompressé.\n") + q(*error));
+            }
+        });
 }
 
 } // namespace orb

@@ -4,6 +4,7 @@
 // caption, and the schedule archive unpacked at start-up.
 #include "common/Clock.h"
 #include "common/Settings.h"
+#include "platform/BackgroundWork.h"
 #include "platform/Dialogs.h"
 #include "session/SessionState.h"
 #include "updates/ui/UpdateRun.h"
@@ -46,8 +47,10 @@ public:
     void EtatMiseAJour();
     // The aerodrome display asks for the status when the stamp is old: shown once per run.
     void statusFromDisplay();
-    // At start-up, SSIM.ZIP is unpacked into the data folder when SSIM.txt is missing.
+    // At start-up, SSIM.ZIP is unpacked into the data folder when SSIM.txt is missing, in the
+    // background; a failure is told when it ends.
     void unpackScheduleArchive();
+    bool unpackingSchedule() const { return scheduleUnpacking_.running(); }
 
     // The computer's name (NomMachine by default); the company's computers begin with "ZQR".
     void setComputerName(std::function<std::string()> name) { computerName_ = std::move(name); }
@@ -93,6 +96,8 @@ private:
     bool statusShownByDisplay_ = false;
     bool bannerShown_ = false;
     int resMinimumHeight_ = 0;
+    BackgroundWork scheduleUnpacking_;
+    std::shared_ptr<std::atomic<bool>> unpackStop_ = std::make_shared<std::atomic<bool>>(false);
 };
 
 } // namespace orb

@@ -40,9 +40,20 @@ std::optional<LocalDateTime> localCopyDate(const std::filesystem::path& file) {
     return fileModifiedLocal(file);
 }
 
-// What the update of `archiveName` may unpack: never one of the program's own switches or state
-// files, nor a file of the archive's own name, which the archive kept under that name would
-// replace at once (the unpacked text would be gone, the archive's bytes left in its place).
+// Unpacks `archive` (the downloaded file) into `destination`: empty when it went in whole. A stop
+// ends it unless its files are already being moved into place.
+std::string unpack(const std::filesystem::path& archive, const std::filesystem::path& destination,
+                   const std::string& name, const std::shared_ptr<std::atomic<bool>>& stop) {
+    std::string error;
+    if (!extractZipArchive(archive, destination, &error, updateUnzipLimits(name), name,
+                           [stop] { return stop->load(); })) {
+        return error.empty() ? "l'archive n'a pas pu être décompressée" : error;
+    }
+    return {};
+}
+
+} // namespace
+
 UnzipLimits updateUnzipLimits(const std::string& archiveName) {
     UnzipLimits limits;
     limits.refusedName = [archiveName](std::string_view path) -> std::string {
@@ -57,20 +68,6 @@ UnzipLimits updateUnzipLimits(const std::string& archiveName) {
     };
     return limits;
 }
-
-// Unpacks `archive` (the downloaded file) into `destination`: empty when it went in whole. A stop
-// ends it unless its files are already being moved into place.
-std::string unpack(const std::filesystem::path& archive, const std::filesystem::path& destination,
-                   const std::string& name, const std::shared_ptr<std::atomic<bool>>& stop) {
-    std::string error;
-    if (!extractZipArchive(archive, destination, &error, updateUnzipLimits(name), name,
-                           [stop] { return stop->load(); })) {
-        return error.empty() ? "l'archive n'a pas pu être décompressée" : error;
-    }
-    return {};
-}
-
-} // namespace
 
 UpdateRun::UpdateRun(UpdateRunSetup setup, std::function<bool(const QString&)> ask, QObject* parent)
     : QObject(parent), setup_(std::move(setup)), ask_(std::move(ask)) {}
@@ -120,12 +117,12 @@ void UpdateRun::listArrived(const TransferResult& result, const std::string& tex
                                            : planUpdate(list, "QV", setup_.forceAll, localDate);
     plan_ = plan.downloads;
     outcome_.present = plan.present;
-    for (const std::string& name : plan.refused) {
-        outcome_.failures.push_back(name + " : nom réservé au programme, le fichier est refusé");
-    }
-    // A line the list could not give is told with the files not installed, not passed over.
+    // The lines the list could not give are told, not passed over.
     for (const std::string& line : plan.refusedLines) {
-        outcome_.failures.push_back("Maj.txt, " + line + " : la ligne est refusée");
+        outcome_.refusedLines.push_back("Maj.txt, " + line);
+    }
+    for (const std::string& name : plan.refused) {
+        outcome_.refusedLines.push_back("Maj.txt, " + name + " : nom réservé au programme, jamais téléchargé");
     }
     downloadNext();
 }
@@ -180,7 +177,7 @@ void UpdateRun::fileArrived(const TransferResult& result) {
     ++next_;
     if (!result.ok) {
         if (!outcome_.stopped) {
-            outcome_.failures.push_back(entry.name + " : " + result.error);
+            notInstalled(entry, result.error);
         }
         downloadNext();
         return;
@@ -202,7 +199,7 @@ void UpdateRun::fileArrived(const TransferResult& result) {
     if (!ask_(question)) {
         std::error_code ec;
         std::filesystem::remove(staged, ec);
-        outcome_.failures.push_back(entry.name + " : installation refusée");
+        notInstalled(entry, "installation refusée");
         downloadNext();
         return;
     }
@@ -231,10 +228,21 @@ void UpdateRun::fileArrived(const TransferResult& result) {
             if (why->empty()) {
                 installAccepted(entry);
             } else {
-                outcome_.failures.push_back(entry.name + " : " + *why);
+                notInstalled(entry, *why);
             }
             downloadNext();
         });
+}
+
+void UpdateRun::notInstalled(const UpdateEntry& entry, std::string why) {
+    while (!why.empty() && why.back() == '.') {
+        why.pop_back();
+    }
+    // Nothing of a failed file reached its place: the copy there, if any, is the one from before.
+    std::error_code ec;
+    const bool kept = std::filesystem::exists(std::filesystem::symlink_status(setup_.destination / entry.name, ec));
+    outcome_.failures.push_back(entry.name + " : " + why +
+                                (kept ? ". La copie en place est gardée." : ". Aucune copie n'était en place."));
 }
 
 void UpdateRun::installAccepted(const UpdateEntry& entry) {

@@ -3,10 +3,12 @@
 // one by one off the user-interface thread. Each archive is checked and unpacked before it
 // replaces the kept copy, so a file counts as installed only once its content is in place;
 // programs are installed only when their digest matches or the user agreed. Every failure is
-// counted with its reason, and the list is kept as MAJ.TXT only when everything was installed.
+// counted with its reason, and the list is kept as MAJ.TXT only when every file it planned was
+// installed; its refused lines are told apart and do not count.
 // A stop ends the transfer under way at once; the run never waits on a transfer when it ends.
 #include "platform/BackgroundWork.h"
 #include "platform/Transfers.h"
+#include "platform/ZipArchive.h"
 #include "updates/UpdateList.h"
 
 #include <QObject>
@@ -20,6 +22,12 @@
 #include <vector>
 
 namespace orb {
+
+// What an archive of the update (and every archive the program unpacks into its data folder) may
+// write: never one of the program's own switches or state files, nor a file of the archive's own
+// name, which the archive kept under that name would replace at once (the unpacked text would be
+// gone, the archive's bytes left in its place).
+UnzipLimits updateUnzipLimits(const std::string& archiveName);
 
 struct UpdateRunSetup {
     std::string siteFolder;              // the site's folder address, ending with "/"
@@ -40,7 +48,13 @@ struct UpdateRunOutcome {
     bool stopped = false;
     bool listKept = false;               // the list replaced MAJ.TXT (everything was installed)
     std::filesystem::path softwarePackage; // the last program package accepted, for the shutdown
-    std::vector<std::string> failures;   // "<file> : <reason>", in French, one per file not installed
+    // One per file of the plan not installed (download, check or unpacking failed, or installation
+    // refused by the user): "<file> : <reason>", then what became of the copy in place.
+    std::vector<std::string> failures;
+    // One per line of the list that was left out (unreadable, or naming a file the program keeps
+    // for itself): nothing was downloaded for it. Told, but neither a failure of the run nor a
+    // reason to keep the old MAJ.TXT: the site's list is at fault, not the folder.
+    std::vector<std::string> refusedLines;
 };
 
 class UpdateRun : public QObject {
@@ -69,6 +83,8 @@ private:
     void downloadNext();
     void fileArrived(const TransferResult& result);
     void installAccepted(const UpdateEntry& entry);
+    // Counts `entry` as not installed for `why`, with what became of the copy in place.
+    void notInstalled(const UpdateEntry& entry, std::string why);
     void finish();
 
     UpdateRunSetup setup_;

@@ -35,8 +35,9 @@ class CompanyFtpAccessTest : public ::testing::Test {
     CompanyFtpAccess access{settings, dialogs, data.path()};
 };
 
-// The probe as the captions run it: the account taken (the password asked) first, then the probe;
-// false without an account, `why` then telling the reason.
+// The probe as the captions run it: the account taken (the password asked) first, then the probe
+// in the background, waited for here (it ends by its own limits); false without an account, `why`
+// then telling the reason.
 bool probed(CompanyFtpAccess& access, std::string* why = nullptr) {
     const std::optional<CompanyFtpAccount> account = access.account();
     if (!account) {
@@ -45,7 +46,19 @@ bool probed(CompanyFtpAccess& access, std::string* why = nullptr) {
         }
         return false;
     }
-    return access.probe(*account, 15, why);
+    std::optional<CompanyFtpAccess::ProbeAnswer> answer;
+    QObject context;
+    access.probeInBackground(*account, 15, &context,
+                             [&](const CompanyFtpAccess::ProbeAnswer& got) { answer = got; });
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(3);
+    while (!answer && std::chrono::steady_clock::now() < deadline) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    }
+    EXPECT_TRUE(answer) << "the probe never ended";
+    if (why && answer) {
+        *why = answer->why;
+    }
+    return answer && answer->answered;
 }
 
 // The user-role file as the background read hands it over (its transfer ends by its own limits).
