@@ -538,12 +538,12 @@ void BM_MinimaFileLoadPrevious(benchmark::State& state) {
 }
 BENCHMARK(BM_MinimaFileLoadPrevious)->Unit(benchmark::kMillisecond);
 
-// The aerodrome file's text and lines, the first step of the start-up's load: the text reader of
-// today (one pass, views) beside the previous way (decoded, rewritten, split).
+// The aerodrome file's text and lines, the first step of its reader: the text reader of today
+// (one pass, views, the bytes not copied) beside the previous way (decoded, rewritten, split).
 void BM_AerodromeFileText(benchmark::State& state) {
     const std::string& bytes = sampleBytes("APT2612.txt");
     for (auto _ : state) {
-        benchmark::DoNotOptimize(orb::TextFile(bytes).lineCount());
+        benchmark::DoNotOptimize(orb::TextFile::ofBytes(bytes).lineCount());
     }
 }
 BENCHMARK(BM_AerodromeFileText)->Unit(benchmark::kMillisecond);
