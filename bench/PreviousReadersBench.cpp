@@ -6,8 +6,20 @@
 // reader's own (ProgrammeBench, MinimaBench, InitialisationBench) gives the ratio in one run.
 // Aims: every reader at least as fast as its previous way; the delta at least ten times faster
 // than its literal key lists (BM_SampleDeltaLiteral).
+//
+// Reader/<file>/firstRelease and Reader/<file>/now: every reader of an outside file beside the
+// reader of the first release (FirstReleaseReaders.h), on the same sample bytes in memory (the
+// minima file and the abbreviations from the disk, as the program reads them).
+// bench/readers-table runs them interleaved and prints the table with the ratios.
 #include "aerodromeinfo/Minima.h"
+#include "aerodromes/Abbreviations.h"
 #include "aerodromes/CodeConversion.h"
+#include "aerodromes/NavaidFile.h"
+#include "fleetstatus/StatusFile.h"
+#include "fleetstatus/Studies.h"
+#include "fmscontent/FmsContent.h"
+#include "programme/AlternatesCatalogue.h"
+#include "programme/ScheduleLeg.h"
 #include "common/TextFile.h"
 #include "common/TextLines.h"
 #include "common/VbText.h"
@@ -16,6 +28,7 @@
 #include "programme/ScheduleDelta.h"
 #include "programme/SsimFile.h"
 
+#include "FirstReleaseReaders.h"
 #include "SampleData.h"
 
 #include <benchmark/benchmark.h>
@@ -23,6 +36,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <functional>
 #include <limits>
 #include <map>
 #include <unordered_map>
@@ -524,12 +538,12 @@ void BM_MinimaFileLoadPrevious(benchmark::State& state) {
 }
 BENCHMARK(BM_MinimaFileLoadPrevious)->Unit(benchmark::kMillisecond);
 
-// The aerodrome file's text and lines, the first step of the start-up's load: the text reader of
-// today (one pass, views) beside the previous way (decoded, rewritten, split).
+// The aerodrome file's text and lines, the first step of its reader: the text reader of today
+// (one pass, views, the bytes not copied) beside the previous way (decoded, rewritten, split).
 void BM_AerodromeFileText(benchmark::State& state) {
     const std::string& bytes = sampleBytes("APT2612.txt");
     for (auto _ : state) {
-        benchmark::DoNotOptimize(orb::TextFile(bytes).lineCount());
+        benchmark::DoNotOptimize(orb::TextFile::ofBytes(bytes).lineCount());
     }
 }
 BENCHMARK(BM_AerodromeFileText)->Unit(benchmark::kMillisecond);
@@ -541,5 +555,86 @@ void BM_AerodromeFileTextPrevious(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_AerodromeFileTextPrevious)->Unit(benchmark::kMillisecond);
+
+// --- Every reader beside the first release's.
+
+struct ReaderPair {
+    const char* name;
+    std::function<std::size_t()> firstRelease;
+    std::function<std::size_t()> now;
+};
+
+namespace first = orb::bench::firstrelease;
+
+std::vector<ReaderPair> readerPairs() {
+    const auto bytes = [](const char* name) { return &sampleBytes(name); };
+    const std::string* aerodromes = bytes("APT2612.txt");
+    const std::string* navaids = bytes("Navaids2612.txt");
+    const std::string* minima = bytes("MINIMA2612-C-.txt");
+    const std::string* status = bytes("StatusPPV2612.txt");
+    const std::string* schedule = bytes("SSIM.txt");
+    const std::string* programme = bytes("Programme2612.csv");
+    const std::string* content = bytes("ZQ2612.ini");
+    const std::string* studies = bytes("IGO34.csv");
+    const std::string* catalogue = bytes(std::string(orb::kAirlineCatalogueName).c_str());
+    static const std::string minimaText = orb::decodeTextFile(*minima); // the index takes UTF-8 text
+    return {
+        {"aerodromes APT2612.txt", [=] { return first::AerodromeIndex::parse(*aerodromes).records.size(); },
+         [=] { return orb::AerodromeIndex::parse(*aerodromes).size(); }},
+        {"navaids Navaids2612.txt", [=] { return first::NavaidIndex::parse(*navaids).lines.size(); },
+         [=] { return orb::NavaidIndex::parse(*navaids).size(); }},
+        {"minima index (text)", [] { return first::MinimaIndex::parse(minimaText).lineCount; },
+         [] { return orb::MinimaIndex::parse(minimaText).lineCount(); }},
+        {"minima file (disk)",
+         [] {
+             first::MinimaFiles files;
+             return files.index(kSampleDir, "2612", 'C')->lineCount;
+         },
+         [] {
+             orb::MinimaFiles files;
+             return files.sharedIndex(kSampleDir, "2612", 'C')->lineCount();
+         }},
+        {"status StatusPPV2612.txt",
+         [=] { return first::StatusIndex::parse(first::decodeWindows1252(*status)).records.size(); },
+         [=] { return orb::StatusFileIndex::parseBytes(*status).records().size(); }},
+        {"schedule SSIM.txt", [=] { return first::readScheduleLegs(*schedule).legs.size(); },
+         [=] { return orb::readScheduleFile(*schedule).legs.size(); }},
+        {"programme Programme2612.csv",
+         [=] { return first::ProgrammeFile::parse(first::decodeWindows1252(*programme)).rows.size(); },
+         [=] { return orb::ProgrammeFile::parseBytes(*programme).rowCount(); }},
+        {"FMS content ZQ2612.ini",
+         [=] { return first::IniProfile::parse(first::decodeWindows1252(*content)).sectionCount(); },
+         [=] { return orb::FmsContent(orb::decodeTextFile(*content)).profile().sections().size(); }},
+        {"studies IGO34.csv",
+         [=] { return first::StudiesFile::parse(first::decodeWindows1252(*studies)).lines.size(); },
+         [=] { return orb::StudiesFile::parseBytes(*studies).lines().size(); }},
+        {"alternates catalogue",
+         [=] { return first::AlternatesCatalogue::parse(first::decodeWindows1252(*catalogue)).lines.size(); },
+         [=] { return orb::parseAlternatesCatalogue(orb::decodeTextFile(*catalogue)).lines.size(); }},
+        {"abbreviations abrev.csv (disk)",
+         [] {
+             const auto file = orb::resolveDataFile(kSampleDir, "abrev.csv");
+             const auto read = first::readFileBytes(*file);
+             return first::parseAbbreviations(first::splitLines(first::decodeWindows1252(*read))).listed.size();
+         },
+         [] { return orb::readAbbreviations(kSampleDir).listed.size(); }},
+    };
+}
+
+const bool kReadersRegistered = [] {
+    for (const ReaderPair& pair : readerPairs()) {
+        for (const auto& [way, read] : {std::pair{"firstRelease", pair.firstRelease}, std::pair{"now", pair.now}}) {
+            const std::string name = std::string("Reader/") + pair.name + "/" + way;
+            benchmark::RegisterBenchmark(name.c_str(),
+                                         [read](benchmark::State& state) {
+                                             for (auto _ : state) {
+                                                 benchmark::DoNotOptimize(read());
+                                             }
+                                         })
+                ->Unit(benchmark::kMicrosecond);
+        }
+    }
+    return true;
+}();
 
 } // namespace

@@ -1,10 +1,20 @@
-// The program's start-up on the world sample, offscreen, as a user starts it: from the start of
-// a new process to the main window shown with its start-up run, then the memory of the program
+// The program's start-up on the world sample, as a user starts it: from the start of a new
+// process to the main window painted once its start-up has run, then the memory of the program
 // and of every helper process it started, once at rest (two seconds later). Each iteration starts
-// this program again in a child process that builds the window as the program's main does.
-// Counters: rss_mb and pss_mb of the program and its helpers together (PSS shares the pages
-// they have in common), helpers the number of helper processes. Aims: under 0.3 s on a quiet
-// machine, under 200 MB together.
+// a child process that builds the window as the program's main does. Beside it, in the same run:
+//   floor: a bare Qt Widgets window of the same size (bench_StartupFloor, linked to Qt Widgets
+//     alone): what any Qt program pays; the program's own share is its time above the floor;
+//   engineAtStartPrevious: the browser's library loaded before the application, as when the
+//     program linked the web engine, which then made its OpenGL context with the application (the
+//     browser itself made at the first page, as before): the previous start-up, for the ratio.
+// Counters: app_ms, window_ms and load_ms, when the application, the main window and its
+// start-up (Form_Load) were done (milliseconds from the process's start; the floor gives its
+// application's time for all three); cpu_ms, the processor time of the process when shown, which
+// a busy machine disturbs less than the elapsed time; rss_mb and pss_mb of the program and its helpers together
+// (PSS shares the pages they have in common); helpers, the number of helper processes.
+// Aims: shown within 50 ms of the floor; under 200 MB together. Measure with the platform the
+// user has (QT_QPA_PLATFORM=xcb under Xvfb: the OpenGL context costs there, not offscreen);
+// the benchmark sets offscreen only when no platform is named.
 #include "common/Clock.h"
 #include "common/Settings.h"
 #include "common/ui/FrenchTranslation.h"
@@ -13,11 +23,14 @@
 #include "webpanel/ui/WebPanel.h"
 
 #include <QApplication>
+#include <QEvent>
+#include <QLibrary>
 #include <QTimer>
 #include <benchmark/benchmark.h>
 
 #include <poll.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -27,6 +40,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <map>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -40,12 +54,74 @@ class SilentDialogs : public orb::Dialogs {
     bool question(const QString&, const QString&) override { return false; }
 };
 
-// The child: the window built as main() builds it (settings in memory, no message boxes), then
-// one byte on `fd` once the first events after the start-up have run, then the event loop.
-// With `browserAtStart`, the browser is made with the window, as the program did before it made
-// it at the first page: the previous way, kept for the ratio.
-int startWindow(int argc, char** argv, int fd, const std::filesystem::path& folder, bool browserAtStart) {
+long long steadyNowNs() {
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+double millisecondsSince(long long startNs) { return static_cast<double>(steadyNowNs() - startNs) / 1e6; }
+
+// The processor time of this process (every thread) so far, in milliseconds: less disturbed than
+// the elapsed time by other work on a busy machine.
+double processorMilliseconds() {
+    rusage usage{};
+    ::getrusage(RUSAGE_SELF, &usage);
+    return (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3 + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e3;
+}
+
+// Writes the times to `fd` after the first paint of `window` that follows arm(); with no `fd`
+// (-1: a start run by hand, under a profiler), to the standard error, and the program ends.
+class PaintWatch final : public QObject {
+  public:
+    PaintWatch(int fd, long long startNs) : fd_(fd), startNs_(startNs) {}
+    std::map<std::string, double> times;
+
+    void arm(QWidget* window) {
+        window->installEventFilter(this);
+        window->update();
+    }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        if (e->type() == QEvent::Paint && !done_) {
+            done_ = true;
+            watched->removeEventFilter(this);
+            QTimer::singleShot(0, this, [this] { // once the paint is done
+                std::string line;
+                for (const auto& [name, ms] : times) {
+                    line += name + " " + std::to_string(ms) + " ";
+                }
+                line += "cpu " + std::to_string(processorMilliseconds()) + " shown " +
+                        std::to_string(millisecondsSince(startNs_)) + "\n";
+                if (fd_ < 0) {
+                    std::cerr << line;
+                    QApplication::quit();
+                    return;
+                }
+                (void)!::write(fd_, line.data(), line.size());
+                ::close(fd_);
+            });
+        }
+        return false;
+    }
+
+  private:
+    int fd_;
+    long long startNs_;
+    bool done_ = false;
+};
+
+// The child: the window built as main() builds it (settings in memory, no message boxes), shown,
+// its start-up run; then the times on `fd` once the window has painted, then the event loop.
+int startWindow(int argc, char** argv, int fd, long long startNs, const std::filesystem::path& folder,
+                bool engineAtStart) {
+    if (engineAtStart) {
+        // Loaded before the application, the web engine sets up its OpenGL context with it.
+        QLibrary(QStringLiteral(ORBELINS_BROWSER_LIBRARY)).load();
+    }
     QApplication app(argc, argv);
+    PaintWatch watch(fd, startNs);
+    watch.times["app"] = millisecondsSince(startNs);
     std::setlocale(LC_NUMERIC, "C");
     QApplication::setOrganizationName(QStringLiteral("Orbelins"));
     QApplication::setApplicationName(QStringLiteral("Orbelins"));
@@ -53,18 +129,13 @@ int startWindow(int argc, char** argv, int fd, const std::filesystem::path& fold
     orb::MemorySettings settings;
     SilentDialogs dialogs;
     orb::MainWindow window(folder, orb::systemClock(), settings, dialogs);
-    if (browserAtStart) {
-        window.webPanel()->view();
-    }
+    watch.times["window"] = millisecondsSince(startNs);
     window.show();
     if (!window.Form_Load()) {
         return 1;
     }
-    QTimer::singleShot(0, [fd] {
-        const char shown = 1;
-        (void)!::write(fd, &shown, 1);
-        ::close(fd);
-    });
+    watch.times["load"] = millisecondsSince(startNs);
+    watch.arm(&window);
     return QApplication::exec();
 }
 
@@ -129,9 +200,12 @@ double procField(pid_t pid, const char* file, const std::string& name) {
     return 0;
 }
 
-void BM_StartUpToMainWindowShown(benchmark::State& state, bool browserAtStart) {
+enum class Start { Program, Floor, EngineAtStart };
+
+void BM_StartUpToMainWindowShown(benchmark::State& state, Start start) {
     const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe");
     const std::string folder = dataFolder().string();
+    std::map<std::string, double> sums;
     double rssKb = 0;
     double pssKb = 0;
     std::size_t helpers = 0;
@@ -141,53 +215,82 @@ void BM_StartUpToMainWindowShown(benchmark::State& state, bool browserAtStart) {
             state.SkipWithError("no pipe");
             return;
         }
-        const auto start = std::chrono::steady_clock::now();
+        const long long startNs = steadyNowNs();
         const pid_t pid = ::fork();
         if (pid == 0) {
             ::close(fds[0]);
             const std::string fd = std::to_string(fds[1]);
-            ::execl(self.c_str(), self.c_str(), browserAtStart ? "--start-window-with-browser" : "--start-window",
-                    fd.c_str(), folder.c_str(), nullptr);
+            const std::string at = std::to_string(startNs);
+            if (start == Start::Floor) {
+                ::execl(ORBELINS_STARTUP_FLOOR, ORBELINS_STARTUP_FLOOR, fd.c_str(), at.c_str(), nullptr);
+            } else {
+                ::execl(self.c_str(), self.c_str(),
+                        start == Start::EngineAtStart ? "--start-window-with-engine" : "--start-window", fd.c_str(),
+                        at.c_str(), folder.c_str(), nullptr);
+            }
             ::_exit(127);
         }
         ::close(fds[1]);
-        pollfd wait{fds[0], POLLIN, 0};
-        char shown = 0;
-        const bool ready = ::poll(&wait, 1, 120000) == 1 && ::read(fds[0], &shown, 1) == 1;
-        const auto end = std::chrono::steady_clock::now();
+        std::string line;
+        for (char c = 0; c != '\n';) {
+            pollfd wait{fds[0], POLLIN, 0};
+            if (::poll(&wait, 1, 120000) != 1 || ::read(fds[0], &c, 1) != 1) {
+                break;
+            }
+            line += c;
+        }
         ::close(fds[0]);
-        if (!ready) {
+        std::map<std::string, double> times;
+        std::istringstream fields(line);
+        for (std::string name; fields >> name;) {
+            fields >> times[name];
+        }
+        if (!times.contains("shown")) {
             ::kill(pid, SIGKILL);
             ::waitpid(pid, nullptr, 0);
             state.SkipWithError("the window was not shown");
             return;
         }
-        state.SetIterationTime(std::chrono::duration<double>(end - start).count());
-
-        std::this_thread::sleep_for(std::chrono::seconds(2)); // at rest
-        std::vector<pid_t> all = descendants(pid);
-        helpers = all.size();
-        all.push_back(pid);
-        rssKb = 0;
-        pssKb = 0;
-        for (pid_t p : all) {
-            rssKb += procField(p, "status", "VmRSS");
-            pssKb += procField(p, "smaps_rollup", "Pss");
+        state.SetIterationTime(times["shown"] / 1000.0);
+        for (const char* name : {"app", "window", "load", "cpu"}) {
+            sums[name] += times[name];
         }
-        for (pid_t p : all) {
-            ::kill(p, SIGKILL);
+
+        if (start != Start::Floor) {
+            std::this_thread::sleep_for(std::chrono::seconds(2)); // at rest
+            std::vector<pid_t> all = descendants(pid);
+            helpers = all.size();
+            all.push_back(pid);
+            rssKb = 0;
+            pssKb = 0;
+            for (pid_t p : all) {
+                rssKb += procField(p, "status", "VmRSS");
+                pssKb += procField(p, "smaps_rollup", "Pss");
+            }
+            for (pid_t p : all) {
+                ::kill(p, SIGKILL);
+            }
         }
         ::waitpid(pid, nullptr, 0);
     }
-    state.counters["rss_mb"] = rssKb / 1024.0;
-    state.counters["pss_mb"] = pssKb / 1024.0;
-    state.counters["helpers"] = static_cast<double>(helpers);
+    for (const auto& [name, sum] : sums) {
+        state.counters[name + "_ms"] = sum / static_cast<double>(state.iterations());
+    }
+    if (start != Start::Floor) {
+        state.counters["rss_mb"] = rssKb / 1024.0;
+        state.counters["pss_mb"] = pssKb / 1024.0;
+        state.counters["helpers"] = static_cast<double>(helpers);
+    }
 }
-BENCHMARK_CAPTURE(BM_StartUpToMainWindowShown, browserAtFirstPage, false)
+BENCHMARK_CAPTURE(BM_StartUpToMainWindowShown, floor, Start::Floor)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(5);
-BENCHMARK_CAPTURE(BM_StartUpToMainWindowShown, browserAtStartPrevious, true)
+BENCHMARK_CAPTURE(BM_StartUpToMainWindowShown, browserAtFirstPage, Start::Program)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
+BENCHMARK_CAPTURE(BM_StartUpToMainWindowShown, engineAtStartPrevious, Start::EngineAtStart)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(5);
@@ -201,9 +304,10 @@ int main(int argc, char** argv) {
     if (::geteuid() == 0 && qEnvironmentVariableIsEmpty("QTWEBENGINE_CHROMIUM_FLAGS")) {
         qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--no-sandbox"); // as the program's main
     }
-    if (argc == 4 && (std::string_view(argv[1]) == "--start-window" ||
-                      std::string_view(argv[1]) == "--start-window-with-browser")) {
-        return startWindow(1, argv, std::atoi(argv[2]), argv[3], std::string_view(argv[1]).ends_with("browser"));
+    if (argc == 5 && (std::string_view(argv[1]) == "--start-window" ||
+                      std::string_view(argv[1]) == "--start-window-with-engine")) {
+        return startWindow(1, argv, std::atoi(argv[2]), std::atoll(argv[3]), argv[4],
+                           std::string_view(argv[1]).ends_with("engine"));
     }
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

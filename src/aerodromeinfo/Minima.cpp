@@ -7,6 +7,8 @@
 #include "common/VbText.h"
 
 #include <algorithm>
+#include <array>
+#include <limits>
 
 namespace orb {
 namespace {
@@ -51,43 +53,70 @@ MinimaIndex MinimaIndex::parse(std::string_view text) {
     return read(TextFile::ofText(std::string(text)));
 }
 
+namespace {
+
+// Field `i` of `text` split at "|": one walk to the end of the field (the fields asked for are
+// short and near the front).
+std::string_view fieldOf(std::string_view text, std::size_t i) {
+    std::size_t start = 0;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        if (text[at] == '|') {
+            if (i == 0) {
+                return text.substr(start, at - start);
+            }
+            --i;
+            start = at + 1;
+        }
+    }
+    return i == 0 ? text.substr(start) : std::string_view();
+}
+
+// The first eight fields of `text` split at "|" in one walk; empty past the last.
+std::array<std::string_view, 8> firstFields(std::string_view text) {
+    std::array<std::string_view, 8> fields;
+    std::size_t start = 0;
+    std::size_t i = 0;
+    for (std::size_t at = 0; at < text.size() && i < fields.size(); ++at) {
+        if (text[at] == '|') {
+            fields[i++] = text.substr(start, at - start);
+            start = at + 1;
+        }
+    }
+    if (i < fields.size()) {
+        fields[i] = text.substr(start);
+    }
+    return fields;
+}
+
+} // namespace
+
+std::string_view MinimaLine::field(std::size_t i) const {
+    return i == 1 ? runway : fieldOf(text, i);
+}
+
 MinimaIndex MinimaIndex::read(TextFile file) {
     MinimaIndex index;
     index.file_ = std::move(file);
     const std::span<const std::string_view> lines = index.file_.lines();
-    // The fields of every line first (views are taken once the field list stops growing), each
-    // line's aerodrome counted; then the lines laid out aerodrome after aerodrome.
-    struct Read {
-        std::string_view text;
-        std::uint32_t firstField;
-        std::uint32_t fieldCount;
-        std::uint32_t group;
-    };
-    std::vector<Read> read;
-    read.reserve(lines.size());
-    index.fields_.reserve(lines.size() * 10);
+    // Each line's aerodrome first, the lines of each counted; then the lines laid out aerodrome
+    // after aerodrome, each aerodrome's in file order.
+    constexpr std::uint32_t kNoAerodrome = std::numeric_limits<std::uint32_t>::max();
+    std::vector<std::uint32_t> groupOf(lines.size(), kNoAerodrome);
     std::vector<Group> groups;
-    for (std::string_view line : lines) {
-        if (line.size() < 4) {
+    index.byIcao_.reserve(lines.size() / 8 + 1);
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (lines[i].size() < 4) {
             continue; // no aerodrome code: no aerodrome's line
         }
-        const auto first = static_cast<std::uint32_t>(index.fields_.size());
-        for (std::size_t start = 0;;) {
-            const std::size_t bar = line.find('|', start);
-            index.fields_.push_back(line.substr(start, bar == std::string_view::npos ? bar : bar - start));
-            if (bar == std::string_view::npos) {
-                break;
-            }
-            start = bar + 1;
-        }
         const auto [it, added] =
-            index.byIcao_.try_emplace(line.substr(0, 4), Group{static_cast<std::uint32_t>(groups.size()), 0});
+            index.byIcao_.try_emplace(lines[i].substr(0, 4), Group{static_cast<std::uint32_t>(groups.size()), 0});
         if (added) {
             groups.push_back({});
         }
         ++groups[it->second.first].count;
-        read.push_back(
-            {line, first, static_cast<std::uint32_t>(index.fields_.size()) - first, it->second.first});
+        groupOf[i] = it->second.first;
+        ++kept;
     }
     std::uint32_t next = 0;
     for (Group& g : groups) {
@@ -95,11 +124,14 @@ MinimaIndex MinimaIndex::read(TextFile file) {
         next += g.count;
         g.count = 0;
     }
-    index.lines_.resize(read.size());
-    const std::span<const std::string_view> fields(index.fields_);
-    for (const Read& r : read) {
-        Group& g = groups[r.group];
-        index.lines_[g.first + g.count++] = {r.text, fields.subspan(r.firstField, r.fieldCount)};
+    index.lines_.resize(kept);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (groupOf[i] != kNoAerodrome) {
+            Group& g = groups[groupOf[i]];
+            MinimaLine& line = index.lines_[g.first + g.count++];
+            line.text = lines[i];
+            line.runway = fieldOf(lines[i], 1);
+        }
     }
     for (auto& [icao, group] : index.byIcao_) {
         group = groups[group.first];
@@ -120,19 +152,19 @@ std::shared_ptr<const MinimaIndex> MinimaFiles::sharedIndex(const std::filesyste
     if (!isCycleCode(cycle)) {
         return files.cache.share(std::nullopt, {});
     }
-    const auto parse = [](std::string bytes) { return MinimaIndex::read(TextFile(std::move(bytes))); };
+    const auto parse = [](TextFile file) { return MinimaIndex::read(std::move(file)); };
     const auto resolve = [&] { return resolveDataFile(dataFolder, minimaFileName(cycle, category)); };
     if (files.folder != dataFolder || files.cycle != cycle) {
         files.folder = dataFolder;
         files.cycle = std::string(cycle);
         files.file = resolve();
     }
-    std::shared_ptr<const MinimaIndex> index = files.cache.share(files.file, parse);
+    std::shared_ptr<const MinimaIndex> index = files.cache.shareText(files.file, parse);
     if (!index) {
         // Gone, or not there when looked for: it may be there now, under another case too.
         if (auto again = resolve(); again != files.file) {
             files.file = std::move(again);
-            index = files.cache.share(files.file, parse);
+            index = files.cache.shareText(files.file, parse);
         }
     }
     return index;
@@ -181,13 +213,14 @@ std::string shortMinimaText(const MinimaIndex* index, std::string_view icao, std
             std::max<std::size_t>(2, colon != std::string_view::npos ? colon : text.find(' '));
         const std::string_view runway = text.size() < 2 ? std::string_view() : text.substr(2, end - 2);
         for (const MinimaLine& line : index->linesOf(icao)) {
-            if (!contains(runway, line.field(1))) {
+            if (!contains(runway, line.runway)) {
                 continue;
             }
-            const std::string h = toLowerAscii(Replace(line.field(7), "Ft-", ""));
-            const std::string v = Replace(Replace(line.field(5), "R", "RVR"), "C", "visi:");
-            const std::string approach(line.field(2));
-            const std::string height(line.field(4));
+            const std::array<std::string_view, 8> field = firstFields(line.text);
+            const std::string h = toLowerAscii(Replace(field[7], "Ft-", ""));
+            const std::string v = Replace(Replace(field[5], "R", "RVR"), "C", "visi:");
+            const std::string approach(field[2]);
+            const std::string height(field[4]);
             const std::string result = contains(approach, "ILS3")
                                            ? toUpperAscii(approach) + "-Company" + height + "-" + v + "-" + h
                                            : approach + "-" + height + "ft-" + v + "-" + h;

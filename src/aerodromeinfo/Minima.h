@@ -23,19 +23,19 @@ namespace orb {
 // "MINIMA" + cycle + "-" + category + "-.txt".
 std::string minimaFileName(std::string_view cycle, char category);
 
-// A line of the file, as views into the index's text: valid while the index (or a copy of it,
-// or the shared pointer that holds it) lives.
+// A line of the file, as a view into the index's text: valid while the index (or the shared
+// pointer that holds it) lives.
 struct MinimaLine {
-    std::string_view text;                    // the whole line
-    std::span<const std::string_view> fields; // split at "|"
-    // Field `i`, empty when the line has fewer fields.
-    std::string_view field(std::size_t i) const { return i < fields.size() ? fields[i] : std::string_view(); }
+    std::string_view text;   // the whole line
+    std::string_view runway; // field 1, which every lookup of a runway compares
+    // Field `i` of the line split at "|", from 0; empty when the line has fewer fields.
+    std::string_view field(std::size_t i) const;
 };
 
 class MinimaIndex {
   public:
     MinimaIndex() = default;
-    // The lines hold views into the index's own field list: moved, never copied.
+    // Moved, never copied: a file's index is shared, not duplicated.
     MinimaIndex(MinimaIndex&&) = default;
     MinimaIndex& operator=(MinimaIndex&&) = default;
     MinimaIndex(const MinimaIndex&) = delete;
@@ -55,8 +55,7 @@ class MinimaIndex {
         std::uint32_t count = 0;
     };
     TextFile file_;
-    std::vector<std::string_view> fields_; // every line's fields, line after line
-    std::vector<MinimaLine> lines_;        // aerodrome after aerodrome, each in file order
+    std::vector<MinimaLine> lines_; // aerodrome after aerodrome, each in file order
     std::unordered_map<std::string_view, Group> byIcao_;
 };
 

@@ -43,11 +43,19 @@ AbbreviationGlossary parseAbbreviations(const std::vector<std::string>& lines) {
         if (lines[i].empty()) {
             continue;
         }
-        const auto fields = Split(lines[i], ";");
-        Abbreviation& entry = glossary.lines[i];
-        entry.abbreviation = fieldAt(fields, 0);
-        entry.meaning = fieldAt(fields, 1);
-        entry.source = fieldAt(fields, 2);
+        // Fields 0 to 2, split at ";" (a missing one is empty).
+        std::string_view rest = lines[i];
+        std::string* const fields[] = {&glossary.lines[i].abbreviation, &glossary.lines[i].meaning,
+                                       &glossary.lines[i].source};
+        for (std::string* field : fields) {
+            const std::size_t end = rest.find(';');
+            field->assign(rest.substr(0, end));
+            if (end == std::string_view::npos) {
+                break;
+            }
+            rest.remove_prefix(end + 1);
+        }
+        const Abbreviation& entry = glossary.lines[i];
         glossary.listed.push_back({i, entry.abbreviation});
     }
     return glossary;

@@ -2,7 +2,9 @@
 
 #include "common/TextFile.h"
 
+#include <algorithm>
 #include <limits>
+#include <span>
 
 namespace orb {
 namespace {
@@ -20,7 +22,15 @@ std::size_t findTag(std::string_view line, std::string_view tag, std::size_t fro
 
 std::string aerodromeFileName(std::string_view cycle) { return "APT" + std::string(cycle) + ".txt"; }
 
-std::optional<AerodromeRecord> parseLiLine(std::string_view line) {
+namespace {
+
+// The fields of an "li" line as views into the line (see AerodromeRecord).
+struct LiFields {
+    std::string_view icao, weight, iata, cycle, name, magneticVariation, elevation, ho, longestRunwayFt,
+        navaid, position;
+};
+
+std::optional<LiFields> liFields(std::string_view line) {
     if (line.size() < 6 || !startsWith(line, "li")) {
         return std::nullopt;
     }
@@ -29,19 +39,19 @@ std::optional<AerodromeRecord> parseLiLine(std::string_view line) {
             return std::nullopt;
         }
     }
-    AerodromeRecord r;
-    r.icao = std::string(line.substr(2, 4));
+    LiFields r;
+    r.icao = line.substr(2, 4);
     std::size_t pos = 6;
     while (pos < line.size() && line[pos] >= '0' && line[pos] <= '9') {
         ++pos;
     }
-    r.weight = std::string(line.substr(6, pos - 6));
+    r.weight = line.substr(6, pos - 6);
     if (line.substr(pos, 2) == "ia") {
-        r.iata = std::string(line.substr(pos + 2, 3));
+        r.iata = line.substr(pos + 2, 3);
         pos += 5;
     }
     if (const std::size_t cy = findTag(line, "cy", pos); cy != std::string_view::npos && cy <= pos + 1) {
-        r.cycle = std::string(line.substr(cy + 2, 4));
+        r.cycle = line.substr(cy + 2, 4);
         pos = std::min(line.size(), cy + 6);
     }
     // The name runs from "no" to the first "@"; the variation from there to "al".
@@ -49,10 +59,10 @@ std::optional<AerodromeRecord> parseLiLine(std::string_view line) {
     if (no != std::string_view::npos) {
         const std::size_t at = line.find('@', no + 2);
         if (at != std::string_view::npos) {
-            r.name = std::string(line.substr(no + 2, at - no - 2));
+            r.name = line.substr(no + 2, at - no - 2);
             pos = at + 1;
             const std::size_t al = findTag(line, "al", pos);
-            r.magneticVariation = std::string(line.substr(pos, al == std::string_view::npos ? 0 : al - pos));
+            r.magneticVariation = line.substr(pos, al == std::string_view::npos ? 0 : al - pos);
         } else {
             pos = no + 2;
         }
@@ -61,11 +71,11 @@ std::optional<AerodromeRecord> parseLiLine(std::string_view line) {
     const std::size_t ho = findTag(line, "ho", al == std::string_view::npos ? pos : al + 2);
     if (al != std::string_view::npos) {
         // Up to "ho"; a line cut short keeps what follows "al".
-        r.elevation = std::string(line.substr(al + 2, ho == std::string_view::npos ? std::string_view::npos : ho - al - 2));
+        r.elevation = line.substr(al + 2, ho == std::string_view::npos ? std::string_view::npos : ho - al - 2);
         pos = al + 2;
     }
     if (ho != std::string_view::npos) {
-        r.ho = std::string(line.substr(ho + 2, 5));
+        r.ho = line.substr(ho + 2, 5);
         pos = std::min(line.size(), ho + 7);
     }
     const std::size_t po = findTag(line, "po", pos);
@@ -73,19 +83,45 @@ std::optional<AerodromeRecord> parseLiLine(std::string_view line) {
     if (lr != std::string_view::npos && (po == std::string_view::npos || lr < po)) {
         const std::size_t na = findTag(line, "na", lr + 2);
         const std::size_t end = (na != std::string_view::npos && (po == std::string_view::npos || na < po)) ? na : po;
-        r.longestRunwayFt = std::string(line.substr(lr + 2, end == std::string_view::npos ? 0 : end - lr - 2));
+        r.longestRunwayFt = line.substr(lr + 2, end == std::string_view::npos ? 0 : end - lr - 2);
         if (end == na && na != std::string_view::npos) {
-            r.navaid = std::string(line.substr(na + 2, po == std::string_view::npos ? 0 : po - na - 2));
+            r.navaid = line.substr(na + 2, po == std::string_view::npos ? 0 : po - na - 2);
         }
     }
     if (po != std::string_view::npos) {
-        r.position = std::string(line.substr(po + 2));
+        r.position = line.substr(po + 2);
     }
     return r;
 }
 
+void fillRecord(AerodromeRecord& r, const LiFields& f) {
+    r.icao.assign(f.icao);
+    r.weight.assign(f.weight);
+    r.iata.assign(f.iata);
+    r.cycle.assign(f.cycle);
+    r.name.assign(f.name);
+    r.magneticVariation.assign(f.magneticVariation);
+    r.elevation.assign(f.elevation);
+    r.ho.assign(f.ho);
+    r.longestRunwayFt.assign(f.longestRunwayFt);
+    r.navaid.assign(f.navaid);
+    r.position.assign(f.position);
+}
+
+} // namespace
+
+std::optional<AerodromeRecord> parseLiLine(std::string_view line) {
+    const auto fields = liFields(line);
+    if (!fields) {
+        return std::nullopt;
+    }
+    AerodromeRecord r;
+    fillRecord(r, *fields);
+    return r;
+}
+
 AerodromeIndex AerodromeIndex::parse(std::string_view fileBytes) {
-    return read(TextFile(std::string(fileBytes)));
+    return read(TextFile::ofBytes(fileBytes));
 }
 
 AerodromeIndex AerodromeIndex::read(TextFile file) {
@@ -96,45 +132,44 @@ AerodromeIndex AerodromeIndex::read(TextFile file) {
         return index;
     }
     index.file_ = std::move(file);
-    const std::size_t lineCount = index.file_.lineCount();
-    std::size_t recordStart = std::string_view::npos;
-    for (std::size_t i = 0; i < lineCount; ++i) {
-        if (!startsWith(index.line(i), "li")) {
-            continue;
+    const std::span<const std::string_view> lines = index.file_.lines();
+    std::vector<std::uint32_t> starts; // the "li" lines
+    starts.reserve(lines.size() / 4 + 1);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (startsWith(lines[i], "li")) {
+            starts.push_back(static_cast<std::uint32_t>(i));
         }
-        if (recordStart == std::string_view::npos) {
-            index.headerLineCount_ = i;
-        } else {
-            index.addRecord(recordStart, i);
-        }
-        recordStart = i;
     }
-    if (recordStart == std::string_view::npos) {
-        index.headerLineCount_ = lineCount;
-    } else {
-        index.addRecord(recordStart, lineCount);
+    index.headerLineCount_ = starts.empty() ? lines.size() : starts.front();
+    index.records_.reserve(starts.size());
+    index.byIcao_.reserve(starts.size());
+    index.byIata_.reserve(starts.size());
+    for (std::size_t k = 0; k < starts.size(); ++k) {
+        index.addRecord(starts[k], k + 1 < starts.size() ? starts[k + 1] : lines.size());
     }
     return index;
 }
 
 void AerodromeIndex::addRecord(std::size_t firstLine, std::size_t endLine) {
-    auto record = parseLiLine(line(firstLine));
-    if (!record) {
+    const auto fields = liFields(line(firstLine));
+    if (!fields) {
         skipped_.push_back({firstLine + 1, "ligne li sans code OACI lisible, enregistrement ignoré"});
         return;
     }
-    if (record->position.empty()) {
+    if (fields->position.empty()) {
         skipped_.push_back({firstLine + 1, "position absente"});
     }
-    record->firstLine = static_cast<std::uint32_t>(firstLine);
-    record->lineCount = static_cast<std::uint32_t>(endLine - firstLine);
     const auto n = static_cast<std::uint32_t>(records_.size());
-    byIcao_.try_emplace(record->icao, n);
-    byIcaoLast_[record->icao] = n;
-    if (!record->iata.empty()) {
-        byIata_.try_emplace(record->iata, n);
+    AerodromeRecord& record = records_.emplace_back();
+    fillRecord(record, *fields);
+    record.firstLine = static_cast<std::uint32_t>(firstLine);
+    record.lineCount = static_cast<std::uint32_t>(endLine - firstLine);
+    // The keys are views into the file's text, which the index holds.
+    const auto [icao, added] = byIcao_.try_emplace(fields->icao, CodeRecords{n, n});
+    icao->second.last = n;
+    if (!fields->iata.empty()) {
+        byIata_.try_emplace(fields->iata, n);
     }
-    records_.push_back(std::move(*record));
 }
 
 AerodromeIndex AerodromeIndex::load(const std::filesystem::path& file) {
@@ -148,17 +183,17 @@ AerodromeIndex AerodromeIndex::load(const std::filesystem::path& file) {
 }
 
 const AerodromeRecord* AerodromeIndex::find(std::string_view icao) const {
-    const auto it = byIcao_.find(std::string(icao));
-    return it == byIcao_.end() ? nullptr : &records_[it->second];
+    const auto it = byIcao_.find(icao);
+    return it == byIcao_.end() ? nullptr : &records_[it->second.first];
 }
 
 const AerodromeRecord* AerodromeIndex::findLast(std::string_view icao) const {
-    const auto it = byIcaoLast_.find(std::string(icao));
-    return it == byIcaoLast_.end() ? nullptr : &records_[it->second];
+    const auto it = byIcao_.find(icao);
+    return it == byIcao_.end() ? nullptr : &records_[it->second.last];
 }
 
 const AerodromeRecord* AerodromeIndex::findByIata(std::string_view iata) const {
-    const auto it = byIata_.find(std::string(iata));
+    const auto it = byIata_.find(iata);
     return it == byIata_.end() ? nullptr : &records_[it->second];
 }
 

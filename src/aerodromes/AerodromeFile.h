@@ -89,9 +89,13 @@ private:
     TextFile file_; // the whole file, decoded to UTF-8, with its lines
     std::size_t headerLineCount_ = 0;
     std::vector<AerodromeRecord> records_;
-    std::unordered_map<std::string, std::uint32_t> byIcao_;
-    std::unordered_map<std::string, std::uint32_t> byIcaoLast_;
-    std::unordered_map<std::string, std::uint32_t> byIata_;
+    // The first and last record of each code, keyed by views into the file's text.
+    struct CodeRecords {
+        std::uint32_t first = 0;
+        std::uint32_t last = 0;
+    };
+    std::unordered_map<std::string_view, CodeRecords> byIcao_;
+    std::unordered_map<std::string_view, std::uint32_t> byIata_;
     std::vector<SkippedLine> skipped_;
     std::string loadError_;
 };

@@ -40,36 +40,44 @@ std::int32_t squareKey(int latBand, int lonBand) { return latBand * 1000 + wrapL
 std::string navaidFileName(std::string_view cycle) { return "Navaids" + std::string(cycle) + ".txt"; }
 
 NavaidIndex NavaidIndex::parse(std::string_view fileBytes) {
+    return read(TextFile::ofBytes(fileBytes));
+}
+
+NavaidIndex NavaidIndex::read(TextFile file) {
     NavaidIndex index;
-    const TextFile file{std::string(fileBytes)};
-    const std::span<const std::string_view> lines = file.lines();
+    index.file_ = std::move(file);
+    const std::span<const std::string_view> lines = index.file_.lines();
     index.lines_.reserve(lines.size());
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const std::string_view line = lines[i];
         if (line.empty()) {
             continue;
         }
-        const std::vector<std::string> fields = Split(line, "|");
-        if (fields.size() < 3) {
+        // Fields 1 and 2, the latitude and the longitude: between the first three "|".
+        const std::size_t first = line.find('|');
+        const std::size_t second = first == std::string_view::npos ? first : line.find('|', first + 1);
+        if (second == std::string_view::npos) {
             index.skipped_.push_back({i + 1, "moins de trois champs"});
             continue;
         }
-        const auto lat = band(fields[1], 'N', 'S', 2);
-        const auto lon = band(fields[2], 'E', 'W', 3);
+        const std::size_t third = line.find('|', second + 1);
+        const auto lat = band(line.substr(first + 1, second - first - 1), 'N', 'S', 2);
+        const auto lon = band(line.substr(second + 1, third == std::string_view::npos ? third : third - second - 1),
+                              'E', 'W', 3);
         if (!lat || !lon) {
             index.skipped_.push_back({i + 1, "position illisible"});
             continue;
         }
         const auto n = static_cast<std::uint32_t>(index.lines_.size());
-        index.lines_.emplace_back(line);
+        index.lines_.push_back(line);
         index.bySquare_[squareKey(*lat, *lon)].push_back(n);
     }
     return index;
 }
 
 NavaidIndex NavaidIndex::load(const std::filesystem::path& file) {
-    auto bytes = readTextBytes(file);
-    return bytes ? parse(*bytes) : NavaidIndex();
+    auto text = TextFile::read(file);
+    return text ? read(std::move(*text)) : NavaidIndex();
 }
 
 std::vector<std::string_view> NavaidIndex::nearby(std::string_view positionText) const {

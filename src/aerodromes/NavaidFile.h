@@ -19,12 +19,14 @@ public:
     NavaidIndex() = default;
 
     static NavaidIndex parse(std::string_view fileBytes);
+    // Indexes a file read by the text reader; the index keeps its text and hands out views into it.
+    static NavaidIndex read(TextFile file);
     // A missing file gives an empty index (the navaid file is optional).
     static NavaidIndex load(const std::filesystem::path& file);
 
     std::size_t size() const { return lines_.size(); }
-    // The navaid lines as read (decoded to UTF-8), in file order.
-    const std::vector<std::string>& lines() const { return lines_; }
+    // The navaid lines as read (decoded to UTF-8), in file order: views into the index's text.
+    const std::vector<std::string_view>& lines() const { return lines_; }
 
     // The lines of the navaids in the 3 by 3 one-degree squares around the position text of an
     // aerodrome, in file order. Squares are taken across the equator, the zero meridian and the
@@ -35,7 +37,8 @@ public:
     const std::vector<SkippedLine>& skipped() const { return skipped_; }
 
 private:
-    std::vector<std::string> lines_;
+    TextFile file_;
+    std::vector<std::string_view> lines_;
     std::unordered_map<std::int32_t, std::vector<std::uint32_t>> bySquare_;
     std::vector<SkippedLine> skipped_;
 };

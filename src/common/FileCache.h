@@ -34,29 +34,48 @@ template <class T> class FileCache {
   public:
     // Handed the file's bytes, to keep or to read from.
     using Parse = std::function<T(std::string bytes)>;
-
+    // Handed the file as the text reader reads it.
+    using ParseText = std::function<T(TextFile file)>;
     // The value of the file at `path` (nullopt: no file); nullptr when the file is missing or
     // cannot be read.
     const T* get(const std::optional<std::filesystem::path>& path, const Parse& parse) {
         return share(path, parse).get();
     }
-
     // The same value, kept alive by the pointer returned.
     std::shared_ptr<const T> share(const std::optional<std::filesystem::path>& path, const Parse& parse) {
+        return shareRead(path, [&parse](const std::filesystem::path& file) -> std::optional<T> {
+            if (auto bytes = readTextBytes(file)) {
+                return parse(std::move(*bytes));
+            }
+            return std::nullopt;
+        });
+    }
+    // The same, the file read by the text reader (TextFile::read).
+    std::shared_ptr<const T> shareText(const std::optional<std::filesystem::path>& path, const ParseText& parse) {
+        return shareRead(path, [&parse](const std::filesystem::path& file) -> std::optional<T> {
+            if (auto text = TextFile::read(file)) {
+                return parse(std::move(*text));
+            }
+            return std::nullopt;
+        });
+    }
+
+  private:
+    template <typename Read>
+    std::shared_ptr<const T> shareRead(const std::optional<std::filesystem::path>& path, const Read& read) {
         const FileStamp stamp = path ? fileStamp(*path) : FileStamp{};
         if (!(stamp == stamp_)) {
             stamp_ = stamp;
             value_.reset();
             if (stamp.exists) {
-                if (auto bytes = readTextBytes(*path)) {
-                    value_ = std::make_shared<const T>(parse(std::move(*bytes)));
+                if (std::optional<T> value = read(*path)) {
+                    value_ = std::make_shared<const T>(std::move(*value));
                 }
             }
         }
         return value_;
     }
 
-  private:
     FileStamp stamp_;
     std::shared_ptr<const T> value_;
 };

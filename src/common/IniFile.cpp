@@ -10,13 +10,22 @@ namespace {
 
 constexpr std::size_t kMaxValueLength = 254;
 
+bool isProfileBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\r';
+}
+
+// The text without blanks, tabs and CRs at either end (a plain walk: the set search of
+// find_first_not_of looks the set up again for every character).
 std::string_view trimProfile(std::string_view text) {
-    const std::size_t first = text.find_first_not_of(" \t\r");
-    if (first == std::string_view::npos) {
-        return {};
+    std::size_t first = 0;
+    while (first < text.size() && isProfileBlank(text[first])) {
+        ++first;
     }
-    const std::size_t last = text.find_last_not_of(" \t\r");
-    return text.substr(first, last - first + 1);
+    std::size_t end = text.size();
+    while (end > first && isProfileBlank(text[end - 1])) {
+        --end;
+    }
+    return text.substr(first, end - first);
 }
 
 // Bytes of the first `characters` characters of a UTF-8 text.

@@ -115,15 +115,85 @@ const char* nextHighByte(const char* p, const char* end) {
     return p;
 }
 
-std::size_t countHighBytes(const char* p, const char* end) {
-    std::size_t n = 0;
-    for (; end - p >= kStep; p += kStep) {
-        n += static_cast<std::size_t>(std::popcount(highBits(p)));
+// Where the last set bit of a step's bits points.
+template <typename Bits> std::ptrdiff_t lastByte(Bits bits) {
+    return (std::bit_width(bits) - 1) / (kStep == 16 ? 1 : 8);
+}
+
+// The last byte above 127 in [begin, end); nullptr when none.
+const char* lastHighByte(const char* begin, const char* end) {
+    while (end - begin >= kStep) {
+        end -= kStep;
+        if (const auto bits = highBits(end)) {
+            return end + lastByte(bits);
+        }
     }
+    while (end > begin) {
+        if (static_cast<unsigned char>(*--end) >= 0x80) {
+            return end;
+        }
+    }
+    return nullptr;
+}
+
+// What a first pass over a file's bytes learns, enough to size its text and its lines at once.
+struct Survey {
+    std::size_t high = 0; // bytes above 127
+    std::size_t lf = 0;
+    std::size_t cr = 0;
+    std::size_t crLf = 0; // CR directly followed by LF
+    // Line ends: a CR LF is one.
+    std::size_t lineEnds() const { return lf + cr - crLf; }
+};
+
+#if defined(__SSE2__)
+
+// The sum of the sixteen byte counters of `v`.
+std::size_t sumOfBytes(__m128i v) {
+    const __m128i sums = _mm_sad_epu8(v, _mm_setzero_si128());
+    return static_cast<std::size_t>(_mm_cvtsi128_si32(sums)) +
+           static_cast<std::size_t>(_mm_cvtsi128_si32(_mm_srli_si128(sums, 8)));
+}
+
+#endif
+
+Survey survey(const char* p, const char* end) {
+    Survey s;
+#if defined(__SSE2__)
+    // Sixteen bytes at a time, each count kept in sixteen byte counters for up to 255 steps. The
+    // load one byte further tells whether a CR is followed by an LF.
+    const __m128i lfs = _mm_set1_epi8('\n');
+    const __m128i crs = _mm_set1_epi8('\r');
+    const __m128i zero = _mm_setzero_si128();
+    while (end - p > 16) {
+        __m128i high = zero;
+        __m128i lf = zero;
+        __m128i cr = zero;
+        __m128i crLf = zero;
+        for (int step = 0; step < 255 && end - p > 16; ++step, p += 16) {
+            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+            const __m128i next = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 1));
+            const __m128i isCr = _mm_cmpeq_epi8(v, crs);
+            high = _mm_sub_epi8(high, _mm_cmplt_epi8(v, zero)); // a byte above 127 reads as negative
+            lf = _mm_sub_epi8(lf, _mm_cmpeq_epi8(v, lfs));
+            cr = _mm_sub_epi8(cr, isCr);
+            crLf = _mm_sub_epi8(crLf, _mm_and_si128(isCr, _mm_cmpeq_epi8(next, lfs)));
+        }
+        s.high += sumOfBytes(high);
+        s.lf += sumOfBytes(lf);
+        s.cr += sumOfBytes(cr);
+        s.crLf += sumOfBytes(crLf);
+    }
+#endif
     for (; p < end; ++p) {
-        n += static_cast<unsigned char>(*p) >= 0x80 ? 1 : 0;
+        s.high += static_cast<unsigned char>(*p) >= 0x80 ? 1 : 0;
+        s.lf += *p == '\n' ? 1 : 0;
+        if (*p == '\r') {
+            ++s.cr;
+            s.crLf += p + 1 < end && p[1] == '\n' ? 1 : 0;
+        }
     }
-    return n;
+    return s;
 }
 
 bool continuation(unsigned char c) { return (c & 0xC0) == 0x80; }
@@ -191,16 +261,140 @@ void appendLines(const char* lineStart, const char* p, const char* end,
     }
 }
 
+// Decodes the Windows-1252 bytes [p, end) to UTF-8 at `out` and appends their lines (line ends
+// kept as written); returns the end of the text written. `out` has room for the worst case, two
+// more bytes for each byte above 127: the plain bytes are copied a step at a time before their
+// step is looked at, which stays within that room as the input has at least a step left.
+char* decodeLines(const char* p, const char* end, char* out, std::vector<std::string_view>& lines) {
+    char* lineStart = out;
+    while (p < end) {
+        const char* stop = nullptr;
+        for (; end - p >= kStep; p += kStep, out += kStep) {
+            std::memcpy(out, p, kStep);
+            if (const auto bits = stopBits<true>(p)) {
+                const std::ptrdiff_t plain = firstByte(bits);
+                stop = p + plain;
+                out += plain;
+                break;
+            }
+        }
+        if (stop == nullptr) { // the last bytes, fewer than a step
+            stop = nextStop<true>(p, end);
+            std::memcpy(out, p, static_cast<std::size_t>(stop - p));
+            out += stop - p;
+        }
+        p = stop;
+        if (p == end) {
+            break;
+        }
+        if (isLineEndByte(*p)) {
+            lines.emplace_back(lineStart, static_cast<std::size_t>(out - lineStart));
+            const char* next = afterLineEnd(p, end);
+            while (p < next) {
+                *out++ = *p++;
+            }
+            lineStart = out;
+        } else {
+            out = putWindows1252AsUtf8(static_cast<unsigned char>(*p), out);
+            ++p;
+        }
+    }
+    if (lineStart < out) {
+        lines.emplace_back(lineStart, static_cast<std::size_t>(out - lineStart));
+    }
+    return out;
+}
+
+// Windows-1252 bytes decoded to UTF-8 into `out`, which has room for them (reserved).
+void appendWindows1252(std::string& out, const char* p, const char* end) {
+    while (p < end) {
+        const char* high = nextHighByte(p, end);
+        out.append(p, static_cast<std::size_t>(high - p));
+        if (high == end) {
+            break;
+        }
+        char utf8[3];
+        out.append(utf8, static_cast<std::size_t>(putWindows1252AsUtf8(static_cast<unsigned char>(*high), utf8) - utf8));
+        p = high + 1;
+    }
+}
+
+// A buffer of `size` bytes, not filled: every byte is written before it is read.
+std::unique_ptr<char[]> uninitialisedBuffer(std::size_t size) {
+    return std::make_unique_for_overwrite<char[]>(size);
+}
+
 } // namespace
 
 struct TextFile::Content {
-    std::string bytes;
-    std::string decoded; // only for Windows-1252 text with bytes above 127
+    std::string bytes;              // the bytes handed over, kept when they are the text
+    std::unique_ptr<char[]> buffer; // or the text: decoded, or the bytes read or copied
     std::string_view text;
     std::vector<std::string_view> lines;
     TextEncoding encoding = TextEncoding::Ascii;
     bool utf8WithoutMark = false;
+
+    // Takes `bytes`; `kept`: they stay alive as long as this content (they are `bytes` or
+    // `buffer`), so a text that is the bytes themselves is not copied. `room`: the bytes are in
+    // `buffer`, followed by that many free bytes, where a Windows-1252 text may grow as it is
+    // decoded in place.
+    void take(std::string_view bytes, bool kept, std::size_t room = 0);
 };
+
+void TextFile::Content::take(std::string_view in, bool kept, std::size_t room) {
+    const bool mark = in.starts_with(kUtf8Bom);
+    if (mark) {
+        in.remove_prefix(kUtf8Bom.size());
+    }
+    const Survey counts = survey(in.data(), in.data() + in.size());
+    lines.reserve(counts.lineEnds() + (!in.empty() && !isLineEndByte(in.back()) ? 1 : 0));
+    const bool utf8 = counts.high > 0 && isUtf8(in);
+    if (counts.high == 0 || (mark && utf8)) {
+        encoding = counts.high == 0 ? TextEncoding::Ascii : TextEncoding::Utf8;
+        if (!kept) {
+            buffer = uninitialisedBuffer(in.size());
+            std::memcpy(buffer.get(), in.data(), in.size());
+            in = std::string_view(buffer.get(), in.size());
+        }
+        text = in;
+        appendLines(in.data(), in.data(), in.data() + in.size(), lines);
+        return;
+    }
+    encoding = TextEncoding::Windows1252;
+    utf8WithoutMark = !mark && utf8;
+    if (room >= 2 * counts.high) {
+        // Decoded in place, from the end: each character written at or after the byte it comes
+        // from, so nothing is overwritten before it is read. The text ends the worst case's room
+        // after the bytes and begins where the last write stopped; its lines are found after.
+        char* const begin = buffer.get() + (in.data() - buffer.get());
+        char* const end = begin + in.size() + 2 * counts.high;
+        char* out = end;
+        for (const char* rest = begin + in.size();;) {
+            const char* high = lastHighByte(begin, rest);
+            const char* plain = high == nullptr ? begin : high + 1;
+            out -= rest - plain;
+            std::memmove(out, plain, static_cast<std::size_t>(rest - plain));
+            if (high == nullptr) {
+                break;
+            }
+            char utf8[3];
+            const std::ptrdiff_t length = putWindows1252AsUtf8(static_cast<unsigned char>(*high), utf8) - utf8;
+            out -= length;
+            std::memcpy(out, utf8, static_cast<std::size_t>(length));
+            rest = high;
+        }
+        text = std::string_view(out, static_cast<std::size_t>(end - out));
+        appendLines(out, out, end, lines);
+        return;
+    }
+    // Decoded in the walk that finds the lines, into one text sized for the worst case; the bytes
+    // go once it is written.
+    std::unique_ptr<char[]> decoded = uninitialisedBuffer(in.size() + 2 * counts.high);
+    const char* end = decodeLines(in.data(), in.data() + in.size(), decoded.get(), lines);
+    text = std::string_view(decoded.get(), static_cast<std::size_t>(end - decoded.get()));
+    buffer = std::move(decoded);
+    std::string().swap(bytes);
+}
 
 TextFile::TextFile() {
     static const auto kEmpty = std::make_shared<const Content>();
@@ -210,80 +404,16 @@ TextFile::TextFile() {
 TextFile::TextFile(std::string bytes) {
     auto content = std::make_shared<Content>();
     content->bytes = std::move(bytes);
-    std::string_view in(content->bytes);
-    const bool mark = in.starts_with(kUtf8Bom);
-    if (mark) {
-        in.remove_prefix(kUtf8Bom.size());
-    }
-    const char* const begin = in.data();
-    const char* const end = begin + in.size();
-    std::vector<std::string_view>& lines = content->lines;
-    lines.reserve(in.size() / 48 + 1);
-
-    // One pass over the plain part: line ends found up to the first byte above 127.
-    const char* lineStart = begin;
-    const char* p = begin;
-    for (;;) {
-        p = nextStop<true>(p, end);
-        if (p == end || !isLineEndByte(*p)) {
-            break;
-        }
-        lines.emplace_back(lineStart, static_cast<std::size_t>(p - lineStart));
-        p = afterLineEnd(p, end);
-        lineStart = p;
-    }
-    if (p == end) { // all ASCII: the bytes are the text
-        if (lineStart < end) {
-            lines.emplace_back(lineStart, static_cast<std::size_t>(end - lineStart));
-        }
-        content->text = in;
-    } else if (const bool utf8 = isUtf8(std::string_view(p, static_cast<std::size_t>(end - p)));
-               mark && utf8) {
-        content->encoding = TextEncoding::Utf8;
-        content->text = in;
-        appendLines(lineStart, p, end, lines);
-    } else {
-        // Windows-1252: the rest decoded in the same walk, into a text sized for the worst case
-        // (three bytes for each byte above 127) so that the views taken meanwhile stay valid.
-        content->encoding = TextEncoding::Windows1252;
-        content->utf8WithoutMark = !mark && utf8;
-        std::string& decoded = content->decoded;
-        decoded.resize(in.size() + 2 * countHighBytes(p, end));
-        char* const out0 = decoded.data();
-        std::memcpy(out0, begin, static_cast<std::size_t>(p - begin));
-        for (std::string_view& line : lines) { // the plain part reads the same in the decoded text
-            line = std::string_view(out0 + (line.data() - begin), line.size());
-        }
-        char* out = out0 + (p - begin);
-        char* outLineStart = out0 + (lineStart - begin);
-        while (p < end) {
-            const char* stop = nextStop<true>(p, end);
-            std::memcpy(out, p, static_cast<std::size_t>(stop - p));
-            out += stop - p;
-            p = stop;
-            if (p == end) {
-                break;
-            }
-            if (isLineEndByte(*p)) {
-                lines.emplace_back(outLineStart, static_cast<std::size_t>(out - outLineStart));
-                const char* next = afterLineEnd(p, end); // the line end is kept as written
-                std::memcpy(out, p, static_cast<std::size_t>(next - p));
-                out += next - p;
-                p = next;
-                outLineStart = out;
-            } else {
-                out = putWindows1252AsUtf8(static_cast<unsigned char>(*p), out);
-                ++p;
-            }
-        }
-        if (outLineStart < out) {
-            lines.emplace_back(outLineStart, static_cast<std::size_t>(out - outLineStart));
-        }
-        decoded.resize(static_cast<std::size_t>(out - out0)); // shrinking keeps the buffer in place
-        content->text = decoded;
-        std::string().swap(content->bytes); // no view points into the bytes any more
-    }
+    content->take(content->bytes, true);
     content_ = std::move(content);
+}
+
+TextFile TextFile::ofBytes(std::string_view bytes) {
+    auto content = std::make_shared<Content>();
+    content->take(bytes, false);
+    TextFile file;
+    file.content_ = std::move(content);
+    return file;
 }
 
 TextFile TextFile::ofText(std::string text) {
@@ -292,19 +422,50 @@ TextFile TextFile::ofText(std::string text) {
     content->text = content->bytes;
     content->encoding = TextEncoding::Utf8;
     const char* begin = content->text.data();
-    content->lines.reserve(content->text.size() / 48 + 1);
-    appendLines(begin, begin, begin + content->text.size(), content->lines);
+    const char* end = begin + content->text.size();
+    const Survey counts = survey(begin, end);
+    content->lines.reserve(counts.lineEnds() + 1);
+    appendLines(begin, begin, end, content->lines);
     TextFile file;
     file.content_ = std::move(content);
     return file;
 }
 
 std::optional<TextFile> TextFile::read(const std::filesystem::path& path) {
-    auto bytes = readFileBytes(path);
-    if (!bytes) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec)) {
         return std::nullopt;
     }
-    TextFile file(std::move(*bytes));
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        return std::nullopt;
+    }
+    // The bytes read into a buffer of the file's size, not filled first, with room after them for
+    // a Windows-1252 text to be decoded in place (the room's pages are never touched otherwise);
+    // a file that grows meanwhile is read again whole.
+    const auto size = static_cast<std::size_t>(std::filesystem::file_size(path, ec));
+    if (ec) {
+        return std::nullopt;
+    }
+    const std::size_t room = size / 4 + 64;
+    auto content = std::make_shared<Content>();
+    content->buffer = uninitialisedBuffer(size + room);
+    in.read(content->buffer.get(), static_cast<std::streamsize>(size));
+    const auto got = static_cast<std::size_t>(in.gcount());
+    if (in.bad()) {
+        return std::nullopt;
+    }
+    TextFile file;
+    if (got == size && in.peek() == std::ifstream::traits_type::eof()) {
+        content->take(std::string_view(content->buffer.get(), got), true, room);
+        file.content_ = std::move(content);
+    } else {
+        auto bytes = readFileBytes(path);
+        if (!bytes) {
+            return std::nullopt;
+        }
+        file = TextFile(std::move(*bytes));
+    }
     if (file.utf8WithoutMark()) {
         noteUtf8WithoutMark(path);
     }
@@ -398,11 +559,34 @@ std::string decodeTextBytes(std::string_view bytes) {
             return std::string(bytes);
         }
     }
-    return decodeWindows1252(bytes);
+    const char* const end = bytes.data() + bytes.size();
+    const char* const high = nextHighByte(bytes.data(), end);
+    if (high == end) {
+        return std::string(bytes);
+    }
+    // Sized for the worst case (three bytes for each byte above 127) once the bytes above 127
+    // are counted, which the reading of the plain runs between them does anyway.
+    std::string out;
+    out.reserve(bytes.size() + 2 * survey(high, end).high);
+    out.append(bytes.data(), static_cast<std::size_t>(high - bytes.data()));
+    appendWindows1252(out, high, end);
+    return out;
 }
 
 std::string decodeTextFile(std::string_view bytes) {
-    const TextFile file{std::string(bytes)};
+    // A text whose line ends are all CR LF already reads as it is decoded.
+    const std::string_view in = withoutUtf8Bom(bytes);
+    const Survey counts = survey(in.data(), in.data() + in.size());
+    if (counts.crLf == counts.lineEnds()) {
+        if (counts.high == 0 || (in.size() < bytes.size() && isUtf8(in))) {
+            return std::string(in);
+        }
+        std::string out;
+        out.reserve(in.size() + 2 * counts.high);
+        appendWindows1252(out, in.data(), in.data() + in.size());
+        return out;
+    }
+    const TextFile file = TextFile::ofBytes(bytes);
     std::string out;
     out.reserve(file.text().size() + 2 * file.lineCount());
     for (std::string_view line : file.lines()) {

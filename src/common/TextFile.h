@@ -34,6 +34,9 @@ class TextFile {
     TextFile();
     // Takes the bytes of a file.
     explicit TextFile(std::string bytes);
+    // Takes the bytes of a file without owning them: they are copied only when they are the
+    // text as they are (a Windows-1252 text is decoded from them straight away).
+    static TextFile ofBytes(std::string_view bytes);
     // Takes a text already in UTF-8 (decoded before, or made by the program): only its lines
     // are found; nothing is dropped or decoded.
     static TextFile ofText(std::string text);

@@ -2,10 +2,14 @@
 
 #include "common/Numbers.h"
 #include "common/TextFile.h"
+#include "common/TextLines.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
+#include <cstdint>
 #include <iterator>
+#include <utility>
 
 namespace orb {
 namespace {
@@ -14,33 +18,57 @@ bool isCodeCharacter(char c) {
     return std::isupper(static_cast<unsigned char>(c)) || std::isdigit(static_cast<unsigned char>(c));
 }
 
-// The status tags of a line: every "|ST" followed by three characters, "-" and one character.
-void readStatusTags(StatusRecord& record, std::vector<StatusFileProblem>* problems) {
-    const std::string& line = record.line;
-    for (std::size_t at = record.findTag("|ST"); at != std::string::npos;
-         at = record.findTag("|ST", at + 3)) {
-        if (at + 8 > line.size() || line[at + 6] != '-') {
-            continue; // "|ST" in a remark, or a short tag: no status
+// The status tags and levels of a line, in one walk over its "|" characters (a tag starts with
+// one), the IATA field left out as findTag leaves it out. Status tags: every "|ST" followed by
+// three characters, "-" and one character; levels: every "|PPV" followed by a digit 0 to 4.
+void readStatusTagsAndLevels(StatusRecord& record, std::vector<StatusFileProblem>* problems) {
+    const std::string_view line = record.line;
+    constexpr std::size_t kIataFrom = 4, kIataEnd = 8;
+    const auto outsideIata = [&record](std::size_t at, std::size_t length) {
+        return record.iata.empty() || at >= kIataEnd || at + length <= kIataFrom;
+    };
+    const auto statusAt = [line](std::size_t at) {
+        return at + 2 < line.size() && line[at + 1] == 'S' && line[at + 2] == 'T';
+    };
+    const auto levelAt = [line](std::size_t at) {
+        return at + 3 < line.size() && line[at + 1] == 'P' && line[at + 2] == 'P' && line[at + 3] == 'V';
+    };
+    // The tags counted first, so that each list is sized once.
+    std::size_t statusTags = 0;
+    std::size_t levelTags = 0;
+    for (std::size_t at = 0; at < line.size(); ++at) {
+        if (line[at] == '|') {
+            statusTags += statusAt(at) ? 1 : 0;
+            levelTags += levelAt(at) ? 1 : 0;
         }
-        const auto code = statusCodeOf(line[at + 7]);
-        if (!code) {
-            if (problems) {
-                problems->push_back({record.lineNumber,
-                                     "code de statut inconnu " + line.substr(at + 1, 7) + " : statut ignoré",
-                                     false});
-            }
+    }
+    record.statuses.reserve(statusTags);
+    record.levels.reserve(levelTags);
+    for (std::size_t at = 0; at < line.size() && statusTags + levelTags > 0; ++at) {
+        if (line[at] != '|') {
             continue;
         }
-        record.statuses.push_back({line.substr(at + 1, 5), *code});
-    }
-}
-
-void readLevels(StatusRecord& record) {
-    const std::string& line = record.line;
-    for (std::size_t at = record.findTag("|PPV"); at != std::string::npos;
-         at = record.findTag("|PPV", at + 4)) {
-        if (at + 4 < line.size() && line[at + 4] >= '0' && line[at + 4] <= '4') {
-            record.levels.push_back(line[at + 4] - '0');
+        if (statusAt(at)) {
+            --statusTags;
+            if (!outsideIata(at, 3) || at + 8 > line.size() || line[at + 6] != '-') {
+                continue; // "|ST" in the IATA field or a remark, or a short tag: no status
+            }
+            const auto code = statusCodeOf(line[at + 7]);
+            if (!code) {
+                if (problems) {
+                    problems->push_back({record.lineNumber,
+                                         "code de statut inconnu " + std::string(line.substr(at + 1, 7)) +
+                                             " : statut ignoré",
+                                         false});
+                }
+                continue;
+            }
+            record.statuses.push_back({std::string(line.substr(at + 1, 5)), *code});
+        } else if (levelAt(at)) {
+            --levelTags;
+            if (outsideIata(at, 4) && at + 4 < line.size() && line[at + 4] >= '0' && line[at + 4] <= '4') {
+                record.levels.push_back(line[at + 4] - '0');
+            }
         }
     }
 }
@@ -52,16 +80,21 @@ std::string statusFileName(std::string_view cycle) {
 }
 
 std::optional<StatusCode> statusCodeOf(char code) {
-    switch (code) {
-    case '0': return StatusCode::Emergency;
-    case '1': return StatusCode::Adequate;
-    case '2': return StatusCode::Alternate;
-    case '3': return StatusCode::Destination;
-    case 'R': return StatusCode::Rcf;
-    case 'E': return StatusCode::Era;
-    case 'X': return StatusCode::X;
-    default: return std::nullopt;
-    }
+    // A table of the 256 characters (a switch jumps through a table that every status tag of
+    // the file, read one after another, keeps mispredicting).
+    static constexpr std::array<std::int8_t, 256> kCodes = [] {
+        std::array<std::int8_t, 256> codes{};
+        codes.fill(-1);
+        const std::pair<char, StatusCode> known[] = {
+            {'0', StatusCode::Emergency}, {'1', StatusCode::Adequate}, {'2', StatusCode::Alternate},
+            {'3', StatusCode::Destination}, {'R', StatusCode::Rcf}, {'E', StatusCode::Era}, {'X', StatusCode::X}};
+        for (const auto& [c, status] : known) {
+            codes[static_cast<unsigned char>(c)] = static_cast<std::int8_t>(status);
+        }
+        return codes;
+    }();
+    const std::int8_t found = kCodes[static_cast<unsigned char>(code)];
+    return found < 0 ? std::nullopt : std::optional(static_cast<StatusCode>(found));
 }
 
 char statusCodeChar(StatusCode code) {
@@ -234,8 +267,7 @@ StatusRecord statusRecordOf(std::string line, std::size_t lineNumber,
     record.line = std::move(line);
     record.lineNumber = lineNumber;
     record.iata = statusLineIata(record.line);
-    readStatusTags(record, problems);
-    readLevels(record);
+    readStatusTagsAndLevels(record, problems);
     return record;
 }
 
@@ -252,9 +284,31 @@ StatusFileIndex StatusFileIndex::parseBytes(std::string_view bytes) { return par
 StatusFileIndex StatusFileIndex::parse(std::string_view text) {
     StatusFileIndex index;
     std::size_t number = 0;
-    for (std::string_view view : splitRecordViews(text)) {
+    const std::vector<std::string_view> views = splitRecordViews(text);
+    index.records_.reserve(views.size());
+    index.byKey_.reserve(views.size());
+    // One record; `plain` when it holds no CR or LF, so that its line is the piece as it is.
+    const auto add = [&index](std::string_view piece, std::size_t lineNumber, bool plain) {
+        if (!startsWithCode(piece)) {
+            index.problems_.push_back({lineNumber, "pas de code OACI en tête de ligne", true});
+            return;
+        }
+        StatusRecord record =
+            statusRecordOf(plain ? std::string(piece) : recordLine(piece), lineNumber, &index.problems_);
+        const std::string key = record.line.substr(0, 4);
+        if (!index.byKey_.try_emplace(key, index.records_.size()).second) {
+            index.problems_.push_back(
+                {lineNumber, "second enregistrement de " + key + " (le premier est gardé)", true});
+        }
+        index.records_.push_back(std::move(record));
+    };
+    for (std::string_view view : views) {
         ++number;
         if (view.empty()) {
+            continue;
+        }
+        if (lineEndAt(view, 0) == view.size()) {
+            add(view, number, true); // no line break inside: one piece
             continue;
         }
         const std::vector<std::string_view> pieces = recordPieces(view);
@@ -266,17 +320,7 @@ StatusFileIndex StatusFileIndex::parse(std::string_view text) {
                                                        std::string(piece.substr(0, 4)) +
                                                        " : lu comme un enregistrement à part"});
             }
-            if (!startsWithCode(piece)) {
-                index.problems_.push_back({number, "pas de code OACI en tête de ligne", true});
-                continue;
-            }
-            StatusRecord record = statusRecordOf(recordLine(piece), number, &index.problems_);
-            const std::string key = record.line.substr(0, 4);
-            if (!index.byKey_.try_emplace(key, index.records_.size()).second) {
-                index.problems_.push_back(
-                    {number, "second enregistrement de " + key + " (le premier est gardé)", true});
-            }
-            index.records_.push_back(std::move(record));
+            add(piece, number, false);
         }
     }
     return index;

@@ -11,21 +11,22 @@ namespace {
 using namespace statuscolour;
 
 struct FleetCode {
-    const char* code;
+    std::string_view code;
     std::size_t label;
 };
 constexpr FleetCode kFleetCodes[] = {{"318", 7},  {"319", 9}, {"320", 3},  {"321", 10}, {"744", 4},
                                      {"332", 5},  {"220", 8}, {"74y", 11}, {"77x", 12}, {"77w", 2},
                                      {"772", 0},  {"787", 13}, {"789", 13}, {"359", 14}};
 
-std::vector<std::string> split(const std::string& line) {
+std::vector<std::string> split(std::string_view line) {
     std::vector<std::string> fields;
+    fields.reserve(static_cast<std::size_t>(std::count(line.begin(), line.end(), ';')) + 1);
     std::size_t from = 0;
-    for (std::size_t at = line.find(';'); at != std::string::npos; at = line.find(';', from)) {
-        fields.push_back(line.substr(from, at - from));
+    for (std::size_t at = line.find(';'); at != std::string_view::npos; at = line.find(';', from)) {
+        fields.emplace_back(line.substr(from, at - from));
         from = at + 1;
     }
-    fields.push_back(line.substr(from));
+    fields.emplace_back(line.substr(from));
     return fields;
 }
 
@@ -34,7 +35,8 @@ const std::string& field(const std::vector<std::string>& fields, std::size_t i) 
     return i < fields.size() ? fields[i] : kEmpty;
 }
 
-StudyLine readLine(const std::string& line) {
+// `searched`: a buffer the lines share, to build the text that is searched.
+StudyLine readLine(std::string_view line, std::string& searched) {
     StudyLine study;
     study.fields = split(line);
     study.remark = field(study.fields, 3);
@@ -42,10 +44,13 @@ StudyLine readLine(const std::string& line) {
         study.remark.erase(0, 1);
     }
     // Only the remark field is left out of the classification: a remark "320" keeps the type.
-    std::string searched;
+    searched.clear();
     for (std::size_t i = 0; i < study.fields.size(); ++i) {
         if (i != 3) {
-            searched += (i > 0 ? ";" : "") + study.fields[i];
+            if (i > 0) {
+                searched += ';';
+            }
+            searched += study.fields[i];
         }
     }
     study.searched = toLowerLatin(searched);
@@ -63,7 +68,8 @@ constexpr std::size_t kResetRed[] = {0, 2, 3, 5, 7, 9, 10, 11, 12, 13, 14};
 } // namespace
 
 bool unfavourableStudyText(std::string_view lowerText) {
-    for (const char* word : {"aucune étude", "périmé", "défavorable"}) {
+    for (std::string_view word : {std::string_view("aucune étude"), std::string_view("périmé"),
+                                  std::string_view("défavorable")}) {
         if (lowerText.find(word) != std::string_view::npos) {
             return true;
         }
@@ -71,14 +77,17 @@ bool unfavourableStudyText(std::string_view lowerText) {
     return false;
 }
 
-StudiesFile StudiesFile::parseBytes(std::string_view bytes) { return parse(decodeTextFile(bytes)); }
+StudiesFile StudiesFile::parseBytes(std::string_view bytes) { return read(TextFile::ofBytes(bytes).lines()); }
 
-StudiesFile StudiesFile::parse(std::string_view text) {
+StudiesFile StudiesFile::parse(std::string_view text) { return read(TextFile::ofText(std::string(text)).lines()); }
+
+StudiesFile StudiesFile::read(std::span<const std::string_view> lines) {
     StudiesFile file;
-    const std::vector<std::string> lines = splitLines(text);
     if (lines.empty()) {
         return file;
     }
+    file.lines_.reserve(lines.size() - 1);
+    std::string searched;
     const std::vector<std::string> header = split(lines.front());
     if (header.size() >= 4 && header[3] != "Remarques") {
         file.menuToolTip_ = header[3];
@@ -87,11 +96,10 @@ StudiesFile StudiesFile::parse(std::string_view text) {
         if (lines[i].empty()) {
             continue;
         }
-        StudyLine study = readLine(lines[i]);
+        StudyLine& study = file.lines_.emplace_back(readLine(lines[i], searched));
         if (!study.fields.front().empty()) {
             file.codes_.insert(study.fields.front());
         }
-        file.lines_.push_back(std::move(study));
     }
     return file;
 }

@@ -6,6 +6,7 @@
 #include "aerodromeinfo/StatusPanelView.h"
 
 #include <array>
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_set>
@@ -30,8 +31,10 @@ class StudiesFile {
   public:
     // The text decoded to UTF-8; lines end with CR LF, LF or CR.
     static StudiesFile parse(std::string_view text);
-    // Decodes the file's bytes (decodeTextFile) and parses them.
+    // Reads the file's bytes through the text reader (decoded, any line end) and parses them.
     static StudiesFile parseBytes(std::string_view bytes);
+    // The file's lines, decoded, the header first.
+    static StudiesFile read(std::span<const std::string_view> lines);
 
     // The tooltip of Btn(55): field 3 of the header, empty when it is "Remarques" or missing.
     const std::string& menuToolTip() const { return menuToolTip_; }

@@ -102,6 +102,12 @@ QWidget* MainControlsWidget::buildSearchColumn() {
     layout->addWidget(lists, 1);
     overlay(hidden(listBox(lists, "ListeExc", true)), lists, Placement::Fill);
     overlay(hidden(listBox(lists, "List17")), lists, Placement::Fill);
+    // Thousands of codes of one line each: the lists take the height of one for every row rather
+    // than measure each code's text (which made the start-up and every search lay out the whole
+    // list); rows still span the list's width.
+    for (QListWidget* codes : {List1(), List2(), ListeExc(), List17()}) {
+        codes->setUniformItemSizes(true);
+    }
 
     QGroupBox* results = hidden(panel(searchColumn, "Frame11"));
     QVBoxLayout* resultsLayout = column(results);

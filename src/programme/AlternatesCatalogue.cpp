@@ -1,6 +1,7 @@
 #include "programme/AlternatesCatalogue.h"
 
 #include "common/TextFile.h"
+#include "common/TextLines.h"
 #include "common/VbText.h"
 
 #include <algorithm>
@@ -34,26 +35,35 @@ AlternatesCatalogue parseAlternatesCatalogue(std::string_view text) {
     AlternatesCatalogue out;
     std::unordered_set<std::string> destinations;
     std::unordered_set<std::string> alternates;
-    const std::vector<std::string> lines = splitLines(text);
-    for (std::size_t i = 1; i < lines.size(); ++i) {
-        const std::string& line = lines[i];
-        if (trim(line).empty()) {
-            continue;
+    std::vector<std::string_view> fields; // the line's fields, split at ";", as views
+    forEachLineOfText(text, [&](std::size_t number, std::string_view line) {
+        if (number == 1 || trim(line).empty()) {
+            return; // the header, or a line of blanks
         }
-        const std::vector<std::string> fields = Split(line, ";");
+        fields.clear();
+        for (std::size_t start = 0;;) {
+            const std::size_t end = line.find(';', start);
+            fields.push_back(line.substr(start, end == std::string_view::npos ? end : end - start));
+            if (end == std::string_view::npos) {
+                break;
+            }
+            start = end + 1;
+        }
         if (fields.size() < 4) {
-            out.skipped.push_back({i + 1, "moins de quatre champs"});
-            continue;
+            out.skipped.push_back({number, "moins de quatre champs"});
+            return;
         }
-        const std::string distance(trim(fieldAt(fields, 5)));
+        const auto field = [&fields](std::size_t i) { return i < fields.size() ? fields[i] : std::string_view(); };
+        const std::string distance(trim(field(5)));
         const std::optional<double> distanceNm = catalogueDistance(distance);
         if (!distanceNm) {
-            out.unknownDistances.push_back({i + 1, distance.empty()
-                                                       ? std::string("distance absente")
-                                                       : "distance «" + distance + "» illisible"});
+            out.unknownDistances.push_back({number, distance.empty()
+                                                        ? std::string("distance absente")
+                                                        : "distance «" + distance + "» illisible"});
         }
         // The code is the first four characters of field 0, never a separator of the next field.
-        CatalogueLine entry{Left(fields[0], 4), fieldAt(fields, 2), fieldAt(fields, 3), distanceNm};
+        CatalogueLine entry{std::string(fields[0].substr(0, 4)), std::string(field(2)), std::string(field(3)),
+                            distanceNm};
         if (!entry.destination.empty() && destinations.insert(entry.destination).second) {
             out.destinations.push_back(entry.destination);
         }
@@ -61,7 +71,7 @@ AlternatesCatalogue parseAlternatesCatalogue(std::string_view text) {
             out.alternates.push_back(entry.alternate);
         }
         out.lines.push_back(std::move(entry));
-    }
+    });
     return out;
 }
 

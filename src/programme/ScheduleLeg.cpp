@@ -115,10 +115,16 @@ bool isFlightNumber(std::string_view number) {
            std::all_of(number.begin() + static_cast<std::ptrdiff_t>(first), number.end(), isDigit);
 }
 
-// Why a flight-leg record cannot be read; nullopt when it can (nothing is built then). Every
-// column checked lies before column 76, so a record of 75 characters or more is read by
-// position without a further bound.
-std::optional<std::string> legProblem(std::string_view line) {
+// The period of a flight leg, as legProblem read it.
+struct LegPeriod {
+    year_month_day first{};
+    year_month_day last{};
+};
+
+// Why a flight-leg record cannot be read; nullopt when it can (nothing is built then), with its
+// period in `period` when given. Every column checked lies before column 76, so a record of 75
+// characters or more is read by position without a further bound.
+std::optional<std::string> legProblem(std::string_view line, LegPeriod* period = nullptr) {
     if (line.size() != kSsimRecordLength && hasHighByte(line)) {
         return "caractère non ASCII qui décale les colonnes (" + std::to_string(line.size()) +
                " octets au lieu de 200)";
@@ -138,6 +144,9 @@ std::optional<std::string> legProblem(std::string_view line) {
     }
     if (*last < *first) {
         return "période à l'envers: " + shown(firstText) + " " + shown(lastText);
+    }
+    if (period) {
+        *period = {*first, *last};
     }
     const std::string_view departure = column(37, 3);
     const std::string_view arrival = column(55, 3);
@@ -168,8 +177,8 @@ std::optional<std::string> legProblem(std::string_view line) {
     return std::nullopt;
 }
 
-// The fields of a record that legProblem passed, written into `leg`.
-void fillLeg(FlightLeg& leg, std::string_view line) {
+// The fields of a record that legProblem passed, with the period it read, written into `leg`.
+void fillLeg(FlightLeg& leg, std::string_view line, const LegPeriod& period) {
     // The columns checked are plain characters; strings made whole (an assignment to a string
     // takes a slower, general path).
     const auto text = [line](std::size_t column, std::size_t length) {
@@ -180,8 +189,8 @@ void fillLeg(FlightLeg& leg, std::string_view line) {
     leg.flightNumber = text(6, 4);
     leg.firstDateText = text(15, 7);
     leg.lastDateText = text(22, 7);
-    leg.firstDate = *parseSsimDate(leg.firstDateText);
-    leg.lastDate = *parseSsimDate(leg.lastDateText);
+    leg.firstDate = period.first;
+    leg.lastDate = period.last;
     leg.daysOfOperation = text(29, 7);
     leg.departure = text(37, 3);
     leg.departureTime = text(40, 4);
@@ -272,7 +281,8 @@ ScheduleFile readScheduleFile(std::string_view bytes) {
                      decodeWindows1252(carrier.validToText));
             }
         } else if (line[0] == '3') {
-            if (auto refusal = legProblem(line)) {
+            LegPeriod period;
+            if (auto refusal = legProblem(line, &period)) {
                 if (groupLeg) {
                     note(std::move(*refusal));
                 }
@@ -282,7 +292,7 @@ ScheduleFile readScheduleFile(std::string_view bytes) {
                     note(wrongLength);
                 }
                 FlightLeg& leg = out.legs.emplace_back(); // built in place: a leg is large
-                fillLeg(leg, line);
+                fillLeg(leg, line, period);
                 leg.lineNumber = number;
             }
         }

@@ -42,9 +42,9 @@ class Dump {
         return *this;
     }
     Dump& operator<<(std::size_t n) { return *this << std::to_string(n); }
-    Dump& operator<<(const std::vector<std::string>& list) {
+    template <typename Text> Dump& operator<<(const std::vector<Text>& list) {
         *this << list.size();
-        for (const std::string& s : list) {
+        for (std::string_view s : list) {
             *this << s;
         }
         return *this;

@@ -50,10 +50,15 @@ TEST(TextFile, DecodesEveryFormOfAFileToTheSameText) {
         {"mixed", "RW09 [087\xB0]\nLFPG\r\n\rlast"},
         {"byte order mark, Windows-1252 after it", "\xEF\xBB\xBFRW09 [087\xB0]\r\nLFPG\r\n\r\nlast"},
         {"byte order mark, UTF-8 after it", "\xEF\xBB\xBFRW09 [087\xC2\xB0]\nLFPG\n\nlast"},
+        {"byte order mark, UTF-8 after it, CR LF", "\xEF\xBB\xBFRW09 [087\xC2\xB0]\r\nLFPG\r\n\r\nlast"},
+        {"byte order mark, not UTF-8 after it, CR LF", "\xEF\xBB\xBFRW09 [087\xB0]\r\nLFPG\r\n\r\nlast"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(decodeTextFile(c.bytes), expected) << c.name;
+        EXPECT_EQ(decodeTextFile(c.bytes + "\r\n"), expected + "\r\n") << c.name;
     }
+    EXPECT_EQ(decodeTextFile("LFPG\r\nLFPO\r\n"), "LFPG\r\nLFPO\r\n");
+    EXPECT_EQ(decodeTextFile("LFPG\r\nLFPO\n"), "LFPG\r\nLFPO\r\n");
     EXPECT_EQ(decodeTextFile(""), "");
     EXPECT_EQ(decodeTextFile("\xEF\xBB\xBF"), "");
     // Only a mark in front is dropped; without it, its bytes are Windows-1252 like any others.
@@ -109,9 +114,20 @@ TEST(TextFile, OneReadGivesTheSameLinesAsViewsWithoutCopyingPlainText) {
         {"UTF-8 without the mark: read as Windows-1252", "RW09 [087\xC2\xB0]\nLFPG\n\nlast",
          TextEncoding::Windows1252, true},
     };
+    const test::TempDir tmp;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        // The same text whether the reader owns the bytes, only views them, or reads the file.
+        tmp.write("f.txt", c.bytes);
+        const std::optional<TextFile> read = TextFile::read(tmp.path() / "f.txt");
+        ASSERT_TRUE(read);
         const TextFile file(c.bytes);
+        for (const TextFile& other : {TextFile::ofBytes(c.bytes), *read}) {
+            EXPECT_EQ(other.encoding(), c.encoding);
+            EXPECT_EQ(other.utf8WithoutMark(), c.utf8WithoutMark);
+            EXPECT_EQ(other.text(), decodeTextBytes(c.bytes));
+            EXPECT_EQ(Lines(other.lines().begin(), other.lines().end()), Lines(file.lines().begin(), file.lines().end()));
+        }
         EXPECT_EQ(file.encoding(), c.encoding);
         EXPECT_EQ(file.utf8WithoutMark(), c.utf8WithoutMark);
         EXPECT_EQ(isUtf8WithoutMark(c.bytes), c.utf8WithoutMark);
@@ -139,16 +155,45 @@ TEST(TextFile, OneReadGivesTheSameLinesAsViewsWithoutCopyingPlainText) {
     EXPECT_EQ(plain.text().data(), plain.line(0).data());
     EXPECT_EQ(TextFile().lineCount(), 0u);
     EXPECT_EQ(TextFile(std::string("\xEF\xBB\xBF")).lineCount(), 0u);
-    // Every run length around the eight-byte steps finds the same line ends.
-    for (std::size_t n = 0; n < 20; ++n) {
+    // Every run length around the steps of eight and sixteen bytes finds the same line ends and
+    // decodes the same characters, a line end or a high byte last included.
+    for (std::size_t n = 0; n < 40; ++n) {
         const std::string run(n, 'x');
-        const TextFile f(run + "\r" + run + "\xE9\n" + run);
         const Lines want = n == 0 ? Lines{"", "\u00E9"} : Lines{run, run + "\u00E9", run};
-        EXPECT_EQ(Lines(f.lines().begin(), f.lines().end()), want) << n;
+        for (const TextFile& f : {TextFile(run + "\r" + run + "\xE9\n" + run), TextFile::ofBytes(run + "\r" + run + "\xE9\n" + run)}) {
+            EXPECT_EQ(Lines(f.lines().begin(), f.lines().end()), want) << n;
+        }
+        const TextFile ending = TextFile::ofBytes(run + "\x80\r\n" + run + "\xE9");
+        EXPECT_EQ(Lines(ending.lines().begin(), ending.lines().end()), (Lines{run + "\u20AC", run + "\u00E9"})) << n;
+        EXPECT_EQ(ending.text(), run + "\u20AC\r\n" + run + "\u00E9") << n;
+        const TextFile plain = TextFile::ofBytes(run + "\r\n" + run + "\r");
+        EXPECT_EQ(Lines(plain.lines().begin(), plain.lines().end()), (Lines{run, run})) << n;
     }
     // A text given as UTF-8 is only split.
     const TextFile given = TextFile::ofText("\u00E9t\u00E9\r\nx");
     EXPECT_EQ(Lines(given.lines().begin(), given.lines().end()), (Lines{"\u00E9t\u00E9", "x"}));
+}
+
+TEST(TextFile, AFileReadDecodesAsItsBytesDo) {
+    // A file read is decoded in the buffer it was read into when the characters fit there, in a
+    // buffer of its own when they do not (a text of accents only): the same text either way.
+    const test::TempDir tmp;
+    const std::string accents(300, '\xE9');
+    const std::string cases[] = {
+        "\x80 euro \x81 \x9F\xFF\r\nl\xE0\nfin\x80",            // three- and two-byte characters
+        "\xEF\xBB\xBF\x80\r\n" + std::string(40, 'x') + "\xB0\r\n", // a byte order mark before them
+        accents + "\r\n" + accents,
+        std::string(70, 'a') + "\xB0" + std::string(70, 'b') + "\r" + std::string(33, 'c') + "\xB0",
+    };
+    for (const std::string& bytes : cases) {
+        tmp.write("f.txt", bytes);
+        const auto read = TextFile::read(tmp.path() / "f.txt");
+        ASSERT_TRUE(read);
+        const TextFile owned(bytes);
+        EXPECT_EQ(read->encoding(), TextEncoding::Windows1252);
+        EXPECT_EQ(read->text(), decodeTextBytes(bytes));
+        EXPECT_EQ(Lines(read->lines().begin(), read->lines().end()), Lines(owned.lines().begin(), owned.lines().end()));
+    }
 }
 
 TEST(TextFile, SaysOncePerFileThatAFileIsUtf8WithoutTheMark) {

@@ -17,8 +17,6 @@
 
 #include <QMouseEvent>
 #include <QTest>
-#include <QWebEnginePage>
-#include <QWebEngineView>
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -72,7 +70,7 @@ protected:
     // The text of the page the web panel shows, once it holds `needle`.
     bool waitForPageText(const QString& needle, QString* text) {
         return test::waitForScript(
-            window->webPanel()->view()->page(), QStringLiteral("document.title + '\\n' + document.body.innerText"),
+            window->webPanel()->browser(), QStringLiteral("document.title + '\\n' + document.body.innerText"),
             [&](const QString& answer) { return answer.contains(needle); }, text, kWaitMs);
     }
 
@@ -348,7 +346,7 @@ TEST_F(Handlers, HelpAddressKeepsItsOwnQuery) {
     settings.save("data", "AideUrl", "http://127.0.0.1:9/aide.php?a=1;b=2&c=%2B");
     controls->Check9(0)->setChecked(true);
     window->webPanel()->Command28_Click(1);
-    EXPECT_EQ(window->webPanel()->view()->url().toString(QUrl::FullyEncoded).toStdString(),
+    EXPECT_EQ(window->webPanel()->browser()->url().toString(QUrl::FullyEncoded).toStdString(),
               "http://127.0.0.1:9/aide.php?a=1;b=2&c=%2B&zq=1");
 }
 

@@ -16,7 +16,6 @@
 #include <QListWidget>
 #include <QStatusBar>
 #include <QTest>
-#include <QWebEngineView>
 #include <gtest/gtest.h>
 
 namespace orb {
@@ -54,7 +53,7 @@ TEST(MainWindow, StartsOnTheSampleAndListsEveryAerodrome) {
     EXPECT_EQ(window.findChild<QLabel*>("InfoCYC")->toolTip(), QString::fromUtf8("Du 26 nov. 2026 au 24 déc. 2026"));
     EXPECT_TRUE(dialogs.messages.isEmpty());
     // The browser is made when a page is first shown, not with the window.
-    EXPECT_TRUE(window.findChildren<QWebEngineView*>().isEmpty());
+    EXPECT_TRUE(window.findChildren<QWidget*>(QStringLiteral("WBView")).isEmpty());
 }
 
 TEST(MainWindow, SaysOnceWhichFileIsUtf8WithoutTheMark) {

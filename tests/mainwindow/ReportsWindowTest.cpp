@@ -19,7 +19,6 @@
 #include <QLineEdit>
 #include <QTest>
 #include <QTimer>
-#include <QWebEngineView>
 #include <gtest/gtest.h>
 
 #include <zip.h>
@@ -130,7 +129,7 @@ TEST_F(ReportsWindow, ExporterWritesAndShowsTheBriefingPage) {
     EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join("\n").toStdString();
 
     EXPECT_FALSE(controls->frame(QStringLiteral("Frame17"))->isHidden());
-    QWebEnginePage* web = window->webPanel()->view()->page();
+    Browser* web = window->webPanel()->browser();
     EXPECT_TRUE(test::waitForScript(web, QStringLiteral("document.title"),
                                     [](const QString& t) { return t == "LFPG"; }));
     EXPECT_TRUE(test::waitForScript(web, QStringLiteral("document.body.innerText.indexOf('Communication:') >= 0"),

@@ -1,12 +1,11 @@
 #pragma once
 // Waiting on a page of the embedded browser: a script is asked again, one question at a time
 // (a flood of scripts keeps the page from loading), until its answer is the one awaited.
+#include "webpanel/ui/Browser.h"
+
 #include <QElapsedTimer>
 #include <QString>
 #include <QTest>
-#include <QVariant>
-#include <QWebEnginePage>
-#include <QWebEngineScript>
 
 #include <functional>
 #include <memory>
@@ -19,7 +18,7 @@ inline constexpr qint64 kAskAgainMs = 2000;
 // given) receives the last answer. The script runs in the program's own world, apart from the
 // page's scripts, so it also reads pages that run none. A question lost to a navigation (the
 // browser drops it with the old document) is asked again after a while.
-inline bool waitForScript(QWebEnginePage* page, const QString& script,
+inline bool waitForScript(Browser* browser, const QString& script,
                           const std::function<bool(const QString&)>& awaited, QString* answer = nullptr,
                           int timeoutMs = 30000) {
     // The state outlives this call: an answer still on its way when the wait ends lands here,
@@ -39,8 +38,8 @@ inline bool waitForScript(QWebEnginePage* page, const QString& script,
             if (!state->asking || state->askedAt.hasExpired(kAskAgainMs)) {
                 state->asking = true;
                 state->askedAt.start();
-                page->runJavaScript(script, QWebEngineScript::ApplicationWorld, [state](const QVariant& v) {
-                    state->last = v.toString();
+                browser->runScript(script, [state](const QString& v) {
+                    state->last = v;
                     state->seen = true;
                     state->asking = false;
                 });

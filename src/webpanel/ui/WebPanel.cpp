@@ -5,16 +5,14 @@
 #include "platform/UrlPolicy.h"
 #include "webpanel/FirList.h"
 
+#include "webpanel/ui/Browser.h"
+
 #include <QApplication>
 #include <QDesktopServices>
+#include <QDir>
+#include <QLibrary>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QVBoxLayout>
-#include <QWebEnginePage>
-#include <QWebEngineProfile>
-#include <QWebEngineSettings>
-#include <QWebEngineUrlRequestInterceptor>
-#include <QWebEngineView>
 
 namespace orb {
 
@@ -23,61 +21,51 @@ namespace {
 const QString kTitle = QStringLiteral("Orbelins");
 constexpr const char* kDecoderSettingKey = "DravikDecoder"; // section "data": the decoder's path
 
+// What the web engine says on the console when it is set up after the application: that is how
+// this program sets it up, on purpose (Browser.h), so it is left out.
+bool isLateSetUpNotice(const QString& message) {
+    return message.contains(QLatin1String("Qt WebEngine seems to be initialized from a plugin")) ||
+           message.contains(QLatin1String("QtWebEngineQuick::initialize() called with QCoreApplication")) ||
+           message.contains(QLatin1String("AA_ShareOpenGLContexts must be set before"));
+}
+
+QtMessageHandler passedOn = nullptr;
+
+void leaveOutLateSetUpNotices(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (!isLateSetUpNotice(message) && passedOn) {
+        passedOn(type, context, message);
+    }
+}
+
+// The browser library's entry point, loaded once: first beside the program, then where the build
+// put it (the tests and benchmarks run from other folders). Null with `error` when neither loads.
+MakeBrowser browserMaker(QString& error) {
+    static MakeBrowser make = nullptr;
+    static QString loadError;
+    if (make || !loadError.isEmpty()) {
+        error = loadError;
+        return make;
+    }
+    QStringList places = {QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("liborbelins_browser.so"))};
+#ifdef ORBELINS_BROWSER_LIBRARY
+    places.append(QStringLiteral(ORBELINS_BROWSER_LIBRARY));
+#endif
+    for (const QString& place : places) {
+        QLibrary library(place); // stays loaded after this object goes
+        make = reinterpret_cast<MakeBrowser>(library.resolve(kMakeBrowserSymbol));
+        if (make) {
+            break;
+        }
+        loadError = library.errorString();
+    }
+    if (make) {
+        loadError.clear();
+    }
+    error = loadError;
+    return make;
+}
+
 } // namespace
-
-// Pages of the data folder are the program's own reports: they fetch nothing from the network
-// (a picture or style named by an outside address stays away). Web pages load as usual.
-class LocalPagesStayLocal final : public QWebEngineUrlRequestInterceptor {
-public:
-    using QWebEngineUrlRequestInterceptor::QWebEngineUrlRequestInterceptor;
-    void interceptRequest(QWebEngineUrlRequestInfo& info) override {
-        const QString scheme = info.requestUrl().scheme();
-        const bool local = info.requestUrl().isLocalFile() || scheme == QLatin1String("data") ||
-                           scheme == QLatin1String("qrc") || scheme == QLatin1String("about");
-        if (info.firstPartyUrl().isLocalFile() && !local &&
-            info.resourceType() != QWebEngineUrlRequestInfo::ResourceTypeMainFrame) {
-            info.block(true);
-        }
-    }
-};
-
-// The browser's page: script dialogs go through the program's dialogs until the first page has
-// loaded, then the browser is silent (no script dialogs, no console output).
-class WebPanelPage final : public QWebEnginePage {
-public:
-    WebPanelPage(QWebEngineProfile* profile, Dialogs& dialogs, QObject* parent)
-        : QWebEnginePage(profile, parent), dialogs_(dialogs) {}
-
-    bool silent = false;
-
-protected:
-    void javaScriptAlert(const QUrl&, const QString& message) override {
-        if (!silent) {
-            dialogs_.information(kTitle, message);
-        }
-    }
-    bool javaScriptConfirm(const QUrl&, const QString& message) override {
-        return !silent && dialogs_.question(kTitle, message);
-    }
-    bool javaScriptPrompt(const QUrl&, const QString&, const QString&, QString*) override { return false; }
-    // A file of the data folder runs no script: the reports are plain documents, and a file put
-    // there by someone else must not act in the program's browser. Web pages keep theirs.
-    bool acceptNavigationRequest(const QUrl& url, NavigationType, bool isMainFrame) override {
-        if (isMainFrame) {
-            settings()->setAttribute(QWebEngineSettings::JavascriptEnabled, !url.isLocalFile());
-        }
-        return true;
-    }
-    void javaScriptConsoleMessage(JavaScriptConsoleMessageLevel level, const QString& message, int line,
-                                  const QString& source) override {
-        if (!silent) {
-            QWebEnginePage::javaScriptConsoleMessage(level, message, line, source);
-        }
-    }
-
-private:
-    Dialogs& dialogs_;
-};
 
 WebPanel::WebPanel(ControlTree& controls, const SessionState& state, Settings& settings, Dialogs& dialogs,
                    QObject* parent)
@@ -102,38 +90,40 @@ WebPanel::~WebPanel() {
     restoreCursor();
 }
 
-QWebEngineView* WebPanel::view() {
-    if (view_) {
-        return view_;
+Browser* WebPanel::browser() {
+    if (browser_) {
+        return browser_;
     }
-    // Made at the first page: the browser starts its helper processes with its first profile,
-    // which a user who never opens the panel does not pay for at start-up.
+    // Made at the first page: the web engine is loaded then, and the browser starts its helper
+    // processes with its first profile, which a user who never opens the panel does not pay for.
     QWidget* place = controls_.WB();
     Q_ASSERT(place);
-    auto* layout = new QVBoxLayout(place);
-    layout->setContentsMargins(0, 0, 0, 0);
-    view_ = new QWebEngineView(place);
-    view_->setObjectName(QStringLiteral("WBView"));
-    // A profile must outlive its pages: made after the view, it is deleted after it, since a
-    // widget deletes its children in the order they were added.
-    profile_ = new QWebEngineProfile(place); // no storage name: nothing kept on disk
-    profile_->setUrlRequestInterceptor(new LocalPagesStayLocal(profile_));
-    page_ = new WebPanelPage(profile_, dialogs_, view_);
-    view_->setPage(page_);
-    layout->addWidget(view_);
-
-    connect(view_, &QWebEngineView::loadStarted, this, &WebPanel::navigationStarted);
-    connect(view_, &QWebEngineView::loadFinished, this, &WebPanel::navigationFinished);
-    connect(page_, &QWebEnginePage::windowCloseRequested, this, &WebPanel::pageAskedToClose);
-    connect(view_, &QWebEngineView::printFinished, this, [this](bool success) {
+    Browser::Events events;
+    events.loadStarted = [this] { navigationStarted(); };
+    events.loadFinished = [this] { navigationFinished(); };
+    events.closeRequested = [this] { pageAskedToClose(); };
+    events.printFinished = [this](bool success) {
         // The view may still hold the printer while it reports: let it go once the report is done.
         QMetaObject::invokeMethod(this, [this] { printer_.reset(); }, Qt::QueuedConnection);
         if (!success) {
             tell(QStringLiteral("L'impression de la page a échoué."));
         }
         emit printFinished(success);
-    });
-    return view_;
+    };
+    events.alert = [this](const QString& message) { dialogs_.information(kTitle, message); };
+    events.confirm = [this](const QString& message) { return dialogs_.question(kTitle, message); };
+    passedOn = qInstallMessageHandler(leaveOutLateSetUpNotices);
+    QString error;
+    if (const MakeBrowser make = browserMaker(error)) {
+        browser_ = make(place, this, events);
+    }
+    qInstallMessageHandler(passedOn);
+    if (!browser_) {
+        restoreCursor();
+        pageAskedToClose();
+        tell(QStringLiteral("Le navigateur intégré ne peut pas être chargé : %1").arg(error));
+    }
+    return browser_;
 }
 
 bool WebPanel::showPage(const QUrl& url) {
@@ -143,7 +133,11 @@ bool WebPanel::showPage(const QUrl& url) {
         return false;
     }
     openPanel();
-    view()->setUrl(url);
+    Browser* shown = browser();
+    if (!shown) {
+        return false;
+    }
+    shown->setUrl(url);
     controls_.WB()->setVisible(true);
     return true;
 }
@@ -183,8 +177,10 @@ void WebPanel::showSettingPage(const PageAddress& address) {
             .arg(address.error.toHtmlEscaped(),
                  settingHint(address.settingKey.toStdString(), "https://...").toHtmlEscaped());
     openPanel();
-    view()->setHtml(html);
-    controls_.WB()->setVisible(true);
+    if (Browser* shown = browser()) {
+        shown->setHtml(html);
+        controls_.WB()->setVisible(true);
+    }
 }
 
 void WebPanel::Command28_Click(int index) {
@@ -224,7 +220,7 @@ void WebPanel::navigationFinished() {
     // The flag of loadFinished is not trusted: some engines report false for pages that loaded.
     controls_.WB()->setVisible(true);
     restoreCursor();
-    page_->silent = true;
+    browser_->setSilent(true);
 }
 
 void WebPanel::pageAskedToClose() {
@@ -234,7 +230,7 @@ void WebPanel::pageAskedToClose() {
 }
 
 void WebPanel::printPage() {
-    if (printer_ || !view_) {
+    if (printer_ || !browser_) {
         return; // the previous print is still running, or no page was ever shown
     }
     auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
@@ -242,11 +238,11 @@ void WebPanel::printPage() {
         return;
     }
     printer_ = std::move(printer);
-    view()->print(printer_.get());
+    browser_->print(printer_.get());
 }
 
 void WebPanel::openInDesktopBrowser() {
-    const QUrl current = view_ ? view_->url() : QUrl();
+    const QUrl current = browser_ ? browser_->url() : QUrl();
     if (!mayHandToDesktop(current, state_.dataFolder)) {
         tell(QStringLiteral("Cette page ne peut pas être ouverte dans le navigateur : seules les pages web "
                             "(http, https) et les fichiers du dossier de données le sont."));

@@ -1,6 +1,7 @@
 #pragma once
 // The web panel Frame17: the embedded browser WB that shows reports and web pages, its toolbar
 // Command28 (print, help, desktop browser, NOTAM page of a code, FIR list) and its close button.
+// The browser comes from a library loaded at the first page (Browser.h).
 #include "common/Settings.h"
 #include "platform/Dialogs.h"
 #include "session/SessionState.h"
@@ -12,27 +13,27 @@
 #include <memory>
 
 class QPrinter;
-class QWebEngineProfile;
-class QWebEngineView;
 
 namespace orb {
 
+class Browser;
 class ControlTree;
-class WebPanelPage;
 struct PageAddress;
 
 class WebPanel : public QObject {
     Q_OBJECT
 public:
     // Connects the toolbar, the close button and the FIR list. The browser, with a profile of its
-    // own that keeps nothing on disk, is put in the place "WB" of Frame17 at its first use.
+    // own that keeps nothing on disk, is put in the place "WB" of Frame17 at its first use; its
+    // library is loaded then.
     WebPanel(ControlTree& controls, const SessionState& state, Settings& settings, Dialogs& dialogs,
              QObject* parent = nullptr);
     ~WebPanel() override;
 
     // Shows `url` in the panel: hourglass, Frame17 shown in front, navigation, WB shown; the
     // browser's events restore the pointer. Only web pages (http, https) and files of the data
-    // folder are shown; any other address is refused with a message and false.
+    // folder are shown; any other address is refused with a message and false, as is every page
+    // when the browser's library cannot be loaded.
     bool showPage(const QUrl& url);
     // The weather and NOTAM page of `code` (setting "data"/"PageInfoAero"); see showAddress.
     bool showInfoPage(const QString& code);
@@ -49,10 +50,11 @@ public:
     // A click in the FIR list: the code of the chosen entry.
     void List28_Click();
 
-    // The browser inside the place "WB", made when first asked for.
-    QWebEngineView* view();
+    // The browser inside the place "WB", made when first asked for; nullptr (after a message
+    // naming the reason) when its library cannot be loaded.
+    Browser* browser();
     // Whether the browser was made (a page was shown or the browser asked for).
-    bool hasView() const { return view_ != nullptr; }
+    bool hasView() const { return browser_ != nullptr; }
 
     // What hands an address to the desktop (default: QDesktopServices::openUrl), and what lets
     // the user choose the printer (default: the print dialog; false when cancelled).
@@ -91,9 +93,7 @@ private:
     const SessionState& state_;
     Settings& settings_;
     Dialogs& dialogs_;
-    QWebEngineView* view_ = nullptr;
-    QWebEngineProfile* profile_ = nullptr;
-    WebPanelPage* page_ = nullptr;
+    Browser* browser_ = nullptr; // owned by the place "WB"
     std::unique_ptr<QPrinter> printer_; // alive while a print runs
     bool waitCursor_ = false;
     std::function<bool(const QUrl&)> openOnDesktop_;

@@ -2,6 +2,7 @@
 // refused, the toolbar's NOTAM code, FIR list, printing and desktop hand-over, and closing.
 #include "webpanel/ui/WebPanel.h"
 
+#include "webpanel/ui/Browser.h"
 #include "mainwindow/MainControlsWidget.h"
 #include "support/PageScript.h"
 #include "support/ScriptedDialogs.h"
@@ -12,8 +13,6 @@
 #include <QPrinter>
 #include <QSignalSpy>
 #include <QTest>
-#include <QWebEnginePage>
-#include <QWebEngineView>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -51,7 +50,7 @@ protected:
     // The page's title once the browser has it (the load flag is not trusted).
     bool waitForTitle(const QString& expected) {
         return test::waitForScript(
-            panel.view()->page(), QStringLiteral("document.title"),
+            panel.browser(), QStringLiteral("document.title"),
             [&](const QString& title) { return title == expected; }, nullptr, kLoadTimeoutMs);
     }
 
@@ -65,9 +64,10 @@ protected:
 };
 
 TEST_F(WebPanelTest, TheBrowserIsMadeAtTheFirstPageOnly) {
-    // Nothing of the browser until a page is shown: no view, and so no helper process.
+    // Nothing of the browser until a page is shown: no view, and so no helper process. This test
+    // program does not link the web engine: the view comes from the browser library, loaded now.
     EXPECT_FALSE(panel.hasView());
-    EXPECT_TRUE(controls.findChildren<QWebEngineView*>().isEmpty());
+    EXPECT_TRUE(controls.findChildren<QWidget*>(QStringLiteral("WBView")).isEmpty());
     panel.Command28_Click(0); // printing with no page shown asks for no printer
     panel.Command28_Click(2); // nor hands an empty address to the desktop
     EXPECT_TRUE(handedToDesktop.isEmpty());
@@ -76,9 +76,13 @@ TEST_F(WebPanelTest, TheBrowserIsMadeAtTheFirstPageOnly) {
     tmp.write("a.html", "<html><head><title>A</title></head><body>a</body></html>");
     ASSERT_TRUE(panel.showPage(file("a.html")));
     EXPECT_TRUE(panel.hasView());
-    ASSERT_EQ(controls.findChildren<QWebEngineView*>().size(), 1);
-    EXPECT_EQ(controls.findChildren<QWebEngineView*>().front(), panel.view());
+    const auto views = controls.findChildren<QWidget*>(QStringLiteral("WBView"));
+    ASSERT_EQ(views.size(), 1);
+    EXPECT_EQ(views.front(), panel.browser()->widget());
+    EXPECT_TRUE(views.front()->inherits("QWebEngineView"));
+    EXPECT_EQ(views.front()->parentWidget(), controls.WB());
     ASSERT_TRUE(waitForTitle(QStringLiteral("A")));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::overrideCursor() == nullptr; }, kLoadTimeoutMs));
 }
 
 TEST_F(WebPanelTest, ShowsAPageOfTheDataFolderAndHandsItToTheDesktop) {
@@ -106,11 +110,11 @@ TEST_F(WebPanelTest, RefusesScriptsAndFilesOutsideTheDataFolder) {
     EXPECT_FALSE(panel.showPage(file("EXP/../../etc/passwd")));
     EXPECT_EQ(dialogs.messages.size(), 3);
     EXPECT_TRUE(frame17()->isHidden());
-    EXPECT_TRUE(panel.view()->url().isEmpty());
+    EXPECT_TRUE(panel.browser()->url().isEmpty());
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 
     // A page that reached a foreign file by itself is not handed to the desktop.
-    panel.view()->setUrl(foreignUrl);
+    panel.browser()->setUrl(foreignUrl);
     ASSERT_TRUE(waitForTitle(QStringLiteral("Secret")));
     dialogs.messages.clear();
     panel.Command28_Click(2);
@@ -119,7 +123,7 @@ TEST_F(WebPanelTest, RefusesScriptsAndFilesOutsideTheDataFolder) {
 }
 
 TEST_F(WebPanelTest, ScriptDialogsAreSilencedOnceAPageHasLoaded) {
-    panel.view()->setHtml(QStringLiteral("<html><head><title>Salut</title><script>alert('bonjour')</script></head></html>"));
+    panel.browser()->setHtml(QStringLiteral("<html><head><title>Salut</title><script>alert('bonjour')</script></head></html>"));
     ASSERT_TRUE(waitForTitle(QStringLiteral("Salut")));
     EXPECT_EQ(dialogs.messages, QStringList{QStringLiteral("Orbelins: bonjour")});
 
@@ -130,7 +134,7 @@ TEST_F(WebPanelTest, ScriptDialogsAreSilencedOnceAPageHasLoaded) {
     ASSERT_TRUE(waitForTitle(QStringLiteral("Hello")));
 
     bool ran = false;
-    panel.view()->page()->runJavaScript(QStringLiteral("alert('encore'); 1"), [&ran](const QVariant&) { ran = true; });
+    panel.browser()->runScript(QStringLiteral("alert('encore'); 1"), [&ran](const QString&) { ran = true; });
     ASSERT_TRUE(QTest::qWaitFor([&] { return ran; }, kLoadTimeoutMs));
     EXPECT_EQ(dialogs.messages.size(), 1);
 }
@@ -201,7 +205,7 @@ TEST_F(WebPanelTest, OutsidePagesComeFromTheirSettings) {
         EXPECT_TRUE(frame17()->isVisible()) << address;
         EXPECT_TRUE(waitForTitle(QString::fromUtf8("Adresse à configurer"))) << address;
         frame17()->hide();
-        panel.view()->setHtml(QString());
+        panel.browser()->setHtml(QString());
     }
     EXPECT_TRUE(dialogs.messages.isEmpty());
 
@@ -211,7 +215,7 @@ TEST_F(WebPanelTest, OutsidePagesComeFromTheirSettings) {
     EXPECT_TRUE(frame17()->isHidden());
     ASSERT_TRUE(panel.showInfoPage(QStringLiteral("lfpg")));
     EXPECT_TRUE(frame17()->isVisible());
-    EXPECT_EQ(panel.view()->url(), QUrl(QStringLiteral("http://127.0.0.1:9/meteo.html?icao=LFPG")));
+    EXPECT_EQ(panel.browser()->url(), QUrl(QStringLiteral("http://127.0.0.1:9/meteo.html?icao=LFPG")));
 }
 
 TEST_F(WebPanelTest, HelpPageFollowsTheCompanyOption) {
@@ -222,7 +226,7 @@ TEST_F(WebPanelTest, HelpPageFollowsTheCompanyOption) {
     settings.save("data", "AideUrl", "http://127.0.0.1:9/aide.html");
     state.options.companyInfoBoxes[0] = 1;
     panel.Command28_Click(1);
-    EXPECT_EQ(panel.view()->url(), QUrl(QStringLiteral("http://127.0.0.1:9/aide.html?zq=1")));
+    EXPECT_EQ(panel.browser()->url(), QUrl(QStringLiteral("http://127.0.0.1:9/aide.html?zq=1")));
 }
 
 TEST_F(WebPanelTest, ClosingHidesThePanel) {
@@ -236,8 +240,10 @@ TEST_F(WebPanelTest, ClosingHidesThePanel) {
 
     // Shown again, it keeps its page; the page's own request to close hides it, menu untouched.
     frame17()->setVisible(true);
-    EXPECT_EQ(panel.view()->url(), file("a.html"));
-    emit panel.view()->page()->windowCloseRequested();
+    EXPECT_EQ(panel.browser()->url(), file("a.html"));
+    bool asked = false;
+    panel.browser()->runScript(QStringLiteral("window.close(); 1"), [&asked](const QString&) { asked = true; });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return asked && frame17()->isHidden(); }, kLoadTimeoutMs));
     EXPECT_TRUE(frame17()->isHidden());
     EXPECT_EQ(closed.count(), 1);
 }
