@@ -100,8 +100,6 @@ GreetingBannerWidget::GreetingBannerWidget(QTimer* timer4, QWidget* parent)
         auto* strip = new QLabel(this);
         strip->setObjectName(QStringLiteral("Picture1(%1)").arg(place.index));
         strip->setGeometry(pixels(place.leftTwips, place.topTwips, place.widthTwips, place.heightTwips));
-        strip->setPixmap(place.index == 5 ? boxPicture(strip->size())
-                                          : stripPicture(strip->size(), place.index));
         strip->setMouseTracking(true);
         strip->installEventFilter(this);
         strip->hide();
@@ -135,9 +133,11 @@ bool GreetingBannerWidget::MessageDuJour(LocalDateTime now) {
     label0_->setText(text);
     label1_->setText(text);
     ticks_ = BannerTicks(greeting->bannerStartCount);
+    // The pictures are painted only on a day that shows them: most starts never do.
     for (const StripPlace& place : kStrips) {
-        strips_.value(place.index)
-            ->move(twipsToPixels(place.greetingLeftTwips), twipsToPixels(place.greetingTopTwips));
+        QLabel* strip = strips_.value(place.index);
+        strip->setPixmap(place.index == 5 ? boxPicture(strip->size()) : stripPicture(strip->size(), place.index));
+        strip->move(twipsToPixels(place.greetingLeftTwips), twipsToPixels(place.greetingTopTwips));
     }
     timer4_->start();
     return true;
