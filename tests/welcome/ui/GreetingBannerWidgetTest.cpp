@@ -5,6 +5,7 @@
 #include "platform/Colors.h"
 
 #include <QCoreApplication>
+#include <QLabel>
 #include <QMouseEvent>
 #include <gtest/gtest.h>
 
@@ -101,6 +102,11 @@ TEST(GreetingBannerWidget, ChristmasShowsAtTheFirstTickAndOrdinaryDaysNever) {
     EXPECT_EQ(christmas.LabCLAFETe(0)->text(), "Joyeuses fêtes !");
     ticks(christmas, 1);
     EXPECT_TRUE(allStrips(christmas, false));
+    for (int i = 1; i <= 7; ++i) { // each strip shown with its picture, as large as the strip
+        const QLabel* strip = christmas.Picture1(i);
+        EXPECT_FALSE(strip->pixmap().isNull()) << i;
+        EXPECT_EQ(strip->pixmap().size(), strip->size()) << i;
+    }
 
     GreetingBannerWidget ordinary(nullptr, &window);
     EXPECT_FALSE(ordinary.MessageDuJour(makeLocalDateTime(2026, 12, 21, 10, 5)));
