@@ -680,6 +680,20 @@ TEST_P(LongJobsTable, ClosingItsWindowStopsItAndTheWindowGoesAfterIt) {
     EXPECT_TRUE(b.window->isVisible()); // the program goes on
 }
 
+// The aerodrome list replaced while the binder report runs (the list tool hands over another
+// list): the report looks its binders' codes up in the list as it started.
+TEST(LongJobs, TheBinderReportKeepsTheAerodromeListItStartedWith) {
+    const JobCase& row = *caseOf("Le rapport des classeurs");
+    Bench b;
+    ASSERT_TRUE(b.ok);
+    const JobRun run = runJob(b, row, [](Bench& bench) {
+        bench.controls->List1()->clear();
+        bench.controls->List1()->addItem(QStringLiteral("LFPG"));
+    });
+    ASSERT_TRUE(run.acted) << "the job was never seen running";
+    expectSameFiles(run.outcome, undisturbed(row));
+}
+
 // The FMS content window closed during "Tous les avions" with lists not saved, the question
 // answered no: nothing is stopped or hidden, and the run finishes whole.
 TEST(LongJobs, ARefusedCloseOfTheFmsContentWindowLeavesItsRunWhole) {
