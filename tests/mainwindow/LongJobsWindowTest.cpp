@@ -227,7 +227,7 @@ const std::vector<JobCase>& table() {
                      .prepare =
                          [](Bench& b) {
                              chooseMapLayer(b);
-                             for (int i : {0, 3, 11}) {
+                             for (int i : {0, 3, 7, 11}) { // 7: the status layer, with the runway minima
                                  b.controls->Check21(i)->setChecked(true);
                              }
                          },
