@@ -623,6 +623,7 @@ CountryWindow* MainWindow::openCountryBrowser() {
 }
 
 ListToolWindow* MainWindow::openListTool() {
+    forgetIfClosing(nomTerrain_);
     if (!nomTerrain_) {
         nomTerrain_ = new ListToolWindow(state_, [this]() -> const AerodromeIndex& { return aerodromes(); }, dialogs_, this);
         nomTerrain_->setAttribute(Qt::WA_DeleteOnClose);
@@ -680,6 +681,7 @@ void MainWindow::Modules() {
 }
 
 PcnForm* MainWindow::openPavementWindow() {
+    forgetIfClosing(pcnForm_);
     if (!pcnForm_) {
         const QString point = QLocale().decimalPoint();
         const char separator = point.size() == 1 && point[0].unicode() < 0x80 ? static_cast<char>(point[0].unicode()) : '.';
@@ -696,6 +698,7 @@ PcnForm* MainWindow::openPavementWindow() {
 }
 
 FmsContentWindow* MainWindow::openFmsContentWindow() {
+    forgetIfClosing(fmsWindow_);
     if (!fmsWindow_) {
         const auto mainList = [this] {
             std::vector<std::string> codes;
@@ -723,6 +726,7 @@ FmsContentWindow* MainWindow::openFmsContentWindow() {
 }
 
 AlternateWindow* MainWindow::openProgrammeWindow() {
+    forgetIfClosing(programmeWindow_);
     if (!programmeWindow_) {
         AlternateWindow::Hooks hooks;
         hooks.aerodromes = [this]() -> const AerodromeIndex& { return aerodromes(); };

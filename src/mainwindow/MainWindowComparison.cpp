@@ -1,6 +1,7 @@
 // The main window's opening of the cycle comparison window.
 #include "mainwindow/MainWindow.h"
 
+#include "common/ui/JobWindowGuard.h"
 #include "comparison/ui/ComparisonWindow.h"
 #include "mainwindow/MainControlsWidget.h"
 
@@ -13,6 +14,7 @@
 namespace orb {
 
 ComparisonWindow* MainWindow::openComparisonWindow() {
+    forgetIfClosing(comparisonWindow_);
     if (!comparisonWindow_) {
         ComparisonWindow::Inputs inputs;
         inputs.dataFolder = state_.dataFolder;

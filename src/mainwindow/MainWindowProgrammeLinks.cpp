@@ -60,6 +60,9 @@ class HeldFmsLevels : public CategoryFmsLevels {
 } // namespace
 
 void MainWindow::connectProgrammeWindow() {
+    // What the window's signals and its panel's inputs read is that window's, not the one the
+    // menu opens later: a window whose close waits for its audit is followed by a new one.
+    const QPointer<AlternateWindow> window = programmeWindow_;
     // A type's city pairs wait in the route panel, named after the type, with the route and end
     // files asked for; "Liste Ortho" draws them when the user clicks it.
     connect(programmeWindow_, &AlternateWindow::greatCircleListRequested, this,
@@ -92,9 +95,9 @@ void MainWindow::connectProgrammeWindow() {
     // map, and the window's close while it is drawn ends it.
     connect(
         programmeWindow_, &AlternateWindow::destinationFolderRequested, this,
-        [this](const QString& codes, const QString& title) {
-            if (programmeWindow_) {
-                destinationFolder_->DossierVignettes(codes, title, programmeWindow_->mapImage(), programmeWindow_);
+        [this, window](const QString& codes, const QString& title) {
+            if (window) {
+                destinationFolder_->DossierVignettes(codes, title, window->mapImage(), window);
             }
         },
         Qt::QueuedConnection);
@@ -112,11 +115,11 @@ void MainWindow::connectProgrammeWindow() {
         return std::make_shared<const WindowFamilies>(programme_->sharedFile(), rankCount);
     };
     // The catalogue the window shows, copied: the window may load another one meanwhile.
-    inputs.catalogue = [this]() -> std::shared_ptr<const AlternatesCatalogue> {
-        if (!programmeWindow_ || programmeWindow_->catalogue().lines.empty()) {
+    inputs.catalogue = [window]() -> std::shared_ptr<const AlternatesCatalogue> {
+        if (!window || window->catalogue().lines.empty()) {
             return nullptr;
         }
-        return std::make_shared<const AlternatesCatalogue>(programmeWindow_->catalogue());
+        return std::make_shared<const AlternatesCatalogue>(window->catalogue());
     };
     inputs.fmsLevels = [this]() -> std::shared_ptr<const FmsLevels> {
         return std::make_shared<const HeldFmsLevels>(
@@ -130,7 +133,7 @@ void MainWindow::connectProgrammeWindow() {
     inputs.fmsContent = [this] { return fleetStatus_->sharedFmsFile(); };
     // The aerodrome file and the schedule as the audit starts: another cycle or schedule loaded
     // meanwhile changes nothing of what it reads.
-    inputs.lookups = [this] {
+    inputs.lookups = [this, window] {
         AuditPanel::Inputs::Lookups lookups;
         const std::shared_ptr<const AerodromeIndex> aerodromes =
             cycleFiles_.sharedAerodromes(state_.dataFolder, state_.currentCycle);
@@ -139,10 +142,10 @@ void MainWindow::connectProgrammeWindow() {
             return record ? record->name : std::string();
         };
         lookups.icaoOf = [aerodromes](std::string_view iata) { return IATA2OACI(*aerodromes, iata); };
-        if (!programmeWindow_) {
+        if (!window) {
             return lookups;
         }
-        const auto schedule = std::make_shared<const LoadedSchedule>(programmeWindow_->schedule());
+        const auto schedule = std::make_shared<const LoadedSchedule>(window->schedule());
         lookups.flights = [schedule, now = clock_.now()](std::string_view iata, std::string_view code,
                                                           bool twoMonthsOnly) {
             return stationFlights(schedule->index, iata, code, now, twoMonthsOnly);
@@ -152,14 +155,14 @@ void MainWindow::connectProgrammeWindow() {
         };
         return lookups;
     };
-    inputs.typeList = [this] { return programmeWindow_->schedule().typeChoices; };
+    inputs.typeList = [window] { return window->schedule().typeChoices; };
     auto* audits = new AuditPanel(std::move(inputs), dialogs_, programmeWindow_);
     *panel = audits;
     audits->hide();
     audits->setAutoFillBackground(true);
     // The panel covers the programme window while it is open; "Retour" hides it.
-    connect(programmeWindow_, &AlternateWindow::auditRequested, audits, [this, audits] {
-        audits->setGeometry(programmeWindow_->rect());
+    connect(programmeWindow_, &AlternateWindow::auditRequested, audits, [window, audits] {
+        audits->setGeometry(window->rect());
         audits->open();
         audits->raise();
     });
@@ -176,18 +179,19 @@ void MainWindow::connectProgrammeWindow() {
         }
     });
     // "Forcer cycle futur": the next cycle made current, the window opens again on its file choice.
-    connect(programmeWindow_, &AlternateWindow::forceNextCycleRequested, this, [this] {
+    connect(programmeWindow_, &AlternateWindow::forceNextCycleRequested, this, [this, window] {
         if (!cycles_->ForceCYCFUTUR()) {
             return;
         }
-        AlternateWindow* old = programmeWindow_;
-        programmeWindow_ = nullptr;
-        old->close(); // deleted once its own click is over
+        if (programmeWindow_ == window) {
+            programmeWindow_ = nullptr;
+        }
+        window->close(); // deleted once its own click is over
         openProgrammeWindow()->Command6_Click();
     });
     // The programme window's flight count reads the flights of the stations the audit visited.
-    connect(audits, &AuditPanel::documentationGapsEnded, this, [this](double flights) {
-        if (auto* count = programmeWindow_->findChild<QLabel*>(QStringLiteral("Label22"))) {
+    connect(audits, &AuditPanel::documentationGapsEnded, this, [window](double flights) {
+        if (auto* count = window ? window->findChild<QLabel*>(QStringLiteral("Label22")) : nullptr) {
             count->setText(QString::number(flights, 'f', 0) + QStringLiteral(" vols."));
         }
     });

@@ -19,6 +19,10 @@
 #include "reports/ui/CompanyFilesExport.h"
 #include "webpanel/ui/WebPanel.h"
 
+#include <QListWidget>
+
+#include <unordered_set>
+
 namespace orb {
 
 JobSnapshot MainWindow::jobSnapshot() {
@@ -31,10 +35,17 @@ JobSnapshot MainWindow::jobSnapshot() {
     snapshot.statusOf = statusSnapshot_(); // says in the status bar what the status file lacks
     snapshot.status = fleetStatus_->sharedStatusFile();
     snapshot.minima = shortMinimaFile();
+    snapshot.minimaCategory = state_.shortMinimaCategory;
     snapshot.studies = fleetStatus_->sharedStudiesFile();
     snapshot.security = std::make_shared<const SecurityList>(fleetStatus_->securityList());
     snapshot.fms = fleetStatus_->sharedFmsFile();
     snapshot.programme = programme_->sharedFile();
+    auto listed = std::make_shared<std::unordered_set<std::string>>();
+    for (int i = 0; i < controls_->List1()->count(); ++i) {
+        listed->insert(controls_->List1()->item(i)->text().toStdString());
+    }
+    snapshot.inAerodromeList = [listed = std::shared_ptr<const std::unordered_set<std::string>>(std::move(listed))](
+                                   const std::string& icao) { return listed->contains(icao); };
     const auto displays = [aerodromes = snapshot.aerodromes, navaids = snapshot.navaids](DisplayInputs inputs,
                                                                                          ChartOptions chart) {
         return [aerodromes, navaids, inputs, chart](const std::string& icao) {
@@ -120,7 +131,7 @@ void MainWindow::buildReports() {
     BinderReportPanel::Hooks binders;
     binders.snapshot = [this] { return jobSnapshot(); };
     binders.binderKml = [this](const std::string& name, const std::string& codes, const JobSnapshot& snapshot) {
-        return kmlLists_->ExpClasseurKML(name, codes, snapshot.scanDisplayOf);
+        return kmlLists_->ExpClasseurKML(name, codes, snapshot.scanDisplayOf, snapshot.inAerodromeList);
     };
     binders.showPage = showPage;
     binders.now = [this] { return clock_.now(); };

@@ -33,10 +33,13 @@ struct JobSnapshot {
     std::shared_ptr<const NavaidIndex> navaids;
     std::shared_ptr<const StatusFileIndex> status;
     std::shared_ptr<const MinimaIndex> minima; // of the short minima texts' category
+    char minimaCategory = 'C';                  // that category
     std::shared_ptr<const StudiesFile> studies;
     std::shared_ptr<const SecurityList> security;
     std::shared_ptr<const FmsContent> fms;
     std::shared_ptr<const ProgrammeFile> programme;
+    // Whether a code was an entry of the window's aerodrome list; safe from several threads.
+    std::function<bool(const std::string& icao)> inAerodromeList;
     // The fleet-status panel of an aerodrome as the window shows it, from these files and the
     // window's option boxes as they were; safe to call from several threads at once.
     std::function<StatusPanelView(const std::string& icao)> statusOf;

@@ -240,6 +240,33 @@ TEST(JobFaults, ASecondWalkOnFrame9IsRefusedAndTheFirstFinishesWhole) {
     EXPECT_FALSE(fs::exists(b.tmp.path() / "Direct" / "Images.html"));
 }
 
+// "Quitter" during a paused walk, then jobs started while the exit waits for it: the EGPWS batch
+// of the main window and the export of a pavement window opened after the close. None runs,
+// nothing is opened or said, and the program ends once the walk has returned.
+TEST(JobFaults, NoJobStartsAfterQuitter) {
+    Bench b;
+    ASSERT_TRUE(b.ok);
+    b.dialogs.answer = false; // the exit's questions: keep the files
+    bool shownWhileWaiting = false;
+    startWith(b, [&b] { b.window->Btn_Click(15); }, [&] {
+        b.click(batchButton(b, "Command16")); // "Pause"
+        b.window->close();
+        shownWhileWaiting = b.window->isVisible();
+        b.window->Btn_Click(83); // the EGPWS batch
+        preparePavementExport(b);
+        goPavementExport(b);
+    });
+    EXPECT_TRUE(shownWhileWaiting);
+    for (int turn = 0; turn < 5 && b.window->isVisible(); ++turn) {
+        QCoreApplication::processEvents();
+    }
+    EXPECT_FALSE(b.window->isVisible());
+    EXPECT_FALSE(fs::exists(b.tmp.path() / "ResultatDeltaEGPWS2612.txt"));
+    EXPECT_FALSE(fs::exists(b.tmp.path() / "Export_PCN.csv"));
+    EXPECT_TRUE(b.desktop.opened.isEmpty()) << b.desktop.opened.join('\n').toStdString();
+    EXPECT_TRUE(b.dialogs.messages.isEmpty()) << b.dialogs.messages.join('\n').toStdString();
+}
+
 // A corridor with "Dossier" asked while the site walk is paused: it is refused, and the site keeps
 // its pause, its panel and its STOP, which then ends it.
 TEST(JobFaults, ACorridorWithItsPicturesDuringAPausedSiteIsRefused) {

@@ -227,7 +227,7 @@ const std::vector<JobCase>& table() {
                      .prepare =
                          [](Bench& b) {
                              chooseMapLayer(b);
-                             for (int i : {0, 3, 11}) {
+                             for (int i : {0, 3, 7, 11}) { // 7: the status layer, with the runway minima
                                  b.controls->Check21(i)->setChecked(true);
                              }
                          },
@@ -624,6 +624,29 @@ TEST_P(LongJobsTable, ASecondStartOnItsPanelIsRefusedAndTheFirstFinishesWhole) {
     expectSameFiles(first, undisturbed(row()));
 }
 
+// The window of that object name opened again as the main window's menu opens it.
+QWidget* reopen(Bench& b, std::string_view host) {
+    if (host == "PCNForm") {
+        return b.window->openPavementWindow();
+    }
+    if (host == "ForFMS") {
+        return b.window->openFmsContentWindow();
+    }
+    if (host == "Alternate") {
+        return b.window->openProgrammeWindow();
+    }
+    if (host == "NomTerrain") {
+        return b.window->openListTool();
+    }
+    if (host == "Form2") {
+        return b.window->openComparisonWindow();
+    }
+    ADD_FAILURE() << "no opener for " << host;
+    return nullptr;
+}
+
+// The window is opened again while its close waits for the job: a new window shows, which stays
+// when the old one goes after its job.
 TEST_P(LongJobsTable, ClosingItsWindowStopsItAndTheWindowGoesAfterIt) {
     if (*row().host == '\0') {
         GTEST_SKIP() << "its window is the main window: \"Quitter\" closes it";
@@ -631,15 +654,18 @@ TEST_P(LongJobsTable, ClosingItsWindowStopsItAndTheWindowGoesAfterIt) {
     Bench b;
     ASSERT_TRUE(b.ok);
     QPointer<QWidget> host;
+    QPointer<QWidget> reopened;
     bool hiddenAtOnce = false;
-    const JobRun run = runJob(b, row(), [this, &host, &hiddenAtOnce](Bench& bench) {
+    const JobRun run = runJob(b, row(), [this, &host, &reopened, &hiddenAtOnce](Bench& bench) {
         host = bench.window->findChild<QWidget*>(QString::fromLatin1(row().host));
         ASSERT_FALSE(host.isNull());
         host->close();
         hiddenAtOnce = host && host->isHidden();
+        reopened = reopen(bench, row().host);
     });
     ASSERT_TRUE(run.acted) << "the job was never seen running";
     EXPECT_TRUE(hiddenAtOnce);
+    EXPECT_NE(reopened.data(), host.data());
     EXPECT_EQ(b.desktop.opened, run.openedBefore);
     EXPECT_FALSE(run.pageShownAfter);
     EXPECT_EQ(b.dialogs.messages.size(), run.saidBefore) << b.dialogs.messages.join("\n").toStdString();
@@ -649,7 +675,50 @@ TEST_P(LongJobsTable, ClosingItsWindowStopsItAndTheWindowGoesAfterIt) {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     EXPECT_TRUE(host.isNull()) << "the window stayed after its job returned";
+    ASSERT_FALSE(reopened.isNull()) << "the window opened again went with the old one";
+    EXPECT_TRUE(reopened->isVisible());
     EXPECT_TRUE(b.window->isVisible()); // the program goes on
+}
+
+// The aerodrome list replaced while the binder report runs (the list tool hands over another
+// list): the report looks its binders' codes up in the list as it started.
+TEST(LongJobs, TheBinderReportKeepsTheAerodromeListItStartedWith) {
+    const JobCase& row = *caseOf("Le rapport des classeurs");
+    Bench b;
+    ASSERT_TRUE(b.ok);
+    const JobRun run = runJob(b, row, [](Bench& bench) {
+        bench.controls->List1()->clear();
+        bench.controls->List1()->addItem(QStringLiteral("LFPG"));
+    });
+    ASSERT_TRUE(run.acted) << "the job was never seen running";
+    expectSameFiles(run.outcome, undisturbed(row));
+}
+
+// The FMS content window closed during "Tous les avions" with lists not saved, the question
+// answered no: nothing is stopped or hidden, and the run finishes whole.
+TEST(LongJobs, ARefusedCloseOfTheFmsContentWindowLeavesItsRunWhole) {
+    const JobCase& row = *caseOf("« Tous les avions »");
+    Bench b;
+    ASSERT_TRUE(b.ok);
+    bool shownAfterClose = false;
+    const JobRun run = runJob(b, row, [&shownAfterClose](Bench& bench) {
+        auto* form = bench.window->findChild<FmsContentWindow*>(QStringLiteral("ForFMS"));
+        ASSERT_NE(form, nullptr);
+        bench.dialogs.answer = true; // "Ajouter LFPO ?"
+        auto* code = form->findChild<QLineEdit*>(QStringLiteral("Text1"));
+        code->clear();
+        QTest::keyClicks(code, QStringLiteral("LFPO"));
+        bench.click(form->findChild<QPushButton*>(QStringLiteral("LAB(1)")));
+        ASSERT_TRUE(form->listsModified());
+        bench.dialogs.answer = false; // the unsaved lists: "continuer ?" No
+        form->close();
+        shownAfterClose = form->isVisible();
+    });
+    ASSERT_TRUE(run.acted) << "the job was never seen running";
+    EXPECT_EQ(b.dialogs.questions.back(),
+              QString::fromUtf8("Contenu FMS: Vous n'avez pas enregistré les modifications, continuer ?"));
+    EXPECT_TRUE(shownAfterClose);
+    expectSameFiles(run.outcome, undisturbed(row));
 }
 
 TEST_P(LongJobsTable, QuitterStopsItAlsoOutOfAPauseAndTheProgramEnds) {

@@ -1,5 +1,6 @@
 #include "common/ui/JobSlot.h"
 
+#include "common/ui/JobWindowGuard.h"
 #include "platform/Dialogs.h"
 
 namespace orb {
@@ -39,8 +40,17 @@ bool JobSlot::busy(Dialogs& dialogs) const {
     return job_ != nullptr;
 }
 
+bool JobSlot::windowClosing() const {
+    for (const QObject* object = this; object; object = object->parent()) {
+        if (JobWindowGuard::closing(object)) {
+            return true;
+        }
+    }
+    return false;
+}
+
 std::optional<JobSlot::Hold> JobSlot::take(const LongJob& job, Dialogs& dialogs) {
-    if (busy(dialogs)) {
+    if (windowClosing() || busy(dialogs)) {
         return std::nullopt;
     }
     job_ = &job;

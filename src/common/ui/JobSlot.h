@@ -50,7 +50,8 @@ class JobSlot : public QObject {
 
     // Holds the slot for `job`, the stop request cleared. When another job holds it, nothing
     // changes and the user is told "<running job> est déjà en cours." (unless the program is
-    // closing, when nothing is said).
+    // closing, when nothing is said). While a window that hosts the panel is closing (after
+    // "Quitter", or its close waits for a job), nothing starts and nothing is said.
     std::optional<Hold> take(const LongJob& job, Dialogs& dialogs);
 
     // True, after telling the user as take() does, when a job holds the slot: for the steps that
@@ -76,6 +77,8 @@ class JobSlot : public QObject {
 
   private:
     void release();
+    // Some window among the slot's parents is closing (JobWindowGuard).
+    bool windowClosing() const;
 
     std::function<void()> stopped_;
     Runs runs_;

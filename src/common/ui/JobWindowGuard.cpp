@@ -25,10 +25,23 @@ bool JobWindowGuard::jobsRunning() const {
     return false;
 }
 
+bool JobWindowGuard::closing(const QObject* window) {
+    const auto* guard = window ? window->findChild<JobWindowGuard*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+    return guard && guard->closing();
+}
+
 bool JobWindowGuard::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == window_ && event->type() == QEvent::Show && !putOff_) {
+        closing_ = false; // closed and shown again: the window serves jobs again
+    }
     if (watched != window_ || event->type() != QEvent::Close) {
         return QObject::eventFilter(watched, event);
     }
+    if (!closing_ && mayClose_ && !mayClose_()) {
+        event->ignore();
+        return true;
+    }
+    closing_ = true;
     if (!closeAsked_) {
         closeAsked_ = true;
         if (firstClose_) {

@@ -3,7 +3,8 @@
 // the window's thread (a JobSlot among its children is held) stops every such job quietly and is
 // put off: the window stays, and closes as asked once the last of them has returned, so nothing a
 // job uses is destroyed under it. Jobs in the background are stopped quietly too, but never waited
-// for.
+// for. From the close on, no job of the window (nor of the windows it hosts) starts: JobSlot::take
+// refuses it without a word, until the window is shown again after a close that went through.
 #include <QObject>
 #include <QPointer>
 
@@ -26,6 +27,15 @@ class JobWindowGuard : public QObject {
     bool jobsRunning() const;
     // A close was asked and waits for the jobs.
     bool closePutOff() const { return putOff_; }
+    // A close was asked and goes on (now or after the jobs): the window serves no new job.
+    bool closing() const { return closing_; }
+    // The guard of `window`, if it has one, says it is closing.
+    static bool closing(const QObject* window);
+
+    // `mayClose` runs at a close the user asks, before anything is stopped: false keeps the window
+    // as it is (a question about unsaved work answered no). Not asked again for the close that
+    // follows the jobs' return.
+    void askFirst(std::function<bool()> mayClose) { mayClose_ = std::move(mayClose); }
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -36,9 +46,20 @@ class JobWindowGuard : public QObject {
   private:
     QPointer<QWidget> window_;
     std::function<void()> firstClose_;
+    std::function<bool()> mayClose_;
     bool hideWhilePutOff_;
     bool closeAsked_ = false;
+    bool closing_ = false;
     bool putOff_ = false;
 };
+
+// A window whose close waits for its jobs is going: what opens it makes a new one rather than show
+// it again, to be closed under the user when the jobs return.
+template <class Window>
+void forgetIfClosing(QPointer<Window>& window) {
+    if (window && JobWindowGuard::closing(window)) {
+        window = nullptr;
+    }
+}
 
 } // namespace orb

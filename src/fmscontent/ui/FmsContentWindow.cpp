@@ -84,7 +84,15 @@ FmsContentWindow::FmsContentWindow(SessionState& state, std::function<const Aero
     setObjectName(QStringLiteral("ForFMS"));
     setWindowTitle(kTitle);
     slot_ = new JobSlot(this, [this] { Check1_->setChecked(true); });
-    new JobWindowGuard(this); // a close during "Tous les avions" stops it; the window goes after it
+    // A close during "Tous les avions" stops it; the window goes after it. Unsaved lists are asked
+    // about first: a close refused leaves the run and the window as they were.
+    (new JobWindowGuard(this))->askFirst([this] {
+        if (!confirmDiscard()) {
+            return false;
+        }
+        modified_ = false; // the close goes on: closeEvent does not ask again
+        return true;
+    });
     QFont small = font(); // the main window's size: the column geometry in twips was made for it
     small.setPointSize(8);
     setFont(small);

@@ -31,11 +31,12 @@ KmlListExports::KmlListExports(ControlTree& controls, SessionState& state, Dialo
       hooks_(std::move(hooks)) {}
 
 KmlListExports::Lookup KmlListExports::lookUp(
-    const std::string& text, const std::function<std::optional<AerodromeDisplay>(const std::string&)>& displayOf) {
+    const std::string& text, const std::function<std::optional<AerodromeDisplay>(const std::string&)>& displayOf,
+    const std::function<bool(const std::string&)>& inList) {
     Lookup lookup;
     for (const std::string& code : kml::typedListCodes(text)) {
         std::optional<AerodromeDisplay> display;
-        if (hooks_.inAerodromeList(code)) {
+        if (inList ? inList(code) : hooks_.inAerodromeList(code)) {
             display = displayOf ? displayOf(code) : hooks_.displayOf(code);
         }
         if (display && display->header.icao == code) {
@@ -98,7 +99,8 @@ void KmlListExports::ExpListeTerrains() {
 
 std::vector<std::string> KmlListExports::ExpClasseurKML(
     const std::string& binderName, const std::string& codes,
-    const std::function<std::optional<AerodromeDisplay>(const std::string&)>& displayOf) {
+    const std::function<std::optional<AerodromeDisplay>(const std::string&)>& displayOf,
+    const std::function<bool(const std::string&)>& inList) {
     const std::string documentName = binderName.empty() ? std::string(kml::kDefaultDocumentName) : binderName;
     if (const std::string problem = KmlFileWriter::nameProblem(documentName); !problem.empty()) {
         dialogs_.information(kTitle, QString::fromStdString(problem));
@@ -108,7 +110,7 @@ std::vector<std::string> KmlListExports::ExpClasseurKML(
     const QPlainTextEdit* removedBox = controls_.control<QPlainTextEdit>(QStringLiteral("ARETIRER"));
     const std::vector<std::string> leftOut =
         kml::leaveOutCodes(removedBox ? removedBox->toPlainText().toStdString() : std::string());
-    const Lookup lookup = lookUp(codes, displayOf);
+    const Lookup lookup = lookUp(codes, displayOf, inList);
     kml::PlacemarkList placemarks;
     std::vector<std::string> found;
     for (const AerodromeDisplay& display : lookup.found) {

@@ -41,11 +41,13 @@ public:
     // One chart binder: its codes (one per line) into "<binder>.kml", placemarks described with the
     // longest runway and the ILS lines and styled "placemark-green" (declared in the file); codes
     // of the leave-out list ARETIRER get no placemark. Never opened. Returns the aerodromes found,
-    // left out or not, in order, for the binder report. `displayOf`, when given, computes the
-    // aerodromes (a job's snapshot); else they come from the current cycle.
+    // left out or not, in order, for the binder report. `displayOf` and `inList`, when given,
+    // compute the aerodromes and tell the list's entries (a job's snapshot); else they come from
+    // the current cycle and the list as it is.
     std::vector<std::string> ExpClasseurKML(
         const std::string& binderName, const std::string& codes,
-        const std::function<std::optional<AerodromeDisplay>(const std::string&)>& displayOf = {});
+        const std::function<std::optional<AerodromeDisplay>(const std::string&)>& displayOf = {},
+        const std::function<bool(const std::string&)>& inList = {});
 
     // The programme window's "Google Earth": "<destination>.kml" with the destination (icon PT(6))
     // and "Deg-<destination>.kml" with its alternates (icon PT(4)). The icon chosen in the PT row
@@ -59,7 +61,8 @@ private:
         std::vector<std::string> missing;
     };
     Lookup lookUp(const std::string& text,
-                  const std::function<std::optional<AerodromeDisplay>(const std::string&)>& displayOf = {});
+                  const std::function<std::optional<AerodromeDisplay>(const std::string&)>& displayOf = {},
+                  const std::function<bool(const std::string&)>& inList = {});
     // The typed-list export of `codesText` under `documentName` with `icon`.
     void exportTypedList(const std::string& codesText, std::string documentName, const std::string& icon, bool open);
     void reportMissing(const std::vector<std::string>& missing, const std::vector<kml::RefusedPoint>& refused);

@@ -304,8 +304,8 @@ JobResult MapExportPanel::layerFile(int layer, const JobSnapshot& snapshot, cons
                                    ticked(controls_.Check(2)), ticked(controls_.Check(3)),
                                    ticked(controls_.Check(4)), ticked(controls_.Check(5))};
     const bool fullBalloon = kml::layerWantsFullBalloon(layer);
-    const char category = state_.shortMinimaCategory;
-    const std::shared_ptr<const MinimaIndex> minima = hooks_.minima(category);
+    const char category = snapshot.minimaCategory; // every layer of a batch on the cycle it started in
+    const std::shared_ptr<const MinimaIndex>& minima = snapshot.minima;
     const kml::DatisList datis = fullBalloon ? kml::DatisList::read(state_.dataFolder) : kml::DatisList{};
     showRunning(names.exportName);
     std::string placemarks;
