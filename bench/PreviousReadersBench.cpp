@@ -145,27 +145,8 @@ bool isGroupFlightLeg(std::string_view record) {
     return false;
 }
 
-std::optional<year_month_day> parseSsimDate(std::string_view text) {
-    static constexpr std::array<std::string_view, 12> kMonths = {"JAN", "FEB", "MAR", "APR", "MAY", "JUN",
-                                                                 "JUL", "AUG", "SEP", "OCT", "NOV", "DEC"};
-    if (text.size() != 7) {
-        return std::nullopt;
-    }
-    const auto day = digits(text.substr(0, 2));
-    const auto year = digits(text.substr(5, 2));
-    unsigned month = 0;
-    for (unsigned m = 0; m < kMonths.size(); ++m) {
-        if (text.substr(2, 3) == kMonths[m]) {
-            month = m + 1;
-        }
-    }
-    if (!day || !year || month == 0) {
-        return std::nullopt;
-    }
-    const year_month_day date{std::chrono::year{2000 + *year}, std::chrono::month{month},
-                              std::chrono::day{static_cast<unsigned>(*day)}};
-    return date.ok() ? std::optional(date) : std::nullopt;
-}
+// The same date reading in both readers of the first release.
+using orb::bench::firstrelease::parseSsimDate;
 
 // A flight-leg record read, or why it cannot be.
 struct LegRead {
