@@ -19,6 +19,7 @@
 #include "common/Settings.h"
 #include "common/ui/FrenchTranslation.h"
 #include "mainwindow/MainWindow.h"
+#include "platform/FontsAhead.h"
 #include "platform/Dialogs.h"
 #include "webpanel/ui/WebPanel.h"
 
@@ -115,6 +116,7 @@ class PaintWatch final : public QObject {
 // its start-up run; then the times on `fd` once the window has painted, then the event loop.
 int startWindow(int argc, char** argv, int fd, long long startNs, const std::filesystem::path& folder,
                 bool engineAtStart) {
+    const std::jthread fonts = orb::loadFontConfigurationAhead(); // as the program's main
     if (engineAtStart) {
         // Loaded before the application, the web engine sets up its OpenGL context with it.
         QLibrary(QStringLiteral(ORBELINS_BROWSER_LIBRARY)).load();
@@ -130,12 +132,12 @@ int startWindow(int argc, char** argv, int fd, long long startNs, const std::fil
     SilentDialogs dialogs;
     orb::MainWindow window(folder, orb::systemClock(), settings, dialogs);
     watch.times["window"] = millisecondsSince(startNs);
-    window.show();
     if (!window.Form_Load()) {
         return 1;
     }
     watch.times["load"] = millisecondsSince(startNs);
     watch.arm(&window);
+    window.show();
     return QApplication::exec();
 }
 

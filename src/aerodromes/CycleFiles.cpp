@@ -28,12 +28,47 @@ const NavaidIndex& CycleFiles::navaids(const std::filesystem::path& dataFolder, 
     return *sharedNavaids(dataFolder, cycle);
 }
 
+template <typename Index>
+std::shared_ptr<const Index> CycleFiles::takeReadAhead(std::optional<ReadAhead<Index>>& pending, const Stamp& stamp) {
+    std::shared_ptr<const Index> index;
+    if (pending && pending->stamp == stamp) {
+        index = pending->index.get();
+    }
+    pending.reset(); // the reading of another file, or of an older state of this one, is dropped once ended
+    return index;
+}
+
+void CycleFiles::readAhead(const std::filesystem::path& dataFolder, std::string_view cycle) {
+    if (!isCycleCode(cycle)) {
+        return;
+    }
+    const auto start = [](auto& pending, Stamp stamp, auto load) {
+        pending.reset(); // a reading still under way ends first
+        if (stamp.size == 0) {
+            return; // no file: the call will say so itself
+        }
+        const std::filesystem::path path = stamp.path;
+        pending.emplace();
+        pending->stamp = std::move(stamp);
+        pending->index = std::async(std::launch::async, [path, load] { return load(path); });
+    };
+    start(aerodromesAhead_, stampOf(dataFolder, aerodromeFileName(cycle)), [](const std::filesystem::path& path) {
+        return std::make_shared<const AerodromeIndex>(AerodromeIndex::load(path));
+    });
+    start(navaidsAhead_, stampOf(dataFolder, navaidFileName(cycle)), [](const std::filesystem::path& path) {
+        return std::make_shared<const NavaidIndex>(NavaidIndex::load(path));
+    });
+}
+
 std::shared_ptr<const AerodromeIndex> CycleFiles::sharedAerodromes(const std::filesystem::path& dataFolder,
                                                                    std::string_view cycle) {
     const std::string name = isCycleCode(cycle) ? aerodromeFileName(cycle) : std::string();
     const Stamp stamp = name.empty() ? Stamp{} : stampOf(dataFolder, name);
     if (!aerodromes_ || !(stamp == aerodromeStamp_)) {
-        aerodromes_ = std::make_shared<const AerodromeIndex>(name.empty() ? AerodromeIndex() : AerodromeIndex::load(stamp.path));
+        aerodromes_ = takeReadAhead(aerodromesAhead_, stamp);
+        if (!aerodromes_) {
+            aerodromes_ = std::make_shared<const AerodromeIndex>(name.empty() ? AerodromeIndex() : AerodromeIndex::load(stamp.path));
+        }
         aerodromeStamp_ = stamp;
         positions_.reset();
     }
@@ -45,7 +80,10 @@ std::shared_ptr<const NavaidIndex> CycleFiles::sharedNavaids(const std::filesyst
     const std::string name = isCycleCode(cycle) ? navaidFileName(cycle) : std::string();
     const Stamp stamp = name.empty() ? Stamp{} : stampOf(dataFolder, name);
     if (!navaids_ || !(stamp == navaidStamp_)) {
-        navaids_ = std::make_shared<const NavaidIndex>(name.empty() ? NavaidIndex() : NavaidIndex::load(stamp.path));
+        navaids_ = takeReadAhead(navaidsAhead_, stamp);
+        if (!navaids_) {
+            navaids_ = std::make_shared<const NavaidIndex>(name.empty() ? NavaidIndex() : NavaidIndex::load(stamp.path));
+        }
         navaidStamp_ = stamp;
     }
     return navaids_;
@@ -60,6 +98,8 @@ const PositionIndex& CycleFiles::positions(const std::filesystem::path& dataFold
 }
 
 void CycleFiles::reload() {
+    aerodromesAhead_.reset();
+    navaidsAhead_.reset();
     aerodromes_.reset();
     positions_.reset();
     navaids_.reset();

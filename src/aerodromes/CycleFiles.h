@@ -6,7 +6,9 @@
 #include "aerodromes/PositionIndex.h"
 
 #include <filesystem>
+#include <future>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,6 +30,12 @@ public:
     std::shared_ptr<const AerodromeIndex> sharedAerodromes(const std::filesystem::path& dataFolder, std::string_view cycle);
     std::shared_ptr<const NavaidIndex> sharedNavaids(const std::filesystem::path& dataFolder, std::string_view cycle);
 
+    // Starts reading the aerodrome and navaid files of `cycle` on threads of their own, while the
+    // caller does something else (the start-up builds its window meanwhile). The next call for the
+    // same file takes what was read, waiting for it if need be; a file changed since the reading
+    // began, or another cycle asked for, is read as if nothing had been read ahead.
+    void readAhead(const std::filesystem::path& dataFolder, std::string_view cycle);
+
     // Forgets the indexes, so that the next call reads the files again.
     void reload();
 
@@ -40,11 +48,22 @@ private:
     };
     static Stamp stampOf(const std::filesystem::path& dataFolder, const std::string& fileName);
 
+    // A file being read ahead: its stamp when the reading began, and the index to come.
+    template <typename Index> struct ReadAhead {
+        Stamp stamp;
+        std::future<std::shared_ptr<const Index>> index;
+    };
+    // What was read ahead of `stamp`'s file, or null (then nothing is left pending).
+    template <typename Index>
+    static std::shared_ptr<const Index> takeReadAhead(std::optional<ReadAhead<Index>>& pending, const Stamp& stamp);
+
     Stamp aerodromeStamp_;
     std::shared_ptr<const AerodromeIndex> aerodromes_;
     std::unique_ptr<PositionIndex> positions_; // of aerodromes_; dropped whenever it is read again
     Stamp navaidStamp_;
     std::shared_ptr<const NavaidIndex> navaids_;
+    std::optional<ReadAhead<AerodromeIndex>> aerodromesAhead_;
+    std::optional<ReadAhead<NavaidIndex>> navaidsAhead_;
 };
 
 // The highest cycle for which "APT<4 digits>.txt" exists in the folder (any case); empty when none.

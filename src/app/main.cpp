@@ -5,6 +5,7 @@
 #include "common/ui/FrenchTranslation.h"
 #include "common/ui/MessageDialog.h"
 #include "platform/DataFolder.h"
+#include "platform/FontsAhead.h"
 #include "platform/Secrets.h"
 #include "platform/SettingsStore.h"
 
@@ -15,6 +16,7 @@
 #include <unistd.h>
 
 int main(int argc, char* argv[]) {
+    const std::jthread fonts = orb::loadFontConfigurationAhead(); // while the application starts
     // The embedded browser's sandbox cannot run for root; without this it would end the program.
     if (::geteuid() == 0 && qEnvironmentVariableIsEmpty("QTWEBENGINE_CHROMIUM_FLAGS")) {
         qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--no-sandbox");
@@ -33,12 +35,12 @@ int main(int argc, char* argv[]) {
     dialogs.setParent(&window);
     window.companyFtp().setSecrets(orb::desktopKeyring());
     QObject::connect(&window, &orb::MainWindow::noDataLeft, &app, [] { QApplication::exit(1); });
-    // Shown first: the start-up (its network probe above all) never keeps the window from appearing;
-    // the probe waits in a loop that lets the window paint.
-    window.show();
+    // The splash shows while the start-up reads the data; the window shows once, whole, when it is
+    // done (its network probe goes on in the background and never delays it).
     if (!window.Form_Load()) {
         return 1; // nothing usable in the data folder: the user was told, nothing is saved
     }
+    window.show();
     const int code = QApplication::exec();
     settings.sync();
     return code;

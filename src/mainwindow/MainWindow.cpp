@@ -24,6 +24,7 @@
 #include "common/ui/QtText.h"
 #include "common/ui/TextNoticeLabel.h"
 #include "corridor/ui/CorridorPanel.h"
+#include "cycles/CycleChoice.h"
 #include "cycles/ui/CyclePanel.h"
 #include "cycles/ui/InventoryPanel.h"
 #include "fleetstatus/ui/FleetStatusPanel.h"
@@ -82,6 +83,8 @@ MainWindow::MainWindow(std::filesystem::path dataFolder, const Clock& clock, Set
     setWindowTitle(QStringLiteral("Orbelins"));
     guardPlainText(this);
     state_.dataFolder = std::move(dataFolder);
+    // The files of the cycle the start-up will show are read while the window is built.
+    cycleFiles_.readAhead(state_.dataFolder, chooseCycle(state_.dataFolder, {}, false, clock_.now()).cycles.current);
     buildControls();
 }
 

@@ -40,6 +40,51 @@ TEST(CycleFiles, PositionsAreBuiltOnceAndFollowTheFile) {
     EXPECT_EQ(files.positions(tmp.path(), "2613").size(), 0u);
 }
 
+// A file read ahead is what the next call gives, unless that call asks for another file or the
+// file changed since the reading began.
+TEST(CycleFiles, WhatWasReadAheadIsTakenOnlyWhileItIsTheFileAskedFor) {
+    struct Case {
+        const char* name;
+        const char* readAheadCycle;
+        bool rewriteAfterReadAhead; // APT2612 gains an aerodrome, navaids a line
+        bool reloadAfterReadAhead;
+        const char* askedCycle;
+        std::size_t aerodromes;
+        std::size_t navaidLines;
+    };
+    const Case cases[] = {
+        {"same cycle", "2612", false, false, "2612", 1, 1},
+        {"file rewritten since", "2612", true, false, "2612", 2, 2},
+        {"another cycle asked for", "2612", false, false, "2613", 3, 0},
+        {"reload after the read-ahead", "2612", true, true, "2612", 2, 2},
+        {"no file for the cycle read ahead", "2701", false, false, "2612", 1, 1},
+        {"not a cycle code", "../x", false, false, "2612", 1, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const test::TempDir tmp;
+        tmp.write("APT2612.txt", "liLFPGcy2612noA@\r\n");
+        tmp.write("Navaids2612.txt", "CGN|N49000000|E002000000|115.35|VD|x|y\r\n");
+        tmp.write("APT2613.txt", "liLFPGcy2613noA@\r\nliLFPOcy2613noB@\r\nliLFOBcy2613noC@\r\n");
+        CycleFiles files;
+        files.readAhead(tmp.path(), c.readAheadCycle);
+        if (c.rewriteAfterReadAhead) {
+            tmp.write("APT2612.txt", "liLFPGcy2612noA@\r\nliLFPOcy2612noB@\r\n");
+            tmp.write("Navaids2612.txt",
+                      "CGN|N49000000|E002000000|115.35|VD|x|y\r\nBT|N49000000|E002000000|114.70|VD|x|y\r\n");
+        }
+        if (c.reloadAfterReadAhead) {
+            files.reload();
+        }
+        EXPECT_EQ(files.aerodromes(tmp.path(), c.askedCycle).size(), c.aerodromes);
+        EXPECT_EQ(files.navaids(tmp.path(), c.askedCycle).lines().size(), c.navaidLines);
+        // The cycle read ahead, asked for afterwards, is its file as it is now.
+        const std::size_t now2612 = c.rewriteAfterReadAhead ? 2 : 1;
+        EXPECT_EQ(files.aerodromes(tmp.path(), "2612").size(), now2612);
+        EXPECT_EQ(files.navaids(tmp.path(), "2612").lines().size(), now2612);
+    }
+}
+
 TEST(CycleFiles, NewestCycleIgnoresOtherNames) {
     const test::TempDir tmp;
     EXPECT_EQ(newestAerodromeCycle(tmp.path()), "");
