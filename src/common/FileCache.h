@@ -8,11 +8,14 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <future>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 namespace orb {
 
@@ -29,6 +32,62 @@ struct FileStamp {
     bool operator==(const FileStamp&) const = default;
 };
 FileStamp fileStamp(const std::filesystem::path& path);
+
+// Files read ahead of their first use, each on a thread of its own (the start-up reads what its
+// first screen shows while it builds its window): the first cache of values of type T that asks
+// for the same state of the same file takes the value read instead of reading the file again.
+template <class T> class FileReadAhead {
+  public:
+    using Parse = std::function<T(std::string bytes)>;
+    // Starts reading `path` (nothing when it is not a file) and parsing it with `parse`, which
+    // must be the parse of the cache that will ask for it.
+    static void start(const std::filesystem::path& path, Parse parse) {
+        FileStamp stamp = fileStamp(path);
+        if (!stamp.exists) {
+            return;
+        }
+        auto read = std::async(std::launch::async, [path, parse = std::move(parse)]() -> std::shared_ptr<const T> {
+            if (auto bytes = readTextBytes(path)) {
+                return std::make_shared<const T>(parse(std::move(*bytes)));
+            }
+            return nullptr;
+        });
+        Reads& all = reads();
+        const std::lock_guard lock(all.mutex);
+        all.pending.push_back({std::move(stamp), std::move(read)});
+    }
+    // The value read ahead of the file in the state `stamp` gives, waiting for it if need be, or
+    // null. What was read of the same file in another state (it changed since) is dropped.
+    static std::shared_ptr<const T> take(const FileStamp& stamp) {
+        std::optional<Read> read;
+        {
+            Reads& all = reads();
+            const std::lock_guard lock(all.mutex);
+            for (auto it = all.pending.begin(); it != all.pending.end(); ++it) {
+                if (it->stamp.path == stamp.path) {
+                    read = std::move(*it);
+                    all.pending.erase(it);
+                    break;
+                }
+            }
+        }
+        return read && read->stamp == stamp ? read->value.get() : nullptr;
+    }
+
+  private:
+    struct Read {
+        FileStamp stamp; // when the reading began
+        std::future<std::shared_ptr<const T>> value;
+    };
+    struct Reads {
+        std::mutex mutex;
+        std::vector<Read> pending;
+    };
+    static Reads& reads() {
+        static Reads all;
+        return all;
+    }
+};
 
 template <class T> class FileCache {
   public:
@@ -68,6 +127,9 @@ template <class T> class FileCache {
             stamp_ = stamp;
             value_.reset();
             if (stamp.exists) {
+                value_ = FileReadAhead<T>::take(stamp);
+            }
+            if (stamp.exists && !value_) {
                 if (std::optional<T> value = read(*path)) {
                     value_ = std::make_shared<const T>(std::move(*value));
                 }

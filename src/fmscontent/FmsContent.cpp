@@ -12,6 +12,16 @@ FileCache<FmsContent>& contentCache() {
     return cache;
 }
 
+FmsContent parseContent(std::string bytes) { return FmsContent(decodeTextFile(bytes)); }
+
+// The file as the folder spells it (any case); nullopt when there is none.
+std::optional<std::filesystem::path> resolved(const std::filesystem::path& file) {
+    if (file.empty()) {
+        return std::nullopt;
+    }
+    return resolveDataFile(file.has_parent_path() ? file.parent_path() : ".", file.filename().string());
+}
+
 } // namespace
 
 const FmsContent& fmsContentAt(const std::filesystem::path& file) {
@@ -20,13 +30,14 @@ const FmsContent& fmsContentAt(const std::filesystem::path& file) {
 
 std::shared_ptr<const FmsContent> sharedFmsContentAt(const std::filesystem::path& file) {
     static const auto empty = std::make_shared<const FmsContent>();
-    std::optional<std::filesystem::path> path;
-    if (!file.empty()) {
-        path = resolveDataFile(file.has_parent_path() ? file.parent_path() : ".", file.filename().string());
-    }
-    std::shared_ptr<const FmsContent> content = contentCache().share(
-        path, [](std::string_view bytes) { return FmsContent(decodeTextFile(bytes)); });
+    std::shared_ptr<const FmsContent> content = contentCache().share(resolved(file), parseContent);
     return content ? content : empty;
+}
+
+void readFmsContentAhead(const std::filesystem::path& file) {
+    if (const auto path = resolved(file)) {
+        FileReadAhead<FmsContent>::start(*path, parseContent);
+    }
 }
 
 void forgetFmsContent() { contentCache() = FileCache<FmsContent>(); }

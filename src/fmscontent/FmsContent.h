@@ -41,6 +41,8 @@ class FmsContent {
 const FmsContent& fmsContentAt(const std::filesystem::path& file);
 // The same content, kept alive by the pointer returned (never null).
 std::shared_ptr<const FmsContent> sharedFmsContentAt(const std::filesystem::path& file);
+// Starts reading that file on a thread of its own: the next call above takes what it read.
+void readFmsContentAhead(const std::filesystem::path& file);
 
 // Forgets the parsed file, so that the next lookup reads it again (after a save).
 void forgetFmsContent();

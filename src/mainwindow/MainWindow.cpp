@@ -84,7 +84,9 @@ MainWindow::MainWindow(std::filesystem::path dataFolder, const Clock& clock, Set
     guardPlainText(this);
     state_.dataFolder = std::move(dataFolder);
     // The files of the cycle the start-up will show are read while the window is built.
-    cycleFiles_.readAhead(state_.dataFolder, chooseCycle(state_.dataFolder, {}, false, clock_.now()).cycles.current);
+    const std::string startCycle = chooseCycle(state_.dataFolder, {}, false, clock_.now()).cycles.current;
+    cycleFiles_.readAhead(state_.dataFolder, startCycle);
+    FleetStatusPanel::readAhead(state_.dataFolder, startCycle);
     buildControls();
 }
 

@@ -33,7 +33,7 @@ const RaasRunways* EgpwsPanel::raas() {
 std::optional<int> EgpwsPanel::levelOf(const std::string& icao) {
     const StatusFileIndex* index =
         statusFile_.get(resolveDataFile(state_.dataFolder, statusFileName(state_.currentCycle)),
-                        [](std::string_view bytes) { return StatusFileIndex::parseBytes(bytes); });
+                        &StatusFileIndex::parseBytes);
     const StatusRecord* record = index ? index->find(icao) : nullptr;
     return record ? record->highestLevel() : std::nullopt;
 }

@@ -19,6 +19,16 @@ bool ticked(const QCheckBox* box) { return box && box->isChecked(); }
 
 } // namespace
 
+void FleetStatusPanel::readAhead(const std::filesystem::path& dataFolder, const std::string& cycle) {
+    if (const auto status = resolveDataFile(dataFolder, statusFileName(cycle))) {
+        FileReadAhead<StatusFileIndex>::start(*status, &StatusFileIndex::parseBytes);
+    }
+    if (const auto studies = resolveDataFile(dataFolder, kStudiesFileName)) {
+        FileReadAhead<StudiesFile>::start(*studies, &StudiesFile::parseBytes);
+    }
+    readFmsContentAhead(fmsContentPath(dataFolder, cycle));
+}
+
 FleetStatusPanel::FleetStatusPanel(ControlTree& controls, SessionState& state, QObject* parent)
     : QObject(parent), controls_(controls), state_(state) {
     if (QWidget* chart = controls_.Carte()) {
@@ -52,8 +62,7 @@ void FleetStatusPanel::loadCompanyLists() {
 }
 
 std::shared_ptr<const StatusFileIndex> FleetStatusPanel::sharedStatusFile() {
-    return statusFile_.share(resolveDataFile(state_.dataFolder, statusFileName(state_.currentCycle)),
-                             [](std::string_view bytes) { return StatusFileIndex::parseBytes(bytes); });
+    return statusFile_.share(resolveDataFile(state_.dataFolder, statusFileName(state_.currentCycle)), &StatusFileIndex::parseBytes);
 }
 
 const StatusFileIndex* FleetStatusPanel::statusFile() {
@@ -75,8 +84,7 @@ const StatusFileIndex* FleetStatusPanel::statusFile() {
 }
 
 std::shared_ptr<const StudiesFile> FleetStatusPanel::sharedStudiesFile() {
-    return studiesFile_.share(resolveDataFile(state_.dataFolder, kStudiesFileName),
-                              [](std::string_view bytes) { return StudiesFile::parseBytes(bytes); });
+    return studiesFile_.share(resolveDataFile(state_.dataFolder, kStudiesFileName), &StudiesFile::parseBytes);
 }
 
 const StudiesFile* FleetStatusPanel::studiesFile() { return sharedStudiesFile().get(); }

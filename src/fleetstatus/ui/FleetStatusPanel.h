@@ -29,6 +29,11 @@ class FleetStatusPanel : public QObject {
   public:
     FleetStatusPanel(ControlTree& controls, SessionState& state, QObject* parent = nullptr);
 
+    // Starts reading the status, studies and FMS content files of `cycle` on threads of their
+    // own (the start-up, while it builds its window): the panel's first look at them takes what
+    // was read.
+    static void readAhead(const std::filesystem::path& dataFolder, const std::string& cycle);
+
     // ChargeIGO34 and ChargeSurete: the tooltip of Btn(55) from the studies file's header, and
     // the security list, read once at start-up.
     void loadCompanyLists();

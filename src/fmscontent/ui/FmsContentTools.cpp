@@ -141,7 +141,7 @@ bool FmsContentWindow::eventFilter(QObject* watched, QEvent* event) {
 
 std::shared_ptr<const StatusFileIndex> FmsContentWindow::statusFile() {
     return statusFile_.share(resolveDataFile(state_.dataFolder, statusFileName(state_.currentCycle)),
-                             [](std::string_view bytes) { return StatusFileIndex::parseBytes(bytes); });
+                             &StatusFileIndex::parseBytes);
 }
 
 void FmsContentWindow::showFleetStatus(const QString& code, const QString& categoryKey) {
