@@ -227,8 +227,21 @@ void MainControlsWidget::dock(QWidget* panelWidget, Docked height) {
     panelWidget->installEventFilter(this);
 }
 
+void MainControlsWidget::showEvent(QShowEvent* event) {
+    ControlTree::showEvent(event);
+    if (bandDue_) {
+        updateToolBand();
+    }
+}
+
 void MainControlsWidget::updateToolBand() {
     if (!toolBand_ || updatingBand_) {
+        return;
+    }
+    // Hidden, nothing is drawn: the band is laid out once, when the window shows (the start-up
+    // opens and closes many panels before).
+    bandDue_ = !isVisible();
+    if (bandDue_) {
         return;
     }
     updatingBand_ = true;

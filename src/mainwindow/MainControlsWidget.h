@@ -44,6 +44,7 @@ class MainControlsWidget : public ControlTree {
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
   private:
     // Where a pop-up panel lies over its area.
@@ -121,6 +122,7 @@ class MainControlsWidget : public ControlTree {
     QScrollArea* toolScroll_ = nullptr; // the docked panels, scrolled when they outgrow the band
     QVBoxLayout* toolStack_ = nullptr;
     bool updatingBand_ = false;
+    bool bandDue_ = false; // panels opened or closed while the window was hidden
     bool placingPending_ = false;
     std::vector<QPointer<QWidget>> docked_;
 };
