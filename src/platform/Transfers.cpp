@@ -1,8 +1,7 @@
 #include "platform/Transfers.h"
 
 #include "common/AtomicFile.h"
-
-#include <curl/curl.h>
+#include "platform/CurlLibrary.h"
 
 #include <algorithm>
 #include <cctype>
@@ -119,6 +118,8 @@ size_t writeBody(char* data, size_t size, size_t count, void* user) {
     return n;
 }
 
+// The French reason of a failure libcurl reports; empty for a code without one (libcurl's own
+// text then says why).
 std::string curlFailure(CURLcode code) {
     switch (code) {
     case CURLE_COULDNT_RESOLVE_HOST: return "serveur introuvable";
@@ -141,7 +142,7 @@ std::string curlFailure(CURLcode code) {
     case CURLE_USE_SSL_FAILED: return "le serveur ne propose pas de connexion chiffrée (TLS)";
     case CURLE_PEER_FAILED_VERIFICATION: return "certificat du serveur refusé";
     case CURLE_SSL_CONNECT_ERROR: return "connexion chiffrée impossible";
-    default: return curl_easy_strerror(code);
+    default: return {};
     }
 }
 
@@ -194,55 +195,60 @@ std::string performOnce(const TransferRequest& request, const std::string& url, 
                         std::string& redirect) {
     const bool http = url.starts_with("http://") || url.starts_with("https://");
     const bool ftp = url.starts_with("ftp://") || url.starts_with("ftps://");
-    static const bool initialised = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
-    CURL* curl = initialised ? curl_easy_init() : nullptr;
+    const CurlLibrary& library =
+        curlLibrary(request.curlLibrary.empty() ? kCurlLibraryName : request.curlLibrary);
+    if (!library.error.empty()) {
+        return library.error;
+    }
+    const CurlFunctions& lib = library.functions;
+    CURL* curl = lib.easyInit();
     if (!curl) {
         return "bibliothèque de transfert indisponible";
     }
-    curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
-    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https,ftp,ftps");
-    curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "https");
-    curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 0L); // redirects are checked here, one by one
-    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, request.connectTimeoutS);
-    curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, request.lowSpeedBytesPerS);
-    curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, request.lowSpeedTimeS);
-    curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(request.maxBytes));
-    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, writeBody);
-    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &sink);
+    lib.easySetopt(curl, CURLOPT_URL, url.c_str());
+    lib.easySetopt(curl, CURLOPT_PROTOCOLS_STR, "http,https,ftp,ftps");
+    lib.easySetopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "https");
+    lib.easySetopt(curl, CURLOPT_FOLLOWLOCATION, 0L); // redirects are checked here, one by one
+    lib.easySetopt(curl, CURLOPT_NOSIGNAL, 1L);
+    lib.easySetopt(curl, CURLOPT_CONNECTTIMEOUT, request.connectTimeoutS);
+    lib.easySetopt(curl, CURLOPT_LOW_SPEED_LIMIT, request.lowSpeedBytesPerS);
+    lib.easySetopt(curl, CURLOPT_LOW_SPEED_TIME, request.lowSpeedTimeS);
+    lib.easySetopt(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(request.maxBytes));
+    lib.easySetopt(curl, CURLOPT_WRITEFUNCTION, writeBody);
+    lib.easySetopt(curl, CURLOPT_WRITEDATA, &sink);
     if (ftp) {
-        curl_easy_setopt(curl, CURLOPT_HEADERFUNCTION, keepReply);
-        curl_easy_setopt(curl, CURLOPT_HEADERDATA, &sink);
+        lib.easySetopt(curl, CURLOPT_HEADERFUNCTION, keepReply);
+        lib.easySetopt(curl, CURLOPT_HEADERDATA, &sink);
     }
-    curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
-    curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, onProgress);
-    curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &watch);
+    lib.easySetopt(curl, CURLOPT_NOPROGRESS, 0L);
+    lib.easySetopt(curl, CURLOPT_XFERINFOFUNCTION, onProgress);
+    lib.easySetopt(curl, CURLOPT_XFERINFODATA, &watch);
     // TLS before the account is sent: required, a server without it fails the transfer before
     // USER; allowed in clear, TLS is still tried first and a server that has it gets no clear login.
     if (url.starts_with("ftps://") || (ftp && request.requireTls)) {
-        curl_easy_setopt(curl, CURLOPT_USE_SSL, CURLUSESSL_ALL);
+        lib.easySetopt(curl, CURLOPT_USE_SSL, static_cast<long>(CURLUSESSL_ALL));
     } else if (ftp) {
-        curl_easy_setopt(curl, CURLOPT_USE_SSL, CURLUSESSL_TRY);
+        lib.easySetopt(curl, CURLOPT_USE_SSL, static_cast<long>(CURLUSESSL_TRY));
     }
-    curl_easy_setopt(curl, CURLOPT_FTP_USE_EPSV, 1L); // passive mode
-    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
+    lib.easySetopt(curl, CURLOPT_FTP_USE_EPSV, 1L); // passive mode
+    lib.easySetopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
+    lib.easySetopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
     if (!request.trustedAuthorities.empty()) {
-        curl_easy_setopt(curl, CURLOPT_CAINFO, request.trustedAuthorities.c_str());
+        lib.easySetopt(curl, CURLOPT_CAINFO, request.trustedAuthorities.c_str());
     }
     if (!request.user.empty()) {
-        curl_easy_setopt(curl, CURLOPT_USERNAME, request.user.c_str());
-        curl_easy_setopt(curl, CURLOPT_PASSWORD, request.password.c_str());
+        lib.easySetopt(curl, CURLOPT_USERNAME, request.user.c_str());
+        lib.easySetopt(curl, CURLOPT_PASSWORD, request.password.c_str());
     }
-    const CURLcode code = curl_easy_perform(curl);
+    const CURLcode code = lib.easyPerform(curl);
     long status = 0;
     curl_off_t announced = -1;
     const char* location = nullptr;
-    curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
-    curl_easy_getinfo(curl, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &announced);
-    curl_easy_getinfo(curl, CURLINFO_REDIRECT_URL, &location);
+    lib.easyGetinfo(curl, CURLINFO_RESPONSE_CODE, &status);
+    lib.easyGetinfo(curl, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &announced);
+    lib.easyGetinfo(curl, CURLINFO_REDIRECT_URL, &location);
     redirect = http && status >= 300 && status <= 399 && location ? location : "";
-    curl_easy_cleanup(curl);
+    lib.easyCleanup(curl);
     if (watch.aborted) {
         return kAborted;
     }
@@ -262,7 +268,8 @@ std::string performOnce(const TransferRequest& request, const std::string& url, 
         return "serveur occupé, il refuse la connexion pour l'instant";
     }
     if (code != CURLE_OK) {
-        return curlFailure(code);
+        const std::string why = curlFailure(code);
+        return why.empty() ? lib.easyStrerror(code) : why;
     }
     if (!redirect.empty()) {
         return {};

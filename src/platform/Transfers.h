@@ -1,7 +1,8 @@
 #pragma once
-// Downloading one file over HTTP(S) or FTP(S) with libcurl: into a temporary file beside the
-// target, renamed over it only when it arrived whole and the caller accepted it. A failure leaves
-// the target as it was and says why, in French, without the account or password.
+// Downloading one file over HTTP(S) or FTP(S) with libcurl, loaded at the first transfer: into a
+// temporary file beside the target, renamed over it only when it arrived whole and the caller
+// accepted it. A failure leaves the target as it was and says why, in French, without the account
+// or password.
 #include "common/Settings.h"
 
 #include <atomic>
@@ -39,6 +40,9 @@ struct TransferRequest {
     // The certificate authorities to trust instead of the system's (a test's own): the server's
     // certificate and name are checked all the same. Empty: the system's.
     std::filesystem::path trustedAuthorities = {};
+    // The libcurl to load at the first transfer, by its file name; empty: the system's
+    // libcurl.so.4 (a test names one that is absent).
+    std::string curlLibrary = {};
 };
 
 struct TransferResult {

@@ -3,8 +3,7 @@
 #include "common/AtomicFile.h"
 #include "common/SystemErrors.h"
 #include "common/VbText.h"
-
-#include <zip.h>
+#include "platform/ZipLibrary.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -37,18 +36,18 @@ void say(std::string* error, const std::string& text) {
 }
 
 // The archive's bytes from the in-memory source libzip wrote it to.
-bool readSource(zip_source_t* source, std::string& bytes) {
-    if (zip_source_open(source) < 0) {
+bool readSource(const ZipFunctions& lib, zip_source_t* source, std::string& bytes) {
+    if (lib.sourceOpen(source) < 0) {
         return false;
     }
-    bool ok = zip_source_seek(source, 0, SEEK_END) == 0;
-    const zip_int64_t size = ok ? zip_source_tell(source) : -1;
-    ok = ok && size >= 0 && zip_source_seek(source, 0, SEEK_SET) == 0;
+    bool ok = lib.sourceSeek(source, 0, SEEK_END) == 0;
+    const zip_int64_t size = ok ? lib.sourceTell(source) : -1;
+    ok = ok && size >= 0 && lib.sourceSeek(source, 0, SEEK_SET) == 0;
     if (ok) {
         bytes.resize(static_cast<std::size_t>(size));
-        ok = size == 0 || zip_source_read(source, bytes.data(), static_cast<zip_uint64_t>(size)) == size;
+        ok = size == 0 || lib.sourceRead(source, bytes.data(), static_cast<zip_uint64_t>(size)) == size;
     }
-    zip_source_close(source);
+    lib.sourceClose(source);
     return ok;
 }
 
@@ -88,10 +87,6 @@ bool tooLongForTheDisk(const std::filesystem::path& folder, const std::filesyste
     return (folder / relative).native().size() >= PATH_MAX;
 }
 
-struct ArchiveCloser {
-    void operator()(zip_t* archive) const { zip_discard(archive); }
-};
-
 struct PlannedFile {
     zip_uint64_t index = 0;
     std::filesystem::path relative;
@@ -122,18 +117,18 @@ std::filesystem::path placeIn(const std::filesystem::path& folder, const std::fi
 
 // Reads entry `planned` into `planned.staged`, counting bytes: more than the declared size, or a
 // read error (checksum, truncation), fails; `diskFull` tells a full disk. A stop ends it.
-bool readEntry(zip_t* archive, const PlannedFile& planned, bool& diskFull,
+bool readEntry(const ZipFunctions& lib, zip_t* archive, const PlannedFile& planned, bool& diskFull,
                const std::function<bool()>& stopped) {
     const int fd = ::open(planned.staged.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
     if (fd < 0) {
         return false;
     }
-    std::unique_ptr<zip_file_t, int (*)(zip_file_t*)> entry(zip_fopen_index(archive, planned.index, 0), zip_fclose);
+    std::unique_ptr<zip_file_t, int (*)(zip_file_t*)> entry(lib.fopenIndex(archive, planned.index, 0), lib.fclose);
     bool ok = entry != nullptr;
     zip_uint64_t total = 0;
     std::vector<char> buffer(1 << 16);
     while (ok && !(stopped && stopped())) {
-        const zip_int64_t got = zip_fread(entry.get(), buffer.data(), buffer.size());
+        const zip_int64_t got = lib.fread(entry.get(), buffer.data(), buffer.size());
         if (got <= 0) {
             ok = got == 0;
             break;
@@ -229,8 +224,15 @@ bool extractZipArchive(const std::filesystem::path& archivePath, const std::file
         say(error, "Le dossier " + folder.string() + " n'existe pas : l'archive " + archiveName + " n'est pas décompressée.");
         return false;
     }
+    const ZipLibrary& library = zipLibrary();
+    if (!library.error.empty()) {
+        say(error, "L'archive " + archiveName + " n'a pas été décompressée : " + library.error + ".");
+        return false;
+    }
+    const ZipFunctions& lib = library.functions;
     int openError = 0;
-    std::unique_ptr<zip_t, ArchiveCloser> archive(zip_open(archivePath.c_str(), ZIP_RDONLY | ZIP_CHECKCONS, &openError));
+    std::unique_ptr<zip_t, void (*)(zip_t*)> archive(
+        lib.open(archivePath.c_str(), ZIP_RDONLY | ZIP_CHECKCONS, &openError), lib.discard);
     if (!archive) {
         say(error, "L'archive " + archiveName +
                        " n'a pas pu être ouverte (fichier absent, coupé, abîmé ou pas une archive zip) : rien n'a été décompressé.");
@@ -240,7 +242,7 @@ bool extractZipArchive(const std::filesystem::path& archivePath, const std::file
         say(error, "L'archive " + archiveName + " est refusée, rien n'a été décompressé : " + why + ".");
         return false;
     };
-    const zip_int64_t count = zip_get_num_entries(archive.get(), 0);
+    const zip_int64_t count = lib.getNumEntries(archive.get(), 0);
     if (count < 0 || static_cast<std::uint64_t>(count) > limits.maxEntries) {
         return refuseArchive("trop d'éléments");
     }
@@ -263,8 +265,8 @@ bool extractZipArchive(const std::filesystem::path& archivePath, const std::file
     };
     for (zip_uint64_t i = 0; i < static_cast<zip_uint64_t>(count); ++i) {
         zip_stat_t st;
-        zip_stat_init(&st);
-        if (zip_stat_index(archive.get(), i, 0, &st) != 0 || !(st.valid & ZIP_STAT_NAME)) {
+        lib.statInit(&st);
+        if (lib.statIndex(archive.get(), i, 0, &st) != 0 || !(st.valid & ZIP_STAT_NAME)) {
             return refuseArchive("archive illisible");
         }
         const std::string name = st.name;
@@ -289,7 +291,7 @@ bool extractZipArchive(const std::filesystem::path& archivePath, const std::file
         }
         zip_uint8_t system = 0;
         zip_uint32_t attributes = 0;
-        if (zip_file_get_external_attributes(archive.get(), i, 0, &system, &attributes) == 0 && system == ZIP_OPSYS_UNIX) {
+        if (lib.fileGetExternalAttributes(archive.get(), i, 0, &system, &attributes) == 0 && system == ZIP_OPSYS_UNIX) {
             const zip_uint32_t type = (attributes >> 16) & S_IFMT;
             if (type != 0 && type != S_IFREG && type != S_IFDIR) {
                 return refuse("lien ou fichier spécial");
@@ -389,7 +391,7 @@ bool extractZipArchive(const std::filesystem::path& archivePath, const std::file
         }
         files[i].staged = staging.path() / ("f" + std::to_string(i));
         bool diskFull = false;
-        if (!readEntry(archive.get(), files[i], diskFull, stopped)) {
+        if (!readEntry(lib, archive.get(), files[i], diskFull, stopped)) {
             if (stopped && stopped()) {
                 return stop();
             }
@@ -461,39 +463,46 @@ bool writeZipArchive(const std::filesystem::path& target, const std::vector<ZipE
             return false;
         }
     }
+    const ZipLibrary& library = zipLibrary();
+    if (!library.error.empty()) {
+        say(error,
+            "L'archive " + target.filename().string() + " n'a pas pu être construite : " + library.error + ".");
+        return false;
+    }
+    const ZipFunctions& lib = library.functions;
     zip_error_t zipError;
-    zip_error_init(&zipError);
-    zip_source_t* memory = zip_source_buffer_create(nullptr, 0, 0, &zipError);
+    lib.errorInit(&zipError);
+    zip_source_t* memory = lib.sourceBufferCreate(nullptr, 0, 0, &zipError);
     if (!memory) {
-        zip_error_fini(&zipError);
+        lib.errorFini(&zipError);
         say(error, "L'archive n'a pas pu être préparée.");
         return false;
     }
-    zip_source_keep(memory); // kept past zip_close, to read the archive back
-    zip_t* archive = zip_open_from_source(memory, ZIP_TRUNCATE, &zipError);
+    lib.sourceKeep(memory); // kept past zip_close, to read the archive back
+    zip_t* archive = lib.openFromSource(memory, ZIP_TRUNCATE, &zipError);
     bool ok = archive != nullptr;
     for (std::size_t i = 0; ok && i < entries.size(); ++i) {
         const ZipEntry& entry = entries[i];
-        zip_source_t* file = zip_source_buffer(archive, entry.bytes.data(), entry.bytes.size(), 0);
-        ok = file && zip_file_add(archive, entry.name.c_str(), file, ZIP_FL_ENC_UTF_8) >= 0;
+        zip_source_t* file = lib.sourceBuffer(archive, entry.bytes.data(), entry.bytes.size(), 0);
+        ok = file && lib.fileAdd(archive, entry.name.c_str(), file, ZIP_FL_ENC_UTF_8) >= 0;
         if (!ok && file) {
-            zip_source_free(file);
+            lib.sourceFree(file);
         }
     }
     if (archive) {
         if (ok) {
-            ok = zip_close(archive) == 0;
+            ok = lib.close(archive) == 0;
             if (!ok) {
-                zip_discard(archive);
+                lib.discard(archive);
             }
         } else {
-            zip_discard(archive);
+            lib.discard(archive);
         }
     }
     std::string bytes;
-    ok = ok && readSource(memory, bytes);
-    zip_source_free(memory);
-    zip_error_fini(&zipError);
+    ok = ok && readSource(lib, memory, bytes);
+    lib.sourceFree(memory);
+    lib.errorFini(&zipError);
     if (!ok) {
         say(error, "L'archive " + target.filename().string() + " n'a pas pu être construite.");
         return false;

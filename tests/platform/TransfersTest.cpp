@@ -162,6 +162,7 @@ TEST(Transfers, FailuresLeaveTheTargetAndSayWhy) {
     struct Case {
         std::string url;
         const char* why;
+        const char* curlLibrary = ""; // the standard one
     };
     const Case cases[] = {
         {"http://127.0.0.1:1/SSIM-export.txt", "le serveur ne répond pas"},
@@ -181,6 +182,13 @@ TEST(Transfers, FailuresLeaveTheTargetAndSayWhy) {
         // Redirects only to https:// on the same server.
         {server.url("to-http"), "redirection refusée vers http://127.0.0.1"},
         {server.url("to-other-host"), "redirection refusée vers https://localhost"},
+        // libcurl is loaded at the first transfer: one that is absent, or a library that is not
+        // libcurl, fails the transfer like any other failure and names the library.
+        {server.url("SSIM-export.txt"),
+         "bibliothèque de transfert libcurl-absente.so.4 introuvable : libcurl-absente.so.4: ",
+         "libcurl-absente.so.4"},
+        {server.url("SSIM-export.txt"),
+         "fonction curl_global_init absente de la bibliothèque de transfert libz.so.1 : ", "libz.so.1"},
     };
     for (const Case& c : cases) {
         test::TempDir data;
@@ -190,7 +198,8 @@ TEST(Transfers, FailuresLeaveTheTargetAndSayWhy) {
                                                .lowSpeedTimeS = 5,
                                                .totalTimeoutS = 2,
                                                .maxBytes = 1 << 20,
-                                               .allowPlainHttp = true},
+                                               .allowPlainHttp = true,
+                                               .curlLibrary = c.curlLibrary},
                                               data.path() / "SSIM-export.txt", refuseHtml);
         EXPECT_FALSE(r.ok) << c.url;
         EXPECT_NE(r.error.find(c.why), std::string::npos) << r.error;

@@ -1,6 +1,7 @@
 // Zip archives written whole, files at the root, read back with libzip; archives unpacked only
 // when every entry is safe.
 #include "platform/ZipArchive.h"
+#include "platform/ZipLibrary.h"
 
 #include "support/CraftedZip.h"
 #include "support/TempDir.h"
@@ -37,6 +38,27 @@ std::map<std::string, std::string> entriesOf(const std::filesystem::path& archiv
     }
     zip_close(zip);
     return entries;
+}
+
+// libzip is loaded at the first archive: a library that is absent, or one that is not libzip, is
+// refused with its name (the archive is then neither written nor unpacked); the standard one serves.
+TEST(ZipArchive, ALibraryThatCannotServeIsNamed) {
+    struct Case {
+        const char* name;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"libzip-absente.so.4",
+         "bibliothèque d'archives zip libzip-absente.so.4 introuvable : libzip-absente.so.4: "},
+        {"libz.so.1", "fonction zip_open absente de la bibliothèque d'archives zip libz.so.1 : "},
+    };
+    for (const Case& c : cases) {
+        const ZipLibrary& library = zipLibrary(c.name);
+        EXPECT_TRUE(library.error.starts_with(c.error)) << library.error;
+        EXPECT_EQ(library.functions.open, nullptr) << c.name;
+    }
+    EXPECT_EQ(zipLibrary().error, "");
+    EXPECT_NE(zipLibrary().functions.sourceClose, nullptr);
 }
 
 TEST(ZipArchive, WritesTheFilesAtTheRoot) {

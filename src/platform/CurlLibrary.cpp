@@ -1,0 +1,36 @@
+#include "platform/CurlLibrary.h"
+
+#include "platform/SystemLibrary.h"
+
+namespace orb {
+namespace {
+
+CurlLibrary load(const std::string& name) {
+    SystemLibraryOpening opening(name, "de transfert");
+    decltype(&::curl_global_init) globalInit = nullptr;
+    CurlLibrary library;
+    CurlFunctions& f = library.functions;
+    opening.resolve("curl_global_init", globalInit);
+    opening.resolve("curl_easy_init", f.easyInit);
+    opening.resolve("curl_easy_setopt", f.easySetopt);
+    opening.resolve("curl_easy_perform", f.easyPerform);
+    opening.resolve("curl_easy_getinfo", f.easyGetinfo);
+    opening.resolve("curl_easy_strerror", f.easyStrerror);
+    opening.resolve("curl_easy_cleanup", f.easyCleanup);
+    if (opening.error().empty() && globalInit(CURL_GLOBAL_DEFAULT) != CURLE_OK) {
+        opening.fail("impossible à initialiser");
+    }
+    library.error = opening.error();
+    if (!library.error.empty()) {
+        library.functions = {};
+    }
+    return library;
+}
+
+} // namespace
+
+const CurlLibrary& curlLibrary(const std::string& name) {
+    return loadOnce(name, &load);
+}
+
+} // namespace orb
