@@ -16,8 +16,10 @@ struct Notices {
 };
 
 Notices& notices() {
-    static Notices all;
-    return all;
+    // Never destroyed: a reader still running on a thread of its own while the program ends
+    // (a file read ahead) may note its file after the static objects have gone.
+    static Notices* const all = new Notices;
+    return *all;
 }
 
 } // namespace
