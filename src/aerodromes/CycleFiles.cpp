@@ -2,6 +2,7 @@
 
 #include "common/Airac.h"
 #include "common/DataFiles.h"
+#include "common/FileCache.h"
 #include "common/VbText.h"
 
 namespace orb {
@@ -28,36 +29,20 @@ const NavaidIndex& CycleFiles::navaids(const std::filesystem::path& dataFolder, 
     return *sharedNavaids(dataFolder, cycle);
 }
 
-template <typename Index>
-std::shared_ptr<const Index> CycleFiles::takeReadAhead(std::optional<ReadAhead<Index>>& pending, const Stamp& stamp) {
-    std::shared_ptr<const Index> index;
-    if (pending && pending->stamp == stamp) {
-        index = pending->index.get();
-    }
-    pending.reset(); // the reading of another file, or of an older state of this one, is dropped once ended
-    return index;
-}
-
 void CycleFiles::readAhead(const std::filesystem::path& dataFolder, std::string_view cycle) {
     if (!isCycleCode(cycle)) {
         return;
     }
-    const auto start = [](auto& pending, Stamp stamp, auto load) {
-        pending.reset(); // a reading still under way ends first
-        if (stamp.size == 0) {
-            return; // no file: the call will say so itself
-        }
-        const std::filesystem::path path = stamp.path;
-        pending.emplace();
-        pending->stamp = std::move(stamp);
-        pending->index = std::async(std::launch::async, [path, load] { return load(path); });
-    };
-    start(aerodromesAhead_, stampOf(dataFolder, aerodromeFileName(cycle)), [](const std::filesystem::path& path) {
-        return std::make_shared<const AerodromeIndex>(AerodromeIndex::load(path));
-    });
-    start(navaidsAhead_, stampOf(dataFolder, navaidFileName(cycle)), [](const std::filesystem::path& path) {
-        return std::make_shared<const NavaidIndex>(NavaidIndex::load(path));
-    });
+    if (const auto path = resolveDataFile(dataFolder, aerodromeFileName(cycle))) {
+        FileReadAhead<AerodromeIndex>::startReading(*path, [](const std::filesystem::path& file) {
+            return std::make_shared<const AerodromeIndex>(AerodromeIndex::load(file));
+        });
+    }
+    if (const auto path = resolveDataFile(dataFolder, navaidFileName(cycle))) {
+        FileReadAhead<NavaidIndex>::startReading(*path, [](const std::filesystem::path& file) {
+            return std::make_shared<const NavaidIndex>(NavaidIndex::load(file));
+        });
+    }
 }
 
 std::shared_ptr<const AerodromeIndex> CycleFiles::sharedAerodromes(const std::filesystem::path& dataFolder,
@@ -65,7 +50,7 @@ std::shared_ptr<const AerodromeIndex> CycleFiles::sharedAerodromes(const std::fi
     const std::string name = isCycleCode(cycle) ? aerodromeFileName(cycle) : std::string();
     const Stamp stamp = name.empty() ? Stamp{} : stampOf(dataFolder, name);
     if (!aerodromes_ || !(stamp == aerodromeStamp_)) {
-        aerodromes_ = takeReadAhead(aerodromesAhead_, stamp);
+        aerodromes_ = name.empty() ? nullptr : FileReadAhead<AerodromeIndex>::take(fileStamp(stamp.path));
         if (!aerodromes_) {
             aerodromes_ = std::make_shared<const AerodromeIndex>(name.empty() ? AerodromeIndex() : AerodromeIndex::load(stamp.path));
         }
@@ -80,7 +65,7 @@ std::shared_ptr<const NavaidIndex> CycleFiles::sharedNavaids(const std::filesyst
     const std::string name = isCycleCode(cycle) ? navaidFileName(cycle) : std::string();
     const Stamp stamp = name.empty() ? Stamp{} : stampOf(dataFolder, name);
     if (!navaids_ || !(stamp == navaidStamp_)) {
-        navaids_ = takeReadAhead(navaidsAhead_, stamp);
+        navaids_ = name.empty() ? nullptr : FileReadAhead<NavaidIndex>::take(fileStamp(stamp.path));
         if (!navaids_) {
             navaids_ = std::make_shared<const NavaidIndex>(name.empty() ? NavaidIndex() : NavaidIndex::load(stamp.path));
         }
@@ -98,8 +83,6 @@ const PositionIndex& CycleFiles::positions(const std::filesystem::path& dataFold
 }
 
 void CycleFiles::reload() {
-    aerodromesAhead_.reset();
-    navaidsAhead_.reset();
     aerodromes_.reset();
     positions_.reset();
     navaids_.reset();

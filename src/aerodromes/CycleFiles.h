@@ -6,9 +6,7 @@
 #include "aerodromes/PositionIndex.h"
 
 #include <filesystem>
-#include <future>
 #include <memory>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -48,22 +46,11 @@ private:
     };
     static Stamp stampOf(const std::filesystem::path& dataFolder, const std::string& fileName);
 
-    // A file being read ahead: its stamp when the reading began, and the index to come.
-    template <typename Index> struct ReadAhead {
-        Stamp stamp;
-        std::future<std::shared_ptr<const Index>> index;
-    };
-    // What was read ahead of `stamp`'s file, or null (then nothing is left pending).
-    template <typename Index>
-    static std::shared_ptr<const Index> takeReadAhead(std::optional<ReadAhead<Index>>& pending, const Stamp& stamp);
-
     Stamp aerodromeStamp_;
     std::shared_ptr<const AerodromeIndex> aerodromes_;
     std::unique_ptr<PositionIndex> positions_; // of aerodromes_; dropped whenever it is read again
     Stamp navaidStamp_;
     std::shared_ptr<const NavaidIndex> navaids_;
-    std::optional<ReadAhead<AerodromeIndex>> aerodromesAhead_;
-    std::optional<ReadAhead<NavaidIndex>> navaidsAhead_;
 };
 
 // The highest cycle for which "APT<4 digits>.txt" exists in the folder (any case); empty when none.

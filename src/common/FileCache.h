@@ -39,27 +39,33 @@ FileStamp fileStamp(const std::filesystem::path& path);
 template <class T> class FileReadAhead {
   public:
     using Parse = std::function<T(std::string bytes)>;
-    // Starts reading `path` (nothing when it is not a file) and parsing it with `parse`, which
-    // must be the parse of the cache that will ask for it.
+    // Reads a file whole into its value; null when it cannot be read.
+    using Read = std::function<std::shared_ptr<const T>(const std::filesystem::path& file)>;
+    // Starts reading `path` (nothing when it is not a file) and parsing its bytes with `parse`,
+    // which must be the parse of the cache that will ask for it.
     static void start(const std::filesystem::path& path, Parse parse) {
-        FileStamp stamp = fileStamp(path);
-        if (!stamp.exists) {
-            return;
-        }
-        auto read = std::async(std::launch::async, [path, parse = std::move(parse)]() -> std::shared_ptr<const T> {
-            if (auto bytes = readTextBytes(path)) {
+        startReading(path, [parse = std::move(parse)](const std::filesystem::path& file) -> std::shared_ptr<const T> {
+            if (auto bytes = readTextBytes(file)) {
                 return std::make_shared<const T>(parse(std::move(*bytes)));
             }
             return nullptr;
         });
+    }
+    // The same with a reader of its own (an index that reads its file itself).
+    static void startReading(const std::filesystem::path& path, Read read) {
+        FileStamp stamp = fileStamp(path);
+        if (!stamp.exists) {
+            return;
+        }
+        auto value = std::async(std::launch::async, [path, read = std::move(read)] { return read(path); });
         Reads& all = reads();
         const std::lock_guard lock(all.mutex);
-        all.pending.push_back({std::move(stamp), std::move(read)});
+        all.pending.push_back({std::move(stamp), std::move(value)});
     }
     // The value read ahead of the file in the state `stamp` gives, waiting for it if need be, or
     // null. What was read of the same file in another state (it changed since) is dropped.
     static std::shared_ptr<const T> take(const FileStamp& stamp) {
-        std::optional<Read> read;
+        std::optional<Pending> read;
         {
             Reads& all = reads();
             const std::lock_guard lock(all.mutex);
@@ -75,13 +81,13 @@ template <class T> class FileReadAhead {
     }
 
   private:
-    struct Read {
+    struct Pending {
         FileStamp stamp; // when the reading began
         std::future<std::shared_ptr<const T>> value;
     };
     struct Reads {
         std::mutex mutex;
-        std::vector<Read> pending;
+        std::vector<Pending> pending;
     };
     static Reads& reads() {
         static Reads all;
