@@ -1,9 +1,9 @@
 // The floor of the start-up benchmark (bench_StartupProcess): a bare Qt Widgets window of the
 // main window's size (1600 x 960) in a program linked to Qt Widgets alone, shown as the program shows its
-// window. Run as `bench_StartupFloor <fd> <start>`: once its first paint is done it writes to
-// `fd` the milliseconds since `start` (steady clock, nanoseconds since its epoch) at which the
-// application was made and the window painted, in the line bench_StartupProcess reads from the
-// program's own start, then ends.
+// window. Run as `bench_StartupFloor <fd> <start>`: once its first paint is done and the window
+// system has taken it, it writes to `fd` the milliseconds since `start` (steady clock, nanoseconds
+// since its epoch) at which the application was made and the window shown, in the line
+// bench_StartupProcess reads from the program's own start, then ends.
 #include <QApplication>
 #include <QEvent>
 #include <QTimer>
@@ -40,6 +40,7 @@ class Window final : public QWidget {
         if (e->type() == QEvent::Paint && !painted_) {
             painted_ = true;
             QTimer::singleShot(0, this, [this] {
+                QGuiApplication::sync(); // the window system has the picture, as the program's side waits
                 const std::string line = "app " + std::to_string(appMs_) + " window " + std::to_string(appMs_) +
                                          " load " + std::to_string(appMs_) + " cpu " +
                                          std::to_string(processorMilliseconds()) + " shown " +

@@ -12,9 +12,16 @@
 // application's time for all three); cpu_ms, the processor time of the process when shown, which
 // a busy machine disturbs less than the elapsed time; rss_mb and pss_mb of the program and its helpers together
 // (PSS shares the pages they have in common); helpers, the number of helper processes.
+// "Shown" is when the window system has taken the first picture of the window, after a round trip
+// to it: until then the user sees nothing, and an X server takes tens of milliseconds to take in a
+// window of this size, which a clock stopped as the paint ends would leave out for one side and
+// not the other (the program waits for the server at its first events, the floor does not).
 // Aims: shown within 50 ms of the floor; under 200 MB together. Measure with the platform the
 // user has (QT_QPA_PLATFORM=xcb under Xvfb: the OpenGL context costs there, not offscreen);
-// the benchmark sets offscreen only when no platform is named.
+// the benchmark sets offscreen only when no platform is named. And with a session bus, as a
+// desktop has (`dbus-run-session -- bench_StartupProcess ...`): without one, the accessibility
+// bridge that the first text of a window starts waits for the bus to be found, 20 to 70 ms in the
+// program's process and about 7 ms in the floor's.
 #include "common/Clock.h"
 #include "common/Settings.h"
 #include "common/ui/FrenchTranslation.h"
@@ -88,6 +95,9 @@ class PaintWatch final : public QObject {
             done_ = true;
             watched->removeEventFilter(this);
             QTimer::singleShot(0, this, [this] { // once the paint is done
+                // ...and the window system has the picture: what the user sees (the floor waits
+                // the same way).
+                QGuiApplication::sync();
                 std::string line;
                 for (const auto& [name, ms] : times) {
                     line += name + " " + std::to_string(ms) + " ";
