@@ -1,15 +1,12 @@
 #include "platform/CurlLibrary.h"
 
-#include "platform/SystemLibrary.h"
-
 namespace orb {
 namespace {
 
 CurlLibrary load(const std::string& name) {
     SystemLibraryOpening opening(name, "de transfert");
     decltype(&::curl_global_init) globalInit = nullptr;
-    CurlLibrary library;
-    CurlFunctions& f = library.functions;
+    CurlFunctions f;
     opening.resolve("curl_global_init", globalInit);
     opening.resolve("curl_easy_init", f.easyInit);
     opening.resolve("curl_easy_setopt", f.easySetopt);
@@ -20,11 +17,7 @@ CurlLibrary load(const std::string& name) {
     if (opening.error().empty() && globalInit(CURL_GLOBAL_DEFAULT) != CURLE_OK) {
         opening.fail("impossible à initialiser");
     }
-    library.error = opening.error();
-    if (!library.error.empty()) {
-        library.functions = {};
-    }
-    return library;
+    return opening.result(f);
 }
 
 } // namespace

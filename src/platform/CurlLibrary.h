@@ -2,6 +2,8 @@
 // libcurl, loaded at the first transfer instead of with the program: the library and the two
 // dozen it needs (TLS, Kerberos, LDAP, SSH…) cost start-up time on every run, and many sessions
 // transfer nothing. The curl headers still give the types and constants.
+#include "platform/SystemLibrary.h"
+
 #include <curl/curl.h>
 
 #include <string>
@@ -18,10 +20,7 @@ struct CurlFunctions {
     decltype(&::curl_easy_cleanup) easyCleanup = nullptr;
 };
 
-struct CurlLibrary {
-    CurlFunctions functions; // all set when `error` is empty
-    std::string error;       // French, names the library: why it cannot be used
-};
+using CurlLibrary = LoadedLibrary<CurlFunctions>;
 
 // The standard name of libcurl's run-time library.
 inline constexpr const char* kCurlLibraryName = "libcurl.so.4";

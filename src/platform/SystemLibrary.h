@@ -8,6 +8,12 @@
 
 namespace orb {
 
+// A library opened at its first use: its functions, or why it cannot serve.
+template <typename Functions> struct LoadedLibrary {
+    Functions functions; // all set when `error` is empty
+    std::string error;   // French, names the library: why it cannot be used
+};
+
 // One library being opened: resolve() each function, then error() says whether it serves. A
 // library that lacks a function is closed when this object goes; any other stays loaded for the
 // life of the process (its functions are kept elsewhere).
@@ -29,6 +35,11 @@ class SystemLibraryOpening {
     void fail(const std::string& why);
     // Empty while the library serves, else why not (French, names the library).
     const std::string& error() const { return error_; }
+    // What the opening gives: `functions` when the library serves, else none and the reason.
+    template <typename Functions> LoadedLibrary<Functions> result(const Functions& functions) const {
+        return error_.empty() ? LoadedLibrary<Functions>{functions, {}}
+                              : LoadedLibrary<Functions>{{}, error_};
+    }
 
   private:
     void* address(const char* symbol);

@@ -1,14 +1,11 @@
 #include "platform/ZipLibrary.h"
 
-#include "platform/SystemLibrary.h"
-
 namespace orb {
 namespace {
 
 ZipLibrary load(const std::string& name) {
     SystemLibraryOpening opening(name, "d'archives zip");
-    ZipLibrary library;
-    ZipFunctions& f = library.functions;
+    ZipFunctions f;
     opening.resolve("zip_open", f.open);
     opening.resolve("zip_open_from_source", f.openFromSource);
     opening.resolve("zip_close", f.close);
@@ -32,11 +29,7 @@ ZipLibrary load(const std::string& name) {
     opening.resolve("zip_source_tell", f.sourceTell);
     opening.resolve("zip_source_read", f.sourceRead);
     opening.resolve("zip_source_close", f.sourceClose);
-    library.error = opening.error();
-    if (!library.error.empty()) {
-        library.functions = {};
-    }
-    return library;
+    return opening.result(f);
 }
 
 } // namespace

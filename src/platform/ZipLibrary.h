@@ -2,6 +2,8 @@
 // libzip, loaded at the first archive written or unpacked instead of with the program: it and the
 // cryptography library it needs cost start-up time on every run, and most sessions touch no
 // archive. The libzip header still gives the types and constants.
+#include "platform/SystemLibrary.h"
+
 #include <zip.h>
 
 #include <string>
@@ -35,10 +37,7 @@ struct ZipFunctions {
     decltype(&::zip_source_close) sourceClose = nullptr;
 };
 
-struct ZipLibrary {
-    ZipFunctions functions; // all set when `error` is empty
-    std::string error;      // French, names the library: why it cannot be used
-};
+using ZipLibrary = LoadedLibrary<ZipFunctions>;
 
 // The standard name of libzip's run-time library.
 inline constexpr const char* kZipLibraryName = "libzip.so.4";
