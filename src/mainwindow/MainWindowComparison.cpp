@@ -5,7 +5,6 @@
 #include "comparison/ui/ComparisonWindow.h"
 #include "mainwindow/MainControlsWidget.h"
 
-#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <optional>
@@ -36,7 +35,6 @@ ComparisonWindow* MainWindow::openComparisonWindow() {
         comparisonWindow_->setAttribute(Qt::WA_DeleteOnClose);
         connect(comparisonWindow_, &ComparisonWindow::searchRequested, this,
                 [this](const QString& code) { controls_->Text2(0)->setText(code); });
-        QApplication::processEvents();
     }
     comparisonWindow_->show();
     comparisonWindow_->raise();

@@ -23,12 +23,10 @@ void MainWindow::buildCorridor() {
     hooks.saveLegend = [this](const std::filesystem::path& file) { return EnrJPG_Legende(file.string()); };
     hooks.now = [this] { return clock_.now(); };
     // The tube's aerodromes go to the influence-circle writer under the tube's own name.
-    hooks.influenceCircles = [this](const std::vector<std::string>& codes, const std::string& name) {
-        QStringList lines;
-        for (const std::string& code : codes) {
-            lines << QString::fromStdString(code);
-        }
-        circles_->CerclesInfluence(lines, circles_->chosenVariant(), name);
+    hooks.circleStyle = [this] { return circles_->style(); };
+    hooks.influenceCircles = [this](const std::vector<std::string>& codes, const std::string& name,
+                                    const JobSnapshot& snapshot, const CircleStyle& style, bool quiet) {
+        circles_->jobInfluenceCircles(codes, name, snapshot, style, quiet);
     };
     corridor_ = new CorridorPanel(*controls_, state_, settings_, dialogs_, *kmlWriter_, web_, *batchProgress_,
                                   std::move(hooks), this);

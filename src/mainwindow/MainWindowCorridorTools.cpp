@@ -26,7 +26,9 @@ void MainWindow::buildCorridorTools() {
         kmlTools_->ExpPointGoogle(name, latitude, longitude);
     };
     hooks.chooseSwatch = [this](int index) { kmlTools_->Label22_Click(index); };
-    nearestGrid_ = new NearestGridTool(*controls_, state_, dialogs_, hooks, batch_->slot(), *batch_, this);
+    nearestGrid_ = new NearestGridTool(
+        *controls_, state_, dialogs_, hooks, batch_->slot(),
+        [this](const JobSlot::Hold& hold) { return batch_->progressOf(hold); }, this);
     connect(batch_, &BatchToolsPanel::nearestGridRequested, nearestGrid_, &NearestGridTool::GrilleTerrainsProches);
     greatCircles_ = new GreatCircleTool(*controls_, state_, *kmlWriter_, dialogs_, hooks, this);
     circles_ = new CircleCommands(*controls_, state_, dialogs_, *kmlWriter_, std::move(hooks), this);

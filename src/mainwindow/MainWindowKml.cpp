@@ -60,7 +60,7 @@ void MainWindow::buildKmlExports() {
     };
     mapHooks.jobs = &batch_->jobs();
     mapHooks.listSlot = &batch_->slot();
-    mapHooks.listSink = batch_;
+    mapHooks.listProgress = [this](const JobSlot::Hold& hold) { return batch_->progressOf(hold); };
     mapExport_ = new MapExportPanel(*controls_, state_, settings_, dialogs_, *kmlWriter_, std::move(mapHooks), this);
     connect(batch_, &BatchToolsPanel::cycleKmlRequested, mapExport_, &MapExportPanel::ExpKMLCycle);
 }

@@ -130,8 +130,11 @@ void MainWindow::buildReports() {
 
     BinderReportPanel::Hooks binders;
     binders.snapshot = [this] { return jobSnapshot(); };
-    binders.binderKml = [this](const std::string& name, const std::string& codes, const JobSnapshot& snapshot) {
-        return kmlLists_->ExpClasseurKML(name, codes, snapshot.scanDisplayOf, snapshot.inAerodromeList);
+    binders.binderMaps = [this](const JobSnapshot& snapshot) -> BinderReportPanel::Hooks::BinderMap {
+        auto inputs = std::make_shared<const KmlListExports::BinderMapInputs>(kmlLists_->binderMapInputs(snapshot));
+        return [this, inputs](const std::string& name, const std::string& codes, bool quiet) {
+            return kmlLists_->ExpClasseurKML(name, codes, *inputs, quiet);
+        };
     };
     binders.showPage = showPage;
     binders.now = [this] { return clock_.now(); };

@@ -526,8 +526,9 @@ TEST_F(CorridorPicturesWindow, CorridorStopEndsThePictures) {
     }
 }
 
-// "Quitter" while the pictures wait in their pause: the run ends with the window, and after it
-// nothing is shown (the report), opened (the influence circles) or said.
+// "Quitter" while the pictures wait in their pause: the run ends with the window, writes what a
+// stop writes (the tube's influence circles), and after it nothing is shown (the report), opened
+// or said.
 TEST_F(CorridorPicturesWindow, QuitWhileThePicturesArePausedEndsTheRun) {
     box(QStringLiteral("Check19"))->setChecked(true); // the tube's aerodromes to the influence circles
     runPicturesAndAct(true, [this] { QTest::mouseClick(controls->Command12(1), Qt::LeftButton); });
@@ -537,7 +538,7 @@ TEST_F(CorridorPicturesWindow, QuitWhileThePicturesArePausedEndsTheRun) {
     EXPECT_LT(wholePictures(), 3u);
     EXPECT_TRUE(find(QStringLiteral("Frame17"))->isHidden()); // the web panel showed no report
     EXPECT_TRUE(opened.empty());
-    EXPECT_FALSE(std::filesystem::exists(tmp.path() / "CerclesInfluence_LFPG_EGLL.kml"));
+    EXPECT_TRUE(std::filesystem::exists(tmp.path() / "CerclesInfluence_LFPG_EGLL.kml"));
     EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join('\n').toStdString();
 }
 

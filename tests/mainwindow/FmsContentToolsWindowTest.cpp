@@ -2,6 +2,7 @@
 // aerodrome, the status tables and type lists of the type labels, "Tous les avions", the decoder's
 // filter files, the "Manex" lists; and the "Nav Database" data sets of the export window.
 #include "aerodromes/ui/ListToolWindow.h"
+#include "common/ui/JobSlot.h"
 #include "mainwindow/FmsWindowFixture.h"
 
 #include <QCheckBox>
@@ -110,26 +111,38 @@ TEST_F(FmsTools, AllTypesShareTheFileOf777) {
 }
 
 // A close during "Tous les avions", from the window or from the main window ("Quitter"), stops the
-// run after the type in hand (320, the first of 320, 772 and 350): neither the type lists nor the
-// table are written, and nothing is opened.
+// run after the type in hand (320, the first of 320, 772 and 350), as "Stop" does: what the run
+// made so far is written (the 320 type list, or the 320 table), and nothing is opened or said.
 class FmsToolsClosing : public FmsTools {
   protected:
     // Runs "Tous les avions" (with or without "Tableau") and closes `closed` as the run starts.
     void closeDuringAllTypes(QWidget* closed, bool table) {
         w<QCheckBox>("Check4")->setChecked(table);
         w<QCheckBox>("Check1")->setChecked(false);
+        for (const char* file : {"320.csv", "777.csv", "ZQ2612.htm"}) {
+            std::filesystem::remove(tmp.path() / file);
+        }
         bool closedDuringTheRun = false;
         QTimer::singleShot(0, form, [&] {
+            closedDuringTheRun = form->findChild<JobSlot*>()->held();
             closed->close();
-            closedDuringTheRun = w<QLabel>("Label1")->text().isEmpty();
         });
         w<QLabel>("Label1")->clear();
+        dialogs.messages.clear();
         QTest::mouseClick(w<QPushButton>("Command5"), Qt::LeftButton);
         ASSERT_TRUE(closedDuringTheRun) << table;
         EXPECT_EQ(w<QLabel>("Label1")->text(), "1 / 3") << table;
         EXPECT_TRUE(opened.isEmpty()) << table << ": " << opened.join(' ').toStdString();
-        for (const char* file : {"320.csv", "777.csv", "ZQ2612.htm"}) {
-            EXPECT_FALSE(std::filesystem::exists(tmp.path() / file)) << table << ": " << file;
+        EXPECT_TRUE(dialogs.messages.isEmpty()) << table << ": " << dialogs.messages.join(' ').toStdString();
+        EXPECT_FALSE(std::filesystem::exists(tmp.path() / "777.csv")) << table;
+        if (table) {
+            const std::string html = readBytes(tmp.path() / "ZQ2612.htm");
+            EXPECT_NE(html.find(">320<br>All<"), std::string::npos);
+            EXPECT_EQ(html.find(">772<br>Des<"), std::string::npos);
+            EXPECT_FALSE(std::filesystem::exists(tmp.path() / "320.csv"));
+        } else {
+            EXPECT_NE(readBytes(tmp.path() / "320.csv").find("LFPG"), std::string::npos);
+            EXPECT_FALSE(std::filesystem::exists(tmp.path() / "ZQ2612.htm"));
         }
     }
 };

@@ -217,7 +217,9 @@ TEST_F(KmlWindow, CouloirReadsThePlanWhenThereIsNoRouteAndABadPositionIsRefused)
 
 TEST_F(KmlWindow, BinderExportDescribesDeclaresItsStyleLeavesOutAndNeverOpens) {
     start();
-    const std::vector<std::string> found = window->kmlLists()->ExpClasseurKML("BINDER1", "LFPG\r\nLFPO\r\nLFQA\r\nNONE");
+    const auto inputs = window->kmlLists()->binderMapInputs(window->jobSnapshot());
+    const std::vector<std::string> found =
+        window->kmlLists()->ExpClasseurKML("BINDER1", "LFPG\r\nLFPO\r\nLFQA\r\nNONE", inputs, false);
     EXPECT_EQ(found, (std::vector<std::string>{"LFPG", "LFPO", "LFQA"}));
     EXPECT_EQ(dialogs.messages, QStringList{"Orbelins: 1 Erreurs NONE"});
     const std::string text = file("BINDER1.kml");

@@ -37,7 +37,9 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
+#include <initializer_list>
 #include <functional>
 #include <map>
 #include <memory>
@@ -525,63 +527,72 @@ TEST(LongJobsList, EveryJobOfTheProgramIsInTheTable) {
     }
 }
 
-// Whether `text` lets the window's events run or hands work to other threads.
-bool yields(const std::string& text) {
-    for (const char* call : {"processEvents(", "QEventLoop", "runInParallel(", "BackgroundWork", "std::thread"}) {
-        if (text.find(call) != std::string::npos) {
-            return true;
+// Every source file of the program, by its path under src/, with its text.
+std::map<std::string, std::string> sourceFiles() {
+    const fs::path src = fs::path(ORBELINS_SAMPLE_DIR).parent_path().parent_path() / "src";
+    std::map<std::string, std::string> files;
+    for (const auto& entry : fs::recursive_directory_iterator(src)) {
+        const fs::path& path = entry.path();
+        if (path.extension() == ".cpp" || path.extension() == ".h") {
+            files[fs::relative(path, src).generic_string()] = readFileBytes(path).value_or("");
         }
     }
-    for (std::size_t at = text.find("Pause("); at != std::string::npos; at = text.find("Pause(", at + 1)) {
-        if (at == 0 || !(std::isalnum(static_cast<unsigned char>(text[at - 1])) || text[at - 1] == '_')) {
-            return true;
-        }
-    }
-    return false;
+    return files;
 }
 
-// Every file of the program that lets the window's events run, or hands work to other threads,
-// declares the long jobs it runs (and so is in the table) or holds a panel's slot for them; the
-// few others wait a moment for a reason said here. A job written later without declaring itself
-// is named.
-TEST(LongJobsList, EveryFileThatLetsEventsRunDeclaresItsJobs) {
-    const fs::path src = fs::path(ORBELINS_SAMPLE_DIR).parent_path().parent_path() / "src";
-    const std::map<std::string, const char*> shortWaits = {
-        {"aerodromeinfo/ui/ChartFicheButton.cpp", "paints the hourglass around handing one file to the desktop"},
-        {"aerodromeinfo/ui/SunPanel.cpp", "paints the aerodrome shown again before the sun table"},
-        {"aerodromes/ui/SearchPanel.cpp", "paints the list before the search of a typed code"},
-        {"comparison/ui/PavementCompareFrame.cpp", "paints the pavement window before it selects a runway"},
-        {"fleetstatus/ui/StatusQueryCommands.cpp", "paints the panel before reading the status file"},
-        {"kml/ui/KmlListExports.cpp", "lets the map viewer take the first of two files"},
-        {"kml/ui/RoutePastePanel.cpp", "paints the route panel before reading the flight plan"},
-        {"mainwindow/MainWindowComparison.cpp", "shows the comparison window before it reads its cycles"},
-        {"programme/ui/ProgrammeListsBinding.cpp", "paints the list tool before building its programme lists"},
-        {"programme/ui/ProgrammePanel.cpp", "paints the programme labels before the report"},
-        {"startup/ui/StartupSequence.cpp", "the start-up: the splash, and the network probe's answer, which the close ends"},
-        {"updates/ui/CompanyFtpAccess.cpp", "transfers on threads of their own, which the exit and the close abort"},
+bool containsAny(const std::string& text, std::initializer_list<const char*> calls) {
+    return std::any_of(calls.begin(), calls.end(), [&text](const char* call) { return text.find(call) != std::string::npos; });
+}
+
+// Only the job mechanism lets the window's events run: a job yields through its hold, which also
+// waits out its pause and reads its stop; a step that only repaints repaints synchronously. No
+// other code re-enters the event loop, so no window is closed or deleted under code that does
+// not expect it.
+TEST(LongJobsList, OnlyTheJobMechanismLetsTheWindowsEventsRun) {
+    const std::map<std::string, const char*> outside = {
+        {"common/ui/JobSlot.cpp", "the job mechanism itself"},
+        {"startup/ui/StartupSequence.cpp",
+         "the start-up, before any job can run: the splash painted, and the wait for the network "
+         "probe's answer without data, user input held back"},
+        {"platform/Secrets.cpp", "the keyring's answer, awaited with user input held back"},
     };
-    const std::set<std::string> mechanism = {"common/JobRunner.cpp"}; // the walk every job runs on
-    std::set<std::string> waitsSeen;
-    for (const auto& entry : fs::recursive_directory_iterator(src)) {
-        const std::string name = fs::relative(entry.path(), src).generic_string();
-        if (entry.path().extension() != ".cpp" || name.rfind("platform/", 0) == 0 || mechanism.contains(name)) {
+    std::set<std::string> seen;
+    for (const auto& [name, text] : sourceFiles()) {
+        if (!containsAny(text, {"processEvents(", "QEventLoop", "qWait("})) {
             continue;
         }
-        const std::string text = readFileBytes(entry.path()).value_or("");
-        if (!yields(text)) {
+        seen.insert(name);
+        EXPECT_TRUE(outside.contains(name)) << name << " lets the window's events run outside the job mechanism";
+    }
+    for (const auto& [name, why] : outside) {
+        EXPECT_TRUE(seen.contains(name)) << name << " no longer lets events run (" << why << "): take it off the list";
+    }
+}
+
+// Every file that runs a job (lets events run through a hold, reports through its progress, or
+// hands work to other threads) declares the long jobs it runs, and so is in the table, or holds
+// a panel's slot for them. A job written later without declaring itself is named.
+TEST(LongJobsList, EveryFileThatRunsAJobDeclaresIt) {
+    // The mechanism: the walk every job runs on, the hold, the progress and the work on threads.
+    const std::set<std::string> mechanism = {"common/JobRunner.cpp", "common/JobRunner.h", "common/ui/JobSlot.cpp",
+                                             "common/ui/JobSlot.h", "common/ui/JobProgress.h",
+                                             "platform/BackgroundWork.cpp", "platform/BackgroundWork.h"};
+    std::set<std::string> jobFiles;
+    for (const auto& [name, text] : sourceFiles()) {
+        if (mechanism.contains(name) || name.size() < 4 || name.substr(name.size() - 4) != ".cpp" ||
+            !containsAny(text, {"letEventsRun", "JobProgress", "runInParallel(", "std::thread"})) {
             continue;
         }
-        if (shortWaits.contains(name)) {
-            waitsSeen.insert(name);
-            continue;
-        }
+        jobFiles.insert(name);
         const bool declaresAJob = text.find("const LongJob k") != std::string::npos;
         const bool holdsASlot = text.find("new JobSlot(") != std::string::npos;
         EXPECT_TRUE(declaresAJob || holdsASlot)
-            << name << " lets the window's events run but declares no long job (common/LongJob.h)";
+            << name << " runs a job but declares none (common/LongJob.h)";
     }
-    for (const auto& [name, why] : shortWaits) {
-        EXPECT_TRUE(waitsSeen.contains(name)) << name << " no longer waits (" << why << "): take it off the list";
+    // The scan finds the jobs: a scan of the list tools, a walk on threads, a job of another window.
+    for (const char* job : {"batchscans/ui/BatchToolsPanel.cpp", "reports/ui/BriefingWalks.cpp",
+                            "fmscontent/ui/FmsContentTools.cpp"}) {
+        EXPECT_TRUE(jobFiles.contains(job)) << job;
     }
 }
 
@@ -697,19 +708,24 @@ TEST(LongJobs, TheBinderReportKeepsTheAerodromeListItStartedWith) {
 // The FMS content window closed during "Tous les avions" with lists not saved, the question
 // answered no: nothing is stopped or hidden, and the run finishes whole.
 TEST(LongJobs, ARefusedCloseOfTheFmsContentWindowLeavesItsRunWhole) {
-    const JobCase& row = *caseOf("« Tous les avions »");
+    JobCase row = *caseOf("« Tous les avions »");
+    row.prepare = [](Bench& b) {
+        openFmsContent(b);
+        auto* form = b.window->findChild<FmsContentWindow*>(QStringLiteral("ForFMS"));
+        ASSERT_NE(form, nullptr);
+        b.dialogs.answer = true; // "Ajouter LFPO ?"
+        auto* code = form->findChild<QLineEdit*>(QStringLiteral("Text1"));
+        code->clear();
+        QTest::keyClicks(code, QStringLiteral("LFPO"));
+        b.click(form->findChild<QPushButton*>(QStringLiteral("LAB(1)")));
+        ASSERT_TRUE(form->listsModified());
+    };
     Bench b;
     ASSERT_TRUE(b.ok);
     bool shownAfterClose = false;
     const JobRun run = runJob(b, row, [&shownAfterClose](Bench& bench) {
         auto* form = bench.window->findChild<FmsContentWindow*>(QStringLiteral("ForFMS"));
         ASSERT_NE(form, nullptr);
-        bench.dialogs.answer = true; // "Ajouter LFPO ?"
-        auto* code = form->findChild<QLineEdit*>(QStringLiteral("Text1"));
-        code->clear();
-        QTest::keyClicks(code, QStringLiteral("LFPO"));
-        bench.click(form->findChild<QPushButton*>(QStringLiteral("LAB(1)")));
-        ASSERT_TRUE(form->listsModified());
         bench.dialogs.answer = false; // the unsaved lists: "continuer ?" No
         form->close();
         shownAfterClose = form->isVisible();
@@ -718,7 +734,9 @@ TEST(LongJobs, ARefusedCloseOfTheFmsContentWindowLeavesItsRunWhole) {
     EXPECT_EQ(b.dialogs.questions.back(),
               QString::fromUtf8("Contenu FMS: Vous n'avez pas enregistré les modifications, continuer ?"));
     EXPECT_TRUE(shownAfterClose);
-    expectSameFiles(run.outcome, undisturbed(row));
+    Bench alone;
+    ASSERT_TRUE(alone.ok);
+    expectSameFiles(run.outcome, runJob(alone, row).outcome);
 }
 
 TEST_P(LongJobsTable, QuitterStopsItAlsoOutOfAPauseAndTheProgramEnds) {

@@ -7,6 +7,7 @@
 #include "support/ScriptedDialogs.h"
 #include "support/TempDir.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -72,6 +73,7 @@ TEST_F(SunPanelWindow, TheLocalTimeOpensTodaysSunTimesAndTheRuleSwitches) {
     controls->Fraregrou(3)->hide();
     QTest::mouseClick(controls->T(12), Qt::LeftButton);
     EXPECT_FALSE(controls->Fraregrou(3)->isHidden());
+    QCoreApplication::processEvents(); // the window's events run between two clicks
     QTest::mouseClick(controls->T(0), Qt::LeftButton);
     EXPECT_TRUE(controls->Text2(0)->hasFocus());
 }

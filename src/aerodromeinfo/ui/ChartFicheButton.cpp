@@ -74,9 +74,10 @@ bool ChartFicheButton::click() {
     }
     QApplication::setOverrideCursor(Qt::WaitCursor);
     button->hide();
-    QCoreApplication::processEvents();
+    if (QWidget* parent = button->parentWidget()) {
+        parent->repaint(button->geometry()); // the button gone and the hourglass shown at once
+    }
     openFile_(q(found_->pdf.string()));
-    QCoreApplication::processEvents();
     QApplication::restoreOverrideCursor();
     return true;
 }

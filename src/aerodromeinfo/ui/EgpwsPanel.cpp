@@ -5,10 +5,10 @@
 #include "common/VbText.h"
 #include "common/Windows1252.h"
 #include "common/ui/ControlTree.h"
+#include "common/ui/JobProgress.h"
 #include "common/ui/QtText.h"
 #include "platform/Colors.h"
 
-#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QUrl>
 
@@ -100,6 +100,7 @@ bool EgpwsPanel::Btn83_Click() {
     const JobSnapshot snapshot = hooks_.snapshot();
     const std::shared_ptr<const StatusFileIndex> status = snapshot.status;
     button->setText(QStringLiteral("Stop"));
+    JobProgress sink(*hold);
     std::vector<std::string> codes;
     for (const std::string& entry : state_.lists.icaoCodes) {
         codes.push_back(entry.substr(0, entry.find(' ')));
@@ -110,7 +111,7 @@ bool EgpwsPanel::Btn83_Click() {
             const StatusRecord* record = status ? status->find(icao) : nullptr;
             return record ? record->highestLevel() : std::nullopt;
         },
-        runner_, *this);
+        runner_, sink);
     button->setText(QStringLiteral("EGPWS"));
     if (!report) {
         return true; // stopped: nothing written, the previous report stays
@@ -129,15 +130,6 @@ bool EgpwsPanel::Btn83_Click() {
         openFile_(q(file.string()));
     }
     return true;
-}
-
-void EgpwsPanel::progress(int) {
-    QCoreApplication::processEvents();
-}
-
-bool EgpwsPanel::stopRequested() {
-    QCoreApplication::processEvents();
-    return slot_->stopAsked();
 }
 
 } // namespace orb

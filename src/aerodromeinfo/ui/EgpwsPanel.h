@@ -22,7 +22,7 @@ namespace orb {
 
 class ControlTree;
 
-class EgpwsPanel : public QObject, public ProgressSink {
+class EgpwsPanel : public QObject {
     Q_OBJECT
   public:
     struct Hooks {
@@ -41,11 +41,6 @@ class EgpwsPanel : public QObject, public ProgressSink {
     bool running() const { return slot_->held(); }
     // How the written report is handed to the desktop (tests replace it).
     void setFileOpener(std::function<void(const QString&)> opener) { openFile_ = std::move(opener); }
-
-    // ProgressSink
-    void progress(int percent) override;
-    bool stopRequested() override;
-    void waitWhilePaused() override {}
 
   private:
     const RaasRunways* raas();

@@ -8,7 +8,6 @@
 #include "common/ui/QtText.h"
 #include "platform/Colors.h"
 
-#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QEvent>
 #include <QUrl>
@@ -89,7 +88,9 @@ NightRule SunPanel::rule() const {
 
 void SunPanel::AffSoleilJour() {
     hooks_.showAgain();
-    QCoreApplication::processEvents();
+    if (QWidget* window = controls_.window()) {
+        window->repaint(); // the aerodrome shown again before the sun table
+    }
     QPlainTextEdit* sunText = controls_.RES(0);
     QPlainTextEdit* other = controls_.RES(1);
     sunText->clear();

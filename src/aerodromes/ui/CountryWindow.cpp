@@ -10,7 +10,6 @@
 #include "fleetstatus/StatusFile.h"
 #include "platform/WaitCursor.h"
 
-#include <QApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>

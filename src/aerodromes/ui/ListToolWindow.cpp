@@ -8,7 +8,6 @@
 
 #include "platform/WaitCursor.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QGridLayout>
@@ -397,7 +396,7 @@ void ListToolWindow::Image1_Click() {
                 if (percent != shown) {
                     shown = percent;
                     Text2_->setPlainText(QStringLiteral("%1%").arg(percent));
-                    QCoreApplication::processEvents();
+                    hold->letEventsRun();
                 }
                 return hold->stopAsked() || ChSTOP_->isChecked();
             });

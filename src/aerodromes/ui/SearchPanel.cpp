@@ -3,7 +3,6 @@
 #include "common/ui/ControlTree.h"
 #include "common/ui/QtText.h"
 
-#include <QCoreApplication>
 
 namespace orb {
 SearchPanel::SearchPanel(ControlTree& controls, const SessionState& state,
@@ -98,7 +97,7 @@ void SearchPanel::Text2_Change(int index) {
     if (typed.size() < (icao ? 4u : 3u)) {
         return;
     }
-    QCoreApplication::processEvents();
+    (icao ? controls_.List1() : controls_.List2())->repaint(); // the list painted before the file is searched
     auto* results = controls_.control(QStringLiteral("Frame11"));
     if (results && !results->isHidden()) {
         return;

@@ -7,9 +7,7 @@
 #include "common/ui/ControlTree.h"
 #include "common/ui/QtText.h"
 
-#include <QCoreApplication>
 #include <QDesktopServices>
-#include <QEventLoop>
 #include <QUrl>
 
 namespace orb {
@@ -26,12 +24,8 @@ BatchToolsPanel::BatchToolsPanel(ControlTree& controls, SessionState& state, Set
                                  Dialogs& dialogs, std::function<JobSnapshot()> snapshot, QObject* parent)
     : QObject(parent), controls_(controls), state_(state), settings_(settings), dialogs_(dialogs),
       openFile_([](const QString& path) { QDesktopServices::openUrl(QUrl::fromLocalFile(path)); }),
-      snapshot_(std::move(snapshot)), slot_(new JobSlot(this, [this] {
-          state_.stopRequested = true;
-          if (pauseLoop_) {
-              pauseLoop_->quit();
-          }
-      })) {
+      snapshot_(std::move(snapshot)), slot_(new JobSlot(this, [this] { state_.stopRequested = true; })) {
+    slot_->setPauseButton(controls_.OP(3));
     for (int i : controls_.indexes(QStringLiteral("OP"))) {
         connect(controls_.OP(i), &QPushButton::clicked, this, [this, i] { OP_Click(i); });
     }
@@ -40,12 +34,6 @@ BatchToolsPanel::BatchToolsPanel(ControlTree& controls, SessionState& state, Set
             emit aerodromeChosen(item->text().left(4));
             controls_.List18()->setFocus();
         });
-    }
-}
-
-BatchToolsPanel::~BatchToolsPanel() {
-    if (pauseLoop_) {
-        pauseLoop_->quit();
     }
 }
 
@@ -96,7 +84,7 @@ JobResult BatchToolsPanel::scan(const LongJob& job, int button, const Hit& hit, 
     const std::vector<std::string> codes = state_.lists.icaoCodes;
     const JobSnapshot snapshot = snapshot_();
     const JobResult result = runListJob(
-        button, codes.size(),
+        *hold, button, codes.size(),
         [&](std::size_t i) {
             if (auto line = hit(snapshot, codes[i])) {
                 results.push_back(*line);
@@ -108,13 +96,19 @@ JobResult BatchToolsPanel::scan(const LongJob& job, int button, const Hit& hit, 
     return result;
 }
 
-JobResult BatchToolsPanel::runListJob(int button, std::size_t count, const std::function<void(std::size_t)>& item,
-                                      std::size_t progressEvery) {
+JobResult BatchToolsPanel::runListJob(const JobSlot::Hold& hold, int button, std::size_t count,
+                                      const std::function<void(std::size_t)>& item, std::size_t progressEvery) {
     if (QLabel* caption = controls_.Label31(); caption && controls_.OP(button)) {
         caption->setText(controls_.OP(button)->text());
     }
     state_.stopRequested = false;
-    return runner_.run(count, item, *this, progressEvery);
+    JobProgress sink = progressOf(hold);
+    return runner_.run(count, item, sink, progressEvery);
+}
+
+JobProgress BatchToolsPanel::progressOf(const JobSlot::Hold& hold) {
+    return JobProgress(
+        hold, [this](int percent) { showProgress(percent); }, [this] { return state_.stopRequested; });
 }
 
 JobResult BatchToolsPanel::ListePisteCourte() {
@@ -205,7 +199,7 @@ void BatchToolsPanel::hideProgressLabel() {
     }
 }
 
-void BatchToolsPanel::progress(int percent) {
+void BatchToolsPanel::showProgress(int percent) {
     const QString text = QStringLiteral("%1%").arg(percent);
     if (QLabel* label = controls_.Label29()) {
         label->setText(text);
@@ -214,43 +208,16 @@ void BatchToolsPanel::progress(int percent) {
         label->setText(text);
         label->show();
     }
-    QCoreApplication::processEvents();
-}
-
-bool BatchToolsPanel::stopRequested() {
-    QCoreApplication::processEvents();
-    return state_.stopRequested || slot_->stopAsked();
-}
-
-void BatchToolsPanel::waitWhilePaused() {
-    // Waits in an event loop that the pause and stop buttons end: no spinning. A loop that ends
-    // by itself means the application is quitting (every later loop would return at once): the
-    // scan stops then.
-    while (controls_.OP(3)->text() == QLatin1String("Reprendre") && !state_.stopRequested && !slot_->stopAsked()) {
-        QEventLoop loop;
-        pauseLoop_ = &loop;
-        const int ended = loop.exec();
-        pauseLoop_ = nullptr;
-        if (ended != 0 || QCoreApplication::closingDown()) {
-            state_.stopRequested = true;
-        }
-    }
 }
 
 void BatchToolsPanel::PauseListeOP() {
     QPushButton* pause = controls_.OP(3);
     pause->setText(pause->text() != QLatin1String("Reprendre") ? QStringLiteral("Reprendre") : QStringLiteral("Pause"));
-    if (pauseLoop_) {
-        pauseLoop_->quit();
-    }
 }
 
 void BatchToolsPanel::stopJob() {
     state_.stopRequested = true;
-    slot_->requestStop();
-    if (pauseLoop_) {
-        pauseLoop_->quit();
-    }
+    slot_->requestStop(); // also out of the pause, which it ends
 }
 
 void BatchToolsPanel::restoreCompanyRestriction() {

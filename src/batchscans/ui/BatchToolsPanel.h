@@ -5,13 +5,13 @@
 #include "aerodromeinfo/StatusPanelView.h"
 #include "common/JobRunner.h"
 #include "common/LongJob.h"
+#include "common/ui/JobProgress.h"
 #include "common/ui/JobSlot.h"
 #include "common/Settings.h"
 #include "platform/Dialogs.h"
 #include "session/JobSnapshot.h"
 #include "session/SessionState.h"
 
-#include <QEventLoop>
 #include <QObject>
 
 #include <functional>
@@ -24,14 +24,13 @@ namespace orb {
 class ControlTree;
 struct AerodromeDisplay;
 
-class BatchToolsPanel : public QObject, public ProgressSink {
+class BatchToolsPanel : public QObject {
     Q_OBJECT
 public:
     // `snapshot` gives what a scan reads, taken as it starts: the current cycle's files, each
     // aerodrome's display values and its fleet-status panel.
     BatchToolsPanel(ControlTree& controls, SessionState& state, Settings& settings, Dialogs& dialogs,
                     std::function<JobSnapshot()> snapshot, QObject* parent = nullptr);
-    ~BatchToolsPanel() override;
 
     void OP_Click(int index);
     // The short-runway scan over the company documentation list (`rebuild` reloads the lists).
@@ -53,22 +52,19 @@ public:
     // Writes the result list to Liste.txt; false (and a message) when it cannot.
     bool EnrListeTxt();
     bool jobRunning() const { return runner_.running(); }
-    // Runs a list operation of another panel, which holds the panel's slot, with this panel's
-    // progress (Label29, Label20), pause and stop (OP(4), Btn(13)): `item(i)` for each i below
+    // Runs a list operation that holds the panel's slot (`hold`), with this panel's progress
+    // (Label29, Label20), pause (OP(3)) and stop (OP(4), Btn(13)): `item(i)` for each i below
     // `count`; Label31 takes the caption of OP(`button`).
-    JobResult runListJob(int button, std::size_t count, const std::function<void(std::size_t)>& item,
-                         std::size_t progressEvery = 100);
+    JobResult runListJob(const JobSlot::Hold& hold, int button, std::size_t count,
+                         const std::function<void(std::size_t)>& item, std::size_t progressEvery = 100);
+    // The panel's progress, pause and stop for a job that holds its slot and runs its own walk.
+    JobProgress progressOf(const JobSlot::Hold& hold);
     // The one runner of the list tools and the exports that walk the list, and the slot a job
     // takes before it runs on it: one job at a time.
     JobRunner& jobs() { return runner_; }
     JobSlot& slot() { return *slot_; }
     // How a written file is handed to the desktop (tests replace it).
     void setFileOpener(std::function<void(const QString&)> opener) { openFile_ = std::move(opener); }
-
-    // ProgressSink
-    void progress(int percent) override;
-    bool stopRequested() override;
-    void waitWhilePaused() override;
 
 signals:
     // The lists must be rebuilt (the company documentation restriction changed).
@@ -89,6 +85,7 @@ private:
     // `hit(snapshot, code)` gives the result line of one entry of the list, or nullopt.
     using Hit = std::function<std::optional<std::string>(const JobSnapshot&, const std::string&)>;
     JobResult scan(const LongJob& job, int button, const Hit& hit, std::size_t progressEvery);
+    void showProgress(int percent);
     void restoreCompanyRestriction();
     // Label20, the progress shown while a scan runs, goes at its natural end.
     void hideProgressLabel();
@@ -104,7 +101,6 @@ private:
     JobRunner runner_;
     std::string savedRestriction_; // OP(8).Tag: Check8(8) to restore, empty when none
     std::vector<std::string> results_;
-    QEventLoop* pauseLoop_ = nullptr;
 };
 
 } // namespace orb

@@ -1,10 +1,16 @@
 #pragma once
-// A progress panel serves one long job at a time. The running job holds the panel's slot from its
-// start to its end; a job started meanwhile is refused with "<running job> est déjà en cours." and
-// the running one keeps its panel, its pause and its stop. The stop request lives here: taking the
-// slot clears it, nothing else does, so a panel shown again never forgets a stop already asked.
-// A close of the hosting window or of the program stops the job quietly: it writes what a stop
-// writes and then opens, shows and says nothing (JobWindowGuard keeps the window until then).
+// A progress panel serves one long job at a time, and a long job runs once in the whole program.
+// The running job holds the panel's slot from its start to its end; a job started meanwhile on
+// the panel, or the same job started from another window, is refused with "<job> est déjà en
+// cours." and the running one keeps its panel, its pause and its stop. The stop request lives
+// here: taking the slot clears it, nothing else does, so a panel shown again never forgets a stop
+// already asked. A close of the hosting window or of the program stops the job quietly: it writes
+// what a stop writes and then opens, shows and says nothing (JobWindowGuard keeps the window until
+// then).
+//
+// The hold is the one way a job lets the window's events run (Hold::letEventsRun): there it also
+// waits out its panel's pause and learns of a stop or a close. Nothing else in the program runs
+// the window's events while a job is under way.
 #include "common/LongJob.h"
 
 #include <QObject>
@@ -12,6 +18,8 @@
 
 #include <functional>
 #include <optional>
+
+class QAbstractButton;
 
 namespace orb {
 
@@ -41,27 +49,47 @@ class JobSlot : public QObject {
         bool stopAsked() const;
         // The stop came from a close: from now on the job opens, shows and says nothing.
         bool quiet() const;
+        // Lets the window's events run once (a click on the panel's stop, a repaint), then waits,
+        // letting them run, while the panel's pause holds (unless `atPause` says go on: a walk that
+        // waits out its pause at a step of its own); false once a stop or a close was asked.
+        enum class AtPause { Wait, GoOn };
+        bool letEventsRun(AtPause atPause = AtPause::Wait) const;
+        // Waits as letEventsRun does while the panel's pause holds; at once when it does not.
+        void waitWhilePaused() const;
+        // Lets the window's events run for `milliseconds` on the steady clock (a moment for a
+        // viewer to take a file), then as letEventsRun does; returns early on a stop or a close.
+        bool letEventsRunFor(int milliseconds) const;
+        // The job takes a second panel (the corridor's pictures under Frame9) for the same run:
+        // refused as take() refuses, and given back with the returned hold.
+        [[nodiscard]] std::optional<Hold> alsoTake(JobSlot& panel, Dialogs& dialogs) const;
 
       private:
         friend class JobSlot;
-        explicit Hold(JobSlot* slot) : slot_(slot) {}
+        Hold(JobSlot* slot, bool panelOnly) : slot_(slot), panelOnly_(panelOnly) {}
         QPointer<JobSlot> slot_;
+        bool panelOnly_ = false; // a second panel of a job held elsewhere
     };
 
-    // Holds the slot for `job`, the stop request cleared. When another job holds it, nothing
-    // changes and the user is told "<running job> est déjà en cours." (unless the program is
-    // closing, when nothing is said). While a window that hosts the panel is closing (after
-    // "Quitter", or its close waits for a job), nothing starts and nothing is said.
-    std::optional<Hold> take(const LongJob& job, Dialogs& dialogs);
+    // Holds the slot for `job`, the stop request cleared. When a job holds the slot, or `job` runs
+    // from another panel or window, nothing changes and the user is told "<running job> est déjà
+    // en cours.". While a window that hosts the panel is closing (after "Quitter", or its close
+    // waits for a job), nothing starts and nothing is said. A refused start must do nothing.
+    [[nodiscard]] std::optional<Hold> take(const LongJob& job, Dialogs& dialogs);
 
     // True, after telling the user as take() does, when a job holds the slot: for the steps that
-    // prepare a job and must not change what the running one reads.
-    bool busy(Dialogs& dialogs) const;
+    // prepare a job, and the commands that would change what the running one reads or writes.
+    [[nodiscard]] bool busy(Dialogs& dialogs) const;
+
+    // The panel's pause button: the job waits while it reads "Reprendre"; a stop puts it back to
+    // "Pause". None by default.
+    void setPauseButton(QAbstractButton* button);
+    bool paused() const;
 
     bool held() const { return job_ != nullptr; }
     const LongJob* job() const { return job_; }
     Runs runs() const { return runs_; }
-    // The panel's stop: the running job ends at its next check. Nothing when the slot is free.
+    // The panel's stop: the running job ends at its next check, also out of its pause. Nothing
+    // when the slot is free.
     void requestStop();
     // A close: the running job stops and stays quiet to its end. Nothing when the slot is free.
     void stopQuietly();
@@ -70,13 +98,15 @@ class JobSlot : public QObject {
 
     // Every slot of the panels `window` hosts, itself included.
     static QList<JobSlot*> slotsOf(QObject* window);
+    // The job runs, from whichever panel.
+    static bool running(const LongJob& job);
 
   signals:
     // The running job returned; the slot is free.
     void freed();
 
   private:
-    void release();
+    void release(bool panelOnly);
     // Some window among the slot's parents is closing (JobWindowGuard).
     bool windowClosing() const;
 
@@ -85,6 +115,7 @@ class JobSlot : public QObject {
     const LongJob* job_ = nullptr;
     bool stopAsked_ = false;
     bool quiet_ = false;
+    QPointer<QAbstractButton> pause_;
 };
 
 } // namespace orb

@@ -9,6 +9,7 @@
 #include "common/DataFiles.h"
 #include "common/Numbers.h"
 #include "common/ui/ControlTree.h"
+#include "common/ui/JobProgress.h"
 #include "common/ui/JobWindowGuard.h"
 #include "common/ui/ListBoxes.h"
 #include "comparison/ComparedFileNotes.h"
@@ -305,8 +306,11 @@ void ComparisonWindow::runRecordComparison() {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     Frame3_->show();
     ChSTOP_->setChecked(false);
+    JobProgress sink(
+        *hold, [this](int percent) { LabAV_->setText(QStringLiteral("%1 %").arg(percent)); },
+        [this] { return ChSTOP_->isChecked(); });
     const RecordComparisonResult result =
-        compareRecords(records_[0], records_[1], filter ? &*filter : nullptr, runner_, *this);
+        compareRecords(records_[0], records_[1], filter ? &*filter : nullptr, runner_, sink);
     for (int k = 0; k < kRecordFieldCount; ++k) {
         setListEntries(List3_[static_cast<std::size_t>(k)], result.changedByField[static_cast<std::size_t>(k)]);
     }
@@ -315,19 +319,12 @@ void ComparisonWindow::runRecordComparison() {
     QApplication::restoreOverrideCursor();
 }
 
-void ComparisonWindow::progress(int percent) {
-    LabAV_->setText(QStringLiteral("%1 %").arg(percent));
-    QApplication::processEvents();
-}
-
-bool ComparisonWindow::stopRequested() { return slot_->stopAsked() || ChSTOP_->isChecked(); }
-
 void ComparisonWindow::Command3_Click() {
     Frame2_->setVisible(Frame2_->isHidden());
     if (!Frame2_->isHidden()) {
         Frame2_->raise();
+        Frame2_->repaint(); // shown before its lists are computed
     }
-    QApplication::processEvents();
     if (ListAbs_[0]->count() == 0 && ListAbs_[1]->count() == 0) {
         setListEntries(ListAbs_[0], codesMissingFrom(records_[0], records_[1]));
         setListEntries(ListAbs_[1], codesMissingFrom(records_[1], records_[0]));
@@ -447,7 +444,6 @@ void ComparisonWindow::Command6_Click() {
     if (status_->optionsShown()) {
         status_->Command9_Click();
     }
-    QApplication::processEvents();
     lda_->toggle();
 }
 

@@ -33,7 +33,7 @@ class DeltaView;
 class LdaComparePanel;
 class StatusComparePanel;
 
-class ComparisonWindow : public QWidget, public ProgressSink {
+class ComparisonWindow : public QWidget {
     Q_OBJECT
 public:
     struct Inputs {
@@ -69,11 +69,6 @@ public:
     StatusComparePanel* statusPanel() const { return status_; }
     LdaComparePanel* ldaPanel() const { return lda_; }
     bool comparing() const { return slot_->held(); }
-
-    // ProgressSink of the record comparison.
-    void progress(int percent) override;
-    bool stopRequested() override;
-    void waitWhilePaused() override {}
 
 signals:
     // A code to show in the main window (its search box Text2(0)).

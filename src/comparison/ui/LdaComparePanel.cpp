@@ -7,6 +7,7 @@
 #include "common/DataFiles.h"
 #include "common/TextFile.h"
 #include "common/Windows1252.h"
+#include "common/ui/JobProgress.h"
 #include "comparison/LdaComparison.h"
 
 #include <QApplication>
@@ -131,9 +132,15 @@ void LdaComparePanel::Command7_Click() {
         texts[i] = decodeTextFile(*bytes);
     }
     const std::optional<JobSlot::Hold> hold = slot_->take(kLdaComparison, dialogs_);
+    if (!hold) {
+        return;
+    }
     QApplication::setOverrideCursor(Qt::WaitCursor);
     Text1_->clear();
-    const LdaComparisonResult result = compareLdas(*texts[0], *texts[1], Check2_->isChecked(), *this);
+    JobProgress sink(
+        *hold, [this](int percent) { Label12_->setText(QStringLiteral("%1%").arg(percent)); },
+        [this] { return Check1_->isChecked(); });
+    const LdaComparisonResult result = compareLdas(*texts[0], *texts[1], Check2_->isChecked(), sink);
     QStringList lines;
     for (const std::string& line : result.lines) {
         lines << q(line);
@@ -145,14 +152,10 @@ void LdaComparePanel::Command7_Click() {
     emit runFinished();
 }
 
-void LdaComparePanel::progress(int percent) {
-    Label12_->setText(QStringLiteral("%1%").arg(percent));
-    QApplication::processEvents();
-}
-
-bool LdaComparePanel::stopRequested() { return slot_->stopAsked() || Check1_->isChecked(); }
-
 void LdaComparePanel::Command8_Click() {
+    if (slot_->busy(dialogs_)) {
+        return; // the comparison is still filling the text the file is written from
+    }
     const std::string text = Text1_->toPlainText().replace(QLatin1Char('\n'), QStringLiteral("\r\n")).toStdString();
     const std::filesystem::path target = dataFolder_ / kCsvName;
     std::string error;

@@ -21,7 +21,7 @@ class QWidget;
 
 namespace orb {
 
-class LdaComparePanel : public QObject, public ProgressSink {
+class LdaComparePanel : public QObject {
     Q_OBJECT
 public:
     LdaComparePanel(QWidget* window, std::filesystem::path dataFolder, Dialogs& dialogs);
@@ -38,10 +38,6 @@ public:
     bool running() const { return slot_->held(); }
     // How the written file is handed to the desktop (tests replace it).
     void setFileOpener(std::function<void(const QString&)> opener) { openFile_ = std::move(opener); }
-
-    void progress(int percent) override;
-    bool stopRequested() override;
-    void waitWhilePaused() override {}
 
 signals:
     void runFinished();

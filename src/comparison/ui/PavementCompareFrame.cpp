@@ -124,7 +124,7 @@ void PavementCompareFrame::List6_Click() {
     }
     const QString entry = item->text();
     form_->setAerodromeCode(entry.left(4));
-    QApplication::processEvents();
+    form_->repaint(); // the pavement window shows the aerodrome before a runway is selected
     if (auto* runways = form_->findChild<QListWidget*>(QStringLiteral("Piste"))) {
         const auto found = runways->findItems(entry.mid(7, 5).trimmed(), Qt::MatchExactly);
         if (!found.isEmpty()) {

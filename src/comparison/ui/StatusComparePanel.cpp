@@ -148,7 +148,7 @@ void StatusComparePanel::Command10_Click() {
     Command11_->hide();
     Text4_->hide();
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    QApplication::processEvents();
+    hold->letEventsRun(); // the emptied list painted before the comparison
     // A line without IATA field reads its aerodrome's IATA code from its own cycle's file.
     const AerodromeIndex aerodromes0 = aerodromesOf(dataFolder_, cycles[0]);
     const AerodromeIndex aerodromes1 = aerodromesOf(dataFolder_, cycles[1]);

@@ -16,6 +16,28 @@ namespace {
 
 const QString kTitle = QStringLiteral("Orbelins");
 
+// An aerodrome of the list with its influence radius, from the given files.
+CircleLookup lookupIn(const AerodromeIndex& aerodromes, const StatusFileIndex* status,
+                      std::function<bool(const std::string&)> inAerodromeList) {
+    return [&aerodromes, status, inList = std::move(inAerodromeList)](
+               const std::string& code) -> std::optional<CircleAerodrome> {
+        if (!inList || !inList(code)) {
+            return std::nullopt;
+        }
+        const AerodromeRecord* record = aerodromes.find(code);
+        if (!record) {
+            return std::nullopt;
+        }
+        CircleAerodrome aerodrome{record->position, std::nullopt};
+        if (status) {
+            if (const StatusRecord* line = status->find(code)) {
+                aerodrome.influenceRadiusNm = line->influenceRadiusNm();
+            }
+        }
+        return aerodrome;
+    };
+}
+
 std::vector<std::string> texts(const QStringList& lines) {
     std::vector<std::string> out;
     for (const QString& line : lines) {
@@ -86,23 +108,10 @@ QStringList CircleCommands::listLines() const {
 }
 
 CircleLookup CircleCommands::lookup() const {
-    return [this](const std::string& code) -> std::optional<CircleAerodrome> {
-        if (!hooks_.inAerodromeList(code)) {
-            return std::nullopt;
-        }
-        const AerodromeRecord* record = hooks_.aerodromes().find(code);
-        if (!record) {
-            return std::nullopt;
-        }
-        CircleAerodrome aerodrome{record->position, std::nullopt};
-        if (const StatusFileIndex* status = hooks_.statusFile()) {
-            if (const StatusRecord* line = status->find(code)) {
-                aerodrome.influenceRadiusNm = line->influenceRadiusNm();
-            }
-        }
-        return aerodrome;
-    };
+    return lookupIn(hooks_.aerodromes(), hooks_.statusFile(), hooks_.inAerodromeList);
 }
+
+CircleStyle CircleCommands::style() const { return {chosenVariant(), state_.kml.icon}; }
 
 void CircleCommands::setNameBoxColour(int windowsColour) {
     if (QWidget* name = controls_.control(QStringLiteral("Text8"))) {
@@ -150,7 +159,26 @@ CircleFile CircleCommands::CerclesInfluence(const QStringList& lines, CircleVari
     return file;
 }
 
-void CircleCommands::finish(const CircleFile& file) {
+CircleFile CircleCommands::jobInfluenceCircles(const std::vector<std::string>& codes, const std::string& documentName,
+                                               const JobSnapshot& snapshot, const CircleStyle& style, bool quiet) {
+    if (!quiet) {
+        setNameBoxColour(0x0000FF);
+    }
+    const CircleFile file =
+        buildCircleFile(codes, lookupIn(*snapshot.aerodromes, snapshot.status.get(), snapshot.inAerodromeList),
+                        {CircleRadius::Kind::Influence, 0}, style.variant, documentName, style.icon);
+    finish(file, quiet);
+    return file;
+}
+
+void CircleCommands::finish(const CircleFile& file, bool quiet) {
+    if (quiet) {
+        std::string error;
+        if (!file.baseName.empty()) {
+            writer_.tryWrite(file.baseName, file.document, error);
+        }
+        return;
+    }
     // Out of export mode first, so that the last aerodrome is shown whole, not its header alone
     // over the aerodrome shown before.
     setNameBoxColour(0xFFFFFF);

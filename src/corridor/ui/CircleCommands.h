@@ -15,6 +15,13 @@ class Dialogs;
 class KmlFileWriter;
 class ControlTree;
 
+// How a job's influence circles are drawn, read as the job starts: "Polygones" (Check(13)) and
+// the map icon.
+struct CircleStyle {
+    CircleVariant variant = CircleVariant::Outline;
+    std::string icon;
+};
+
 class CircleCommands : public QObject {
     Q_OBJECT
 public:
@@ -30,10 +37,18 @@ public:
     // CerclesETOPS / CerclesETOPSPleins over Text7: asks the radius, writes the file.
     void CerclesETOPS(CircleVariant variant);
     // CerclesInfluence / CerclesInfluencePleins over `lines`; `documentName` empty gives the
-    // names of one code or of a list. The route tube calls it with its list and its own name.
+    // names of one code or of a list.
     CircleFile CerclesInfluence(const QStringList& lines, CircleVariant variant, const std::string& documentName = {});
+    // The influence circles a long job hands over (the route tube: its aerodromes and its own
+    // name), looked up in the job's files (`snapshot`), drawn in the style it started with. After
+    // a close (`quiet`) the file is written as a stop writes it, and nothing is shown, said or
+    // opened.
+    CircleFile jobInfluenceCircles(const std::vector<std::string>& codes, const std::string& documentName,
+                                   const JobSnapshot& snapshot, const CircleStyle& style, bool quiet);
     // The variant Check(13) "Polygones" chooses.
     CircleVariant chosenVariant() const;
+    // The style a job starting now draws its circles in.
+    CircleStyle style() const;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -41,10 +56,11 @@ protected:
 private:
     bool listEmpty();
     QStringList listLines() const;
+    // The aerodromes of the window's files, as the commands of the panel find them.
     CircleLookup lookup() const;
     // Ends the run: Text8 white again, the last aerodrome found shown in full, the codes not found
-    // told, the file written.
-    void finish(const CircleFile& file);
+    // told, the file written and, as the options ask, opened; after a close only the file written.
+    void finish(const CircleFile& file, bool quiet = false);
     void setNameBoxColour(int windowsColour);
 
     ControlTree& controls_;

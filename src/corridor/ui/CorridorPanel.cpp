@@ -9,6 +9,7 @@
 #include "common/Twips.h"
 #include "common/VbText.h"
 #include "common/ui/ControlTree.h"
+#include "common/ui/JobProgress.h"
 #include "common/ui/QtText.h"
 #include "corridor/CorridorReport.h"
 #include "corridor/CorridorScan.h"
@@ -24,7 +25,6 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
-#include <QCoreApplication>
 #include <QEvent>
 #include <QImage>
 #include <QLabel>
@@ -227,16 +227,6 @@ void CorridorPanel::setRunning(bool running) {
     }
 }
 
-void CorridorPanel::progress(int percent) {
-    controls_.control<QLabel>(QStringLiteral("Label36"))->setText(QStringLiteral("%1 %").arg(percent));
-    QCoreApplication::processEvents();
-}
-
-bool CorridorPanel::stopRequested() {
-    QCoreApplication::processEvents();
-    return state_.corridorStopRequested || slot_->stopAsked();
-}
-
 void CorridorPanel::Calcul() {
     const std::optional<JobSlot::Hold> hold = slot_->take(kCorridor, dialogs_);
     if (!hold) {
@@ -265,12 +255,13 @@ void CorridorPanel::Calcul() {
     auto* dossier = controls_.control<QCheckBox>(QStringLiteral("Check14"));
     std::optional<JobSlot::Hold> pictures;
     if (dossier && dossier->isChecked()) {
-        pictures = pictures_.slot().take(kCorridor, dialogs_);
+        pictures = hold->alsoTake(pictures_.slot(), dialogs_);
         if (!pictures) {
             return;
         }
     }
     const WalkKit kit = hooks_.snapshot();
+    const CircleStyle circles = hooks_.circleStyle ? hooks_.circleStyle() : CircleStyle{};
     CorridorData data;
     data.aerodromes = kit.aerodromes.get();
     data.status = kit.status.get();
@@ -283,13 +274,20 @@ void CorridorPanel::Calcul() {
     }
     controls_.control(QStringLiteral("Picture5"))->show();
     controls_.element(QStringLiteral("List24"), 0)->show();
-    const CorridorResult result = tube ? runRouteTube(options, data, *this) : runCorridor(options, data, *this);
+    // The percentage under the bar, STOP read between points.
+    JobProgress sink(
+        *hold,
+        [this](int percent) {
+            controls_.control<QLabel>(QStringLiteral("Label36"))->setText(QStringLiteral("%1 %").arg(percent));
+        },
+        [this] { return state_.corridorStopRequested; });
+    const CorridorResult result = tube ? runRouteTube(options, data, sink) : runCorridor(options, data, sink);
     // The run lasts until its pictures, report and map file are written: a second "Calcul" while
     // the pictures are drawn is refused like one during the walk.
     if (result.refusal.empty()) {
         last_ = result;
         showResult(result, options);
-        finishFiles(result, options, kit, pictures ? &*pictures : nullptr, hold->quiet());
+        finishFiles(result, options, kit, circles, pictures ? &*pictures : nullptr, hold->quiet());
     }
     setRunning(false);
     for (int k = 0; k < 4; ++k) {
@@ -370,7 +368,7 @@ void CorridorPanel::paintProgress(const CorridorResult& r) {
 }
 
 void CorridorPanel::finishFiles(const CorridorResult& r, const CorridorOptions& options, const WalkKit& kit,
-                                const JobSlot::Hold* pictures, bool quiet) {
+                                const CircleStyle& circles, const JobSlot::Hold* pictures, bool quiet) {
     lastReport_.clear();
     const bool tube = options.track == CorridorTrack::Tube;
     // A stop asked after the walk's last look at it leaves the pictures and the report undone too;
@@ -399,17 +397,16 @@ void CorridorPanel::finishFiles(const CorridorResult& r, const CorridorOptions& 
         }
     }
     if (options.writeKml) {
-        if (quiet || state_.closing) {
-            // The user quit: the corridor's map file is written but not opened; the tube's
-            // circles, whose writer shows an aerodrome and speaks, are left undone.
-            if (!tube) {
-                std::string error;
-                kmlWriter_.tryWrite(r.kmlName, r.kmlText, error);
-            }
-        } else if (tube) {
+        const bool closing = quiet || state_.closing;
+        if (tube) {
+            // The tube's circles, from its own files; after a close written but not opened.
             if (hooks_.influenceCircles) {
-                hooks_.influenceCircles(r.tubeCodes, r.tubeName);
+                hooks_.influenceCircles(r.tubeCodes, r.tubeName, kit, circles, closing);
             }
+        } else if (closing) {
+            // The user quit: the corridor's map file is written but not opened.
+            std::string error;
+            kmlWriter_.tryWrite(r.kmlName, r.kmlText, error);
         } else {
             kmlWriter_.write(r.kmlName, r.kmlText, state_.options.openWrittenKml == 1);
         }
@@ -461,6 +458,7 @@ void CorridorPanel::makeThumbnails(const CorridorResult& r, const WalkKit& kit, 
     };
     std::vector<Drawn> drawn(codes.size());
     if (!codes.empty()) {
+        JobProgress picturesSink(hold); // Frame9's pause and STOP
         picturesRun_.runInParallel(
             codes.size(),
             [&](std::size_t i) {
@@ -489,7 +487,7 @@ void CorridorPanel::makeThumbnails(const CorridorResult& r, const WalkKit& kit, 
                 label37->setText(percent);
                 pictures_.showCaption(percent);
             },
-            pictures_, threads_);
+            picturesSink, threads_);
         std::string flushError;
         if (!flushFolder(folder, &flushError)) {
             problems << q(flushError);

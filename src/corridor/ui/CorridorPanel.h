@@ -8,6 +8,7 @@
 #include "common/ui/JobSlot.h"
 #include "corridor/CorridorPanelRules.h"
 #include "corridor/CorridorTypes.h"
+#include "corridor/ui/CircleCommands.h"
 #include "platform/PictureFiles.h"
 #include "reports/ui/WalkKit.h"
 #include "session/SessionState.h"
@@ -27,7 +28,7 @@ class KmlFileWriter;
 class ControlTree;
 class WebPanel;
 
-class CorridorPanel : public QObject, public ProgressSink {
+class CorridorPanel : public QObject {
     Q_OBJECT
 public:
     struct Hooks {
@@ -42,8 +43,12 @@ public:
         // The legend, saved as a JPEG file, and why it was not.
         std::function<PictureSaveResult(const std::filesystem::path& file)> saveLegend;
         std::function<LocalDateTime()> now; // the date line of the pictures' log
-        // The route tube hands its aerodromes and document name to the influence-circle writer.
-        std::function<void(const std::vector<std::string>& codes, const std::string& name)> influenceCircles;
+        // The route tube hands its aerodromes and document name to the influence-circle writer,
+        // with its files and the circles' style as it started; `quiet` after a close.
+        std::function<CircleStyle()> circleStyle;
+        std::function<void(const std::vector<std::string>& codes, const std::string& name, const JobSnapshot& snapshot,
+                           const CircleStyle& style, bool quiet)>
+            influenceCircles;
     };
 
     // `pictures` is the window's batch panel Frame9, whose STOP and Pause the pictures obey.
@@ -75,11 +80,6 @@ public:
     // How many of the last run's listed aerodromes had their picture begun (see JobRunner::started).
     std::size_t picturesStarted() const { return picturesRun_.started(); }
 
-    // ProgressSink: the percentage under the bar, STOP read between points.
-    void progress(int percent) override;
-    bool stopRequested() override;
-    void waitWhilePaused() override {}
-
 private:
     void tell(const std::string& text);
     CorridorOptions readOptions() const;
@@ -89,7 +89,7 @@ private:
     void paintProgress(const CorridorResult& result);
     // `pictures` is the hold on Frame9 when "Dossier" was ticked at the start; `quiet` after a close.
     void finishFiles(const CorridorResult& result, const CorridorOptions& options, const WalkKit& kit,
-                     const JobSlot::Hold* pictures, bool quiet);
+                     const CircleStyle& circles, const JobSlot::Hold* pictures, bool quiet);
     // SketchesCouloir: the legend and one thumbnail per listed aerodrome in the folder Couloir,
     // with Frame9's Pause and STOP; a thumbnail older than the cycle's files is drawn again. The
     // thumbnails are drawn and written on worker threads; a stop leaves only whole files. The

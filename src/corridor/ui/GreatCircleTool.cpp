@@ -3,10 +3,8 @@
 #include "common/ui/ControlTree.h"
 #include "corridor/GreatCircle.h"
 #include "kml/ui/KmlFileWriter.h"
-#include "platform/Pause.h"
 
 #include <QCheckBox>
-#include <QCoreApplication>
 #include <QLocale>
 #include <QPlainTextEdit>
 
@@ -60,8 +58,7 @@ bool GreatCircleTool::drawRoute(const JobSnapshot& snapshot, const JobSlot::Hold
     const bool endFiles = ticked("Check6");
     if (endFiles) {
         hooks_.pointFile(a, from->latitudeText, from->longitudeText);
-        QCoreApplication::processEvents();
-        if (hold.stopAsked()) {
+        if (!hold.letEventsRun()) {
             return false; // a close: nothing more is written or opened
         }
     }
@@ -75,8 +72,7 @@ bool GreatCircleTool::drawRoute(const JobSnapshot& snapshot, const JobSlot::Hold
     if (endFiles) {
         hooks_.pointFile(b, to->latitudeText, to->longitudeText);
         // The viewer gets a moment with the two end files before the route comes.
-        Pause(state_.options.openWrittenKml == 1 ? 1 : 0);
-        if (hold.stopAsked()) {
+        if (!hold.letEventsRunFor(state_.options.openWrittenKml == 1 ? 1000 : 0)) {
             return false;
         }
     }
@@ -91,8 +87,7 @@ bool GreatCircleTool::drawRoute(const JobSnapshot& snapshot, const JobSlot::Hold
     if (!ticked("Check5")) {
         return true;
     }
-    QCoreApplication::processEvents();
-    if (hold.stopAsked()) {
+    if (!hold.letEventsRun()) {
         return false;
     }
     writer_.write(greatCircleFileName(route), greatCircleDocument(route, colour), state_.options.openWrittenKml == 1);
@@ -133,8 +128,7 @@ void GreatCircleTool::ListeOrtho(const QStringList& lines) {
         if (!drawRoute(snapshot, *hold)) {
             return;
         }
-        QCoreApplication::processEvents();
-        if (hold->stopAsked()) {
+        if (!hold->letEventsRun()) {
             return;
         }
         hooks_.chooseSwatch(nextSwatch(route.swatch));

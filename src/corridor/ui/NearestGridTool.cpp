@@ -12,7 +12,6 @@
 #include "platform/Dialogs.h"
 #include "platform/WaitCursor.h"
 
-#include <QCoreApplication>
 #include <QPlainTextEdit>
 
 #include <cmath>
@@ -31,7 +30,7 @@ constexpr std::size_t kGridEventsEvery = 16;
 // Progress into Label29; pause and stop from the list tools.
 class GridSink final : public ProgressSink {
 public:
-    GridSink(QLabel* label, ProgressSink& lists) : label_(label), lists_(lists) {}
+    GridSink(QLabel* label, JobProgress lists) : label_(label), lists_(std::move(lists)) {}
     void progress(int percent) override {
         if (label_) {
             label_->setText(QStringLiteral("%1%").arg(percent));
@@ -49,7 +48,7 @@ public:
 
 private:
     QLabel* label_;
-    ProgressSink& lists_;
+    JobProgress lists_;
     std::size_t calls_ = 0;
 };
 
@@ -72,9 +71,10 @@ std::string iconName(const std::filesystem::path& folder, const std::string& nam
 } // namespace
 
 NearestGridTool::NearestGridTool(ControlTree& controls, SessionState& state, Dialogs& dialogs,
-                                 CorridorHooks hooks, JobSlot& listSlot, ProgressSink& pauseAndStop, QObject* parent)
+                                 CorridorHooks hooks, JobSlot& listSlot,
+                                 std::function<JobProgress(const JobSlot::Hold&)> listProgress, QObject* parent)
     : QObject(parent), controls_(controls), state_(state), dialogs_(dialogs), hooks_(std::move(hooks)),
-      listSlot_(listSlot), pauseAndStop_(pauseAndStop) {}
+      listSlot_(listSlot), listProgress_(std::move(listProgress)) {}
 
 std::optional<double> NearestGridTool::askNumber(const QString& prompt, const QString& defaultText) {
     const auto answer = dialogs_.textInput(kTitle, prompt, defaultText);
@@ -188,7 +188,7 @@ void NearestGridTool::GrilleTerrainsProches() {
 
     state_.stopRequested = false;
     const NearestAerodromeIndex index(std::move(sites));
-    GridSink sink(controls_.Label29(), pauseAndStop_);
+    GridSink sink(controls_.Label29(), listProgress_(*hold));
     GridFiles files;
     {
         const WaitCursor wait;

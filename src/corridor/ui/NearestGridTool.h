@@ -3,6 +3,7 @@
 // the nearest aerodrome of every grid node to TableauQMT.csv and, when asked, the nodes far from
 // any of them to "<tag>.kml", with Label29's progress and OP(4)'s stop.
 #include "common/JobRunner.h"
+#include "common/ui/JobProgress.h"
 #include "common/ui/JobSlot.h"
 #include "corridor/ui/CorridorHooks.h"
 #include "session/SessionState.h"
@@ -22,9 +23,10 @@ class NearestGridTool : public QObject {
     Q_OBJECT
 public:
     // The walk runs on the list tools' panel: it holds `listSlot` from the first question to its
-    // end, and `pauseAndStop`, the panel's sink, brings its pause and stop commands to the walk.
+    // end, and `listProgress` gives it the panel's pause and stop commands.
     NearestGridTool(ControlTree& controls, SessionState& state, Dialogs& dialogs, CorridorHooks hooks,
-                    JobSlot& listSlot, ProgressSink& pauseAndStop, QObject* parent = nullptr);
+                    JobSlot& listSlot, std::function<JobProgress(const JobSlot::Hold&)> listProgress,
+                    QObject* parent = nullptr);
 
     // GrilleTerrainsProches. Returns when the files are written, the user cancelled, or stopped.
     void GrilleTerrainsProches();
@@ -42,7 +44,7 @@ private:
     Dialogs& dialogs_;
     CorridorHooks hooks_;
     JobSlot& listSlot_;
-    ProgressSink& pauseAndStop_;
+    std::function<JobProgress(const JobSlot::Hold&)> listProgress_;
 };
 
 } // namespace orb

@@ -11,7 +11,6 @@
 #include "fmscontent/FmsCoverageLevels.h"
 
 #include <QCheckBox>
-#include <QCoreApplication>
 #include <QEvent>
 #include <QFontDatabase>
 #include <QGridLayout>
@@ -246,28 +245,29 @@ AuditPanel::Held<StatusFileIndex> AuditPanel::statusFile() const {
     return inputs_.statusFile ? inputs_.statusFile() : nullptr;
 }
 
-void AuditPanel::progress(int percent) {
-    progress_->setText(QString::fromStdString(formatNumber(percent, "00")) + QStringLiteral(" %"));
-    QCoreApplication::processEvents();
+JobProgress AuditPanel::progressOf(const JobSlot::Hold& hold) {
+    return JobProgress(
+        hold,
+        [this](int percent) {
+            progress_->setText(QString::fromStdString(formatNumber(percent, "00")) + QStringLiteral(" %"));
+        },
+        [this] { return boxes_.value(QStringLiteral("ChSTOP"))->isChecked(); });
 }
 
-void AuditPanel::waitWhilePaused() { QCoreApplication::processEvents(); }
+bool AuditPanel::stopAsked(const JobSlot::Hold& hold) const {
+    return hold.stopAsked() || boxes_.value(QStringLiteral("ChSTOP"))->isChecked();
+}
 
-bool AuditPanel::stopRequested() { return slot_->stopAsked() || boxes_.value(QStringLiteral("ChSTOP"))->isChecked(); }
-
-bool AuditPanel::begin(const LongJob& job) {
+std::optional<JobSlot::Hold> AuditPanel::begin(const LongJob& job) {
     std::optional<JobSlot::Hold> hold = slot_->take(job, dialogs_);
-    if (!hold) {
-        return false; // the audit under way keeps its hold
+    if (hold) {
+        boxes_.value(QStringLiteral("ChSTOP"))->setChecked(false);
     }
-    hold_ = std::move(hold);
-    boxes_.value(QStringLiteral("ChSTOP"))->setChecked(false);
-    return true;
+    return hold; // refused: the audit under way keeps its hold
 }
 
 void AuditPanel::finish(JobResult result) {
     progress_->setText(result == JobResult::Stopped ? QStringLiteral("Interrompu") : QStringLiteral("Terminé"));
-    hold_.reset();
 }
 
 JobResult AuditPanel::runCatalogueCheck() {
@@ -279,9 +279,13 @@ JobResult AuditPanel::runCatalogueCheck() {
         report_->setPlainText(QStringLiteral("Aucun catalogue de dégagements n'est choisi."));
         return JobResult::Refused;
     }
-    begin(kCatalogueCheck);
+    const std::optional<JobSlot::Hold> hold = begin(kCatalogueCheck);
+    if (!hold) {
+        return JobResult::Refused;
+    }
     const Held<StatusFileIndex> status = statusFile();
-    const CatalogueCheck check = checkCatalogue(status.get(), *catalogue, fleetFilter(), *this);
+    JobProgress sink = progressOf(*hold);
+    const CatalogueCheck check = checkCatalogue(status.get(), *catalogue, fleetFilter(), sink);
     report_->setPlainText(QString::fromStdString(catalogueCheckText(check)));
     report_->show();
     const JobResult result = check.stopped ? JobResult::Stopped : JobResult::Finished;
@@ -289,51 +293,63 @@ JobResult AuditPanel::runCatalogueCheck() {
     return result;
 }
 
-AuditPanel::Held<ProgrammeFamilies> AuditPanel::startProgrammeAudit(const LongJob& job, const std::string& cycle) {
+std::optional<AuditPanel::ProgrammeAudit> AuditPanel::startProgrammeAudit(const LongJob& job,
+                                                                         const std::string& cycle) {
     if (slot_->busy(dialogs_)) {
-        return nullptr;
+        return std::nullopt;
     }
     Held<ProgrammeFamilies> programme = inputs_.programme ? inputs_.programme() : nullptr;
     if (programme && programme->present()) {
-        begin(job);
-        return programme;
+        std::optional<JobSlot::Hold> hold = begin(job);
+        if (!hold) {
+            return std::nullopt;
+        }
+        return ProgrammeAudit{std::move(*hold), std::move(programme)};
     }
     report_->setPlainText(
         QStringLiteral("Pas de programme pour le cycle %1 : l'audit n'est pas fait.").arg(QString::fromStdString(cycle)));
     report_->show();
     progress_->setText(QString());
-    return nullptr;
+    return std::nullopt;
 }
 
 JobResult AuditPanel::runSurnotation() {
     const std::string cycle = inputs_.cycle ? inputs_.cycle() : std::string();
-    const Held<ProgrammeFamilies> programme = startProgrammeAudit(kSurnotation, cycle);
-    if (!programme) {
+    const std::optional<ProgrammeAudit> audit = startProgrammeAudit(kSurnotation, cycle);
+    if (!audit) {
         return JobResult::Refused;
     }
+    const JobSlot::Hold& hold = audit->hold;
+    const Held<ProgrammeFamilies>& programme = audit->programme;
     progress_->setText(QString());
     SurnotationOptions options;
     options.toDestinations = box(QStringLiteral("Check9"), 0)->isChecked();
     options.toAlternates = box(QStringLiteral("Check9"), 1)->isChecked();
     options.fmsWeight = box(QStringLiteral("Check9"), 7)->isChecked();
     const bool csv = box(QStringLiteral("Check9"), 8)->isChecked();
+    std::vector<const FleetFamily*> ticked;
+    for (const FleetFamily& family : fleetFamilies()) {
+        if (box(QStringLiteral("Check9"), family.box)->isChecked()) {
+            ticked.push_back(&family);
+        }
+    }
     const Held<StatusFileIndex> status = statusFile();
     const Held<FmsLevels> levels = fmsLevels();
     std::vector<FamilyFindings> families;
     bool stopped = false;
-    for (const FleetFamily& family : fleetFamilies()) {
-        if (stopped || !box(QStringLiteral("Check9"), family.box)->isChecked()) {
-            continue;
+    for (const FleetFamily* family : ticked) {
+        const FamilyUse use = programme->familyUse(family->programmeCode);
+        hold.letEventsRun();
+        families.push_back(verifySurnotation(status.get(), *family, use, options, levels.get(),
+                                             [this, &hold] { return stopAsked(hold); }));
+        stopped = families.back().stopped || stopAsked(hold);
+        if (stopped) {
+            break;
         }
-        const FamilyUse use = programme->familyUse(family.programmeCode);
-        QCoreApplication::processEvents();
-        families.push_back(verifySurnotation(status.get(), family, use, options, levels.get(),
-                                             [this] { return stopRequested(); }));
-        stopped = families.back().stopped || stopRequested();
     }
     const std::string text = surnotationReport(cycle, families, csv);
     if (csv && inputs_.writeAndOpen) {
-        inputs_.writeAndOpen("SurnotationManexiale.csv", encodeWindows1252(text + "\r\n"), hold_->quiet());
+        inputs_.writeAndOpen("SurnotationManexiale.csv", encodeWindows1252(text + "\r\n"), hold.quiet());
     }
     std::string shown = text;
     if (csv) {
@@ -361,7 +377,10 @@ JobResult AuditPanel::runInfoSup(int index) {
                                   .arg(QString::fromStdString(cycle)));
         return JobResult::Refused;
     }
-    begin(kInfoSup);
+    const std::optional<JobSlot::Hold> hold = begin(kInfoSup);
+    if (!hold) {
+        return JobResult::Refused;
+    }
     const Inputs::Lookups lookups = inputs_.lookups ? inputs_.lookups() : Inputs::Lookups{};
     box(QStringLiteral("Check9"), 7)->setChecked(true);
     box(QStringLiteral("Check9"), 8)->setChecked(true);
@@ -369,24 +388,24 @@ JobResult AuditPanel::runInfoSup(int index) {
     options.toDestinations = box(QStringLiteral("Check9"), 0)->isChecked();
     options.toAlternates = box(QStringLiteral("Check9"), 1)->isChecked();
     options.fmsWeight = true;
+    const bool superfluous = boxes_.value(QStringLiteral("Check10"))->isChecked();
     const Held<StatusFileIndex> status = statusFile();
     const Held<FmsLevels> levels = fmsLevels();
     const Held<FmsContent> fms = inputs_.fmsContent ? inputs_.fmsContent() : nullptr;
     const FamilyUse use = programme->familyUse(family->programmeCode);
-    QCoreApplication::processEvents();
-    const FamilyFindings findings = verifySurnotation(status.get(), *family, use, options, levels.get(),
-                                                      [this] { return stopRequested(); });
+    hold->letEventsRun();
+    const auto stop = [this, &hold] { return stopAsked(*hold); };
+    const FamilyFindings findings = verifySurnotation(status.get(), *family, use, options, levels.get(), stop);
     std::string fmsPart;
     if (fms) {
         const std::string familyCode = family->programmeCode;
         const auto incomplete = programme->incompleteCoding(
             familyCode, [fms, &familyCode](std::string_view code) { return fmsFamilyLevel(*fms, code, familyCode); });
-        fmsPart = familyFmsPart(*fms, findings, incomplete, boxes_.value(QStringLiteral("Check10"))->isChecked(),
-                                lookups.nameOf, [this] { return stopRequested(); });
+        fmsPart = familyFmsPart(*fms, findings, incomplete, superfluous, lookups.nameOf, stop);
     }
     const std::string page = familyAuditPage(cycle, findings, lookups.nameOf, fmsPart);
     const bool written = inputs_.writeAndOpen &&
-                         inputs_.writeAndOpen(familyPageFileName(family->pageName), page, hold_->quiet());
+                         inputs_.writeAndOpen(familyPageFileName(family->pageName), page, hold->quiet());
     report_->setPlainText(withSkippedNote(written ? QStringLiteral("OK") : QStringLiteral("La page n'a pas été écrite."),
                                           *programme));
     report_->show();
@@ -397,10 +416,12 @@ JobResult AuditPanel::runInfoSup(int index) {
 
 JobResult AuditPanel::runDocumentationGaps() {
     const std::string cycle = inputs_.cycle ? inputs_.cycle() : std::string();
-    const Held<ProgrammeFamilies> programme = startProgrammeAudit(kDocumentationGaps, cycle);
-    if (!programme) {
+    const std::optional<ProgrammeAudit> audit = startProgrammeAudit(kDocumentationGaps, cycle);
+    if (!audit) {
         return JobResult::Refused;
     }
+    const JobSlot::Hold& hold = audit->hold;
+    const Held<ProgrammeFamilies>& programme = audit->programme;
     const Inputs::Lookups lookups = inputs_.lookups ? inputs_.lookups() : Inputs::Lookups{};
     progress_->setText(QStringLiteral("0 %"));
     std::vector<GapsFleet> fleets;
@@ -431,10 +452,11 @@ JobResult AuditPanel::runDocumentationGaps() {
     const auto* mode = findChild<QLabel*>(QStringLiteral("Label25"));
     options.mode = mode && mode->text() == QLatin1String("DataBase FMS") ? GapsMode::Fms : GapsMode::Status;
     options.amm = boxes_.value(QStringLiteral("Check11"))->isChecked();
-    const GapsReport gaps = auditDocumentationGaps(cycle, fleets, sources, options, *this);
+    JobProgress sink = progressOf(hold);
+    const GapsReport gaps = auditDocumentationGaps(cycle, fleets, sources, options, sink);
     report_->setPlainText(withSkippedNote(QString::fromStdString(gaps.text), *programme));
     report_->show();
-    if (!hold_->quiet()) {
+    if (!hold.quiet()) {
         show(); // "STOP" hid the panel
         rebuildFleetBoxes();
     }

@@ -6,6 +6,7 @@
 // audit (Command20). Self-contained: the hosting window hands it its documents through the
 // constructor and listens to its signals.
 #include "common/JobRunner.h"
+#include "common/ui/JobProgress.h"
 #include "common/ui/JobSlot.h"
 #include "fleetstatus/AuditInputs.h"
 #include "fleetstatus/DocumentationGaps.h"
@@ -31,7 +32,7 @@ namespace orb {
 
 class Dialogs;
 
-class AuditPanel : public QGroupBox, public ProgressSink {
+class AuditPanel : public QGroupBox {
     Q_OBJECT
   public:
     // The documents are taken as an audit starts and held to its end: a file loaded, saved or
@@ -89,12 +90,6 @@ class AuditPanel : public QGroupBox, public ProgressSink {
 
     QPlainTextEdit* report() const { return report_; }
 
-    // ProgressSink: Label13 and the "STOP" box.
-    void progress(int percent) override;
-    bool stopRequested() override;
-    // Lets the window's events run (a tick of "STOP" among them); the audits never pause.
-    void waitWhilePaused() override;
-
   signals:
     // A double click on a code of the report: an ICAO code (4 letters) or an IATA code (3).
     void aerodromeRequested(const QString& icao);
@@ -112,14 +107,23 @@ class AuditPanel : public QGroupBox, public ProgressSink {
     void reportDoubleClicked();
     // The status keys of the visible ticked fleet boxes; nullopt when every box is ticked.
     std::optional<std::vector<std::string>> fleetFilter() const;
-    // Takes the panel for `job`: "STOP" unticked; false (after a message) while another runs.
-    bool begin(const LongJob& job);
+    // Takes the panel for `job`: "STOP" unticked; nothing (after a message) while another runs.
+    [[nodiscard]] std::optional<JobSlot::Hold> begin(const LongJob& job);
+    // The audit's progress (Label13) and stop (its hold, the "STOP" box); the audits never pause.
+    JobProgress progressOf(const JobSlot::Hold& hold);
+    // The "STOP" box or the hold's stop, read without letting events run.
+    bool stopAsked(const JobSlot::Hold& hold) const;
     void finish(JobResult result);
     Held<FmsLevels> fmsLevels() const;
     Held<StatusFileIndex> statusFile() const;
-    // Starts `job`, an audit of the chosen programme: the panel taken and "STOP" unticked. Null
+    // An audit of the chosen programme under way: its hold on the panel and the programme.
+    struct ProgrammeAudit {
+        JobSlot::Hold hold;
+        Held<ProgrammeFamilies> programme;
+    };
+    // Starts `job`, an audit of the chosen programme: the panel taken and "STOP" unticked. Nothing
     // while another audit runs, or when the cycle has no programme (said in the report box).
-    Held<ProgrammeFamilies> startProgrammeAudit(const LongJob& job, const std::string& cycle);
+    std::optional<ProgrammeAudit> startProgrammeAudit(const LongJob& job, const std::string& cycle);
 
     Inputs inputs_;
     Dialogs& dialogs_;
@@ -128,8 +132,6 @@ class AuditPanel : public QGroupBox, public ProgressSink {
     QLabel* progress_ = nullptr;
     QPlainTextEdit* report_ = nullptr;
     JobSlot* slot_ = nullptr; // the "STOP" box
-    // The audit running now, from its start to its end.
-    std::optional<JobSlot::Hold> hold_;
 };
 
 } // namespace orb

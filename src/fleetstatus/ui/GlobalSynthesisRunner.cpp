@@ -69,7 +69,7 @@ JobResult GlobalSynthesisRunner::ExportGlobal(bool fromMenu) {
     if (fromMenu) {
         controls_.Btn(13)->setText(QStringLiteral("STOP"));
     }
-    const JobResult result = batch_.runListJob(6, entries.size(), [&](std::size_t i) {
+    const JobResult result = batch_.runListJob(*hold, 6, entries.size(), [&](std::size_t i) {
         rows.push_back(globalRow(aerodromeOf(entries[i], snapshot, thresholdM), sources, layout));
         if (aerodromeDone_) {
             aerodromeDone_(entries[i]);

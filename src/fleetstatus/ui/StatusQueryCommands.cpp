@@ -6,7 +6,6 @@
 #include "fleetstatus/StatusQueries.h"
 #include "session/SessionState.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -124,7 +123,7 @@ bool StatusQueryCommands::run(int index) {
         if (index == 2 || index == 3) {
             finish(securityCodes(SecurityList::parseBytes(fileBytes(state_, kSecurityFileName)), index == 3, list), true);
         } else {
-            QApplication::processEvents();
+            window_.repaint(); // the cleared panel painted before the status file is read
             const StatusFileIndex status = StatusFileIndex::parseBytes(fileBytes(state_, statusFileName(state_.currentCycle)));
             finish(recordsHolding(status, tag->second, list), false);
         }

@@ -11,13 +11,13 @@
 #include "common/Windows1252.h"
 #include "common/ui/ControlTree.h"
 #include "common/ui/DataFileOutput.h"
+#include "common/ui/JobProgress.h"
 #include "fleetstatus/FmsTableExport.h"
 #include "fmscontent/FmsCaptions.h"
 #include "fmscontent/FmsContent.h"
 #include "fmscontent/FmsFilters.h"
 
 #include <QCheckBox>
-#include <QCoreApplication>
 #include <QDir>
 #include <QEvent>
 #include <QGroupBox>
@@ -189,14 +189,15 @@ void FmsContentWindow::TypAv_Click(int index) {
     if (Check2_->isChecked()) {
         lookup.emplace(aerodromes_());
     }
-    if (const auto list = typeList(type, lists_, lookup ? &*lookup : nullptr, false)) {
-        writeTypeList(list->first, list->second);
+    if (const auto list = typeList(type, lists_, lookup ? &*lookup : nullptr, captionSet(), false)) {
+        writeTypeList(list->first, list->second, false);
     }
 }
 
 std::optional<std::pair<std::string, std::string>> FmsContentWindow::typeList(const std::string& type,
                                                                               const FmsLists& lists,
-                                                                              const ListToolLookup* lookup, bool quiet) {
+                                                                              const ListToolLookup* lookup,
+                                                                              FmsCaptionSet set, bool quiet) {
     const auto fileName = typeListFileName(type);
     if (!fileName) {
         return std::nullopt;
@@ -210,12 +211,6 @@ std::optional<std::pair<std::string, std::string>> FmsContentWindow::typeList(co
             setLabColour(static_cast<int>(i), kGreen);
         }
     }
-    FmsCaptionSet set = FmsCaptionSet::Admin;
-    for (int i = 0; i < 3; ++i) {
-        if (Option1_[i]->isChecked()) {
-            set = static_cast<FmsCaptionSet>(i);
-        }
-    }
     std::function<std::string(const std::string&)> name;
     if (lookup) {
         name = [lookup](const std::string& code) { return lookup->answer(code, ListToolMode::Total); };
@@ -224,8 +219,18 @@ std::optional<std::pair<std::string, std::string>> FmsContentWindow::typeList(co
     return std::make_pair(*fileName, typeListText(lists.categories, type, caption, name));
 }
 
-bool FmsContentWindow::writeTypeList(const std::string& fileName, const std::string& text) {
-    return writeDataFileAndOpen(state_, dialogs_, openFile_, fileName, encodeWindows1252(text));
+FmsCaptionSet FmsContentWindow::captionSet() const {
+    FmsCaptionSet set = FmsCaptionSet::Admin;
+    for (int i = 0; i < 3; ++i) {
+        if (Option1_[i]->isChecked()) {
+            set = static_cast<FmsCaptionSet>(i);
+        }
+    }
+    return set;
+}
+
+bool FmsContentWindow::writeTypeList(const std::string& fileName, const std::string& text, bool quiet) {
+    return writeDataFileAndOpen(state_, dialogs_, openFile_, fileName, encodeWindows1252(text), quiet);
 }
 
 void FmsContentWindow::exportTables(bool html) {
@@ -233,9 +238,14 @@ void FmsContentWindow::exportTables(bool html) {
         dialogs_.information(kTitle, QStringLiteral("Chargez d'abord un fichier de contenu FMS."));
         return;
     }
-    const std::string name = statusTableFileName(s(firstName_), html);
-    const std::string text = html ? statusTablesHtml(tables_, s(firstName_)) : statusTablesCsv(tables_);
-    writeDataFileAndOpen(state_, dialogs_, openFile_, name, encodeWindows1252(text));
+    writeTables(tables_, s(firstName_), html, false);
+}
+
+void FmsContentWindow::writeTables(const std::map<int, StatusColumn>& tables, const std::string& contentFileName,
+                                   bool html, bool quiet) {
+    const std::string name = statusTableFileName(contentFileName, html);
+    const std::string text = html ? statusTablesHtml(tables, contentFileName) : statusTablesCsv(tables);
+    writeDataFileAndOpen(state_, dialogs_, openFile_, name, encodeWindows1252(text), quiet);
 }
 
 void FmsContentWindow::Command5_Click() {
@@ -245,13 +255,17 @@ void FmsContentWindow::Command5_Click() {
     }
     Check1_->setChecked(false);
     EffaceCouleursLAB();
+    // What the run reads, taken now and held to its end: while it lets events run the window
+    // refuses another load, a save and an edit, and the main window may read the status and
+    // aerodrome files again.
     const bool table = Check4_->isChecked();
     const bool colour = !Check5_->isChecked();
     const StatusTableMode mode = colour ? StatusTableMode::Colour : StatusTableMode::Level;
-    // Held to the end of the run: the window may load another file, and the main window read the
-    // status and aerodrome files again, while the run lets events go.
+    const bool loaded = loaded_;
+    const std::string contentFileName = s(firstName_);
     const std::shared_ptr<const StatusFileIndex> status = statusFile();
     const FmsLists lists = lists_;
+    const FmsCaptionSet captions = captionSet();
     std::optional<ListToolLookup> lookup;
     if (Check2_->isChecked()) {
         lookup.emplace(aerodromes_());
@@ -265,9 +279,11 @@ void FmsContentWindow::Command5_Click() {
         }
     }
     tables_.clear();
+    std::map<int, StatusColumn> tables;
     // Types that share a file ("772" and "777" both write 777.csv) write into it one after the
-    // other: each file is written once, whole, after the run.
+    // other: each file is written once, whole, after the run, as far as the run went.
     std::vector<std::pair<std::string, std::string>> files;
+    JobProgress sink(*hold, {}, [this] { return Check1_->isChecked(); });
     runner_.run(
         types.size(),
         [&](std::size_t i) {
@@ -275,10 +291,10 @@ void FmsContentWindow::Command5_Click() {
             if (table) {
                 if (const auto built = buildStatusTables(lists.categories, status.get(), types[i], mode)) {
                     for (auto& [index, column] : *built) {
-                        tables_[index] = std::move(column);
+                        tables[index] = std::move(column);
                     }
                 }
-            } else if (auto list = typeList(types[i], lists, lookup ? &*lookup : nullptr, hold->quiet())) {
+            } else if (auto list = typeList(types[i], lists, lookup ? &*lookup : nullptr, captions, hold->quiet())) {
                 const auto same = std::find_if(files.begin(), files.end(),
                                                [&](const auto& file) { return file.first == list->first; });
                 if (same == files.end()) {
@@ -288,23 +304,20 @@ void FmsContentWindow::Command5_Click() {
                 }
             }
         },
-        *this, 1);
-    if (hold->quiet()) {
-        return; // the window or the program is closing: nothing written, nothing opened
-    }
+        sink, 1);
+    tables_ = tables;
+    // A close writes what a stop writes; then nothing is opened or said.
+    const bool quiet = hold->quiet();
     for (const auto& [fileName, text] : files) {
-        writeTypeList(fileName, text);
+        writeTypeList(fileName, text, quiet);
     }
     if (table) {
-        exportTables(colour);
+        if (loaded) {
+            writeTables(tables, contentFileName, colour, quiet);
+        } else if (!quiet) {
+            dialogs_.information(kTitle, QStringLiteral("Chargez d'abord un fichier de contenu FMS."));
+        }
     }
-}
-
-void FmsContentWindow::progress(int) { QCoreApplication::processEvents(); }
-
-bool FmsContentWindow::stopRequested() {
-    QCoreApplication::processEvents();
-    return slot_->stopAsked() || Check1_->isChecked();
 }
 
 std::filesystem::path FmsContentWindow::filterFolder() const {

@@ -216,6 +216,9 @@ void FmsContentWindow::refreshFileList() {
 bool FmsContentWindow::confirmDiscard() { return !modified_ || dialogs_.question(kTitle, kUnsaved); }
 
 void FmsContentWindow::File1_Click(const QString& fileName) {
+    if (slot_->busy(dialogs_)) {
+        return; // "Tous les avions" reads the lists and writes their files
+    }
     if (!confirmDiscard()) {
         return;
     }
@@ -237,6 +240,9 @@ void FmsContentWindow::File1_Click(const QString& fileName) {
 }
 
 void FmsContentWindow::File2_Click(const QString& fileName) {
+    if (slot_->busy(dialogs_)) {
+        return; // "Tous les avions" reads the lists and writes their files
+    }
     const std::filesystem::path path = state_.dataFolder / s(fileName);
     const auto bytes = readTextBytes(path);
     if (!bytes) {
@@ -302,6 +308,9 @@ void FmsContentWindow::Command3_Click() {
 }
 
 void FmsContentWindow::Command2_Click() {
+    if (slot_->busy(dialogs_)) {
+        return; // "Tous les avions" reads the lists and writes their files
+    }
     if (!loaded_) {
         dialogs_.information(kTitle, QStringLiteral("Chargez d'abord un fichier de contenu FMS."));
         return;
@@ -440,8 +449,12 @@ void FmsContentWindow::fillList(int index) {
 }
 
 void FmsContentWindow::setLabColour(int index, int colour) {
+    const auto label = LAB_.find(index);
+    if (label == LAB_.end()) {
+        return; // no such category in the file shown
+    }
     labColours_[index] = colour;
-    paint(LAB_.at(index), colour);
+    paint(label->second, colour);
 }
 
 QString FmsContentWindow::categoryKey(int index) const {
@@ -463,7 +476,7 @@ QString FmsContentWindow::aerodromeName(const QString& code) const {
 }
 
 void FmsContentWindow::LAB_Click(int index) {
-    if (!LAB_.count(index)) {
+    if (!LAB_.count(index) || slot_->busy(dialogs_)) {
         return;
     }
     QListWidget* list = Lis_.at(index);

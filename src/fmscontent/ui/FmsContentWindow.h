@@ -12,6 +12,7 @@
 #include "fleetstatus/FmsFleetStatus.h"
 #include "fleetstatus/StatusFile.h"
 #include "aerodromes/ListTool.h"
+#include "fmscontent/FmsCaptions.h"
 #include "fmscontent/FmsLists.h"
 #include "platform/Dialogs.h"
 #include "session/SessionState.h"
@@ -36,7 +37,7 @@ class QVBoxLayout;
 
 namespace orb {
 
-class FmsContentWindow : public QWidget, public ProgressSink {
+class FmsContentWindow : public QWidget {
     Q_OBJECT
   public:
     // `aerodromes` gives the current cycle's index (names of the codes); `mainList` the codes of
@@ -74,10 +75,6 @@ class FmsContentWindow : public QWidget, public ProgressSink {
     // The status tables built so far, by category index.
     const std::map<int, StatusColumn>& statusTables() const { return tables_; }
 
-    void progress(int percent) override;
-    bool stopRequested() override;
-    void waitWhilePaused() override {}
-
     const FmsLists& lists() const { return lists_; }
     bool listsModified() const { return modified_; }
 
@@ -109,9 +106,17 @@ class FmsContentWindow : public QWidget, public ProgressSink {
     // turned green): its file name and text, the aerodromes named from `lookup` when given; nullopt
     // for a type that names no file.
     std::optional<std::pair<std::string, std::string>> typeList(const std::string& type, const FmsLists& lists,
-                                                                const ListToolLookup* lookup, bool quiet);
-    bool writeTypeList(const std::string& fileName, const std::string& text);
+                                                                const ListToolLookup* lookup, FmsCaptionSet captions,
+                                                                bool quiet);
+    // The caption set Option1 chooses.
+    FmsCaptionSet captionSet() const;
+    bool writeTypeList(const std::string& fileName, const std::string& text, bool quiet);
+    // The status tables built so far into the table file of the file loaded, written and opened.
     void exportTables(bool html);
+    // `tables` into the table file of `contentFileName` (ZQ<cycle>.ini); after a close (`quiet`)
+    // written, not opened, nothing said.
+    void writeTables(const std::map<int, StatusColumn>& tables, const std::string& contentFileName, bool html,
+                     bool quiet);
     std::filesystem::path filterFolder() const;
 
     SessionState& state_;

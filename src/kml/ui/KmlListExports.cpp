@@ -6,7 +6,6 @@
 #include "kml/ui/KmlToolsPanel.h"
 #include "platform/Dialogs.h"
 
-#include <QCoreApplication>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
@@ -97,25 +96,28 @@ void KmlListExports::ExpListeTerrains() {
                     state_.options.openWrittenKml == 1);
 }
 
-std::vector<std::string> KmlListExports::ExpClasseurKML(
-    const std::string& binderName, const std::string& codes,
-    const std::function<std::optional<AerodromeDisplay>(const std::string&)>& displayOf,
-    const std::function<bool(const std::string&)>& inList) {
+KmlListExports::BinderMapInputs KmlListExports::binderMapInputs(JobSnapshot snapshot) const {
+    const QPlainTextEdit* removedBox = controls_.control<QPlainTextEdit>(QStringLiteral("ARETIRER"));
+    return {std::move(snapshot),
+            kml::leaveOutCodes(removedBox ? removedBox->toPlainText().toStdString() : std::string()), state_.kml.icon};
+}
+
+std::vector<std::string> KmlListExports::ExpClasseurKML(const std::string& binderName, const std::string& codes,
+                                                        const BinderMapInputs& inputs, bool quiet) {
     const std::string documentName = binderName.empty() ? std::string(kml::kDefaultDocumentName) : binderName;
     if (const std::string problem = KmlFileWriter::nameProblem(documentName); !problem.empty()) {
-        dialogs_.information(kTitle, QString::fromStdString(problem));
+        if (!quiet) {
+            dialogs_.information(kTitle, QString::fromStdString(problem));
+        }
         return {};
     }
     state_.kml.style = kml::kBinderStyle;
-    const QPlainTextEdit* removedBox = controls_.control<QPlainTextEdit>(QStringLiteral("ARETIRER"));
-    const std::vector<std::string> leftOut =
-        kml::leaveOutCodes(removedBox ? removedBox->toPlainText().toStdString() : std::string());
-    const Lookup lookup = lookUp(codes, displayOf, inList);
+    const Lookup lookup = lookUp(codes, inputs.snapshot.scanDisplayOf, inputs.snapshot.inAerodromeList);
     kml::PlacemarkList placemarks;
     std::vector<std::string> found;
     for (const AerodromeDisplay& display : lookup.found) {
         found.push_back(display.header.icao);
-        if (std::find(leftOut.begin(), leftOut.end(), display.header.icao) != leftOut.end()) {
+        if (std::find(inputs.leftOut.begin(), inputs.leftOut.end(), display.header.icao) != inputs.leftOut.end()) {
             continue;
         }
         std::vector<std::string> ilsLines;
@@ -124,11 +126,19 @@ std::vector<std::string> KmlListExports::ExpClasseurKML(
         }
         const std::string runway = display.header.longestRunway ? display.header.longestRunway->text : std::string();
         placemarks.addDescribedPoint(display.header.icao, latitudeOf(display), longitudeOf(display), runway, ilsLines,
-                                     state_.kml.style);
+                                     std::string(kml::kBinderStyle));
     }
-    reportMissing(lookup.missing, placemarks.refused());
+    if (!quiet) {
+        reportMissing(lookup.missing, placemarks.refused());
+    }
     if (!placemarks.empty()) {
-        writer_.write(documentName, placemarks.document(documentName, kml::binderStyle(state_.kml.icon)), false);
+        const std::string document = placemarks.document(documentName, kml::binderStyle(inputs.icon));
+        if (quiet) {
+            std::string error;
+            writer_.tryWrite(documentName, document, error);
+        } else {
+            writer_.write(documentName, document, false);
+        }
     }
     return found;
 }
@@ -137,7 +147,6 @@ void KmlListExports::exportDestinationAndAlternates(const std::string& destinati
                                                     const std::vector<std::string>& alternates) {
     const bool open = state_.options.openWrittenKml == 1;
     exportTypedList(destination, destination, tools_.iconPath(6).toStdString(), open);
-    QCoreApplication::processEvents();
     std::string codes;
     for (const std::string& code : alternates) {
         codes += code + "\r\n";

@@ -6,6 +6,7 @@
 #include "aerodromeinfo/AerodromeDisplay.h"
 #include "kml/KmlBuilder.h"
 #include "kml/ui/KmlFileWriter.h"
+#include "session/JobSnapshot.h"
 #include "session/SessionState.h"
 
 #include <QObject>
@@ -38,16 +39,22 @@ public:
     // when "Kml auto Open" is ticked. Codes not found are listed in one message before the write.
     void ExpListeTerrains();
 
+    // What the binder report hands over with every binder, read as the report starts: its files
+    // (the aerodromes computed and the list's entries told from them), the leave-out list
+    // ARETIRER and the map icon.
+    struct BinderMapInputs {
+        JobSnapshot snapshot;
+        std::vector<std::string> leftOut;
+        std::string icon;
+    };
+    // The binder inputs as they are now, with `snapshot`.
+    BinderMapInputs binderMapInputs(JobSnapshot snapshot) const;
     // One chart binder: its codes (one per line) into "<binder>.kml", placemarks described with the
     // longest runway and the ILS lines and styled "placemark-green" (declared in the file); codes
-    // of the leave-out list ARETIRER get no placemark. Never opened. Returns the aerodromes found,
-    // left out or not, in order, for the binder report. `displayOf` and `inList`, when given,
-    // compute the aerodromes and tell the list's entries (a job's snapshot); else they come from
-    // the current cycle and the list as it is.
-    std::vector<std::string> ExpClasseurKML(
-        const std::string& binderName, const std::string& codes,
-        const std::function<std::optional<AerodromeDisplay>(const std::string&)>& displayOf = {},
-        const std::function<bool(const std::string&)>& inList = {});
+    // of the leave-out list get no placemark. Never opened. Returns the aerodromes found, left out
+    // or not, in order, for the binder report. After a close (`quiet`) nothing is said.
+    std::vector<std::string> ExpClasseurKML(const std::string& binderName, const std::string& codes,
+                                            const BinderMapInputs& inputs, bool quiet);
 
     // The programme window's "Google Earth": "<destination>.kml" with the destination (icon PT(6))
     // and "Deg-<destination>.kml" with its alternates (icon PT(4)). The icon chosen in the PT row

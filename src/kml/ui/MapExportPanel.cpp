@@ -18,7 +18,6 @@
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QCoreApplication>
 #include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
@@ -160,15 +159,6 @@ void MapExportPanel::Command39_Click() {
     controls_.control(QStringLiteral("Picture4"))->hide();
 }
 
-void MapExportPanel::progress(int) {
-    QCoreApplication::processEvents();
-}
-
-bool MapExportPanel::stopRequested() {
-    QCoreApplication::processEvents();
-    return stop_ || hooks_.listSlot->stopAsked();
-}
-
 kml::MapHosts MapExportPanel::hosts() const {
     kml::MapHosts hosts;
     if (const std::string ns = settings_.read("data", kMapNamespaceKey); !q(ns).trimmed().isEmpty()) {
@@ -269,9 +259,11 @@ std::string MapExportPanel::runwayLines(const AerodromeDisplay& display, const S
          }});
 }
 
-JobResult MapExportPanel::walkList(const std::function<void(const std::string& code)>& each) {
+JobResult MapExportPanel::walkList(const JobSlot::Hold& hold,
+                                   const std::function<void(const std::string& code)>& each) {
     const std::vector<std::string> codes = state_.lists.icaoCodes; // the list as the run starts
     WindowLock lock(controls_);
+    JobProgress sink(hold, {}, [this] { return stop_; }); // Label2(18) and the stop Command39
     return hooks_.jobs->run(
         codes.size(),
         [&](std::size_t i) {
@@ -280,7 +272,7 @@ JobResult MapExportPanel::walkList(const std::function<void(const std::string& c
                 each(codes[i]);
             }
         },
-        *this, 1);
+        sink, 1);
 }
 
 JobResult MapExportPanel::ExpTerrainsGoogle() {
@@ -311,7 +303,7 @@ JobResult MapExportPanel::layerFile(int layer, const JobSnapshot& snapshot, cons
     std::string placemarks;
     std::size_t taken = 0;
     std::size_t withoutPosition = 0;
-    const JobResult result = walkList([&](const std::string& code) {
+    const JobResult result = walkList(hold, [&](const std::string& code) {
         const auto display = fullBalloon ? snapshot.chartDisplayOf(code) : snapshot.scanDisplayOf(code);
         if (!display || !kml::displayCoordinates(*display)) {
             ++withoutPosition;
@@ -374,8 +366,7 @@ void MapExportPanel::layerBatch() {
     }
     for (std::size_t k = 0; k < layers.size(); ++k) {
         controls_.Label2(21)->setText(QStringLiteral("%1/%2").arg(k + 1).arg(layers.size()));
-        QCoreApplication::processEvents();
-        if (hold->stopAsked()) {
+        if (!hold->letEventsRun()) {
             break;
         }
         controls_.Option3(layers[k])->setChecked(true);
@@ -408,7 +399,7 @@ JobResult MapExportPanel::ExpFlotteGoogle(char category) {
     const kml::DatisList datis = kml::DatisList::read(state_.dataFolder);
     showRunning(exportName);
     std::vector<kml::FleetPlacemark> placemarks;
-    const JobResult result = walkList([&](const std::string& code) {
+    const JobResult result = walkList(*hold, [&](const std::string& code) {
         const auto display = snapshot.chartDisplayOf(code);
         const auto coordinates = display ? kml::displayCoordinates(*display) : std::nullopt;
         if (!coordinates) {
@@ -477,6 +468,7 @@ JobResult MapExportPanel::ExpKMLCycle() {
     JobResult result;
     {
         WindowLock lock(controls_);
+        JobProgress sink = hooks_.listProgress(*hold);
         result = hooks_.jobs->run(
             codes.size(),
             [&](std::size_t i) {
@@ -491,7 +483,7 @@ JobResult MapExportPanel::ExpKMLCycle() {
                     placemarks += *placemark;
                 }
             },
-            *hooks_.listSink, 10);
+            sink, 10);
     }
     running_ = false;
     QApplication::restoreOverrideCursor();

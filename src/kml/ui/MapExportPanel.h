@@ -8,6 +8,7 @@
 #include "aerodromeinfo/Minima.h"
 #include "aerodromeinfo/StatusPanelView.h"
 #include "common/JobRunner.h"
+#include "common/ui/JobProgress.h"
 #include "common/ui/JobSlot.h"
 #include "common/Settings.h"
 #include "fleetstatus/StatusFile.h"
@@ -28,7 +29,7 @@ class Dialogs;
 class KmlFileWriter;
 class ControlTree;
 
-class MapExportPanel : public QObject, public ProgressSink {
+class MapExportPanel : public QObject {
     Q_OBJECT
   public:
     // The programme lines of an aerodrome as the programme panel writes them (RES(0), RES(1)) and
@@ -51,7 +52,7 @@ class MapExportPanel : public QObject, public ProgressSink {
         // their progress with the OP(3) pause and OP(4) stop.
         JobRunner* jobs = nullptr;
         JobSlot* listSlot = nullptr;
-        ProgressSink* listSink = nullptr;
+        std::function<JobProgress(const JobSlot::Hold&)> listProgress;
     };
 
     MapExportPanel(ControlTree& controls, SessionState& state, Settings& settings, Dialogs& dialogs,
@@ -76,11 +77,6 @@ class MapExportPanel : public QObject, public ProgressSink {
     // scheme and host is left out.
     kml::MapHosts hosts() const;
 
-    // ProgressSink of the map exports: Label2(18) and the stop button Command39.
-    void progress(int percent) override;
-    bool stopRequested() override;
-    void waitWhilePaused() override {}
-
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -97,7 +93,7 @@ class MapExportPanel : public QObject, public ProgressSink {
     kml::PictureHref pictureHref() const;
     // Runs `each` for every code of List1 that begins with the prefix, the window locked, with
     // progress and Stop.
-    JobResult walkList(const std::function<void(const std::string& code)>& each);
+    JobResult walkList(const JobSlot::Hold& hold, const std::function<void(const std::string& code)>& each);
     // The balloon's runway lines with the minima of the category.
     std::string runwayLines(const AerodromeDisplay& display, const StatusPanelView& status,
                             const std::shared_ptr<const MinimaIndex>& minima, char category) const;

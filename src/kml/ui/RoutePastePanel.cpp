@@ -7,7 +7,6 @@
 #include "platform/Dialogs.h"
 
 #include <QCheckBox>
-#include <QCoreApplication>
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -40,7 +39,13 @@ void RoutePastePanel::Label41_DblClick() {
 void RoutePastePanel::readPlanUnlessRouteExists() {
     if (state_.kml.routeList.empty()) {
         ExpRouteGoogle();
-        QCoreApplication::processEvents();
+        paintRoute();
+    }
+}
+
+void RoutePastePanel::paintRoute() {
+    if (auto* routeBox = controls_.element<QListWidget>(QStringLiteral("List27"), 1)) {
+        routeBox->repaint(); // the route read shows before its file is written
     }
 }
 
@@ -80,7 +85,7 @@ void RoutePastePanel::ExpRouteGoogle() {
         dialogs_.information(QStringLiteral("Orbelins"), q(result.error));
         return;
     }
-    QCoreApplication::processEvents();
+    paintRoute();
     if (QLineEdit* departure = controls_.Text4(0)) {
         departure->setText(q(result.kml->departure));
     }

@@ -30,6 +30,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The route boxes painted at once, before what follows the reading of a plan.
+    void paintRoute();
+
     ControlTree& controls_;
     SessionState& state_;
     Dialogs& dialogs_;

@@ -14,7 +14,6 @@
 #include "programme/AlternatesMap.h"
 
 #include <QCheckBox>
-#include <QCoreApplication>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>

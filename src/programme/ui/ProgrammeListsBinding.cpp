@@ -3,7 +3,6 @@
 #include "aerodromes/ui/ListToolWindow.h"
 
 #include <QCheckBox>
-#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -51,7 +50,7 @@ QWidget* ProgrammeListsBinding::find(const QString& name) const { return window_
 void ProgrammeListsBinding::Label3_Click() {
     find(QStringLiteral("Frame3"))->hide();
     qobject_cast<QPlainTextEdit*>(find(QStringLiteral("Text1")))->clear();
-    QCoreApplication::processEvents();
+    window_.repaint(); // the list tool painted before its programme lists are built
     const ProgrammeFile* file = file_();
     if (!file) {
         return;
@@ -74,7 +73,6 @@ void ProgrammeListsBinding::Label3_Click() {
         count->setWordWrap(true);
         count->setText(QString::fromStdString(note));
     }
-    QCoreApplication::processEvents();
     find(QStringLiteral("Frame1"))->show();
     find(QStringLiteral("Frame2"))->show();
     find(QStringLiteral("Frame4"))->hide();

@@ -6,7 +6,6 @@
 #include "session/SessionState.h"
 
 #include <QCheckBox>
-#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -52,7 +51,9 @@ void ProgrammePanel::RapportProgramme(bool withMessage) {
     destinations->show();
     alternates->show();
     controls_.Btn(46)->hide();
-    QCoreApplication::processEvents();
+    if (QWidget* window = controls_.window()) {
+        window->repaint(); // the programme labels painted before the report
+    }
 
     ProgrammeReportInputs in;
     in.icao = shownIcao();

@@ -2,8 +2,6 @@
 
 #include "common/ui/ControlTree.h"
 
-#include <QCoreApplication>
-#include <QEventLoop>
 #include <QGroupBox>
 #include <QPushButton>
 
@@ -22,6 +20,7 @@ BatchProgress::BatchProgress(ControlTree& controls, QObject* parent)
     }
     if (auto* pause = controls_.control<QPushButton>(QStringLiteral("Command16"))) {
         connect(pause, &QPushButton::clicked, this, &BatchProgress::Command16_Click);
+        slot_->setPauseButton(pause);
     }
 }
 
@@ -56,22 +55,6 @@ void BatchProgress::Command15_Click() {
 void BatchProgress::Command16_Click() {
     if (auto* pause = controls_.control<QPushButton>(QStringLiteral("Command16"))) {
         pause->setText(pause->text() != kResume ? kResume : kPause);
-    }
-}
-
-bool BatchProgress::paused() const {
-    const auto* pause = controls_.control<QPushButton>(QStringLiteral("Command16"));
-    return pause && pause->text() != kPause;
-}
-
-bool BatchProgress::stopRequested() {
-    QCoreApplication::processEvents();
-    return slot_->stopAsked();
-}
-
-void BatchProgress::waitWhilePaused() {
-    while (paused() && !slot_->stopAsked()) {
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
     }
 }
 

@@ -2,8 +2,7 @@
 // The batch panel Frame9 of the walks over every listed aerodrome (synthesis site, thumbnail
 // album, the corridor's pictures), one for the window: it serves one walk at a time (its slot), is
 // shown while the walk runs, with its stop button Command15 and its pause button Command16
-// ("Pause" / "Reprendre"), and the walk's progress in the window's title.
-#include "common/JobRunner.h"
+// ("Pause" / "Reprendre", the slot's pause), and the walk's progress in the window's title.
 #include "common/ui/JobSlot.h"
 
 #include <QObject>
@@ -13,7 +12,7 @@ namespace orb {
 
 class ControlTree;
 
-class BatchProgress : public QObject, public ProgressSink {
+class BatchProgress : public QObject {
     Q_OBJECT
   public:
     explicit BatchProgress(ControlTree& controls, QObject* parent = nullptr);
@@ -32,12 +31,7 @@ class BatchProgress : public QObject, public ProgressSink {
     void Command15_Click();
     void Command16_Click();
 
-    void progress(int) override {}
-    bool stopRequested() override;
-    void waitWhilePaused() override;
-
   private:
-    bool paused() const;
     ControlTree& controls_;
     JobSlot* slot_ = nullptr;
 };

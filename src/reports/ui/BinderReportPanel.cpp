@@ -5,12 +5,12 @@
 #include "common/TextFile.h"
 #include "common/VbText.h"
 #include "common/ui/ControlTree.h"
+#include "common/ui/JobProgress.h"
 #include "common/ui/QtText.h"
 #include "platform/Dialogs.h"
 #include "reports/BinderReport.h"
 
 #include <QCheckBox>
-#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -87,11 +87,6 @@ void BinderReportPanel::Modules() {
     controls_.Btn(12)->setVisible(file_.has_value());
 }
 
-bool BinderReportPanel::stopRequested() {
-    QCoreApplication::processEvents(); // a click on "Stop" gets its turn
-    return slot_->stopAsked();
-}
-
 std::filesystem::path BinderReportPanel::Btn11_Click() {
     const QString title = QStringLiteral("Orbelins");
     if (slot_->held()) {
@@ -119,6 +114,7 @@ std::filesystem::path BinderReportPanel::Btn11_Click() {
         return {};
     }
     const JobSnapshot snapshot = hooks_.snapshot();
+    const Hooks::BinderMap binderMap = hooks_.binderMaps(snapshot);
     const std::string cycle = binderFileCycle(file_->filename().string()).value_or(snapshot.cycle);
     BinderOptions options;
     options.shortNames = ticked(controls_, "Check13");
@@ -128,6 +124,7 @@ std::filesystem::path BinderReportPanel::Btn11_Click() {
         options.widthPercent = width->text().toStdString();
     }
     controls_.Btn(11)->setText(kStop);
+    JobProgress sink(*hold); // a click on "Stop" gets its turn after each binder
     std::vector<BinderTable> tables;
     runner_.run(
         binders.size(),
@@ -138,14 +135,14 @@ std::filesystem::path BinderReportPanel::Btn11_Click() {
                 codes += code + "\r\n";
             }
             BinderTable table{binder.name, {}};
-            for (const std::string& code : hooks_.binderKml(binderFileStem(binder.name), codes, snapshot)) {
+            for (const std::string& code : binderMap(binderFileStem(binder.name), codes, hold->quiet())) {
                 if (const std::optional<AerodromeDisplay> display = snapshot.displayOf(code)) {
                     table.lines.push_back({display->header.icao, display->header.iata, display->header.name});
                 }
             }
             tables.push_back(std::move(table));
         },
-        *this, 1);
+        sink, 1);
     controls_.Btn(11)->setText(kReady);
     controls_.Btn(11)->show();
     const std::filesystem::path page = dataFilePath(state_.dataFolder, "Classeurs.html");

@@ -23,17 +23,19 @@ namespace orb {
 class Dialogs;
 class ControlTree;
 
-class BinderReportPanel : public QObject, private ProgressSink {
+class BinderReportPanel : public QObject {
     Q_OBJECT
   public:
     struct Hooks {
         // What the report reads, taken as it starts and held to its end.
         std::function<JobSnapshot()> snapshot;
-        // The binder's KML map (ExpClasseurKML): its name and codes, one per line, the aerodromes
-        // computed from the report's snapshot; the codes found.
-        std::function<std::vector<std::string>(const std::string& name, const std::string& codes,
-                                               const JobSnapshot& snapshot)>
-            binderKml;
+        // The binders' KML maps (ExpClasseurKML), prepared as the report starts, from its snapshot
+        // and the map options as they are then: each call writes the map of one binder from its
+        // name and codes (one per line), saying nothing when `quiet` (after a close), and gives
+        // the codes found.
+        using BinderMap =
+            std::function<std::vector<std::string>(const std::string& name, const std::string& codes, bool quiet)>;
+        std::function<BinderMap(const JobSnapshot& snapshot)> binderMaps;
         std::function<bool(const std::filesystem::path&)> showPage; // the web panel
         std::function<LocalDateTime()> now;
     };
@@ -50,9 +52,6 @@ class BinderReportPanel : public QObject, private ProgressSink {
 
   private:
     void findBinderFile();
-    void progress(int) override {}
-    bool stopRequested() override;
-    void waitWhilePaused() override {}
 
     ControlTree& controls_;
     SessionState& state_;

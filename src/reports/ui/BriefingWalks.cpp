@@ -11,6 +11,7 @@
 #include "platform/PictureFiles.h"
 #include "platform/UrlPolicy.h"
 #include "reports/SynthesisSite.h"
+#include "common/ui/JobProgress.h"
 #include "reports/ui/BatchProgress.h"
 #include "reports/ui/BriefingFiles.h"
 
@@ -83,6 +84,7 @@ std::filesystem::path BriefingWalks::Btn15_Click() {
     std::vector<Done> done(codes.size());
     std::vector<SiteRow> rows;
     progress_->begin();
+    JobProgress sink(*hold);
     runner_.runInParallel(
         codes.size(),
         [&](std::size_t i) {
@@ -116,7 +118,7 @@ std::filesystem::path BriefingWalks::Btn15_Click() {
             }
             done[i] = {};
         },
-        *progress_, threads_);
+        sink, threads_);
     progress_->end();
     flushWalk(folder);
 
@@ -177,6 +179,7 @@ std::filesystem::path BriefingWalks::Btn16_Click() {
     std::vector<Done> done(codes.size());
     std::vector<std::string> drawn;
     progress_->begin();
+    JobProgress sink(*hold);
     runner_.runInParallel(
         codes.size(),
         [&](std::size_t i) {
@@ -210,7 +213,7 @@ std::filesystem::path BriefingWalks::Btn16_Click() {
             }
             done[i] = {};
         },
-        *progress_, threads_);
+        sink, threads_);
     progress_->end();
     flushWalk(folder);
     const std::filesystem::path album = folder / "Images.html";

@@ -6,6 +6,7 @@
 #include "common/TextFile.h"
 #include "common/VbText.h"
 #include "common/ui/ControlTree.h"
+#include "common/ui/JobProgress.h"
 #include "common/ui/QtText.h"
 #include "common/ui/WindowLock.h"
 #include "fleetstatus/SecurityList.h"
@@ -17,7 +18,6 @@
 #include "reports/OutsideManex.h"
 #include "reports/ui/EwasExport.h"
 
-#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -55,17 +55,6 @@ void CompanyFilesExport::stop() {
     slot_->requestStop();
 }
 
-void CompanyFilesExport::progress(int percent) {
-    if (QWidget* window = controls_.window()) {
-        window->setWindowTitle(QStringLiteral("%1%").arg(percent));
-    }
-}
-
-bool CompanyFilesExport::stopRequested() {
-    QCoreApplication::processEvents(); // a click on the stop label gets its turn
-    return !state_.eRMRunning || slot_->stopAsked();
-}
-
 bool CompanyFilesExport::writeWithArchive(const std::string& fileName, const std::string& bytes,
                                           const std::string& archiveName) {
     const std::filesystem::path file = dataFilePath(state_.dataFolder, fileName);
@@ -85,7 +74,8 @@ bool CompanyFilesExport::writeWithArchive(const std::string& fileName, const std
     return true;
 }
 
-std::string CompanyFilesExport::outsideManexBlocks(const std::set<std::string>& manex, const JobSnapshot& snapshot) {
+std::string CompanyFilesExport::outsideManexBlocks(const std::set<std::string>& manex, const JobSnapshot& snapshot,
+                                                   const JobSlot::Hold& hold) {
     OutsideManexOptions options;
     if (const QLineEdit* code = controls_.Text2(5)) {
         options.remarkIcao = code->text().trimmed().toUpper().toStdString();
@@ -103,6 +93,15 @@ std::string CompanyFilesExport::outsideManexBlocks(const std::set<std::string>& 
     const std::vector<std::string> codes =
         outsideManexCodes(buildAllAerodromeLists(*snapshot.aerodromes, world).icaoCodes, manex);
     std::string blocks;
+    // The progress in the window's title; a click on the stop label gets its turn.
+    JobProgress sink(
+        hold,
+        [this](int percent) {
+            if (QWidget* window = controls_.window()) {
+                window->setWindowTitle(QStringLiteral("%1%").arg(percent));
+            }
+        },
+        [this] { return !state_.eRMRunning; });
     runner_.run(
         codes.size(),
         [&](std::size_t i) {
@@ -115,7 +114,7 @@ std::string CompanyFilesExport::outsideManexBlocks(const std::set<std::string>& 
                 return shortMinimaText(snapshot.minima.get(), icao, line, false);
             });
         },
-        *this, 20);
+        sink, 20);
     return blocks;
 }
 
@@ -201,7 +200,7 @@ std::vector<std::filesystem::path> CompanyFilesExport::Btn48_Click() {
         const Dialogs::Answer answer = dialogs_.questionWithCancel(title, QStringLiteral("Faire le hors Manex ?"));
         if (answer != Dialogs::Answer::Cancel) {
             const std::string outside =
-                answer == Dialogs::Answer::Yes ? outsideManexBlocks(manex, snapshot) : std::string();
+                answer == Dialogs::Answer::Yes ? outsideManexBlocks(manex, snapshot, *hold) : std::string();
             if (state_.eRMRunning && !hold->stopAsked()) {
                 writeWithArchive(kCompanyInfoFileName, companyInfoXml(records, security, outside),
                                  companyInfoArchiveName(cycle));

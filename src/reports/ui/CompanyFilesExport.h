@@ -25,7 +25,7 @@ namespace orb {
 class Dialogs;
 class ControlTree;
 
-class CompanyFilesExport : public QObject, private ProgressSink {
+class CompanyFilesExport : public QObject {
     Q_OBJECT
   public:
     struct Hooks {
@@ -52,12 +52,10 @@ class CompanyFilesExport : public QObject, private ProgressSink {
     void setOpener(FileOpener open) { open_ = std::move(open); }
 
   private:
-    void progress(int percent) override;
-    bool stopRequested() override;
-    void waitWhilePaused() override {}
     // Writes `file` and an archive holding it alone; false (problem noted) on failure.
     bool writeWithArchive(const std::string& fileName, const std::string& bytes, const std::string& archiveName);
-    std::string outsideManexBlocks(const std::set<std::string>& manex, const JobSnapshot& snapshot);
+    std::string outsideManexBlocks(const std::set<std::string>& manex, const JobSnapshot& snapshot,
+                                   const JobSlot::Hold& hold);
 
     ControlTree& controls_;
     SessionState& state_;

@@ -5,13 +5,13 @@
 #include "common/DataFiles.h"
 #include "common/JobRunner.h"
 #include "common/SystemErrors.h"
+#include "common/ui/JobProgress.h"
 #include "common/ui/QtText.h"
 #include "platform/Dialogs.h"
 #include "platform/PictureFiles.h"
 #include "platform/UrlPolicy.h"
 #include "reports/DestinationFolder.h"
 
-#include <QCoreApplication>
 #include <QPointer>
 #include <QStringList>
 
@@ -33,22 +33,6 @@ bool upToDate(const std::filesystem::path& picture, const std::optional<std::fil
 }
 
 const LongJob kDestinationFolder("Le dossier des vignettes");
-
-// The folder has no stop control: the window stays responsive while it is drawn, and a close of
-// the program or of the window that asked for it stops it.
-class FolderSink : public ProgressSink {
-  public:
-    FolderSink(const JobSlot::Hold& hold, const QWidget* asker) : hold_(hold), watched_(asker), asker_(asker) {}
-    void progress(int) override { QCoreApplication::processEvents(); }
-    bool stopRequested() override { return hold_.stopAsked() || askerClosed(); }
-    void waitWhilePaused() override {}
-    bool askerClosed() const { return watched_ && (!asker_ || !asker_->isVisible()); }
-
-  private:
-    const JobSlot::Hold& hold_;
-    const bool watched_;
-    const QPointer<const QWidget> asker_;
-};
 
 } // namespace
 
@@ -96,7 +80,13 @@ std::filesystem::path DestinationFolderExport::DossierVignettes(const QString& l
     };
     std::vector<Done> done(toDraw.size());
     std::set<std::string> missing;
-    FolderSink sink(*hold, asker);
+    // The folder has no stop control: the window stays responsive while it is drawn, and a close of
+    // the program or of the window that asked for it stops it.
+    const QPointer<const QWidget> askedBy(asker);
+    const auto askerClosed = [watched = asker != nullptr, askedBy] {
+        return watched && (!askedBy || !askedBy->isVisible());
+    };
+    JobProgress sink(*hold, {}, askerClosed);
     const JobResult drawn = JobRunner().runInParallel(
         toDraw.size(),
         [&](std::size_t i) {
@@ -125,7 +115,7 @@ std::filesystem::path DestinationFolderExport::DossierVignettes(const QString& l
     if (std::string flushError; !flushFolder(folder, &flushError)) {
         problems << q(flushError);
     }
-    if (drawn == JobResult::Stopped || sink.askerClosed()) {
+    if (drawn == JobResult::Stopped || askerClosed()) {
         return {}; // a close: the pictures written stay, nothing more is written or shown
     }
     const bool withPlot = !plot.isNull();

@@ -33,7 +33,7 @@ class QPushButton;
 
 namespace orb {
 
-class PcnForm : public QWidget, public ProgressSink {
+class PcnForm : public QWidget {
     Q_OBJECT
 public:
     // `aerodromes` gives the current cycle's index, which the export holds to its end (the
@@ -75,10 +75,6 @@ public:
     const std::set<std::string>& listeManex() const { return listeManex_; }
     bool exportRunning() const { return runner_.running(); }
 
-    // ProgressSink of the export
-    void progress(int percent) override;
-    bool stopRequested() override;
-    void waitWhilePaused() override {}
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -6,10 +6,10 @@
 #include "common/AtomicFile.h"
 #include "common/DataFiles.h"
 #include "common/Windows1252.h"
+#include "common/ui/JobProgress.h"
 #include "suitability/PcnExport.h"
 
 #include <QCheckBox>
-#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -84,8 +84,11 @@ void PcnForm::runExport() {
     }
     Command3_->setEnabled(false);
     LabBilan_->show();
+    JobProgress sink(
+        *hold, [this](int percent) { LabBilan_->setText(QStringLiteral("Export en cours : %1%").arg(percent)); },
+        [this] { return ChSTOP_->isChecked(); });
     const JobResult result =
-        runner_.run(codes.size(), [&](std::size_t i) { builder.addAerodrome(codes[i]); }, *this, 50);
+        runner_.run(codes.size(), [&](std::size_t i) { builder.addAerodrome(codes[i]); }, sink, 50);
     if (result == JobResult::Stopped) {
         builder.markStopped();
     }
@@ -114,16 +117,6 @@ void PcnForm::finishExport() {
     ChSTOP_->hide();
     Command3_->setEnabled(true);
     Command3_->setText(QStringLiteral("Exporter"));
-}
-
-void PcnForm::progress(int percent) {
-    LabBilan_->setText(QStringLiteral("Export en cours : %1%").arg(percent));
-    QCoreApplication::processEvents();
-}
-
-bool PcnForm::stopRequested() {
-    QCoreApplication::processEvents();
-    return slot_->stopAsked() || ChSTOP_->isChecked();
 }
 
 } // namespace orb

@@ -4,10 +4,9 @@
 #include "common/Airac.h"
 #include "common/Windows1252.h"
 #include "common/ui/ControlTree.h"
+#include "common/ui/JobProgress.h"
 #include "common/ui/QtText.h"
 #include "platform/Dialogs.h"
-
-#include <QCoreApplication>
 
 namespace orb {
 namespace {
@@ -55,6 +54,9 @@ JobResult RunwayExportsRunner::run(RunwayExportKind kind) {
     controls_.Btn(61)->setText(QStringLiteral("Stop"));
     controls_.Btn(61)->show();
     controls_.Btn(61)->raise();
+    JobProgress sink(
+        *hold, [this](int percent) { controls_.Btn(61)->setText(QStringLiteral("Stop %1%").arg(percent)); },
+        [this] { return controls_.Btn(61)->isHidden(); });
     const JobResult result = runner_.run(
         codes.size(),
         [&](std::size_t i) {
@@ -74,7 +76,7 @@ JobResult RunwayExportsRunner::run(RunwayExportKind kind) {
                 hooks_.aerodromeDone(codes[i]);
             }
         },
-        *this, 50);
+        sink, 50);
     controls_.Btn(61)->hide();
     controls_.Btn(61)->setText(QStringLiteral("Stop"));
     if (QListWidget* log = controls_.List22(); log && !refused.empty()) {
@@ -89,16 +91,6 @@ JobResult RunwayExportsRunner::run(RunwayExportKind kind) {
     writeDataFileAndOpen(state_, dialogs_, open_, runwayExportFileName(kind, cycle), encodeWindows1252(text),
                          hold->quiet());
     return result;
-}
-
-void RunwayExportsRunner::progress(int percent) {
-    controls_.Btn(61)->setText(QStringLiteral("Stop %1%").arg(percent));
-    QCoreApplication::processEvents();
-}
-
-bool RunwayExportsRunner::stopRequested() {
-    QCoreApplication::processEvents();
-    return slot_->stopAsked() || controls_.Btn(61)->isHidden();
 }
 
 } // namespace orb

@@ -22,7 +22,7 @@ namespace orb {
 class Dialogs;
 class ControlTree;
 
-class RunwayExportsRunner : public QObject, public ProgressSink {
+class RunwayExportsRunner : public QObject {
     Q_OBJECT
   public:
     struct Hooks {
@@ -42,10 +42,6 @@ class RunwayExportsRunner : public QObject, public ProgressSink {
     void setFileOpener(FileOpener opener) { open_ = std::move(opener); }
     // Called after each aerodrome of the walk with its code (tests stop the walk there).
     void setAerodromeDone(std::function<void(const std::string& icao)> done) { hooks_.aerodromeDone = std::move(done); }
-
-    void progress(int percent) override;
-    bool stopRequested() override;
-    void waitWhilePaused() override {}
 
   private:
     ControlTree& controls_;
