@@ -130,8 +130,15 @@ class Bench {
         entry->show();
         QTest::mouseClick(entry, Qt::LeftButton);
     }
+    // A control of the window of that object name; of the one shown, when a window closing after
+    // its job and the one opened since both bear the name.
     template <class W = QWidget> W* in(const char* window, const char* name) const {
-        QWidget* host = window ? this->window->findChild<QWidget*>(QString::fromLatin1(window)) : this->window.get();
+        QWidget* host = window ? nullptr : this->window.get();
+        if (window) {
+            for (QWidget* each : this->window->findChildren<QWidget*>(QString::fromLatin1(window))) {
+                host = !host || each->isVisible() ? each : host;
+            }
+        }
         return host ? host->findChild<W*>(QString::fromLatin1(name)) : nullptr;
     }
     void click(QWidget* widget) const {

@@ -40,9 +40,11 @@
 #include <algorithm>
 #include <cctype>
 #include <initializer_list>
+#include <fstream>
 #include <functional>
 #include <map>
 #include <memory>
+#include <numeric>
 #include <set>
 #include <string>
 
@@ -66,6 +68,9 @@ bool running(const Bench& b, std::string_view job) {
 // One row of the table.
 struct JobCase {
     const char* job = ""; // its name in the program's list
+    // The row's own name, where the job has several paths (a corridor as a tube or along the
+    // flight plan); the job's name by default.
+    const char* path = nullptr;
     // Opens what the job needs and sets its options; may be empty.
     std::function<void(Bench&)> prepare = {};
     // The user's start; returns once the job returned.
@@ -75,6 +80,9 @@ struct JobCase {
     std::function<void(Bench&)> second = {};
     // The object name of the window that hosts the job; empty for the main window.
     const char* host = "";
+    // The controls of its window that stop it or close the window (a stop writes less than an
+    // undisturbed run): left out when every control of the window is clicked during the run.
+    std::set<std::string> stops = {};
     // Pauses the job, where its panel has a pause.
     std::function<void(Bench&)> pause = {};
     // What the job shows in the window besides its files (a result list, a report).
@@ -86,6 +94,8 @@ struct JobCase {
     std::function<bool(Bench&)> underWay = {};
     // Why its undisturbed run finds nothing in the test's data, when it does not.
     const char* findsNothing = nullptr;
+
+    std::string name() const { return path ? path : job; }
 };
 
 void typeCodes(QPlainTextEdit* box, const char* codes) {
@@ -187,6 +197,32 @@ const std::vector<JobCase>& table() {
                          return listText(b.controls->control<QListWidget>(QStringLiteral("List24(0)"))) +
                                 listText(b.controls->control<QListWidget>(QStringLiteral("List25(0)")));
                      }});
+        // The corridor as a tube around the flight plan LFPG - ENVA and along it, its map file
+        // written: the tube hands its aerodromes to the influence circles (ENVA's radius changes
+        // in 2613).
+        const auto alongTheFlightPlan = [](const char* track) {
+            return [track](Bench& b) {
+                // The company's lists: the tube looks for their aerodromes.
+                b.window->state().options.categoryFilter[8] = 1;
+                ASSERT_TRUE(b.window->rebuildLists());
+                b.clickMenu(20);
+                b.window->state().kml.routeList = {"LFPG|N4900.8E00233.5", "ENVA|N6327.5E01055.3"};
+                b.controls->control<QRadioButton>(QString::fromLatin1(track))->click();
+                b.controls->Text4(0)->setText(QStringLiteral("LFPG"));
+                b.controls->Text4(1)->setText(QStringLiteral("ENVA"));
+                b.controls->control<QCheckBox>(QStringLiteral("Check19"))->setChecked(true);
+            };
+        };
+        const auto corridorResults = [](Bench& b) {
+            return listText(b.controls->control<QListWidget>(QStringLiteral("List24(0)"))) +
+                   listText(b.controls->control<QListWidget>(QStringLiteral("List25(0)")));
+        };
+        t.push_back({.job = "Le calcul du couloir", .path = "Le calcul du couloir en tube",
+                     .prepare = alongTheFlightPlan("Option5(4)"), .start = [](Bench& b) { b.clickMenu(21); },
+                     .second = menu(21), .shown = corridorResults});
+        t.push_back({.job = "Le calcul du couloir", .path = "Le calcul du couloir le long du plan de vol",
+                     .prepare = alongTheFlightPlan("Option5(3)"), .start = [](Bench& b) { b.clickMenu(21); },
+                     .second = menu(21), .shown = corridorResults});
         // "Dossier destinations" of the programme window on LFPG's alternates, with the window's map.
         const auto destinationFolder = [](Bench& b) {
             b.click(b.in<QPushButton>("Alternate", "Command23"));
@@ -199,14 +235,25 @@ const std::vector<JobCase>& table() {
                              b.controls->Text2(0)->clear();
                              QTest::keyClicks(b.controls->Text2(0), QStringLiteral("LFPG"));
                          },
-                     .start = destinationFolder, .second = destinationFolder, .host = "Alternate"});
+                     .start = destinationFolder, .second = destinationFolder, .host = "Alternate",
+                     .stops = {"Command1"}}); // "Fermer": the folder ends with the window that asked for it
 
         // The list tools' panel: OP(3) pause, OP(4) stop.
         t.push_back({.job = "Le fichier global",
                      .prepare = [](Bench& b) { b.controls->Check9(2)->setChecked(true); },
                      .start = menu(36), .second = op(7), .pause = listPause});
-        t.push_back({.job = "La liste des terrains sans carte", .start = op(7), .second = op(9), .pause = listPause,
-                     .shown = results, .findsNothing = "every aerodrome of the sample has its chart"});
+        t.push_back({.job = "La liste des terrains sans carte",
+                     .prepare =
+                         [](Bench& b) {
+                             // The company's lists, with an aerodrome the cycle's file lacks: no chart.
+                             std::ofstream status(b.tmp.path() / "StatusPPV2612.txt", std::ios::binary | std::ios::app);
+                             status << "LFZZ|ZZZ|ST320-3|PPV3\r\n";
+                             status.close();
+                             b.window->state().options.categoryFilter[8] = 1;
+                             ASSERT_TRUE(b.window->rebuildLists());
+                             ASSERT_TRUE(b.window->state().lists.companyMode);
+                         },
+                     .start = op(7), .second = op(9), .pause = listPause, .shown = results});
         t.push_back({.job = "La liste des terrains en NDB à piste courte", .start = op(9), .second = op(7),
                      .pause = listPause, .shown = results});
         t.push_back({.job = "La liste des terrains en NDB hors Manex", .start = op(10), .second = op(7),
@@ -272,16 +319,26 @@ const std::vector<JobCase>& table() {
                          },
                      .start = [](Bench& b) { b.click(b.in<QPushButton>("PCNForm", "Command3")); }, // "Go"
                      .second = [](Bench& b) { b.window->openPavementWindow()->Command3_Click(); },
-                     .host = "PCNForm"});
-        t.push_back({.job = "« Tous les avions »", .prepare = openFmsContent,
-                     .start = [](Bench& b) { b.click(b.in<QPushButton>("ForFMS", "Command5")); },
-                     .second = [](Bench& b) { b.window->openFmsContentWindow()->Command5_Click(); },
-                     .host = "ForFMS"});
+                     .host = "PCNForm", .stops = {"ChSTOP", "Command1"}});
+        // "Tous les avions" writes the type lists, or with "Tableau" one status table.
+        const auto allTypes = [](const char* path, bool table) {
+            return JobCase{.job = "« Tous les avions »", .path = path,
+                           .prepare =
+                               [table](Bench& b) {
+                                   openFmsContent(b);
+                                   b.in<QCheckBox>("ForFMS", "Check4")->setChecked(table);
+                               },
+                           .start = [](Bench& b) { b.click(b.in<QPushButton>("ForFMS", "Command5")); },
+                           .second = [](Bench& b) { b.window->openFmsContentWindow()->Command5_Click(); },
+                           .host = "ForFMS", .stops = {"Check1", "Command6"}};
+        };
+        t.push_back(allTypes("« Tous les avions »", false));
+        t.push_back(allTypes("« Tous les avions » en tableau", true));
         const auto audit = [](const char* job, const char* button, const char* other) {
             return JobCase{.job = job, .prepare = openAudits,
                            .start = [button](Bench& b) { b.click(b.in<QPushButton>("Alternate", button)); },
                            .second = [other](Bench& b) { b.click(b.in<QPushButton>("Alternate", other)); },
-                           .host = "Alternate",
+                           .host = "Alternate", .stops = {"ChSTOP", "Command1"},
                            .shown = [](Bench& b) { return plainText(b.in<QPlainTextEdit>("Alternate", "Couille")); }};
         };
         t.push_back(audit("Le bêtisier du catalogue de dégagements", "Command30", "Command25"));
@@ -292,13 +349,13 @@ const std::vector<JobCase>& table() {
                      .prepare = [](Bench& b) { openListTool(b, kFolderCodes); },
                      .start = [](Bench& b) { b.window->openListTool()->Image1_Click(); },
                      .second = [](Bench& b) { b.window->openListTool()->Image1_Click(); },
-                     .host = "NomTerrain",
+                     .host = "NomTerrain", .stops = {"ChSTOP", "Label1(14)"},
                      .shown = [](Bench& b) { return plainText(b.in<QPlainTextEdit>("NomTerrain", "Text2")); }});
         t.push_back({.job = "La comparaison des cycles",
                      .prepare = [](Bench& b) { b.window->openComparisonWindow(); },
                      .start = [](Bench& b) { b.window->openComparisonWindow()->chooseCycle(1, QStringLiteral("2613")); },
                      .second = [](Bench& b) { b.window->openComparisonWindow()->chooseCycle(1, QStringLiteral("2612")); },
-                     .host = "Form2",
+                     .host = "Form2", .stops = {"ChSTOP", "Check1", "Command2"},
                      .shown = [](Bench& b) {
                          std::string out;
                          for (int k = 0; k < 16; ++k) {
@@ -315,7 +372,7 @@ const std::vector<JobCase>& table() {
                          },
                      .start = [](Bench& b) { b.click(b.in<QPushButton>("Form2", "Command10")); },
                      .second = [](Bench& b) { b.click(b.in<QPushButton>("Form2", "Command10")); },
-                     .host = "Form2",
+                     .host = "Form2", .stops = {"ChSTOP", "Check1", "Command2"},
                      .shown = [](Bench& b) { return listText(b.in<QListWidget>("Form2", "List5(0)")); }});
         t.push_back({.job = "La comparaison des LDA",
                      .prepare =
@@ -337,7 +394,7 @@ const std::vector<JobCase>& table() {
                          },
                      .start = [](Bench& b) { b.click(b.in<QPushButton>("Form2", "Command7")); },
                      .second = [](Bench& b) { b.click(b.in<QPushButton>("Form2", "Command7")); },
-                     .host = "Form2",
+                     .host = "Form2", .stops = {"ChSTOP", "Check1", "Command2"},
                      .shown = [](Bench& b) { return plainText(b.in<QPlainTextEdit>("Form2", "Text1")); }});
         t.push_back({.job = "Une mise à jour", .prepare = publishUpdate,
                      .start =
@@ -354,9 +411,9 @@ const std::vector<JobCase>& table() {
     return rows;
 }
 
-const JobCase* caseOf(const std::string& job) {
+const JobCase* caseOf(const std::string& name) {
     for (const JobCase& row : table()) {
-        if (row.job == job) {
+        if (row.name() == name) {
             return &row;
         }
     }
@@ -474,11 +531,11 @@ void expectSameFiles(const Outcome& actual, const Outcome& expected) {
 // The undisturbed run of each job, made once.
 const Outcome& undisturbed(const JobCase& row) {
     static std::map<std::string, Outcome> runs;
-    auto found = runs.find(row.job);
+    auto found = runs.find(row.name());
     if (found == runs.end()) {
         Bench b;
         EXPECT_TRUE(b.ok);
-        found = runs.emplace(row.job, runJob(b, row).outcome).first;
+        found = runs.emplace(row.name(), runJob(b, row).outcome).first;
     }
     return found->second;
 }
@@ -510,16 +567,20 @@ std::string testName(const ::testing::TestParamInfo<JobName>& info) { return asc
 std::vector<JobName> jobNames() {
     std::vector<JobName> out;
     for (const JobCase& row : table()) {
-        out.push_back({row.job});
+        out.push_back({row.name()});
     }
     return out;
 }
 
 TEST(LongJobsList, EveryJobOfTheProgramIsInTheTable) {
     std::set<std::string> declared;
+    std::set<std::string> inTheTable;
+    for (const JobCase& row : table()) {
+        inTheTable.insert(row.job);
+    }
     for (const LongJob* job : longJobs()) {
         declared.emplace(job->name());
-        EXPECT_NE(caseOf(std::string(job->name())), nullptr)
+        EXPECT_TRUE(inTheTable.contains(std::string(job->name())))
             << "the long job \"" << job->name() << "\" has no row in the table of this test";
     }
     for (const JobCase& row : table()) {
@@ -601,7 +662,7 @@ TEST_P(LongJobsTable, TheUndisturbedRunWritesOrShowsSomething) {
         GTEST_SKIP() << row().findsNothing;
     }
     const Outcome& alone = undisturbed(row());
-    EXPECT_FALSE(alone.files.empty() && alone.shown.empty()) << row().job;
+    EXPECT_FALSE(alone.files.empty() && alone.shown.empty()) << row().job << ": " << alone.said.join('\n').toStdString();
 }
 
 TEST_P(LongJobsTable, ACycleSwitchDuringTheRunChangesNothingOfIt) {
@@ -689,6 +750,119 @@ TEST_P(LongJobsTable, ClosingItsWindowStopsItAndTheWindowGoesAfterIt) {
     ASSERT_FALSE(reopened.isNull()) << "the window opened again went with the old one";
     EXPECT_TRUE(reopened->isVisible());
     EXPECT_TRUE(b.window->isVisible()); // the program goes on
+}
+
+// What a user may click in a window: every visible, enabled button, box and label, and every item
+// of its visible lists, by object name (an item by "<list>[row]").
+struct Click {
+    QPointer<QWidget> widget;
+    int row = -1;
+    std::string name;
+};
+
+std::vector<Click> clickableControls(QWidget* window, const std::set<std::string>& leftOut) {
+    std::vector<Click> out;
+    for (QWidget* w : window->findChildren<QWidget*>()) {
+        const std::string name = w->objectName().toStdString();
+        if (name.empty() || leftOut.contains(name) || !w->isVisible() || !w->isEnabled()) {
+            continue;
+        }
+        if (qobject_cast<QAbstractButton*>(w) || qobject_cast<QLabel*>(w)) {
+            out.push_back({w, -1, name});
+        } else if (auto* list = qobject_cast<QListWidget*>(w)) {
+            for (int row = 0; row < list->count(); ++row) {
+                out.push_back({w, row, name + "[" + std::to_string(row) + "]"});
+            }
+        }
+    }
+    return out;
+}
+
+void clickControl(const Click& click) {
+    if (!click.widget || !click.widget->isVisible() || !click.widget->isEnabled()) {
+        return; // gone or hidden by an earlier click
+    }
+    if (auto* list = qobject_cast<QListWidget*>(click.widget.data())) {
+        if (click.row < list->count()) {
+            QListWidgetItem* item = list->item(click.row);
+            list->scrollToItem(item);
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
+        }
+    } else if (auto* button = qobject_cast<QAbstractButton*>(click.widget.data())) {
+        button->click();
+    } else {
+        QTest::mouseClick(click.widget.data(), Qt::LeftButton);
+    }
+}
+
+// Every file the undisturbed run wrote is there with the same bytes (files other commands wrote
+// meanwhile aside).
+void expectItsFilesWhole(const Outcome& actual, const Outcome& expected) {
+    for (const auto& [name, bytes] : expected.files) {
+        const auto found = actual.files.find(name);
+        ASSERT_NE(found, actual.files.end()) << name << " was not written";
+        EXPECT_EQ(firstDifference(found->second, bytes), "") << name;
+    }
+}
+
+// At the first turn of the events of a job with a window, every control of that window is
+// clicked in turn, then the main window's loaders (the other cycle, the lists rebuilt): each
+// click is refused with "<job> est déjà en cours." or leaves the job's inputs alone, and the job's
+// files are those of an undisturbed run. Its stop and close controls are left out: they stop it.
+TEST_P(LongJobsTable, EveryControlOfItsWindowClickedDuringTheRunChangesNothingOfIt) {
+    if (*row().host == '\0') {
+        GTEST_SKIP() << "its window is the main window";
+    }
+    Bench b;
+    ASSERT_TRUE(b.ok);
+    std::vector<std::string> clicked;
+    const JobRun run = runJob(b, row(), [this, &clicked](Bench& bench) {
+        QWidget* host = bench.window->findChild<QWidget*>(QString::fromLatin1(row().host));
+        ASSERT_NE(host, nullptr);
+        bench.dialogs.answer = true; // every question answered yes: the boldest user
+        for (const Click& click : clickableControls(host, row().stops)) {
+            clicked.push_back(click.name);
+            clickControl(click);
+        }
+        bench.window->Btn_Click(7); // "Voir <other cycle>"
+        bench.window->rebuildLists();
+    });
+    ASSERT_TRUE(run.acted) << "the job was never seen running";
+    EXPECT_GT(clicked.size(), 3u);
+    SCOPED_TRACE("clicked: " + std::accumulate(clicked.begin(), clicked.end(), std::string(),
+                                               [](std::string a, const std::string& b) { return a + " " + b; }));
+    expectItsFilesWhole(run.outcome, undisturbed(row()));
+}
+
+// The job's window closed at the first turn of its events, opened again from the menu and the
+// job started again there: the new start is refused with "<job> est déjà en cours." while the
+// first one has not returned, and the program goes on.
+TEST_P(LongJobsTable, ItsWindowClosedReopenedAndStartedAgainIsRefusedUntilItReturned) {
+    if (*row().host == '\0') {
+        GTEST_SKIP() << "its window is the main window";
+    }
+    Bench b;
+    ASSERT_TRUE(b.ok);
+    qsizetype saidBefore = 0;
+    QStringList saidAfter;
+    const JobRun run = runJob(b, row(), [this, &saidBefore, &saidAfter](Bench& bench) {
+        QWidget* host = bench.window->findChild<QWidget*>(QString::fromLatin1(row().host));
+        ASSERT_NE(host, nullptr);
+        host->close();
+        ASSERT_NE(reopen(bench, row().host), host);
+        saidBefore = bench.dialogs.messages.size();
+        if (row().prepare) {
+            row().prepare(bench);
+        }
+        row().start(bench);
+        saidAfter = bench.dialogs.messages.mid(saidBefore);
+    });
+    ASSERT_TRUE(run.acted) << "the job was never seen running";
+    const QString busy = QStringLiteral("Orbelins: ") + QString::fromStdString(std::string(row().job)) +
+                         QStringLiteral(" est déjà en cours.");
+    EXPECT_TRUE(saidAfter.contains(busy)) << saidAfter.join("\n").toStdString();
+    EXPECT_FALSE(running(b, row().job));
+    EXPECT_TRUE(b.window->isVisible());
 }
 
 // The aerodrome list replaced while the binder report runs (the list tool hands over another

@@ -225,12 +225,11 @@ std::size_t wholePicturesIn(const std::filesystem::path& folder) {
     return pictures;
 }
 
-// STOP (Command15) as soon as the corridor's thumbnails start: the walk ends after the pictures
-// under way, each left whole, none begun after the stop was seen, and the report is still
-// written. How many were begun before depends on the machine's speed, not what the stop does.
+// STOP (Command15) from the first thumbnail's progress, one worker drawing: the walk ends after
+// that picture, whole, begins no other, and the report is still written.
 TEST_F(ParallelWalks, AStopOfTheCorridorThumbnailsLeavesOnlyWholeFiles) {
     setUpCorridor();
-    window->corridorPanel()->setThreads(4);
+    window->corridorPanel()->setThreads(1);
     const auto folder = tmp.path() / "Couloir";
     runCorridor(); // undisturbed: every picture and the legend
     const std::size_t listed = window->corridorPanel()->lastResult().keys.size();
@@ -238,24 +237,20 @@ TEST_F(ParallelWalks, AStopOfTheCorridorThumbnailsLeavesOnlyWholeFiles) {
     ASSERT_GT(whole, 10u);
     std::filesystem::remove_all(folder);
 
-    QTimer watch;
-    QObject::connect(&watch, &QTimer::timeout, [this, &watch] {
-        if (!controls->frame(QStringLiteral("Frame9"))->isHidden()) {
-            watch.stop();
-            QTest::mouseClick(controls->control<QPushButton>(QStringLiteral("Command15")), Qt::LeftButton);
-        }
-    });
-    watch.start(0);
+    bool stopped = false;
+    const QMetaObject::Connection progress =
+        QObject::connect(window.get(), &QWidget::windowTitleChanged, [this, &stopped](const QString& caption) {
+            if (!stopped && caption == QLatin1String("00%")) { // the first aerodrome done
+                stopped = true;
+                QTest::mouseClick(controls->control<QPushButton>(QStringLiteral("Command15")), Qt::LeftButton);
+            }
+        });
     runCorridor();
-    EXPECT_FALSE(watch.isActive()); // the stop was clicked
-    const std::size_t started = window->corridorPanel()->picturesStarted();
-    const std::size_t pictures = wholePicturesIn(folder);
-    // The legend and at most the pictures begun before the stop was seen; fewer than the whole
-    // run only when the stop came before the last aerodrome was begun.
-    EXPECT_LE(pictures, started + 1);
-    if (pictures < whole) {
-        EXPECT_LT(started, listed);
-    }
+    QObject::disconnect(progress);
+    ASSERT_TRUE(stopped);
+    EXPECT_EQ(window->corridorPanel()->picturesStarted(), 1u);
+    EXPECT_LT(1u, listed);
+    EXPECT_LE(wholePicturesIn(folder), 2u); // the legend and the first aerodrome's picture
     EXPECT_TRUE(std::filesystem::exists(folder / "CouloirAYPY_AGGH_420Nm.html"));
     EXPECT_TRUE(controls->frame(QStringLiteral("Frame9"))->isHidden());
 }
