@@ -55,8 +55,8 @@ void MainWindow::buildKmlExports() {
             report.destinations, report.alternates,
             snapshot.programme ? programmeSummary(snapshot.programme.get(), code, status.remark, nameOf) : std::nullopt};
     };
-    mapHooks.minima = [this](char category) {
-        return minimaFiles_.sharedIndex(state_.dataFolder, state_.currentCycle, category);
+    mapHooks.minima = [this](const std::string& cycle, char category) {
+        return minimaFiles_.sharedIndex(state_.dataFolder, cycle, category);
     };
     mapHooks.jobs = &batch_->jobs();
     mapHooks.listSlot = &batch_->slot();

@@ -14,9 +14,11 @@
 #include <QAbstractButton>
 #include <QLabel>
 #include <QTest>
+#include <QTimer>
 #include <QUrl>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -158,5 +160,16 @@ class Bench {
     MainControlsWidget* controls = nullptr;
     bool ok = false;
 };
+
+// Runs `start` with `during` done at the first turn of the window's events it lets run.
+inline void startWith(Bench& b, const std::function<void()>& start, std::function<void()> during) {
+    QTimer::singleShot(0, b.window.get(), std::move(during));
+    start();
+}
+
+// A file of the bench's data folder, or "<absent>".
+inline std::string fileIn(const Bench& b, const std::string& name) {
+    return readFileBytes(b.tmp.path() / name).value_or("<absent>");
+}
 
 } // namespace orb::test

@@ -28,17 +28,9 @@ namespace orb {
 namespace {
 
 using test::Bench;
+using test::fileIn;
+using test::startWith;
 namespace fs = std::filesystem;
-
-// Runs `start` with `during` done at the first turn of the window's events it lets run.
-void startWith(Bench& b, const std::function<void()>& start, std::function<void()> during) {
-    QTimer::singleShot(0, b.window.get(), std::move(during));
-    start();
-}
-
-std::string fileIn(const Bench& b, const std::string& name) {
-    return readFileBytes(b.tmp.path() / name).value_or("<absent>");
-}
 
 QString busy(const char* job) { return QStringLiteral("Orbelins: %1 est déjà en cours.").arg(QString::fromUtf8(job)); }
 

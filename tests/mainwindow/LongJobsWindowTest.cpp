@@ -615,7 +615,9 @@ TEST(LongJobsList, OnlyTheJobMechanismLetsTheWindowsEventsRun) {
         {"startup/ui/StartupSequence.cpp",
          "the start-up, before any job can run: the splash painted, and the wait for the network "
          "probe's answer without data, user input held back"},
-        {"platform/Secrets.cpp", "the keyring's answer, awaited with user input held back"},
+        {"platform/Secrets.cpp",
+         "the keyring's answer, which reaches only the window's thread (its main event sources): "
+         "awaited with user input held back"},
     };
     std::set<std::string> seen;
     for (const auto& [name, text] : sourceFiles()) {

@@ -394,7 +394,7 @@ JobResult MapExportPanel::ExpFlotteGoogle(char category) {
     const kml::MapHosts mapHosts = hosts();
     const std::string end = kml::placemarkEnd(look, mapHosts);
     const std::string exportName = kml::fleetExportName(snapshot.cycle, prefix_);
-    const std::shared_ptr<const MinimaIndex> minima = hooks_.minima(category);
+    const std::shared_ptr<const MinimaIndex> minima = hooks_.minima(snapshot.cycle, category);
     const bool simplified = ticked(controls_.Check(10));
     const kml::DatisList datis = kml::DatisList::read(state_.dataFolder);
     showRunning(exportName);

@@ -47,7 +47,8 @@ class MapExportPanel : public QObject {
         std::function<ProgrammeFacts(const JobSnapshot& snapshot, const std::string& code,
                                      const StatusPanelView& status)>
             programmeOf;
-        std::function<std::shared_ptr<const MinimaIndex>(char category)> minima; // or none
+        // The minima of a cycle's approach category, or none.
+        std::function<std::shared_ptr<const MinimaIndex>(const std::string& cycle, char category)> minima;
         // The list tools' runner, their slot (one job of theirs or of this panel at a time) and
         // their progress with the OP(3) pause and OP(4) stop.
         JobRunner* jobs = nullptr;
