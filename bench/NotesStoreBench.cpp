@@ -59,7 +59,7 @@ NotesFixture& fixture() {
 
 void BM_NotesLookupByCode(benchmark::State& state) {
     NotesStore& store = *fixture().store;
-    std::optional<RoleNoteTexts> notes;
+    std::optional<StoredNotes> notes;
     std::string error;
     for (auto _ : state) {
         store.find("Z7777", notes, error);
@@ -68,16 +68,16 @@ void BM_NotesLookupByCode(benchmark::State& state) {
 }
 BENCHMARK(BM_NotesLookupByCode);
 
-// The 20 MB note: refused with its message as soon as its length is read.
+// The 20 MB note: refused as soon as its length is read, the other notes of its row read.
 void BM_NotesLookupOfAHugeNote(benchmark::State& state) {
     NotesStore& store = *fixture().store;
-    std::optional<RoleNoteTexts> notes;
+    std::optional<StoredNotes> notes;
     std::string error;
     for (auto _ : state) {
         const bool read = store.find("ZBIG", notes, error);
         benchmark::DoNotOptimize(read);
     }
-    if (notes || error.find("ZBIG") == std::string::npos) {
+    if (!notes || !notes->refused(2)) { // the IRIA note
         state.SkipWithError("the huge note was not refused");
     }
 }
@@ -87,7 +87,7 @@ void BM_NotesSearchAll(benchmark::State& state) {
     NotesStore& store = *fixture().store;
     NotesStore::Listing listing;
     std::string error;
-    const NotesStore::NotesFilter search = [](const RoleNoteTexts& notes) {
+    const NotesStore::NotesFilter search = [](const StoredNotes& notes) {
         return listedByRoleCommand(80, notes, "numéro 99");
     };
     for (auto _ : state) {
@@ -112,9 +112,15 @@ BENCHMARK(BM_NotesListEveryCode)->Unit(benchmark::kMillisecond);
 void BM_NotesSave(benchmark::State& state) {
     NotesStore& store = *fixture().store;
     std::string error;
+    std::string last; // the SIAR note stored, which each save replaces
     int i = 0;
     for (auto _ : state) {
-        store.save("Z0042", 3, "Note revue " + std::to_string(++i), error);
+        const std::string next = "Note revue " + std::to_string(++i);
+        if (!store.save("Z0042", 3, last, next, error)) {
+            state.SkipWithError(error.c_str());
+            break;
+        }
+        last = next;
     }
 }
 BENCHMARK(BM_NotesSave)->Unit(benchmark::kMillisecond);

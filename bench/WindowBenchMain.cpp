@@ -1,6 +1,9 @@
 // The main of the benchmarks that drive the main window (bench/<Name>WindowBench.cpp): the
-// offscreen widget application the window needs, then the benchmarks, then what they kept.
+// offscreen widget application the window needs (with the browser's library the build made), then
+// the benchmarks, then what they kept.
 #include "WindowBenchMain.h"
+
+#include "webpanel/ui/WebPanel.h"
 
 #include <QApplication>
 #include <benchmark/benchmark.h>
@@ -26,6 +29,7 @@ int main(int argc, char** argv) {
     }
     qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--no-sandbox");
     QApplication app(argc, argv);
+    orb::WebPanel::setBrowserLibrary(QStringLiteral(ORBELINS_BROWSER_LIBRARY)); // the build's, not beside the bench
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

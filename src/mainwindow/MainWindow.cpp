@@ -39,6 +39,7 @@
 #include "platform/Colors.h"
 #include "platform/SystemNames.h"
 #include "platform/TimeZone.h"
+#include "platform/Transfers.h"
 #include "preferences/ui/PreferencesPanel.h"
 #include "programme/ui/AlternateWindow.h"
 #include "programme/ui/ProgrammeListsBinding.h"
@@ -592,6 +593,8 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     state_.closing = true;
     updates_->stopForExit(); // transfers end on their own threads: the exit waits for none
     companyFtp_->abortTransfers();
+    removeTransferTemporaries(); // nor for them to remove their files
+
     Form_Unload();
     event->accept();
 }

@@ -5,7 +5,9 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <array>
+#include <limits>
 #include <set>
 #include <thread>
 
@@ -186,48 +188,55 @@ std::string tableProblem(sqlite3* db) {
     return {};
 }
 
-enum class RowRead { Read, Refused, Failed };
+bool tooBig(sqlite3* db) { return (sqlite3_extended_errcode(db) & 0xFF) == SQLITE_TOOBIG; }
 
-// The six notes of row `rowid` (of `icao`) through `select`, the prepared "SELECT <columns> FROM
-// ARP WHERE rowid = ?1": Refused when a note is past the limits, Failed on a read error, each
-// with a French reason in `error`.
-RowRead readRow(sqlite3* db, Statement& select, sqlite3_int64 rowid, const std::string& icao, RoleNoteTexts& notes,
-                std::string& error) {
+// Why a note is not handed over: past the value limit, read not at all; past the note cap, by its
+// count of characters.
+std::string tooBigNote() {
+    return "note illisible : plus de " + groupedCount(NotesStore::kValueLimitBytes) + " octets";
+}
+std::string tooLongNote(std::size_t characters) {
+    return "note illisible : " + groupedCount(characters) + " caractères";
+}
+
+// The six notes of row `rowid` (of `icao`) through `select`, the prepared "SELECT <notes> FROM
+// ARP WHERE rowid = ?1": each note, or why it is not handed over; a row with a note past the value
+// limit is read again note by note. False, with a French reason in `error`, on a read error.
+bool readRow(sqlite3* db, Statement& select, sqlite3_int64 rowid, const std::string& icao, StoredNotes& notes,
+             std::string& error) {
+    notes = {};
     select.reset();
     select.bind(1, rowid);
-    const int rc = select.step();
-    if (rc == SQLITE_TOOBIG) {
-        // Which notes: each read alone, the long ones refused as the row was.
-        std::string roles;
+    int rc = select.step();
+    if (rc == SQLITE_ROW) {
+        notes.texts = select.notes(0);
+    } else if (tooBig(db)) {
         for (int role = 0; role < kNoteRoleCount; ++role) {
             Statement one(db, std::string("SELECT ") + roleColumn(role) + " FROM ARP WHERE rowid = ?1");
             one.bind(1, rowid);
-            if (one.ok() && one.step() == SQLITE_TOOBIG) {
-                roles += (roles.empty() ? "" : ", ") + std::string(roleHeading(role));
+            rc = one.ok() ? one.step() : SQLITE_ERROR;
+            if (rc == SQLITE_ROW) {
+                notes.texts[static_cast<std::size_t>(role)] = one.text(0);
+            } else if (tooBig(db)) {
+                notes.refusals[static_cast<std::size_t>(role)] = tooBigNote();
+            } else {
+                error = failure(db, "Lecture des notes de " + icao + " impossible");
+                return false;
             }
         }
-        error = "Les notes de " + icao + " ne sont pas lues : " +
-                (roles.empty() ? std::string("une valeur") : "la note " + roles) + " dépasse " +
-                std::to_string(NotesStore::kValueLimitBytes) + " octets, bien plus que les " +
-                std::to_string(kMaxNoteCharacters) + " caractères qu'une note peut compter.";
-        return RowRead::Refused;
-    }
-    if (rc != SQLITE_ROW) {
+    } else {
         error = failure(db, "Lecture des notes de " + icao + " impossible");
-        return RowRead::Failed;
+        return false;
     }
-    notes = select.notes(0);
     for (int role = 0; role < kNoteRoleCount; ++role) {
-        const std::size_t length = utf16Length(notes[static_cast<std::size_t>(role)]);
+        std::string& text = notes.texts[static_cast<std::size_t>(role)];
+        const std::size_t length = utf16Length(text);
         if (length > static_cast<std::size_t>(kMaxNoteCharacters)) {
-            notes = {};
-            error = "Les notes de " + icao + " ne sont pas lues : la note " + std::string(roleHeading(role)) +
-                    " compte " + std::to_string(length) + " caractères, plus que les " +
-                    std::to_string(kMaxNoteCharacters) + " qu'une note peut compter.";
-            return RowRead::Refused;
+            text.clear();
+            notes.refusals[static_cast<std::size_t>(role)] = tooLongNote(length);
         }
     }
-    return RowRead::Read;
+    return true;
 }
 
 // The statement readRow reads a row's notes with.
@@ -240,6 +249,82 @@ const std::string& rowNotesQuery() {
         return notes;
     }() + " FROM ARP WHERE rowid = ?1";
     return query;
+}
+
+// Each row's number and code, in the order of the rows, to `each` until it answers false; a row
+// whose code is past the value limit (SQLite refuses any expression on it) is passed over and its
+// number added to `unreadable`. False, with a French reason in `error`, on any other error.
+bool forEachCode(sqlite3* db, const std::function<bool(sqlite3_int64 rowid, const std::string& code)>& each,
+                 std::vector<long long>& unreadable, std::string& error) {
+    Statement codes(db, "SELECT rowid, OACI FROM ARP WHERE rowid > ?1 ORDER BY rowid");
+    Statement next(db, "SELECT rowid FROM ARP WHERE rowid > ?1 ORDER BY rowid LIMIT 1");
+    if (!codes.ok() || !next.ok()) {
+        error = failure(db, "Lecture des notes impossible");
+        return false;
+    }
+    sqlite3_int64 after = std::numeric_limits<sqlite3_int64>::min();
+    for (;;) {
+        codes.reset();
+        codes.bind(1, after);
+        int rc = SQLITE_ROW;
+        while ((rc = codes.step()) == SQLITE_ROW) {
+            after = codes.integer(0);
+            if (!each(after, codes.text(1))) {
+                return true;
+            }
+        }
+        if (rc == SQLITE_DONE) {
+            return true;
+        }
+        if (!tooBig(db)) {
+            error = failure(db, "Lecture des notes impossible");
+            return false;
+        }
+        // The row after the last one read holds the code too long to read: the walk goes on past it.
+        next.reset();
+        next.bind(1, after);
+        if (next.step() != SQLITE_ROW) {
+            error = failure(db, "Lecture des notes impossible");
+            return false;
+        }
+        after = next.integer(0);
+        unreadable.push_back(after);
+    }
+}
+
+// The first row of `icao`, through the index of the codes when SQLite can; past a row whose code
+// it refuses as too long, row by row. Nothing when the aerodrome has no row. False, with a French
+// reason in `error`, on a read error.
+bool firstRowOf(sqlite3* db, const std::string& icao, std::optional<sqlite3_int64>& row, std::string& error) {
+    row.reset();
+    Statement select(db, "SELECT rowid FROM ARP WHERE OACI = ?1 ORDER BY rowid LIMIT 1");
+    if (!select.ok()) {
+        error = failure(db, "Lecture des notes de " + icao + " impossible");
+        return false;
+    }
+    select.bind(1, icao);
+    const int rc = select.step();
+    if (rc == SQLITE_ROW) {
+        row = select.integer(0);
+        return true;
+    }
+    if (rc == SQLITE_DONE) {
+        return true;
+    }
+    if (!tooBig(db)) {
+        error = failure(db, "Lecture des notes de " + icao + " impossible");
+        return false;
+    }
+    std::vector<long long> unreadable;
+    return forEachCode(
+        db,
+        [&](sqlite3_int64 rowid, const std::string& code) {
+            if (code == icao) {
+                row = rowid;
+            }
+            return !row;
+        },
+        unreadable, error);
 }
 
 } // namespace
@@ -290,30 +375,23 @@ bool NotesStore::outOfTime() const {
     return Clock::now() > *deadline_;
 }
 
-bool NotesStore::find(const std::string& icao, std::optional<RoleNoteTexts>& notes, std::string& error) const {
+bool NotesStore::find(const std::string& icao, std::optional<StoredNotes>& notes, std::string& error) const {
     startClock();
     notes.reset();
-    Statement select(db_, "SELECT rowid FROM ARP WHERE OACI = ?1 ORDER BY rowid LIMIT 1");
-    if (!select.ok()) {
-        error = failure(db_, "Lecture des notes de " + icao + " impossible");
+    std::optional<sqlite3_int64> rowid;
+    if (!firstRowOf(db_, icao, rowid, error)) {
         return false;
     }
-    select.bind(1, icao);
-    const int rc = select.step();
-    if (rc == SQLITE_DONE) {
+    if (!rowid) {
         return true;
-    }
-    if (rc != SQLITE_ROW) {
-        error = failure(db_, "Lecture des notes de " + icao + " impossible");
-        return false;
     }
     Statement row(db_, rowNotesQuery());
     if (!row.ok()) {
         error = failure(db_, "Lecture des notes de " + icao + " impossible");
         return false;
     }
-    RoleNoteTexts read;
-    if (readRow(db_, row, select.integer(0), icao, read, error) != RowRead::Read) {
+    StoredNotes read;
+    if (!readRow(db_, row, *rowid, icao, read, error)) {
         return false;
     }
     notes = std::move(read);
@@ -344,7 +422,7 @@ bool NotesStore::list(const NotesFilter& keep, Listing& listing, std::string& er
     } endRead{db_};
     // The codes first, without any note: a sort of whole rows would load every note at once.
     // Rows of one code in the order they were added, the first being the one find and save use.
-    std::vector<std::pair<sqlite3_int64, std::string>> rows;
+    std::vector<std::pair<std::string, sqlite3_int64>> rows;
     {
         Statement select(db_, "SELECT rowid, OACI FROM ARP ORDER BY OACI, rowid");
         if (!select.ok()) {
@@ -352,47 +430,72 @@ bool NotesStore::list(const NotesFilter& keep, Listing& listing, std::string& er
         }
         int rc = SQLITE_ROW;
         while ((rc = select.step()) == SQLITE_ROW) {
-            ++listing.rows;
             if (keep) {
-                rows.emplace_back(select.integer(0), select.text(1));
+                rows.emplace_back(select.text(1), select.integer(0));
             } else {
                 listing.codes.push_back(select.text(1));
             }
         }
-        if (rc != SQLITE_DONE) {
+        if (rc != SQLITE_DONE && !tooBig(db_)) {
             return failed();
         }
+        if (rc != SQLITE_DONE) {
+            // A code too long to read stops the sort: the codes are read row by row instead, past
+            // such a row, and put in order here.
+            rows.clear();
+            listing.codes.clear();
+            if (!forEachCode(
+                    db_,
+                    [&rows](sqlite3_int64 rowid, const std::string& code) {
+                        rows.emplace_back(code, rowid);
+                        return true;
+                    },
+                    listing.unreadableCodeRows, error)) {
+                listing = {};
+                return false;
+            }
+            std::sort(rows.begin(), rows.end());
+            if (!keep) {
+                listing.codes.reserve(rows.size());
+                for (auto& [code, rowid] : rows) {
+                    listing.codes.push_back(std::move(code));
+                }
+                rows.clear();
+            }
+        }
+    }
+    listing.rows = (keep ? rows.size() : listing.codes.size()) + listing.unreadableCodeRows.size();
+    if (!keep) {
+        return true;
     }
     // Then each row's notes, one row in memory at a time.
     Statement row(db_, rowNotesQuery());
-    if (keep && !row.ok()) {
+    if (!row.ok()) {
         return failed();
     }
-    for (const auto& [rowid, icao] : rows) {
+    for (const auto& [icao, rowid] : rows) {
         if (outOfTime()) {
             listing = {};
             error = std::string("Lecture des notes impossible : ") + kNoAnswer;
             return false;
         }
-        RoleNoteTexts notes;
-        std::string why;
-        switch (readRow(db_, row, rowid, icao, notes, why)) {
-        case RowRead::Read:
-            if (keep(notes)) {
-                listing.codes.push_back(icao);
-            }
-            break;
-        case RowRead::Refused: listing.unreadable.push_back(icao); break;
-        case RowRead::Failed:
+        StoredNotes notes;
+        if (!readRow(db_, row, rowid, icao, notes, error)) {
             listing = {};
-            error = why;
             return false;
+        }
+        if (notes.anyRefused()) {
+            listing.unreadable.push_back(icao);
+        }
+        if (keep(notes)) {
+            listing.codes.push_back(icao);
         }
     }
     return true;
 }
 
-bool NotesStore::save(const std::string& icao, int role, const std::string& text, std::string& error) {
+bool NotesStore::save(const std::string& icao, int role, const std::string& expected, const std::string& text,
+                      std::string& error) {
     if (role < 0 || role >= kNoteRoleCount) {
         return false;
     }
@@ -406,28 +509,56 @@ bool NotesStore::save(const std::string& icao, int role, const std::string& text
         sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
         return false;
     };
-    // The first row of the aerodrome, read again inside the transaction.
+    // The first row of the aerodrome and the role's note, read again inside the transaction: only
+    // the note the user saw is replaced.
     std::optional<sqlite3_int64> row;
-    RoleNoteTexts notes{};
-    {
-        Statement select(db_, "SELECT rowid, " + columnList() +
-                                  " FROM ARP WHERE OACI = ?1 ORDER BY rowid LIMIT 1");
-        if (!select.ok()) {
-            return rollback("Lecture des notes de " + icao + " impossible");
-        }
-        select.bind(1, icao);
-        const int rc = select.step();
+    if (!firstRowOf(db_, icao, row, error)) {
+        sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+        return false;
+    }
+    std::string stored;
+    bool storedReadable = true;
+    if (row) {
+        Statement note(db_, std::string("SELECT ") + roleColumn(role) + " FROM ARP WHERE rowid = ?1");
+        note.bind(1, *row);
+        const int rc = note.ok() ? note.step() : SQLITE_ERROR;
         if (rc == SQLITE_ROW) {
-            row = select.integer(0);
-            notes = select.notes(2);
-        } else if (rc != SQLITE_DONE) {
+            stored = note.text(0);
+            storedReadable = utf16Length(stored) <= static_cast<std::size_t>(kMaxNoteCharacters);
+        } else if (tooBig(db_)) {
+            storedReadable = false;
+        } else {
             return rollback("Lecture des notes de " + icao + " impossible");
         }
     }
-    notes[static_cast<std::size_t>(role)] = text;
-    bool empty = true;
-    for (const std::string& note : notes) {
-        empty = empty && noteToStore(note).empty();
+    if (!storedReadable || stored != expected) {
+        sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+        error = "La note " + std::string(roleHeading(role)) + " de " + icao +
+                " a changé depuis qu'elle est affichée (un autre poste l'a enregistrée) : rien n'est enregistré. "
+                "Rouvrez les notes pour la lire avant de la remplacer.";
+        return false;
+    }
+    // The row goes when every note is empty once this one is written. A row that holds a value past
+    // the limit cannot be written again without loading it whole: it is left as it is.
+    bool empty = noteToStore(text).empty();
+    for (int other = 0; other < kNoteRoleCount && row; ++other) {
+        if (other == role) {
+            continue;
+        }
+        Statement blank(db_, std::string("SELECT coalesce(trim(") + roleColumn(other) + ", ' '), '') = '' FROM ARP "
+                                                                                          "WHERE rowid = ?1");
+        blank.bind(1, *row);
+        const int rc = blank.ok() ? blank.step() : SQLITE_ERROR;
+        if (rc == SQLITE_ROW) {
+            empty = empty && blank.integer(0) != 0;
+        } else if (tooBig(db_)) {
+            sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+            error = notSaved + " : sa note " + std::string(roleHeading(other)) + " dépasse " +
+                    groupedCount(kValueLimitBytes) + " octets, et la ligne qui la porte ne peut pas être réécrite.";
+            return false;
+        } else {
+            return rollback("Lecture des notes de " + icao + " impossible");
+        }
     }
     const auto run = [&](Statement& change) { return change.ok() && change.step() == SQLITE_DONE; };
     if (empty && row) {
@@ -448,7 +579,7 @@ bool NotesStore::save(const std::string& icao, int role, const std::string& text
         Statement insert(db_, "INSERT INTO ARP(" + columnList() + ") VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7)");
         insert.bind(1, icao);
         for (int i = 0; i < kNoteRoleCount; ++i) {
-            insert.bind(2 + i, notes[static_cast<std::size_t>(i)]);
+            insert.bind(2 + i, i == role ? text : std::string());
         }
         if (!run(insert)) {
             return rollback("Enregistrement de la note de " + icao + " impossible");

@@ -4,10 +4,12 @@
 // opens the folder, so it is outside input: it is never created here, its table ARP is checked
 // before use, the database's own schema is not trusted, and every operation is bounded in time so
 // that a lock or a slow query ends with a message, and in size so that one huge value is refused
-// unread rather than loaded into memory and a window. Every statement binds its values; the column
-// names come from a fixed table. A save is one immediate transaction that reads the row again,
-// changes one note and deletes the row when all six are empty, so two users saving different
-// roles of one aerodrome keep both notes.
+// unread rather than loaded into memory and a window: such a note is named and the others of its
+// aerodrome are still read; a row whose code is such a value is passed over and named, and every
+// other aerodrome's notes work. Every statement binds its values; the column names come from a
+// fixed table. A save is one immediate transaction that reads the row again, changes one note only
+// if it is still the one the user saw, and deletes the row when all six are empty, so two users
+// saving different roles of one aerodrome keep both notes, and nobody overwrites a note unseen.
 #include "updates/RoleNotes.h"
 
 #include <chrono>
@@ -43,26 +45,31 @@ class NotesStore {
     NotesStore& operator=(const NotesStore&) = delete;
 
     // The notes of one aerodrome (exact code, the first row when there are several); nothing when
-    // it has none. False, with a French reason, on a read error, past the time limit, or when a
-    // note of the row is longer than kMaxNoteCharacters (or than kValueLimitBytes, then refused
-    // unread): the reason names the aerodrome and the role, and no note is handed over.
-    bool find(const std::string& icao, std::optional<RoleNoteTexts>& notes, std::string& error) const;
+    // it has none. A note longer than kMaxNoteCharacters (or than kValueLimitBytes, then refused
+    // unread) is not handed over: its refusal says why, and the other notes are. False, with a
+    // French reason, on a read error or past the time limit.
+    bool find(const std::string& icao, std::optional<StoredNotes>& notes, std::string& error) const;
 
     // The codes of the rows, in the order of the codes (rows of one code in the order they were
-    // added). With `keep`, only the rows whose notes it accepts; a row whose notes cannot be
-    // handed over (as find) is left out and its code put in `unreadable`. Without `keep` no note
-    // is read. Only the codes are kept in memory. False, with a French reason, on a read error or
-    // past the time limit.
+    // added). With `keep`, only the rows whose notes it accepts; a row with a note not handed
+    // over (as find) also has its code in `unreadable`. Without `keep` no note is read. A row
+    // whose code is too long to be read is passed over and its row number put in
+    // `unreadableCodeRows`. Only the codes are kept in memory. False, with a French reason, on a
+    // read error or past the time limit.
     struct Listing {
         std::size_t rows = 0; // in the table
         std::vector<std::string> codes;
         std::vector<std::string> unreadable;
+        std::vector<long long> unreadableCodeRows;
     };
-    using NotesFilter = std::function<bool(const RoleNoteTexts&)>;
+    using NotesFilter = std::function<bool(const StoredNotes&)>;
     bool list(const NotesFilter& keep, Listing& listing, std::string& error) const;
-    // Stores `text` as `role`'s note of `icao` (in its first row, or a new one); the other notes
-    // keep their stored values. False, with a French reason, when it could not: nothing changed.
-    bool save(const std::string& icao, int role, const std::string& text, std::string& error);
+    // Stores `text` as `role`'s note of `icao` (in its first row, or a new one) when the note
+    // stored is still `expected` (the note the user saw, empty when there was none); the other
+    // notes keep their stored values. False, with a French reason, when it could not or when the
+    // note changed meanwhile: nothing changed.
+    bool save(const std::string& icao, int role, const std::string& expected, const std::string& text,
+              std::string& error);
 
   private:
     using Deadline = std::chrono::steady_clock::time_point;

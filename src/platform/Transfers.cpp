@@ -9,6 +9,8 @@
 #include <chrono>
 #include <cerrno>
 #include <cstdio>
+#include <mutex>
+#include <set>
 #include <system_error>
 
 #include <unistd.h>
@@ -325,6 +327,35 @@ std::string perform(const TransferRequest& request, Sink& sink) {
     }
 }
 
+// The temporary files of the downloads under way, of every thread. Never destroyed: a download may
+// still run on its thread as the program's static objects go.
+struct InFlight {
+    std::mutex mutex;
+    std::set<std::filesystem::path> files;
+};
+InFlight& inFlight() {
+    static InFlight* const files = new InFlight;
+    return *files;
+}
+
+// A temporary file counted among the downloads under way for as long as it lives.
+class InFlightFile {
+  public:
+    explicit InFlightFile(std::filesystem::path file) : file_(std::move(file)) {
+        const std::lock_guard lock(inFlight().mutex);
+        inFlight().files.insert(file_);
+    }
+    ~InFlightFile() {
+        const std::lock_guard lock(inFlight().mutex);
+        inFlight().files.erase(file_);
+    }
+    InFlightFile(const InFlightFile&) = delete;
+    InFlightFile& operator=(const InFlightFile&) = delete;
+
+  private:
+    std::filesystem::path file_;
+};
+
 TransferResult failure(const TransferRequest& request, const std::string& why) {
     TransferResult result;
     result.error = "Téléchargement de " + addressForMessages(request.url) + " impossible : " + why +
@@ -333,6 +364,15 @@ TransferResult failure(const TransferRequest& request, const std::string& why) {
 }
 
 } // namespace
+
+void removeTransferTemporaries() {
+    const std::lock_guard lock(inFlight().mutex);
+    for (const std::filesystem::path& file : inFlight().files) {
+        std::error_code ignored;
+        std::filesystem::remove(file, ignored);
+    }
+    inFlight().files.clear();
+}
 
 TransferResult downloadFile(const TransferRequest& request, const std::filesystem::path& target,
                             const DownloadCheck& check) {
@@ -350,6 +390,7 @@ TransferResult downloadFile(const TransferRequest& request, const std::filesyste
         }
         return failure(request, "fichier temporaire impossible à créer dans " + target.parent_path().string());
     }
+    const InFlightFile underWay(temporary);
     std::string why = perform(request, sink);
     // On disk before it replaces the target, as every written file: a crash after the rename
     // never leaves an empty or partial file under the target's name.

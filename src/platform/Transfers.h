@@ -69,6 +69,11 @@ using DownloadCheck = std::function<std::string(const std::filesystem::path& tem
 TransferResult downloadFile(const TransferRequest& request, const std::filesystem::path& target,
                             const DownloadCheck& check = {});
 
+// The exit, once it has aborted every transfer: removes the temporary files of the downloads still
+// under way, whose threads it does not wait for (each would remove its own, but the program may
+// end first). A download whose file is removed meanwhile fails and leaves its target as it was.
+void removeTransferTemporaries();
+
 // Downloads `request.url` into `text` (the same checks, nothing on disk); `text` is left as it
 // was on failure.
 TransferResult downloadText(const TransferRequest& request, std::string& text);

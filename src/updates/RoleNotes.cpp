@@ -111,4 +111,38 @@ bool listedByRoleCommand(int command, const RoleNoteTexts& notes, std::string_vi
     }
 }
 
+bool StoredNotes::anyRefused() const {
+    for (int role = 0; role < kNoteRoleCount; ++role) {
+        if (refused(role)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool listedByRoleCommand(int command, const StoredNotes& notes, std::string_view search) {
+    if (command != 80 && command != 78) {
+        RoleNoteTexts present = notes.texts;
+        for (int role = 0; role < kNoteRoleCount; ++role) {
+            if (notes.refused(role)) {
+                present[static_cast<std::size_t>(role)] = "?"; // a note, though unread
+            }
+        }
+        return listedByRoleCommand(command, present, search);
+    }
+    return listedByRoleCommand(command, notes.texts, search);
+}
+
+std::string groupedCount(std::size_t count) {
+    const std::string digits = std::to_string(count);
+    std::string out;
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0) {
+            out += ' ';
+        }
+        out += digits[i];
+    }
+    return out;
+}
+
 } // namespace orb

@@ -13,6 +13,17 @@ inline constexpr int kNoteRoleCount = 6;
 // One aerodrome's six notes, by role number; an empty text is no note.
 using RoleNoteTexts = std::array<std::string, kNoteRoleCount>;
 
+// One aerodrome's notes as the database hands them over: each role's note or, for a note that is
+// not handed over (longer than a note may be), why, in French ("note illisible : 5 000
+// caractères"), its text then empty.
+struct StoredNotes {
+    RoleNoteTexts texts{};
+    std::array<std::string, kNoteRoleCount> refusals{};
+
+    bool refused(int role) const { return !refusals[static_cast<std::size_t>(role)].empty(); }
+    bool anyRefused() const;
+};
+
 // Edit rights by role number.
 using RoleRights = std::array<bool, kNoteRoleCount>;
 
@@ -37,6 +48,10 @@ std::string noteToStore(std::string_view boxText);
 // The longest note saved, in characters: a longer text is refused with a message.
 inline constexpr int kMaxNoteCharacters = 2000;
 
+// The most aerodromes a role list shows: a longer list (a table filled by another program) is
+// refused with a message rather than hold the window while it fills.
+inline constexpr std::size_t kMaxNotesListed = 50000;
+
 // The role headings, "Manex C" … "Perfos".
 std::string_view roleHeading(int role);
 
@@ -46,5 +61,11 @@ int noteBoxHeightTwips(std::size_t characters);
 // Role-list commands: 73..77 and 81 one role's notes, 78 every record, 80 the records whose
 // notes hold `search`, in any letter case. Whether a record is listed.
 bool listedByRoleCommand(int command, const RoleNoteTexts& notes, std::string_view search);
+// The same for notes as stored: a note not handed over is a note of its role (it is not empty),
+// and the search reads only the notes handed over.
+bool listedByRoleCommand(int command, const StoredNotes& notes, std::string_view search);
+
+// A count as French text groups its digits: 5000 gives "5 000".
+std::string groupedCount(std::size_t count);
 
 } // namespace orb

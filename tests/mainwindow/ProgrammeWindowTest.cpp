@@ -313,6 +313,17 @@ TEST_F(ProgrammeWindow, CleanerThatKeepsNoFlightLeavesTheFilesAsTheyWere) {
     EXPECT_TRUE(dialogs.messages.last().contains(QStringLiteral("0 vol gardé sur 2\u00A0668")))
         << dialogs.messages.last().toStdString();
     EXPECT_TRUE(dialogs.messages.last().contains(QStringLiteral("les fichiers restent tels qu'ils étaient")));
+
+    // The boxes are cleared after the refusal too: the next click on SSIM.txt loads it as it is.
+    for (const char* box : {"Check3", "Check4", "Check6"}) {
+        EXPECT_FALSE(w<QCheckBox>(QString::fromLatin1(box))->isChecked()) << box;
+    }
+    const auto written = std::filesystem::last_write_time(tmp.path() / "SSIM.txt");
+    click("Command6");
+    emit list("File3")->itemClicked(list("File3")->findItems(QStringLiteral("SSIM.txt"), Qt::MatchExactly).first());
+    EXPECT_EQ(readFileBytes(tmp.path() / "SSIM.txt"), past);
+    EXPECT_EQ(std::filesystem::last_write_time(tmp.path() / "SSIM.txt"), written);
+    EXPECT_EQ(folder(), filesBefore);
 }
 
 TEST_F(ProgrammeWindow, RefreshFetchesChecksCleansAndShowsTheDelta) {

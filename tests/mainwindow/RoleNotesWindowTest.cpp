@@ -154,6 +154,30 @@ TEST_F(RoleNotesWindow, BoxHeightsCountCharactersAndLongNotesAreRefused) {
     EXPECT_TRUE(box(11)->toPlainText().isEmpty());
 }
 
+// Six notes of a thousand short lines each (2,000 characters, the most a note holds): each box
+// grows to about twelve lines and scrolls inside.
+TEST_F(RoleNotesWindow, ALongNoteScrollsInsideItsBox) {
+    std::string columns;
+    std::string values;
+    for (const char* column : {"InfoDUVUZU", "InfoDELEGUE", "InfoIRIA", "InfoSIAR", "InfoDISPATCH", "InfoPERFO"}) {
+        columns += std::string(", ") + column;
+        values += ", replace(printf('%.*c', 1000, 'x'), 'x', 'a' || char(10))";
+    }
+    start("DUPONT;ALL|", (std::string(test::kNotesTable) + "; INSERT INTO ARP(OACI" + columns + ") VALUES('LFPO'" +
+                          values + ")")
+                             .c_str());
+    click(65);
+    ASSERT_TRUE(controls->Fraregrou(9)->isVisible());
+    QCoreApplication::processEvents();
+    for (int role = 0; role < kNoteRoleCount; ++role) {
+        QPlainTextEdit* note = box(7 + role);
+        ASSERT_EQ(note->toPlainText().size(), kMaxNoteCharacters) << role;
+        EXPECT_LE(note->height(), 13 * note->fontMetrics().lineSpacing() + 2 * note->frameWidth() + 12) << role;
+        EXPECT_GE(note->height(), 10 * note->fontMetrics().lineSpacing()) << role;
+        EXPECT_TRUE(note->verticalScrollBar()->isVisible()) << role;
+    }
+}
+
 // The program never creates the shared database: a folder without it has no notes, and nothing
 // is said.
 TEST_F(RoleNotesWindow, AFolderWithoutTheDatabaseHasNoNotes) {
@@ -193,66 +217,168 @@ TEST_F(RoleNotesWindow, AHostileDatabaseIsRefusedAndTheWindowGoesOn) {
     EXPECT_EQ(dialogs.messages.filter(QStringLiteral("DuvuzU.db est refusée")).size(), 1);
 }
 
-// One note of the shared file far past what the program writes (a document pasted by another
-// program): the mark, the notes panel and the role lists each end at once with a message naming
-// the aerodrome, no box takes more than a note's cap, and the other aerodromes are listed and
-// shown as before, in notes-list mode too.
-TEST_F(RoleNotesWindow, OneLargeNoteEndsEachReadWithAMessage) {
+// One note of the shared file longer than a note may be (a document pasted by another program):
+// the aerodrome is marked, its panel shows every other note and, in that role's box, read-only and
+// without "Ok", why the note is not read; another role saves its own note (refused with why when
+// the long note is past what the database hands over: its row cannot be written again), and the
+// long note and the others are unchanged. The role lists count it as a note, and the search says
+// it cannot read it.
+TEST_F(RoleNotesWindow, ANoteTooLongIsShownAsUnreadAndNeverOverwritten) {
     struct Case {
         const char* what;
         const char* column;
+        int role;
         const char* value;
+        const char* why;
+        bool rowWritable;
     };
     const Case cases[] = {
-        {"1 MB", "InfoIRIA", "printf('%.*c', 1000000, 'x')"},
-        {"20 MB", "InfoDUVUZU", "printf('%.*c', 20000000, 'x')"},
-        {"past the cap", "InfoSIAR", "printf('%.*c', 5000, 's')"},
+        {"5 000 characters", "InfoSIAR", 3, "printf('%.*c', 5000, 's')", "note illisible : 5 000 caractères", true},
+        {"1 MB", "InfoIRIA", 2, "printf('%.*c', 1000000, 'x')", "note illisible : plus de 46 096 octets", false},
+        {"20 MB", "InfoDUVUZU", 0, "printf('%.*c', 20000000, 'x')", "note illisible : plus de 46 096 octets", false},
     };
-    const auto refusals = [this] { return dialogs.messages.filter(QStringLiteral("Les notes de LFPO ne sont pas lues")); };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         window.reset();
         dialogs = test::ScriptedDialogs();
         std::filesystem::remove(tmp.path() / "docs" / "DuvuzU.db");
-        start("DUPONT;ALL|", (std::string(test::kNotesTable) + "; INSERT INTO ARP(OACI, " + c.column + ") VALUES('LFPO', " +
-                              c.value + "); INSERT INTO ARP(OACI, InfoIRIA) VALUES('LFXN', 'Piste courte')")
+        start("DUPONT;ALL|", (std::string(test::kNotesTable) + "; INSERT INTO ARP(OACI, InfoPERFO, " + c.column +
+                              ") VALUES('LFPO', 'Piste 06 fermée la nuit', " + c.value +
+                              "); INSERT INTO ARP(OACI, InfoDISPATCH) VALUES('LFXN', 'Piste courte')")
                                  .c_str());
-        // The mark of the aerodrome shown (LFPO), once.
-        EXPECT_EQ(refusals().size(), 1) << dialogs.messages.join('\n').toStdString();
+        EXPECT_EQ(back(65), fromWindowsColor(0xC000)); // LFPO has notes
+        EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join('\n').toStdString();
 
-        // The panel: its own message, and no box beyond the cap.
         click(65);
         ASSERT_TRUE(controls->Fraregrou(9)->isVisible());
-        EXPECT_EQ(refusals().size(), 2) << dialogs.messages.join('\n').toStdString();
-        for (int role = 0; role < kNoteRoleCount; ++role) {
-            EXPECT_LE(box(7 + role)->toPlainText().size(), kMaxNoteCharacters) << role;
+        QPlainTextEdit* refused = box(7 + c.role);
+        EXPECT_EQ(refused->toPlainText(), QString::fromUtf8(c.why));
+        EXPECT_TRUE(refused->isReadOnly());
+        EXPECT_FALSE(controls->Btn(c.role == 5 ? 82 : 66 + c.role)->isVisible());
+        EXPECT_EQ(box(12)->toPlainText(), QString::fromUtf8("Piste 06 fermée la nuit"));
+        EXPECT_FALSE(box(12)->isReadOnly());
+
+        // The Délégués user saves a note of LFPO.
+        box(8)->setPlainText(QStringLiteral("Contact escale"));
+        click(67);
+        if (c.rowWritable) {
+            EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join('\n').toStdString();
+        } else {
+            ASSERT_EQ(dialogs.messages.size(), 1);
+            EXPECT_TRUE(dialogs.messages[0].contains(QStringLiteral("ne peut pas être réécrite")))
+                << dialogs.messages[0].toStdString();
         }
         click(65);
+        click(65);
+        EXPECT_EQ(box(8)->toPlainText(), c.rowWritable ? QStringLiteral("Contact escale") : QString());
+        EXPECT_EQ(box(12)->toPlainText(), QString::fromUtf8("Piste 06 fermée la nuit"));
+        EXPECT_EQ(box(7 + c.role)->toPlainText(), QString::fromUtf8(c.why));
+        click(65);
 
-        // The role lists: "Tous" lists it, a role's list leaves it out and says so.
+        // The role lists: the unread note is a note of its role; the search names it.
         controls->Fraregrou(8)->show();
         click(71);
         click(78); // "Tous"
         ASSERT_EQ(controls->List1()->count(), 2);
-        EXPECT_EQ(controls->Label30(9)->text(), QString::fromUtf8("2 résultats"));
-        dialogs.messages.clear();
-        click(75); // "IRIA"
+        click(c.role == 5 ? 81 : 73 + c.role);
         ASSERT_EQ(controls->List1()->count(), 1);
-        EXPECT_EQ(controls->List1()->item(0)->text(), "LFXN");
+        EXPECT_EQ(controls->List1()->item(0)->text(), "LFPO");
+        dialogs.messages.clear();
+        controls->Text2(8)->setText(QStringLiteral("piste"));
+        click(80); // "Cherche"
+        EXPECT_EQ(controls->List1()->count(), 2);
         ASSERT_EQ(dialogs.messages.size(), 1);
-        EXPECT_TRUE(dialogs.messages[0].contains(QStringLiteral("Les notes de LFPO ne sont pas lues")))
+        EXPECT_TRUE(dialogs.messages[0].contains(QStringLiteral("Une note de LFPO n'est pas lue")))
             << dialogs.messages[0].toStdString();
 
-        // Notes-list mode: LFXN opens its panel at once; LFPO's refusal keeps it closed.
+        // Notes-list mode: each aerodrome opens its panel at once.
         click(78);
         controls->List1()->setCurrentRow(1);
         EXPECT_EQ(controls->T(0)->text(), "LFXN");
         ASSERT_TRUE(controls->Fraregrou(9)->isVisible());
-        EXPECT_TRUE(box(9)->toPlainText().contains(QStringLiteral("Piste courte")));
+        EXPECT_TRUE(box(11)->toPlainText().contains(QStringLiteral("Piste courte")));
         controls->List1()->setCurrentRow(0);
         EXPECT_EQ(controls->T(0)->text(), "LFPO");
-        EXPECT_FALSE(controls->Fraregrou(9)->isVisible());
+        EXPECT_TRUE(controls->Fraregrou(9)->isVisible());
     }
+}
+
+// The Perfos note changed by another computer while the panel shows it: the Perfos user's "Ok"
+// is refused with why, and the other computer's note stays; opened again, the panel shows it and
+// the save goes through.
+TEST_F(RoleNotesWindow, ANoteChangedElsewhereSinceItWasShownIsNotOverwritten) {
+    start("DUPONT;PERFO|", (std::string(test::kNotesTable) +
+                             "; INSERT INTO ARP(OACI, InfoPERFO) VALUES('LFPO', 'Piste 06 fermée la nuit')")
+                                .c_str());
+    click(65);
+    ASSERT_EQ(box(12)->toPlainText(), QString::fromUtf8("Piste 06 fermée la nuit"));
+    test::makeNotesDatabase(tmp.path() / "docs", "UPDATE ARP SET InfoPERFO = 'Piste 06 rouverte' WHERE OACI = 'LFPO'");
+    box(12)->setPlainText(QStringLiteral("Nouvelle consigne"));
+    click(82);
+    ASSERT_EQ(dialogs.messages.size(), 1);
+    EXPECT_TRUE(dialogs.messages[0].contains(QStringLiteral("a changé depuis qu'elle est affichée")))
+        << dialogs.messages[0].toStdString();
+    EXPECT_TRUE(controls->Btn(82)->isVisible()); // not saved: the command stays
+    click(65);
+    click(65);
+    EXPECT_EQ(box(12)->toPlainText(), QStringLiteral("Piste 06 rouverte"));
+    box(12)->setPlainText(QStringLiteral("Nouvelle consigne"));
+    click(82);
+    EXPECT_EQ(dialogs.messages.size(), 1);
+    click(65);
+    click(65);
+    EXPECT_EQ(box(12)->toPlainText(), QStringLiteral("Nouvelle consigne"));
+}
+
+// A row of the shared table whose code is a whole text (another program's mistake), first of the
+// table: the mark, the panel, a save and every list of LFPO work; the lists name the row passed over.
+TEST_F(RoleNotesWindow, ARowWithAnUnreadableCodeLeavesTheOthersWorking) {
+    start("DUPONT;ALL|", (std::string(test::kNotesTable) +
+                          "; INSERT INTO ARP(OACI, InfoIRIA) VALUES(printf('%.*c', 60000, 'K'), 'long');"
+                          "INSERT INTO ARP(OACI, InfoPERFO) VALUES('LFPO', 'Piste 06 fermée la nuit')")
+                             .c_str());
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join('\n').toStdString();
+    EXPECT_EQ(back(65), fromWindowsColor(0xC000));
+    click(65);
+    EXPECT_EQ(box(12)->toPlainText(), QString::fromUtf8("Piste 06 fermée la nuit"));
+    box(7)->setPlainText(QStringLiteral("Manex revu"));
+    click(66);
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join('\n').toStdString();
+    controls->Fraregrou(8)->show();
+    click(71);
+    for (int command : {78, 73, 81}) {
+        dialogs.messages.clear();
+        click(command);
+        ASSERT_EQ(controls->List1()->count(), 1) << command;
+        EXPECT_EQ(controls->List1()->item(0)->text(), "LFPO");
+        ASSERT_EQ(dialogs.messages.size(), 1) << command;
+        EXPECT_TRUE(dialogs.messages[0].contains(QStringLiteral("Code d'aérodrome illisible")))
+            << dialogs.messages[0].toStdString();
+        EXPECT_TRUE(dialogs.messages[0].contains(QStringLiteral("(1)"))) << dialogs.messages[0].toStdString();
+    }
+}
+
+// A notes table of more rows than a list shows: "Tous" says so and leaves List1 as it was.
+TEST_F(RoleNotesWindow, AListLongerThanTheWindowShowsIsRefusedWithWhy) {
+    start("DUPONT;ALL|", (std::string(test::kNotesTable) +
+                          "; WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < " +
+                          std::to_string(kMaxNotesListed) +
+                          ") INSERT INTO ARP(OACI, InfoIRIA) SELECT printf('Z%06d', i), 'note ' || i FROM n")
+                             .c_str());
+    const int before = controls->List1()->count();
+    controls->Fraregrou(8)->show();
+    click(71);
+    dialogs.messages.clear();
+    click(78); // "Tous"
+    ASSERT_EQ(dialogs.messages.size(), 1);
+    EXPECT_TRUE(dialogs.messages[0].contains(QString::fromUtf8("La liste compterait 50 001 terrains, plus que les 50 000")))
+        << dialogs.messages[0].toStdString();
+    EXPECT_EQ(controls->List1()->count(), before);
+    dialogs.messages.clear();
+    controls->Text2(8)->setText(QStringLiteral("note 5000"));
+    click(80); // "Cherche": "note 5000" and "note 50000"
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join('\n').toStdString();
+    EXPECT_EQ(controls->List1()->count(), 2);
 }
 
 } // namespace

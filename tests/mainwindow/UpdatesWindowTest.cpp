@@ -462,6 +462,40 @@ TEST_F(Updates, StopAndExitNeverWaitOnAStalledTransfer) {
     EXPECT_LT(std::chrono::steady_clock::now() - clicked, std::chrono::seconds(180));
 }
 
+// "Quitter" while a file after an accepted program package downloads (it stalls): the exit offers
+// the package, by its path, and leaves no temporary file of the download in the data folder.
+TEST_F(Updates, AnExitAfterAnAcceptedPackageOffersItAndLeavesNoTemporary) {
+    settings.save("data", "DelaiTotal", "600");
+    settings.save("data", "DelaiLenteur", "600");
+    const std::string package = "program bytes";
+    publish("Soft_Orbelins.exe", package);
+    publish("Maj.txt", "Soft_Orbelins.exe|01/12/2026|QV|" + sha256(package) + "\r\nstall|01/12/2026|QV\r\n");
+    start();
+    click(27);
+    QTRY_VERIFY_WITH_TIMEOUT(status().startsWith(QStringLiteral("stall : téléchargement")), 180000);
+    const auto downloading = [this] {
+        for (const auto& entry : std::filesystem::directory_iterator(data.path())) {
+            if (entry.path().filename().string().starts_with(".stall.tmp")) {
+                return true;
+            }
+        }
+        return false;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(downloading(), 180000); // the stalled download has its temporary
+    ASSERT_TRUE(std::filesystem::exists(data.path() / "Soft_Orbelins.exe"));
+    dialogs.questions.clear();
+    dialogs.answer = false;
+    window->close(); // "Quitter"
+    const QStringList offered = dialogs.questions.filter(QStringLiteral("nouvelle version"));
+    ASSERT_EQ(offered.size(), 1) << dialogs.questions.join('\n').toStdString();
+    EXPECT_TRUE(offered[0].contains(QString::fromStdString((data.path() / "Soft_Orbelins.exe").string())))
+        << offered[0].toStdString();
+    for (const auto& entry : std::filesystem::directory_iterator(data.path())) {
+        EXPECT_EQ(entry.path().filename().string().find(".tmp"), std::string::npos) << entry.path();
+    }
+    window.reset();
+}
+
 TEST_F(Updates, APlainHttpSiteNeedsTheUsersSetting) {
     settings.save("data", kUpdateSitePlainHttpKey, "");
     // The scheme in capitals is the same address.

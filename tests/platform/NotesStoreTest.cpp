@@ -12,11 +12,16 @@
 namespace orb {
 namespace {
 
+// The notes of an aerodrome, every one of them read.
 std::optional<RoleNoteTexts> notesOf(const NotesStore& store, const std::string& icao) {
-    std::optional<RoleNoteTexts> notes;
+    std::optional<StoredNotes> notes;
     std::string error;
     EXPECT_TRUE(store.find(icao, notes, error)) << error;
-    return notes;
+    if (!notes) {
+        return std::nullopt;
+    }
+    EXPECT_FALSE(notes->anyRefused());
+    return notes->texts;
 }
 
 TEST(NotesStore, InsertUpdateDeleteWhenAllEmpty) {
@@ -27,7 +32,7 @@ TEST(NotesStore, InsertUpdateDeleteWhenAllEmpty) {
     ASSERT_TRUE(store) << error;
     EXPECT_FALSE(notesOf(*store, "LFPG").has_value());
 
-    ASSERT_TRUE(store->save("LFPG", 5, "Limitation de masse", error)) << error;
+    ASSERT_TRUE(store->save("LFPG", 5, "", "Limitation de masse", error)) << error;
     auto notes = notesOf(*store, "LFPG");
     ASSERT_TRUE(notes);
     EXPECT_EQ((*notes)[5], "Limitation de masse");
@@ -36,20 +41,20 @@ TEST(NotesStore, InsertUpdateDeleteWhenAllEmpty) {
     // A second handle on the same file, as another user's: both roles' notes stay.
     auto other = NotesStore::open(tmp.path(), error);
     ASSERT_TRUE(other) << error;
-    ASSERT_TRUE(other->save("LFPG", 1, "Contact escale", error)) << error;
-    ASSERT_TRUE(store->save("LFPG", 5, "Masse revue", error)) << error;
+    ASSERT_TRUE(other->save("LFPG", 1, "", "Contact escale", error)) << error;
+    ASSERT_TRUE(store->save("LFPG", 5, "Limitation de masse", "Masse revue", error)) << error;
     notes = notesOf(*other, "LFPG");
     ASSERT_TRUE(notes);
     EXPECT_EQ((*notes)[1], "Contact escale");
     EXPECT_EQ((*notes)[5], "Masse revue");
 
-    ASSERT_TRUE(store->save("LFPG", 5, "", error));
+    ASSERT_TRUE(store->save("LFPG", 5, "Masse revue", "", error));
     EXPECT_TRUE(notesOf(*store, "LFPG").has_value());
-    ASSERT_TRUE(store->save("LFPG", 1, "", error));
+    ASSERT_TRUE(store->save("LFPG", 1, "Contact escale", "", error));
     EXPECT_FALSE(notesOf(*store, "LFPG").has_value()); // the last note emptied removes the row
 
     // Codes and notes are values, never statement text.
-    ASSERT_TRUE(store->save("L'X'", 0, "a'); DROP TABLE ARP; --", error)) << error;
+    ASSERT_TRUE(store->save("L'X'", 0, "", "a'); DROP TABLE ARP; --", error)) << error;
     ASSERT_TRUE(notesOf(*store, "L'X'").has_value());
     EXPECT_EQ((*notesOf(*store, "L'X'"))[0], "a'); DROP TABLE ARP; --");
     EXPECT_FALSE(notesOf(*store, "L%").has_value()); // no wildcard match
@@ -85,7 +90,7 @@ TEST(NotesStore, TheAirlinesOwnFileIsReadAsItIs) {
     ASSERT_TRUE(notes);
     EXPECT_EQ((*notes)[2], "premier");
     EXPECT_EQ((*notes)[5], "");
-    ASSERT_TRUE(store->save("LFPO", 5, "Masse", error)) << error;
+    ASSERT_TRUE(store->save("LFPO", 5, "", "Masse", error)) << error;
     notes = notesOf(*store, "LFPO");
     ASSERT_TRUE(notes);
     EXPECT_EQ((*notes)[2], "premier");
@@ -93,7 +98,7 @@ TEST(NotesStore, TheAirlinesOwnFileIsReadAsItIs) {
     // Both rows listed, the first added first; the second's notes read as they are.
     NotesStore::Listing listing;
     std::vector<RoleNoteTexts> seen;
-    ASSERT_TRUE(store->list([&seen](const RoleNoteTexts& notes) { seen.push_back(notes); return true; },
+    ASSERT_TRUE(store->list([&seen](const StoredNotes& notes) { seen.push_back(notes.texts); return true; },
                             listing, error))
         << error;
     EXPECT_EQ(listing.codes, (std::vector<std::string>{"LFPO", "LFPO"}));
@@ -196,13 +201,13 @@ TEST(NotesStore, ALockOrAnEndlessStatementEndsWithAMessage) {
     ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE; UPDATE ARP SET InfoIRIA = 'autre poste'", nullptr,
                            nullptr, nullptr),
               SQLITE_OK);
-    std::optional<RoleNoteTexts> notes;
+    std::optional<StoredNotes> notes;
     EXPECT_FALSE(store->find("LFPO", notes, error));
     EXPECT_NE(error.find("ne répond pas à temps"), std::string::npos) << error;
-    EXPECT_FALSE(store->save("LFPO", 5, "Masse", error));
+    EXPECT_FALSE(store->save("LFPO", 5, "", "Masse", error));
     EXPECT_NE(error.find("ne répond pas à temps"), std::string::npos) << error;
     NotesStore::Listing listing;
-    EXPECT_FALSE(store->list([](const RoleNoteTexts&) { return true; }, listing, error));
+    EXPECT_FALSE(store->list([](const StoredNotes&) { return true; }, listing, error));
     EXPECT_NE(error.find("ne répond pas à temps"), std::string::npos) << error;
     EXPECT_TRUE(listing.codes.empty());
     std::string opening;
@@ -223,52 +228,152 @@ TEST(NotesStore, ALockOrAnEndlessStatementEndsWithAMessage) {
     sqlite3_close(other);
     store = NotesStore::open(tmp.path(), error);
     ASSERT_TRUE(store) << error;
-    EXPECT_FALSE(store->save("LFPO", 5, "Masse", error));
+    EXPECT_FALSE(store->save("LFPO", 5, "", "Masse", error));
     EXPECT_NE(error.find("ne répond pas à temps"), std::string::npos) << error;
     EXPECT_EQ((*notesOf(*store, "LFPO"))[5], "") << "nothing of the save stays";
 }
 
 // The file is shared with other programs: one note far past what the program writes (a whole
-// document pasted) is refused before it is read, by the aerodrome's code and the note's role, and
-// no part of it is handed over. The other aerodromes read and list as before.
-TEST(NotesStore, OneLargeNoteIsRefusedWithTheAerodromesCode) {
+// document pasted) is refused before it is read, by the note's role and why; no part of it is
+// handed over, and the other notes of its aerodrome are. Another role saves its note of that
+// aerodrome; the refused note cannot be replaced unseen. The other aerodromes read and list as
+// before.
+TEST(NotesStore, OneLargeNoteIsRefusedAloneAndNeverReplacedUnseen) {
     struct Case {
         const char* what;
         const char* column;
+        int role;
         std::string value; // an SQL expression
         const char* why;
     };
     const Case cases[] = {
-        {"1 MB", "InfoIRIA", "printf('%.*c', 1000000, 'x')", "la note IRIA dépasse"},
-        {"20 MB", "InfoDUVUZU", "printf('%.*c', 20000000, 'x')", "la note Manex C dépasse"},
-        {"20 MB stored as bytes", "InfoSIAR", "zeroblob(20000000)", "la note SIAR dépasse"},
-        {"one character past the cap", "InfoPERFO", "printf('%.*c', 2001, 'p')",
-         "la note Perfos compte 2001 caractères"},
+        {"1 MB", "InfoIRIA", 2, "printf('%.*c', 1000000, 'x')", "note illisible : plus de 46 096 octets"},
+        {"20 MB", "InfoDUVUZU", 0, "printf('%.*c', 20000000, 'x')", "note illisible : plus de 46 096 octets"},
+        {"20 MB stored as bytes", "InfoSIAR", 3, "zeroblob(20000000)", "note illisible : plus de 46 096 octets"},
+        {"5,000 characters", "InfoSIAR", 3, "printf('%.*c', 5000, 's')", "note illisible : 5 000 caractères"},
+        {"one character past the cap", "InfoDISPATCH", 4, "printf('%.*c', 2001, 'p')",
+         "note illisible : 2 001 caractères"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         test::TempDir tmp;
-        test::makeNotesDatabase(tmp.path(), std::string(test::kNotesTable) + "; INSERT INTO ARP(OACI, " + c.column +
-                                                ") VALUES('LFPG', " + c.value +
+        test::makeNotesDatabase(tmp.path(), std::string(test::kNotesTable) + "; INSERT INTO ARP(OACI, InfoPERFO, " +
+                                                c.column + ") VALUES('LFPG', 'Piste 06 fermée la nuit', " + c.value +
                                                 "); INSERT INTO ARP(OACI, InfoIRIA) VALUES('LFPO', 'court')");
         std::string error;
         auto store = NotesStore::open(tmp.path(), error);
         ASSERT_TRUE(store) << error;
 
-        std::optional<RoleNoteTexts> notes;
-        EXPECT_FALSE(store->find("LFPG", notes, error));
-        EXPECT_FALSE(notes.has_value());
-        EXPECT_NE(error.find("Les notes de LFPG ne sont pas lues"), std::string::npos) << error;
-        EXPECT_NE(error.find(c.why), std::string::npos) << error;
+        std::optional<StoredNotes> notes;
+        ASSERT_TRUE(store->find("LFPG", notes, error)) << error;
+        ASSERT_TRUE(notes.has_value());
+        EXPECT_EQ(notes->refusals[static_cast<std::size_t>(c.role)], c.why);
+        EXPECT_EQ(notes->texts[static_cast<std::size_t>(c.role)], "");
+        EXPECT_EQ(notes->texts[5], "Piste 06 fermée la nuit");
+        for (int role : {1, 5}) {
+            EXPECT_FALSE(notes->refused(role)) << role;
+        }
         ASSERT_TRUE(notesOf(*store, "LFPO").has_value());
 
-        // Listed by "Tous", which reads no note; left out of a role's list and named.
+        // Another role's save keeps both, unless the refused note is past what the database hands
+        // over: its row cannot be written again, and the save is refused with why. The refused note
+        // is replaced by nobody who did not see it.
+        const bool tooBigForTheRow = std::string(c.why).find("octets") != std::string::npos;
+        EXPECT_EQ(store->save("LFPG", 1, "", "Contact escale", error), !tooBigForTheRow) << error;
+        if (tooBigForTheRow) {
+            EXPECT_NE(error.find("ne peut pas être réécrite"), std::string::npos) << error;
+        }
+        EXPECT_FALSE(store->save("LFPG", c.role, "", "Nouvelle consigne", error));
+        EXPECT_NE(error.find("a changé depuis qu'elle est affichée"), std::string::npos) << error;
+        ASSERT_TRUE(store->find("LFPG", notes, error)) << error;
+        EXPECT_EQ(notes->texts[1], tooBigForTheRow ? "" : "Contact escale");
+        EXPECT_EQ(notes->texts[5], "Piste 06 fermée la nuit");
+        EXPECT_EQ(notes->refusals[static_cast<std::size_t>(c.role)], c.why);
+        if (!tooBigForTheRow) {
+            // Emptied, the last readable note leaves the row: the refused one is a note.
+            ASSERT_TRUE(store->save("LFPG", 1, "Contact escale", "", error)) << error;
+            ASSERT_TRUE(store->save("LFPG", 5, "Piste 06 fermée la nuit", "", error)) << error;
+            ASSERT_TRUE(store->find("LFPG", notes, error)) << error;
+            ASSERT_TRUE(notes.has_value());
+        }
+
+        // Listed by "Tous", which reads no note, and by every filter that takes it; named.
         NotesStore::Listing listing;
         ASSERT_TRUE(store->list({}, listing, error)) << error;
         EXPECT_EQ(listing.codes, (std::vector<std::string>{"LFPG", "LFPO"}));
-        ASSERT_TRUE(store->list([](const RoleNoteTexts&) { return true; }, listing, error)) << error;
-        EXPECT_EQ(listing.codes, std::vector<std::string>{"LFPO"});
+        ASSERT_TRUE(store->list([](const StoredNotes&) { return true; }, listing, error)) << error;
+        EXPECT_EQ(listing.codes, (std::vector<std::string>{"LFPG", "LFPO"}));
         EXPECT_EQ(listing.unreadable, std::vector<std::string>{"LFPG"});
+    }
+}
+
+// A save replaces only the note the user saw: a note saved by another computer since is kept,
+// and so is a note removed since (its row gone); with the note seen, the save goes through.
+TEST(NotesStore, ASaveReplacesOnlyTheNoteTheUserSaw) {
+    test::TempDir tmp;
+    test::makeNotesDatabase(tmp.path(), std::string(test::kNotesTable) +
+                                            "; INSERT INTO ARP(OACI, InfoPERFO) VALUES('LFPO', 'Piste 06 fermée la nuit')");
+    std::string error;
+    auto store = NotesStore::open(tmp.path(), error);
+    ASSERT_TRUE(store) << error;
+    auto other = NotesStore::open(tmp.path(), error);
+    ASSERT_TRUE(other) << error;
+    struct Case {
+        const char* what;
+        std::string seen;
+        bool saved;
+    };
+    const Case cases[] = {
+        {"an empty box over a note", "", false},
+        {"another text than the stored one", "Piste 06 fermée", false},
+        {"the note seen", "Piste 06 fermée la nuit", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const bool saved = store->save("LFPO", 5, c.seen, "Nouvelle consigne", error);
+        EXPECT_EQ(saved, c.saved) << error;
+        EXPECT_EQ((*notesOf(*store, "LFPO"))[5], c.saved ? "Nouvelle consigne" : "Piste 06 fermée la nuit");
+    }
+    // The row removed by another computer: a box filled before is not saved as new.
+    ASSERT_TRUE(other->save("LFPO", 5, "Nouvelle consigne", "", error)) << error;
+    EXPECT_FALSE(store->save("LFPO", 5, "Nouvelle consigne", "Encore", error));
+    EXPECT_FALSE(notesOf(*store, "LFPO").has_value());
+}
+
+// A row whose code is far past what a code is (another program's mistake), before LFPO's: it is
+// passed over and named by its row number; finding, listing and saving LFPO work.
+TEST(NotesStore, ARowWithAnUnreadableCodeIsPassedOver) {
+    for (const bool indexed : {false, true}) {
+        SCOPED_TRACE(indexed ? "codes indexed" : "no index");
+        test::TempDir tmp;
+        test::makeNotesDatabase(tmp.path(),
+                                std::string(test::kNotesTable) + (indexed ? "; CREATE INDEX byCode ON ARP(OACI)" : "") +
+                                    "; INSERT INTO ARP(OACI, InfoIRIA) VALUES('LFPG', 'avant');"
+                                    "INSERT INTO ARP(OACI, InfoIRIA) VALUES(printf('%.*c', 60000, 'K'), 'long');"
+                                    "INSERT INTO ARP(OACI, InfoPERFO) VALUES('LFPO', 'Piste 06 fermée la nuit');");
+        std::string error;
+        auto store = NotesStore::open(tmp.path(), error);
+        ASSERT_TRUE(store) << error;
+        auto notes = notesOf(*store, "LFPO");
+        ASSERT_TRUE(notes.has_value());
+        EXPECT_EQ((*notes)[5], "Piste 06 fermée la nuit");
+        EXPECT_FALSE(notesOf(*store, "LFXX").has_value());
+
+        for (const bool filtered : {false, true}) {
+            NotesStore::Listing listing;
+            NotesStore::NotesFilter keep;
+            if (filtered) {
+                keep = [](const StoredNotes&) { return true; };
+            }
+            ASSERT_TRUE(store->list(keep, listing, error)) << error;
+            EXPECT_EQ(listing.codes, (std::vector<std::string>{"LFPG", "LFPO"})) << filtered;
+            EXPECT_EQ(listing.unreadableCodeRows, std::vector<long long>{2}) << filtered;
+            EXPECT_EQ(listing.rows, 3u);
+        }
+        ASSERT_TRUE(store->save("LFPO", 1, "", "Contact escale", error)) << error;
+        ASSERT_TRUE(store->save("LFQA", 1, "", "Nouvelle", error)) << error;
+        EXPECT_EQ((*notesOf(*store, "LFPO"))[1], "Contact escale");
+        EXPECT_EQ((*notesOf(*store, "LFQA"))[1], "Nouvelle");
     }
 }
 
@@ -285,7 +390,7 @@ TEST(NotesStore, TheLongestNotesTheProgramWritesReadBack) {
         widest += "\xE2\x82\xAC"; // "€", three bytes
     }
     for (int role = 0; role < kNoteRoleCount; ++role) {
-        ASSERT_TRUE(store->save("LFPG", role, widest, error)) << error;
+        ASSERT_TRUE(store->save("LFPG", role, "", widest, error)) << error;
     }
     const auto notes = notesOf(*store, "LFPG");
     ASSERT_TRUE(notes.has_value());
@@ -318,7 +423,7 @@ TEST(NotesStore, TheDatabasesRefusalsAreSaidInFrench) {
     ASSERT_TRUE(store) << error;
     std::filesystem::rename(tmp.path() / NotesStore::kFileName, tmp.path() / "ancienne.db");
     test::makeNotesDatabase(tmp.path());
-    EXPECT_FALSE(store->save("LFPG", 0, "Note", error));
+    EXPECT_FALSE(store->save("LFPG", 0, "", "Note", error));
     EXPECT_NE(error.find("ne peut pas être modifiée"), std::string::npos) << error;
     EXPECT_NE(error.find("LFPG"), std::string::npos) << error;
     EXPECT_FALSE(english(error)) << error;
@@ -327,7 +432,7 @@ TEST(NotesStore, TheDatabasesRefusalsAreSaidInFrench) {
     store = NotesStore::open(tmp.path(), error);
     ASSERT_TRUE(store) << error;
     std::filesystem::create_directory(tmp.path() / "DuvuzU.db-journal");
-    EXPECT_FALSE(store->save("LFPG", 0, "Note", error));
+    EXPECT_FALSE(store->save("LFPG", 0, "", "Note", error));
     EXPECT_NE(error.find("erreur de lecture ou d'écriture sur le disque"), std::string::npos) << error;
     EXPECT_NE(error.find("LFPG"), std::string::npos) << error;
     EXPECT_FALSE(english(error)) << error;

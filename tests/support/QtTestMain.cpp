@@ -1,5 +1,8 @@
 // Test entry for tests that need Qt: one QApplication for the run, on the offscreen platform with
-// one 1600 x 1000 screen, the size the windows are laid out for.
+// one 1600 x 1000 screen, the size the windows are laid out for, and the browser's library the
+// build made.
+#include "webpanel/ui/WebPanel.h"
+
 #include <QApplication>
 #include <gtest/gtest.h>
 
@@ -11,5 +14,6 @@ int main(int argc, char** argv) {
     }
     ::testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
+    orb::WebPanel::setBrowserLibrary(QStringLiteral(ORBELINS_BROWSER_LIBRARY));
     return RUN_ALL_TESTS();
 }

@@ -19,6 +19,7 @@
 #include "programme/ScheduleViews.h"
 
 #include <QCheckBox>
+#include <QScopeGuard>
 
 #include <algorithm>
 #include <QCloseEvent>
@@ -256,6 +257,13 @@ void AlternateWindow::File3_Click(const QString& fileName) {
             !dialogs_.question(q(kTitle), QStringLiteral("Le fichier nettoyé %1 remplacera SSIM.txt. Continuer ?").arg(fileName))) {
             return;
         }
+        // Once cleaned, its boxes are cleared however it ends, so that the next click on a
+        // schedule loads it rather than clean it unasked.
+        const auto clearBoxes = qScopeGuard([this] {
+            for (QCheckBox* box : {Check3_, Check4_, Check6_}) {
+                box->setChecked(false);
+            }
+        });
         const CleanedSchedule cleaned = [&] {
             const WaitCursor wait;
             return cleanSchedule(*bytes, {Check4_->isChecked(), Check6_->isChecked(), clock_.now()});
@@ -277,9 +285,6 @@ void AlternateWindow::File3_Click(const QString& fileName) {
         if (!writeFileAtomically(dataFile(QStringLiteral("SSIM.txt")), cleaned.text, &error)) {
             dialogs_.information(q(kTitle), QStringLiteral("Le programme nettoyé n'a pas pu être écrit : %1").arg(q(error)));
             return;
-        }
-        for (QCheckBox* box : {Check3_, Check4_, Check6_}) {
-            box->setChecked(false);
         }
         refreshFileLists();
         return;

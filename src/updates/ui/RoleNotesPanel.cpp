@@ -2,6 +2,7 @@
 
 #include "common/Twips.h"
 #include "common/ui/ControlTree.h"
+#include "common/ui/ListBoxes.h"
 #include "common/ui/QtText.h"
 #include "platform/Colors.h"
 #include "platform/Dialogs.h"
@@ -27,6 +28,9 @@ constexpr int kEditable = 0xFFFFFF;
 constexpr int kGreen = 0xC000;
 constexpr int kMenuBlue = 0x400000;
 constexpr int kNotesList = 0xFF00FF;
+constexpr int kRefusedNoteColour = 0x000080; // dark red: the box says why its note is not read
+// A box grows with its note up to this many lines, then scrolls inside.
+constexpr int kMostLinesShown = 12;
 
 int saveCommand(int role) { return role == 5 ? 82 : 66 + role; }
 
@@ -66,7 +70,9 @@ void RoleNotesPanel::fitHeight(QPlainTextEdit* note) {
     text.setPlainText(note->toPlainText().isEmpty() ? QStringLiteral(" ") : note->toPlainText());
     text.setTextWidth(std::max(1, note->width() - 2 * note->frameWidth()));
     const int whole = static_cast<int>(std::ceil(text.size().height())) + 2 * note->frameWidth() + 2;
-    note->setFixedHeight(std::max(partHeight, whole));
+    const int most = kMostLinesShown * note->fontMetrics().lineSpacing() +
+                     static_cast<int>(2 * note->document()->documentMargin()) + 2 * note->frameWidth() + 2;
+    note->setFixedHeight(std::max(partHeight, std::min(whole, most)));
 }
 
 QPlainTextEdit* RoleNotesPanel::box(int role) const {
@@ -137,7 +143,7 @@ void RoleNotesPanel::rolesArrived(const std::optional<std::string>& file) {
 
 void RoleNotesPanel::showRights() {
     for (int role = 0; role < kNoteRoleCount; ++role) {
-        const bool editable = rights_[static_cast<std::size_t>(role)];
+        const bool editable = rights_[static_cast<std::size_t>(role)] && !filled_.refused(role);
         save(role)->setVisible(editable);
         QPlainTextEdit* note = box(role);
         note->setReadOnly(!editable);
@@ -168,7 +174,7 @@ void RoleNotesPanel::markAerodrome() {
     QLabel* backOffice = controls_.Btn(65);
     // The panel holds the notes of the aerodrome shown before: it goes whatever the read gives.
     controls_.Fraregrou(9)->hide();
-    std::optional<RoleNoteTexts> notes;
+    std::optional<StoredNotes> notes;
     std::string error;
     if (!store_->find(state_.shownIcao, notes, error)) {
         // The mark keeps its previous state; the reason is told once, not at every aerodrome.
@@ -185,22 +191,29 @@ void RoleNotesPanel::markAerodrome() {
     }
 }
 
-void RoleNotesPanel::layOut(const std::optional<RoleNoteTexts>& notes) {
+void RoleNotesPanel::layOut(const std::optional<StoredNotes>& notes) {
+    filled_ = notes.value_or(StoredNotes{});
+    filledFor_ = state_.shownIcao;
     for (int role = 0; role < kNoteRoleCount; ++role) {
         QPlainTextEdit* note = box(role);
-        const std::string text = notes ? (*notes)[static_cast<std::size_t>(role)] : std::string();
-        // The store hands over no note past the cap; a box never takes more, whatever comes.
+        const bool refused = filled_.refused(role);
+        // A note not read shows why in its place, and cannot be written over from here.
+        const std::string text = refused ? filled_.refusals[static_cast<std::size_t>(role)]
+                                         : filled_.texts[static_cast<std::size_t>(role)];
         note->setPlainText(q(text).left(kMaxNoteCharacters));
         QFont font = note->font();
         font.setBold(true);
         font.setPointSize(text.empty() ? 7 : 10);
         note->setFont(font);
-        ControlTree::setForeColor(note, text.empty() ? kEmptyNoteColour : kRoleColours[static_cast<std::size_t>(role)]);
+        ControlTree::setForeColor(note, refused        ? kRefusedNoteColour
+                                        : text.empty() ? kEmptyNoteColour
+                                                       : kRoleColours[static_cast<std::size_t>(role)]);
         // Counted in characters, not in the bytes of the UTF-8 heading ("Délégués" is 8).
         const std::size_t characters = static_cast<std::size_t>(q(std::string(roleHeading(role))).size() + 2 + q(text).size());
         note->setProperty("partHeightPx", twipsToPixels(noteBoxHeightTwips(text.empty() ? 0 : characters)));
         fitHeight(note);
     }
+    showRights();
 }
 
 void RoleNotesPanel::toggleNotes() {
@@ -212,7 +225,7 @@ void RoleNotesPanel::toggleNotes() {
     panel->setVisible(panel->isHidden());
     if (!panel->isHidden()) {
         panel->raise();
-        std::optional<RoleNoteTexts> notes;
+        std::optional<StoredNotes> notes;
         std::string error;
         if (!store_->find(state_.shownIcao, notes, error)) {
             dialogs_.information(QStringLiteral("Notes Back Office"), q(error));
@@ -224,7 +237,7 @@ void RoleNotesPanel::toggleNotes() {
         panel->adjustSize();
     }
     for (int role = 0; role < kNoteRoleCount; ++role) {
-        if (rights_[static_cast<std::size_t>(role)]) {
+        if (rights_[static_cast<std::size_t>(role)] && !filled_.refused(role)) {
             save(role)->show(); // an "Ok" hidden by a save comes back
         }
     }
@@ -233,6 +246,12 @@ void RoleNotesPanel::toggleNotes() {
 void RoleNotesPanel::saveNote(int role) {
     if (!notesOpen() || role < 0 || role >= kNoteRoleCount || !rights_[static_cast<std::size_t>(role)] ||
         state_.shownIcao.empty()) {
+        return;
+    }
+    if (filledFor_ != state_.shownIcao || filled_.refused(role)) {
+        dialogs_.information(QStringLiteral("Notes Back Office"),
+                             QStringLiteral("La note %1 de %2 n'a pas été lue : elle n'est pas remplacée.")
+                                 .arg(q(std::string(roleHeading(role))), q(state_.shownIcao)));
         return;
     }
     const QString typed = box(role)->toPlainText();
@@ -244,12 +263,14 @@ void RoleNotesPanel::saveNote(int role) {
                                  .arg(kMaxNoteCharacters));
         return;
     }
+    const std::string text = noteToStore(typed.toStdString());
     std::string error;
-    if (!store_->save(state_.shownIcao, role, noteToStore(typed.toStdString()), error)) {
+    if (!store_->save(state_.shownIcao, role, filled_.texts[static_cast<std::size_t>(role)], text, error)) {
         dialogs_.information(QStringLiteral("Notes Back Office"),
                              QStringLiteral("La note n'a pas été enregistrée : %1").arg(q(error)));
         return;
     }
+    filled_.texts[static_cast<std::size_t>(role)] = text; // a second "Ok" replaces what this one wrote
     save(role)->hide();
 }
 
@@ -263,20 +284,42 @@ void RoleNotesPanel::listAerodromes(int command) {
     const std::string search = controls_.Text2(8) ? controls_.Text2(8)->text().toStdString() : std::string();
     NotesStore::NotesFilter keep;
     if (command != 78) { // "Tous" lists every row without reading a note
-        keep = [command, &search](const RoleNoteTexts& notes) { return listedByRoleCommand(command, notes, search); };
+        keep = [command, &search](const StoredNotes& notes) { return listedByRoleCommand(command, notes, search); };
     }
     NotesStore::Listing listing;
     std::string error;
     if (!store_->list(keep, listing, error)) {
         dialogs_.information(QStringLiteral("Notes Back Office"), q(error));
+    } else if (listing.codes.size() > kMaxNotesListed) {
+        dialogs_.information(QStringLiteral("Notes Back Office"),
+                             QStringLiteral("La liste compterait %1 terrains, plus que les %2 qu'elle peut montrer : "
+                                            "elle n'est pas remplie. La table ARP de la base des notes contient "
+                                            "%3 lignes.")
+                                 .arg(q(groupedCount(listing.codes.size())), q(groupedCount(kMaxNotesListed)),
+                                      q(groupedCount(listing.rows))));
+        listing.unreadable.clear();
+        listing.unreadableCodeRows.clear();
     } else if (listing.rows > 0) { // an empty table leaves the list as it was
-        const QSignalBlocker block(list);
-        list->clear();
-        for (const std::string& code : listing.codes) {
-            list->addItem(q(code));
-        }
+        setListEntries(list, listing.codes);
     }
-    if (!listing.unreadable.empty()) {
+    if (!listing.unreadableCodeRows.empty()) {
+        QStringList rows;
+        for (std::size_t i = 0; i < listing.unreadableCodeRows.size() && i < 10; ++i) {
+            rows << QString::number(listing.unreadableCodeRows[i]);
+        }
+        if (listing.unreadableCodeRows.size() > 10) {
+            rows << QStringLiteral("… (%1 lignes en tout)").arg(listing.unreadableCodeRows.size());
+        }
+        const bool several = listing.unreadableCodeRows.size() > 1;
+        dialogs_.information(QStringLiteral("Notes Back Office"),
+                             QStringLiteral("Code d'aérodrome illisible (plus de %1 octets) : %2 de la table ARP "
+                                            "%3 sous silence (%4).")
+                                 .arg(q(groupedCount(NotesStore::kValueLimitBytes)),
+                                      several ? QStringLiteral("lignes") : QStringLiteral("ligne"),
+                                      several ? QStringLiteral("passées") : QStringLiteral("passée"),
+                                      rows.join(QStringLiteral(", "))));
+    }
+    if (command == 80 && !listing.unreadable.empty()) {
         QStringList codes;
         for (std::size_t i = 0; i < listing.unreadable.size() && i < 10; ++i) {
             codes << q(listing.unreadable[i]).left(20); // a code, not a text pasted in its place
@@ -285,8 +328,8 @@ void RoleNotesPanel::listAerodromes(int command) {
             codes << QStringLiteral("… (%1 terrains en tout)").arg(listing.unreadable.size());
         }
         dialogs_.information(QStringLiteral("Notes Back Office"),
-                             QStringLiteral("Les notes de %1 ne sont pas lues (une note y dépasse les %2 caractères "
-                                            "permis) : ces terrains ne sont pas comptés dans la liste.")
+                             QStringLiteral("Une note de %1 n'est pas lue (elle dépasse les %2 caractères permis) : "
+                                            "la recherche ne la lit pas.")
                                  .arg(codes.join(QStringLiteral(", ")))
                                  .arg(kMaxNoteCharacters));
     }

@@ -73,7 +73,7 @@ private:
     QLabel* save(int role) const;
     void rolesArrived(const std::optional<std::string>& file);
     void showRights();
-    void layOut(const std::optional<RoleNoteTexts>& notes);
+    void layOut(const std::optional<StoredNotes>& notes);
 
     ControlTree& controls_;
     SessionState& state_;
@@ -88,6 +88,10 @@ private:
     bool markFailureTold_ = false;
     RoleRights rights_{};
     bool panelHidden_ = true;
+    // What the boxes were filled with, for the aerodrome `filledFor_`: a save replaces a note only
+    // while the database still holds the one the user saw. A note not read cannot be replaced.
+    std::string filledFor_;
+    StoredNotes filled_{};
 };
 
 } // namespace orb

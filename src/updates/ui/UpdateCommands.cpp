@@ -146,6 +146,9 @@ bool UpdateCommands::startRun(UpdateRunSetup setup, std::function<void(const Upd
     });
     run_ = run;
     connect(run, &UpdateRun::progress, this, [this](const QString& line) { setStatus(line); });
+    // Offered at the exit, whatever becomes of the rest of the run.
+    connect(run, &UpdateRun::programAccepted, this,
+            [this](const QString& package) { state_.downloadedProgram = package.toStdString(); });
     connect(run, &UpdateRun::finished, this, [this, run, done = std::move(done)](const UpdateRunOutcome& outcome) {
         run_ = nullptr;
         hold_.reset();
@@ -289,9 +292,6 @@ void UpdateCommands::MiseAJourPostePerso() {
             std::error_code ec;
             std::filesystem::remove(dataFilePath(state_.dataFolder, kUpdateStampFile), ec);
             return;
-        }
-        if (!outcome.softwarePackage.empty()) {
-            state_.downloadedProgram = outcome.softwarePackage; // opened, after a question, at the exit
         }
         // The final status first: the box below is read with the run's result behind it.
         if (outcome.stopped) {

@@ -250,6 +250,7 @@ void UpdateRun::installAccepted(const UpdateEntry& entry) {
     emit progress(QStringLiteral("%1 fichier(s) installé(s)").arg(outcome_.installed));
     if (!setup_.decoder && entry.softwarePackage) {
         outcome_.softwarePackage = setup_.destination / entry.name;
+        emit programAccepted(QString::fromStdString(outcome_.softwarePackage.string()));
     }
 }
 

@@ -76,6 +76,9 @@ public:
 
 signals:
     void progress(const QString& statusLine);
+    // A program package was accepted and put in place (its path): handed over at once, so that a
+    // run cut short by the exit still offers it.
+    void programAccepted(const QString& package);
     void finished(const orb::UpdateRunOutcome& outcome);
 
 private:

@@ -49,5 +49,7 @@ class Browser {
 // which owns it; `context` is the panel, whose end ends the events.
 using MakeBrowser = Browser* (*)(QWidget* place, QObject* context, const Browser::Events& events);
 inline constexpr const char* kMakeBrowserSymbol = "orbelinsMakeBrowser";
+// The library's file name; it lies beside the program.
+inline constexpr const char* kBrowserLibraryName = "liborbelins_browser.so";
 
 } // namespace orb

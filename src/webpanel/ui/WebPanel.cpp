@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QDir>
+#include <QFileInfo>
 #include <QLibrary>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -37,32 +38,41 @@ void leaveOutLateSetUpNotices(QtMsgType type, const QMessageLogContext& context,
     }
 }
 
-// The browser library's entry point, loaded once: first beside the program, then where the build
-// put it (the tests and benchmarks run from other folders). Null with `error` when neither loads.
+// The library the tests name in place of the one beside the program, and what the one load gave.
+struct BrowserLibrary {
+    QString override;
+    MakeBrowser make = nullptr;
+    QString loadError;
+};
+BrowserLibrary& browserLibrary() {
+    static BrowserLibrary library;
+    return library;
+}
+
+// The browser library's entry point, loaded once from the program's own folder (or the library the
+// tests name): no other copy is ever looked for. Null with `error` when it does not load; the
+// loader's own words go to the console.
 MakeBrowser browserMaker(QString& error) {
-    static MakeBrowser make = nullptr;
-    static QString loadError;
-    if (make || !loadError.isEmpty()) {
-        error = loadError;
-        return make;
+    BrowserLibrary& loaded = browserLibrary();
+    if (loaded.make || !loaded.loadError.isEmpty()) {
+        error = loaded.loadError;
+        return loaded.make;
     }
-    QStringList places = {QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("liborbelins_browser.so"))};
-#ifdef ORBELINS_BROWSER_LIBRARY
-    places.append(QStringLiteral(ORBELINS_BROWSER_LIBRARY));
-#endif
-    for (const QString& place : places) {
-        QLibrary library(place); // stays loaded after this object goes
-        make = reinterpret_cast<MakeBrowser>(library.resolve(kMakeBrowserSymbol));
-        if (make) {
-            break;
-        }
-        loadError = library.errorString();
+    const QString folder = QCoreApplication::applicationDirPath();
+    const QString place =
+        loaded.override.isEmpty() ? QDir(folder).filePath(QLatin1String(kBrowserLibraryName)) : loaded.override;
+    QLibrary library(place); // stays loaded after this object goes
+    loaded.make = reinterpret_cast<MakeBrowser>(library.resolve(kMakeBrowserSymbol));
+    if (!loaded.make) {
+        qWarning("%s", qPrintable(library.errorString()));
+        loaded.loadError =
+            QFileInfo::exists(place)
+                ? QStringLiteral("le navigateur intégré %1 ne peut pas être chargé (voir la console)").arg(place)
+                : QStringLiteral("%1 est absente du dossier du programme (%2)")
+                      .arg(QLatin1String(kBrowserLibraryName), QDir::toNativeSeparators(folder));
     }
-    if (make) {
-        loadError.clear();
-    }
-    error = loadError;
-    return make;
+    error = loaded.loadError;
+    return loaded.make;
 }
 
 } // namespace
@@ -90,7 +100,11 @@ WebPanel::~WebPanel() {
     restoreCursor();
 }
 
-Browser* WebPanel::browser() {
+void WebPanel::setBrowserLibrary(const QString& path) {
+    browserLibrary() = {path, nullptr, QString()}; // looked for again at the next first page
+}
+
+Browser* WebPanel::browser(const QUrl& page) {
     if (browser_) {
         return browser_;
     }
@@ -121,7 +135,13 @@ Browser* WebPanel::browser() {
     if (!browser_) {
         restoreCursor();
         pageAskedToClose();
-        tell(QStringLiteral("Le navigateur intégré ne peut pas être chargé : %1").arg(error));
+        QString where;
+        if (page.isLocalFile()) {
+            where = QStringLiteral("\nLa page est écrite : %1").arg(QDir::toNativeSeparators(page.toLocalFile()));
+        } else if (page.isValid()) {
+            where = QStringLiteral("\nLa page demandée : %1").arg(page.toString());
+        }
+        tell(QStringLiteral("Le navigateur intégré ne peut pas s'ouvrir : %1.%2").arg(error, where));
     }
     return browser_;
 }
@@ -133,7 +153,7 @@ bool WebPanel::showPage(const QUrl& url) {
         return false;
     }
     openPanel();
-    Browser* shown = browser();
+    Browser* shown = browser(url);
     if (!shown) {
         return false;
     }

@@ -51,8 +51,11 @@ public:
     void List28_Click();
 
     // The browser inside the place "WB", made when first asked for; nullptr (after a message
-    // naming the reason) when its library cannot be loaded.
-    Browser* browser();
+    // naming the reason, and `page` when one was to be shown) when its library cannot be loaded.
+    Browser* browser(const QUrl& page = {});
+    // The browser's library is loaded from the program's own folder only. The tests and
+    // benchmarks, which run from the build tree, name the one the build made instead.
+    static void setBrowserLibrary(const QString& path);
     // Whether the browser was made (a page was shown or the browser asked for).
     bool hasView() const { return browser_ != nullptr; }
 

@@ -9,7 +9,9 @@
 #include "support/TempDir.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QPrinter>
 #include <QSignalSpy>
 #include <QTest>
@@ -83,6 +85,37 @@ TEST_F(WebPanelTest, TheBrowserIsMadeAtTheFirstPageOnly) {
     EXPECT_EQ(views.front()->parentWidget(), controls.WB());
     ASSERT_TRUE(waitForTitle(QStringLiteral("A")));
     EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::overrideCursor() == nullptr; }, kLoadTimeoutMs));
+}
+
+// Whether a library of that name is mapped into this process.
+bool browserLibraryLoaded() {
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains(kBrowserLibraryName);
+}
+
+// The program loads the browser's library from its own folder only. Run from a folder without it
+// (this test program's, as a copy of the program put elsewhere), the panel loads no other copy,
+// not even the one the build made, and says so in French, naming the folder and the page written.
+TEST_F(WebPanelTest, WithoutItsLibraryBesideTheProgramTheBrowserLoadsNoOtherCopy) {
+    if (browserLibraryLoaded()) {
+        GTEST_SKIP() << "an earlier test of this run loaded the library";
+    }
+    const QString folder = QCoreApplication::applicationDirPath();
+    ASSERT_FALSE(QFileInfo::exists(QDir(folder).filePath(QLatin1String(kBrowserLibraryName))));
+    WebPanel::setBrowserLibrary(QString()); // as the program runs
+    tmp.write("EXP/LFPG.html", "<html><head><title>Briefing LFPG</title></head><body>LFPG</body></html>");
+    EXPECT_FALSE(panel.showPage(file("EXP/LFPG.html")));
+    WebPanel::setBrowserLibrary(QStringLiteral(ORBELINS_BROWSER_LIBRARY));
+    EXPECT_FALSE(browserLibraryLoaded());
+    EXPECT_FALSE(panel.hasView());
+    ASSERT_EQ(dialogs.messages.size(), 1);
+    const QString said = dialogs.messages[0];
+    EXPECT_TRUE(said.contains(QStringLiteral("liborbelins_browser.so est absente du dossier du programme (%1)").arg(folder)))
+        << said.toStdString();
+    EXPECT_TRUE(said.contains(QStringLiteral("La page est écrite : %1").arg(file("EXP/LFPG.html").toLocalFile())))
+        << said.toStdString();
+    EXPECT_TRUE(frame17()->isHidden());
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
 TEST_F(WebPanelTest, ShowsAPageOfTheDataFolderAndHandsItToTheDesktop) {

@@ -1,0 +1,128 @@
+// "Tous" of the role lists as the main window runs it, the list's filling counted: on a notes
+// table of 1,000,001 rows (refused with a message, the list left as it was) and on one of the most
+// rows a list shows (every code read and put into List1). The data folder is a temporary one whose
+// files link to the sample; the notes database lies in its company documents folder.
+#include "WindowBenchMain.h"
+
+#include "common/Clock.h"
+#include "common/Settings.h"
+#include "mainwindow/MainControlsWidget.h"
+#include "mainwindow/MainWindow.h"
+#include "platform/Dialogs.h"
+#include "platform/NotesStore.h"
+#include "updates/RoleNotes.h"
+#include "updates/ui/RoleNotesPanel.h"
+
+#include <QListWidget>
+#include <benchmark/benchmark.h>
+
+#include <sqlite3.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <memory>
+
+namespace {
+
+const std::filesystem::path kSampleDir = ORBELINS_SAMPLE_DIR;
+
+class SilentDialogs : public orb::Dialogs {
+  public:
+    void information(const QString&, const QString&) override {}
+    bool question(const QString&, const QString&) override { return false; }
+};
+
+// A notes database of `rows` aerodromes, each with an IRIA note, made as the airline makes it.
+void makeNotes(const std::filesystem::path& folder, std::size_t rows) {
+    std::filesystem::remove(folder / orb::NotesStore::kFileName);
+    sqlite3* db = nullptr;
+    const std::string statements =
+        "CREATE TABLE ARP(OACI TEXT, InfoDELEGUE TEXT, InfoIRIA TEXT, InfoDUVUZU TEXT, InfoSIAR TEXT,"
+        " InfoDISPATCH TEXT, InfoPERFO TEXT);"
+        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < " +
+        std::to_string(rows) + ") INSERT INTO ARP(OACI, InfoIRIA) SELECT printf('Z%07d', i), 'note ' || i FROM n;";
+    if (sqlite3_open((folder / orb::NotesStore::kFileName).c_str(), &db) != SQLITE_OK ||
+        sqlite3_exec(db, statements.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK) {
+        std::cerr << "the notes database cannot be made\n";
+        std::exit(1);
+    }
+    sqlite3_close(db);
+}
+
+// One window on a temporary data folder for the whole program.
+struct Window {
+    std::filesystem::path folder;
+    orb::FixedClock clock{orb::makeLocalDateTime(2026, 12, 13, 10, 45, 50)};
+    orb::MemorySettings settings;
+    SilentDialogs dialogs;
+    std::unique_ptr<orb::MainWindow> window;
+
+    Window() {
+        std::string name = (std::filesystem::temp_directory_path() / "orbelins-bench-XXXXXX").string();
+        if (::mkdtemp(name.data()) == nullptr) {
+            std::cerr << "no temporary folder\n";
+            std::exit(1);
+        }
+        folder = name;
+        for (const auto& entry : std::filesystem::directory_iterator(kSampleDir)) {
+            std::filesystem::create_symlink(entry.path(), folder / entry.path().filename());
+        }
+        std::filesystem::create_directories(folder / "docs");
+        settings.save("Data", "Kelmora", (folder / "docs").string());
+        window = std::make_unique<orb::MainWindow>(folder, clock, settings, dialogs);
+        if (!window->Form_Load()) {
+            std::cerr << "the sample did not load\n";
+            std::exit(1);
+        }
+    }
+    ~Window() {
+        window.reset();
+        std::error_code ec;
+        std::filesystem::remove_all(folder, ec);
+    }
+    // The notes of `rows` aerodromes opened.
+    orb::RoleNotesPanel& notes(std::size_t rows) {
+        makeNotes(folder / "docs", rows);
+        orb::RoleNotesPanel* panel = window->roleNotesPanel();
+        panel->open();
+        if (!panel->notesOpen()) {
+            std::cerr << "the notes did not open\n";
+            std::exit(1);
+        }
+        return *panel;
+    }
+};
+
+Window& window() {
+    static Window* const shared = [] {
+        auto* made = new Window;
+        orb::bench::releaseBeforeTheApplication([made] { delete made; });
+        return made;
+    }();
+    return *shared;
+}
+
+void BM_NotesTousPastTheLongestList(benchmark::State& state) {
+    orb::RoleNotesPanel& panel = window().notes(1000001);
+    for (auto _ : state) {
+        panel.listAerodromes(78);
+    }
+    state.counters["listed"] = static_cast<double>(window().window->controls()->List1()->count());
+}
+BENCHMARK(BM_NotesTousPastTheLongestList)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_NotesTousFillsTheLongestList(benchmark::State& state) {
+    orb::RoleNotesPanel& panel = window().notes(orb::kMaxNotesListed);
+    for (auto _ : state) {
+        panel.listAerodromes(78);
+    }
+    const int listed = window().window->controls()->List1()->count();
+    state.counters["listed"] = listed;
+    if (listed != static_cast<int>(orb::kMaxNotesListed)) {
+        state.SkipWithError("the list was not filled");
+    }
+}
+BENCHMARK(BM_NotesTousFillsTheLongestList)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+} // namespace
