@@ -5,6 +5,7 @@
 #include "mainwindow/ControlIcons.h"
 #include "aerodromeinfo/StatusPanelView.h"
 #include "common/Twips.h"
+#include "common/ui/FixedLinesLabel.h"
 #include "common/ui/PanelLayouts.h"
 
 #include <QCheckBox>
@@ -162,7 +163,11 @@ QWidget* MainControlsWidget::buildSearchColumn() {
     tools->setCursor(Qt::PointingHandCursor);
     layout->addWidget(tools);
     layout->addWidget(label(searchColumn, "InfoCYC", QStringLiteral("-----")));
-    layout->addWidget(label(searchColumn, "Label39", QStringLiteral("---")));
+    // The update status line: two lines whatever the update writes there, so that the commands
+    // above it stay under the pointer while a run reports its progress.
+    auto* status = new FixedLinesLabel(2, QStringLiteral("---"), searchColumn);
+    add(status, "Label39");
+    layout->addWidget(status);
     return searchColumn;
 }
 

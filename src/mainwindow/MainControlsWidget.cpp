@@ -217,7 +217,33 @@ void MainControlsWidget::place(const Overlay& overlay) {
         rect.setHeight(bounds.height());
         break;
     }
+    if (widget == Fraregrou(11)) {
+        rect = besideTheSubMenu(rect, bounds);
+    }
     widget->setGeometry(rect);
+}
+
+QRect MainControlsWidget::besideTheSubMenu(QRect row, const QRect& bounds) const {
+    // The sub-menu that opened under the mouse lies in the same corner: the chart-section row
+    // goes on its left, or under it where the left has no room, so that neither hides the other.
+    // It keeps that place while it is open, though the sub-menu closes meanwhile: it does not
+    // move away under a hand on its way to it.
+    const QWidget* subMenu = Fraregrou(8);
+    if (!rowBesideSubMenu_ || subMenu->parentWidget() != Fraregrou(11)->parentWidget()) {
+        return row;
+    }
+    const QRect taken = subMenu->geometry();
+    if (!row.intersects(taken)) {
+        return row;
+    }
+    constexpr int kGap = 4;
+    QRect beside = row;
+    beside.moveRight(taken.left() - kGap);
+    if (beside.left() >= bounds.left()) {
+        return beside;
+    }
+    row.moveTop(taken.bottom() + kGap);
+    return row;
 }
 
 void MainControlsWidget::dock(QWidget* panelWidget, Docked height) {
@@ -313,11 +339,83 @@ bool MainControlsWidget::isDocked(const QObject* widget) const {
                        [widget](const QPointer<QWidget>& each) { return each == widget; });
 }
 
+QWidget* MainControlsWidget::dockedPanelOf(QWidget* widget) const {
+    while (widget && !isDocked(widget)) {
+        widget = widget->parentWidget();
+    }
+    return widget;
+}
+
+void MainControlsWidget::dockAtItsPlace(QWidget* panel) {
+    const int at = toolStack_->indexOf(panel);
+    if (at < 0) {
+        return;
+    }
+    const int stretch = toolStack_->stretch(at);
+    toolStack_->removeWidget(panel);
+    // Before the first panel docked after it, else before the closing spacer.
+    const auto own = std::find(docked_.begin(), docked_.end(), panel);
+    int place = toolStack_->count() - 1;
+    for (auto next = own == docked_.end() ? own : own + 1; next != docked_.end(); ++next) {
+        if (const int index = *next ? toolStack_->indexOf(*next) : -1; index >= 0) {
+            place = index;
+            break;
+        }
+    }
+    toolStack_->insertWidget(place, panel, stretch);
+}
+
+void MainControlsWidget::showTogether(QWidget* control, QWidget* reading) {
+    QWidget* shown = dockedPanelOf(control);
+    QWidget* read = dockedPanelOf(reading);
+    if (!shown || !read) {
+        return;
+    }
+    if (shown != read) {
+        // Right above the panel read: a log, at the bottom of its panel, stands next to what it
+        // is about.
+        if (movedPanel_ && movedPanel_ != shown) {
+            dockAtItsPlace(movedPanel_);
+        }
+        const int at = toolStack_->indexOf(shown);
+        const int stretch = toolStack_->stretch(at);
+        toolStack_->removeWidget(shown);
+        toolStack_->insertWidget(toolStack_->indexOf(read), shown, stretch);
+        movedPanel_ = shown;
+    }
+    // After the band's own scroll to the panel just opened, which this one replaces.
+    QPointer<QWidget> first(control);
+    QPointer<QWidget> second(reading);
+    QTimer::singleShot(0, this, [this, first, second] {
+        QWidget* content = toolScroll_->widget();
+        if (!first || !second || !first->isVisible() || !second->isVisible()) {
+            return;
+        }
+        content->layout()->activate();
+        const QRect a(first->mapTo(content, QPoint(0, 0)), first->size());
+        const QRect b(second->mapTo(content, QPoint(0, 0)), second->size());
+        const QRect both = a | b;
+        const int view = toolScroll_->viewport()->height();
+        QScrollBar* bar = toolScroll_->verticalScrollBar();
+        if (both.height() > view) {
+            bar->setValue(b.top() < a.top() ? b.top() : b.bottom() + 1 - view); // the one read whole
+        } else if (both.top() < bar->value()) {
+            bar->setValue(both.top());
+        } else if (both.bottom() + 1 > bar->value() + view) {
+            bar->setValue(both.bottom() + 1 - view);
+        }
+    });
+}
+
 bool MainControlsWidget::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
     case QEvent::ShowToParent:
     case QEvent::HideToParent: {
         const bool docked = isDocked(watched);
+        if (docked && event->type() == QEvent::HideToParent && watched == movedPanel_) {
+            dockAtItsPlace(movedPanel_); // it opens at its own place next time
+            movedPanel_ = nullptr;
+        }
         if (docked || watched == Fraregrou(8) || watched == Btn(62)) {
             updateToolBand();
         }
@@ -377,6 +475,9 @@ bool MainControlsWidget::eventFilter(QObject* watched, QEvent* event) {
         placeOverlaysLater();
         [[fallthrough]];
     case QEvent::Show:
+        if (watched == Fraregrou(11) && event->type() == QEvent::Show) {
+            rowBesideSubMenu_ = !Fraregrou(8)->isHidden() && !subMenuPinned();
+        }
         for (const Overlay& each : overlays_) {
             if (each.panel == watched) {
                 place(each);

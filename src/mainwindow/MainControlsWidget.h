@@ -45,6 +45,9 @@ class MainControlsWidget : public ControlTree {
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    // The panel of `control` goes right above the panel of `reading` in the band, and the band
+    // scrolls to show both controls (`reading` whole first when they do not fit together).
+    void showTogether(QWidget* control, QWidget* reading) override;
 
   private:
     // Where a pop-up panel lies over its area.
@@ -83,6 +86,8 @@ class MainControlsWidget : public ControlTree {
     // `area` (or of `area` itself).
     void overlay(QWidget* panel, QWidget* area, Placement placement);
     void place(const Overlay& overlay);
+    // Where the chart-section row goes, placed at `row` in `bounds`, when the sub-menu is open.
+    QRect besideTheSubMenu(QRect row, const QRect& bounds) const;
     // How a docked panel takes the band's height: its own height at the top, or the height the
     // other open panels leave (its lists grow).
     enum class Docked { AtTop, TakesHeight };
@@ -92,6 +97,10 @@ class MainControlsWidget : public ControlTree {
     // of them within the room the sections leave, and hides it otherwise.
     void updateToolBand();
     bool isDocked(const QObject* widget) const;
+    // The docked panel holding `widget`, or nullptr.
+    QWidget* dockedPanelOf(QWidget* widget) const;
+    // `panel` back at its own place in the band, after another panel's job moved it.
+    void dockAtItsPlace(QWidget* panel);
     // The sub-menu is open and pinned ("Masquer" shown).
     bool subMenuPinned() const;
     // Places every open overlay again once the pending layouts have run.
@@ -124,6 +133,8 @@ class MainControlsWidget : public ControlTree {
     bool updatingBand_ = false;
     bool bandDue_ = false; // panels opened or closed while the window was hidden
     bool placingPending_ = false;
+    bool rowBesideSubMenu_ = false; // the chart-section row opened with the sub-menu open
+    QPointer<QWidget> movedPanel_;  // a docked panel shown beside another one, away from its place
     std::vector<QPointer<QWidget>> docked_;
 };
 

@@ -83,16 +83,14 @@ std::string pcnExportSummary(const PcnExportTotals& t) {
     if (t.unreadablePcn > 0) {
         text += " " + std::to_string(t.unreadablePcn) + " piste(s) sans PCN lisible.";
     }
-    if (!t.refusedRunways.empty()) {
-        constexpr std::size_t kNamed = 3;
-        text += " " + std::to_string(t.refusedRunways.size()) + " piste(s) aux dimensions refusées :";
-        for (std::size_t i = 0; i < t.refusedRunways.size() && i < kNamed; ++i) {
-            text += (i == 0 ? " " : " ; ") + t.refusedRunways[i];
-        }
-        text += t.refusedRunways.size() > kNamed ? " ; …." : ".";
-    }
     if (t.stopped) {
         text += " Export arrêté avant la fin.";
+    }
+    if (!t.refusedRunways.empty()) {
+        text += "\n" + std::to_string(t.refusedRunways.size()) + " piste(s) aux dimensions refusées :";
+        for (const std::string& runway : t.refusedRunways) {
+            text += "\n" + runway;
+        }
     }
     return text;
 }

@@ -64,7 +64,8 @@ private:
     PcnExportTotals totals_;
 };
 
-// The closing summary shown to the user, in French.
+// The closing summary shown to the user, in French: a line of counts, then, when runways were
+// refused, their count and a line for each, every one of them.
 std::string pcnExportSummary(const PcnExportTotals& totals);
 
 } // namespace orb

@@ -7,6 +7,7 @@
 #include "mainwindow/MainControlsWidget.h"
 #include "mainwindow/MainWindow.h"
 #include "support/FileTimes.h"
+#include "support/LayoutCheck.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempDir.h"
 
@@ -429,6 +430,36 @@ class CorridorPicturesWindow : public CorridorWindow {
         ASSERT_TRUE(acted);
     }
 };
+
+// The log opens its panel right above the corridor's, so that the corridor's results and the log are
+// both in view; closed, the list tools' panel opens again at its own place, the band's top.
+TEST_F(CorridorPicturesWindow, TheLogOpensBesideTheCorridorsResultsThenItsPanelGoesBackToItsPlace) {
+    clickMenu(3); // the route tools, docked between the list tools and the corridor
+    QWidget* routeTools = find(QStringLiteral("Frame2"));
+    ASSERT_TRUE(routeTools->isVisible());
+    runTubeWithPictures();
+    for (int pass = 0; pass < 6; ++pass) {
+        QCoreApplication::processEvents();
+    }
+    QWidget* tools = controls->Fraregrou(12);
+    QWidget* corridor = controls->frame(QStringLiteral("FraCouloir"));
+    ASSERT_TRUE(tools->isVisible());
+    ASSERT_TRUE(corridor->isVisible());
+    EXPECT_GT(corridor->y(), tools->geometry().bottom());
+    EXPECT_LE(corridor->y() - tools->geometry().bottom(), 8) << "a panel between them";
+    for (const char* name : {"List22", "List24(1)"}) {
+        const QWidget* w = find(QString::fromLatin1(name));
+        EXPECT_EQ(test::layout_detail::visibleRect(w, window.get()).size(), w->size()) << name << " is out of view";
+    }
+    QWidget* toolsEntry = find(QStringLiteral("Label26")); // "Outils listes..."
+    QTest::mouseClick(toolsEntry, Qt::LeftButton);
+    ASSERT_TRUE(tools->isHidden());
+    QTest::mouseClick(toolsEntry, Qt::LeftButton);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(tools->isVisible());
+    EXPECT_EQ(tools->y(), 0);
+    EXPECT_LT(tools->geometry().bottom(), routeTools->y());
+}
 
 // The pictures' progress is in the window caption, counted over the listed aerodromes as they
 // come (00%, 33%, 67%), then "Orbelins"; the log holds the date and the drawings' own lines.

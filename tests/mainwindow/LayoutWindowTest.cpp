@@ -19,10 +19,12 @@
 #include "suitability/ui/PcnForm.h"
 #include "support/FileTimes.h"
 #include "support/LayoutCheck.h"
+#include "support/LocalHttpServer.h"
 #include "support/NotesDatabase.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempDir.h"
 #include "updates/ui/RoleNotesPanel.h"
+#include "updates/ui/UpdateCommands.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -46,6 +48,7 @@ namespace orb {
 namespace {
 
 const FixedClock kDec13(makeLocalDateTime(2026, 12, 13, 10, 45, 50));
+const std::filesystem::path kFixtures(ORBELINS_FIXTURE_DIR);
 
 // The aerodromes users open most (Orly is the sample's start), and the one with the longest name,
 // which has almost no procedures, MSA or navaids.
@@ -151,6 +154,7 @@ class LayoutFixture {
     // A fresh window showing `code` (none: the one the start restores).
     void start(const char* code, std::function<void(MemorySettings&)> before = {}) {
         window.reset();
+        movedByUser = false;
         settings = MemorySettings();
         // The chart viewer is installed, so that "Kelmora" opens the chart-section row.
         const auto viewer = viewerFolder.write("Kelmora", "#!/bin/sh\n");
@@ -197,11 +201,13 @@ class LayoutFixture {
         const QRect screen = window->screen()->availableGeometry();
         EXPECT_LE(window->frameGeometry().width(), screen.width())
             << state.toStdString() << ": wider than its screen";
-        // A secondary window keeps to the screen as well.
-        EXPECT_TRUE(screen.contains(top->frameGeometry()))
-            << state.toStdString() << ": " << top->frameGeometry().width() << " x "
-            << top->frameGeometry().height() << " at " << top->frameGeometry().x() << ", "
-            << top->frameGeometry().y() << " past the screen";
+        // A secondary window keeps to the screen as well; one the user moved partly off the screen
+        // stays there, no larger than the screen.
+        const QRect outer = top->frameGeometry();
+        EXPECT_TRUE(movedByUser ? screen.size().expandedTo(outer.size()) == screen.size()
+                                : screen.contains(outer))
+            << state.toStdString() << ": " << outer.width() << " x " << outer.height() << " at " << outer.x()
+            << ", " << outer.y() << " past the screen";
         // Whatever opens, the window keeps the size it has on the screen.
         EXPECT_EQ(window->size(), ownSize) << state.toStdString();
         const QStringList faults = test::layoutFaults(top, intended, kSideways);
@@ -221,6 +227,9 @@ class LayoutFixture {
     MainControlsWidget* controls = nullptr;
     QSize ownSize;
     const char* code = nullptr; // the aerodrome of the state being checked
+    bool movedByUser = false;   // the state's window was moved by the user, partly off the screen
+    test::TempDir siteFolder;   // the update site of the state that runs an update
+    std::unique_ptr<test::LocalHttpServer> site;
 };
 
 // One state: how a user reaches it from a window showing the aerodrome, and the window to check
@@ -267,6 +276,22 @@ const State kPanelStates[] = {
          t.hover(38);
          t.menu(38);
          t.menu(22);
+         return mainWindow(t);
+     }},
+    // ">>>>>" then "Kelmora": the chart-section row opens beside the sub-menu, whose entries stay
+    // under the pointer where they stand.
+    {"submenu-then-sections",
+     [](LayoutFixture& t) {
+         t.hover(38);
+         t.hover(59);
+         QWidget* subMenu = t.controls->Fraregrou(8);
+         QWidget* row = t.controls->Fraregrou(11);
+         EXPECT_TRUE(subMenu->isVisible() && row->isVisible());
+         EXPECT_FALSE(subMenu->geometry().intersects(row->geometry()));
+         for (int entry : {8, 22}) { // "Comparaison", "Rep Manex C"
+             const QPoint centre = LayoutFixture::centreOf(t.controls->Btn(entry));
+             EXPECT_EQ(QApplication::widgetAt(centre), t.controls->Btn(entry)) << entry;
+         }
          return mainWindow(t);
      }},
     // With the approach types in the runway labels, a click on a label opens its minima.
@@ -490,8 +515,50 @@ const State kToolPanelStates[] = {
      }},
 };
 
+// The longest name of the sample's files.
+std::string longestSampleFileName() {
+    std::string longest;
+    for (const auto& entry : std::filesystem::directory_iterator(ORBELINS_SAMPLE_DIR)) {
+        const std::string name = entry.path().filename().string();
+        if (entry.is_regular_file() && name.size() > longest.size()) {
+            longest = name;
+        }
+    }
+    return longest;
+}
+
 // The states after the actions users take.
 const State kActionStates[] = {
+    // "Mise A Jour" downloading the sample's file of the longest name, its transfer held up: the
+    // status line says so, and the commands above it ("Configuration  Aide", "Quitter") stay where
+    // the pointer found them.
+    {"update-longest-name",
+     [](LayoutFixture& t) {
+         const std::string name = longestSampleFileName();
+         t.siteFolder.write("Velanor/MajDravik/Maj.txt", name + "|01/06/2027|QV\r\n");
+         t.siteFolder.write("Velanor/MajDravik/" + name, "x");
+         t.siteFolder.write("Velanor/MajDravik/" + name + ".stall", "");
+         t.site = std::make_unique<test::LocalHttpServer>(t.siteFolder.path());
+         EXPECT_GT(t.site->port(), 0) << "the local web site did not start";
+         t.settings.save("data", kUpdateSiteKey, "http://127.0.0.1:" + std::to_string(t.site->port()));
+         t.settings.save("data", kUpdateSitePlainHttpKey, "1");
+         t.window->updateCommands()->setComputerName([] { return std::string("PC-PERSO"); });
+         const auto placeOf = [&t](int i) {
+             QWidget* command = t.controls->Command12(i);
+             return QRect(command->mapTo(t.window.get(), QPoint(0, 0)), command->size());
+         };
+         const QRect help = placeOf(0);
+         const QRect quit = placeOf(1);
+         t.menu(27);
+         const QString downloading = QString::fromStdString(name) + QStringLiteral(" : téléchargement (1/1)");
+         EXPECT_TRUE(QTest::qWaitFor(
+             [&t, &downloading] { return t.controls->Label39()->text() == downloading; }, 180000))
+             << t.controls->Label39()->text().toStdString();
+         LayoutFixture::settle();
+         EXPECT_EQ(placeOf(0), help);
+         EXPECT_EQ(placeOf(1), quit);
+         return mainWindow(t);
+     }},
     // A corridor under the ETOPS criteria of the 777 fleet, run to its end.
     {"corridor-etops",
      [](LayoutFixture& t) {
@@ -518,6 +585,29 @@ const State kActionStates[] = {
          QListWidget* log = t.controls->List22();
          EXPECT_GE(log->count(), 1);
          EXPECT_EQ(log->isVisible(), log->count() >= 2) << log->count();
+         return mainWindow(t);
+     }},
+    // A corridor with its folder of pictures once its report is closed, on a route whose pictures
+    // meet aerodromes without an adequate runway: the log names them beside the corridor's
+    // results, both in view.
+    {"corridor-folder-report-closed",
+     [](LayoutFixture& t) {
+         t.menu(3);
+         t.menu(20);
+         t.controls->Text4(0)->setText(QString::fromLatin1(t.code));
+         t.controls->Text4(1)->setText(QStringLiteral("EDDF"));
+         QTest::mouseClick(t.controls->control(QStringLiteral("Check14")), Qt::LeftButton);
+         t.menu(21);
+         EXPECT_TRUE(t.controls->frame(QStringLiteral("Frame17"))->isVisible()) << "the report";
+         t.clickOn("Command26");
+         LayoutFixture::settle();
+         EXPECT_GE(t.controls->List22()->count(), 2);
+         for (const char* name : {"List22", "List24(0)"}) {
+             const QWidget* w = t.controls->control(QString::fromLatin1(name));
+             EXPECT_TRUE(w->isVisible()) << name;
+             EXPECT_EQ(test::layout_detail::visibleRect(w, t.window.get()).size(), w->size())
+                 << name << " is out of view";
+         }
          return mainWindow(t);
      }},
     // A click in the radius result list shows that aerodrome; the panels move with the band.
@@ -654,6 +744,23 @@ const State kWindowStates[] = {
          }
          return static_cast<QWidget*>(form);
      }},
+    // Moved by the user half off the screen's right edge, so that the main window shows beside it:
+    // "Fichiers" leaves it there.
+    {"programme-moved-then-files",
+     [](LayoutFixture& t) {
+         AlternateWindow* form = programmeWindow(t);
+         const QRect screen = form->screen()->availableGeometry();
+         form->move(screen.right() - form->frameGeometry().width() / 2, screen.top() + 50);
+         LayoutFixture::settle();
+         const QPoint put = form->frameGeometry().topLeft();
+         EXPECT_GT(form->frameGeometry().right(), screen.right());
+         t.movedByUser = true;
+         QTest::mouseClick(form->findChild<QPushButton*>(QStringLiteral("Command6")), Qt::LeftButton);
+         EXPECT_TRUE(form->findChild<QWidget*>(QStringLiteral("Frame1"))->isVisible());
+         LayoutFixture::settle();
+         EXPECT_EQ(form->frameGeometry().topLeft(), put);
+         return static_cast<QWidget*>(form);
+     }},
     // "Réseau" and "Delta" open together beside the map.
     {"programme-network-and-delta",
      [](LayoutFixture& t) {
@@ -685,6 +792,36 @@ const State kWindowStates[] = {
          file.close();
          PcnForm* form = pavementWindow(t);
          EXPECT_EQ(form->findChild<QLabel*>(QStringLiteral("LabBilan"))->text().count(QLatin1Char('\n')), 5);
+         return static_cast<QWidget*>(form);
+     }},
+    // A fleet of 44 aircraft, prepared for the export: the rows scroll in their area, and the
+    // bottom row ("Exporter", its filter, "Stop", the summary) stands in the window.
+    {"pavement-long-fleet",
+     [](LayoutFixture& t) {
+         std::filesystem::copy_file(kFixtures / "suitability" / "ResPistes-44.csv", t.data_ / "ResPistes.csv",
+                                    std::filesystem::copy_options::overwrite_existing);
+         PcnForm* form = pavementWindow(t);
+         EXPECT_EQ(form->aircraft().size(), 44u);
+         auto* exporter = form->findChild<QPushButton*>(QStringLiteral("Command3"));
+         EXPECT_TRUE(exporter->isVisible());
+         QTest::mouseClick(exporter, Qt::LeftButton);
+         EXPECT_EQ(exporter->text(), QStringLiteral("Go"));
+         for (const char* name : {"Command3", "ChSTOP", "FraEXP", "LabBilanView"}) {
+             const QWidget* w = form->findChild<QWidget*>(QString::fromLatin1(name));
+             if (w->isVisible()) {
+                 EXPECT_EQ(test::layout_detail::visibleRect(w, form).size(), w->size()) << name << " is cut";
+             }
+         }
+         // The last row's export box and "Tous / Aucun" under it come into view.
+         auto* rows = form->findChild<QScrollArea*>(QStringLiteral("GridRows"));
+         for (const char* name : {"ChExport(43)", "LabTousAucun"}) {
+             QWidget* w = form->findChild<QWidget*>(QString::fromLatin1(name));
+             EXPECT_TRUE(w && w->isVisible()) << name;
+             if (rows && w) {
+                 rows->ensureWidgetVisible(w, 0, 0);
+                 EXPECT_EQ(test::layout_detail::visibleRect(w, form).size(), w->size()) << name;
+             }
+         }
          return static_cast<QWidget*>(form);
      }},
 };

@@ -173,6 +173,32 @@ TEST_F(MenuHoverWindow, TheChartSectionRowIsReachedOnADiagonal) {
     EXPECT_FALSE(row->isVisible());
 }
 
+// ">>>>>" then "Kelmora": the row opens beside the sub-menu, which stays open with its entries in
+// view, and a hand going on from "Kelmora" to "Totale" keeps the row open and starts the viewer.
+TEST_F(MenuHoverWindow, WithTheSubMenuOpenTheChartSectionRowOpensBesideIt) {
+    controls->Btn(59)->show();
+    settle();
+    QWidget* subMenu = controls->Fraregrou(8);
+    QWidget* row = controls->Fraregrou(11);
+    const QPoint more = centreOf(controls->Btn(38));
+    const QPoint fiche = controls->Btn(59)->mapToGlobal(QPoint(8, controls->Btn(59)->height() / 2));
+    pointAt(more);
+    handMove(more, fiche, [&](QPoint at) { EXPECT_TRUE(subMenu->isVisible()) << at.x() << "," << at.y(); });
+    ASSERT_TRUE(subMenu->isVisible());
+    ASSERT_TRUE(row->isVisible());
+    const QRect rowShown(row->mapToGlobal(QPoint(0, 0)), row->size());
+    for (int entry : {8, 22}) { // "Comparaison", "Rep Manex C"
+        EXPECT_FALSE(rowShown.contains(centreOf(controls->Btn(entry)))) << entry;
+    }
+    handMove(fiche, centreOf(controls->Btn(85)),
+             [&](QPoint at) { EXPECT_TRUE(row->isVisible()) << at.x() << "," << at.y(); });
+    ASSERT_EQ(QApplication::widgetAt(QCursor::pos()), controls->Btn(85));
+    QTest::mouseClick(controls->Btn(85), Qt::LeftButton);
+    const std::vector<std::string> runs = viewerRuns();
+    ASSERT_EQ(runs.size(), 1u);
+    EXPECT_EQ(runs[0], "LFPGALL");
+}
+
 // "LDA Mini" opened in the sub-menu that the hover opened, then the thumbnail: the thumbnail's
 // panel opens in the tool band and the sub-menu, which lay over it, closes. Pinned, the sub-menu
 // keeps its own room above the panel.

@@ -21,6 +21,9 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <QScreen>
+
+#include <algorithm>
 #include <fstream>
 
 namespace orb {
@@ -46,15 +49,18 @@ class PavementWindow : public ::testing::Test {
             std::filesystem::copy_file(kFixtures / name, tmp.path() / name);
         }
         if (withAircraft) {
-            std::filesystem::copy_file(kFixtures / "ResPistes.csv", tmp.path() / "ResPistes.csv");
+            std::filesystem::copy_file(kFixtures / aircraftFixture, tmp.path() / "ResPistes.csv");
         }
-        if (!rw06Pcn.empty() || !rw06Size.empty()) {
+        if (!rw06Pcn.empty() || !rw06Size.empty() || !cycleEdits.empty()) {
             std::string cycle = readBytes(tmp.path() / "APT2612.txt");
             if (!rw06Pcn.empty()) {
                 cycle.replace(cycle.find("pcn30/F/B/X/T"), 13, "pcn" + rw06Pcn);
             }
             if (!rw06Size.empty()) {
                 cycle.replace(cycle.find("RW06 3650X45"), 12, "RW06 " + rw06Size);
+            }
+            for (const auto& [from, to] : cycleEdits) {
+                cycle.replace(cycle.find(from), from.size(), to);
             }
             std::ofstream(tmp.path() / "APT2612.txt", std::ios::binary | std::ios::trunc) << cycle;
         }
@@ -107,8 +113,10 @@ class PavementWindow : public ::testing::Test {
     }
 
     QLocale saved;
+    const char* aircraftFixture = "ResPistes.csv"; // copied as the data folder's pavement file
     std::string rw06Pcn; // when set, replaces the PCN text of LFPO's RW06 in the copied cycle
     std::string rw06Size; // when set, replaces the size of LFPO's RW06 ("3650X45")
+    std::vector<std::pair<std::string, std::string>> cycleEdits; // texts of the copied cycle replaced
     test::TempDir tmp;
     MemorySettings settings;
     test::ScriptedDialogs dialogs;
@@ -293,9 +301,9 @@ TEST_F(PavementWindow, ARunwayWithRefusedFiguresIsNeitherJudgedNorExported) {
     EXPECT_EQ(written.find("LFPO;ORY;RW06"), std::string::npos);
     EXPECT_NE(written.find("LFPO;ORY;RW24"), std::string::npos);
     auto* summary = w<QLabel>("LabBilan");
-    EXPECT_TRUE(summary->text().contains(
-        QString::fromUtf8("1 piste(s) aux dimensions refusées : LFPO RW06 : longueur 99999999 m hors limites (0 à "
-                          "20000 m) : piste non jugée.")))
+    EXPECT_TRUE(summary->text().contains(QString::fromUtf8(
+        "1 piste(s) aux dimensions refusées :\nLFPO RW06 : longueur 99999999 m hors limites (0 à "
+        "20000 m) : piste non jugée")))
         << summary->text().toStdString();
     // Both texts are read whole where they stand.
     EXPECT_LE(test::layout_detail::heightNeeded(summary), summary->height()) << summary->text().toStdString();
@@ -597,6 +605,74 @@ TEST_F(PavementWindow, EveryProblemOfThePavementFileIsLaidOutWhole) {
     ASSERT_TRUE(summary->isVisible());
     EXPECT_GE(summary->height(), summary->heightForWidth(summary->width()));
     EXPECT_TRUE(summary->text().endsWith(QString::fromUtf8("«B767-800» n'est pas évalué.")));
+}
+
+// After an export the summary keeps what the pavement file lacks under its counts, and names every
+// runway whose figures were refused (five here: LFPO's two and LFXX's three), each on its line;
+// its place scrolls up and down to every line.
+TEST_F(PavementWindow, TheExportSummaryKeepsTheFilesProblemsAndNamesEveryRefusedRunway) {
+    for (const char* runway :
+         {"RW06 3650X45", "RW24 3650X45", "RW10 1500X30", "RW28 1499X30", "RW05 2000X45"}) {
+        cycleEdits.emplace_back(runway, std::string(runway, 5) + "99999999X45");
+    }
+    start();
+    std::ofstream(tmp.path() / "ResPistes.csv", std::ios::app)
+        << "\r\n737-800;79;1.47;79;41;43;46;50;46;48;50;52;41\r\n";
+    open();
+    form->setFileOpener([](const QString&) {});
+    const QString problem =
+        QString::fromUtf8("ResPistes.csv, ligne 9 : pas de deuxième ligne (masse de référence et "
+                          "ACN) ; «737-800» n'est pas évalué.");
+    auto* summary = w<QLabel>("LabBilan");
+    ASSERT_EQ(summary->text(), problem);
+    auto* command3 = w<QPushButton>("Command3");
+    QTest::mouseClick(command3, Qt::LeftButton);
+    QTest::mouseClick(command3, Qt::LeftButton);
+    QStringList expected = {QString::fromUtf8("0 ligne(s) écrite(s) pour 2 aérodrome(s)."), problem,
+                            QString::fromUtf8("5 piste(s) aux dimensions refusées :")};
+    // In the designator lists' order: by PCN text, then line, reversed.
+    for (const char* runway : {"LFPO RW06", "LFPO RW24", "LFXX RW05", "LFXX RW28", "LFXX RW10"}) {
+        expected << QString::fromUtf8("%1 : longueur 99999999 m hors limites (0 à 20000 m) : piste non jugée")
+                        .arg(QLatin1String(runway));
+    }
+    EXPECT_EQ(summary->text().split(QLatin1Char('\n')), expected);
+    form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(summary->isVisible());
+    EXPECT_GE(summary->height(), summary->heightForWidth(summary->width()));
+}
+
+// A fleet of 44 aircraft: the window keeps to the screen, "Exporter" and "Go" are the controls under
+// the mouse where they stand, and every aircraft is exported.
+TEST_F(PavementWindow, ALongFleetKeepsTheExportOnTheScreenAndExportsEveryAircraft) {
+    aircraftFixture = "ResPistes-44.csv";
+    start();
+    open();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form));
+    ASSERT_EQ(form->aircraft().size(), 44u);
+    EXPECT_TRUE(form->screen()->availableGeometry().contains(form->frameGeometry()))
+        << form->frameGeometry().height() << " px high";
+    QStringList opened;
+    form->setFileOpener([&](const QString& path) { opened << path; });
+    auto* command3 = w<QPushButton>("Command3");
+    const auto clickWhereItStands = [this](QWidget* target) {
+        const QPoint centre = target->mapTo(form, target->rect().center());
+        ASSERT_TRUE(form->rect().contains(centre))
+            << target->objectName().toStdString() << " is below the window";
+        QWidget* under = form->childAt(centre);
+        ASSERT_EQ(under, target) << (under ? under->objectName().toStdString() : std::string("nothing"));
+        QTest::mouseClick(under, Qt::LeftButton);
+    };
+    clickWhereItStands(command3); // "Exporter"
+    ASSERT_EQ(command3->text(), "Go");
+    EXPECT_TRUE(w<QCheckBox>("ChExport(43)")->isChecked());
+    clickWhereItStands(command3); // "Go"
+    ASSERT_EQ(opened.size(), 1);
+    // Each judged runway of the fixture (LFPO's two, LFXX's two) has a line per aircraft: 4 x 44.
+    const std::string written = readBytes(tmp.path() / "Export_PCN.csv");
+    EXPECT_EQ(std::count(written.begin(), written.end(), '\n'), 1 + 4 * 44);
+    EXPECT_NE(written.find("A330-200 v4;LFXX;---;RW10;"), std::string::npos);
 }
 
 TEST_F(PavementWindow, CloseUnloadsTheWindowAndTheNextOpeningBuildsItAgain) {

@@ -3,6 +3,7 @@
 // schedule archive at start-up and the new program version offered at the exit.
 #include "common/AtomicFile.h"
 #include "common/TextFile.h"
+#include "common/ui/FixedLinesLabel.h"
 #include "mainwindow/MainControlsWidget.h"
 #include "mainwindow/MainWindow.h"
 #include "platform/Colors.h"
@@ -15,14 +16,16 @@
 #include "support/TempDir.h"
 #include "updates/ui/UpdateCommands.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QCryptographicHash>
 #include <QGroupBox>
+#include <QHelpEvent>
 #include <QLabel>
-#include <QApplication>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QTest>
+#include <QToolTip>
 #include <gtest/gtest.h>
 
 #include <random>
@@ -115,37 +118,70 @@ protected:
     MainControlsWidget* controls = nullptr;
 };
 
-// Every report the update commands write into the status line is read whole in the window: no
-// word wider than the line, every line of the text in view, nothing of the window laid over it.
+// Every report the update commands write into the status line is read in the window, and the line
+// keeps its height whatever the report, so that "Quitter" above it stays under the pointer. A report
+// that two lines hold is read whole (no word wider than the line, nothing of the window laid over
+// it); a longer one ends in "…" on the second line, and its tooltip gives it whole.
 TEST_F(Updates, TheLongerStatusReportsFitTheStatusLine) {
     start();
     window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     QLabel* label = controls->Label39();
-    const char* reports[] = {
-        "Mise à jour arrêtée : 12 fichier(s) installé(s)",
-        "Arrêt de la mise à jour demandé…",
-        "12 fichiers mis à jours, 3 fichier(s) non mis à jour",
-        "12 fichier(s) installés !, 3 fichier(s) non mis à jour",
-        "APT2613.zip : téléchargement (12/14)",
-        "Problèmes à la connexion !",
-        "Dernière MAJ il y a 12 jours",
-        "APT2613.zip (Inexistant)\nSurete.zip (Dates)\nFIR.zip (Dates)",
-        "La liste des mises à jour est refusée",
+    const struct {
+        const char* text;
+        bool whole;
+    } reports[] = {
+        {"Mise à jour arrêtée : 12 fichier(s) installé(s)", true},
+        {"Arrêt de la mise à jour demandé…", true},
+        {"12 fichiers mis à jours, 3 fichier(s) non mis à jour", true},
+        {"12 fichier(s) installés !, 3 fichier(s) non mis à jour", true},
+        {"APT2613.zip : téléchargement (12/14)", true},
+        {"Problèmes à la connexion !", true},
+        {"Dernière MAJ il y a 12 jours", true},
+        {"La liste des mises à jour est refusée", true},
+        {"APT2613.zip (Inexistant)\nSurete.zip (Dates)", true},
+        // The lines after the first go on the second one as far as it holds them.
+        {"APT2613.zip (Inexistant)\nSurete.zip (Dates)\nFIR.zip (Dates)", true},
+        {"APT2613.zip (Inexistant)\nSurete.zip (Dates)\nFIR.zip (Dates)\nNavaids2613.zip (Inexistant)",
+         false},
     };
-    const auto lineHeight = label->fontMetrics().height();
-    for (const char* report : reports) {
-        label->setText(QString::fromUtf8(report));
+    const int height = label->height();
+    const QRect quit(controls->Command12(1)->mapTo(window.get(), QPoint(0, 0)),
+                     controls->Command12(1)->size());
+    for (const auto& report : reports) {
+        const QString text = QString::fromUtf8(report.text);
+        label->setText(text);
         QApplication::processEvents();
+        EXPECT_EQ(label->height(), height) << report.text;
+        EXPECT_EQ(
+            QRect(controls->Command12(1)->mapTo(window.get(), QPoint(0, 0)), controls->Command12(1)->size()),
+            quit)
+            << report.text << ": \"Quitter\" moved";
         const QRect room = label->contentsRect();
-        for (const QString& word : label->text().split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts)) {
-            EXPECT_LE(label->fontMetrics().horizontalAdvance(word), room.width()) << report;
+        for (const QString& word :
+             text.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts)) {
+            EXPECT_LE(label->fontMetrics().horizontalAdvance(word), room.width()) << report.text;
         }
-        EXPECT_LE(label->heightForWidth(label->width()), label->height()) << report;
-        EXPECT_GE(room.height(), lineHeight * static_cast<int>(label->text().count(QLatin1Char('\n')) + 1)) << report;
-        const QRect shown = test::layout_detail::visibleRect(label, window.get());
-        EXPECT_EQ(shown.size(), label->size()) << report << ": a part of the line is out of view";
+        const auto* lines = dynamic_cast<const FixedLinesLabel*>(label);
+        ASSERT_NE(lines, nullptr) << "a label of a fixed number of lines";
+        const QStringList shown = lines->shownLines();
+        EXPECT_LE(shown.size(), 2) << report.text;
+        EXPECT_GE(room.height(), label->fontMetrics().height() * static_cast<int>(shown.size()))
+            << report.text;
+        if (report.whole) {
+            EXPECT_EQ(shown.join(QLatin1Char(' ')).simplified(), text.simplified()) << report.text;
+        } else {
+            EXPECT_TRUE(shown.last().endsWith(QChar(0x2026))) << shown.join(QLatin1Char('|')).toStdString();
+            QHelpEvent help(QEvent::ToolTip, label->rect().center(),
+                            label->mapToGlobal(label->rect().center()));
+            QApplication::sendEvent(label, &help);
+            EXPECT_EQ(QToolTip::text(), text);
+        }
+        const QRect inView = test::layout_detail::visibleRect(label, window.get());
+        EXPECT_EQ(inView.size(), label->size()) << report.text << ": a part of the line is out of view";
         for (const QString& fault : test::layoutFaults(window.get(), {})) {
-            EXPECT_FALSE(fault.contains(QStringLiteral("Label39"))) << report << ": " << fault.toStdString();
+            EXPECT_FALSE(fault.contains(QStringLiteral("Label39")))
+                << report.text << ": " << fault.toStdString();
         }
     }
 }

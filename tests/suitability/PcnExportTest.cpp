@@ -79,6 +79,30 @@ TEST(PcnExport, UnreadablePcnNumbersAreCountedAndWriteNoLine) {
     EXPECT_NE(pcnExportSummary(builder.totals()).find("4 piste(s) sans PCN lisible."), std::string::npos);
 }
 
+// Every runway whose figures are refused is named, each on its line as the aerodrome display's
+// log names it, however many they are.
+TEST(PcnExport, TheSummaryNamesEveryRefusedRunway) {
+    const Fixture f;
+    const AerodromeIndex index = AerodromeIndex::parse(
+        "Fichier terrains 2612\r\n"
+        "liLFQQcy2612noESSAI@1.0\xB0Wal291'hoCA00Ylr11975poN48433500E002222300\r\n"
+        "RW01 99999999X45poN48434000E002200000[010\xB0]sd0revtASPHALTpcn80/F/A/W/T\r\n"
+        "RW02 99999999X45poN48434000E002200000[020\xB0]sd0revtASPHALTpcn80/F/A/W/T\r\n"
+        "RW03 99999999X45poN48434000E002200000[030\xB0]sd0revtASPHALTpcn80/F/A/W/T\r\n"
+        "RW04 99999999X45poN48434000E002200000[040\xB0]sd0revtASPHALTpcn80/F/A/W/T\r\n"
+        "RW05 99999999X45poN48434000E002200000[050\xB0]sd0revtASPHALTpcn80/F/A/W/T\r\n");
+    PcnExportBuilder builder(index, f.programme, f.aircraft, {true, true, true}, {}, '.');
+    builder.addAerodrome("LFQQ");
+    builder.markStopped();
+    std::string expected = "0 ligne(s) écrite(s) pour 1 aérodrome(s). Export arrêté avant la fin.\n"
+                           "5 piste(s) aux dimensions refusées :";
+    for (const char* runway : {"RW05", "RW04", "RW03", "RW02", "RW01"}) { // the window's designator order
+        expected += "\nLFQQ " + std::string(runway) +
+                    " : longueur 99999999 m hors limites (0 à 20000 m) : piste non jugée";
+    }
+    EXPECT_EQ(pcnExportSummary(builder.totals()), expected);
+}
+
 TEST(PcnExport, AnAircraftNotGivenWholeWritesNoLine) {
     const Fixture f;
     std::vector<AircraftPavement> aircraft =

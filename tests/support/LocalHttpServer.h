@@ -6,8 +6,9 @@
 // bytes a second), "huge" (announces 8 GB), "endless" (a body without length or end),
 // "status500", "to-http" and "to-other-host" (redirects down to http:// and to "localhost"),
 // "to-same-<name>" (redirects to <name> on the same server and scheme), "slow-<name>" (the file
-// <name> of the same folder, whole, in eight pieces over about three seconds); and "/error.html"
-// (an HTML page with status 200, as a proxy's error page comes). Given a certificate and its key
+// <name> of the same folder, whole, in eight pieces over about three seconds), any file beside a
+// file of its name and ".stall" (served as "stall" is); and "/error.html" (an HTML page with
+// status 200, as a proxy's error page comes). Given a certificate and its key
 // (PEM), it speaks https. The server ends with the object; port() is 0 when it did not start.
 #include <QProcess>
 #include <QString>
@@ -23,7 +24,7 @@ class LocalHttpServer {
                              const std::filesystem::path& key = {})
         : scheme_(certificate.empty() ? "http" : "https") {
         static const char* script = R"(
-import http.server, socket, ssl, struct, sys, time
+import http.server, os, socket, ssl, struct, sys, time
 root = sys.argv[1]
 scheme = 'https' if sys.argv[2] else 'http'
 class H(http.server.SimpleHTTPRequestHandler):
@@ -44,7 +45,7 @@ class H(http.server.SimpleHTTPRequestHandler):
             s.head(1000); s.wfile.write(b'3' * 100); s.wfile.flush()
             s.connection.setsockopt(socket.SOL_SOCKET, socket.SO_LINGER, struct.pack('ii', 1, 0))
             s.connection.close(); return
-        if name == 'stall':
+        if name == 'stall' or os.path.isfile(s.translate_path(s.path) + '.stall'):
             s.head(1000); s.wfile.write(b'3' * 10); s.wfile.flush(); time.sleep(60); return
         if name == 'trickle':
             s.head(1000)

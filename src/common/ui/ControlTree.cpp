@@ -42,7 +42,7 @@ ControlTree::ControlTree(QWidget* parent)
     : QWidget(parent), timer1_(animationTimer(this, "Timer1", 200)), timer2_(animationTimer(this, "Timer2", 500)),
       timer4_(animationTimer(this, "Timer4", 50)) {}
 
-void ControlTree::showWithItsPanel(QWidget* control) {
+void ControlTree::showWithItsPanel(QWidget* control, QWidget* reading) {
     if (!control || !isAncestorOf(control)) {
         return;
     }
@@ -53,6 +53,9 @@ void ControlTree::showWithItsPanel(QWidget* control) {
         }
     }
     control->raise();
+    if (reading && isAncestorOf(reading)) {
+        showTogether(control, reading);
+    }
 }
 
 void ControlTree::registerControl(QWidget* widget, const QString& name, int index) {

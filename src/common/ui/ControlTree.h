@@ -49,8 +49,9 @@ class ControlTree : public QWidget {
 
     // Shows `control` where the user looks: with the panels that hold it, which open with it, and
     // in front of its neighbours. Used for the batch tools' log List22, which lies in the list
-    // tools' panel.
-    void showWithItsPanel(QWidget* control);
+    // tools' panel. `reading` is what the user reads meanwhile (a job's results in another
+    // panel): the two are then brought into view together.
+    void showWithItsPanel(QWidget* control, QWidget* reading = nullptr);
 
     // Colours given as Windows colour values (&HBBGGRR), set on the palette role the widget paints
     // its background (or text) with: the window for labels and frames, the base for text and list
@@ -158,6 +159,10 @@ class ControlTree : public QWidget {
 
   protected:
     explicit ControlTree(QWidget* parent = nullptr);
+
+    // How the window brings a control just shown into view with what the user reads (see
+    // showWithItsPanel); nothing here.
+    virtual void showTogether(QWidget* /*control*/, QWidget* /*reading*/) {}
 
     // Names `widget` and registers it: "Btn(7)" for element 7 of the array "Btn" (with the
     // property "index" = 7), the plain name otherwise. A name is registered once.

@@ -517,7 +517,13 @@ void CorridorPanel::makeThumbnails(const CorridorResult& r, const WalkKit& kit, 
         if (QWidget* preferences = controls_.frame(QStringLiteral("FraInfo"))) {
             preferences->hide();
         }
-        controls_.showWithItsPanel(log);
+        // Beside the corridor's results (the result lines, else the aerodromes listed), which the
+        // user reads on.
+        QWidget* results = controls_.element(QStringLiteral("List24"), 0);
+        if (results && results->isHidden()) {
+            results = controls_.element(QStringLiteral("List24"), 1);
+        }
+        controls_.showWithItsPanel(log, results);
     }
     if (!problems.isEmpty()) {
         dialogs_.information(QStringLiteral("Orbelins"),

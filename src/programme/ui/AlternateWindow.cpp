@@ -131,21 +131,24 @@ bool AlternateWindow::event(QEvent* event) {
             frame = QSize(0, 40); // not decorated yet: the title bar takes 40 pixels
         }
         const QSize most = (room.size() - frame).expandedTo(minimumSize());
+        // The window is placed on the screen when it first shows, and again only when a frame
+        // opened made it larger than the screen (its left column scrolls instead); otherwise it
+        // stays where the user put it, were it partly off the screen.
+        bool place = firstShow;
         if (firstShow) {
             shownOnce_ = true;
             resize(width(), most.height()); // the lists take the screen's height
         }
-        // A frame opened: the window may have grown past the screen; its left column scrolls
-        // instead.
         if (width() > most.width() || height() > most.height()) {
             resize(size().boundedTo(most));
+            place = true;
         }
         QRect outer = frameGeometry();
         outer.moveRight(std::min(outer.right(), room.right()));
         outer.moveBottom(std::min(outer.bottom(), room.bottom()));
         outer.moveLeft(std::max(outer.left(), room.left()));
         outer.moveTop(std::max(outer.top(), room.top()));
-        if (outer.topLeft() != frameGeometry().topLeft()) {
+        if (place && outer.topLeft() != frameGeometry().topLeft()) {
             move(outer.topLeft());
         }
     }

@@ -11,18 +11,21 @@
 #include "platform/Colors.h"
 
 #include <QCheckBox>
-#include <QDesktopServices>
-#include <QUrl>
 #include <QCloseEvent>
+#include <QDesktopServices>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalBlocker>
+#include <QUrl>
 
 #include <algorithm>
 
@@ -62,6 +65,33 @@ constexpr int kMarkLeft = 8490;
 constexpr int kExportLeft = 10740;
 constexpr int kClientWidth = 15000;
 constexpr int kClientHeight = 9300;
+constexpr int kExportWidth = 1500;
+// The rows under the headings, with the legend and the export boxes, scroll in their own area:
+// from the runway list's right edge to the left of "Comparer", from the first export box (a
+// little above the first row) down to the bottom row.
+constexpr int kRowsLeft = 2775;
+constexpr int kRowsTop = kGridTop + kRowStep - 15;
+constexpr int kRowsRight = 12480;
+// The bottom row (the export's button, filter, "Stop" and summary) at the design height: it keeps
+// to the window's bottom edge whatever the window's height. The filter's frame is its highest and
+// lowest control.
+constexpr int kBottomRowTop = 8640;
+constexpr int kBottomRowHeight = 705;
+constexpr int kExportButtonTop = 8880;
+constexpr int kSummaryTop = 8700;
+constexpr int kListHeight = 8220;
+// The title bar, which the screen's room must leave.
+constexpr int kTitleBarPixels = 40;
+
+// The design's client height, made to hold the filter's frame whole (pixels).
+int designHeight() {
+    return std::max(twipsToPixels(kClientHeight), twipsToPixels(kBottomRowTop + kBottomRowHeight) + 2);
+}
+
+// `w` placed in the rows' area, given in the window's twips.
+void placeInRows(QWidget* w, int left, int top, int width, int height) {
+    place(w, left - kRowsLeft, top - kRowsTop, width, height);
+}
 
 } // namespace
 
@@ -93,6 +123,7 @@ PcnForm::PcnForm(SessionState& state, std::function<std::shared_ptr<const Aerodr
     buildGrid();
     buildDetails();
     buildExportControls();
+    fitToScreen();
     slot_ = new JobSlot(this);
     new JobWindowGuard(this); // a close during the export stops it; the window goes after it
     new PavementCompareFrame(this, state_);
@@ -113,10 +144,9 @@ PcnForm::PcnForm(SessionState& state, std::function<std::shared_ptr<const Aerodr
                             .arg(QLatin1String(kAircraftPavementFileName), q(a.unreadable), q(a.name));
         }
     }
+    fileProblems_ = problems.join(QLatin1Char('\n'));
     if (!problems.isEmpty()) {
-        LabBilan_->setText(problems.join(QLatin1Char('\n')));
-        LabBilan_->setToolTip(LabBilan_->text());
-        LabBilan_->show();
+        showSummary(QString());
     }
     List1_->addItems([this] {
         QStringList items;
@@ -251,14 +281,26 @@ void PcnForm::buildGrid() {
     Label3_->setObjectName(QStringLiteral("Label3"));
     place(Label3_, 8370, kGridTop, 600, 210); // right of the "Marge OACI" heading, which ends at 8355
 
+    // The area of the rows; what it holds is placed in it below and in buildDetails and
+    // buildExportControls, and it is sized once they are.
+    GridRows_ = new QScrollArea(this);
+    GridRows_->setObjectName(QStringLiteral("GridRows"));
+    GridRows_->setFrameShape(QFrame::NoFrame);
+    GridRows_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    GridRows_->setAutoFillBackground(false);
+    GridRows_->viewport()->setAutoFillBackground(false);
+    rows_ = new QWidget;
+    rows_->setAutoFillBackground(false);
+    GridRows_->setWidget(rows_);
+
     const int rows = static_cast<int>(aircraft_.size());
     for (int r = 0; r < rows; ++r) {
         const int top = kGridTop + kRowStep * (r + 1);
         for (int c = 0; c < 4; ++c) {
             const int k = 4 * r + 4 + c;
-            auto* cell = new QLabel(this);
+            auto* cell = new QLabel(rows_);
             cell->setObjectName(QStringLiteral("LAB(%1)").arg(k));
-            place(cell, kColumnLeft[c], top, kColumnWidth[c], 210);
+            placeInRows(cell, kColumnLeft[c], top, kColumnWidth[c], 210);
             if (c == 0) {
                 cell->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
             }
@@ -266,20 +308,20 @@ void PcnForm::buildGrid() {
             cell->installEventFilter(this);
             LAB_[k] = cell;
         }
-        auto* mark = new QLabel(QStringLiteral("Limitation Pression Roues"), this);
+        auto* mark = new QLabel(QStringLiteral("Limitation Pression Roues"), rows_);
         mark->setObjectName(QStringLiteral("PR(%1)").arg(r));
-        place(mark, kMarkLeft, top, 2200, 210);
+        placeInRows(mark, kMarkLeft, top, 2200, 210);
         ControlTree::setBackColor(mark, kCoulRouge);
         ControlTree::setForeColor(mark, 0x00FFFF);
         mark->hide();
         PR_.push_back(mark);
     }
 
-    FraHLP_ = new QGroupBox(this);
+    FraHLP_ = new QGroupBox(rows_);
     FraHLP_->setObjectName(QStringLiteral("FraHLP"));
-    // Under the last row's tyre mark; at its design place when there is no aircraft.
-    const int legendTop = rows > 0 ? kGridTop + kRowStep * rows + 500 : 2280;
-    place(FraHLP_, 6060, legendTop, 2835, 1185);
+    // Under the last row's tyre mark; at the top of the rows' area when there is no aircraft.
+    const int legendTop = rows > 0 ? kGridTop + kRowStep * rows + 500 : kRowsTop;
+    placeInRows(FraHLP_, 6060, legendTop, 2835, 1185);
     const int legendBacks[5] = {kCoulVert, 0xFFFF80, kCoulJaune, kCoulOrange, kCoulRouge};
     const int legendTops[5] = {0, 225, 450, 660, 870};
     for (int i = 0; i < 5; ++i) {
@@ -293,11 +335,6 @@ void PcnForm::buildGrid() {
         Label2_[static_cast<std::size_t>(i)] = entry;
     }
     FraHLP_->hide();
-
-    // A long fleet makes the window taller rather than cutting the grid.
-    const int gridBottom = legendTop + 1185 + 600;
-    const int height = std::max(kClientHeight, gridBottom + 600);
-    resize(twipsToPixels(kClientWidth), twipsToPixels(height));
 }
 
 void PcnForm::buildDetails() {
@@ -384,7 +421,8 @@ void PcnForm::buildDetails() {
     Label6_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     ControlTree::setForeColor(Label6_, 0xC0C0C0);
     Label6_->hide();
-    LabTol_ = new QLabel(QString::fromUtf8("La tolérance peut être demandée pour une masse inférieure à ..."), this);
+    LabTol_ = new QLabel(QString::fromUtf8("La tolérance peut être demandée pour une masse inférieure à ..."),
+                         rows_);
     LabTol_->setObjectName(QStringLiteral("LabTol"));
     LabTol_->setWordWrap(true);
     // Under the legend rather than at (10500, 1980), where the export boxes of the rows stand, and
@@ -395,40 +433,35 @@ void PcnForm::buildDetails() {
 }
 
 void PcnForm::buildExportControls() {
-    const auto firstMarkTop = kGridTop + kRowStep - 15;
-    auto* first = new QCheckBox(QStringLiteral("Export"), this);
+    auto* first = new QCheckBox(QStringLiteral("Export"), rows_);
     first->setObjectName(QStringLiteral("ChExport(0)"));
     first->setChecked(true);
-    place(first, kExportLeft, firstMarkTop, 2025, 225);
+    placeInRows(first, kExportLeft, kRowsTop, kExportWidth, 225);
     first->hide();
     ChExport_.push_back(first);
 
-    LabTousAucun_ = new QLabel(QStringLiteral("Tous / Aucun"), this);
+    LabTousAucun_ = new QLabel(QStringLiteral("Tous / Aucun"), rows_);
     LabTousAucun_->setObjectName(QStringLiteral("LabTousAucun"));
-    place(LabTousAucun_, kExportLeft, 2490, 1185, 225);
+    placeInRows(LabTousAucun_, kExportLeft, kRowsTop, 1185, 225); // under the last row once prepared
     ControlTree::setBackColor(LabTousAucun_, 0x800000);
     ControlTree::setForeColor(LabTousAucun_, kPavementWhite);
     LabTousAucun_->installEventFilter(this);
     LabTousAucun_->hide();
 
-    const int bottom = twipsToPixels(8880) + (height() - twipsToPixels(kClientHeight));
     Command3_ = new QPushButton(QStringLiteral("Exporter"), this);
     Command3_->setObjectName(QStringLiteral("Command3"));
-    place(Command3_, 210, 8880, 1215, 375);
-    Command3_->move(Command3_->x(), bottom);
+    place(Command3_, 210, kExportButtonTop, 1215, 375);
     Command3_->hide();
     connect(Command3_, &QPushButton::clicked, this, [this] { Command3_Click(); });
 
     ChSTOP_ = new QCheckBox(QStringLiteral("Stop"), this);
     ChSTOP_->setObjectName(QStringLiteral("ChSTOP"));
-    place(ChSTOP_, 4860, 8880, 765, 375);
-    ChSTOP_->move(ChSTOP_->x(), bottom);
+    place(ChSTOP_, 4860, kExportButtonTop, 765, 375);
     ChSTOP_->hide();
 
     FraEXP_ = new QGroupBox(this);
     FraEXP_->setObjectName(QStringLiteral("FraEXP"));
-    place(FraEXP_, 1500, 8640, 3300, 705);
-    FraEXP_->move(FraEXP_->x(), bottom - twipsToPixels(240));
+    place(FraEXP_, 1500, kBottomRowTop, 3300, kBottomRowHeight);
     Check1_ = new QCheckBox(QString::fromUtf8("ne pas étudier si inférieure à..."), FraEXP_);
     Check1_->setObjectName(QStringLiteral("Check1"));
     place(Check1_, 60, 30, 3200, 240);
@@ -457,13 +490,72 @@ void PcnForm::buildExportControls() {
     LabBilan_->setWordWrap(true);
     LabBilan_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     LabBilanView_->setWidget(LabBilan_);
-    place(LabBilanView_, 5700, 8700, 6780, 600);
-    LabBilanView_->move(LabBilanView_->x(), bottom - twipsToPixels(180));
+    place(LabBilanView_, 5700, kSummaryTop, 6780, 600);
     LabBilanView_->setAutoFillBackground(false);
     LabBilanView_->viewport()->setAutoFillBackground(false);
     LabBilan_->hide();
     LabBilanView_->hide();
     LabBilan_->installEventFilter(this);
+}
+
+void PcnForm::fitToScreen() {
+    // The rows' area holds every row, the legend and the tolerance notice under it, and the
+    // "Tous / Aucun" label at its lowest place, under the last row.
+    const int bottom =
+        std::max({LabTol_->geometry().bottom(), FraHLP_->geometry().bottom(),
+                  PR_.empty() ? 0 : PR_.back()->geometry().bottom() + 20 + LabTousAucun_->height()});
+    rows_->resize(twipsToPixels(kRowsRight - kRowsLeft) - GridRows_->verticalScrollBar()->sizeHint().width(),
+                  bottom + 1);
+    // The window takes the height its rows need, at least its design height, and at most what the
+    // screen leaves under the title bar: a long fleet scrolls in the rows' area.
+    const int needed = twipsToPixels(kRowsTop) + rows_->height() + twipsToPixels(kBottomRowHeight) + 4;
+    int height = std::max(designHeight(), needed);
+    const QWidget* parent = parentWidget();
+    if (QScreen* shown = parent ? parent->screen() : QGuiApplication::primaryScreen()) {
+        height = std::min(height, shown->availableGeometry().height() - kTitleBarPixels);
+    }
+    resize(twipsToPixels(kClientWidth), height);
+    placeToHeight();
+}
+
+void PcnForm::placeToHeight() {
+    // What stands on the bottom row keeps its distance to the window's bottom edge; the lists and
+    // the rows' area take the height between.
+    const int shift = height() - designHeight();
+    const auto down = [shift](QWidget* w, int designTop) {
+        w->move(w->x(), twipsToPixels(designTop) + shift);
+    };
+    down(Command3_, kExportButtonTop);
+    down(ChSTOP_, kExportButtonTop);
+    down(FraEXP_, kBottomRowTop);
+    down(LabBilanView_, kSummaryTop);
+    for (QListWidget* list : {List1_, List2_}) {
+        list->resize(list->width(), std::max(0, twipsToPixels(kListHeight) + shift));
+    }
+    const int rowsTop = twipsToPixels(kRowsTop);
+    GridRows_->setGeometry(twipsToPixels(kRowsLeft), rowsTop, twipsToPixels(kRowsRight - kRowsLeft),
+                           std::max(0, FraEXP_->y() - 2 - rowsTop));
+}
+
+void PcnForm::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    if (GridRows_) {
+        placeToHeight();
+    }
+}
+
+void PcnForm::showSummary(const QString& summary) {
+    // Under the summary's first line (the export's progress or its counts), the problems of the
+    // pavement file, then the rest of the summary: every runway it refused.
+    QStringList lines;
+    if (!summary.isEmpty()) {
+        lines = summary.split(QLatin1Char('\n'));
+    }
+    if (!fileProblems_.isEmpty()) {
+        lines.insert(std::min<qsizetype>(1, lines.size()), fileProblems_);
+    }
+    LabBilan_->setText(lines.join(QLatin1Char('\n')));
+    LabBilan_->setVisible(!lines.isEmpty());
 }
 
 void PcnForm::paintCell(QLabel* label, const PavementCell& cell) {

@@ -78,12 +78,17 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
-private:
+  private:
     void buildControls();
     void buildGrid();
     void buildDetails();
     void buildExportControls();
+    // The window's height for its rows, within the screen's; then placeToHeight.
+    void fitToScreen();
+    // The bottom row on the window's bottom edge, the lists and the rows' area down to it.
+    void placeToHeight();
 
     const AerodromeIndex* currentIndex();
     const ProgrammeTypes& programme();
@@ -109,6 +114,9 @@ private:
     PavementClassification classification() const;
     void runExport();
     void finishExport();
+    // `summary` (the export's progress or summary; none before an export) in LabBilan, with the
+    // problems of the pavement file.
+    void showSummary(const QString& summary);
 
     SessionState& state_;
     std::function<std::shared_ptr<const AerodromeIndex>()> aerodromes_;
@@ -140,6 +148,8 @@ private:
     QLabel* LabLim_ = nullptr;
     QLabel* Label3_ = nullptr;
     QLabel* LabPcnNote_ = nullptr;
+    QScrollArea* GridRows_ = nullptr; // the grid's rows, the legend and the export boxes, scrolling
+    QWidget* rows_ = nullptr;         // what GridRows_ scrolls
     std::map<int, QLabel*> LAB_;
     std::vector<QLabel*> PR_;
     QGroupBox* FraHLP_ = nullptr;
@@ -161,6 +171,7 @@ private:
     std::array<QLineEdit*, 2> Text5_{};
     QLabel* LabBilan_ = nullptr;
     QScrollArea* LabBilanView_ = nullptr; // holds LabBilan
+    QString fileProblems_;                // what the pavement file lacks, a line each
     QPushButton* Command1_ = nullptr;
 };
 

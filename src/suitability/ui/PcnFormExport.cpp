@@ -39,7 +39,7 @@ void PcnForm::Command3_Click() {
     if (Command3_->text() != QLatin1String("Go")) {
         // One export box per aircraft row; boxes of an earlier preparation keep their tick.
         for (std::size_t r = ChExport_.size(); r < PR_.size(); ++r) {
-            auto* box = new QCheckBox(this);
+            auto* box = new QCheckBox(rows_);
             box->setObjectName(QStringLiteral("ChExport(%1)").arg(r));
             box->setChecked(ChExport_[0]->isChecked());
             box->setGeometry(ChExport_[0]->x(), PR_[r]->y(), ChExport_[0]->width(), ChExport_[0]->height());
@@ -83,9 +83,9 @@ void PcnForm::runExport() {
         codes.push_back(List1_->item(i)->text().toStdString());
     }
     Command3_->setEnabled(false);
-    LabBilan_->show();
+    showSummary(QStringLiteral("Export en cours : 0%"));
     JobProgress sink(
-        *hold, [this](int percent) { LabBilan_->setText(QStringLiteral("Export en cours : %1%").arg(percent)); },
+        *hold, [this](int percent) { showSummary(QStringLiteral("Export en cours : %1%").arg(percent)); },
         [this] { return ChSTOP_->isChecked(); });
     const JobResult result =
         runner_.run(codes.size(), [&](std::size_t i) { builder.addAerodrome(codes[i]); }, sink, 50);
@@ -98,12 +98,12 @@ void PcnForm::runExport() {
     std::string error;
     if (writeFileAtomically(file, encodeWindows1252(builder.text()), &error)) {
         state_.createdFiles.insert(file);
-        LabBilan_->setText(q(pcnExportSummary(builder.totals())));
+        showSummary(q(pcnExportSummary(builder.totals())));
         if (!hold->quiet()) {
             openFile_(q(file.string()));
         }
     } else {
-        LabBilan_->setText(QString());
+        showSummary(QString());
         if (!hold->quiet()) {
             dialogs_.information(QStringLiteral("Resistance de pistes."),
                                  QString::fromUtf8("%1 n'a pas pu être écrit : %2").arg(q(kPcnExportFileName), q(error)));

@@ -50,20 +50,16 @@ std::optional<std::chrono::seconds> ageOf(const std::filesystem::path& folder, c
 
 UpdateCommands::UpdateCommands(QMainWindow& window, ControlTree& controls, SessionState& state,
                                Settings& settings, Dialogs& dialogs, const Clock& clock, QObject* parent)
-    : QObject(parent), window_(window), controls_(controls), state_(state), settings_(settings), dialogs_(dialogs),
-      clock_(clock), computerName_([] { return NomMachine(); }),
-      slot_(new JobSlot(this, [this] {
-                            if (run_) {
-                                run_->stop();
-                            }
-                        },
-                        JobSlot::Runs::InBackground)) {
-    // The status line wraps within its column, so that the longer reports (files not installed,
-    // a stop, the test's list of files) are read whole.
-    if (QLabel* label = controls_.Label39()) {
-        label->setWordWrap(true);
-    }
-}
+    : QObject(parent), window_(window), controls_(controls), state_(state), settings_(settings),
+      dialogs_(dialogs), clock_(clock), computerName_([] { return NomMachine(); }),
+      slot_(new JobSlot(
+          this,
+          [this] {
+              if (run_) {
+                  run_->stop();
+              }
+          },
+          JobSlot::Runs::InBackground)) {}
 
 UpdateCommands::~UpdateCommands() { delete run_; }
 
