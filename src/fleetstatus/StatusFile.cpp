@@ -132,6 +132,15 @@ std::vector<StatusCode> StatusRecord::codesOf(std::string_view key) const {
     return codes;
 }
 
+std::optional<StatusCode> StatusRecord::firstCodeOf(std::string_view key) const {
+    for (const StatusTag& tag : statuses) {
+        if (tag.key == key) {
+            return tag.code;
+        }
+    }
+    return std::nullopt;
+}
+
 bool StatusRecord::hasStatus(std::string_view key, StatusCode code) const {
     return std::any_of(statuses.begin(), statuses.end(),
                        [&](const StatusTag& tag) { return tag.key == key && tag.code == code; });
