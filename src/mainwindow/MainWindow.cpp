@@ -159,7 +159,7 @@ void MainWindow::buildControls() {
     statusBar()->addPermanentWidget(new TextNoticeLabel(statusBar()));
     fleetStatus_ = new FleetStatusPanel(*controls_, state_, this);
     connect(fleetStatus_, &FleetStatusPanel::fileNote, this, [this](const QString& note) { statusBar()->showMessage(note); });
-    statusViewOf_ = [this](const std::string& icao) { return fleetStatus_->stateOf(icao); };
+    statusViewOf_ = [this](const std::string& icao, const std::string& iata) { return fleetStatus_->stateOf(icao, iata); };
     statusSnapshot_ = [this] { return fleetStatus_->stateSnapshot(); };
     connect(fleetStatus_, &FleetStatusPanel::redisplayRequested, this, [this] { AffTerrain(); });
     if (auto* studyRow = controls_->control<QCheckBox>(QStringLiteral("Check(15)"))) {
