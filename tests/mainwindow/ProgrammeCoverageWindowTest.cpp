@@ -212,6 +212,20 @@ TEST_F(ProgrammeCoverage, InfoSupPageHoldsTheFamilysFmsGaps) {
     EXPECT_NE(page.find("</html>"), std::string::npos);
 }
 
+// The "Info Sup" page names each aerodrome as the list tool's "OACI --> Nom Complet" does: in
+// capitalised words, cut before its last " - ".
+TEST_F(ProgrammeCoverage, InfoSupPageNamesAerodromesInNameCasing) {
+    std::filesystem::copy(ORBELINS_SAMPLE_DIR, tmp.path(), std::filesystem::copy_options::recursive);
+    open(tmp.path());
+    click("Command2");
+    auto* audits = form->findChild<QGroupBox*>(QStringLiteral("Frame2"));
+    ASSERT_NE(audits, nullptr);
+    QTest::mouseClick(audits->findChild<QPushButton*>(QStringLiteral("Command26(2)")), Qt::LeftButton); // 320
+    const std::string page = readFile(tmp.path() / "Comm320.html");
+    EXPECT_NE(page.find("LIRQ Florence Peretola "), std::string::npos) << page;
+    EXPECT_EQ(page.find("FLORENCE PERETOLA"), std::string::npos);
+}
+
 // "Surnotation Manexiale" reads the programme file's families with the panel's rank count
 // (Text12): an alternate past that rank is no alternate of the family, and a short row is read
 // by the same positions as a full one.
