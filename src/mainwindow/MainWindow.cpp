@@ -58,6 +58,7 @@
 #include "updates/ui/RoleNotesPanel.h"
 #include "updates/ui/UpdateCommands.h"
 #include "webpanel/ui/WebPanel.h"
+#include "welcome/SplashText.h"
 #include "welcome/ui/AnimationTimers.h"
 #include "welcome/ui/GreetingBannerWidget.h"
 #include "welcome/ui/InfoCreditsWidget.h"
@@ -201,6 +202,7 @@ void MainWindow::buildControls() {
         }
     });
     connect(cycles_, &CyclePanel::swapReloadRequested, this, [this] { Initialisation(true); });
+    connect(cycles_, &CyclePanel::cycleChanged, this, &MainWindow::showCycleInUse);
     connect(preferences_, &PreferencesPanel::rebuildListsRequested, this, [this] { rebuildLists(); });
     connect(preferences_, &PreferencesPanel::quitRequested, this, &QWidget::close);
 
@@ -208,6 +210,7 @@ void MainWindow::buildControls() {
     updates_ = new UpdateCommands(*this, *controls_, state_, settings_, dialogs_, clock_, this);
     StartupSequence::Hooks hooks;
     hooks.showUpdateStatus = [this] { updates_->EtatMiseAJour(); };
+    hooks.showCycleInUse = [this] { showCycleInUse(); };
     hooks.unpackScheduleArchive = [this] { updates_->unpackScheduleArchive(); };
     hooks.aerodromes = [this]() -> const AerodromeIndex& { return aerodromes(); };
     hooks.greet = [this] { banner_->MessageDuJour(clock_.now()); };
@@ -518,6 +521,28 @@ void MainWindow::AffTerrain() {
 
 void MainWindow::refreshStatusPanel() {
     statusView_ = fleetStatus_->AffStatut(display_.header.icao, display_.header.iata);
+}
+
+void MainWindow::showCycleInUse() {
+    state_.dataVersion = aerodromes().version();
+    // The title follows while it names the cycle; another feature's title (the update status)
+    // stays.
+    const QString title = QStringLiteral("Orbelins V.%1 - Cycle %2").arg(QStringLiteral(ORBELINS_VERSION), q(state_.currentCycle));
+    if (cycleTitle_.isEmpty() || windowTitle() == cycleTitle_) {
+        setWindowTitle(title);
+    }
+    cycleTitle_ = title;
+    statusBar()->showMessage(q(splashText(ORBELINS_VERSION, state_.dataVersion)).replace(QStringLiteral("\r\n"), QStringLiteral(" - ")));
+    inventory_->refreshShown();
+    if (programmeWindow_) {
+        programmeWindow_->showCycle();
+    }
+    if (nomTerrain_) {
+        nomTerrain_->showCycle();
+    }
+    if (fmsWindow_) {
+        fmsWindow_->showCycle();
+    }
 }
 
 void MainWindow::drawMsaDiagram() {

@@ -114,6 +114,10 @@ public:
     void AffTerrain();
     // AffStatut: the fleet-status panel of the aerodrome shown, computed whole and painted.
     void refreshStatusPanel();
+    // Every caption that names the cycle in use, after each change of it (an initialisation,
+    // "Voir", a cycle chosen in the cycle panel): the window's title while it names the cycle, the
+    // status line, the data inventory, and the windows open.
+    void showCycleInUse();
 
     const SessionState& state() const { return state_; }
     SessionState& state() { return state_; }
@@ -328,6 +332,7 @@ protected:
     SearchPanel* search_ = nullptr;
     CyclePanel* cycles_ = nullptr;
     InventoryPanel* inventory_ = nullptr;
+    QString cycleTitle_; // the title showCycleInUse wrote last
     PreferencesPanel* preferences_ = nullptr;
     BatchToolsPanel* batch_ = nullptr;
     RadiusSearchPanel* radius_ = nullptr;
