@@ -130,13 +130,15 @@ std::string runwayFiguresRefusal(std::string_view caption, std::string_view thre
     }
     const double lengthM = Val(lengthText);
     const double thresholdFt = Val(thresholdCaption);
-    const double thresholdM = std::floor(thresholdFt * 0.3048);
+    const double thresholdM = std::floor(thresholdFt * 0.3048); // the whole metres the LDA takes off
     if (!std::isfinite(thresholdM) || (thresholdM > 0 && thresholdM >= lengthM)) {
-        return "seuil décalé de " + formatDoubleShort(thresholdFt) + " ft (" + formatDoubleShort(thresholdM) +
+        return "seuil décalé de " + formatDoubleShort(thresholdFt) + " ft (" + displacedThresholdMetres(thresholdFt) +
                " m) pas inférieur à la longueur de " + formatDoubleShort(lengthM) + " m";
     }
     return {};
 }
+
+std::string displacedThresholdMetres(double thresholdFt) { return formatNumber(thresholdFt * 0.3048, "##"); }
 
 std::string runwayLineFiguresRefusal(std::string_view line) {
     RunwayLegend unused{};
@@ -153,7 +155,7 @@ std::string displacedThresholdToolTip(const RunwayLabel& label) {
     if (label.caption.empty() || !(ft > 0)) {
         return {};
     }
-    return "Seuil décalé: " + formatNumber(ft * 0.3048, "##") + " m";
+    return "Seuil décalé: " + displacedThresholdMetres(ft) + " m";
 }
 
 } // namespace orb

@@ -73,6 +73,10 @@ using RunwayLegend = std::array<bool, 5>;
 // the label's bold type and colour use.
 RunwayLabel runwayLabel(const RunwayDescriptor& runway, int SeuilMinipiste, RunwayLegend& legend);
 
+// A displaced threshold in feet as the runway's texts show it in metres: to the nearest whole
+// metre, no leading zeros (984 ft -> "300"; 99999 ft -> "30480").
+std::string displacedThresholdMetres(double thresholdFt);
+
 // "Seuil décalé: 305 m" for a label with a caption and a displaced threshold above 0 ft;
 // empty otherwise.
 std::string displacedThresholdToolTip(const RunwayLabel& label);

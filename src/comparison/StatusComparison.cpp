@@ -1,6 +1,7 @@
 #include "comparison/StatusComparison.h"
 
 #include "common/StatusLineIata.h"
+#include "common/TextFile.h"
 #include "common/TextReplace.h"
 #include "common/VbText.h"
 #include "fleetstatus/StatusFile.h"
@@ -114,6 +115,17 @@ std::vector<std::string> statusPieces(std::string_view text, const CycleIataLook
 }
 
 } // namespace
+
+ComparedStatusText comparedStatusText(std::string_view bytes) {
+    if (isUtf8WithoutMark(bytes)) {
+        return {std::string(bytes), true};
+    }
+    return {decodeTextBytes(bytes), false};
+}
+
+std::string comparedStatusUtf8Note(std::string_view fileName) {
+    return std::string(fileName) + " : fichier en UTF-8 sans marque d'ordre des octets, lu en UTF-8 pour la comparaison.";
+}
 
 std::string withIataField(std::string_view line, const CycleIataLookup& iataOf) {
     const std::size_t bar = line.find('|');

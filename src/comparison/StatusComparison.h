@@ -33,6 +33,19 @@ using CycleIataLookup = std::function<std::string(std::string_view icao)>;
 // code) is replaced by it (empty without lookup or code).
 std::string withIataField(std::string_view line, const CycleIataLookup& iataOf);
 
+// A status file's bytes as the comparison reads them. A file saved as UTF-8 without a byte order
+// mark (valid UTF-8 with bytes above 127) is read as UTF-8, so that it compares equal to its
+// Windows-1252 original; any other file is read as every reader reads it (decodeTextBytes).
+struct ComparedStatusText {
+    std::string text;          // UTF-8
+    bool utf8WithoutMark = false;
+};
+ComparedStatusText comparedStatusText(std::string_view bytes);
+
+// What the user is told of a status file read as UTF-8: "StatusPPV2613.txt : fichier en UTF-8 sans
+// marque d'ordre des octets, lu en UTF-8 pour la comparaison."
+std::string comparedStatusUtf8Note(std::string_view fileName);
+
 struct StatusComparisonResult {
     std::vector<std::string> entries; // the result list, line by line
     std::size_t changes = 0;          // changed aerodromes plus NEW ones

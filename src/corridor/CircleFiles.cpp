@@ -51,7 +51,7 @@ std::string circleRadiusLabel(double radiusNm) { return "R=" + kml::decimalText(
 
 std::optional<double> etopsRadiusFromAnswer(std::string_view answer) {
     // The prompt names the unit: the answer may repeat it.
-    return typedNauticalMiles(withoutNauticalMileUnit(answer), kMaxCircleRadiusNm);
+    return typedNauticalMiles(answer, kMaxCircleRadiusNm);
 }
 
 std::string cleanDocumentName(std::string_view typed) {

@@ -21,7 +21,7 @@ bool isCode(const std::string& code) {
 }
 
 std::string sizeSuffix(bool etopsCriteria, const std::string& widthNm) {
-    return etopsCriteria ? "_Etops" : "_" + std::string(trim(widthNm)) + "Nm";
+    return etopsCriteria ? "_Etops" : "_" + std::string(typedNauticalMilesText(widthNm)) + "Nm";
 }
 
 // The walk's working values that both walks share.
@@ -213,10 +213,10 @@ void flightPlanWalk(CorridorScan& scan, Walk& walk, ProgressSink& sink) {
     result.percent = 100;
 }
 
-// The value of a typed number of nautical miles: digits with at most one decimal point or comma,
-// blanks around it; nullopt for anything else. Never below 0.
+// The value of a typed number of nautical miles (typedNauticalMilesText); nullopt for anything
+// else. Never below 0.
 std::optional<double> typedNumber(std::string_view text) {
-    const std::string_view t = trim(text);
+    const std::string_view t = typedNauticalMilesText(text);
     int points = 0;
     int digits = 0;
     for (char c : t) {
@@ -251,8 +251,16 @@ std::string_view withoutNauticalMileUnit(std::string_view text) {
     return text;
 }
 
+std::string_view typedNauticalMilesText(std::string_view text) {
+    std::string_view t = trim(withoutNauticalMileUnit(text));
+    if (t.starts_with('+')) {
+        t.remove_prefix(1);
+    }
+    return t;
+}
+
 std::optional<double> endCircleRadiusNm(std::string_view text) {
-    const std::optional<double> value = typedNumber(withoutNauticalMileUnit(text));
+    const std::optional<double> value = typedNumber(text);
     return value && *value <= kMaxCircleRadiusNm ? value : std::nullopt;
 }
 

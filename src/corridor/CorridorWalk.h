@@ -19,19 +19,26 @@ inline constexpr double kEtopsStageHalfWidthM[] = {777840, 1555680, 2333520, 268
 // No circle of the corridor tools is wider than half the earth's circumference.
 inline constexpr double kMaxCircleRadiusNm = 10800;
 
-// A number of nautical miles the user typed: digits with at most one decimal point or comma,
-// blanks around it, above 0 and at most `maxNm`; nullopt otherwise ("abc", "-50", "1e9", "0").
+// A number of nautical miles the user typed (the corridor width, the end circles, the circle
+// radii asked for): digits with at most one decimal point or comma, blanks around it, a "+" before
+// it and the unit "Nm" (any case) after it allowed, above 0 and at most `maxNm`; nullopt otherwise
+// ("abc", "-50", "1e9", "0", "150 km").
 std::optional<double> typedNauticalMiles(std::string_view text, double maxNm);
 
-// The corridor width in Nm of a typed text: typedNauticalMiles with no upper bound.
+// The corridor width in Nm of a typed text: typedNauticalMiles with no upper bound ("420 Nm",
+// "+420" and "420" alike).
 std::optional<double> corridorWidthNm(const std::string& text);
 
 // The typed text without a trailing unit "Nm" (any case): "150 Nm" -> "150 ".
 std::string_view withoutNauticalMileUnit(std::string_view text);
 
+// The number part of a typed number of nautical miles: without the blanks around it, the unit
+// and a "+" before it ("+420 Nm" -> "420"); the files named after a width carry it.
+std::string_view typedNauticalMilesText(std::string_view text);
+
 // An end-circle radius the user typed (CerclDep, CerclDes), in Nm: a number as typedNauticalMiles
-// reads it, "Nm" after it allowed, from 0 to kMaxCircleRadiusNm; 0 is how an end circle is
-// dropped. nullopt for anything else ("abc", "-50", "", "1e9").
+// reads it, from 0 to kMaxCircleRadiusNm; 0 is how an end circle is dropped. nullopt for anything
+// else ("abc", "-50", "", "1e9").
 std::optional<double> endCircleRadiusNm(std::string_view text);
 
 // The refusal of an end-circle radius that endCircleRadiusNm refuses, naming it: "Le rayon du

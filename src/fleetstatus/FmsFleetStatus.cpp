@@ -37,16 +37,13 @@ const CodeTexts* textsOf(const std::optional<StatusCode>& code) {
     return nullptr;
 }
 
+// Of the status tags the reader kept for the key, the last code in lookup order.
 std::optional<StatusCode> lastCodeOf(const StatusRecord* record, std::string_view key) {
-    std::optional<StatusCode> found;
-    if (record && !key.empty()) {
-        for (const CodeTexts& texts : kCodes) {
-            if (record->has(std::string(key) + "-" + texts.letter)) {
-                found = texts.code;
-            }
-        }
+    if (!record || key.empty()) {
+        return std::nullopt;
     }
-    return found;
+    return record->lastOf(key, {StatusCode::Emergency, StatusCode::Adequate, StatusCode::Alternate, StatusCode::Rcf,
+                                StatusCode::Era, StatusCode::Destination});
 }
 
 // The family members ranked after a type, with the mark naming each.

@@ -77,7 +77,6 @@ StatusBlock statusBlock(const StatusRecord* record) {
     if (!record) {
         return block;
     }
-    const std::string& line = record->line;
     if (record->has("|ETOY")) {
         block.etops = "ETOPS";
     }
@@ -103,9 +102,10 @@ StatusBlock statusBlock(const StatusRecord* record) {
             }
         }
     }
+    // The status tags the reader kept: a key inside a remark or with an unknown code is none.
     for (std::size_t k = 0; k < kStatusKeys.size(); ++k) {
-        if (const std::size_t at = line.find(kStatusKeys[k]); at != std::string::npos) {
-            block.values[k] = line.substr(at + 2, 5);
+        if (const auto code = record->firstCodeOf(kStatusKeys[k])) {
+            block.values[k] = std::string(kStatusKeys[k] + 2) + "-" + statusCodeChar(*code);
             if (usable(block.values[k])) {
                 ++(k < kMediumHaulKeys ? block.mediumHaul : block.longHaul);
             }

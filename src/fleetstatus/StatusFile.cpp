@@ -132,6 +132,15 @@ std::vector<StatusCode> StatusRecord::codesOf(std::string_view key) const {
     return codes;
 }
 
+std::optional<StatusCode> StatusRecord::firstCodeOf(std::string_view key) const {
+    for (const StatusTag& tag : statuses) {
+        if (tag.key == key) {
+            return tag.code;
+        }
+    }
+    return std::nullopt;
+}
+
 bool StatusRecord::hasStatus(std::string_view key, StatusCode code) const {
     return std::any_of(statuses.begin(), statuses.end(),
                        [&](const StatusTag& tag) { return tag.key == key && tag.code == code; });
@@ -231,6 +240,40 @@ bool startsWithCode(std::string_view text) {
     return text.size() >= 4 && std::all_of(text.begin(), text.begin() + 4, isCodeCharacter);
 }
 
+// Whether a field of a record line is one of the file's tags: a status "ST320-3" (whatever its
+// code), a flag ("PPV2", "RECOB", "O2", "ETOY", "OP", "P5", "(*)"), a radius "CI150", or a remark
+// "REM…" / "oFFRimark…" with its text.
+bool isTagField(std::string_view field) {
+    static constexpr std::string_view kFlags[] = {"PPV0", "PPV1", "PPV2", "PPV3", "PPV4", "RECOB", "RECOC",
+                                                  "O2",   "ETOY", "OP",   "P5",   "(*)"};
+    if (field.size() == 7 && field.starts_with("ST") && field[5] == '-') {
+        return true;
+    }
+    if (std::find(std::begin(kFlags), std::end(kFlags), field) != std::end(kFlags)) {
+        return true;
+    }
+    if (field.starts_with("CI")) {
+        return std::all_of(field.begin() + 2, field.end(),
+                           [](char c) { return std::isdigit(static_cast<unsigned char>(c)); });
+    }
+    return field.starts_with("REM") || field.starts_with("oFFRimark");
+}
+
+// Whether a text starts a record: a code, "|", the IATA field when the line has one, then a tag
+// ("EGLL|ST320-3", "EGLL|LHR|PPV2"). Four capitals and a bar followed by words ("NOTE|voir SUP")
+// are text of a remark.
+bool startsRecord(std::string_view text) {
+    if (!startsWithCode(text) || text.size() < 6 || text[4] != '|') {
+        return false;
+    }
+    std::string_view rest = text.substr(5);
+    const auto field = [&rest] { return rest.substr(0, rest.find_first_of("|\r\n")); };
+    if (rest.size() > field().size() && rest[field().size()] == '|' && !statusIataOf(field()).empty()) {
+        rest.remove_prefix(field().size() + 1);
+    }
+    return isTagField(field());
+}
+
 // A record cut where a line break inside it is followed by the start of another record ("EGLL|"
 // in "KJFK|REMx\nEGLL|ST320-3"): two records whose line end was not the file's. One piece when
 // there is no such break.
@@ -240,7 +283,7 @@ std::vector<std::string_view> recordPieces(std::string_view record) {
     for (std::size_t at = record.find_first_of("\r\n"); at != std::string_view::npos;
          at = record.find_first_of("\r\n", at + 1)) {
         const std::string_view rest = record.substr(at + 1);
-        if (startsWithCode(rest) && rest.size() >= 5 && rest[4] == '|') {
+        if (startsRecord(rest)) {
             pieces.push_back(record.substr(start, at - start));
             start = at + 1;
         }

@@ -52,6 +52,8 @@ struct StatusRecord {
     bool has(std::string_view tag) const { return findTag(tag) != std::string::npos; }
     // The codes of one key ("ST320") in line order.
     std::vector<StatusCode> codesOf(std::string_view key) const;
+    // The code of the key's first status tag; nullopt when the key has none.
+    std::optional<StatusCode> firstCodeOf(std::string_view key) const;
     // Whether the key carries that code ("ST320-3").
     bool hasStatus(std::string_view key, StatusCode code) const;
     // Of the codes the key carries, the last one in `order` (the readers' order rules);

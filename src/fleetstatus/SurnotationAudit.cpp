@@ -57,16 +57,15 @@ FamilyFindings verifySurnotation(const StatusFileIndex* status, const FleetFamil
         bool threeNotDestination = false, twoUnused = false, threeUnused = false;
         int best = 0;
         for (const char* key : family.keys) {
-            const std::string k = key;
-            const bool three = record.has(k + "3");
-            const bool two = record.has(k + "2");
+            // The family's keys end with "-"; the statuses are the tags the reader kept.
+            const std::string_view k = std::string_view(key).substr(0, std::string_view(key).size() - 1);
+            const bool three = record.hasStatus(k, StatusCode::Destination);
+            const bool two = record.hasStatus(k, StatusCode::Alternate);
             threeNotDestination = threeNotDestination || (three && !destination);
             twoUnused = twoUnused || (two && !destination && !alternate);
             threeUnused = threeUnused || (three && !destination && !alternate);
-            for (const auto& [c, rank] : {std::pair{'1', 1}, {'2', 2}, {'3', 3}, {'E', 2}, {'R', 3}}) {
-                if (record.has(k + c)) {
-                    best = std::max(best, rank);
-                }
+            for (StatusCode code : record.codesOf(k)) {
+                best = std::max(best, statusRank(code)); // 0 and X rank nothing
             }
         }
         if (best == 1 && std::find(findings.adequate.begin(), findings.adequate.end(), code) == findings.adequate.end()) {

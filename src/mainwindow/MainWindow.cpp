@@ -59,6 +59,7 @@
 #include "updates/ui/RoleNotesPanel.h"
 #include "updates/ui/UpdateCommands.h"
 #include "webpanel/ui/WebPanel.h"
+#include "welcome/SplashText.h"
 #include "welcome/ui/AnimationTimers.h"
 #include "welcome/ui/GreetingBannerWidget.h"
 #include "welcome/ui/InfoCreditsWidget.h"
@@ -160,7 +161,7 @@ void MainWindow::buildControls() {
     statusBar()->addPermanentWidget(new TextNoticeLabel(statusBar()));
     fleetStatus_ = new FleetStatusPanel(*controls_, state_, this);
     connect(fleetStatus_, &FleetStatusPanel::fileNote, this, [this](const QString& note) { statusBar()->showMessage(note); });
-    statusViewOf_ = [this](const std::string& icao) { return fleetStatus_->stateOf(icao); };
+    statusViewOf_ = [this](const std::string& icao, const std::string& iata) { return fleetStatus_->stateOf(icao, iata); };
     statusSnapshot_ = [this] { return fleetStatus_->stateSnapshot(); };
     connect(fleetStatus_, &FleetStatusPanel::redisplayRequested, this, [this] { AffTerrain(); });
     if (auto* studyRow = controls_->control<QCheckBox>(QStringLiteral("Check(15)"))) {
@@ -202,6 +203,7 @@ void MainWindow::buildControls() {
         }
     });
     connect(cycles_, &CyclePanel::swapReloadRequested, this, [this] { Initialisation(true); });
+    connect(cycles_, &CyclePanel::cycleChanged, this, &MainWindow::showCycleInUse);
     connect(preferences_, &PreferencesPanel::rebuildListsRequested, this, [this] { rebuildLists(); });
     connect(preferences_, &PreferencesPanel::quitRequested, this, &QWidget::close);
 
@@ -209,6 +211,7 @@ void MainWindow::buildControls() {
     updates_ = new UpdateCommands(*this, *controls_, state_, settings_, dialogs_, clock_, this);
     StartupSequence::Hooks hooks;
     hooks.showUpdateStatus = [this] { updates_->EtatMiseAJour(); };
+    hooks.showCycleInUse = [this] { showCycleInUse(); };
     hooks.unpackScheduleArchive = [this] { updates_->unpackScheduleArchive(); };
     hooks.aerodromes = [this]() -> const AerodromeIndex& { return aerodromes(); };
     hooks.greet = [this] { banner_->MessageDuJour(clock_.now()); };
@@ -519,6 +522,28 @@ void MainWindow::AffTerrain() {
 
 void MainWindow::refreshStatusPanel() {
     statusView_ = fleetStatus_->AffStatut(display_.header.icao, display_.header.iata);
+}
+
+void MainWindow::showCycleInUse() {
+    state_.dataVersion = aerodromes().version();
+    // The title follows while it names the cycle; another feature's title (the update status)
+    // stays.
+    const QString title = QStringLiteral("Orbelins V.%1 - Cycle %2").arg(QStringLiteral(ORBELINS_VERSION), q(state_.currentCycle));
+    if (cycleTitle_.isEmpty() || windowTitle() == cycleTitle_) {
+        setWindowTitle(title);
+    }
+    cycleTitle_ = title;
+    statusBar()->showMessage(q(splashText(ORBELINS_VERSION, state_.dataVersion)).replace(QStringLiteral("\r\n"), QStringLiteral(" - ")));
+    inventory_->refreshShown();
+    if (programmeWindow_) {
+        programmeWindow_->showCycle();
+    }
+    if (nomTerrain_) {
+        nomTerrain_->showCycle();
+    }
+    if (fmsWindow_) {
+        fmsWindow_->showCycle();
+    }
 }
 
 void MainWindow::drawMsaDiagram() {

@@ -114,6 +114,10 @@ public:
     void AffTerrain();
     // AffStatut: the fleet-status panel of the aerodrome shown, computed whole and painted.
     void refreshStatusPanel();
+    // Every caption that names the cycle in use, after each change of it (an initialisation,
+    // "Voir", a cycle chosen in the cycle panel): the window's title while it names the cycle, the
+    // status line, the data inventory, and the windows open.
+    void showCycleInUse();
 
     const SessionState& state() const { return state_; }
     SessionState& state() { return state_; }
@@ -203,15 +207,20 @@ public:
     PictureSaveResult EnrJPG_MSA(const std::string& path);
     PictureSaveResult EnrJPG_Legende(const std::string& path);
 
-    // AffStatut's source: what the fleet-status panel shows for an aerodrome. Until the status
-    // files are read, every aerodrome is one without a record (noStatusPanelView).
-    using StatusViewProvider = std::function<StatusPanelView(const std::string& icao)>;
-    // The provider a test sets is also what walks on worker threads call.
+    // AffStatut's source: what the fleet-status panel shows for an aerodrome, by its ICAO and IATA
+    // codes (the studies list may name it by either). Until the status files are read, every
+    // aerodrome is one without a record (noStatusPanelView).
+    using StatusViewProvider = std::function<StatusPanelView(const std::string& icao, const std::string& iata)>;
+    // The provider a test sets is also what walks on worker threads call (by ICAO code).
     void setStatusViewProvider(StatusViewProvider provider) {
         statusViewOf_ = std::move(provider);
-        statusSnapshot_ = [provider = statusViewOf_] { return provider; };
+        statusSnapshot_ = [provider = statusViewOf_] {
+            return [provider](const std::string& icao) { return provider(icao, {}); };
+        };
     }
-    StatusPanelView statusViewOf(const std::string& icao) const { return statusViewOf_(icao); }
+    StatusPanelView statusViewOf(const std::string& icao, const std::string& iata) const {
+        return statusViewOf_(icao, iata);
+    }
     // What the status panel shows now: AffStatut's last refresh, or what the landing-distance
     // display wrote over it (the last writer wins).
     const StatusPanelView& statusView() const { return statusView_; }
@@ -323,6 +332,7 @@ protected:
     SearchPanel* search_ = nullptr;
     CyclePanel* cycles_ = nullptr;
     InventoryPanel* inventory_ = nullptr;
+    QString cycleTitle_; // the title showCycleInUse wrote last
     PreferencesPanel* preferences_ = nullptr;
     BatchToolsPanel* batch_ = nullptr;
     RadiusSearchPanel* radius_ = nullptr;
@@ -354,10 +364,10 @@ protected:
     AerodromePanel* panel_ = nullptr;
     CycleFiles cycleFiles_;
     bool unloaded_ = false;
-    StatusViewProvider statusViewOf_ = [](const std::string&) { return noStatusPanelView(); };
-    // statusViewOf_ as a walk on worker threads calls it: the files and boxes as they are now.
-    std::function<StatusViewProvider()> statusSnapshot_ = [] {
-        return StatusViewProvider([](const std::string&) { return noStatusPanelView(); });
+    StatusViewProvider statusViewOf_ = [](const std::string&, const std::string&) { return noStatusPanelView(); };
+    // What a walk on worker threads calls: the files and boxes as they are now.
+    std::function<std::function<StatusPanelView(const std::string& icao)>()> statusSnapshot_ = [] {
+        return [](const std::string&) { return noStatusPanelView(); };
     };
     StatusPanelView statusView_ = noStatusPanelView();
     EditBoxClicks* editBoxClicks_ = nullptr;

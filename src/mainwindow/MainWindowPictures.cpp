@@ -67,7 +67,7 @@ void MainWindow::TraceVignette() {
     // AffStatut: the band shows the panel as refreshed for this aerodrome; without the company
     // information the panel is left as it is and only its security level is read.
     if (options.companyInfo) {
-        statusView_ = statusViewOf(display_.header.icao);
+        statusView_ = statusViewOf(display_.header.icao, display_.header.iata);
         paintStatusPanel(*controls_, statusView_);
     }
     const std::shared_ptr<const MinimaIndex> minima = shortMinimaFile();

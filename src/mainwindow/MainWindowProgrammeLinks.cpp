@@ -5,6 +5,7 @@
 #include "mainwindow/MainWindow.h"
 
 #include "aerodromes/CodeConversion.h"
+#include "aerodromes/ListTool.h"
 #include "common/FileNumbers.h"
 #include "common/VbText.h"
 #include "common/ui/DataFileOutput.h"
@@ -137,9 +138,9 @@ void MainWindow::connectProgrammeWindow() {
         AuditPanel::Inputs::Lookups lookups;
         const std::shared_ptr<const AerodromeIndex> aerodromes =
             cycleFiles_.sharedAerodromes(state_.dataFolder, state_.currentCycle);
+        // The list tool's "OACI --> Nom Complet": the name in capitalised words, "-" when unknown.
         lookups.nameOf = [aerodromes](const std::string& icao) {
-            const AerodromeRecord* record = aerodromes->find(icao);
-            return record ? record->name : std::string();
+            return listToolAnswer(*aerodromes, icao, ListToolMode::IcaoToName);
         };
         lookups.icaoOf = [aerodromes](std::string_view iata) { return IATA2OACI(*aerodromes, iata); };
         if (!window) {

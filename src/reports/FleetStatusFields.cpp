@@ -14,12 +14,8 @@ std::string_view fleetKeyAt(std::size_t position) {
 }
 
 std::optional<char> fleetStatusCode(const StatusRecord& record, std::string_view key) {
-    for (const StatusTag& tag : record.statuses) {
-        if (!key.empty() && tag.key == key) {
-            return statusCodeChar(tag.code);
-        }
-    }
-    return std::nullopt;
+    const auto code = key.empty() ? std::nullopt : record.firstCodeOf(key);
+    return code ? std::optional<char>(statusCodeChar(*code)) : std::nullopt;
 }
 
 FleetFields fleetFields(const StatusRecord& record) {

@@ -121,7 +121,7 @@ TEST(RunwayLabel, FiguresNoRunwayHasAreRefusedByName) {
          "seuil décalé de 9843 ft (3000 m) pas inférieur à la longueur de 3000 m"},
         {"RW09 3000m X 45m", "9839revt", ""},
         {"RW09 3000m X 45m", "-99999999revt", ""}, // a negative threshold is none
-        {"RW09", "200revt", "seuil décalé de 200 ft (60 m) pas inférieur à la longueur de 0 m"},
+        {"RW09", "200revt", "seuil décalé de 200 ft (61 m) pas inférieur à la longueur de 0 m"},
         {"", "99999999revt", ""}, // no label
     };
     for (const Case& c : cases) {
@@ -133,6 +133,23 @@ TEST(RunwayLabel, FiguresNoRunwayHasAreRefusedByName) {
     EXPECT_EQ(label.figureRefusal, "longueur 99999999 m hors limites (0 à 20000 m)");
     EXPECT_EQ(refusedRunwayLogLine("ZZAA", label.caption, label.figureRefusal),
               "ZZAA RW09 : longueur 99999999 m hors limites (0 à 20000 m) : piste non jugée");
+}
+
+// One displaced threshold, one length in metres: the tooltip and the refusal round the feet alike
+// (to the nearest metre), where the whole part would give a metre less.
+TEST(RunwayLabel, TheTooltipAndTheRefusalGiveAThresholdTheSameMetres) {
+    const struct {
+        const char* feet;
+        const char* metres; // feet x 0.3048, to the nearest metre
+    } cases[] = {{"99999", "30480"}, {"9900", "3018"}, {"200", "61"}};
+    for (const auto& c : cases) {
+        RunwayLegend legend{};
+        const RunwayLabel label = runwayLabel(
+            describeRunway(std::string("RW09 50X45poN00000000E000000000[090°]sd") + c.feet + "revtX"), 2000, legend);
+        EXPECT_EQ(displacedThresholdToolTip(label), std::string("Seuil décalé: ") + c.metres + " m");
+        EXPECT_EQ(label.figureRefusal, std::string("seuil décalé de ") + c.feet + " ft (" + c.metres +
+                                           " m) pas inférieur à la longueur de 50 m");
+    }
 }
 
 TEST(RunwayDescriptor, DecodesEveryPart) {

@@ -72,6 +72,36 @@ TEST(CorridorWalk, RefusesBadCodesAndWidthsWithAMessage) {
     EXPECT_EQ(ok.rows.front().left, "Distance: 600 Nm");
 }
 
+// The width and the end circles read a typed number of nautical miles by one rule: blanks, a "+"
+// before it and the unit after it are allowed; the files are named after the number alone.
+TEST(CorridorWalk, TheWidthAndTheEndCirclesReadTheirNauticalMilesAlike) {
+    WalkFixture f({{"AAAA", 0, 0}, {"BBBB", 10, 0}});
+    f.options.departureCode = "AAAA";
+    f.options.destinationCode = "BBBB";
+    f.options.writeKml = true;
+    for (const char* typed : {"420", "420 Nm", "+420", " +420nm ", "420NM"}) {
+        SCOPED_TRACE(typed);
+        f.options.widthNm = typed;
+        f.options.departureRadiusNm = typed;
+        f.options.destinationRadiusNm = typed;
+        const CorridorResult r = f.run();
+        EXPECT_EQ(r.refusal, "");
+        EXPECT_EQ(r.kmlName, "AAAA_BBBB_420Nm");
+        EXPECT_EQ(r.reportName, "CouloirAAAA_BBBB_420Nm.html");
+        ASSERT_FALSE(r.searches.empty());
+        EXPECT_DOUBLE_EQ(r.searches.back().radiusM, 420 * 1852.0); // the departure's end circle
+    }
+    for (const char* typed : {"420 km", "++420", "+", "-420 Nm", "Nm 420"}) {
+        SCOPED_TRACE(typed);
+        f.options.widthNm = typed;
+        EXPECT_NE(f.run().refusal.find("La largeur du couloir"), std::string::npos);
+        f.options.widthNm = "420";
+        f.options.departureRadiusNm = typed;
+        EXPECT_NE(f.run().refusal.find("Le rayon du cercle au départ"), std::string::npos);
+        f.options.departureRadiusNm = "50";
+    }
+}
+
 TEST(CorridorWalk, EndCircleRadiiAreCheckedBeforeTheWalk) {
     WalkFixture f({{"AAAA", 0, 0}, {"BBBB", 10, 0}});
     f.options.departureCode = "AAAA";

@@ -184,6 +184,8 @@ TEST(StatusFile, MixedLineEndsCutRecordsAtTheFormTheFileMostlyUses) {
         std::string bytes;
         std::vector<std::string> codes; // the aerodromes that get a record, in file order
         std::size_t namedLine;          // the record named for holding the start of another; 0: none
+        const char* remarkOf = nullptr; // a record whose remark is checked, and that remark
+        const char* remark = nullptr;
     };
     const Case cases[] = {
         // Mostly LF, one CR LF line: every line is a record (cut at CR LF only, it was one record).
@@ -207,6 +209,18 @@ TEST(StatusFile, MixedLineEndsCutRecordsAtTheFormTheFileMostlyUses) {
          "LFPG|ST772-3\r\nLFPO|REMpiste\nfermee\r\nLFMN|PPV3\r\n",
          {"LFPG", "LFPO", "LFMN"},
          0},
+        // Four capitals and a bar after the break, but no tag after them: the remark goes on.
+        {"CR LF file, LF in a remark before capitals and a bar",
+         "LFPG|ST772-3\r\nLFMN|PPV3|REMattention\nNOTE|voir SUP\r\nLFPO|PPV1\r\n",
+         {"LFPG", "LFMN", "LFPO"},
+         0,
+         "LFMN",
+         "attention NOTE|voir SUP"},
+        // A record of the layout with the IATA code as field 1 starts after the break.
+        {"CR LF file, bare LF before a record with its IATA field",
+         "LFPG|ST772-3\r\nLFPO|PPV1|REMtravaux\nEGLL|LHR|ST320-2\r\nLFMN|PPV3\r\n",
+         {"LFPG", "LFPO", "EGLL", "LFMN"},
+         3},
         {"mostly lone CR, one CR LF",
          "LFPG|ST772-3\rLFPO|PPV1\r\nEGLL|ST320-2\rLFMN|PPV3\r",
          {"LFPG", "LFPO", "EGLL", "LFMN"},
@@ -220,6 +234,10 @@ TEST(StatusFile, MixedLineEndsCutRecordsAtTheFormTheFileMostlyUses) {
             codes.push_back(record.line.substr(0, 4));
         }
         EXPECT_EQ(codes, c.codes);
+        if (c.remarkOf) {
+            ASSERT_TRUE(index.find(c.remarkOf));
+            EXPECT_EQ(index.find(c.remarkOf)->remark(), c.remark);
+        }
         // The record lines the other readers take are the same pieces, numbered alike.
         const std::vector<std::string> lines = statusRecordLines(decodeTextBytes(c.bytes));
         for (const StatusRecord& record : index.records()) {

@@ -402,6 +402,42 @@ TEST_F(ComparisonWindowTest, AFileInUtf8WithoutMarkIsNamedBeforeTheCount) {
     EXPECT_NE(w<QLabel>(QStringLiteral("Label1"))->text(), "---");
 }
 
+// The sample's status file against the same text saved as UTF-8 without a byte order mark: the
+// UTF-8 file is read as UTF-8 and named in a box before the count, and nothing differs.
+TEST_F(ComparisonWindowTest, IdenticalStatusFilesInTwoEncodingsCompareEqual) {
+    test::TempDir tmp;
+    for (const char* name : {"APT2612.txt", "APT2613.txt", "StatusPPV2612.txt"}) {
+        std::filesystem::copy_file(kSample / name, tmp.path() / name);
+    }
+    const std::string utf8 = decodeTextBytes(test::readFile(tmp.path() / "StatusPPV2612.txt"));
+    ASSERT_TRUE(isUtf8WithoutMark(utf8)); // the sample's remarks carry accents
+    tmp.write("StatusPPV2613.txt", utf8);
+    start(tmp.path());
+    open(8);
+    QTest::mouseClick(w<QPushButton>(QStringLiteral("Command9")), Qt::LeftButton);
+    click(QStringLiteral("List2(1)"), QStringLiteral("2613"));
+    dialogs.messages.clear();
+    QString countWhenNamed;
+    dialogs.onInformation = [&](const QString&) { countWhenNamed = w<QLabel>(QStringLiteral("Label1"))->text(); };
+    QTest::mouseClick(w<QPushButton>(QStringLiteral("Command10")), Qt::LeftButton);
+    ASSERT_EQ(dialogs.messages.size(), 1) << dialogs.messages.join('\n').toStdString();
+    EXPECT_EQ(dialogs.messages[0],
+              QString::fromUtf8("Orbelins: StatusPPV2613.txt : fichier en UTF-8 sans marque d'ordre des octets, lu en "
+                                "UTF-8 pour la comparaison."));
+    EXPECT_EQ(countWhenNamed, "---");
+    EXPECT_EQ(w<QLabel>(QStringLiteral("Label1"))->text(), "0 changements");
+    EXPECT_TRUE(test::listEntries(w<QListWidget>(QStringLiteral("List5(0)"))).empty());
+
+    // The same UTF-8 text against a file that differs in one accented remark: that change is listed
+    // with its accents read right.
+    tmp.write("StatusPPV2612.txt", encodeWindows1252(Replace(utf8, "DABB|AAE|", "DABB|AAE|REMarrivée tardive|")));
+    QTest::mouseClick(w<QPushButton>(QStringLiteral("Command10")), Qt::LeftButton);
+    EXPECT_EQ(w<QLabel>(QStringLiteral("Label1"))->text(), "1 changements");
+    const auto entries = test::listEntries(w<QListWidget>(QStringLiteral("List5(0)")));
+    ASSERT_FALSE(entries.empty());
+    EXPECT_EQ(entries.front(), "DABB arrivée tardive  (2612)");
+}
+
 TEST_F(ComparisonWindowTest, InCompanyModeOnlyTheListedAerodromesAreCompared) {
     const auto facts = sampleDifferences();
     for (const auto& [codes, expected] :

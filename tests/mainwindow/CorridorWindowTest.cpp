@@ -271,6 +271,23 @@ TEST_F(CorridorWindow, ZeroDropsAnEndCircle) {
     EXPECT_TRUE(std::filesystem::exists(tmp.path() / "LFPG_KJFK_100Nm.kml"));
 }
 
+// The width typed with its unit or a sign is read as the end circles read theirs; the map file
+// is named after the number.
+TEST_F(CorridorWindow, AWidthTypedWithItsUnitOrASignIsRead) {
+    route("LFPG", "KJFK");
+    QTest::mouseClick(box(QStringLiteral("Check19")), Qt::LeftButton);
+    for (const char* width : {"420 Nm", "+420"}) {
+        SCOPED_TRACE(width);
+        std::filesystem::remove(tmp.path() / "LFPG_KJFK_420Nm.kml");
+        dialogs.messages.clear();
+        setWidth(width);
+        clickMenu(21);
+        EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join("\n").toStdString();
+        EXPECT_GT(list(QStringLiteral("List24(0)")).size(), 1u);
+        EXPECT_TRUE(std::filesystem::exists(tmp.path() / "LFPG_KJFK_420Nm.kml"));
+    }
+}
+
 // Started in company mode, as every start after the first.
 class CompanyCorridorWindow : public CorridorWindow {
   protected:

@@ -101,7 +101,7 @@ TEST_F(FleetStatusWindow, EachAerodromeShowsItsOwnPanel) {
     EXPECT_FALSE(controls->FraZQ(1)->isHidden());
     // The thumbnail and the exports read the same panel through the window.
     EXPECT_EQ(window->statusView().fleets[2].backColour, kTeal);
-    EXPECT_EQ(window->statusViewOf("LFPG").infrastructure, "Infra:3");
+    EXPECT_EQ(window->statusViewOf("LFPG", "CDG").infrastructure, "Infra:3");
 
     select("LFPO"); // a record without status tags
     for (int i = 0; i < 15; ++i) {
@@ -205,6 +205,20 @@ TEST_F(FleetStatusWindow, StudiesAndPerformanceViewsOnTheSample) {
     QTest::mouseClick(controls->Label2(40), Qt::LeftButton);
     EXPECT_EQ(controls->Label2(13)->text(), "FMS:");
     EXPECT_EQ(controls->LabFMS(3)->text(), "FMS: Tout");
+}
+
+// Aerodromes whose studies the sample lists by their IATA code only: the thumbnail's refresh of
+// the status panel keeps "IGO34" as the display left it.
+TEST_F(FleetStatusWindow, TheThumbnailKeepsTheStudiesOfAnAerodromeListedByItsIataCode) {
+    start(ORBELINS_SAMPLE_DIR);
+    controls->Check9(0)->setChecked(true); // the thumbnail refreshes the panel
+    for (const char* icao : {"LFPO", "KJFK", "FAOR"}) {
+        SCOPED_TRACE(icao);
+        ASSERT_TRUE(window->showAerodrome(icao));
+        EXPECT_FALSE(controls->Btn(55)->isHidden());
+        QTest::mouseClick(controls->control(QStringLiteral("Image9")), Qt::LeftButton);
+        EXPECT_FALSE(controls->Btn(55)->isHidden());
+    }
 }
 
 // The security icon of the aerodrome shown, and its click; the study row of the option "IGO34".

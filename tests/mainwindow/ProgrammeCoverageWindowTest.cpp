@@ -61,6 +61,18 @@ class ProgrammeCoverage : public ProgrammeWindowFixture {
         return out;
     }
     static QString shown(const char* code, int bgr) { return QStringLiteral("%1 %2").arg(QLatin1String(code)).arg(windows(bgr)); }
+    // "Info Sup" of the 320 family on a copy of the sample: the page it writes.
+    std::string infoSup320OnTheSample() {
+        std::filesystem::copy(ORBELINS_SAMPLE_DIR, tmp.path(), std::filesystem::copy_options::recursive);
+        open(tmp.path());
+        click("Command2");
+        auto* audits = form->findChild<QGroupBox*>(QStringLiteral("Frame2"));
+        EXPECT_NE(audits, nullptr);
+        if (audits) {
+            QTest::mouseClick(audits->findChild<QPushButton*>(QStringLiteral("Command26(2)")), Qt::LeftButton);
+        }
+        return readFile(tmp.path() / "Comm320.html");
+    }
 };
 
 TEST_F(ProgrammeCoverage, LabelsFollowTheDestinationTheTypeAndTheColourSource) {
@@ -201,15 +213,17 @@ TEST_F(ProgrammeCoverage, ForcingTheNextCycleReopensOnTheFileChoice) {
 // "Info Sup" on a copy of the sample: the family's page ends with the FMS part built from the
 // programme file's destinations and alternates of the family.
 TEST_F(ProgrammeCoverage, InfoSupPageHoldsTheFamilysFmsGaps) {
-    std::filesystem::copy(ORBELINS_SAMPLE_DIR, tmp.path(), std::filesystem::copy_options::recursive);
-    open(tmp.path());
-    click("Command2");
-    auto* audits = form->findChild<QGroupBox*>(QStringLiteral("Frame2"));
-    ASSERT_NE(audits, nullptr);
-    QTest::mouseClick(audits->findChild<QPushButton*>(QStringLiteral("Command26(2)")), Qt::LeftButton); // 320
-    const std::string page = readFile(tmp.path() / "Comm320.html");
+    const std::string page = infoSup320OnTheSample();
     EXPECT_NE(page.find("Liste des terrains STS 1 qui n'ont pas de procédure en FMS:"), std::string::npos);
     EXPECT_NE(page.find("</html>"), std::string::npos);
+}
+
+// The "Info Sup" page names each aerodrome as the list tool's "OACI --> Nom Complet" does: in
+// capitalised words, cut before its last " - ".
+TEST_F(ProgrammeCoverage, InfoSupPageNamesAerodromesInNameCasing) {
+    const std::string page = infoSup320OnTheSample();
+    EXPECT_NE(page.find("LIRQ Florence Peretola "), std::string::npos) << page;
+    EXPECT_EQ(page.find("FLORENCE PERETOLA"), std::string::npos);
 }
 
 // "Surnotation Manexiale" reads the programme file's families with the panel's rank count

@@ -129,12 +129,12 @@ TEST_F(ThumbnailWindow, CompanyInformationDrawsTheBandFromTheStatusView) {
     status.infrastructure = "Infra:2";
     status.ppvColour = statuscolour::kYellow;
     QStringList asked;
-    window->setStatusViewProvider([&](const std::string& icao) {
-        asked << QString::fromStdString(icao);
+    window->setStatusViewProvider([&](const std::string& icao, const std::string& iata) {
+        asked << QString::fromStdString(icao + " " + iata);
         return status;
     });
     clickThumbnailButton();
-    EXPECT_EQ(asked, QStringList{"LFPO"});
+    EXPECT_EQ(asked, QStringList{"LFPO ORY"});
     const QImage& picture = window->thumbnailPanel()->picture();
     // The A318 box at the bottom left: yellow.
     EXPECT_EQ(QColor(picture.pixel(3, 426 - 6)), QColor(255, 255, 0));

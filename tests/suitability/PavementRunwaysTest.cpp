@@ -76,7 +76,7 @@ TEST(PavementRunways, RefusedRunwayFiguresGiveNothingToJudge) {
         {"RW06 3000X99999poN48434000E002200000[062\xB0]sd0revtASPHALTpcn30/F/B/X/T",
          "largeur 99999 m hors limites (0 à 20000 m)"},
         {"RW06 3000X45poN48434000E002200000[062\xB0]sd9900revtASPHALTpcn30/F/B/X/T",
-         "seuil décalé de 9900 ft (3017 m) pas inférieur à la longueur de 3000 m"},
+         "seuil décalé de 9900 ft (3018 m) pas inférieur à la longueur de 3000 m"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.line);

@@ -98,9 +98,10 @@ ListToolWindow::ListToolWindow(const SessionState& state, std::function<const Ae
     buildControls();
     slot_ = new JobSlot(this, [this] { ChSTOP_->setChecked(true); });
     new JobWindowGuard(this); // a close during a translation stops it; the window goes after it
-    // Form_Load: the cycle of this moment; lookups read the cycle at each call.
-    Label6_->setText(QStringLiteral("Cycle ") + q(state_.currentCycle));
+    showCycle();
 }
+
+void ListToolWindow::showCycle() { Label6_->setText(QStringLiteral("Cycle ") + q(state_.currentCycle)); }
 
 QLabel* ListToolWindow::clickLabel(const QString& name, const QString& caption, std::function<void()> onClick) {
     auto* label = new QLabel(caption, this);

@@ -38,6 +38,8 @@ public:
     // One code in the selected mode, from the current cycle; answers at once and never runs the
     // event loop, so other windows may call it at any time, during a translation too.
     std::string NomAPT(std::string_view code) const;
+    // Label6: "Cycle " and the cycle the lookups read, from the opening and after each change of it.
+    void showCycle();
 
     // The selected mode; other windows may select one, " total" included (the hidden option),
     // which stays until the user clicks a visible option.

@@ -6,8 +6,9 @@
 #include "aerodromes/AerodromeFile.h"
 #include "common/DataFiles.h"
 #include "common/TextFile.h"
-#include "common/Windows1252.h"
+#include "fleetstatus/StatusFile.h"
 #include "common/ui/ListBoxes.h"
+#include "platform/Dialogs.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -28,14 +29,15 @@ constexpr std::array<const char*, 16> kCaptions = {
 
 const LongJob kStatusComparison("La comparaison des statuts");
 
-// The status file of a cycle, decoded; nullopt when it is missing or cannot be read.
-std::optional<std::string> statusText(const std::filesystem::path& folder, const std::string& cycle) {
-    const auto file = resolveDataFile(folder, "StatusPPV" + cycle + ".txt");
+// The status file of a cycle as the comparison reads it; nullopt when it is missing or cannot be
+// read.
+std::optional<ComparedStatusText> statusText(const std::filesystem::path& folder, const std::string& cycle) {
+    const auto file = resolveDataFile(folder, statusFileName(cycle));
     if (!file) {
         return std::nullopt;
     }
-    const auto bytes = readTextBytes(*file);
-    return bytes ? std::optional<std::string>(decodeTextBytes(*bytes)) : std::nullopt;
+    const auto bytes = readFileBytes(*file);
+    return bytes ? std::optional(comparedStatusText(*bytes)) : std::nullopt;
 }
 
 // A cycle's aerodrome file; empty (nothing known) when the file is missing.
@@ -153,12 +155,22 @@ void StatusComparePanel::Command10_Click() {
     const AerodromeIndex aerodromes0 = aerodromesOf(dataFolder_, cycles[0]);
     const AerodromeIndex aerodromes1 = aerodromesOf(dataFolder_, cycles[1]);
     const StatusComparisonResult result = compareStatusFiles(
-        *text0, *text1, cycles[0], cycles[1], options(),
+        text0->text, text1->text, cycles[0], cycles[1], options(),
         [&aerodromes0](std::string_view icao) { return iataIn(aerodromes0, icao); },
         [&aerodromes1](std::string_view icao) { return iataIn(aerodromes1, icao); });
     setListEntries(List5_, result.entries);
     Command11_->show();
     QApplication::restoreOverrideCursor();
+    // A file read as UTF-8 is named before the count it changes.
+    std::string notes;
+    for (std::size_t side : {0u, 1u}) {
+        if ((side == 0 ? text0 : text1)->utf8WithoutMark) {
+            notes += (notes.empty() ? "" : "\n") + comparedStatusUtf8Note(statusFileName(cycles[side]));
+        }
+    }
+    if (!notes.empty()) {
+        dialogs_.information(QStringLiteral("Orbelins"), q(notes));
+    }
     countLabel_->setText(QStringLiteral("%1 changements").arg(result.changes));
 }
 

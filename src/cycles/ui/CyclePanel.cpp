@@ -43,6 +43,7 @@ void CyclePanel::cycleChangeRefresh() {
     }
     emit reshowRequested();
     MajInfoCycle();
+    emit cycleChanged();
 }
 
 void CyclePanel::Btn7_Basculer() {

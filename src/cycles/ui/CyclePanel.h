@@ -38,6 +38,8 @@ signals:
     void swapReloadRequested();
     // The cycle indicator was refreshed; the performance-list indicator follows it.
     void cycleInfoRefreshed();
+    // The current cycle changed ("Voir", a cycle chosen in the list) and its aerodrome is shown.
+    void cycleChanged();
 
 private:
     void cycleChangeRefresh();

@@ -12,6 +12,7 @@ InventoryPanel::InventoryPanel(ControlTree& controls, const SessionState& state,
     : QObject(parent), controls_(controls), state_(state), clock_(clock) {}
 
 void InventoryPanel::AgeFichiersData(const std::filesystem::path& updateTool) {
+    updateTool_ = updateTool;
     const std::string ages = orb::AgeFichiersData(state_.dataFolder, state_.currentCycle, clock_.now(), updateTool);
     if (auto* text = controls_.element<QPlainTextEdit>(QStringLiteral("Text4"), 5)) {
         text->setPlainText(QString::fromStdString(ages).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
@@ -40,6 +41,12 @@ void InventoryPanel::EtatFichiersCycles() {
             ControlTree::setBackColor(cell, grid[r][k].present ? 65280 : 255);
             cell->show();
         }
+    }
+}
+
+void InventoryPanel::refreshShown() {
+    if (!controls_.Fraregrou(5)->isHidden()) {
+        AgeFichiersData(updateTool_);
     }
 }
 

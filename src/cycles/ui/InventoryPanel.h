@@ -18,6 +18,8 @@ public:
 
     // Fills and shows the panel; `updateTool` is the configured company update tool.
     void AgeFichiersData(const std::filesystem::path& updateTool);
+    // Fills the panel again for the cycle in use when it is shown.
+    void refreshShown();
     void close();
 
 private:
@@ -26,6 +28,7 @@ private:
     ControlTree& controls_;
     const SessionState& state_;
     const Clock& clock_;
+    std::filesystem::path updateTool_; // as the last filling was given it
 };
 
 } // namespace orb

@@ -532,8 +532,7 @@ void FmsContentWindow::Lis_Click(int index) {
     const QString code = list->currentItem()->text();
     Text1_->setText(code);
     Label4_->setText(aerodromeName(code));
-    Label6_->setText(QStringLiteral("Cycle: ") + q(state_.currentCycle));
-    showFleetStatus(code, categoryKey(index));
+    showStatusOf(code, categoryKey(index));
 
     QString seen;
     QString duplicates;
@@ -546,6 +545,19 @@ void FmsContentWindow::Lis_Click(int index) {
     }
     if (!duplicates.isEmpty()) {
         dialogs_.information(QStringLiteral("Orbelins"), QStringLiteral("Doublon(s) ") + duplicates);
+    }
+}
+
+void FmsContentWindow::showStatusOf(const QString& code, const QString& categoryKey) {
+    statusCode_ = code;
+    statusCategory_ = categoryKey;
+    Label6_->setText(QStringLiteral("Cycle: ") + q(state_.currentCycle));
+    showFleetStatus(code, categoryKey);
+}
+
+void FmsContentWindow::showCycle() {
+    if (!statusCode_.isEmpty()) {
+        showStatusOf(statusCode_, statusCategory_);
     }
 }
 

@@ -55,6 +55,9 @@ class FmsContentWindow : public QWidget {
     void Command6_Click(); // "Fermer"
     void LAB_Click(int index);
     void Lis_Click(int index);
+    // The cycle in use changed: the status shown for the aerodrome last clicked is read again from
+    // that cycle's status file, and Label6 names it.
+    void showCycle();
     void Command10_Click(); // "?"
     void File2_Click(const QString& fileName); // the file to compare with
     void Command3_Click();                     // "Comparer": shows or hides the report
@@ -98,6 +101,8 @@ class FmsContentWindow : public QWidget {
     QString aerodromeName(const QString& code) const;
     void buildTools(QVBoxLayout* side);
     void showFleetStatus(const QString& code, const QString& categoryKey);
+    // Label6 and the fleet labels of an aerodrome of a category, from the current cycle's status.
+    void showStatusOf(const QString& code, const QString& categoryKey);
     // The key of category `index` (its section name), whatever its label shows of it; empty past
     // the last category.
     QString categoryKey(int index) const;
@@ -144,6 +149,8 @@ class FmsContentWindow : public QWidget {
     QLineEdit* Text1_ = nullptr;
     QLabel* Label4_ = nullptr;
     QLabel* Label6_ = nullptr;
+    QString statusCode_;     // the aerodrome whose status Label6 and the fleet labels show
+    QString statusCategory_; // and the category it was clicked in
     QPushButton* Command3_ = nullptr;
     QPlainTextEdit* Text2_ = nullptr;
     QCheckBox* Check2_ = nullptr; // "Nom Complet"

@@ -11,6 +11,7 @@
 #include "common/ui/ListBoxes.h"
 #include "common/ui/PanelLayouts.h"
 #include "common/ui/QtText.h"
+#include "fmscontent/FmsFileNames.h"
 #include "platform/OpenPage.h"
 #include "platform/UrlPolicy.h"
 #include "platform/WaitCursor.h"
@@ -56,6 +57,16 @@ AlternateWindow::AlternateWindow(SessionState& state, const Clock& clock, Settin
 // ---------------------------------------------------------------------------------------------
 // Opening and closing
 
+void AlternateWindow::showCycle() {
+    // The coverage reads the content file the main window points to, the current cycle's by default.
+    const std::filesystem::path fms =
+        state_.fmsContentFile.empty() ? fmsContentPath(state_.dataFolder, state_.currentCycle) : state_.fmsContentFile;
+    findChild<QLabel*>(QStringLiteral("Label5"))->setText(q("Données du cycle  " + state_.currentCycle));
+    findChild<QLabel*>(QStringLiteral("Label6"))
+        ->setText(q("Fichier bases FMS du cycle : " + fmsFileCycle(fms.filename().string())));
+    Command10_->setText(q("Créer un fichier Programme" + state_.currentCycle + ".csv"));
+}
+
 void AlternateWindow::companyNetworkKnown() {
     const bool network = state_.companyNetwork != 0;
     Command18_->setVisible(network);
@@ -68,9 +79,7 @@ void AlternateWindow::Form_Load(const QString& shownIcao) {
     Option1_[0]->setChecked(true);
     Check5_->setChecked(false);
     Check7_->setChecked(settings_.readInt(kSection, "AltC7", 1) == 1);
-    findChild<QLabel*>(QStringLiteral("Label5"))->setText(q("Données du cycle  " + state_.currentCycle));
-    findChild<QLabel*>(QStringLiteral("Label6"))->setText(q("Fichier bases FMS du cycle : " + state_.currentCycle));
-    Command10_->setText(q("Créer un fichier Programme" + state_.currentCycle + ".csv"));
+    showCycle();
     refreshFileLists();
 
     // The catalogue saved last (a plain name of this folder matching the pattern), else the

@@ -16,7 +16,6 @@
 #include "preferences/SavedOptions.h"
 #include "startup/SurfaceLegend.h"
 #include "suitability/AircraftPavement.h"
-#include "welcome/SplashText.h"
 #include "welcome/ui/SplashWindow.h"
 
 #include <QCheckBox>
@@ -27,7 +26,6 @@
 #include <QListWidget>
 #include <QMainWindow>
 #include <QPlainTextEdit>
-#include <QStatusBar>
 
 namespace orb {
 namespace {
@@ -447,11 +445,12 @@ void StartupSequence::handOverWithoutData() {
 }
 
 void StartupSequence::showCycle() {
-    window_.setWindowTitle(QStringLiteral("Orbelins V.%1 - Cycle %2").arg(QStringLiteral(ORBELINS_VERSION), q(state_.currentCycle)));
     if (auto* text3 = find<QPlainTextEdit>(QStringLiteral("Text3"))) {
         text3->setPlainText(q(state_.lists.listsSource).replace(QStringLiteral("\r\n"), QStringLiteral("\n")).trimmed());
     }
-    window_.statusBar()->showMessage(q(splashText(ORBELINS_VERSION, state_.dataVersion)).replace(QStringLiteral("\r\n"), QStringLiteral(" - ")));
+    if (hooks_.showCycleInUse) {
+        hooks_.showCycleInUse();
+    }
 }
 
 void StartupSequence::showLists() {

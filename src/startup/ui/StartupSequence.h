@@ -33,6 +33,7 @@ class StartupSequence : public QObject {
         std::function<void()> loadCompanyLists;            // the studies and security lists
         std::function<void()> openRoleNotes;               // the role notes and the user's rights
         std::function<void()> showUpdateStatus;            // the update status line and caption
+        std::function<void()> showCycleInUse;              // every caption that names the cycle in use
         std::function<void()> unpackScheduleArchive;       // SSIM.ZIP when SSIM.txt is missing
         // Starts the probe of the company FTP server; the answer comes later on this thread, or at
         // once, with whether it failed only for want of a password (none known, or refused).
