@@ -2,13 +2,9 @@
 // table of 1,000,001 rows (refused with a message, the list left as it was) and on one of the most
 // rows a list shows (every code read and put into List1). The data folder is a temporary one whose
 // files link to the sample; the notes database lies in its company documents folder.
-#include "WindowBenchMain.h"
+#include "SampleWindow.h"
 
-#include "common/Clock.h"
-#include "common/Settings.h"
 #include "mainwindow/MainControlsWidget.h"
-#include "mainwindow/MainWindow.h"
-#include "platform/Dialogs.h"
 #include "platform/NotesStore.h"
 #include "updates/RoleNotes.h"
 #include "updates/ui/RoleNotesPanel.h"
@@ -24,14 +20,6 @@
 #include <memory>
 
 namespace {
-
-const std::filesystem::path kSampleDir = ORBELINS_SAMPLE_DIR;
-
-class SilentDialogs : public orb::Dialogs {
-  public:
-    void information(const QString&, const QString&) override {}
-    bool question(const QString&, const QString&) override { return false; }
-};
 
 // A notes database of `rows` aerodromes, each with an IRIA note, made as the airline makes it.
 void makeNotes(const std::filesystem::path& folder, std::size_t rows) {
@@ -50,61 +38,33 @@ void makeNotes(const std::filesystem::path& folder, std::size_t rows) {
     sqlite3_close(db);
 }
 
-// One window on a temporary data folder for the whole program.
-struct Window {
-    std::filesystem::path folder;
-    orb::FixedClock clock{orb::makeLocalDateTime(2026, 12, 13, 10, 45, 50)};
-    orb::MemorySettings settings;
-    SilentDialogs dialogs;
-    std::unique_ptr<orb::MainWindow> window;
-
-    Window() {
-        std::string name = (std::filesystem::temp_directory_path() / "orbelins-bench-XXXXXX").string();
-        if (::mkdtemp(name.data()) == nullptr) {
-            std::cerr << "no temporary folder\n";
-            std::exit(1);
-        }
-        folder = name;
-        for (const auto& entry : std::filesystem::directory_iterator(kSampleDir)) {
-            std::filesystem::create_symlink(entry.path(), folder / entry.path().filename());
-        }
-        std::filesystem::create_directories(folder / "docs");
-        settings.save("Data", "Kelmora", (folder / "docs").string());
-        window = std::make_unique<orb::MainWindow>(folder, clock, settings, dialogs);
-        if (!window->Form_Load()) {
-            std::cerr << "the sample did not load\n";
-            std::exit(1);
-        }
-    }
-    ~Window() {
-        window.reset();
-        std::error_code ec;
-        std::filesystem::remove_all(folder, ec);
-    }
-    // The notes of `rows` aerodromes opened.
-    orb::RoleNotesPanel& notes(std::size_t rows) {
-        makeNotes(folder / "docs", rows);
-        orb::RoleNotesPanel* panel = window->roleNotesPanel();
-        panel->open();
-        if (!panel->notesOpen()) {
-            std::cerr << "the notes did not open\n";
-            std::exit(1);
-        }
-        return *panel;
-    }
-};
-
-Window& window() {
-    static Window* const shared = [] {
-        auto* made = new Window;
+// One window for the whole program, its company documents folder given in the settings.
+orb::bench::SampleWindow& window() {
+    static orb::bench::SampleWindow* const shared = [] {
+        auto* made = new orb::bench::SampleWindow([](orb::bench::SampleWindow& w) {
+            std::filesystem::create_directories(w.folder / "docs");
+            w.settings.save("Data", "Kelmora", (w.folder / "docs").string());
+        });
         orb::bench::releaseBeforeTheApplication([made] { delete made; });
         return made;
     }();
     return *shared;
 }
 
+// The notes of `rows` aerodromes opened.
+orb::RoleNotesPanel& notes(std::size_t rows) {
+    makeNotes(window().folder / "docs", rows);
+    orb::RoleNotesPanel* panel = window().window->roleNotesPanel();
+    panel->open();
+    if (!panel->notesOpen()) {
+        std::cerr << "the notes did not open\n";
+        std::exit(1);
+    }
+    return *panel;
+}
+
 void BM_NotesTousPastTheLongestList(benchmark::State& state) {
-    orb::RoleNotesPanel& panel = window().notes(1000001);
+    orb::RoleNotesPanel& panel = notes(1000001);
     for (auto _ : state) {
         panel.listAerodromes(78);
     }
@@ -113,7 +73,7 @@ void BM_NotesTousPastTheLongestList(benchmark::State& state) {
 BENCHMARK(BM_NotesTousPastTheLongestList)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_NotesTousFillsTheLongestList(benchmark::State& state) {
-    orb::RoleNotesPanel& panel = window().notes(orb::kMaxNotesListed);
+    orb::RoleNotesPanel& panel = notes(orb::kMaxNotesListed);
     for (auto _ : state) {
         panel.listAerodromes(78);
     }
