@@ -38,7 +38,9 @@ int main(int argc, char* argv[]) {
     // The splash shows while the start-up reads the data; the window shows once, whole, when it is
     // done (its network probe goes on in the background and never delays it).
     if (!window.Form_Load()) {
-        return 1; // nothing usable in the data folder: the user was told, nothing is saved
+        // Nothing usable in the data folder: the user is told, nothing is saved. The hand-over to
+        // the update tool may wait for the network's answer, which ends the event loop.
+        return window.handOverPending() ? QApplication::exec() : 1;
     }
     window.show();
     const int code = QApplication::exec();

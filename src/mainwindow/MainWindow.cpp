@@ -318,6 +318,8 @@ bool MainWindow::Initialisation(bool swap) { return startup_->initialise(swap); 
 
 bool MainWindow::rebuildLists() { return Initialisation(false); }
 
+bool MainWindow::handOverPending() const { return startup_->handOverPending(); }
+
 bool MainWindow::companyNetworkPending() const { return startup_->companyNetworkPending(); }
 
 bool MainWindow::companyNetworkProbeRunning() const {

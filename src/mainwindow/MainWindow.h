@@ -91,6 +91,9 @@ public:
     // aerodrome file can be used: the user has been told and the program must end without
     // saving anything.
     bool Form_Load();
+    // Form_Load found no usable data and its hand-over waits for the network's answer: the
+    // program runs its event loop until noDataLeft, with no window shown.
+    bool handOverPending() const;
 
     // (Re)loads a cycle: `swap` exchanges the current and the next cycle first. False when no
     // aerodrome file can be used (the user has been told; the program must end).

@@ -191,6 +191,32 @@ TEST_F(CompanyNetworkWindow, StartupProbeNeverDelaysTheStartup) {
     }
 }
 
+// No aerodrome file, and a company server slow to greet: the start-up lets no event run while the
+// hand-over waits for the network's answer. Form_Load returns at once, nothing said yet; the
+// program's event loop brings the answer, then the user is told and the program asked to end.
+TEST_F(CompanyNetworkWindow, WithoutDataTheHandOverWaitsForTheNetworkFromTheEventLoop) {
+    SKIP_WITHOUT_FTP_SERVER(*server);
+    test::LocalFtpServer slow(served.path(), kUser, kPassword, 3.0);
+    ASSERT_TRUE(slow.available());
+    std::filesystem::remove(data.path() / "APT2601.txt");
+    configure();
+    settings.save("data", "FtpPort", std::to_string(slow.port()));
+    window = std::make_unique<MainWindow>(data.path(), test::kJan15Morning, settings, dialogs);
+    window->companyFtp().setSecrets(std::make_unique<MemorySecrets>());
+    window->companyFtp().storePassword(kPassword);
+    bool ended = false;
+    QObject::connect(window.get(), &MainWindow::noDataLeft, [&ended] { ended = true; });
+    const QString noData = QString::fromUtf8("Mise a jour mal effectuée");
+    EXPECT_FALSE(window->Form_Load());
+    ASSERT_TRUE(window->handOverPending());
+    EXPECT_FALSE(ended);
+    EXPECT_TRUE(dialogs.messages.filter(noData).isEmpty()) << dialogs.messages.join('\n').toStdString();
+    QTRY_VERIFY_WITH_TIMEOUT(ended, 120000);
+    EXPECT_FALSE(window->handOverPending());
+    EXPECT_EQ(window->state().companyNetwork, -1);
+    EXPECT_EQ(dialogs.messages.filter(noData).size(), 1) << dialogs.messages.join('\n').toStdString();
+}
+
 TEST_F(CompanyNetworkWindow, CaptionClickTimesTheProbeAndLeavesTheStartupFlag) {
     SKIP_WITHOUT_FTP_SERVER(*server);
     configure();

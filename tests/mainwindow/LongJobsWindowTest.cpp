@@ -612,9 +612,6 @@ bool containsAny(const std::string& text, std::initializer_list<const char*> cal
 TEST(LongJobsList, OnlyTheJobMechanismLetsTheWindowsEventsRun) {
     const std::map<std::string, const char*> outside = {
         {"common/ui/JobSlot.cpp", "the job mechanism itself"},
-        {"startup/ui/StartupSequence.cpp",
-         "the start-up, before any job can run: the splash painted, and the wait for the network "
-         "probe's answer without data, user input held back"},
         {"platform/Secrets.cpp",
          "the keyring's answer, which reaches only the window's thread (its main event sources): "
          "awaited with user input held back"},

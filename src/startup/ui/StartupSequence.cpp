@@ -108,6 +108,10 @@ bool StartupSequence::formLoad() {
 void StartupSequence::probeAnswered(bool answered, bool wantsPassword) {
     probeRunning_ = false;
     if (state_.closing) {
+        if (handOverPending_) {
+            handOverPending_ = false;
+            emit noDataLeft();
+        }
         return; // "Quitter" ended the probe: its "no" is the abort's, and the exit changes nothing
     }
     probeWantsPassword_ = !answered && wantsPassword;
@@ -127,6 +131,11 @@ void StartupSequence::probeAnswered(bool answered, bool wantsPassword) {
         if (networkStepsDue_) {
             applyNetworkAnswer();
         }
+    }
+    if (handOverPending_) {
+        finishHandOver();
+        emit noDataLeft();
+        return;
     }
     probeAgain(); // when a password came while this probe ran
 }
@@ -280,7 +289,7 @@ bool StartupSequence::initialise(bool swap) {
     clearLists();
     if (!swap) {
         spla().show();
-        QCoreApplication::processEvents();
+        spla().repaint(); // drawn now, and again at each step of the reading below
         state_.chartZoom = 0.8f;
         controls_.ListeExc()->hide();
     }
@@ -308,8 +317,9 @@ bool StartupSequence::initialise(bool swap) {
         w->setVisible(choice.nextCycleHasFile);
     }
     if (!choice.found) {
-        handOverWithoutData();
-        if (state_.listsInitialised) {
+        // Done now, the program ends at once (at the start-up, Form_Load's caller); waiting for
+        // the network's answer, it ends once the hand-over is done.
+        if (handOverWithoutData() && state_.listsInitialised) {
             emit noDataLeft();
         }
         return false;
@@ -326,11 +336,13 @@ bool StartupSequence::initialise(bool swap) {
     state_.dataVersion = index.version();
     spla().showVersion(ORBELINS_VERSION, state_.dataVersion);
     spla().setProgressTwips(1);
+    repaintSplash();
     const bool orange = readInitialisationSettings(settings_, state_.options);
     buildLists(index);
     state_.lists.countOrange = state_.lists.countOrange || orange;
     spla().setManexVisible(state_.lists.companyMode);
     spla().setProgressTwips(state_.lists.count * (state_.lists.companyMode ? 2.8 : 0.4));
+    repaintSplash();
     showOptions();
     showLists();
     if (const std::string none = emptyListsMessage(aerodromeFile, index, state_.lists); !none.empty()) {
@@ -419,15 +431,30 @@ SplashWindow& StartupSequence::spla() {
     return *splash_;
 }
 
-void StartupSequence::handOverWithoutData() {
+void StartupSequence::repaintSplash() {
+    if (splash_ && splash_->isVisible()) {
+        splash_->repaint();
+    }
+}
+
+bool StartupSequence::handOverWithoutData() {
     if (splash_) {
         splash_->hide();
     }
-    // The hand-over needs the network's answer; no window is shown meanwhile, and the probe ends
-    // within its own time ("Quitter" ends it at once, without an answer).
-    while (!probeAnswer_ && !state_.closing) {
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents | QEventLoop::ExcludeUserInputEvents);
+    dataUnusable_ = true; // the program ends without saving anything
+    // The hand-over needs the network's answer: without it yet, it runs when the probe answers,
+    // from the program's event loop (no window is shown meanwhile, and the probe ends within its
+    // own time), and the program ends after it.
+    if (!probeAnswer_ && !state_.closing) {
+        handOverPending_ = true;
+        return false;
     }
+    finishHandOver();
+    return true;
+}
+
+void StartupSequence::finishHandOver() {
+    handOverPending_ = false;
     const std::filesystem::path tool = settings_.read("data", kUpdateToolKey);
     if (state_.companyNetwork != 0 && companionInstalled(tool)) {
         std::error_code ec;
@@ -441,7 +468,6 @@ void StartupSequence::handOverWithoutData() {
         }
     }
     dialogs_.information(QStringLiteral("Orbelins"), noDataMessage(state_.dataFolder));
-    dataUnusable_ = true; // the program ends without saving anything
 }
 
 void StartupSequence::showCycle() {

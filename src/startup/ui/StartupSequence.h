@@ -56,6 +56,9 @@ class StartupSequence : public QObject {
     bool chartViewerInstalled() const { return chartViewerInstalled_; }
     // No aerodrome file could be used: the program ends without saving anything.
     bool dataUnusable() const { return dataUnusable_; }
+    // No aerodrome file could be used and the hand-over waits for the network's answer: the
+    // program runs its event loop until noDataLeft.
+    bool handOverPending() const { return handOverPending_; }
     // The start-up's network probe has not answered yet (the window is in use meanwhile); what
     // depends on its answer waits for it.
     bool companyNetworkPending() const { return !networkApplied_; }
@@ -67,7 +70,8 @@ class StartupSequence : public QObject {
     void companyPasswordLearned();
 
   signals:
-    // The data became unusable during a run (a cycle switch found no file): the program ends.
+    // The data became unusable during a run (a cycle switch found no file), or at the start-up
+    // once the hand-over that waited for the network's answer was done: the program ends.
     void noDataLeft();
     // The start-up probe answered and its answer is in `companyNetwork`, the steps that depend on
     // it done.
@@ -78,7 +82,12 @@ class StartupSequence : public QObject {
     void probeAnswered(bool answered, bool wantsPassword);
     void probeAgain();
     void applyNetworkAnswer();
-    void handOverWithoutData();
+    // The hand-over without usable data: the update tool started on the company network, the
+    // user told. True when done now; false when it waits for the network's answer.
+    bool handOverWithoutData();
+    void finishHandOver();
+    // The splash drawn at once (no event of the window runs during the start-up's reading).
+    void repaintSplash();
     // Form_Load, in the order it runs.
     void showCompanyCommands();
     void showStartupOptionalControls();
@@ -108,6 +117,7 @@ class StartupSequence : public QObject {
     QPointer<SplashWindow> splash_;
     bool chartViewerInstalled_ = false;
     bool dataUnusable_ = false;
+    bool handOverPending_ = false;
     std::optional<bool> probeAnswer_;
     bool networkStepsDue_ = false; // the start-up reached the steps that need the answer
     bool networkApplied_ = false;
