@@ -18,41 +18,94 @@ bool isCodeCharacter(char c) {
     return std::isupper(static_cast<unsigned char>(c)) || std::isdigit(static_cast<unsigned char>(c));
 }
 
+// What the text after one of a record line's "|" starts with, as the readers take it. The one
+// rule for "is this a tag": the readers of statuses and levels and the cut of a record at a stray
+// line break both ask it.
+enum class TagKind { None, Status, Level, Radius, Flag, Remark, Star };
+
+// The status and level tags, which the readers read into lists: `text` runs to the end of the
+// line, and what follows the tag is not read.
+// - a status: "ST", three characters of fleet, "-" and one character, the code ("ST320-3",
+//   "ST787-3(*)", "ST320-Z" with its unknown code, which the reader reports);
+// - a level: "PPV" and a digit 0 to 4.
+// TagKind::None for any other text. Asked at every bar of every line, hence its own function.
+inline TagKind statusOrLevelAt(std::string_view text) {
+    if (text.size() >= 7 && text[0] == 'S' && text[1] == 'T' && text[5] == '-') {
+        return TagKind::Status;
+    }
+    if (text.size() >= 4 && text[0] == 'P' && text[1] == 'P' && text[2] == 'V' && text[3] >= '0' && text[3] <= '4') {
+        return TagKind::Level;
+    }
+    return TagKind::None;
+}
+
+// Every tag, as statusOrLevelAt for those two, and:
+// - a radius: "CI", blanks, then a digit or the field's end ("CI150", "CI 150", "CI"), the
+//   leading number the reader takes;
+// - a remark: "REM" or "oFFRimark" and any text;
+// - a flag ("RECOB", "RECOC", "O2", "ETOY", "OP", "P5") as the whole field, or followed by the
+//   star, which is the only tag without a bar and so may be glued to any other;
+// - the star "(*)" itself.
+TagKind tagAt(std::string_view text) {
+    static constexpr std::string_view kStar = "(*)";
+    if (const TagKind kind = statusOrLevelAt(text); kind != TagKind::None) {
+        return kind;
+    }
+    if (text.starts_with("REM") || text.starts_with("oFFRimark")) {
+        return TagKind::Remark;
+    }
+    if (text.starts_with(kStar)) {
+        return TagKind::Star;
+    }
+    const auto fieldEndsAt = [text](std::size_t at) {
+        return at == text.size() || text[at] == '|' || text[at] == '\r' || text[at] == '\n' ||
+               text.substr(at).starts_with(kStar);
+    };
+    if (text.starts_with("CI")) {
+        std::size_t at = 2;
+        while (at < text.size() && text[at] == ' ') {
+            ++at;
+        }
+        return fieldEndsAt(at) || std::isdigit(static_cast<unsigned char>(text[at])) ? TagKind::Radius
+                                                                                      : TagKind::None;
+    }
+    static constexpr std::string_view kFlags[] = {"RECOB", "RECOC", "O2", "ETOY", "OP", "P5"};
+    for (std::string_view flag : kFlags) {
+        if (text.starts_with(flag) && fieldEndsAt(flag.size())) {
+            return TagKind::Flag;
+        }
+    }
+    return TagKind::None;
+}
+
 // The status tags and levels of a line, in one walk over its "|" characters (a tag starts with
-// one), the IATA field left out as findTag leaves it out. Status tags: every "|ST" followed by
-// three characters, "-" and one character; levels: every "|PPV" followed by a digit 0 to 4.
+// one), the IATA field left out as findTag leaves it out. Status tags and levels as
+// statusOrLevelAt takes them; a status tag whose code is none of the codes is reported and left
+// out.
 void readStatusTagsAndLevels(StatusRecord& record, std::vector<StatusFileProblem>* problems) {
     const std::string_view line = record.line;
     constexpr std::size_t kIataFrom = 4, kIataEnd = 8;
-    const auto outsideIata = [&record](std::size_t at, std::size_t length) {
-        return record.iata.empty() || at >= kIataEnd || at + length <= kIataFrom;
-    };
-    const auto statusAt = [line](std::size_t at) {
-        return at + 2 < line.size() && line[at + 1] == 'S' && line[at + 2] == 'T';
-    };
-    const auto levelAt = [line](std::size_t at) {
-        return at + 3 < line.size() && line[at + 1] == 'P' && line[at + 2] == 'P' && line[at + 3] == 'V';
-    };
+    const auto outsideIata = [&record](std::size_t at) { return record.iata.empty() || at >= kIataEnd || at < kIataFrom; };
     // The tags counted first, so that each list is sized once.
     std::size_t statusTags = 0;
     std::size_t levelTags = 0;
     for (std::size_t at = 0; at < line.size(); ++at) {
-        if (line[at] == '|') {
-            statusTags += statusAt(at) ? 1 : 0;
-            levelTags += levelAt(at) ? 1 : 0;
+        if (line[at] != '|' || !outsideIata(at)) {
+            continue;
         }
+        const TagKind kind = statusOrLevelAt(line.substr(at + 1));
+        statusTags += kind == TagKind::Status ? 1 : 0;
+        levelTags += kind == TagKind::Level ? 1 : 0;
     }
     record.statuses.reserve(statusTags);
     record.levels.reserve(levelTags);
     for (std::size_t at = 0; at < line.size() && statusTags + levelTags > 0; ++at) {
-        if (line[at] != '|') {
+        if (line[at] != '|' || !outsideIata(at)) {
             continue;
         }
-        if (statusAt(at)) {
+        const TagKind kind = statusOrLevelAt(line.substr(at + 1));
+        if (kind == TagKind::Status) {
             --statusTags;
-            if (!outsideIata(at, 3) || at + 8 > line.size() || line[at + 6] != '-') {
-                continue; // "|ST" in the IATA field or a remark, or a short tag: no status
-            }
             const auto code = statusCodeOf(line[at + 7]);
             if (!code) {
                 if (problems) {
@@ -64,11 +117,9 @@ void readStatusTagsAndLevels(StatusRecord& record, std::vector<StatusFileProblem
                 continue;
             }
             record.statuses.push_back({std::string(line.substr(at + 1, 5)), *code});
-        } else if (levelAt(at)) {
+        } else if (kind == TagKind::Level) {
             --levelTags;
-            if (outsideIata(at, 4) && at + 4 < line.size() && line[at + 4] >= '0' && line[at + 4] <= '4') {
-                record.levels.push_back(line[at + 4] - '0');
-            }
+            record.levels.push_back(line[at + 4] - '0');
         }
     }
 }
@@ -240,38 +291,23 @@ bool startsWithCode(std::string_view text) {
     return text.size() >= 4 && std::all_of(text.begin(), text.begin() + 4, isCodeCharacter);
 }
 
-// Whether a field of a record line is one of the file's tags: a status "ST320-3" (whatever its
-// code), a flag ("PPV2", "RECOB", "O2", "ETOY", "OP", "P5", "(*)"), a radius "CI150", or a remark
-// "REM…" / "oFFRimark…" with its text.
-bool isTagField(std::string_view field) {
-    static constexpr std::string_view kFlags[] = {"PPV0", "PPV1", "PPV2", "PPV3", "PPV4", "RECOB", "RECOC",
-                                                  "O2",   "ETOY", "OP",   "P5",   "(*)"};
-    if (field.size() == 7 && field.starts_with("ST") && field[5] == '-') {
-        return true;
-    }
-    if (std::find(std::begin(kFlags), std::end(kFlags), field) != std::end(kFlags)) {
-        return true;
-    }
-    if (field.starts_with("CI")) {
-        return std::all_of(field.begin() + 2, field.end(),
-                           [](char c) { return std::isdigit(static_cast<unsigned char>(c)); });
-    }
-    return field.starts_with("REM") || field.starts_with("oFFRimark");
-}
-
-// Whether a text starts a record: a code, "|", the IATA field when the line has one, then a tag
-// ("EGLL|ST320-3", "EGLL|LHR|PPV2"). Four capitals and a bar followed by words ("NOTE|voir SUP")
-// are text of a remark.
+// Whether a text starts a record: a code, then a tag, after a bar and the IATA field when the
+// line has one ("EGLL|ST320-3", "EGLL|LHR|PPV2", "EGLL|CI 150"), or the star glued to the code
+// ("EGLL(*)|PPV2"). Four capitals and a bar followed by words ("NOTE|voir SUP") are text of a
+// remark.
 bool startsRecord(std::string_view text) {
-    if (!startsWithCode(text) || text.size() < 6 || text[4] != '|') {
+    if (!startsWithCode(text) || text.size() < 6) {
         return false;
     }
-    std::string_view rest = text.substr(5);
-    const auto field = [&rest] { return rest.substr(0, rest.find_first_of("|\r\n")); };
-    if (rest.size() > field().size() && rest[field().size()] == '|' && !statusIataOf(field()).empty()) {
-        rest.remove_prefix(field().size() + 1);
+    if (text[4] != '|') {
+        return tagAt(text.substr(4)) == TagKind::Star;
     }
-    return isTagField(field());
+    std::string_view rest = text.substr(5);
+    const std::string_view field = rest.substr(0, rest.find_first_of("|\r\n"));
+    if (rest.size() > field.size() && rest[field.size()] == '|' && !statusIataOf(field).empty()) {
+        rest.remove_prefix(field.size() + 1);
+    }
+    return tagAt(rest) != TagKind::None;
 }
 
 // A record cut where a line break inside it is followed by the start of another record ("EGLL|"

@@ -221,6 +221,32 @@ TEST(StatusFile, MixedLineEndsCutRecordsAtTheFormTheFileMostlyUses) {
          "LFPG|ST772-3\r\nLFPO|PPV1|REMtravaux\nEGLL|LHR|ST320-2\r\nLFMN|PPV3\r\n",
          {"LFPG", "LFPO", "EGLL", "LFMN"},
          3},
+        // The star is the only tag without a bar: glued to a status ("ST787-3(*)", as the airline
+        // writes it), after the IATA field, or to the code itself, it still starts a record, and so
+        // does a radius written with a blank.
+        {"CR LF file, bare LF before a starred status",
+         "LFPG|ST772-3\r\nLFPO|PPV1|REMtravaux\nEGLL|ST320-2(*)|PPV4\r\nLFMN|PPV3\r\n",
+         {"LFPG", "LFPO", "EGLL", "LFMN"},
+         3},
+        {"CR LF file, bare LF before an IATA field and a starred status",
+         "LFPG|ST772-3\r\nLFPO|PPV1|REMtravaux\nEGLL|LHR|ST320-2(*)\r\nLFMN|PPV3\r\n",
+         {"LFPG", "LFPO", "EGLL", "LFMN"},
+         3},
+        {"CR LF file, bare LF before a radius with a blank",
+         "LFPG|ST772-3\r\nLFPO|PPV1|REMtravaux\nEGLL|CI 150|ST320-2\r\nLFMN|PPV3\r\n",
+         {"LFPG", "LFPO", "EGLL", "LFMN"},
+         3},
+        {"CR LF file, bare LF before a star glued to the code",
+         "LFPG|ST772-3\r\nLFPO|PPV1|REMtravaux\nEGLL(*)|ST320-2\r\nLFMN|PPV3\r\n",
+         {"LFPG", "LFPO", "EGLL", "LFMN"},
+         3},
+        // Words that only begin like a radius or a flag are text of the remark.
+        {"CR LF file, LF in a remark before words that begin like tags",
+         "LFPG|ST772-3\r\nLFMN|PPV3|REMvoir\nNOTE|CIRCUIT OPS\r\nLFPO|PPV1\r\n",
+         {"LFPG", "LFMN", "LFPO"},
+         0,
+         "LFMN",
+         "voir NOTE|CIRCUIT OPS"},
         {"mostly lone CR, one CR LF",
          "LFPG|ST772-3\rLFPO|PPV1\r\nEGLL|ST320-2\rLFMN|PPV3\r",
          {"LFPG", "LFPO", "EGLL", "LFMN"},
@@ -262,6 +288,9 @@ TEST(StatusFile, MixedLineEndsCutRecordsAtTheFormTheFileMostlyUses) {
             if (const StatusRecord* lfpo = index.find("LFPO")) {
                 EXPECT_EQ(lfpo->remark(), "travaux");
                 EXPECT_TRUE(lfpo->statuses.empty());
+                EXPECT_EQ(lfpo->highestLevel(), 1); // not the level of the record after it
+                EXPECT_FALSE(lfpo->has("(*)"));
+                EXPECT_FALSE(lfpo->influenceRadiusNm());
             }
         }
     }
