@@ -51,9 +51,11 @@ int waitForLock(void* deadline, int /*attempts*/) {
     return 1;
 }
 
+// One prepared statement. A value it is given and SQLite refuses (a text past the length limit)
+// fails it: step() then answers that refusal without running it, and error() says which.
 class Statement {
   public:
-    Statement(sqlite3* db, const std::string& sql) {
+    Statement(sqlite3* db, const std::string& sql) : db_(db) {
         sqlite3_prepare_v2(db, sql.c_str(), -1, &stmt_, nullptr);
     }
     ~Statement() { sqlite3_finalize(stmt_); }
@@ -64,12 +66,16 @@ class Statement {
     void reset() {
         sqlite3_reset(stmt_);
         sqlite3_clear_bindings(stmt_);
+        refused_ = SQLITE_OK;
     }
     void bind(int index, const std::string& text) {
-        sqlite3_bind_text(stmt_, index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+        keepRefusal(sqlite3_bind_text(stmt_, index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT));
     }
-    void bind(int index, sqlite3_int64 value) { sqlite3_bind_int64(stmt_, index, value); }
-    int step() { return sqlite3_step(stmt_); }
+    void bind(int index, sqlite3_int64 value) { keepRefusal(sqlite3_bind_int64(stmt_, index, value)); }
+    int step() { return refused_ != SQLITE_OK ? refused_ : sqlite3_step(stmt_); }
+    // The extended code of the last failure: a value refused, else the statement's own error (a
+    // later bind that succeeds clears the database's code, so a refusal is kept here).
+    int error() const { return refused_ != SQLITE_OK ? refused_ : sqlite3_extended_errcode(db_); }
     std::string text(int column) const {
         const auto* value = sqlite3_column_text(stmt_, column);
         return value ? std::string(reinterpret_cast<const char*>(value),
@@ -87,15 +93,22 @@ class Statement {
     }
 
   private:
+    void keepRefusal(int rc) {
+        if (rc != SQLITE_OK && refused_ == SQLITE_OK) {
+            refused_ = rc;
+        }
+    }
+    sqlite3* db_;
     sqlite3_stmt* stmt_ = nullptr;
+    int refused_ = SQLITE_OK;
 };
 
 constexpr const char* kNoAnswer =
     "la base des notes ne répond pas à temps (occupée par un autre poste, ou trop lente)";
 
-// Why SQLite refused, in French, by its error code: its own texts are English.
-std::string reasonOf(sqlite3* db) {
-    switch (sqlite3_extended_errcode(db) & 0xFF) {
+// Why SQLite refused, in French, by its extended error code: its own texts are English.
+std::string reasonOf(int code) {
+    switch (code & 0xFF) {
     case SQLITE_INTERRUPT:
     case SQLITE_BUSY:
     case SQLITE_LOCKED: return kNoAnswer;
@@ -114,13 +127,18 @@ std::string reasonOf(sqlite3* db) {
     case SQLITE_NOMEM: return "mémoire insuffisante";
     case SQLITE_CONSTRAINT: return "une contrainte de la table ARP refuse la valeur";
     case SQLITE_SCHEMA: return "la structure de la base a changé pendant la lecture";
-    default: return "erreur de la base de données (code " + std::to_string(sqlite3_extended_errcode(db)) + ")";
+    default: return "erreur de la base de données (code " + std::to_string(code) + ")";
     }
 }
+
+std::string reasonOf(sqlite3* db) { return reasonOf(sqlite3_extended_errcode(db)); }
 
 // `what`, and why.
 std::string failure(sqlite3* db, const std::string& what) {
     return what + " : " + reasonOf(db);
+}
+std::string failure(const Statement& statement, const std::string& what) {
+    return what + " : " + reasonOf(statement.error());
 }
 
 bool execute(sqlite3* db, const char* sql, std::string& error, const std::string& what) {
@@ -188,7 +206,8 @@ std::string tableProblem(sqlite3* db) {
     return {};
 }
 
-bool tooBig(sqlite3* db) { return (sqlite3_extended_errcode(db) & 0xFF) == SQLITE_TOOBIG; }
+bool tooBig(int code) { return (code & 0xFF) == SQLITE_TOOBIG; }
+bool tooBig(sqlite3* db) { return tooBig(sqlite3_extended_errcode(db)); }
 
 // Why a note is not handed over: past the value limit, read not at all; past the note cap, by its
 // count of characters.
@@ -311,8 +330,8 @@ bool firstRowOf(sqlite3* db, const std::string& icao, std::optional<sqlite3_int6
     if (rc == SQLITE_DONE) {
         return true;
     }
-    if (!tooBig(db)) {
-        error = failure(db, "Lecture des notes de " + icao + " impossible");
+    if (!tooBig(select.error())) {
+        error = failure(select, "Lecture des notes de " + icao + " impossible");
         return false;
     }
     std::vector<long long> unreadable;
@@ -499,13 +518,20 @@ bool NotesStore::save(const std::string& icao, int role, const std::string& expe
     if (role < 0 || role >= kNoteRoleCount) {
         return false;
     }
-    startClock();
     const std::string notSaved = "La note de " + icao + " n'a pas pu être enregistrée";
+    // Past the cap, a note would be refused by every reader: it is not written.
+    if (const std::size_t length = utf16Length(text); length > static_cast<std::size_t>(kMaxNoteCharacters)) {
+        error = notSaved + " : elle compte " + groupedCount(length) + " caractères, plus que les " +
+                groupedCount(static_cast<std::size_t>(kMaxNoteCharacters)) + " permis.";
+        return false;
+    }
+    startClock();
     if (!execute(db_, "BEGIN IMMEDIATE", error, notSaved)) {
         return false;
     }
-    const auto rollback = [&](const std::string& what) {
-        error = failure(db_, what);
+    // Why `statement` failed, and nothing of the transaction kept.
+    const auto rollback = [&](const Statement& statement, const std::string& what) {
+        error = failure(statement, what);
         sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
         return false;
     };
@@ -525,10 +551,10 @@ bool NotesStore::save(const std::string& icao, int role, const std::string& expe
         if (rc == SQLITE_ROW) {
             stored = note.text(0);
             storedReadable = utf16Length(stored) <= static_cast<std::size_t>(kMaxNoteCharacters);
-        } else if (tooBig(db_)) {
+        } else if (tooBig(note.error())) {
             storedReadable = false;
         } else {
-            return rollback("Lecture des notes de " + icao + " impossible");
+            return rollback(note, "Lecture des notes de " + icao + " impossible");
         }
     }
     if (!storedReadable || stored != expected) {
@@ -551,13 +577,13 @@ bool NotesStore::save(const std::string& icao, int role, const std::string& expe
         const int rc = blank.ok() ? blank.step() : SQLITE_ERROR;
         if (rc == SQLITE_ROW) {
             empty = empty && blank.integer(0) != 0;
-        } else if (tooBig(db_)) {
+        } else if (tooBig(blank.error())) {
             sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
             error = notSaved + " : sa note " + std::string(roleHeading(other)) + " dépasse " +
                     groupedCount(kValueLimitBytes) + " octets, et la ligne qui la porte ne peut pas être réécrite.";
             return false;
         } else {
-            return rollback("Lecture des notes de " + icao + " impossible");
+            return rollback(blank, "Lecture des notes de " + icao + " impossible");
         }
     }
     const auto run = [&](Statement& change) { return change.ok() && change.step() == SQLITE_DONE; };
@@ -565,14 +591,14 @@ bool NotesStore::save(const std::string& icao, int role, const std::string& expe
         Statement remove(db_, "DELETE FROM ARP WHERE rowid = ?1");
         remove.bind(1, *row);
         if (!run(remove)) {
-            return rollback("Enregistrement de la note de " + icao + " impossible");
+            return rollback(remove, "Enregistrement de la note de " + icao + " impossible");
         }
     } else if (!empty && row) {
         Statement update(db_, std::string("UPDATE ARP SET ") + roleColumn(role) + " = ?1 WHERE rowid = ?2");
         update.bind(1, text);
         update.bind(2, *row);
         if (!run(update)) {
-            return rollback("Enregistrement de la note de " + icao + " impossible");
+            return rollback(update, "Enregistrement de la note de " + icao + " impossible");
         }
     } else if (!empty) {
         static_assert(kColumns.size() == 7, "one value bound for each column");
@@ -582,7 +608,7 @@ bool NotesStore::save(const std::string& icao, int role, const std::string& expe
             insert.bind(2 + i, i == role ? text : std::string());
         }
         if (!run(insert)) {
-            return rollback("Enregistrement de la note de " + icao + " impossible");
+            return rollback(insert, "Enregistrement de la note de " + icao + " impossible");
         }
     }
     if (!execute(db_, "COMMIT", error, notSaved)) {

@@ -66,8 +66,9 @@ class NotesStore {
     bool list(const NotesFilter& keep, Listing& listing, std::string& error) const;
     // Stores `text` as `role`'s note of `icao` (in its first row, or a new one) when the note
     // stored is still `expected` (the note the user saw, empty when there was none); the other
-    // notes keep their stored values. False, with a French reason, when it could not or when the
-    // note changed meanwhile: nothing changed.
+    // notes keep their stored values. False, with a French reason, when it could not (a text
+    // longer than kMaxNoteCharacters, a value the database refuses) or when the note changed
+    // meanwhile: nothing changed.
     bool save(const std::string& icao, int role, const std::string& expected, const std::string& text,
               std::string& error);
 

@@ -399,6 +399,45 @@ TEST(NotesStore, TheLongestNotesTheProgramWritesReadBack) {
     }
 }
 
+// A save the store cannot make whole is refused and changes nothing: a note past the cap, which
+// every reader would refuse, and a value past what the database takes (here the code), which
+// SQLite refuses as it is given and which must not be stored as an empty value.
+TEST(NotesStore, ASaveOfATextTooLongChangesNothing) {
+    struct Case {
+        const char* what;
+        std::string icao;
+        std::string text;
+        const char* why;
+    };
+    std::string euros;
+    for (int i = 0; i <= kMaxNoteCharacters; ++i) {
+        euros += "\xE2\x82\xAC";
+    }
+    const Case cases[] = {
+        {"one character past the cap", "LFPG", euros, "elle compte 2 001 caractères, plus que les 2 000 permis"},
+        {"far past the database's limit", "LFPG", std::string(100000, 'x'),
+         "elle compte 100 000 caractères, plus que les 2 000 permis"},
+        {"a code past the database's limit", std::string(NotesStore::kValueLimitBytes + 1, 'K'), "Note",
+         "une valeur de la base dépasse"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        test::TempDir tmp;
+        test::makeNotesDatabase(tmp.path(), std::string(test::kNotesTable) +
+                                                "; INSERT INTO ARP(OACI, InfoSIAR) VALUES('LFPG', 'Piste 06 fermée')");
+        std::string error;
+        auto store = NotesStore::open(tmp.path(), error);
+        ASSERT_TRUE(store) << error;
+        const std::string expected = c.icao == "LFPG" ? "Piste 06 fermée" : "";
+        EXPECT_FALSE(store->save(c.icao, 3, expected, c.text, error));
+        EXPECT_NE(error.find(c.why), std::string::npos) << error;
+        EXPECT_EQ((*notesOf(*store, "LFPG"))[3], "Piste 06 fermée");
+        NotesStore::Listing listing;
+        ASSERT_TRUE(store->list({}, listing, error)) << error;
+        EXPECT_EQ(listing.rows, 1u) << "no row added";
+    }
+}
+
 // SQLite says why in English: the notes' messages say it in French.
 TEST(NotesStore, TheDatabasesRefusalsAreSaidInFrench) {
     const auto english = [](const std::string& text) {
