@@ -16,6 +16,7 @@
 #include "suitability/RunwaySummary.h"
 
 #include "SampleData.h"
+#include "TempFolder.h"
 
 #include <benchmark/benchmark.h>
 
@@ -139,8 +140,8 @@ const std::string& styles() {
 }
 
 void BM_FleetCategoryCWithWriting(benchmark::State& state) {
-    const auto folder = std::filesystem::temp_directory_path() / "orbelins-bench-fleet";
-    std::filesystem::create_directories(folder);
+    const orb::bench::TempFolder temp("orbelins-bench-fleet");
+    const std::filesystem::path& folder = temp.path();
     for (auto _ : state) {
         const auto placemarks = fleetWalk();
         for (const kml::FleetFileRow& row : kml::fleetFiles('C')) {
@@ -149,7 +150,6 @@ void BM_FleetCategoryCWithWriting(benchmark::State& state) {
                                 kml::fileBytes(kml::fleetFileText(row, name, styles(), placemarks)), nullptr);
         }
     }
-    std::filesystem::remove_all(folder);
 }
 BENCHMARK(BM_FleetCategoryCWithWriting)->Unit(benchmark::kMillisecond);
 

@@ -1,6 +1,7 @@
 // The role notes database with 10,000 aerodromes holding notes and one whose note is 20 MB (pasted
 // by another program): the indexed lookup of one code, the lookup of the huge note (refused
 // before it is read), the "Cherche" and "Tous" lists over all rows, and one save.
+#include "TempFolder.h"
 #include "platform/NotesStore.h"
 
 #include <benchmark/benchmark.h>
@@ -19,9 +20,7 @@ struct NotesFixture {
     std::unique_ptr<NotesStore> store;
 
     NotesFixture() {
-        folder = std::filesystem::temp_directory_path() / "orbelins-notes-bench";
-        std::filesystem::remove_all(folder);
-        std::filesystem::create_directories(folder);
+        folder = bench::makeTempFolder("orbelins-notes-bench");
         // The program never creates the database: it is made here as the airline makes it, its
         // 10,000 notes in one transaction.
         sqlite3* db = nullptr;
@@ -112,11 +111,18 @@ BENCHMARK(BM_NotesListEveryCode)->Unit(benchmark::kMillisecond);
 void BM_NotesSave(benchmark::State& state) {
     NotesStore& store = *fixture().store;
     std::string error;
-    std::string last; // the SIAR note stored, which each save replaces
+    // The SIAR note stored, which each save replaces: read first, since the benchmark runs this
+    // function several times over the same database.
+    std::optional<StoredNotes> stored;
+    if (!store.find("Z4242", stored, error) || !stored) {
+        state.SkipWithError("the note to replace cannot be read");
+        return;
+    }
+    std::string last = stored->texts[3];
     int i = 0;
     for (auto _ : state) {
         const std::string next = "Note revue " + std::to_string(++i);
-        if (!store.save("Z0042", 3, last, next, error)) {
+        if (!store.save("Z4242", 3, last, next, error)) {
             state.SkipWithError(error.c_str());
             break;
         }

@@ -12,6 +12,7 @@
 #include "suitability/PcnExport.h"
 
 #include "SampleData.h"
+#include "TempFolder.h"
 
 #include <benchmark/benchmark.h>
 
@@ -62,7 +63,8 @@ std::string fastExport(const std::vector<std::string>& icaos) {
 
 void BM_PcnExportWorld(benchmark::State& state) {
     const std::vector<std::string> all = codes(SIZE_MAX);
-    const auto target = std::filesystem::temp_directory_path() / "bench_Export_PCN.csv";
+    const orb::bench::TempFolder folder("orbelins-bench-pcn");
+    const auto target = folder.path() / "Export_PCN.csv";
     std::size_t bytes = 0;
     for (auto _ : state) {
         const std::string text = orb::encodeWindows1252(fastExport(all));
@@ -72,7 +74,6 @@ void BM_PcnExportWorld(benchmark::State& state) {
         }
         bytes = text.size();
     }
-    std::filesystem::remove(target);
     state.counters["aerodromes"] = static_cast<double>(all.size());
     state.counters["bytes"] = static_cast<double>(bytes);
 }

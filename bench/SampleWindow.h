@@ -3,6 +3,7 @@
 // sample (so that what the benchmark writes stays there). `prepare` adjusts the folder and the
 // settings before the window starts. A benchmark keeps one for the whole program and lets it go
 // before the application (releaseBeforeTheApplication).
+#include "TempFolder.h"
 #include "WindowBenchMain.h"
 
 #include "common/Clock.h"
@@ -32,12 +33,7 @@ struct SampleWindow {
     std::unique_ptr<MainWindow> window;
 
     explicit SampleWindow(const std::function<void(SampleWindow&)>& prepare = {}) {
-        std::string name = (std::filesystem::temp_directory_path() / "orbelins-bench-XXXXXX").string();
-        if (::mkdtemp(name.data()) == nullptr) {
-            std::cerr << "no temporary folder\n";
-            std::exit(1);
-        }
-        folder = name;
+        folder = makeTempFolder("orbelins-bench");
         for (const auto& entry : std::filesystem::directory_iterator(ORBELINS_SAMPLE_DIR)) {
             std::filesystem::create_symlink(entry.path(), folder / entry.path().filename());
         }

@@ -22,6 +22,7 @@
 // desktop has (`dbus-run-session -- bench_StartupProcess ...`): without one, the accessibility
 // bridge that the first text of a window starts waits for the bus to be found, 20 to 70 ms in the
 // program's process and about 7 ms in the floor's.
+#include "TempFolder.h"
 #include "common/Clock.h"
 #include "common/Settings.h"
 #include "common/ui/FrenchTranslation.h"
@@ -154,16 +155,11 @@ int startWindow(int argc, char** argv, int fd, long long startNs, const std::fil
 // A data folder of links to the sample: the start-up may write there.
 std::filesystem::path dataFolder() {
     static const std::filesystem::path folder = [] {
-        std::string name = (std::filesystem::temp_directory_path() / "orbelins-startup-XXXXXX").string();
-        if (::mkdtemp(name.data()) == nullptr) {
-            std::cerr << "no temporary folder\n";
-            std::exit(1);
-        }
+        const std::filesystem::path name = orb::bench::makeTempFolder("orbelins-startup");
         for (const auto& entry : std::filesystem::directory_iterator(ORBELINS_SAMPLE_DIR)) {
-            std::filesystem::create_symlink(entry.path(),
-                                            std::filesystem::path(name) / entry.path().filename());
+            std::filesystem::create_symlink(entry.path(), name / entry.path().filename());
         }
-        return std::filesystem::path(name);
+        return name;
     }();
     return folder;
 }
