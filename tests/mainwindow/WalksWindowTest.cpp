@@ -20,7 +20,10 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+
 #include <gtest/gtest.h>
+
+#include <regex>
 
 namespace orb {
 namespace {
@@ -75,6 +78,19 @@ TEST_F(WalksWindow, TheSiteHoldsAPagePerAerodromeAndOpens) {
     EXPECT_NE(index.find("<a href=\"KDAL.html\" target=\"Main\">KDAL</a>"), std::string::npos);
     EXPECT_EQ(test::xmllintComplaints(index, true), "");
     EXPECT_EQ(opened, QStringList{QString::fromStdString((folder / "Synthese.html").string())});
+    // The page opened joins the banner above the index on the left and the aerodrome's page on
+    // the right: each frame loads a page the walk wrote.
+    const std::string site = test::readFile(folder / "Synthese.html");
+    std::vector<std::pair<std::string, std::string>> frames;
+    const std::regex frame(R"re(<frame name="([^"]*)"[^>]* src="([^"]*)")re");
+    for (auto it = std::sregex_iterator(site.begin(), site.end(), frame); it != std::sregex_iterator(); ++it) {
+        frames.emplace_back((*it)[1], (*it)[2]);
+        EXPECT_TRUE(std::filesystem::exists(folder / (*it)[2].str())) << (*it)[2];
+    }
+    EXPECT_EQ(frames, (std::vector<std::pair<std::string, std::string>>{
+                          {"topFrame", "ouv.html"}, {"leftFrame", "Synt.html"}, {"Main", "vide.html"}}));
+    EXPECT_NE(site.find(R"(<frameset cols="30%,70%")"), std::string::npos);
+    EXPECT_NE(site.find(R"(<frameset rows="60,*")"), std::string::npos);
     EXPECT_EQ(window->windowTitle(), "Terminé");
     EXPECT_TRUE(controls->frame(QStringLiteral("Frame9"))->isHidden());
     EXPECT_EQ(window->state().shownIcao, shownBefore); // nothing was selected in the list
