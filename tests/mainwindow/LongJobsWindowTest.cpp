@@ -197,9 +197,9 @@ const std::vector<JobCase>& table() {
                      }});
         // The corridor as a tube around the flight plan LFPG - ENVA and along it, its map file
         // written: the tube hands its aerodromes to the influence circles (ENVA's radius changes
-        // in 2613).
-        const auto alongTheFlightPlan = [](const char* track) {
-            return [track](Bench& b) {
+        // in 2613), and writes its pictures and report ("Dossier").
+        const auto alongTheFlightPlan = [](const char* track, bool dossier) {
+            return [track, dossier](Bench& b) {
                 // The company's lists: the tube looks for their aerodromes.
                 b.window->state().options.categoryFilter[8] = 1;
                 ASSERT_TRUE(b.window->rebuildLists());
@@ -209,6 +209,7 @@ const std::vector<JobCase>& table() {
                 b.controls->Text4(0)->setText(QStringLiteral("LFPG"));
                 b.controls->Text4(1)->setText(QStringLiteral("ENVA"));
                 b.controls->control<QCheckBox>(QStringLiteral("Check19"))->setChecked(true);
+                b.controls->control<QCheckBox>(QStringLiteral("Check14"))->setChecked(dossier);
             };
         };
         const auto corridorResults = [](Bench& b) {
@@ -216,10 +217,12 @@ const std::vector<JobCase>& table() {
                    listText(b.controls->control<QListWidget>(QStringLiteral("List25(0)")));
         };
         t.push_back({.job = "Le calcul du couloir", .path = "Le calcul du couloir en tube",
-                     .prepare = alongTheFlightPlan("Option5(4)"), .start = [](Bench& b) { b.clickMenu(21); },
+                     .prepare = alongTheFlightPlan("Option5(4)", true),
+                     .start = [](Bench& b) { b.clickMenu(21); },
                      .second = menu(21), .shown = corridorResults});
         t.push_back({.job = "Le calcul du couloir", .path = "Le calcul du couloir le long du plan de vol",
-                     .prepare = alongTheFlightPlan("Option5(3)"), .start = [](Bench& b) { b.clickMenu(21); },
+                     .prepare = alongTheFlightPlan("Option5(3)", false),
+                     .start = [](Bench& b) { b.clickMenu(21); },
                      .second = menu(21), .shown = corridorResults});
         // "Dossier destinations" of the programme window on LFPG's alternates, with the window's map.
         const auto destinationFolder = [](Bench& b) {
