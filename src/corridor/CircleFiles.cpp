@@ -109,7 +109,7 @@ CircleFile buildCircleFile(const std::vector<std::string>& lines, const CircleLo
         if (!influence) {
             name = "Cercles_ETOPS";
         } else if (lines.size() == 1) {
-            name = (variant == CircleVariant::Filled ? "CI-" : "CI") + file.drawn.front();
+            name = influenceCircleName(variant, file.drawn.front());
         } else {
             name = "Cercles_INFLUENCE";
         }
@@ -119,6 +119,18 @@ CircleFile buildCircleFile(const std::vector<std::string>& lines, const CircleLo
     file.document = kml::fileHeader() + "\r\n<Document><name>" + kml::escapeText(title) + "</name>\r\n" +
                     placemarks.text() + " </Document>\r\n </kml>";
     return file;
+}
+
+std::string influenceCircleName(CircleVariant variant, std::string_view code) {
+    return (variant == CircleVariant::Filled ? "CI-" : "CI") + std::string(code);
+}
+
+std::string influenceNameAfter(const CircleFile& file, std::size_t lineCount, CircleVariant variant,
+                               std::string_view before) {
+    if (file.drawn.empty()) {
+        return std::string(before);
+    }
+    return lineCount == 1 ? influenceCircleName(variant, file.drawn.front()) : std::string();
 }
 
 std::string circleErrorMessage(const CircleFile& file) {

@@ -56,6 +56,15 @@ CircleFile buildCircleFile(const std::vector<std::string>& lines, const CircleLo
                            const CircleRadius& radius, CircleVariant variant, std::string_view documentName,
                            std::string_view iconHref);
 
+// The name of the influence circle file of one code: "CI<code>" (outline) or "CI-<code>" (filled).
+std::string influenceCircleName(CircleVariant variant, std::string_view code);
+
+// The circle list's name (the box Text8) after influence circles were drawn over `lineCount`
+// lines with the name `before` in it: the name of the one code drawn for a list of one line, empty
+// for a list of several, and `before` when no circle was drawn.
+std::string influenceNameAfter(const CircleFile& file, std::size_t lineCount, CircleVariant variant,
+                               std::string_view before);
+
 // The closing message of the codes not found: "2 Erreurs LFXX LFYY"; empty when none.
 std::string circleErrorMessage(const CircleFile& file);
 

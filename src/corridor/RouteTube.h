@@ -12,6 +12,9 @@
 
 namespace orb {
 
+// The icon of the row PT whose file the tube's influence circles give their aerodromes' points.
+inline constexpr std::size_t kTubeCircleIcon = 4;
+
 // The status key of the fleet filter: "787", "320", "330", "340", "772", "773", "380" or "PPV0"
 // (the last ticked of these in that order wins); empty when none of them is ticked.
 std::string tubeFleetKey(const std::array<bool, kFleetBoxCount>& boxes);

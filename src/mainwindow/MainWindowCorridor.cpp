@@ -23,7 +23,7 @@ void MainWindow::buildCorridor() {
     hooks.saveLegend = [this](const std::filesystem::path& file) { return EnrJPG_Legende(file.string()); };
     hooks.now = [this] { return clock_.now(); };
     // The tube's aerodromes go to the influence-circle writer under the tube's own name.
-    hooks.circleStyle = [this] { return circles_->style(); };
+    hooks.circleVariant = [this] { return circles_->chosenVariant(); };
     hooks.influenceCircles = [this](const std::vector<std::string>& codes, const std::string& name,
                                     const JobSnapshot& snapshot, const CircleStyle& style, bool quiet) {
         circles_->jobInfluenceCircles(codes, name, snapshot, style, quiet);

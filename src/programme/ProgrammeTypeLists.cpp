@@ -64,8 +64,10 @@ WorkingList applyProgrammeList(const std::string& old, const std::string* chosen
         }
         out.text = old + "\r\n" + added;
     }
-    for (const std::string& line : Split(out.text, "\r\n")) {
-        out.count += trim(line).empty() ? 0 : 1;
+    // The count is the number of line ends: every code of a ready-made list ends its line, and an
+    // empty line added by a second "GO" with "Ajouter" counts too.
+    for (std::size_t at = out.text.find("\r\n"); at != std::string::npos; at = out.text.find("\r\n", at + 2)) {
+        ++out.count;
     }
     return out;
 }

@@ -23,7 +23,8 @@ using ProgrammeTypeLists = std::array<std::array<std::string, kRoleCount>, kType
 ProgrammeTypeLists programmeTypeLists(const ProgrammeFile& file);
 
 // "GO": the working list after choosing `chosen` (nullptr when no role is chosen) with "Ajouter"
-// ticked or not, and the number of its non-blank lines (the codes it holds).
+// ticked or not, and the number of its CR LF line ends (its codes, for a list of this file whose
+// codes each end their line; 0 for an empty list).
 struct WorkingList {
     std::string text;
     int count = 0;

@@ -2,6 +2,7 @@
 // opens it, the fleet boxes and the ETOPS criteria set the width, "Calcul" lists the aerodromes
 // of LFPG -> KJFK and writes the KML file, "Dossier" writes and shows the report, STOP ends a
 // run, a result line shows its aerodrome, and bad codes are refused with a message.
+#include "common/TextFile.h"
 #include "corridor/ui/CorridorPanel.h"
 #include "kml/ui/KmlFileWriter.h"
 #include "mainwindow/MainControlsWidget.h"
@@ -381,6 +382,54 @@ TEST_F(RouteTubeWindow, RouteTubeWithToutHandsItsCodesToTheCircles) {
     EXPECT_EQ(find<QLabel>(QStringLiteral("Label27"))->text(), QStringLiteral("2 Terrains listés."));
     EXPECT_TRUE(std::filesystem::exists(tmp.path() / "CerclesInfluence_LFPG_EGLL.kml"));
     EXPECT_EQ(controls->element<QLabel>(QStringLiteral("Label21"), 6)->text(), " Cercles d'influence inscrits");
+}
+
+// The tube's circle file gives its points icon PT(4) (PTM.BMP), and the icon the user chose (PT(0),
+// PTA.BMP) stays the one of the next exports. The circle list's name Text8 ends as the menu's
+// circles leave it: empty for a list, "CI" or "CI-" and the code for one code, the tube's own name
+// when no circle is drawn or written.
+TEST_F(RouteTubeWindow, TheTubesCirclesCarryIconFourAndNameTheListAsTheirCodesDo) {
+    const std::vector<std::string> bothEnds = {"LFPG|N4900.8E00233.5", "EGLL|N5128.6W00027.7"};
+    const std::vector<std::string> egllOnly = {"EGLL|N5128.6W00027.7"}; // the departure is no route point
+    const std::vector<std::string> midAtlantic = {"OCEAN|N4500.0W03000.0"};
+    const struct {
+        const char* what;
+        std::vector<std::string> plan;
+        bool filled;
+        bool writeKml;
+        const char* text7;
+        const char* text8;
+    } cases[] = {
+        {"two codes", bothEnds, false, true, "LFPG\nEGLL", ""},
+        {"one code", egllOnly, false, true, "EGLL", "CIEGLL"},
+        {"one code, filled", egllOnly, true, true, "EGLL", "CI-EGLL"},
+        {"no code", midAtlantic, false, true, "", "CerclesInfluence_LFPG_EGLL"},
+        {"no map file", bothEnds, false, false, "LFPG\nEGLL", "CerclesInfluence_LFPG_EGLL"},
+    };
+    find<QRadioButton>(QStringLiteral("Option5(4)"))->click();
+    ASSERT_TRUE(window->state().kml.icon.ends_with("PTA.BMP")) << window->state().kml.icon;
+    const auto file = tmp.path() / "CerclesInfluence_LFPG_EGLL.kml";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove(file);
+        find<QLineEdit>(QStringLiteral("Text8"))->setText(QStringLiteral("MonNom"));
+        window->state().kml.routeList = c.plan;
+        route("LFPG", "EGLL");
+        box(QStringLiteral("Check19"))->setChecked(c.writeKml);
+        controls->Check(13)->setChecked(c.filled);
+        clickMenu(21);
+        EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join('\n').toStdString();
+        EXPECT_EQ(find<QPlainTextEdit>(QStringLiteral("Text7"))->toPlainText(), QString::fromLatin1(c.text7));
+        EXPECT_EQ(find<QLineEdit>(QStringLiteral("Text8"))->text(), QString::fromLatin1(c.text8));
+        EXPECT_TRUE(window->state().kml.icon.ends_with("PTA.BMP")) << window->state().kml.icon;
+        const bool written = c.writeKml && *c.text7 != '\0';
+        ASSERT_EQ(std::filesystem::exists(file), written);
+        if (written) {
+            const std::string kml = readFileBytes(file).value_or("");
+            EXPECT_NE(kml.find("PTM.BMP</href>"), std::string::npos) << kml;
+            EXPECT_EQ(kml.find("PTA.BMP"), std::string::npos) << kml;
+        }
+    }
 }
 
 // The route tube over three aerodromes of the company's lists, with "Dossier": LFPG and EGLL at the

@@ -87,6 +87,9 @@ struct JobCase {
     std::function<void(Bench&)> pause = {};
     // What the job shows in the window besides its files (a result list, a report).
     std::function<std::string(Bench&)> shown = {};
+    // What its window shows of the job's inputs beside its results (a list and its count), which
+    // no click on its window during the run may change.
+    std::function<std::string(Bench&)> kept = {};
     // The job runs on threads of its own, which the exit never waits for.
     bool background = false;
     // When the job is under way for what the table does to it, where its start is more than
@@ -130,11 +133,6 @@ void openFmsContent(Bench& b) {
     const auto found = files->findItems(QStringLiteral("ZQ2612.ini"), Qt::MatchExactly);
     ASSERT_EQ(found.size(), 1);
     QTest::mouseClick(files->viewport(), Qt::LeftButton, {}, files->visualItemRect(found.front()).center());
-}
-
-void openListTool(Bench& b, const char* codes) {
-    ListToolWindow* tool = b.window->openListTool();
-    typeCodes(tool->findChild<QPlainTextEdit*>(QStringLiteral("Text1")), codes);
 }
 
 void chooseMapLayer(Bench& b) {
@@ -199,9 +197,9 @@ const std::vector<JobCase>& table() {
                      }});
         // The corridor as a tube around the flight plan LFPG - ENVA and along it, its map file
         // written: the tube hands its aerodromes to the influence circles (ENVA's radius changes
-        // in 2613).
-        const auto alongTheFlightPlan = [](const char* track) {
-            return [track](Bench& b) {
+        // in 2613), and writes its pictures and report ("Dossier").
+        const auto alongTheFlightPlan = [](const char* track, bool dossier) {
+            return [track, dossier](Bench& b) {
                 // The company's lists: the tube looks for their aerodromes.
                 b.window->state().options.categoryFilter[8] = 1;
                 ASSERT_TRUE(b.window->rebuildLists());
@@ -211,6 +209,7 @@ const std::vector<JobCase>& table() {
                 b.controls->Text4(0)->setText(QStringLiteral("LFPG"));
                 b.controls->Text4(1)->setText(QStringLiteral("ENVA"));
                 b.controls->control<QCheckBox>(QStringLiteral("Check19"))->setChecked(true);
+                b.controls->control<QCheckBox>(QStringLiteral("Check14"))->setChecked(dossier);
             };
         };
         const auto corridorResults = [](Bench& b) {
@@ -218,10 +217,12 @@ const std::vector<JobCase>& table() {
                    listText(b.controls->control<QListWidget>(QStringLiteral("List25(0)")));
         };
         t.push_back({.job = "Le calcul du couloir", .path = "Le calcul du couloir en tube",
-                     .prepare = alongTheFlightPlan("Option5(4)"), .start = [](Bench& b) { b.clickMenu(21); },
+                     .prepare = alongTheFlightPlan("Option5(4)", true),
+                     .start = [](Bench& b) { b.clickMenu(21); },
                      .second = menu(21), .shown = corridorResults});
         t.push_back({.job = "Le calcul du couloir", .path = "Le calcul du couloir le long du plan de vol",
-                     .prepare = alongTheFlightPlan("Option5(3)"), .start = [](Bench& b) { b.clickMenu(21); },
+                     .prepare = alongTheFlightPlan("Option5(3)", false),
+                     .start = [](Bench& b) { b.clickMenu(21); },
                      .second = menu(21), .shown = corridorResults});
         // "Dossier destinations" of the programme window on LFPG's alternates, with the window's map.
         const auto destinationFolder = [](Bench& b) {
@@ -345,12 +346,46 @@ const std::vector<JobCase>& table() {
         t.push_back(audit("La surnotation manexiale", "Command25", "Command30"));
         t.push_back(audit("L'audit Info Sup", "Command26(3)", "Command30"));
         t.push_back(audit("L'audit des lacunes Manex", "Command20", "Command30"));
-        t.push_back({.job = "La traduction de la liste",
-                     .prepare = [](Bench& b) { openListTool(b, kFolderCodes); },
-                     .start = [](Bench& b) { b.window->openListTool()->Image1_Click(); },
-                     .second = [](Bench& b) { b.window->openListTool()->Image1_Click(); },
-                     .host = "NomTerrain", .stops = {"ChSTOP", "Label1(14)"},
-                     .shown = [](Bench& b) { return plainText(b.in<QPlainTextEdit>("NomTerrain", "Text2")); }});
+        // The translation with every list source of its window in view: the programme lists (a
+        // type and a role chosen) and the FMS data sets, or the status query.
+        const auto translation = [](const char* path, bool statusQuery) {
+            return JobCase{
+                .job = "La traduction de la liste", .path = path,
+                .prepare =
+                    [statusQuery](Bench& b) {
+                        ListToolWindow* tool = b.window->openListTool();
+                        const auto click = [&b](const char* name) {
+                            QTest::mouseClick(b.in<QWidget>("NomTerrain", name), Qt::LeftButton);
+                        };
+                        if (statusQuery) {
+                            click("Label8");
+                            b.in<QCheckBox>("NomTerrain", "ChAvion(2)")->click();
+                            b.in<QCheckBox>("NomTerrain", "Chstatus(3)")->click();
+                        } else {
+                            click("Label3"); // "Programme"
+                            b.in<QRadioButton>("NomTerrain", "TypeAV(7)")->click();
+                            b.in<QRadioButton>("NomTerrain", "TypeARP(0)")->click();
+                            click("Label5"); // "Nav Database"
+                            ASSERT_NE(tool->findChild<QWidget*>(QStringLiteral("BTNDATA(1)")), nullptr);
+                        }
+                        typeCodes(tool->findChild<QPlainTextEdit*>(QStringLiteral("Text1")), kFolderCodes);
+                    },
+                .start = [](Bench& b) { b.window->openListTool()->Image1_Click(); },
+                .second = [](Bench& b) { b.window->openListTool()->Image1_Click(); },
+                .host = "NomTerrain", .stops = {"ChSTOP", "Label1(14)"},
+                .shown = [](Bench& b) { return plainText(b.in<QPlainTextEdit>("NomTerrain", "Text2")); },
+                .kept = [](Bench& b) {
+                    std::string mode;
+                    for (int i = 0; i <= 4; ++i) {
+                        const QByteArray name = QStringLiteral("Option1(%1)").arg(i).toLatin1();
+                        mode += b.in<QRadioButton>("NomTerrain", name.constData())->isChecked() ? "1" : "0";
+                    }
+                    return "Text1:\n" + plainText(b.in<QPlainTextEdit>("NomTerrain", "Text1")) + "\nLabel2: " +
+                           b.in<QLabel>("NomTerrain", "Label2")->text().toStdString() + "\nOption1: " + mode;
+                }};
+        };
+        t.push_back(translation("La traduction de la liste", false));
+        t.push_back(translation("La traduction de la liste, la requête de statut en vue", true));
         t.push_back({.job = "La comparaison des cycles",
                      .prepare = [](Bench& b) { b.window->openComparisonWindow(); },
                      .start = [](Bench& b) { b.window->openComparisonWindow()->chooseCycle(1, QStringLiteral("2613")); },
@@ -425,6 +460,7 @@ const JobCase* caseOf(const std::string& name) {
 struct Outcome {
     std::map<std::string, std::string> files;
     std::string shown;
+    std::string kept;
     QStringList said;
 };
 
@@ -486,6 +522,9 @@ JobRun runJob(Bench& b, const JobCase& row, const std::function<void(Bench&)>& d
     }
     if (row.shown) {
         run.outcome.shown = row.shown(b);
+    }
+    if (row.kept) {
+        run.outcome.kept = row.kept(b);
     }
     for (QString message : b.dialogs.messages) {
         run.outcome.said << message.replace(folder, QStringLiteral("<data>"));
@@ -752,11 +791,13 @@ TEST_P(LongJobsTable, ClosingItsWindowStopsItAndTheWindowGoesAfterIt) {
 }
 
 // What a user may click in a window: every visible, enabled button, box and label, and every item
-// of its visible lists, by object name (an item by "<list>[row]").
+// of its visible lists, by object name (an item by "<list>[row]"). The controls of the window's
+// panels come before the window's own controls, which may hide a panel.
 struct Click {
     QPointer<QWidget> widget;
     int row = -1;
     std::string name;
+    int depth = 0; // parents up to the window
 };
 
 std::vector<Click> clickableControls(QWidget* window, const std::set<std::string>& leftOut) {
@@ -766,14 +807,20 @@ std::vector<Click> clickableControls(QWidget* window, const std::set<std::string
         if (name.empty() || leftOut.contains(name) || !w->isVisible() || !w->isEnabled()) {
             continue;
         }
+        int depth = 0;
+        for (const QWidget* p = w->parentWidget(); p && p != window; p = p->parentWidget()) {
+            ++depth;
+        }
         if (qobject_cast<QAbstractButton*>(w) || qobject_cast<QLabel*>(w)) {
-            out.push_back({w, -1, name});
+            out.push_back({w, -1, name, depth});
         } else if (auto* list = qobject_cast<QListWidget*>(w)) {
             for (int row = 0; row < list->count(); ++row) {
-                out.push_back({w, row, name + "[" + std::to_string(row) + "]"});
+                out.push_back({w, row, name + "[" + std::to_string(row) + "]", depth});
             }
         }
     }
+    std::stable_sort(out.begin(), out.end(),
+                     [](const Click& a, const Click& b) { return a.depth > b.depth; });
     return out;
 }
 
@@ -807,7 +854,8 @@ void expectItsFilesWhole(const Outcome& actual, const Outcome& expected) {
 // At the first turn of the events of a job with a window, every control of that window is
 // clicked in turn, then the main window's loaders (the other cycle, the lists rebuilt): each
 // click is refused with "<job> est déjà en cours." or leaves the job's inputs alone, and the job's
-// files are those of an undisturbed run. Its stop and close controls are left out: they stop it.
+// files, and what its window shows of its inputs, are those of an undisturbed run. Its stop and
+// close controls are left out: they stop it.
 TEST_P(LongJobsTable, EveryControlOfItsWindowClickedDuringTheRunChangesNothingOfIt) {
     if (*row().host == '\0') {
         GTEST_SKIP() << "its window is the main window";
@@ -831,6 +879,8 @@ TEST_P(LongJobsTable, EveryControlOfItsWindowClickedDuringTheRunChangesNothingOf
     SCOPED_TRACE("clicked: " + std::accumulate(clicked.begin(), clicked.end(), std::string(),
                                                [](std::string a, const std::string& b) { return a + " " + b; }));
     expectItsFilesWhole(run.outcome, undisturbed(row()));
+    EXPECT_EQ(firstDifference(run.outcome.kept, undisturbed(row()).kept), "")
+        << "what its window shows of its inputs";
 }
 
 // The job's window closed at the first turn of its events, opened again from the menu and the

@@ -30,8 +30,10 @@ TEST(ProgrammeTypeLists, EachCodeInItsHighestRoleOncePerType) {
     EXPECT_EQ(lists, programmeTypeLists(file));
 }
 
-TEST(ProgrammeTypeLists, GoReplacesOrAddsAndCountsTheCodes) {
+// The count is the number of CR LF line ends of the list "GO" leaves.
+TEST(ProgrammeTypeLists, GoReplacesOrAddsAndCountsTheLineEnds) {
     const std::string chosen = "EGLL\r\nLFPG\r\n";
+    const std::string none;
     const struct {
         std::string old;
         const std::string* chosen;
@@ -41,10 +43,15 @@ TEST(ProgrammeTypeLists, GoReplacesOrAddsAndCountsTheCodes) {
     } cases[] = {
         {"X\r\n", &chosen, false, chosen, 2},
         {"LFPG", &chosen, true, "LFPG\r\nEGLL\r\n", 2},
-        {chosen, &chosen, true, chosen + "\r\n", 2},
+        // The same list added again: no code, one empty line, and the count grows by one.
+        {chosen, &chosen, true, chosen + "\r\n", 3},
         {"", &chosen, true, chosen, 2},
-        {"KLFPGX\r\n", &chosen, true, "KLFPGX\r\n\r\nEGLL\r\n", 2},
+        {"KLFPGX\r\n", &chosen, true, "KLFPGX\r\n\r\nEGLL\r\n", 3},
+        {"X\r\n", &none, false, "", 0},
+        // No role chosen: the list stays, or gets one empty line with "Ajouter".
         {"A\r\nB\r\n", nullptr, false, "A\r\nB\r\n", 2},
+        {"A\r\nB", nullptr, false, "A\r\nB", 1},
+        {"A\r\nB\r\n", nullptr, true, "A\r\nB\r\n\r\n", 3},
         {"", nullptr, false, "", 0},
     };
     for (const auto& c : cases) {

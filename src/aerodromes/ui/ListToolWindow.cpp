@@ -375,7 +375,15 @@ void ListToolWindow::Image1_Click() {
     if (!hold) {
         return; // one translation at a time: a second start is refused, not interleaved
     }
-    Image1_->setEnabled(false);
+    // The list and the mode stay those the answers come from.
+    const auto lockInputs = [this](bool locked) {
+        Image1_->setEnabled(!locked);
+        Text1_->setReadOnly(locked);
+        for (const auto& [index, option] : Option1_) {
+            option->setEnabled(!locked);
+        }
+    };
+    lockInputs(true);
     ChSTOP_->setChecked(false);
     Text5_->hide();
     Text2_->show();
@@ -415,12 +423,12 @@ void ListToolWindow::Image1_Click() {
             Label1_[19]->show();
         }
     }
-    Image1_->setEnabled(true);
+    lockInputs(false);
     emit translationFinished(result.stopped);
 }
 
 void ListToolWindow::Label7_Click() {
-    if (slot_->busy(dialogs_)) {
+    if (listBusy()) {
         return;
     }
     const SortedList sorted = sortCodeList(listText().toStdString());
@@ -490,7 +498,9 @@ void ListToolWindow::Label1_Click(int index) {
         break;
     }
     default:
-        queries_->run(index);
+        if (!listBusy()) {
+            queries_->run(index);
+        }
         break;
     }
 }

@@ -48,7 +48,7 @@ public:
 
     // Translates the list of Text1 into Text2 and Text5. A click while a translation runs is
     // refused. The percentage shows in Text2 and the "Stop" box ends the translation between
-    // two codes.
+    // two codes. Meanwhile Text1 cannot be typed in and the modes cannot be changed.
     void Image1_Click();
     // "Trier": sorts the list; refused while a translation runs.
     void Label7_Click();
@@ -58,6 +58,10 @@ public:
     void Label1_Click(int index);
 
     bool translationRunning() const { return slot_->held(); }
+    // True, after telling the user "… est déjà en cours.", while a translation runs: the list
+    // sources of the window (the status queries, "Programme", "GO", the FMS data sets, "Trier")
+    // would change the working list Text1 or its count Label2 under the translation.
+    [[nodiscard]] bool listBusy() const { return slot_->busy(dialogs_); }
 
 signals:
     // A translation ended, complete or stopped.

@@ -111,8 +111,6 @@ CircleLookup CircleCommands::lookup() const {
     return lookupIn(hooks_.aerodromes(), hooks_.statusFile(), hooks_.inAerodromeList);
 }
 
-CircleStyle CircleCommands::style() const { return {chosenVariant(), state_.kml.icon}; }
-
 void CircleCommands::setNameBoxColour(int windowsColour) {
     if (QWidget* name = controls_.control(QStringLiteral("Text8"))) {
         ControlTree::setBackColor(name, windowsColour);
@@ -150,13 +148,16 @@ CircleFile CircleCommands::CerclesInfluence(const QStringList& lines, CircleVari
     setNameBoxColour(0x0000FF);
     const CircleFile file = buildCircleFile(texts(lines), lookup(), {CircleRadius::Kind::Influence, 0}, variant,
                                             documentName, state_.kml.icon);
-    if (!file.drawn.empty()) {
-        if (auto* box = controls_.control<QLineEdit>(QStringLiteral("Text8"))) {
-            box->setText(lines.size() == 1 ? QString::fromStdString(file.baseName) : QString());
-        }
-    }
+    nameList(file, static_cast<std::size_t>(lines.size()), variant);
     finish(file);
     return file;
+}
+
+void CircleCommands::nameList(const CircleFile& file, std::size_t lineCount, CircleVariant variant) {
+    if (auto* box = controls_.control<QLineEdit>(QStringLiteral("Text8"))) {
+        const std::string before = box->text().toStdString();
+        box->setText(QString::fromStdString(influenceNameAfter(file, lineCount, variant, before)));
+    }
 }
 
 CircleFile CircleCommands::jobInfluenceCircles(const std::vector<std::string>& codes, const std::string& documentName,
@@ -167,6 +168,9 @@ CircleFile CircleCommands::jobInfluenceCircles(const std::vector<std::string>& c
     const CircleFile file =
         buildCircleFile(codes, lookupIn(*snapshot.aerodromes, snapshot.status.get(), snapshot.inAerodromeList),
                         {CircleRadius::Kind::Influence, 0}, style.variant, documentName, style.icon);
+    if (!quiet) {
+        nameList(file, codes.size(), style.variant);
+    }
     finish(file, quiet);
     return file;
 }

@@ -16,7 +16,7 @@ class KmlFileWriter;
 class ControlTree;
 
 // How a job's influence circles are drawn, read as the job starts: "Polygones" (Check(13)) and
-// the map icon.
+// the icon of the aerodromes' points.
 struct CircleStyle {
     CircleVariant variant = CircleVariant::Outline;
     std::string icon;
@@ -40,15 +40,13 @@ public:
     // names of one code or of a list.
     CircleFile CerclesInfluence(const QStringList& lines, CircleVariant variant, const std::string& documentName = {});
     // The influence circles a long job hands over (the route tube: its aerodromes and its own
-    // name), looked up in the job's files (`snapshot`), drawn in the style it started with. After
-    // a close (`quiet`) the file is written as a stop writes it, and nothing is shown, said or
-    // opened.
+    // name, which names the file), looked up in the job's files (`snapshot`), drawn in the style it
+    // started with; Text8 is renamed as the menu's circles rename it. After a close (`quiet`) the
+    // file is written as a stop writes it, and nothing is shown, said or opened.
     CircleFile jobInfluenceCircles(const std::vector<std::string>& codes, const std::string& documentName,
                                    const JobSnapshot& snapshot, const CircleStyle& style, bool quiet);
     // The variant Check(13) "Polygones" chooses.
     CircleVariant chosenVariant() const;
-    // The style a job starting now draws its circles in.
-    CircleStyle style() const;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -62,6 +60,9 @@ private:
     // told, the file written and, as the options ask, opened; after a close only the file written.
     void finish(const CircleFile& file, bool quiet = false);
     void setNameBoxColour(int windowsColour);
+    // Text8 after influence circles over `lineCount` lines: the one code's name, empty for a list,
+    // kept when nothing was drawn.
+    void nameList(const CircleFile& file, std::size_t lineCount, CircleVariant variant);
 
     ControlTree& controls_;
     SessionState& state_;

@@ -261,7 +261,10 @@ void CorridorPanel::Calcul() {
         }
     }
     const WalkKit kit = hooks_.snapshot();
-    const CircleStyle circles = hooks_.circleStyle ? hooks_.circleStyle() : CircleStyle{};
+    // The tube's circles give their points icon 4 of the row, passed as a value: the icon the
+    // user chose for the other exports stays theirs.
+    const CircleStyle circles{hooks_.circleVariant ? hooks_.circleVariant() : CircleVariant::Outline,
+                              options.icons[kTubeCircleIcon]};
     CorridorData data;
     data.aerodromes = kit.aerodromes.get();
     data.status = kit.status.get();
@@ -396,8 +399,13 @@ void CorridorPanel::finishFiles(const CorridorResult& r, const CorridorOptions& 
             tell("Le dossier du couloir n'a pas pu être écrit : " + error);
         }
     }
+    const bool closing = quiet || state_.closing;
+    auto* listName = controls_.control<QLineEdit>(QStringLiteral("Text8"));
+    if (tube && !closing && listName) {
+        // The tube names the circle list after itself; its circles, once drawn, rename it.
+        listName->setText(q(r.tubeName));
+    }
     if (options.writeKml) {
-        const bool closing = quiet || state_.closing;
         if (tube) {
             // The tube's circles, from its own files; after a close written but not opened.
             if (hooks_.influenceCircles) {

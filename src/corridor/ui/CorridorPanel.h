@@ -44,8 +44,9 @@ public:
         std::function<PictureSaveResult(const std::filesystem::path& file)> saveLegend;
         std::function<LocalDateTime()> now; // the date line of the pictures' log
         // The route tube hands its aerodromes and document name to the influence-circle writer,
-        // with its files and the circles' style as it started; `quiet` after a close.
-        std::function<CircleStyle()> circleStyle;
+        // with its files and the circles' style as it started: the variant "Polygones" chooses
+        // (circleVariant) and icon 4 of the row; `quiet` after a close.
+        std::function<CircleVariant()> circleVariant;
         std::function<void(const std::vector<std::string>& codes, const std::string& name, const JobSnapshot& snapshot,
                            const CircleStyle& style, bool quiet)>
             influenceCircles;

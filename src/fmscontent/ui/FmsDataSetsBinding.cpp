@@ -51,6 +51,9 @@ FmsDataSetsBinding::FmsDataSetsBinding(ListToolWindow& window, const SessionStat
 QWidget* FmsDataSetsBinding::find(const QString& name) const { return window_.findChild<QWidget*>(name); }
 
 void FmsDataSetsBinding::Label5_Click() {
+    if (!built_ && window_.listBusy()) {
+        return; // the first click empties the working list
+    }
     QWidget* frame = find(QStringLiteral("Frame3"));
     frame->show();
     if (QWidget* status = find(QStringLiteral("Frame4"))) {
@@ -72,7 +75,7 @@ void FmsDataSetsBinding::Label5_Click() {
 }
 
 void FmsDataSetsBinding::BTNDATA_Click(int index) {
-    if (index < 1 || index > static_cast<int>(sets_.size())) {
+    if (index < 1 || index > static_cast<int>(sets_.size()) || window_.listBusy()) {
         return;
     }
     const FmsDataSet& set = sets_[static_cast<std::size_t>(index - 1)];

@@ -2,7 +2,8 @@
 // The "Nav Database" panel of the export window (NomTerrain): one clickable label BTNDATA(i) per
 // category of the current cycle's FMS content file, then one per fleet of the performance-data
 // list ("ZIRPEL <fleet>"); a click puts that set into the working list Text1, replacing it or,
-// with "Ajouter", adding the codes it lacks. The sets are read at the first click only.
+// with "Ajouter", adding the codes it lacks. The sets are read at the first click only. What
+// would change the working list is refused while the window's translation runs.
 #include "fleetstatus/FmsDataSets.h"
 #include "session/SessionState.h"
 

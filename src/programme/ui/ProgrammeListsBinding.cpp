@@ -48,6 +48,9 @@ ProgrammeListsBinding::ProgrammeListsBinding(ListToolWindow& window, std::functi
 QWidget* ProgrammeListsBinding::find(const QString& name) const { return window_.findChild<QWidget*>(name); }
 
 void ProgrammeListsBinding::Label3_Click() {
+    if (window_.listBusy()) {
+        return;
+    }
     find(QStringLiteral("Frame3"))->hide();
     qobject_cast<QPlainTextEdit*>(find(QStringLiteral("Text1")))->clear();
     window_.repaint(); // the list tool painted before its programme lists are built
@@ -79,6 +82,9 @@ void ProgrammeListsBinding::Label3_Click() {
 }
 
 void ProgrammeListsBinding::Label4_Click() {
+    if (window_.listBusy()) {
+        return;
+    }
     const std::size_t slot = typeSlotOf(qobject_cast<QLineEdit*>(find(QStringLiteral("Text3")))->text().toStdString());
     const std::string* chosen = nullptr;
     for (std::size_t role = 0; role < kRoleCount; ++role) {

@@ -20,6 +20,7 @@ public:
     // `file` gives the current cycle's programme file, null when it has none.
     ProgrammeListsBinding(ListToolWindow& window, std::function<const ProgrammeFile*()> file);
 
+    // Both refused while the window's translation runs: they rewrite the working list.
     void Label3_Click(); // "Programme"
     void Label4_Click(); // "GO"
 

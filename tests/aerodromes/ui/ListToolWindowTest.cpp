@@ -129,6 +129,37 @@ TEST(ListToolWindow, StopEndsTheTranslationAndASecondStartIsRefused) {
     EXPECT_TRUE(image1->isEnabled());
 }
 
+// While a translation runs, its list and mode stay those of its answers: Text1 takes no typing, the
+// modes are greyed, and "CLS" (a list source) is refused with the job's message.
+TEST(ListToolWindow, TheListAndTheModeStayWhileATranslationRuns) {
+    const SessionState state = sampleState();
+    test::ScriptedDialogs dialogs;
+    ListToolWindow window(state, []() -> const AerodromeIndex& { return test::sampleAerodromes(); }, dialogs);
+    window.show();
+    auto* text1 = child<QPlainTextEdit>(window, "Text1");
+    text1->setPlainText("LFPG\nLFPO\n");
+    bool readOnly = false;
+    bool anyModeEnabled = true;
+    QTimer::singleShot(0, &window, [&] {
+        readOnly = text1->isReadOnly();
+        anyModeEnabled = false;
+        for (const char* name : {"Option1(0)", "Option1(1)", "Option1(2)", "Option1(3)"}) {
+            anyModeEnabled = anyModeEnabled || child<QRadioButton>(window, name)->isEnabled();
+        }
+        QTest::mouseClick(child<QLabel>(window, "Label1(17)"), Qt::LeftButton); // "CLS"
+    });
+    window.Image1_Click();
+    EXPECT_TRUE(readOnly);
+    EXPECT_FALSE(anyModeEnabled);
+    ASSERT_EQ(dialogs.messages.size(), 1);
+    EXPECT_TRUE(dialogs.messages[0].endsWith(QString::fromUtf8("La traduction de la liste est déjà en cours.")))
+        << dialogs.messages[0].toStdString();
+    EXPECT_EQ(text1->toPlainText(), "LFPG\nLFPO\n");
+    EXPECT_EQ(child<QLabel>(window, "Label2")->text(), "2");
+    EXPECT_FALSE(text1->isReadOnly());
+    EXPECT_TRUE(child<QRadioButton>(window, "Option1(0)")->isEnabled());
+}
+
 TEST(ListToolWindow, OtherWindowsLookUpInTheSelectedMode) {
     const SessionState state = sampleState();
     test::ScriptedDialogs dialogs;
