@@ -14,6 +14,7 @@
 #include "platform/Colors.h"
 #include "platform/Companion.h"
 #include "preferences/SavedOptions.h"
+#include "session/FmsContentInUse.h"
 #include "startup/SurfaceLegend.h"
 #include "suitability/AircraftPavement.h"
 #include "welcome/ui/SplashWindow.h"
@@ -353,9 +354,7 @@ bool StartupSequence::initialise(bool swap) {
     restoreLastAerodrome();
     showCycle();
 
-    if (state_.options.companyNetworkMode == 1) {
-        state_.fmsContentFile = fmsContentPath(state_.dataFolder, state_.shownIcao.empty() ? state_.currentCycle : state_.shownRecordCycle);
-    }
+    followCycleWithFmsContent(state_, state_.shownIcao.empty() ? state_.currentCycle : state_.shownRecordCycle);
     state_.listsInitialised = true;
     if (hooks_.refreshStatusPanel) {
         hooks_.refreshStatusPanel(); // "Informations compagnie" unticked only hides the panel
