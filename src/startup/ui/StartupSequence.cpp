@@ -352,9 +352,9 @@ bool StartupSequence::initialise(bool swap) {
         dialogs_.information(QStringLiteral("Orbelins"), q(none));
     }
     restoreLastAerodrome();
-    showCycle();
-
+    // The coverage follows the cycle of the record shown; the captions then name both.
     followCycleWithFmsContent(state_, state_.shownIcao.empty() ? state_.currentCycle : state_.shownRecordCycle);
+    showCycle();
     state_.listsInitialised = true;
     if (hooks_.refreshStatusPanel) {
         hooks_.refreshStatusPanel(); // "Informations compagnie" unticked only hides the panel
