@@ -49,6 +49,7 @@
 #include "reports/ui/BriefingWalks.h"
 #include "reports/ui/CompanyFilesExport.h"
 #include "reports/ui/DestinationFolderExport.h"
+#include "session/FmsContentInUse.h"
 #include "startup/ui/ExitSequence.h"
 #include "startup/ui/StartupSequence.h"
 #include "suitability/ui/LandingDistancePanel.h"
@@ -528,10 +529,15 @@ void MainWindow::refreshStatusPanel() {
 
 void MainWindow::showCycleInUse() {
     state_.dataVersion = aerodromes().version();
-    // The title follows while it names the cycle; another feature's title (the update status)
-    // stays.
-    const QString title = QStringLiteral("Orbelins V.%1 - Cycle %2").arg(QStringLiteral(ORBELINS_VERSION), q(state_.currentCycle));
-    if (cycleTitle_.isEmpty() || windowTitle() == cycleTitle_) {
+    // While the coverage comes from another file than the cycle's, the title names that file,
+    // over any other title. Else it names the cycle while it is this function's; another
+    // feature's title (the update status, a search) stays.
+    const std::filesystem::path fms = fmsContentInUse(state_);
+    const bool otherFile = fms != fmsContentPath(state_.dataFolder, state_.currentCycle);
+    const QString title =
+        otherFile ? QStringLiteral("Orbelins - couverture FMS de %1").arg(q(fms.filename().string()))
+                  : QStringLiteral("Orbelins V.%1 - Cycle %2").arg(QStringLiteral(ORBELINS_VERSION), q(state_.currentCycle));
+    if (otherFile || cycleTitle_.isEmpty() || windowTitle() == cycleTitle_) {
         setWindowTitle(title);
     }
     cycleTitle_ = title;
@@ -539,6 +545,7 @@ void MainWindow::showCycleInUse() {
     inventory_->refreshShown();
     if (programmeWindow_) {
         programmeWindow_->showCycle();
+        programmeWindow_->refreshCoverage(); // its colours come from the cycle's statuses or the FMS file
     }
     if (nomTerrain_) {
         nomTerrain_->showCycle();
@@ -747,12 +754,10 @@ FmsContentWindow* MainWindow::openFmsContentWindow() {
         fmsWindow_->setAttribute(Qt::WA_DeleteOnClose);
         connect(fmsWindow_, &FmsContentWindow::searchRequested, this,
                 [this](const QString& code) { controls_->Text2(0)->setText(code); });
-        // While the coverage comes from another file than the current cycle's, the title names it.
+        // A file loaded, compared, saved or left: the coverage shown and the captions follow it.
         connect(fmsWindow_, &FmsContentWindow::contentFileChanged, this, [this] {
-            const bool current = state_.fmsContentFile == fmsContentPath(state_.dataFolder, state_.currentCycle);
-            setWindowTitle(current ? QStringLiteral("Orbelins")
-                                   : QStringLiteral("Orbelins - couverture FMS de %1")
-                                         .arg(QString::fromStdString(state_.fmsContentFile.filename().string())));
+            refreshStatusPanel();
+            showCycleInUse();
         });
     }
     fmsWindow_->show();

@@ -117,9 +117,10 @@ public:
     void AffTerrain();
     // AffStatut: the fleet-status panel of the aerodrome shown, computed whole and painted.
     void refreshStatusPanel();
-    // Every caption that names the cycle in use, after each change of it (an initialisation,
-    // "Voir", a cycle chosen in the cycle panel): the window's title while it names the cycle, the
-    // status line, the data inventory, and the windows open.
+    // Every caption that names the cycle or the FMS content file in use, after each change of
+    // either (an initialisation, "Voir", a cycle chosen in the cycle panel, a file loaded, compared,
+    // saved or left in the FMS content window): the window's title, the status line, the data
+    // inventory, and the windows open, the programme window's coverage colours with them.
     void showCycleInUse();
 
     const SessionState& state() const { return state_; }

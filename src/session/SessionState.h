@@ -33,7 +33,7 @@ struct SessionState {
     std::string shownFromList = "Listecliquée";
     std::string shownIcao;                 // code of the aerodrome shown (the header box T(0))
     std::string shownRecordCycle = "1010"; // cycle of the record shown (T(3))
-    std::filesystem::path fmsContentFile;  // FMS content file of the cycle shown
+    std::filesystem::path fmsContentFile;  // FMS content file last pointed to; read fmsContentInUse
     bool listsInitialised = false;         // the aerodrome lists have been built once this run
     std::string downloadedUpdate;          // a downloaded new program version to open at exit
     std::string companyDocumentsTag;       // "NOKELMORA" when the company documents folder is missing

@@ -1,8 +1,10 @@
-// After "Voir 2613" every caption that names the cycle in use names 2613: each window or panel a
-// user may have open is opened on the sample's two cycles, the cycle is switched, and every visible
-// text of every open window is read. A text naming 2612 is a fault unless it names 2612 as what it
-// is: the cycle "Voir" goes back to, a cycle the folder holds, or the source of the lists, which
-// stay those of the cycle last loaded until "Re Liste".
+// After every change of the cycle in use or of the FMS content file in use, every caption names
+// what is in use: each window or panel a user may have open is opened on the sample's two cycles,
+// the change is made one of the ways a user makes it, and every visible text of every open window
+// is read. A text naming a cycle of the folder other than the cycle in use and the FMS content
+// file's cycle is a fault unless it names that cycle as what it is: the cycle "Voir" goes to, a
+// file or a cycle the folder holds, the file the FMS content window edits, the source of the lists
+// (which stay those of the cycle last loaded until "Re Liste"), the cycles compared.
 #include "mainwindow/CutSampleBench.h"
 
 #include <QAbstractButton>
@@ -12,12 +14,14 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QRegularExpression>
 #include <QStatusBar>
 #include <QTabBar>
 #include <QTextEdit>
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -28,8 +32,8 @@ namespace {
 using test::Bench;
 
 // Every text a user can read in the window and the windows it hosts that are shown: titles,
-// captions, box contents, list entries and the status line, each with the object names of its
-// window and widget.
+// captions, box contents, list entries and the status line, each as "window/widget: text" by the
+// object names of its window and widget (a window's title as "window/window: title").
 QStringList visibleTexts(QWidget* window) {
     QStringList out;
     const auto add = [&out](const QWidget* widget, const QString& text) {
@@ -76,28 +80,202 @@ QStringList visibleTexts(QWidget* window) {
     return out;
 }
 
+QString widgetOf(const QString& text) { return text.section(QStringLiteral(": "), 0, 0); }
+
+// The cycles of the sample folder's files (2611 to 2613) a text names, alone or in a file name.
+QStringList cyclesNamed(const QString& text) {
+    static const QRegularExpression code(QStringLiteral("(?<![0-9])261[1-3](?![0-9])"));
+    QStringList out;
+    for (auto it = code.globalMatch(text.section(QStringLiteral(": "), 1)); it.hasNext();) {
+        out << it.next().captured();
+    }
+    return out;
+}
+
+// What is in use after a change: the cycle whose files every feature reads and the cycle of the
+// FMS content file every coverage lookup reads.
+struct InUse {
+    QString cycle;
+    QString fmsCycle;
+};
+
+// Controls that name another cycle as what it is, not as the cycle in use.
+bool namesOtherCycles(const QString& widget) {
+    static const std::set<QString> widgets = {
+        "Main/Btn(7)",     // "Voir <cycle>": the cycle to switch to
+        "Main/Text3",      // the header of the file the lists were built from
+        "Main/List23",     // the cycles of the folder
+        "Alternate/File1", // the folder's catalogues ("alter2612.csv")
+        "ForFMS/File1",    // the folder's FMS content files
+        "ForFMS/File2",    // the same, to compare with
+        "ForFMS/CYCLE",    // the cycle of the file the window edits
+        "Form2/Label9",    // the comparison window's cycles compared
+        "Form2/Label4(0)",
+        "Form2/List2(0)",
+        "Form2/List2(1)",
+    };
+    // The data inventory's grid: three columns, the previous, current and next cycles, headed by
+    // their codes and listing their files.
+    static const QRegularExpression inventory(QStringLiteral("^Main/LabTEST\\((\\d+)\\)$"));
+    const QRegularExpressionMatch cell = inventory.match(widget);
+    return widgets.contains(widget) || (cell.hasMatch() && cell.captured(1).toInt() % 3 != 1);
+}
+
+// Captions that name the FMS content file in use, by its cycle.
+const std::set<QString>& namingTheFmsFile() {
+    static const std::set<QString> widgets = {"Alternate/Label6"};
+    return widgets;
+}
+
+// The visible texts of the window and the windows it hosts that name something no longer in use:
+// a caption of the FMS content file that names another cycle than the file's, any other text that
+// names a cycle neither in use nor the FMS content file's, outside the controls that name other
+// cycles as what they are.
+QStringList textsNamingWhatIsNotInUse(QWidget* window, const InUse& inUse) {
+    QStringList out;
+    for (const QString& text : visibleTexts(window)) {
+        const QString widget = widgetOf(text);
+        if (namesOtherCycles(widget)) {
+            continue;
+        }
+        const bool fmsCaption = namingTheFmsFile().contains(widget);
+        for (const QString& cycle : cyclesNamed(text)) {
+            if (cycle != inUse.fmsCycle && (fmsCaption || cycle != inUse.cycle)) {
+                out << text;
+                break;
+            }
+        }
+    }
+    return out;
+}
+
+void openCyclePanel(Bench& b) {
+    if (b.controls->Fraregrou(22)->isHidden()) {
+        b.clickMenu(9); // "Cycle..."
+    }
+}
+
+void chooseInCycleList(Bench& b, const char* cycle) {
+    openCyclePanel(b);
+    QListWidget* list = b.controls->List23();
+    const auto found = list->findItems(QString::fromLatin1(cycle), Qt::MatchExactly);
+    ASSERT_EQ(found.size(), 1);
+    list->setCurrentItem(found.front());
+    emit list->itemClicked(found.front());
+}
+
+void openFmsContentWindow(Bench& b) {
+    if (!b.in("ForFMS", "File1") || !b.in("ForFMS", "File1")->isVisible()) {
+        b.clickMenu(51); // "Contenu FMS"
+    }
+}
+
+void loadFmsFile(Bench& b, const char* name) {
+    openFmsContentWindow(b);
+    auto* files = b.in<QListWidget>("ForFMS", "File1");
+    ASSERT_NE(files, nullptr);
+    const auto found = files->findItems(QString::fromLatin1(name), Qt::MatchExactly);
+    ASSERT_EQ(found.size(), 1);
+    emit files->itemClicked(found.front());
+}
+
+// A way to change the cycle or the FMS content file in use, with what is in use after it, worked
+// out by hand: the sample starts on 2612 with "Voir 2613", "Reseau ZQ" ticked (a cycle change
+// points the FMS content file at the cycle's ZQ<cycle>.ini) and LFPG shown, whose record in each
+// aerodrome file carries that file's cycle.
+struct Change {
+    const char* name;
+    std::function<void(Bench&)> prepare; // before the row's window opens
+    std::function<void(Bench&)> make;
+    InUse after;
+    // The main window's title after the change, when the change writes it: the FMS content file
+    // while the coverage comes from another cycle's file, else the cycle in use (while the title is
+    // not another feature's: the update status, a search).
+    const char* title = nullptr;
+    const char* closedWindow = nullptr; // a window the change closes
+};
+
+const std::vector<Change>& changes() {
+    static const std::vector<Change> rows = {
+        {"Voir", {}, [](Bench& b) { b.clickMenu(7); }, {"2613", "2613"}},
+        {"CycleList", {}, [](Bench& b) { chooseInCycleList(b, "2613"); }, {"2613", "2613"}},
+        {"ReListe",
+         {},
+         [](Bench& b) {
+             chooseInCycleList(b, "2613");
+             b.clickMenu(26); // "Re Liste"
+         },
+         {"2613", "2613"}},
+        {"ForceNext",
+         {},
+         [](Bench& b) {
+             openCyclePanel(b);
+             b.clickMenu(43); // "Force NEXT": APT2613.txt is there, nothing is asked
+         },
+         {"2613", "2613"}},
+        // The rebuild reads the cycles from the date again: 2612, and its LFPG.
+        {"VoirThenRebuild",
+         {},
+         [](Bench& b) {
+             b.clickMenu(7);
+             ASSERT_EQ(b.window->state().currentCycle, "2613");
+             b.clickMenu(56); // "Tous Arp": the lists rebuilt
+         },
+         {"2612", "2612"}},
+        // The FMS content window is opened first: the files are clicked there once the row's
+        // window is open.
+        {"FmsFileLoaded",
+         openFmsContentWindow,
+         [](Bench& b) { loadFmsFile(b, "ZQ2611.ini"); },
+         {"2612", "2611"},
+         "Orbelins - couverture FMS de ZQ2611.ini"},
+        // Closing the FMS content window points the coverage at the current cycle's file again.
+        {"FmsWindowClosed",
+         openFmsContentWindow,
+         [](Bench& b) {
+             loadFmsFile(b, "ZQ2611.ini");
+             b.click(b.in("ForFMS", "Command6")); // "Fermer"
+         },
+         {"2612", "2612"},
+         "Orbelins V." ORBELINS_VERSION " - Cycle 2612",
+         "ForFMS"},
+        // With "Reseau ZQ" ticked the cycle change points the coverage at the new cycle's file.
+        {"FmsFileLoadedThenVoir",
+         openFmsContentWindow,
+         [](Bench& b) {
+             loadFmsFile(b, "ZQ2611.ini");
+             b.clickMenu(7);
+         },
+         {"2613", "2613"},
+         "Orbelins V." ORBELINS_VERSION " - Cycle 2613"},
+    };
+    return rows;
+}
+
 struct OpenWindow {
     const char* name;
     std::function<void(Bench&)> open;
-    // Controls whose text names 2612 as what it is, not as the cycle in use.
-    std::set<QString> namingTheOtherCycle;
-    // Controls of the row's window or panel that name the cycle in use, 2613 after the switch.
-    std::set<QString> namingTheCycleInUse;
+    // Captions of the row's window or panel that name what is in use, "%1" standing for the cycle
+    // and "%2" for the FMS content file's cycle.
+    std::map<QString, QString> captions;
 };
 
 const std::vector<OpenWindow>& openWindows() {
     static const std::vector<OpenWindow> rows = {
-        {"MainWindowAlone", [](Bench&) {}, {}, {"InfoCYC"}},
-        // The panel lists the cycles of the folder.
-        {"CyclePanel", [](Bench& b) { b.clickMenu(9); }, {"List23"}, {}},
-        {"DataInventory", [](Bench& b) { b.clickMenu(42); }, {}, {"LabTEST(1)", "LabTEST(4)", "Text4(5)"}},
+        {"MainWindowAlone", [](Bench&) {}, {{"Main/InfoCYC", "(%1)"}}},
+        {"CyclePanel", [](Bench& b) { b.clickMenu(9); }, {}},
+        {"DataInventory",
+         [](Bench& b) { b.clickMenu(42); },
+         {{"Main/LabTEST(1)", "%1"}, {"Main/LabTEST(4)", "%1"}, {"Main/Text4(5)", "%1"}}},
+        // The panel names the record's cycle from the next aerodrome shown on: LFPO, typed.
         {"MapExportPanel",
          [](Bench& b) {
              b.clickMenu(17);
              b.window->Label2_Click(22);
+             b.controls->Text2(0)->setText(QStringLiteral("LFPO"));
+             ASSERT_EQ(b.controls->Label21(20)->text(), "2612");
          },
-         {},
-         {"Label21(20)"}},
+         {{"Main/Label21(20)", "%1"}}},
         // Approach mode, then the minima of the first runway; the aerodrome shown again from the
         // new cycle's files closes the panel.
         {"MinimaPanel",
@@ -107,133 +285,111 @@ const std::vector<OpenWindow>& openWindows() {
              ASSERT_FALSE(b.controls->Fraregrou(4)->isHidden());
              ASSERT_EQ(b.controls->Label2(35)->text(), "Cycle:2612");
          },
-         {},
          {}},
-        // The file choice lists the folder's catalogues, "alter2612.csv" among them.
         {"ProgrammeWindowFileChoice",
          [](Bench& b) {
              b.clickMenu(39);
              b.click(b.in("Alternate", "Command6")); // "Fichiers"
          },
-         {"File1"},
-         {"Label5", "Label6", "Command10"}},
-        // The content files of the folder are listed by name; CYCLE is the loaded file's cycle.
+         {{"Alternate/Label5", QString::fromUtf8("Données du cycle  %1")},
+          {"Alternate/Label6", QStringLiteral("Fichier bases FMS du cycle : %2")},
+          {"Alternate/Command10", QString::fromUtf8("Créer un fichier Programme%1.csv")}}},
+        // ZQ2612.ini loaded, then the status of the first aerodrome of its first category.
         {"FmsContentWindowWithAnAerodrome",
          [](Bench& b) {
-             b.clickMenu(51);
-             auto* files = b.in<QListWidget>("ForFMS", "File1");
-             ASSERT_NE(files, nullptr);
-             const auto zq2612 = files->findItems(QStringLiteral("ZQ2612.ini"), Qt::MatchExactly);
-             ASSERT_FALSE(zq2612.isEmpty());
-             emit files->itemClicked(zq2612.front());
+             loadFmsFile(b, "ZQ2612.ini");
              auto* list = b.in<QListWidget>("ForFMS", "Lis(0)");
              ASSERT_NE(list, nullptr);
              ASSERT_GT(list->count(), 0);
              list->setCurrentRow(0);
              emit list->itemClicked(list->item(0));
          },
-         {"File1", "File2", "CYCLE"},
-         {"Label6"}},
-        {"ListTool", [](Bench& b) { b.clickMenu(35); }, {}, {"Label6"}},
-        {"CountryBrowser", [](Bench& b) { b.clickMenu(1); }, {}, {}},
-        {"PavementWindow", [](Bench& b) { b.clickMenu(57); }, {}, {}},
-        {"Abbreviations", [](Bench& b) { b.clickMenu(58); }, {}, {}},
-        // The comparison window names the two cycles it compares.
-        {"ComparisonWindow",
-         [](Bench& b) { b.clickMenu(8); },
-         {"Label9", "Label4(0)", "List2(0)", "List2(1)"},
-         {}},
+         {{"ForFMS/Label6", QStringLiteral("Cycle: %1")}}},
+        {"ListTool", [](Bench& b) { b.clickMenu(35); }, {{"NomTerrain/Label6", QStringLiteral("Cycle %1")}}},
+        {"CountryBrowser", [](Bench& b) { b.clickMenu(1); }, {}},
+        {"PavementWindow", [](Bench& b) { b.clickMenu(57); }, {}},
+        {"Abbreviations", [](Bench& b) { b.clickMenu(58); }, {}},
+        {"ComparisonWindow", [](Bench& b) { b.clickMenu(8); }, {}},
     };
     return rows;
 }
 
-struct WindowName {
-    std::string text;
+struct Case {
+    std::string change;
+    std::string window;
 };
-void PrintTo(const WindowName& row, std::ostream* out) { *out << row.text; }
+void PrintTo(const Case& row, std::ostream* out) { *out << row.change << " with " << row.window; }
 
-class CycleCaptions : public ::testing::TestWithParam<WindowName> {
+class CycleCaptions : public ::testing::TestWithParam<Case> {
   protected:
-    const OpenWindow& row() const {
-        for (const OpenWindow& each : openWindows()) {
-            if (GetParam().text == each.name) {
+    template <class Row> static const Row& find(const std::vector<Row>& rows, const std::string& name) {
+        for (const Row& each : rows) {
+            if (name == each.name) {
                 return each;
             }
         }
         throw std::logic_error("no such row");
     }
+    const Change& change() const { return find(changes(), GetParam().change); }
+    const OpenWindow& window() const { return find(openWindows(), GetParam().window); }
 };
 
-TEST_P(CycleCaptions, AfterVoir2613NoTextNames2612AsTheCycleInUse) {
+TEST_P(CycleCaptions, NoTextNamesACycleOrAnFmsFileNoLongerInUse) {
     Bench b;
     ASSERT_TRUE(b.ok);
     ASSERT_EQ(b.window->state().currentCycle, "2612");
     ASSERT_EQ(b.controls->Btn(7)->text(), "Voir 2613");
-    row().open(b);
+    if (change().prepare) {
+        change().prepare(b);
+    }
+    window().open(b);
     ASSERT_FALSE(HasFailure());
-    b.clickMenu(7); // "Voir 2613"
-    ASSERT_EQ(b.window->state().currentCycle, "2613");
+    change().make(b);
+    ASSERT_FALSE(HasFailure());
+    const InUse& inUse = change().after;
+    ASSERT_EQ(b.window->state().currentCycle, inUse.cycle.toStdString());
 
-    std::set<QString> mayName = row().namingTheOtherCycle;
-    mayName.insert(QStringLiteral("Btn(7)")); // "Voir 2612": the cycle to go back to
-    mayName.insert(QStringLiteral("Text3"));  // the header of the file the lists were built from
-    QStringList offending;
-    QStringList naming2613;
-    std::set<QString> mustName = row().namingTheCycleInUse;
-    for (const QString& text : visibleTexts(b.window.get())) {
-        const QString widget = text.section(QLatin1Char('/'), 1).section(QStringLiteral(": "), 0, 0);
-        if (text.contains(QStringLiteral("2612")) && !mayName.contains(widget)) {
-            offending << text;
-        }
-        if (text.contains(QStringLiteral("2613"))) {
-            naming2613 << text;
-            mustName.erase(widget);
-        }
-    }
-    EXPECT_TRUE(offending.isEmpty()) << offending.join(QLatin1Char('\n')).toStdString();
-    // The texts read are those of the switched windows: the status line and the row's captions
-    // name the new cycle.
-    EXPECT_TRUE(naming2613.contains(QStringLiteral("Main/: Orbelins V.%1 - Cycle: 2613").arg(ORBELINS_VERSION)))
-        << naming2613.join(QLatin1Char('\n')).toStdString();
-    for (const QString& widget : mustName) {
-        ADD_FAILURE() << widget.toStdString() << " names no 2613 among: " << naming2613.join(QLatin1Char('\n')).toStdString();
-    }
-}
-
-// "Force NEXT" reloads the lists for the next cycle: the captions of the windows open follow it
-// as they follow "Voir".
-TEST(CycleCaptionsAfterForceNext, TheOpenWindowsNameTheNewCycle) {
-    Bench b;
-    ASSERT_TRUE(b.ok);
-    for (const OpenWindow& row : openWindows()) {
-        if (std::string(row.name) == "ProgrammeWindowFileChoice" || std::string(row.name) == "ListTool" ||
-            std::string(row.name) == "FmsContentWindowWithAnAerodrome") {
-            row.open(b);
-        }
-    }
-    b.clickMenu(9);  // "Cycle..."
-    b.clickMenu(43); // "Force NEXT"
-    ASSERT_EQ(b.window->state().currentCycle, "2613");
     const QStringList texts = visibleTexts(b.window.get());
-    for (const QString& expected :
-         {QStringLiteral("Main/: Orbelins V.%1 - Cycle: 2613").arg(ORBELINS_VERSION),
-          QString::fromUtf8("Alternate/Label5: Données du cycle  2613"),
-          QString::fromUtf8("Alternate/Command10: Créer un fichier Programme2613.csv"),
-          QStringLiteral("NomTerrain/Label6: Cycle 2613"), QStringLiteral("ForFMS/Label6: Cycle: 2613")}) {
-        EXPECT_TRUE(texts.contains(expected)) << expected.toStdString();
+    const QString all = texts.join(QLatin1Char('\n'));
+    const QStringList stale = textsNamingWhatIsNotInUse(b.window.get(), inUse);
+    EXPECT_TRUE(stale.isEmpty()) << stale.join(QLatin1Char('\n')).toStdString();
+
+    // The texts read are those of the windows after the change: the status line names the data of
+    // the cycle in use, the title what the change wrote, the row's captions what is in use.
+    EXPECT_TRUE(texts.contains(QStringLiteral("Main/: Orbelins V.%1 - Cycle: %2").arg(ORBELINS_VERSION, inUse.cycle)))
+        << all.toStdString();
+    if (change().title) {
+        EXPECT_EQ(b.window->windowTitle().toStdString(), change().title);
+    }
+    for (const auto& [widget, caption] : window().captions) {
+        if (change().closedWindow && widget.startsWith(QString::fromLatin1(change().closedWindow) + QLatin1Char('/'))) {
+            continue;
+        }
+        const QString expected = QString(caption).replace(QStringLiteral("%1"), inUse.cycle)
+                                     .replace(QStringLiteral("%2"), inUse.fmsCycle);
+        bool found = false;
+        for (const QString& text : texts) {
+            found = found || (widgetOf(text) == widget && text.contains(expected));
+        }
+        EXPECT_TRUE(found) << widget.toStdString() << " does not show \"" << expected.toStdString()
+                           << "\" among:\n" << all.toStdString();
     }
 }
 
-std::vector<WindowName> windowNames() {
-    std::vector<WindowName> out;
-    for (const OpenWindow& row : openWindows()) {
-        out.push_back({row.name});
+std::vector<Case> cases() {
+    std::vector<Case> out;
+    for (const Change& change : changes()) {
+        for (const OpenWindow& window : openWindows()) {
+            out.push_back({change.name, window.name});
+        }
     }
     return out;
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, CycleCaptions, ::testing::ValuesIn(windowNames()),
-                         [](const ::testing::TestParamInfo<WindowName>& info) { return info.param.text; });
+INSTANTIATE_TEST_SUITE_P(Table, CycleCaptions, ::testing::ValuesIn(cases()),
+                         [](const ::testing::TestParamInfo<Case>& info) {
+                             return info.param.change + "_" + info.param.window;
+                         });
 
 } // namespace
 } // namespace orb

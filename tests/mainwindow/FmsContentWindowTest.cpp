@@ -182,7 +182,7 @@ TEST_F(FmsWindow, UnsavedEditsAreAskedAboutAndClosingRestoresTheCurrentFile) {
     dialogs.answer = true;
     QTest::mouseClick(w<QPushButton>("Command6"), Qt::LeftButton);
     EXPECT_EQ(window->state().fmsContentFile, tmp.path() / "ZQ2612.ini");
-    EXPECT_EQ(window->windowTitle(), "Orbelins");
+    EXPECT_EQ(window->windowTitle(), "Orbelins V." ORBELINS_VERSION " - Cycle 2612"); // the cycle's again
 }
 
 TEST_F(FmsWindow, ComparesWithASecondFile) {

@@ -192,6 +192,37 @@ TEST_F(ProgrammeCoverage, NewFlightsReadTheStatusOfTheScheduleCode) {
     EXPECT_EQ(entries(list("List19")), (QStringList{"CDG JFK en 74Y (type inconnu)"}));
 }
 
+// A file loaded in "Contenu FMS" is the coverage shown at once, here and in the main window's
+// fleet labels, with the file named; its close brings the cycle's file back the same way.
+TEST_F(ProgrammeCoverage, LabelsFollowTheFmsContentFileInUse) {
+    // Another cycle's file: LFOB fully coded for the A320, LFPO its runways only, LFPG nowhere.
+    tmp.write("ZQ2611.ini", "[320-All]\r\nLFOB=1\r\n[320-Rwy]\r\nLFPO=1\r\n");
+    openCovered();
+    showInMain("LFPG");
+    QTest::mouseClick(w<QRadioButton>(QStringLiteral("Option2(1)")), Qt::LeftButton); // "DataBase FMS"
+    const QStringList cycleFile{shown("LFPO", kFull), shown("LFOB", kRunways), shown("LFXX", kRed)};
+    ASSERT_EQ(rows(), cycleFile);
+    ASSERT_EQ(controls->LabFMS(3)->text(), "FMS: Tout"); // the A320 fleet of the aerodrome shown
+
+    QTest::mouseClick(controls->Btn(51), Qt::LeftButton); // "Contenu FMS"
+    auto* fms = window->findChild<QWidget*>(QStringLiteral("ForFMS"));
+    ASSERT_NE(fms, nullptr);
+    auto* files = fms->findChild<QListWidget*>(QStringLiteral("File1"));
+    const auto zq2611 = files->findItems(QStringLiteral("ZQ2611.ini"), Qt::MatchExactly);
+    ASSERT_EQ(zq2611.size(), 1);
+    emit files->itemClicked(zq2611.front());
+    EXPECT_EQ(label(QStringLiteral("Label6"))->text(), QStringLiteral("Fichier bases FMS du cycle : 2611"));
+    EXPECT_EQ(colourOf(label(QStringLiteral("Label7"))), windows(kRed));
+    EXPECT_EQ(rows(), (QStringList{shown("LFPO", kRunways), shown("LFOB", kFull), shown("LFXX", kRed)}));
+    EXPECT_EQ(controls->LabFMS(3)->text(), "FMS: Rien");
+
+    QTest::mouseClick(fms->findChild<QPushButton*>(QStringLiteral("Command6")), Qt::LeftButton); // "Fermer"
+    EXPECT_EQ(label(QStringLiteral("Label6"))->text(), QStringLiteral("Fichier bases FMS du cycle : 2612"));
+    EXPECT_EQ(colourOf(label(QStringLiteral("Label7"))), windows(kFull));
+    EXPECT_EQ(rows(), cycleFile);
+    EXPECT_EQ(controls->LabFMS(3)->text(), "FMS: Tout");
+}
+
 TEST_F(ProgrammeCoverage, ForcingTheNextCycleReopensOnTheFileChoice) {
     openCovered();
     w<QCheckBox>(QStringLiteral("Check5"))->setChecked(true);

@@ -9,6 +9,7 @@
 #include "common/ui/ControlTree.h"
 #include "common/ui/QtText.h"
 #include "cycles/CycleIndicator.h"
+#include "session/FmsContentInUse.h"
 
 namespace orb {
 CyclePanel::CyclePanel(ControlTree& controls, SessionState& state, Dialogs& dialogs, const Clock& clock,
@@ -38,9 +39,7 @@ void CyclePanel::MajInfoCycle() {
 }
 
 void CyclePanel::cycleChangeRefresh() {
-    if (state_.options.companyNetworkMode == 1) {
-        state_.fmsContentFile = fmsContentPath(state_.dataFolder, state_.currentCycle);
-    }
+    followCycleWithFmsContent(state_, state_.currentCycle);
     emit reshowRequested();
     MajInfoCycle();
     emit cycleChanged();

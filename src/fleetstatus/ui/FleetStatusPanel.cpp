@@ -7,6 +7,7 @@
 #include "common/ui/QtText.h"
 #include "fleetstatus/StatusPanel.h"
 #include "fleetstatus/ui/StatusPanelMirror.h"
+#include "session/FmsContentInUse.h"
 #include "session/SessionState.h"
 
 #include <QCheckBox>
@@ -90,8 +91,7 @@ std::shared_ptr<const StudiesFile> FleetStatusPanel::sharedStudiesFile() {
 const StudiesFile* FleetStatusPanel::studiesFile() { return sharedStudiesFile().get(); }
 
 std::shared_ptr<const FmsContent> FleetStatusPanel::sharedFmsFile() const {
-    return sharedFmsContentAt(state_.fmsContentFile.empty() ? fmsContentPath(state_.dataFolder, state_.currentCycle)
-                                                            : state_.fmsContentFile);
+    return sharedFmsContentAt(fmsContentInUse(state_));
 }
 
 const FmsContent& FleetStatusPanel::fmsFile() const { return *sharedFmsFile(); }

@@ -16,6 +16,7 @@
 #include "fmscontent/FmsCaptions.h"
 #include "fmscontent/FmsContent.h"
 #include "fmscontent/FmsFilters.h"
+#include "session/FmsContentInUse.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -365,7 +366,7 @@ void FmsContentWindow::List2_Click() {
         return;
     }
     const std::string code = s(List2_->currentItem()->text());
-    const FmsContent& content = fmsContentAt(state_.fmsContentFile);
+    const FmsContent& content = fmsContentAt(fmsContentInUse(state_));
     for (const auto& [i, lab] : LAB_) {
         setLabColour(i, content.isCoded(s(categoryKey(i)), code) ? kGreen : kWhite);
     }

@@ -15,6 +15,7 @@
 #include "fmscontent/FmsFileNames.h"
 #include "fmscontent/FmsSimulatorCheck.h"
 #include "platform/UrlPolicy.h"
+#include "session/FmsContentInUse.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -272,8 +273,9 @@ void FmsContentWindow::Command12_Click() {
                                          .arg(q((state_.dataFolder / kSimulatorRequirementsFile).string())));
         return;
     }
-    const std::string shown = state_.fmsContentFile.filename().string();
-    const auto missing = simulatorShortfalls(fmsContentAt(state_.fmsContentFile), decodeTextFile(*bytes));
+    const std::filesystem::path inUse = fmsContentInUse(state_);
+    const std::string shown = inUse.filename().string();
+    const auto missing = simulatorShortfalls(fmsContentAt(inUse), decodeTextFile(*bytes));
     dialogs_.information(q(shown.substr(shown.size() > 8 ? shown.size() - 8 : 0)),
                          q(simulatorReport(missing)).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
 }
@@ -328,7 +330,7 @@ void FmsContentWindow::Command2_Click() {
     }
     const std::filesystem::path target = dataFilePath(state_.dataFolder, *name);
     std::error_code ec;
-    if (std::filesystem::exists(target, ec) && !std::filesystem::equivalent(target, state_.fmsContentFile, ec) &&
+    if (std::filesystem::exists(target, ec) && !std::filesystem::equivalent(target, fmsContentInUse(state_), ec) &&
         !dialogs_.question(kTitle, QStringLiteral("Le fichier %1 existe déjà. Le remplacer ?").arg(q(*name)))) {
         return;
     }
@@ -564,7 +566,7 @@ void FmsContentWindow::showCycle() {
 void FmsContentWindow::Command10_Click() {
     const QString code = Text1_->text().trimmed().toUpper();
     Text1_->setText(code);
-    const FmsContent& content = fmsContentAt(state_.fmsContentFile);
+    const FmsContent& content = fmsContentAt(fmsContentInUse(state_));
     for (const auto& [i, lab] : LAB_) {
         setLabColour(i, content.isCoded(s(categoryKey(i)), s(code)) ? kYellow : kWhite);
     }

@@ -18,6 +18,7 @@
 #include "programme/ProgrammeFile.h"
 #include "programme/ProgrammeWriter.h"
 #include "programme/ScheduleViews.h"
+#include "session/FmsContentInUse.h"
 
 #include <QCheckBox>
 #include <QScopeGuard>
@@ -58,9 +59,7 @@ AlternateWindow::AlternateWindow(SessionState& state, const Clock& clock, Settin
 // Opening and closing
 
 void AlternateWindow::showCycle() {
-    // The coverage reads the content file the main window points to, the current cycle's by default.
-    const std::filesystem::path fms =
-        state_.fmsContentFile.empty() ? fmsContentPath(state_.dataFolder, state_.currentCycle) : state_.fmsContentFile;
+    const std::filesystem::path fms = fmsContentInUse(state_);
     findChild<QLabel*>(QStringLiteral("Label5"))->setText(q("Données du cycle  " + state_.currentCycle));
     findChild<QLabel*>(QStringLiteral("Label6"))
         ->setText(q("Fichier bases FMS du cycle : " + fmsFileCycle(fms.filename().string())));

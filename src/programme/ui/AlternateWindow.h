@@ -61,8 +61,8 @@ class AlternateWindow : public QWidget {
 
     // The opening steps: file lists, saved catalogue and schedule, the code shown by the main window.
     void Form_Load(const QString& shownIcao);
-    // The captions that name a cycle, from the cycle in use: its data (Label5), the FMS content
-    // file the coverage reads (Label6) and the programme file the button writes (Command10).
+    // The captions that name what is in use: the cycle's data (Label5), the FMS content file the
+    // coverage reads (Label6) and the programme file the button writes (Command10).
     void showCycle();
     // The main window shows an aerodrome: its code goes to the destination view ("Destinations")
     // or to the reverse view ("Dégagements").

@@ -14,6 +14,7 @@
 #include "platform/Colors.h"
 #include "platform/Companion.h"
 #include "preferences/SavedOptions.h"
+#include "session/FmsContentInUse.h"
 #include "startup/SurfaceLegend.h"
 #include "suitability/AircraftPavement.h"
 #include "welcome/ui/SplashWindow.h"
@@ -351,11 +352,9 @@ bool StartupSequence::initialise(bool swap) {
         dialogs_.information(QStringLiteral("Orbelins"), q(none));
     }
     restoreLastAerodrome();
+    // The coverage follows the cycle of the record shown; the captions then name both.
+    followCycleWithFmsContent(state_, state_.shownIcao.empty() ? state_.currentCycle : state_.shownRecordCycle);
     showCycle();
-
-    if (state_.options.companyNetworkMode == 1) {
-        state_.fmsContentFile = fmsContentPath(state_.dataFolder, state_.shownIcao.empty() ? state_.currentCycle : state_.shownRecordCycle);
-    }
     state_.listsInitialised = true;
     if (hooks_.refreshStatusPanel) {
         hooks_.refreshStatusPanel(); // "Informations compagnie" unticked only hides the panel
