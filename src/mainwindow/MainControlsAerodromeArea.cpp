@@ -669,8 +669,17 @@ void MainControlsWidget::buildAerodromePopups(QWidget* workArea) {
         widget->setGeometry(twipsToPixels(left), twipsToPixels(top), twipsToPixels(width), twipsToPixels(height));
         return widget;
     };
-    at(label(minima, {"Label2", 9}), 330, 120, 2235, 345);
-    at(label(minima, {"Label2", 35}, QStringLiteral("cycle")), 2940, 120, 2235, 345);
+    // The heading row: the cycle at its right end, the heading (the runway, or the name of a
+    // minima file that is missing) in the rest of the row, where a file's name shows whole.
+    QLabel* heading = label(minima, {"Label2", 9});
+    QLabel* cycle = label(minima, {"Label2", 35}, QStringLiteral("cycle"));
+    const int rowTop = twipsToPixels(120);
+    const int rowHeight = twipsToPixels(345);
+    const int cycleWidth = cycle->fontMetrics().horizontalAdvance(QStringLiteral("Cycle:0000")) + 4;
+    cycle->setGeometry(twipsToPixels(330 + 4845) - cycleWidth, rowTop, cycleWidth, rowHeight);
+    cycle->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    const int headingLeft = twipsToPixels(330);
+    heading->setGeometry(headingLeft, rowTop, cycle->x() - twipsToPixels(120) - headingLeft, rowHeight);
     at(listBox(minima, {"List25", 2}), 330, 540, 4845, 1200);
     at(hidden(listBox(minima, {"List25", 3})), 330, 540, 4845, 1200); // the whole lines, kept
     struct BoxPlace {

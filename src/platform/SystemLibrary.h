@@ -2,11 +2,23 @@
 // A system library opened at its first use instead of with the program (dlopen), and the
 // functions taken from it, with a French reason when it cannot serve: the libraries a session
 // may never use (transfers, archives) then cost nothing at start-up.
+#include <filesystem>
 #include <map>
 #include <mutex>
 #include <string>
 
 namespace orb {
+
+// The library that `loaderText` (the dynamic loader's words on a failed opening of `library`, a
+// name or a path) names as missing or unusable when it is not `library` itself: the file name of a
+// library it depends on; empty when the loader names none but `library`.
+std::string dependencyAtFault(const std::string& library, const std::string& loaderText);
+
+// Whether the file at `path` is whole as a shared library of this machine: its ELF header and
+// every segment the loader maps lie within the file. Checked before a library of the program's own
+// is opened: the loader maps a truncated library's segments past the file's end, and the process
+// dies at their first use.
+bool isWholeLibraryFile(const std::filesystem::path& path);
 
 // A library opened at its first use: its functions, or why it cannot serve.
 template <typename Functions> struct LoadedLibrary {
@@ -20,7 +32,9 @@ template <typename Functions> struct LoadedLibrary {
 class SystemLibraryOpening {
   public:
     // Opens `name` (its symbols kept local); `kind` names it in messages ("de transfert" gives
-    // "bibliothèque de transfert libcurl.so.4 introuvable : …").
+    // "bibliothèque de transfert libcurl.so.4 introuvable : …", or, when the loader names a
+    // library it depends on, "… inutilisable : la bibliothèque libnghttp2.so.14 dont elle dépend
+    // est absente ou d'une autre version").
     SystemLibraryOpening(std::string name, std::string kind);
     ~SystemLibraryOpening();
     SystemLibraryOpening(const SystemLibraryOpening&) = delete;

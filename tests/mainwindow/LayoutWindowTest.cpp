@@ -9,13 +9,16 @@
 #include "aerodromes/ui/AbbreviationsWindow.h"
 #include "aerodromes/ui/CountryWindow.h"
 #include "aerodromes/ui/ListToolWindow.h"
+#include "common/ui/ControlTree.h"
 #include "comparison/ui/ComparisonWindow.h"
 #include "fmscontent/ui/FmsContentWindow.h"
 #include "kml/ui/KmlFileWriter.h"
 #include "mainwindow/MainControlsWidget.h"
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/MenuHover.h"
+#include "platform/Colors.h"
 #include "programme/ui/AlternateWindow.h"
+#include "suitability/PavementEvaluation.h"
 #include "suitability/ui/PcnForm.h"
 #include "support/FileTimes.h"
 #include "support/LayoutCheck.h"
@@ -299,6 +302,17 @@ const State kPanelStates[] = {
      [](LayoutFixture& t) {
          t.menu(60);
          t.clickOn("Piste(0)");
+         return mainWindow(t);
+     }},
+    // The same on the next cycle, which comes without minima files: the panel names the file it
+    // lacks.
+    {"minima-file-absent",
+     [](LayoutFixture& t) {
+         t.menu(7); // "Voir 2613"
+         t.menu(60);
+         t.clickOn("Piste(0)");
+         EXPECT_TRUE(t.controls->Fraregrou(4)->isVisible());
+         EXPECT_EQ(t.controls->Label2(9)->text(), QStringLiteral("Fichier absent : MINIMA2613-C-.txt"));
          return mainWindow(t);
      }},
     {"approach-types",
@@ -822,6 +836,41 @@ const State kWindowStates[] = {
                  EXPECT_EQ(test::layout_detail::visibleRect(w, form).size(), w->size()) << name;
              }
          }
+         return static_cast<QWidget*>(form);
+     }},
+    // The same fleet on a runway whose figures are typed (PCN 40, rigid, subgrade D, tyres W,
+    // technical evaluation): a click on the first row the tolerance allows (a yellow or orange
+    // margin) shows the tolerance notice beside the rows, in view wherever they are scrolled.
+    {"pavement-long-fleet-tolerance",
+     [](LayoutFixture& t) {
+         std::filesystem::copy_file(kFixtures / "suitability" / "ResPistes-44.csv", t.data_ / "ResPistes.csv",
+                                    std::filesystem::copy_options::overwrite_existing);
+         PcnForm* form = pavementWindow(t);
+         EXPECT_EQ(form->aircraft().size(), 44u);
+         for (const auto& [field, typed] : {std::pair{2, "40"}, {4, "R"}, {5, "D"}, {6, "W"}, {7, "T"}}) {
+             auto* box = form->findChild<QLineEdit*>(QStringLiteral("RWYINF(%1)").arg(field));
+             box->selectAll();
+             QTest::keyClicks(box, QString::fromLatin1(typed));
+         }
+         const auto tolerated = [form](int row) {
+             const QColor back =
+                 ControlTree::backColor(form->findChild<QLabel*>(QStringLiteral("LAB(%1)").arg(4 * row + 7)));
+             return back == fromWindowsColor(kCoulJaune) || back == fromWindowsColor(kCoulOrange);
+         };
+         int row = 0;
+         while (row < 44 && !tolerated(row)) {
+             ++row;
+         }
+         EXPECT_LT(row, 15) << "no row near the top that the tolerance allows";
+         auto* rows = form->findChild<QScrollArea*>(QStringLiteral("GridRows"));
+         auto* margin = form->findChild<QLabel*>(QStringLiteral("LAB(%1)").arg(4 * row + 7));
+         rows->ensureWidgetVisible(margin);
+         QTest::mouseClick(margin, Qt::LeftButton);
+         LayoutFixture::settle();
+         const QWidget* notice = form->findChild<QWidget*>(QStringLiteral("LabTol"));
+         EXPECT_TRUE(notice->isVisible());
+         EXPECT_EQ(test::layout_detail::visibleRect(notice, form).size(), notice->size())
+             << "LabTol is out of view";
          return static_cast<QWidget*>(form);
      }},
 };

@@ -108,7 +108,15 @@ TEST_F(ThumbnailWindow, AFailedSaveTellsWhyAndOpensNothing) {
     QTest::mouseClick(controls->Command36(1), Qt::LeftButton);
     EXPECT_TRUE(opened.isEmpty());
     ASSERT_EQ(dialogs.messages.size(), 1);
-    EXPECT_TRUE(dialogs.messages.front().contains(QString::fromUtf8("n'a pas pu être écrite")));
+    // One sentence naming the file, then why.
+    const QString said = dialogs.messages.front();
+    const QString file = QString::fromStdString((tmp.path() / "LFPO.bmp").string());
+    EXPECT_TRUE(
+        said.startsWith(QStringLiteral("Orbelins: L'image n'a pas pu être enregistrée dans %1 (").arg(file)))
+        << said.toStdString();
+    EXPECT_TRUE(said.endsWith(QStringLiteral(").")));
+    EXPECT_EQ(said.count(QStringLiteral("image")), 1) << said.toStdString();
+    EXPECT_EQ(said.count(QStringLiteral("n'a pas pu")), 1) << said.toStdString();
 }
 
 TEST_F(ThumbnailWindow, ZoomBarRedrawsTheChartAndSearchBoxesBringItBack) {

@@ -4,6 +4,7 @@
 #include "platform/ZipLibrary.h"
 
 #include "support/CraftedZip.h"
+#include "support/LibraryCopies.h"
 #include "support/TempDir.h"
 
 #include <zip.h>
@@ -40,16 +41,25 @@ std::map<std::string, std::string> entriesOf(const std::filesystem::path& archiv
     return entries;
 }
 
-// libzip is loaded at the first archive: a library that is absent, or one that is not libzip, is
-// refused with its name (the archive is then neither written nor unpacked); the standard one serves.
+// libzip is loaded at the first archive: a library that is absent, one short of a library it
+// depends on, or one that is not libzip, is refused with its name (the archive is then neither
+// written nor unpacked); the standard one serves.
 TEST(ZipArchive, ALibraryThatCannotServeIsNamed) {
+    test::TempDir tmp;
+    const std::string shortOfBzip2 = (tmp.path() / "libzip.so.4").string();
+    test::copyWithDependencyRenamed(test::libraryHolding(reinterpret_cast<const void*>(&zip_open)),
+                                    shortOfBzip2, "libbz2.so.1.0", "libAbsent2.so");
     struct Case {
-        const char* name;
-        const char* error;
+        std::string name;
+        std::string error;
     };
     const Case cases[] = {
         {"libzip-absente.so.4",
          "bibliothèque d'archives zip libzip-absente.so.4 introuvable : libzip-absente.so.4: "},
+        {shortOfBzip2,
+         "bibliothèque d'archives zip " + shortOfBzip2 +
+             " inutilisable : la bibliothèque libAbsent2.so dont elle dépend est absente ou d'une "
+             "autre version"},
         {"libz.so.1", "fonction zip_open absente de la bibliothèque d'archives zip libz.so.1 : "},
     };
     for (const Case& c : cases) {

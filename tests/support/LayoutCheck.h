@@ -1,14 +1,15 @@
 #pragma once
 // What a user sees of a window: the visible controls that lie over other visible controls, the
-// captions (labels, buttons, check boxes) narrower than their text, the folded labels lower than
-// their folded text, the pictures their containers cut, and the lists, texts and panels that
-// need sideways scrolling. Used by the
-// window tests that open each panel and window in turn.
+// labels whose text does not show whole with no tooltip that gives it, the captions (buttons,
+// check boxes) narrower than their text, the pictures their containers cut, and the lists, texts
+// and panels that need sideways scrolling. Used by the window tests that open each panel and
+// window in turn.
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAbstractScrollArea>
 #include <QAbstractSlider>
 #include <QAbstractSpinBox>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -21,10 +22,13 @@
 #include <QScrollBar>
 #include <QSet>
 #include <QStringList>
+#include <QTextDocument>
 #include <QTextEdit>
+#include <QToolTip>
 #include <QWidget>
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 #include <vector>
 
@@ -175,17 +179,12 @@ inline QSize pictureShown(const QLabel* label) {
     return (picture.deviceIndependentSize().toSize()).boundedTo(label->size());
 }
 
-// The width a caption needs to show its whole text in its font (its widest line), or a picture
-// its whole width; 0 when it has none to show (no text, folded text).
+// The width a caption (a button or a check box) needs to show its whole text in its font (its
+// widest line), or a label's picture its whole width; 0 when it has none to show. A label's text
+// is judged by labelTextFault.
 inline int widthNeeded(const QWidget* widget) {
     if (auto* label = qobject_cast<const QLabel*>(widget)) {
-        if (!label->pixmap().isNull()) {
-            return pictureShown(label).width();
-        }
-        if (label->wordWrap() || label->text().trimmed().isEmpty()) {
-            return 0;
-        }
-        return label->minimumSizeHint().width();
+        return pictureShown(label).width();
     }
     if (qobject_cast<const QCheckBox*>(widget) || qobject_cast<const QRadioButton*>(widget)) {
         auto* button = static_cast<const QAbstractButton*>(widget);
@@ -203,8 +202,8 @@ inline int widthNeeded(const QWidget* widget) {
     return 0;
 }
 
-// The height a folded label needs at its width to show every line of its text, or a picture its
-// whole height; 0 for any other control.
+// The height a folded label needs at its width to show every line of its text (as the label
+// itself folds it), or a label's picture its whole height; 0 for any other control.
 inline int heightNeeded(const QWidget* widget) {
     auto* label = qobject_cast<const QLabel*>(widget);
     if (label && !label->pixmap().isNull()) {
@@ -214,6 +213,86 @@ inline int heightNeeded(const QWidget* widget) {
         return 0;
     }
     return label->heightForWidth(label->width());
+}
+
+// A text as the user reads it: markup left out when it is shown as rich text.
+inline QString readText(const QString& text, Qt::TextFormat format) {
+    if (format == Qt::RichText || (format == Qt::AutoText && Qt::mightBeRichText(text))) {
+        QTextDocument document;
+        document.setHtml(text);
+        return document.toPlainText();
+    }
+    return text;
+}
+
+// The tooltip a user gets over `label`, as plain text: what the label shows when the pointer
+// rests on it (a label may make it then), else its tooltip.
+inline QString toolTipShown(const QLabel* label) {
+    auto* over = const_cast<QLabel*>(label);
+    const QPoint at = over->rect().center();
+    QHelpEvent help(QEvent::ToolTip, at, over->mapToGlobal(at));
+    QApplication::sendEvent(over, &help);
+    QString shown = QToolTip::isVisible() ? QToolTip::text() : label->toolTip();
+    QToolTip::hideText();
+    return readText(shown, Qt::AutoText);
+}
+
+// Why a label's text does not show whole in `room` (its part in view, in pixels) and no tooltip
+// gives it whole; empty when it does, or when the label shows a picture or no text. The text is
+// measured as a label lays it out, folded at the room's width for a folding label: it fits when
+// it is no wider and no higher than the room less the label's frame, margin and indent. A single
+// line is judged on its width alone (its box is drawn for the font's height).
+inline QString labelTextFault(const QLabel* label, QSize room) {
+    if (!label->pixmap().isNull() || label->text().trimmed().isEmpty()) {
+        return {};
+    }
+    const Qt::TextFormat format = label->textFormat();
+    const bool rich =
+        format == Qt::RichText || (format == Qt::AutoText && Qt::mightBeRichText(label->text()));
+    const QFontMetrics metrics = label->fontMetrics();
+    QSize extra = label->size() - label->contentsRect().size() + 2 * QSize(label->margin(), label->margin());
+    const int indent = label->indent() < 0 && label->frameWidth() > 0
+                           ? metrics.horizontalAdvance(QLatin1Char('x')) - 2 * label->margin()
+                           : label->indent();
+    if (indent > 0) {
+        const Qt::Alignment align = label->alignment();
+        extra += QSize(align & (Qt::AlignLeft | Qt::AlignRight) ? indent : 0,
+                       align & (Qt::AlignTop | Qt::AlignBottom) ? indent : 0);
+    }
+    const QSize space = room - extra;
+    QSize needed;
+    if (rich) {
+        QTextDocument document;
+        document.setDefaultFont(label->font());
+        document.setDocumentMargin(0);
+        document.setHtml(label->text());
+        if (label->wordWrap()) {
+            document.setTextWidth(std::max(space.width(), 1));
+        }
+        needed = QSize(static_cast<int>(std::ceil(document.idealWidth())),
+                       static_cast<int>(std::ceil(document.size().height())));
+    } else {
+        const int flags = Qt::TextExpandTabs | (label->wordWrap() ? Qt::TextWordWrap : 0);
+        needed = metrics
+                     .boundingRect(QRect(0, 0, label->wordWrap() ? std::max(space.width(), 1) : 2000, 2000),
+                                   flags, label->text())
+                     .size();
+    }
+    const QString text = readText(label->text(), format);
+    if (!label->wordWrap() && !text.contains(QLatin1Char('\n'))) {
+        needed.setHeight(0);
+    }
+    if (needed.width() <= space.width() && needed.height() <= space.height()) {
+        return {};
+    }
+    if (toolTipShown(label).simplified().contains(text.simplified())) {
+        return {};
+    }
+    return QStringLiteral("needs %1 x %2 px, has %3 x %4, and no tooltip gives the whole text")
+        .arg(needed.width())
+        .arg(needed.height())
+        .arg(space.width())
+        .arg(space.height());
 }
 
 // Whether a list, a text or a scrolled panel shows a sideways scroll bar: part of each line is out
@@ -227,10 +306,11 @@ inline bool scrollsSideways(const QWidget* widget) {
 
 // The faults of `window` as shown now, one line each: "A covers B" for a visible control painted
 // over part of another visible control that it does not hold (one line per pair of branches),
-// unless the pair is in `intended`; "A is cut: needs N px, has M" for a caption narrower than its
-// text; "A is cut: needs N px high, has M" for a folded label lower than its folded text; "A
-// needs sideways scrolling" for a list, text or scrolled panel whose lines are wider than it,
-// unless named in `sideways` (a control or an ancestor, as `over` and `under` are).
+// unless the pair is in `intended`; "A is cut: …" for a label whose text does not show whole and
+// whose tooltip does not give it (labelTextFault), and for a caption narrower than its text or a
+// picture its containers cut; "A needs sideways scrolling" for a list, text or scrolled panel
+// whose lines are wider than it, unless named in `sideways` (a control or an ancestor, as `over`
+// and `under` are).
 inline QStringList layoutFaults(const QWidget* window, const std::vector<IntendedOverlay>& intended,
                                 const std::vector<const char*>& sideways = {}) {
     using namespace layout_detail;
@@ -271,11 +351,18 @@ inline QStringList layoutFaults(const QWidget* window, const std::vector<Intende
     }
     for (const auto& [widget, inView] : controls) {
         const QRect rect = visibleRect(widget, window, true);
+        auto* label = qobject_cast<const QLabel*>(widget);
+        if (label) {
+            const QString fault = labelTextFault(label, rect.size());
+            if (!fault.isEmpty()) {
+                faults << QStringLiteral("%1 is cut: %2").arg(describe(widget), fault);
+            }
+        }
         const int needed = widthNeeded(widget);
         if (needed > rect.width()) {
             faults << QStringLiteral("%1 is cut: needs %2 px, has %3").arg(describe(widget)).arg(needed).arg(rect.width());
         }
-        const int high = heightNeeded(widget);
+        const int high = label ? pictureShown(label).height() : 0; // a label's text is judged above
         if (high > rect.height()) {
             faults << QStringLiteral("%1 is cut: needs %2 px high, has %3")
                           .arg(describe(widget))

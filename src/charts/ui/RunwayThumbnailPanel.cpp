@@ -76,8 +76,7 @@ void RunwayThumbnailPanel::saveBitmap() {
     const std::filesystem::path file = dataFilePath(state_.dataFolder, *code + ".bmp");
     const PictureSaveResult saved = savePicture(picture_, file, PictureFormat::Bmp);
     if (!saved.ok) {
-        dialogs_.information(QStringLiteral("Orbelins"), QStringLiteral("L'image %1 n'a pas pu être écrite : %2")
-                                                             .arg(q(file.string()), q(saved.reason)));
+        dialogs_.information(QStringLiteral("Orbelins"), q(saved.reason)); // it names the file
         return;
     }
     state_.createdFiles.insert(file);

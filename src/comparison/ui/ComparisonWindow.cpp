@@ -31,6 +31,9 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 
+#include <algorithm>
+#include <vector>
+
 namespace orb {
 namespace {
 
@@ -55,6 +58,51 @@ QListWidget* selectEntry(QListWidget* list, const QString& text) {
     }
     list->setCurrentItem(found.front());
     return list;
+}
+
+// The widths of `captions`' columns, in pixels, sharing `room`: equal shares, except that a column
+// whose caption has a word wider than its share (a word does not fold) gets that word and `gap`,
+// and the others share what is left. When the words alone need more than the room, each column
+// gets its word. The last column takes what equal shares leave over.
+std::vector<int> captionColumnWidths(const QFontMetrics& metrics, const QStringList& captions, int room,
+                                     int gap) {
+    std::vector<int> needed;
+    for (const QString& caption : captions) {
+        // Folded as narrow as it goes, as the label folds it: one word a line.
+        const int widest = metrics.boundingRect(QRect(0, 0, 1, 2000), Qt::TextWordWrap, caption).width();
+        needed.push_back(widest + gap);
+    }
+    std::vector<bool> own(needed.size(), false); // the columns held to their caption's word
+    int share = 0;
+    for (bool changed = true; changed;) {
+        changed = false;
+        int left = room;
+        int shared = 0;
+        for (std::size_t k = 0; k < needed.size(); ++k) {
+            if (own[k]) {
+                left -= needed[k];
+            } else {
+                ++shared;
+            }
+        }
+        share = shared > 0 ? left / shared : 0;
+        for (std::size_t k = 0; k < needed.size(); ++k) {
+            if (!own[k] && needed[k] > share) {
+                own[k] = true;
+                changed = true;
+            }
+        }
+    }
+    std::vector<int> widths;
+    int used = 0;
+    for (std::size_t k = 0; k < needed.size(); ++k) {
+        widths.push_back(own[k] ? needed[k] : share);
+        used += widths.back();
+    }
+    if (!widths.empty() && used < room) {
+        widths.back() += room - used; // what the equal shares leave over
+    }
+    return widths;
 }
 
 } // namespace
@@ -173,17 +221,27 @@ void ComparisonWindow::buildFieldLists() {
     auto* frame7 = new QWidget(this);
     frame7->setObjectName(QStringLiteral("Frame7"));
     placeTwips(frame7, 60, kFieldsTop, kClientWidth - 120, kClientHeight - kFieldsTop - 60);
-    const int width = (kClientWidth - 240) / kRecordFieldCount;
+    // Side by side, each caption over its list; a caption's words each stand whole on a line.
+    QStringList captions;
     for (int k = 0; k < kRecordFieldCount; ++k) {
-        auto* caption = new QLabel(q(std::string(recordFieldCaption(k))), frame7);
+        captions << q(std::string(recordFieldCaption(k)));
+    }
+    const int gap = twipsToPixels(30);
+    const std::vector<int> widths =
+        captionColumnWidths(frame7->fontMetrics(), captions, twipsToPixels(kClientWidth - 240), gap);
+    int left = twipsToPixels(60);
+    for (int k = 0; k < kRecordFieldCount; ++k) {
+        const int width = widths[static_cast<std::size_t>(k)] - gap;
+        auto* caption = new QLabel(captions[k], frame7);
         caption->setObjectName(QStringLiteral("Label2(%1)").arg(k));
         caption->setWordWrap(true);
-        placeTwips(caption, 60 + k * width, 0, width - 30, 480);
+        caption->setGeometry(left, 0, width, twipsToPixels(480));
         onClick(caption, [this, k] { Label2_Click(k); });
         auto* list = new QListWidget(frame7);
         list->setObjectName(QStringLiteral("List3(%1)").arg(k));
         list->setSortingEnabled(false);
-        placeTwips(list, 60 + k * width, 500, width - 30, kClientHeight - kFieldsTop - 700);
+        list->setGeometry(left, twipsToPixels(500), width, twipsToPixels(kClientHeight - kFieldsTop - 700));
+        left += widths[static_cast<std::size_t>(k)];
         connect(list, &QListWidget::itemClicked, this, [this, k] { List3_Click(k); });
         Label2_[static_cast<std::size_t>(k)] = caption;
         List3_[static_cast<std::size_t>(k)] = list;

@@ -6,6 +6,7 @@
 #include "common/DataFiles.h"
 #include "common/Twips.h"
 #include "common/ui/ControlTree.h"
+#include "common/ui/FixedLinesLabel.h"
 #include "common/ui/JobWindowGuard.h"
 #include "comparison/ui/PavementCompareFrame.h"
 #include "platform/Colors.h"
@@ -421,13 +422,15 @@ void PcnForm::buildDetails() {
     Label6_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     ControlTree::setForeColor(Label6_, 0xC0C0C0);
     Label6_->hide();
-    LabTol_ = new QLabel(QString::fromUtf8("La tolérance peut être demandée pour une masse inférieure à ..."),
-                         rows_);
+    // Beside the rows, right of their area, so that it is in view wherever the rows are scrolled:
+    // the details' place at (10500, 1980) is taken, and the rows' area holds the export boxes.
+    LabTol_ = new FixedLinesLabel(
+        4, QString::fromUtf8("La tolérance peut être demandée pour une masse inférieure à ..."), this);
     LabTol_->setObjectName(QStringLiteral("LabTol"));
-    LabTol_->setWordWrap(true);
-    // Under the legend rather than at (10500, 1980), where the export boxes of the rows stand, and
-    // left of the comparison frame.
-    LabTol_->setGeometry(FraHLP_->x(), FraHLP_->geometry().bottom() + 5, twipsToPixels(3200), twipsToPixels(525));
+    LabTol_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    const int tolLeft = twipsToPixels(kRowsRight + 60);
+    LabTol_->setGeometry(tolLeft, twipsToPixels(kRowsTop), twipsToPixels(kClientWidth - 60) - tolLeft,
+                         LabTol_->height());
     ControlTree::setBackColor(LabTol_, kCoulOrange);
     LabTol_->hide();
 }
@@ -499,11 +502,11 @@ void PcnForm::buildExportControls() {
 }
 
 void PcnForm::fitToScreen() {
-    // The rows' area holds every row, the legend and the tolerance notice under it, and the
-    // "Tous / Aucun" label at its lowest place, under the last row.
+    // The rows' area holds every row, the legend under them, and the "Tous / Aucun" label at its
+    // lowest place, under the last row.
     const int bottom =
-        std::max({LabTol_->geometry().bottom(), FraHLP_->geometry().bottom(),
-                  PR_.empty() ? 0 : PR_.back()->geometry().bottom() + 20 + LabTousAucun_->height()});
+        std::max(FraHLP_->geometry().bottom(),
+                 PR_.empty() ? 0 : PR_.back()->geometry().bottom() + 20 + LabTousAucun_->height());
     rows_->resize(twipsToPixels(kRowsRight - kRowsLeft) - GridRows_->verticalScrollBar()->sizeHint().width(),
                   bottom + 1);
     // The window takes the height its rows need, at least its design height, and at most what the

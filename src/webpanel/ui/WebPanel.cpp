@@ -2,6 +2,7 @@
 
 #include "common/ui/ControlTree.h"
 #include "platform/SettingsStore.h"
+#include "platform/SystemLibrary.h"
 #include "platform/UrlPolicy.h"
 #include "webpanel/FirList.h"
 
@@ -49,9 +50,31 @@ BrowserLibrary& browserLibrary() {
     return library;
 }
 
+// Why the browser library at `place` gives no entry point, in French, for "Le navigateur intégré
+// ne peut pas s'ouvrir : …": absent, damaged, short of a library it depends on (named from the
+// loader's words, `loaderText`), or not this program's.
+QString browserLoadFailure(const QString& place, const QString& folder, bool loaded,
+                           const QString& loaderText) {
+    if (!QFileInfo::exists(place)) {
+        return QStringLiteral("%1 est absente du dossier du programme (%2)")
+            .arg(QLatin1String(kBrowserLibraryName), QDir::toNativeSeparators(folder));
+    }
+    const QString file = QDir::toNativeSeparators(place);
+    if (loaded) {
+        return QStringLiteral("le fichier %1 ne correspond pas à cette version du programme").arg(file);
+    }
+    const std::string dependency = dependencyAtFault(place.toStdString(), loaderText.toStdString());
+    if (!dependency.empty()) {
+        return QStringLiteral("la bibliothèque %1 dont il dépend est absente ou d'une autre version")
+            .arg(QString::fromStdString(dependency));
+    }
+    return QStringLiteral("le fichier %1 est endommagé").arg(file);
+}
+
 // The browser library's entry point, loaded once from the program's own folder (or the library the
 // tests name): no other copy is ever looked for. Null with `error` when it does not load; the
-// loader's own words go to the console.
+// loader's own words go to the console as well. A file that is not whole is not handed to the
+// loader, which would map it past its end.
 MakeBrowser browserMaker(QString& error) {
     BrowserLibrary& loaded = browserLibrary();
     if (loaded.make || !loaded.loadError.isEmpty()) {
@@ -62,14 +85,17 @@ MakeBrowser browserMaker(QString& error) {
     const QString place =
         loaded.override.isEmpty() ? QDir(folder).filePath(QLatin1String(kBrowserLibraryName)) : loaded.override;
     QLibrary library(place); // stays loaded after this object goes
-    loaded.make = reinterpret_cast<MakeBrowser>(library.resolve(kMakeBrowserSymbol));
+    const bool whole = isWholeLibraryFile(place.toStdString());
+    const bool opened = whole && library.load();
+    loaded.make = opened ? reinterpret_cast<MakeBrowser>(library.resolve(kMakeBrowserSymbol)) : nullptr;
     if (!loaded.make) {
-        qWarning("%s", qPrintable(library.errorString()));
-        loaded.loadError =
-            QFileInfo::exists(place)
-                ? QStringLiteral("le navigateur intégré %1 ne peut pas être chargé (voir la console)").arg(place)
-                : QStringLiteral("%1 est absente du dossier du programme (%2)")
-                      .arg(QLatin1String(kBrowserLibraryName), QDir::toNativeSeparators(folder));
+        if (whole) {
+            qWarning("%s", qPrintable(library.errorString()));
+        }
+        if (opened) {
+            library.unload(); // not this program's library
+        }
+        loaded.loadError = browserLoadFailure(place, folder, opened, library.errorString());
     }
     error = loaded.loadError;
     return loaded.make;

@@ -2,17 +2,19 @@
 // refused, the toolbar's NOTAM code, FIR list, printing and desktop hand-over, and closing.
 #include "webpanel/ui/WebPanel.h"
 
-#include "webpanel/ui/Browser.h"
 #include "mainwindow/MainControlsWidget.h"
+#include "support/LibraryCopies.h"
 #include "support/PageScript.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempDir.h"
+#include "webpanel/ui/Browser.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QPrinter>
+#include <QProcess>
 #include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -98,7 +100,24 @@ bool browserLibraryLoaded() {
 // not even the one the build made, and says so in French, naming the folder and the page written.
 TEST_F(WebPanelTest, WithoutItsLibraryBesideTheProgramTheBrowserLoadsNoOtherCopy) {
     if (browserLibraryLoaded()) {
-        GTEST_SKIP() << "an earlier test of this run loaded the library";
+        // An earlier test of this run loaded the library: the test runs alone in a process of its
+        // own, this test program started again for it.
+        ASSERT_TRUE(qEnvironmentVariableIsEmpty("ORB_TEST_ALONE")) << "the library is loaded at the start";
+        const ::testing::TestInfo* self = ::testing::UnitTest::GetInstance()->current_test_info();
+        QProcess alone;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("ORB_TEST_ALONE"), QStringLiteral("1"));
+        alone.setProcessEnvironment(environment);
+        alone.setProcessChannelMode(QProcess::MergedChannels);
+        alone.start(QCoreApplication::applicationFilePath(),
+                    {QStringLiteral("--gtest_filter=%1.%2")
+                         .arg(QLatin1String(self->test_suite_name()), QLatin1String(self->name()))});
+        ASSERT_TRUE(alone.waitForFinished(kLoadTimeoutMs));
+        const std::string output = alone.readAll().toStdString();
+        EXPECT_EQ(alone.exitStatus(), QProcess::NormalExit) << output;
+        EXPECT_EQ(alone.exitCode(), 0) << output;
+        EXPECT_NE(output.find("[  PASSED  ] 1 test."), std::string::npos) << output;
+        return;
     }
     const QString folder = QCoreApplication::applicationDirPath();
     ASSERT_FALSE(QFileInfo::exists(QDir(folder).filePath(QLatin1String(kBrowserLibraryName))));
@@ -116,6 +135,52 @@ TEST_F(WebPanelTest, WithoutItsLibraryBesideTheProgramTheBrowserLoadsNoOtherCopy
         << said.toStdString();
     EXPECT_TRUE(frame17()->isHidden());
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+// A browser library beside the program that cannot be loaded: the panel says once why, in French,
+// with the page written, and stays closed. A file cut short is not handed to the loader, which
+// would take the program down with it.
+TEST_F(WebPanelTest, ALibraryThatCannotBeLoadedIsSaidOnceWithItsReason) {
+    const std::filesystem::path library = ORBELINS_BROWSER_LIBRARY;
+    test::TempDir beside;
+    const auto place = [&beside](const char* kind) { return beside.path() / kind / kBrowserLibraryName; };
+    test::copyWithDependencyRenamed(library, place("dependency"), "libQt6WebEngineQuick.so.6",
+                                    "libAbsentForTheTests.so.6");
+    test::copyCutShort(library, place("cut"), 16 * 1024);
+    beside.write("text/" + std::string(kBrowserLibraryName), "not a library\n");
+    // A sound library that is not the browser's.
+    std::filesystem::create_directories(place("other").parent_path());
+    std::filesystem::copy_file(test::systemLibraryFile("libz.so.1", "zlibVersion"), place("other"));
+    const auto file = [&place](const char* kind) { return QString::fromStdString(place(kind).string()); };
+    const struct {
+        const char* kind;
+        QString reason;
+    } cases[] = {
+        {"dependency",
+         QStringLiteral("la bibliothèque libAbsentForTheTests.so.6 dont il dépend est absente ou "
+                        "d'une autre version")},
+        {"cut", QStringLiteral("le fichier %1 est endommagé").arg(file("cut"))},
+        {"text", QStringLiteral("le fichier %1 est endommagé").arg(file("text"))},
+        {"other",
+         QStringLiteral("le fichier %1 ne correspond pas à cette version du programme").arg(file("other"))},
+    };
+    tmp.write("EXP/LFPG.html", "<html><head><title>Briefing LFPG</title></head><body>LFPG</body></html>");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        dialogs.messages.clear();
+        WebPanel::setBrowserLibrary(file(c.kind));
+        EXPECT_FALSE(panel.showPage(this->file("EXP/LFPG.html")));
+        EXPECT_FALSE(panel.hasView());
+        ASSERT_EQ(dialogs.messages.size(), 1);
+        EXPECT_EQ(dialogs.messages[0].toStdString(),
+                  QStringLiteral(
+                      "Orbelins: Le navigateur intégré ne peut pas s'ouvrir : %1.\nLa page est écrite : %2")
+                      .arg(c.reason, this->file("EXP/LFPG.html").toLocalFile())
+                      .toStdString());
+        EXPECT_TRUE(frame17()->isHidden());
+        EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    }
+    WebPanel::setBrowserLibrary(QStringLiteral(ORBELINS_BROWSER_LIBRARY));
 }
 
 TEST_F(WebPanelTest, ShowsAPageOfTheDataFolderAndHandsItToTheDesktop) {
