@@ -1,6 +1,7 @@
-// "Tous" of the role lists as the main window runs it, the list's filling counted: on a notes
-// table of 1,000,001 rows (refused with a message, the list left as it was) and on one of the most
-// rows a list shows (every code read and put into List1). The data folder is a temporary one whose
+// The role lists as the main window runs them, the list's filling counted: "Tous" and "IRIA" on a
+// notes table of 1,000,001 rows (refused with a message, the list left as it was, after reading
+// the rows up to the first code past the most a list shows) and "Tous" on one of the most rows a
+// list shows (every code read and put into List1). The data folder is a temporary one whose
 // files link to the sample; the notes database lies in its company documents folder.
 #include "SampleWindow.h"
 
@@ -51,9 +52,13 @@ orb::bench::SampleWindow& window() {
     return *shared;
 }
 
-// The notes of `rows` aerodromes opened.
+// The notes of `rows` aerodromes opened; the database is made again only for another count.
 orb::RoleNotesPanel& notes(std::size_t rows) {
-    makeNotes(window().folder / "docs", rows);
+    static std::size_t made = 0;
+    if (made != rows) {
+        makeNotes(window().folder / "docs", rows);
+        made = rows;
+    }
     orb::RoleNotesPanel* panel = window().window->roleNotesPanel();
     panel->open();
     if (!panel->notesOpen()) {
@@ -63,17 +68,38 @@ orb::RoleNotesPanel& notes(std::size_t rows) {
     return *panel;
 }
 
-void BM_NotesTousPastTheLongestList(benchmark::State& state) {
+// A role-list command refused on the table of 1,000,001 rows: List1 must stay as it was (the
+// aerodrome list, white) for the figure to be the refusal's.
+void refusedPastTheLongestList(benchmark::State& state, int command) {
     orb::RoleNotesPanel& panel = notes(1000001);
+    QListWidget* list = window().window->controls()->List1();
+    const int before = list->count();
+    const QColor colour = orb::MainControlsWidget::backColor(list);
     for (auto _ : state) {
-        panel.listAerodromes(78);
+        panel.listAerodromes(command);
     }
-    state.counters["listed"] = static_cast<double>(window().window->controls()->List1()->count());
+    state.counters["listed"] = static_cast<double>(list->count());
+    if (list->count() != before || orb::MainControlsWidget::backColor(list) != colour) {
+        state.SkipWithError("the list was not left as it was");
+    }
+}
+
+void BM_NotesTousPastTheLongestList(benchmark::State& state) {
+    refusedPastTheLongestList(state, 78);
 }
 BENCHMARK(BM_NotesTousPastTheLongestList)->Unit(benchmark::kMillisecond)->Iterations(3);
 
+// "IRIA": every row has an IRIA note, so the refusal reads the notes of the rows it walks.
+void BM_NotesIriaPastTheLongestList(benchmark::State& state) {
+    refusedPastTheLongestList(state, 75);
+}
+BENCHMARK(BM_NotesIriaPastTheLongestList)->Unit(benchmark::kMillisecond)->Iterations(3);
+
 void BM_NotesTousFillsTheLongestList(benchmark::State& state) {
     orb::RoleNotesPanel& panel = notes(orb::kMaxNotesListed);
+    // Once before the timing: the list's first switch to a notes list, whatever ran before, is
+    // not the filling measured.
+    panel.listAerodromes(78);
     for (auto _ : state) {
         panel.listAerodromes(78);
     }

@@ -1,7 +1,7 @@
 // The common text reader: any bytes give the lines the copying functions give (decodeTextBytes,
 // then splitLines), as views inside the one text; the plain bytes are their own text; a copy's
 // views outlive the first; the record split at the most used line end puts the text back
-// together with that line end.
+// together with that line end; the reading of UTF-8 with stray bytes gives valid UTF-8.
 #include "FuzzSupport.h"
 
 #include "common/TextFile.h"
@@ -39,6 +39,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (std::size_t i = 0; i < again.size(); ++i) {
         ORB_FUZZ_CHECK(copy.line(i) == again[i]);
     }
+
+    // Read as UTF-8 with stray bytes: valid UTF-8 comes back as it is, anything else becomes
+    // valid UTF-8 (each stray byte one Windows-1252 character).
+    const Utf8Survey utf8 = surveyUtf8(bytes);
+    const std::string mended = decodeUtf8WithStrayBytes(bytes);
+    ORB_FUZZ_CHECK(utf8.strayBytes > 0 || mended == bytes);
+    ORB_FUZZ_CHECK(surveyUtf8(mended).strayBytes == 0);
+    ORB_FUZZ_CHECK((utf8.strayBytes == 0) == (utf8.firstStrayLine == 0));
 
     // Records joined again with the line end they were cut at give the text back, but for a
     // final line end and the CR of a CR LF that ended an LF or CR record.

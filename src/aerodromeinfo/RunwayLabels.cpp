@@ -130,7 +130,10 @@ std::string runwayFiguresRefusal(std::string_view caption, std::string_view thre
     }
     const double lengthM = Val(lengthText);
     const double thresholdFt = Val(thresholdCaption);
-    const double thresholdM = std::floor(thresholdFt * 0.3048); // the whole metres the LDA takes off
+    // The threshold as the runway's texts show it, to the nearest metre: a threshold shown as long
+    // as the runway is refused, even where the whole metres the LDA takes off leave one.
+    const double thresholdM =
+        std::isfinite(thresholdFt) ? Val(displacedThresholdMetres(thresholdFt)) : thresholdFt;
     if (!std::isfinite(thresholdM) || (thresholdM > 0 && thresholdM >= lengthM)) {
         return "seuil décalé de " + formatDoubleShort(thresholdFt) + " ft (" + displacedThresholdMetres(thresholdFt) +
                " m) pas inférieur à la longueur de " + formatDoubleShort(lengthM) + " m";

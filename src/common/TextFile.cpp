@@ -8,6 +8,7 @@
 #include <emmintrin.h>
 #endif
 
+#include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <cstring>
@@ -200,39 +201,50 @@ bool continuation(unsigned char c) { return (c & 0xC0) == 0x80; }
 
 // Well-formed UTF-8: no stray continuation byte, no overlong form, no surrogate, nothing past
 // U+10FFFF.
+// The length of the well-formed UTF-8 character of two bytes or more that starts at `i` (a byte
+// above 127); 0 when none starts there: a stray continuation byte, an overlong form, a surrogate,
+// a code past U+10FFFF, or a character cut short.
+std::size_t wellFormedLength(const unsigned char* s, std::size_t i, std::size_t n) {
+    const unsigned char c = s[i];
+    std::size_t len = 0;
+    unsigned char low = 0x80;
+    unsigned char high = 0xBF;
+    if (c >= 0xC2 && c <= 0xDF) {
+        len = 2;
+    } else if (c >= 0xE0 && c <= 0xEF) {
+        len = 3;
+        low = c == 0xE0 ? 0xA0 : 0x80;
+        high = c == 0xED ? 0x9F : 0xBF;
+    } else if (c >= 0xF0 && c <= 0xF4) {
+        len = 4;
+        low = c == 0xF0 ? 0x90 : 0x80;
+        high = c == 0xF4 ? 0x8F : 0xBF;
+    } else {
+        return 0;
+    }
+    if (i + len > n || s[i + 1] < low || s[i + 1] > high) {
+        return 0;
+    }
+    for (std::size_t k = 2; k < len; ++k) {
+        if (!continuation(s[i + k])) {
+            return 0;
+        }
+    }
+    return len;
+}
+
 bool isUtf8(std::string_view text) {
     const auto* s = reinterpret_cast<const unsigned char*>(text.data());
     const std::size_t n = text.size();
     for (std::size_t i = 0; i < n;) {
-        const unsigned char c = s[i];
-        if (c < 0x80) {
+        if (s[i] < 0x80) {
             const char* next = nextHighByte(text.data() + i, text.data() + n);
             i = static_cast<std::size_t>(next - text.data());
             continue;
         }
-        std::size_t len = 0;
-        unsigned char low = 0x80;
-        unsigned char high = 0xBF;
-        if (c >= 0xC2 && c <= 0xDF) {
-            len = 2;
-        } else if (c >= 0xE0 && c <= 0xEF) {
-            len = 3;
-            low = c == 0xE0 ? 0xA0 : 0x80;
-            high = c == 0xED ? 0x9F : 0xBF;
-        } else if (c >= 0xF0 && c <= 0xF4) {
-            len = 4;
-            low = c == 0xF0 ? 0x90 : 0x80;
-            high = c == 0xF4 ? 0x8F : 0xBF;
-        } else {
+        const std::size_t len = wellFormedLength(s, i, n);
+        if (len == 0) {
             return false;
-        }
-        if (i + len > n || s[i + 1] < low || s[i + 1] > high) {
-            return false;
-        }
-        for (std::size_t k = 2; k < len; ++k) {
-            if (!continuation(s[i + k])) {
-                return false;
-            }
         }
         i += len;
     }
@@ -546,6 +558,60 @@ bool isUtf8WithoutMark(std::string_view bytes) {
     const char* end = bytes.data() + bytes.size();
     const char* high = nextHighByte(bytes.data(), end);
     return high != end && isUtf8(std::string_view(high, static_cast<std::size_t>(end - high)));
+}
+
+Utf8Survey surveyUtf8(std::string_view bytes) {
+    Utf8Survey found;
+    const auto* s = reinterpret_cast<const unsigned char*>(bytes.data());
+    const std::size_t n = bytes.size();
+    std::size_t firstStray = n;
+    for (std::size_t i = 0; i < n;) {
+        if (s[i] < 0x80) {
+            i = static_cast<std::size_t>(nextHighByte(bytes.data() + i, bytes.data() + n) - bytes.data());
+            continue;
+        }
+        if (const std::size_t len = wellFormedLength(s, i, n)) {
+            ++found.characters;
+            i += len;
+        } else {
+            firstStray = std::min(firstStray, i);
+            ++found.strayBytes;
+            ++i;
+        }
+    }
+    if (found.strayBytes > 0) {
+        // Lines end at an LF, or at a CR that no LF follows.
+        found.firstStrayLine = 1;
+        for (std::size_t i = 0; i < firstStray; ++i) {
+            found.firstStrayLine +=
+                s[i] == '\n' || (s[i] == '\r' && (i + 1 == n || s[i + 1] != '\n')) ? 1 : 0;
+        }
+    }
+    return found;
+}
+
+std::string decodeUtf8WithStrayBytes(std::string_view bytes) {
+    const auto* s = reinterpret_cast<const unsigned char*>(bytes.data());
+    const std::size_t n = bytes.size();
+    std::string out;
+    out.reserve(n + n / 8);
+    for (std::size_t i = 0; i < n;) {
+        if (s[i] < 0x80) {
+            const char* next = nextHighByte(bytes.data() + i, bytes.data() + n);
+            out.append(bytes.data() + i, static_cast<std::size_t>(next - (bytes.data() + i)));
+            i = static_cast<std::size_t>(next - bytes.data());
+            continue;
+        }
+        if (const std::size_t len = wellFormedLength(s, i, n)) {
+            out.append(bytes.data() + i, len);
+            i += len;
+        } else {
+            char utf8[3];
+            out.append(utf8, static_cast<std::size_t>(putWindows1252AsUtf8(s[i], utf8) - utf8));
+            ++i;
+        }
+    }
+    return out;
 }
 
 std::string_view withoutUtf8Bom(std::string_view bytes) {

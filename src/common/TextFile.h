@@ -73,6 +73,21 @@ bool isAscii(std::string_view bytes);
 // valid UTF-8 (a file saved as UTF-8 by a tool that writes no mark).
 bool isUtf8WithoutMark(std::string_view bytes);
 
+// What a walk over bytes taken as UTF-8 finds: the well-formed characters of two bytes or more,
+// and the bytes above 127 that start or continue none (a Windows-1252 letter typed into a UTF-8
+// file), with the line of the first of them (from 1; a line ends at CR LF, LF or a lone CR; 0
+// when there is none).
+struct Utf8Survey {
+    std::size_t characters = 0;
+    std::size_t strayBytes = 0;
+    std::size_t firstStrayLine = 0;
+};
+Utf8Survey surveyUtf8(std::string_view bytes);
+
+// The text of bytes in UTF-8 that hold stray bytes: each well-formed character as it is, each
+// stray byte as its Windows-1252 character. Valid UTF-8 comes back as it is.
+std::string decodeUtf8WithStrayBytes(std::string_view bytes);
+
 // The bytes without the UTF-8 byte order mark in front, if any: for the readers that take a file
 // by byte positions (the schedule's fixed columns) or match its bytes as they are.
 std::string_view withoutUtf8Bom(std::string_view bytes);

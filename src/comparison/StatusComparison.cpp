@@ -116,15 +116,43 @@ std::vector<std::string> statusPieces(std::string_view text, const CycleIataLook
 
 } // namespace
 
-ComparedStatusText comparedStatusText(std::string_view bytes) {
+ComparedStatusText comparedStatusText(std::string_view fileName, std::string_view bytes) {
+    const std::string name(fileName);
+    ComparedStatusText read;
+    const Utf8Survey utf8 = surveyUtf8(withoutUtf8Bom(bytes));
     if (isUtf8WithoutMark(bytes)) {
-        return {std::string(bytes), true};
+        read.text = std::string(bytes);
+        read.note =
+            name + " : fichier en UTF-8 sans marque d'ordre des octets, lu en UTF-8 pour la comparaison.";
+    } else if (utf8.strayBytes > 0 && utf8.characters > utf8.strayBytes) {
+        read.text = decodeUtf8WithStrayBytes(withoutUtf8Bom(bytes));
+        const bool one = utf8.strayBytes == 1;
+        read.note = name + " : fichier en UTF-8 dont " + std::to_string(utf8.strayBytes) +
+                    (one ? " octet n'est" : " octets ne sont") + " pas de l'UTF-8 (" +
+                    (one ? "ligne " : "le premier à la ligne ") + std::to_string(utf8.firstStrayLine) +
+                    ") : lu en UTF-8 pour la comparaison, " + (one ? "cet octet" : "ces octets") +
+                    " en Windows-1252.";
+    } else {
+        read.text = decodeTextBytes(bytes);
     }
-    return {decodeTextBytes(bytes), false};
-}
-
-std::string comparedStatusUtf8Note(std::string_view fileName) {
-    return std::string(fileName) + " : fichier en UTF-8 sans marque d'ordre des octets, lu en UTF-8 pour la comparaison.";
+    if (!StatusFileIndex::parse(read.text).records().empty()) {
+        return read;
+    }
+    std::string why;
+    if (bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF")) {
+        why = "aucune ligne n'y commence par un code OACI (fichier en UTF-16 : enregistrez-le en ANSI ou en "
+              "UTF-8)";
+    } else if (bytes.find('\0') != std::string_view::npos) {
+        why = "aucune ligne n'y commence par un code OACI (le fichier contient des octets nuls : UTF-16 sans "
+              "marque ?)";
+    } else if (read.text.find_first_not_of(" \t\r\n") == std::string::npos) {
+        why = "le fichier est vide";
+    } else {
+        why = "aucune ligne n'y commence par un code OACI";
+    }
+    read.refusal = name + " n'est pas comparé : " + why + ".";
+    read.note.clear();
+    return read;
 }
 
 std::string withIataField(std::string_view line, const CycleIataLookup& iataOf) {

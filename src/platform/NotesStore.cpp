@@ -7,7 +7,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <limits>
+#include <optional>
 #include <set>
 #include <thread>
 
@@ -83,6 +85,7 @@ class Statement {
                      : std::string();
     }
     sqlite3_int64 integer(int column) const { return sqlite3_column_int64(stmt_, column); }
+    sqlite3_stmt* handle() const { return stmt_; }
     // The six notes from `first` on, in the order of the roles.
     RoleNoteTexts notes(int first) const {
         RoleNoteTexts out;
@@ -346,6 +349,22 @@ bool firstRowOf(sqlite3* db, const std::string& icao, std::optional<sqlite3_int6
         unreadable, error);
 }
 
+// Whether ARP may hold more than `most` rows: its row numbers span more than `most` values. Two
+// lookups at the ends of the table, whatever its size. Nothing on a read error.
+std::optional<bool> mayHoldMoreRowsThan(sqlite3* db, std::size_t most) {
+    Statement ends(db, "SELECT (SELECT min(rowid) FROM ARP), (SELECT max(rowid) FROM ARP)");
+    if (!ends.ok() || ends.step() != SQLITE_ROW) {
+        return std::nullopt;
+    }
+    if (sqlite3_column_type(ends.handle(), 0) == SQLITE_NULL) {
+        return false; // no row
+    }
+    // Unsigned, the difference of any two row numbers is exact.
+    const auto span =
+        static_cast<std::uint64_t>(ends.integer(1)) - static_cast<std::uint64_t>(ends.integer(0));
+    return span >= most;
+}
+
 } // namespace
 
 std::unique_ptr<NotesStore> NotesStore::open(const std::filesystem::path& folder, std::string& error) {
@@ -417,7 +436,7 @@ bool NotesStore::find(const std::string& icao, std::optional<StoredNotes>& notes
     return true;
 }
 
-bool NotesStore::list(const NotesFilter& keep, Listing& listing, std::string& error) const {
+bool NotesStore::list(const NotesFilter& keep, Listing& listing, std::string& error, std::size_t most) const {
     startClock();
     listing = {};
     const auto failed = [&] {
@@ -439,8 +458,74 @@ bool NotesStore::list(const NotesFilter& keep, Listing& listing, std::string& er
             }
         }
     } endRead{db_};
-    // The codes first, without any note: a sort of whole rows would load every note at once.
-    // Rows of one code in the order they were added, the first being the one find and save use.
+    // Whether a row is listed: with `keep`, its notes are read (one row in memory at a time) and
+    // kept or not. False, with `rowError`, on a read error or past the time limit.
+    Statement row(db_, rowNotesQuery());
+    if (keep && !row.ok()) {
+        return failed();
+    }
+    std::string rowError;
+    const auto listed = [&](sqlite3_int64 rowid, const std::string& icao, bool& kept) {
+        kept = true;
+        if (!keep) {
+            return true;
+        }
+        if (outOfTime()) {
+            rowError = std::string("Lecture des notes impossible : ") + kNoAnswer;
+            return false;
+        }
+        StoredNotes notes;
+        if (!readRow(db_, row, rowid, icao, notes, rowError)) {
+            return false;
+        }
+        if (notes.anyRefused()) {
+            listing.unreadable.push_back(icao);
+        }
+        kept = keep(notes);
+        return true;
+    };
+    const std::optional<bool> large = mayHoldMoreRowsThan(db_, most);
+    if (!large) {
+        return failed();
+    }
+    if (*large) {
+        // A list of more than `most` codes: the rows are read in the order they were added, and
+        // the reading stops at the first code past the most, whatever the table's size (a sort of
+        // the table would read every row before the first). The codes listed are put in order
+        // after; rows of one code give the same code, whichever comes first.
+        const bool walked = forEachCode(
+            db_,
+            [&](sqlite3_int64 rowid, const std::string& icao) {
+                ++listing.rows;
+                bool kept = false;
+                if (!listed(rowid, icao, kept)) {
+                    return false;
+                }
+                if (kept) {
+                    listing.codes.push_back(icao);
+                }
+                listing.pastMost = listing.codes.size() > most;
+                return !listing.pastMost;
+            },
+            listing.unreadableCodeRows, error);
+        if (!walked || !rowError.empty()) {
+            listing = {};
+            error = rowError.empty() ? error : rowError;
+            return false;
+        }
+        listing.rows += listing.unreadableCodeRows.size();
+        if (listing.pastMost) {
+            listing.codes.clear();
+            listing.unreadable.clear();
+            return true;
+        }
+        std::sort(listing.codes.begin(), listing.codes.end());
+        std::sort(listing.unreadable.begin(), listing.unreadable.end());
+        return true;
+    }
+    // At most `most` rows. The codes first, without any note: a sort of whole rows would load every
+    // note at once. Rows of one code in the order they were added, the first being the one find and
+    // save use.
     std::vector<std::pair<std::string, sqlite3_int64>> rows;
     {
         Statement select(db_, "SELECT rowid, OACI FROM ARP ORDER BY OACI, rowid");
@@ -484,29 +569,15 @@ bool NotesStore::list(const NotesFilter& keep, Listing& listing, std::string& er
         }
     }
     listing.rows = (keep ? rows.size() : listing.codes.size()) + listing.unreadableCodeRows.size();
-    if (!keep) {
-        return true;
-    }
-    // Then each row's notes, one row in memory at a time.
-    Statement row(db_, rowNotesQuery());
-    if (!row.ok()) {
-        return failed();
-    }
+    // Then each row's notes, in the order of the codes.
     for (const auto& [icao, rowid] : rows) {
-        if (outOfTime()) {
+        bool kept = false;
+        if (!listed(rowid, icao, kept)) {
             listing = {};
-            error = std::string("Lecture des notes impossible : ") + kNoAnswer;
+            error = rowError;
             return false;
         }
-        StoredNotes notes;
-        if (!readRow(db_, row, rowid, icao, notes, error)) {
-            listing = {};
-            return false;
-        }
-        if (notes.anyRefused()) {
-            listing.unreadable.push_back(icao);
-        }
-        if (keep(notes)) {
+        if (kept) {
             listing.codes.push_back(icao);
         }
     }

@@ -54,16 +54,20 @@ class NotesStore {
     // added). With `keep`, only the rows whose notes it accepts; a row with a note not handed
     // over (as find) also has its code in `unreadable`. Without `keep` no note is read. A row
     // whose code is too long to be read is passed over and its row number put in
-    // `unreadableCodeRows`. Only the codes are kept in memory. False, with a French reason, on a
-    // read error or past the time limit.
+    // `unreadableCodeRows`. Only the codes listed are kept in memory, and the reading stops as soon
+    // as more than `most` codes are listed (`pastMost`, no code handed over): a list too long to
+    // show costs the reading of `most` + 1 of its rows, whatever the table's size. False, with a
+    // French reason, on a read error or past the time limit.
     struct Listing {
-        std::size_t rows = 0; // in the table
+        std::size_t rows = 0; // read in the table: all of them unless the reading stopped
         std::vector<std::string> codes;
         std::vector<std::string> unreadable;
         std::vector<long long> unreadableCodeRows;
+        bool pastMost = false;
     };
     using NotesFilter = std::function<bool(const StoredNotes&)>;
-    bool list(const NotesFilter& keep, Listing& listing, std::string& error) const;
+    bool list(const NotesFilter& keep, Listing& listing, std::string& error,
+              std::size_t most = kMaxNotesListed) const;
     // Stores `text` as `role`'s note of `icao` (in its first row, or a new one) when the note
     // stored is still `expected` (the note the user saw, empty when there was none); the other
     // notes keep their stored values. False, with a French reason, when it could not (a text

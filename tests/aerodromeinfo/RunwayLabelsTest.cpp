@@ -116,9 +116,16 @@ TEST(RunwayLabel, FiguresNoRunwayHasAreRefusedByName) {
          "longueur 99999999 m hors limites (0 à 20000 m)"},
         {"RW09 -50m X 45m", "0revt", "longueur -50 m hors limites (0 à 20000 m)"},
         {"RW09 3000m X 99999m", "0revt", "largeur 99999 m hors limites (0 à 20000 m)"},
-        // 9843 ft are 3000.1 m: nothing would be left to land on; 9839 ft leave 2 m.
+        // 9843 ft are 3000.1 m: nothing would be left to land on; 9839 ft leave 2 m. 9842 ft
+        // (2999.84 m) and 9841 ft (2999.54 m) show as 3000 m, the whole runway, and are refused
+        // alike; 9840 ft (2999.23 m) show as 2999 m.
         {"RW09 3000m X 45m", "9843revt",
          "seuil décalé de 9843 ft (3000 m) pas inférieur à la longueur de 3000 m"},
+        {"RW09 3000m X 45m", "9842revt",
+         "seuil décalé de 9842 ft (3000 m) pas inférieur à la longueur de 3000 m"},
+        {"RW09 3000m X 45m", "9841revt",
+         "seuil décalé de 9841 ft (3000 m) pas inférieur à la longueur de 3000 m"},
+        {"RW09 3000m X 45m", "9840revt", ""},
         {"RW09 3000m X 45m", "9839revt", ""},
         {"RW09 3000m X 45m", "-99999999revt", ""}, // a negative threshold is none
         {"RW09", "200revt", "seuil décalé de 200 ft (61 m) pas inférieur à la longueur de 0 m"},

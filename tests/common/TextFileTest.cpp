@@ -68,6 +68,38 @@ TEST(TextFile, DecodesEveryFormOfAFileToTheSameText) {
     EXPECT_EQ(withoutUtf8Bom("\xEF\xBB" "1"), "\xEF\xBB" "1");
 }
 
+// A UTF-8 text into which a Windows-1252 tool typed a few letters: its well-formed characters and
+// its stray bytes counted, the first stray byte's line found (CR LF, LF or a lone CR end a line),
+// and its text read with each stray byte as its Windows-1252 character.
+TEST(TextFile, FindsAndReadsTheStrayBytesOfAUtf8Text) {
+    struct Case {
+        const char* bytes;
+        std::size_t characters;
+        std::size_t strayBytes;
+        std::size_t firstStrayLine;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"LFPG|REMarriv\xC3\xA9"
+         "e",
+         1, 0, 0, "LFPG|REMarriv\u00E9e"},
+        {"LFPG\r\nREMarriv\xE9"
+         "e",
+         0, 1, 2, "LFPG\r\nREMarriv\u00E9e"},
+        {"\xC3\xA9\rx\n\xC3\xA9\r\n\xE9\xC3\xA9\xB0", 3, 2, 4, "\u00E9\rx\n\u00E9\r\n\u00E9\u00E9\u00B0"},
+        {"\xC3\xA9\xC3", 1, 1, 1, "\u00E9\u00C3"},       // a character cut short at the end
+        {"\xED\xA0\x80", 0, 3, 1, "\u00ED\u00A0\u20AC"}, // a surrogate is no character
+        {"", 0, 0, 0, ""},
+    };
+    for (const Case& c : cases) {
+        const Utf8Survey found = surveyUtf8(c.bytes);
+        EXPECT_EQ(found.characters, c.characters) << c.bytes;
+        EXPECT_EQ(found.strayBytes, c.strayBytes) << c.bytes;
+        EXPECT_EQ(found.firstStrayLine, c.firstStrayLine) << c.bytes;
+        EXPECT_EQ(decodeUtf8WithStrayBytes(c.bytes), c.text) << c.bytes;
+    }
+}
+
 TEST(TextFile, SplitsRecordsAtTheFilesOwnLineEnd) {
     struct Case {
         const char* text;

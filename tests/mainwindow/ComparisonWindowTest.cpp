@@ -24,10 +24,13 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <optional>
 #include <random>
@@ -402,40 +405,121 @@ TEST_F(ComparisonWindowTest, AFileInUtf8WithoutMarkIsNamedBeforeTheCount) {
     EXPECT_NE(w<QLabel>(QStringLiteral("Label1"))->text(), "---");
 }
 
-// The sample's status file against the same text saved as UTF-8 without a byte order mark: the
-// UTF-8 file is read as UTF-8 and named in a box before the count, and nothing differs.
-TEST_F(ComparisonWindowTest, IdenticalStatusFilesInTwoEncodingsCompareEqual) {
+// A text's UTF-16 bytes, low byte first or high byte first.
+std::string utf16Bytes(const std::string& utf8, bool lowFirst) {
+    std::string bytes;
+    for (const char16_t unit : QString::fromStdString(utf8).toStdU16String()) {
+        const char low = static_cast<char>(unit & 0xFF);
+        const char high = static_cast<char>(unit >> 8);
+        bytes += lowFirst ? std::string{low, high} : std::string{high, low};
+    }
+    return bytes;
+}
+
+// The sample's status file against copies of it saved otherwise, as side 1. A copy in UTF-8 is
+// read as UTF-8, and a Windows-1252 byte typed into it as Windows-1252: it is named in a box
+// before the count, and nothing differs. A copy in which no line reads (UTF-16, with or without
+// its mark) is named in Label14 and not compared: the comparison shown before stays.
+TEST_F(ComparisonWindowTest, AStatusFileSavedOtherwiseIsNamedBeforeTheCountOrNotCompared) {
     test::TempDir tmp;
-    for (const char* name : {"APT2612.txt", "APT2613.txt", "StatusPPV2612.txt"}) {
+    for (const char* name : {"APT2612.txt", "APT2613.txt", "StatusPPV2612.txt", "StatusPPV2613.txt"}) {
         std::filesystem::copy_file(kSample / name, tmp.path() / name);
     }
+    const std::string next = test::readFile(tmp.path() / "StatusPPV2613.txt");
     const std::string utf8 = decodeTextBytes(test::readFile(tmp.path() / "StatusPPV2612.txt"));
     ASSERT_TRUE(isUtf8WithoutMark(utf8)); // the sample's remarks carry accents
-    tmp.write("StatusPPV2613.txt", utf8);
+    // Its first "é" typed as the Windows-1252 byte, on the line after as many line ends as precede it.
+    const std::size_t e = utf8.find("\u00E9");
+    ASSERT_NE(e, std::string::npos);
+    const std::string mixed = utf8.substr(0, e) + "\xE9" + utf8.substr(e + 2);
+    const auto eLine = 1 + std::count(utf8.begin(), utf8.begin() + static_cast<std::ptrdiff_t>(e), '\n');
+    struct Case {
+        const char* name;
+        std::string bytes;
+        QString said;    // the box before the count, when compared
+        QString refusal; // Label14, when not compared
+    };
+    const Case cases[] = {
+        {"UTF-8",
+         utf8,
+         QString::fromUtf8(
+             "Orbelins: StatusPPV2613.txt : fichier en UTF-8 sans marque d'ordre des octets, lu en "
+             "UTF-8 pour la comparaison."),
+         {}},
+        {"UTF-8 with a Windows-1252 byte",
+         mixed,
+         QString::fromUtf8("Orbelins: StatusPPV2613.txt : fichier en UTF-8 dont 1 octet n'est pas de l'UTF-8 "
+                           "(ligne %1) : lu en UTF-8 pour la comparaison, cet octet en Windows-1252.")
+             .arg(eLine),
+         {}},
+        {"UTF-16 with its mark",
+         "\xFF\xFE" + utf16Bytes(utf8, true),
+         {},
+         QString::fromUtf8("StatusPPV2613.txt n'est pas comparé : aucune ligne n'y commence par un code OACI "
+                           "(fichier en UTF-16 : enregistrez-le en ANSI ou en UTF-8).")},
+        {"UTF-16 without mark",
+         utf16Bytes(utf8, false),
+         {},
+         QString::fromUtf8("StatusPPV2613.txt n'est pas comparé : aucune ligne n'y commence par un code OACI "
+                           "(le fichier contient des octets nuls : UTF-16 sans marque ?).")},
+    };
     start(tmp.path());
     open(8);
     QTest::mouseClick(w<QPushButton>(QStringLiteral("Command9")), Qt::LeftButton);
     click(QStringLiteral("List2(1)"), QStringLiteral("2613"));
-    dialogs.messages.clear();
-    QString countWhenNamed;
-    dialogs.onInformation = [&](const QString&) { countWhenNamed = w<QLabel>(QStringLiteral("Label1"))->text(); };
-    QTest::mouseClick(w<QPushButton>(QStringLiteral("Command10")), Qt::LeftButton);
-    ASSERT_EQ(dialogs.messages.size(), 1) << dialogs.messages.join('\n').toStdString();
-    EXPECT_EQ(dialogs.messages[0],
-              QString::fromUtf8("Orbelins: StatusPPV2613.txt : fichier en UTF-8 sans marque d'ordre des octets, lu en "
-                                "UTF-8 pour la comparaison."));
-    EXPECT_EQ(countWhenNamed, "---");
-    EXPECT_EQ(w<QLabel>(QStringLiteral("Label1"))->text(), "0 changements");
-    EXPECT_TRUE(test::listEntries(w<QListWidget>(QStringLiteral("List5(0)"))).empty());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // The sample's two cycles compared first: what a refusal must leave shown.
+        tmp.write("StatusPPV2613.txt", next);
+        QTest::mouseClick(w<QPushButton>(QStringLiteral("Command10")), Qt::LeftButton);
+        const auto listBefore = test::listEntries(w<QListWidget>(QStringLiteral("List5(0)")));
+        const QString countBefore = w<QLabel>(QStringLiteral("Label1"))->text();
+        ASSERT_FALSE(listBefore.empty());
+
+        tmp.write("StatusPPV2613.txt", c.bytes);
+        dialogs.messages.clear();
+        QString countWhenNamed;
+        dialogs.onInformation = [&](const QString&) {
+            countWhenNamed = w<QLabel>(QStringLiteral("Label1"))->text();
+        };
+        QTest::mouseClick(w<QPushButton>(QStringLiteral("Command10")), Qt::LeftButton);
+        dialogs.onInformation = nullptr;
+        if (!c.refusal.isEmpty()) {
+            EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join('\n').toStdString();
+            EXPECT_EQ(w<QLabel>(QStringLiteral("Label14"))->text(), c.refusal);
+            EXPECT_EQ(test::listEntries(w<QListWidget>(QStringLiteral("List5(0)"))), listBefore);
+            EXPECT_EQ(w<QLabel>(QStringLiteral("Label1"))->text(), countBefore);
+            continue;
+        }
+        ASSERT_EQ(dialogs.messages.size(), 1) << dialogs.messages.join('\n').toStdString();
+        EXPECT_EQ(dialogs.messages[0], c.said);
+        EXPECT_EQ(countWhenNamed, countBefore);
+        EXPECT_EQ(w<QLabel>(QStringLiteral("Label1"))->text(), "0 changements");
+        EXPECT_TRUE(test::listEntries(w<QListWidget>(QStringLiteral("List5(0)"))).empty());
+        EXPECT_EQ(w<QLabel>(QStringLiteral("Label14"))->text(), "2613 Vs 2612");
+    }
 
     // The same UTF-8 text against a file that differs in one accented remark: that change is listed
     // with its accents read right.
+    tmp.write("StatusPPV2613.txt", utf8);
     tmp.write("StatusPPV2612.txt", encodeWindows1252(Replace(utf8, "DABB|AAE|", "DABB|AAE|REMarrivée tardive|")));
     QTest::mouseClick(w<QPushButton>(QStringLiteral("Command10")), Qt::LeftButton);
     EXPECT_EQ(w<QLabel>(QStringLiteral("Label1"))->text(), "1 changements");
     const auto entries = test::listEntries(w<QListWidget>(QStringLiteral("List5(0)")));
     ASSERT_FALSE(entries.empty());
     EXPECT_EQ(entries.front(), "DABB arrivée tardive  (2612)");
+
+    // The window closed while the comparison lets its events run: the window goes once the
+    // comparison has returned, and the UTF-8 file is not named.
+    dialogs.messages.clear();
+    const QPointer<ComparisonWindow> closing(form);
+    QTimer::singleShot(0, form, [this] { form->close(); });
+    QTest::mouseClick(w<QPushButton>(QStringLiteral("Command10")), Qt::LeftButton);
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join('\n').toStdString();
+    EXPECT_TRUE(closing->isHidden());
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(closing.isNull());
 }
 
 TEST_F(ComparisonWindowTest, InCompanyModeOnlyTheListedAerodromesAreCompared) {

@@ -12,6 +12,8 @@
 #include <QPointer>
 #include <QTimer>
 
+#include <functional>
+
 namespace orb {
 namespace {
 
@@ -108,6 +110,92 @@ TEST_F(FmsTools, AllTypesShareTheFileOf777) {
                                                  "\r\n**** 777-Eme ****\r\nLFBO\r\n");
     EXPECT_EQ(readBytes(tmp.path() / "320.csv"), "\r\n**** ZQR3-All ****\r\nLFPG\r\n");
     EXPECT_EQ(opened.count(QString::fromStdString((tmp.path() / "777.csv").string())), 1);
+}
+
+// During "Tous les avions" the window refuses, with the run's name, what would change what the run
+// reads, and shows again what it uses: a file clicked in File1 or File2 leaves the file loaded (or
+// none) selected, and a category label that would add or remove a code changes nothing. A label
+// click that only looks (the code the lookup found under it selected in its list) is allowed.
+// Without a run, a "Non" to the unsaved-changes question leaves File1 on the file loaded too.
+TEST_F(FmsTools, ARefusedClickLeavesTheWindowOnWhatItUses) {
+    load("ZQ2612.ini");
+    const QString busy = QString::fromUtf8("Orbelins: « Tous les avions » est déjà en cours.");
+    const auto clickFile = [this](const char* list, const char* name) {
+        auto* files = w<QListWidget>(QString::fromLatin1(list));
+        const auto found = files->findItems(QString::fromLatin1(name), Qt::MatchExactly);
+        ASSERT_EQ(found.size(), 1) << name;
+        QTest::mouseClick(files->viewport(), Qt::LeftButton, {},
+                          files->visualItemRect(found.front()).center());
+    };
+    const auto selected = [this](const char* list) {
+        QStringList names;
+        for (const QListWidgetItem* item : w<QListWidget>(QString::fromLatin1(list))->selectedItems()) {
+            names << item->text();
+        }
+        return names;
+    };
+    const QStringList first = entries(lis(0));
+    ASSERT_EQ(first, (QStringList{"LFPG", "LFPO"}));
+    struct Case {
+        const char* what;
+        std::function<void()> during;
+        bool refused;
+        std::function<void()> check;
+    };
+    const Case cases[] = {
+        {"a file of File1", [&] { clickFile("File1", "ZQ2611.ini"); }, true,
+         [&] { EXPECT_EQ(selected("File1"), QStringList{"ZQ2612.ini"}); }},
+        {"a file of File2", [&] { clickFile("File2", "ZQ2611.ini"); }, true,
+         [&] { EXPECT_TRUE(selected("File2").isEmpty()) << selected("File2").join(' ').toStdString(); }},
+        {"a label that adds",
+         [&] {
+             typeCode("EGLL");
+             QTest::mouseClick(lab(0), Qt::LeftButton);
+         },
+         true, [] {}},
+        {"a label that removes",
+         [&] {
+             typeCode("LFPG");
+             lis(0)->setCurrentRow(0);
+             QTest::mouseClick(lab(0), Qt::LeftButton);
+         },
+         true, [] {}},
+        {"a label that looks",
+         [&] {
+             typeCode("LFPO");
+             QTest::mouseClick(w<QPushButton>("Command10"), Qt::LeftButton); // "?": found under 320-All
+             QTest::mouseClick(lab(0), Qt::LeftButton);
+         },
+         false, [&] { EXPECT_EQ(selected("Lis(0)"), QStringList{"LFPO"}); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        dialogs.messages.clear();
+        bool duringTheRun = false;
+        QTimer::singleShot(0, form, [&] {
+            duringTheRun = form->findChild<JobSlot*>()->held();
+            c.during();
+        });
+        QTest::mouseClick(w<QPushButton>("Command5"), Qt::LeftButton);
+        ASSERT_TRUE(duringTheRun);
+        EXPECT_EQ(dialogs.messages.count(busy), c.refused ? 1 : 0)
+            << dialogs.messages.join('\n').toStdString();
+        c.check();
+        EXPECT_EQ(entries(lis(0)), first);
+        EXPECT_FALSE(form->listsModified());
+        EXPECT_EQ(w<QLabel>("CYCLE")->text(), "2612");
+    }
+
+    // An edit, then another file and "Non": the lists and File1 stay on the file loaded.
+    dialogs.answer = true;
+    typeCode("EGLL");
+    QTest::mouseClick(lab(1), Qt::LeftButton);
+    ASSERT_TRUE(form->listsModified());
+    dialogs.answer = false;
+    clickFile("File1", "ZQ2611.ini");
+    EXPECT_EQ(selected("File1"), QStringList{"ZQ2612.ini"});
+    EXPECT_TRUE(form->listsModified());
+    EXPECT_EQ(w<QLabel>("CYCLE")->text(), "2612");
 }
 
 // A close during "Tous les avions", from the window or from the main window ("Quitter"), stops the

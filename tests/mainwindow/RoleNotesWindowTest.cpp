@@ -4,6 +4,7 @@
 #include "mainwindow/MainControlsWidget.h"
 #include "mainwindow/MainWindow.h"
 #include "platform/Colors.h"
+#include "platform/NotesStore.h"
 #include "support/NotesDatabase.h"
 #include "support/OrlyRecord.h"
 #include "support/ScriptedDialogs.h"
@@ -19,6 +20,10 @@
 #include <QPlainTextEdit>
 #include <QTest>
 #include <gtest/gtest.h>
+
+#include <sqlite3.h>
+
+#include <functional>
 
 namespace orb {
 namespace {
@@ -358,27 +363,85 @@ TEST_F(RoleNotesWindow, ARowWithAnUnreadableCodeLeavesTheOthersWorking) {
     }
 }
 
-// A notes table of more rows than a list shows: "Tous" says so and leaves List1 as it was.
-TEST_F(RoleNotesWindow, AListLongerThanTheWindowShowsIsRefusedWithWhy) {
+// A notes table of more rows than a list shows, each with an IRIA note: "Tous" and "IRIA" say so;
+// a table locked by another computer cannot be read. Each leaves List1 as it was, the aerodrome
+// list or a notes list: its colour (the mode), its entries and their count.
+TEST_F(RoleNotesWindow, AListRefusedOrNotReadLeavesList1AsItWas) {
     start("DUPONT;ALL|", (std::string(test::kNotesTable) +
                           "; WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < " +
                           std::to_string(kMaxNotesListed) +
                           ") INSERT INTO ARP(OACI, InfoIRIA) SELECT printf('Z%06d', i), 'note ' || i FROM n")
                              .c_str());
-    const int before = controls->List1()->count();
     controls->Fraregrou(8)->show();
-    click(71);
+    sqlite3* other = nullptr;
+    const auto aerodromeList = [this] {
+        if (!controls->Fraregrou(10)->isVisible()) {
+            click(71); // "Infos Back Office"
+        }
+        click(79); // "Retour": the aerodrome list, the panel hidden
+        click(71);
+    };
+    const auto notesList = [this] {
+        controls->Text2(8)->setText(QStringLiteral("note 5000"));
+        click(80); // "Cherche": "note 5000" and "note 50000"
+        ASSERT_EQ(controls->List1()->count(), 2);
+    };
+    const QString tooMany =
+        QString::fromUtf8("La liste compterait plus des 50 000 terrains qu'elle peut montrer");
+    struct Case {
+        const char* what;
+        std::function<void()> before;
+        int command;
+        QString said;
+    };
+    const Case cases[] = {
+        {"Tous over the aerodrome list", aerodromeList, 78, tooMany},
+        {"IRIA over the aerodrome list", aerodromeList, 75, tooMany},
+        {"Tous over a notes list", notesList, 78, tooMany},
+        {"Manex C on a locked table, over the aerodrome list",
+         [&] {
+             aerodromeList();
+             ASSERT_EQ(sqlite3_open((tmp.path() / "docs" / NotesStore::kFileName).string().c_str(), &other),
+                       SQLITE_OK);
+             ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE; UPDATE ARP SET InfoIRIA = 'autre poste'",
+                                    nullptr, nullptr, nullptr),
+                       SQLITE_OK);
+         },
+         73, QString::fromUtf8("ne répond pas à temps")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.before();
+        QListWidget* list = controls->List1();
+        const QColor colour = MainControlsWidget::backColor(list);
+        QStringList entries;
+        for (int i = 0; i < list->count(); ++i) {
+            entries << list->item(i)->text();
+        }
+        const QString count = controls->Label30(9)->text();
+        dialogs.messages.clear();
+        click(c.command);
+        ASSERT_EQ(dialogs.messages.size(), 1);
+        EXPECT_TRUE(dialogs.messages[0].contains(c.said)) << dialogs.messages[0].toStdString();
+        EXPECT_EQ(MainControlsWidget::backColor(list), colour);
+        QStringList after;
+        for (int i = 0; i < list->count(); ++i) {
+            after << list->item(i)->text();
+        }
+        EXPECT_EQ(after, entries);
+        EXPECT_EQ(controls->Label30(9)->text(), count);
+    }
+    EXPECT_EQ(MainControlsWidget::backColor(controls->List1()), fromWindowsColor(0xFFFFFF));
+    EXPECT_GE(controls->List1()->count(), 2); // the aerodromes of the cycle
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+
+    // Read again, a list that fits is shown.
     dialogs.messages.clear();
-    click(78); // "Tous"
-    ASSERT_EQ(dialogs.messages.size(), 1);
-    EXPECT_TRUE(dialogs.messages[0].contains(QString::fromUtf8("La liste compterait 50 001 terrains, plus que les 50 000")))
-        << dialogs.messages[0].toStdString();
-    EXPECT_EQ(controls->List1()->count(), before);
-    dialogs.messages.clear();
-    controls->Text2(8)->setText(QStringLiteral("note 5000"));
-    click(80); // "Cherche": "note 5000" and "note 50000"
+    notesList();
     EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join('\n').toStdString();
-    EXPECT_EQ(controls->List1()->count(), 2);
+    EXPECT_EQ(MainControlsWidget::backColor(controls->List1()), fromWindowsColor(0xFF00FF));
+    EXPECT_EQ(controls->Label30(9)->text(), QString::fromUtf8("2 résultats"));
 }
 
 } // namespace

@@ -307,6 +307,46 @@ TEST(NotesStore, OneLargeNoteIsRefusedAloneAndNeverReplacedUnseen) {
     }
 }
 
+// A listing stops as soon as it holds more codes than it may: it says so, hands no code over,
+// and has read no row past the first one too many. Up to the most, the codes come in their order.
+TEST(NotesStore, AListingStopsAtTheFirstCodePastTheMost) {
+    test::TempDir tmp;
+    test::makeNotesDatabase(tmp.path(), std::string(test::kNotesTable) +
+                                            "; INSERT INTO ARP(OACI, InfoIRIA) VALUES('LFPO', 'a');"
+                                            "INSERT INTO ARP(OACI, InfoSIAR) VALUES('EGLL', 'b');"
+                                            "INSERT INTO ARP(OACI, InfoIRIA) VALUES('LFPG', 'c');"
+                                            "INSERT INTO ARP(OACI, InfoIRIA) VALUES('KJFK', 'd');"
+                                            "INSERT INTO ARP(OACI, InfoSIAR) VALUES('LFPB', 'e');");
+    std::string error;
+    auto store = NotesStore::open(tmp.path(), error);
+    ASSERT_TRUE(store) << error;
+    const NotesStore::NotesFilter iria = [](const StoredNotes& notes) { return !notes.texts[2].empty(); };
+    struct Case {
+        const char* what;
+        bool iriaOnly;
+        std::size_t most;
+        bool past;
+        std::vector<std::string> codes;
+        std::size_t rowsRead;
+    };
+    const Case cases[] = {
+        {"every row, five at most", false, 5, false, {"EGLL", "KJFK", "LFPB", "LFPG", "LFPO"}, 5},
+        {"every row, four at most", false, 4, true, {}, 5},
+        {"every row, two at most", false, 2, true, {}, 3},
+        {"IRIA notes, three at most", true, 3, false, {"KJFK", "LFPG", "LFPO"}, 5},
+        {"IRIA notes, two at most", true, 2, true, {}, 4}, // the third IRIA note is in row 4
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        NotesStore::Listing listing;
+        ASSERT_TRUE(store->list(c.iriaOnly ? iria : NotesStore::NotesFilter{}, listing, error, c.most))
+            << error;
+        EXPECT_EQ(listing.pastMost, c.past);
+        EXPECT_EQ(listing.codes, c.codes);
+        EXPECT_EQ(listing.rows, c.rowsRead);
+    }
+}
+
 // A save replaces only the note the user saw: a note saved by another computer since is kept,
 // and so is a note removed since (its row gone); with the note seen, the save goes through.
 TEST(NotesStore, ASaveReplacesOnlyTheNoteTheUserSaw) {

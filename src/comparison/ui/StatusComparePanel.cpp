@@ -37,7 +37,7 @@ std::optional<ComparedStatusText> statusText(const std::filesystem::path& folder
         return std::nullopt;
     }
     const auto bytes = readFileBytes(*file);
-    return bytes ? std::optional(comparedStatusText(*bytes)) : std::nullopt;
+    return bytes ? std::optional(comparedStatusText(statusFileName(cycle), *bytes)) : std::nullopt;
 }
 
 // A cycle's aerodrome file; empty (nothing known) when the file is missing.
@@ -96,7 +96,10 @@ StatusComparePanel::StatusComparePanel(QWidget* window, std::filesystem::path da
     connect(Command11_, &QPushButton::clicked, this, [this] { Command11_Click(); });
     Label14_ = new QLabel(QStringLiteral("---"), Frame6_);
     Label14_->setObjectName(QStringLiteral("Label14"));
-    placeTwips(Label14_, 3600, 1800, 6000, 255);
+    // Wide and tall enough for why a file is not compared, which names it.
+    Label14_->setWordWrap(true);
+    Label14_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    placeTwips(Label14_, 3600, 1800, 11500, 800);
     Frame6_->hide();
 }
 
@@ -146,11 +149,23 @@ void StatusComparePanel::Command10_Click() {
         Label14_->setText(QStringLiteral("Fichier StatusPPV%1.txt absent ou illisible").arg(q(text1 ? cycles[0] : cycles[1])));
         return;
     }
+    // A file in which no line reads as a status record (UTF-16, NUL bytes) is named, and the last
+    // comparison stays shown.
+    for (const ComparedStatusText* side : {&*text1, &*text0}) {
+        if (!side->refusal.empty()) {
+            Label14_->setText(q(side->refusal));
+            return;
+        }
+    }
     List5_->clear();
     Command11_->hide();
     Text4_->hide();
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    hold->letEventsRun(); // the emptied list painted before the comparison
+    // The emptied list painted before the comparison; after a close, nothing more is shown or said.
+    if (!hold->letEventsRun()) {
+        QApplication::restoreOverrideCursor();
+        return;
+    }
     // A line without IATA field reads its aerodrome's IATA code from its own cycle's file.
     const AerodromeIndex aerodromes0 = aerodromesOf(dataFolder_, cycles[0]);
     const AerodromeIndex aerodromes1 = aerodromesOf(dataFolder_, cycles[1]);
@@ -161,11 +176,11 @@ void StatusComparePanel::Command10_Click() {
     setListEntries(List5_, result.entries);
     Command11_->show();
     QApplication::restoreOverrideCursor();
-    // A file read as UTF-8 is named before the count it changes.
+    // A file read otherwise than as Windows-1252 is named before the count it changes.
     std::string notes;
-    for (std::size_t side : {0u, 1u}) {
-        if ((side == 0 ? text0 : text1)->utf8WithoutMark) {
-            notes += (notes.empty() ? "" : "\n") + comparedStatusUtf8Note(statusFileName(cycles[side]));
+    for (const ComparedStatusText* side : {&*text0, &*text1}) {
+        if (!side->note.empty()) {
+            notes += (notes.empty() ? "" : "\n") + side->note;
         }
     }
     if (!notes.empty()) {

@@ -33,6 +33,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 namespace orb {
@@ -216,17 +217,29 @@ void FmsContentWindow::refreshFileList() {
 
 bool FmsContentWindow::confirmDiscard() { return !modified_ || dialogs_.question(kTitle, kUnsaved); }
 
-void FmsContentWindow::File1_Click(const QString& fileName) {
-    if (slot_->busy(dialogs_)) {
-        return; // "Tous les avions" reads the lists and writes their files
+void FmsContentWindow::showFileInUse(QListWidget* files, const QString& inUse) {
+    const QSignalBlocker block(files);
+    const auto found =
+        inUse.isEmpty() ? QList<QListWidgetItem*>() : files->findItems(inUse, Qt::MatchExactly);
+    if (found.isEmpty()) {
+        files->setCurrentRow(-1);
+        files->clearSelection();
+    } else {
+        files->setCurrentItem(found.front());
     }
-    if (!confirmDiscard()) {
+}
+
+void FmsContentWindow::File1_Click(const QString& fileName) {
+    // "Tous les avions" reads the lists and writes their files; a "Non" keeps the lists changed.
+    if (slot_->busy(dialogs_) || !confirmDiscard()) {
+        showFileInUse(File1_, firstName_);
         return;
     }
     const std::filesystem::path path = state_.dataFolder / s(fileName);
     const auto bytes = readTextBytes(path);
     if (!bytes) {
         dialogs_.information(kTitle, QStringLiteral("Lecture impossible du fichier %1.").arg(q(path.string())));
+        showFileInUse(File1_, firstName_);
         return;
     }
     lists_ = loadFmsLists(decodeTextFile(*bytes));
@@ -242,12 +255,14 @@ void FmsContentWindow::File1_Click(const QString& fileName) {
 
 void FmsContentWindow::File2_Click(const QString& fileName) {
     if (slot_->busy(dialogs_)) {
-        return; // "Tous les avions" reads the lists and writes their files
+        showFileInUse(File2_, secondName_); // "Tous les avions" reads the lists and writes their files
+        return;
     }
     const std::filesystem::path path = state_.dataFolder / s(fileName);
     const auto bytes = readTextBytes(path);
     if (!bytes) {
         dialogs_.information(kTitle, QStringLiteral("Lecture impossible du fichier %1.").arg(q(path.string())));
+        showFileInUse(File2_, secondName_);
         return;
     }
     EffaceCouleursLAB();
@@ -478,7 +493,7 @@ QString FmsContentWindow::aerodromeName(const QString& code) const {
 }
 
 void FmsContentWindow::LAB_Click(int index) {
-    if (!LAB_.count(index) || slot_->busy(dialogs_)) {
+    if (!LAB_.count(index)) {
         return;
     }
     QListWidget* list = Lis_.at(index);
@@ -503,6 +518,11 @@ void FmsContentWindow::LAB_Click(int index) {
             dialogs_.information(kTitle, why.arg(typed, categoryKey(index)));
             return;
         }
+        // A click that only looks (above) is allowed during "Tous les avions"; an add would change
+        // what the run reads.
+        if (slot_->busy(dialogs_)) {
+            return;
+        }
         EffaceCouleursLAB();
         const QString code = typed.toUpper();
         if (!dialogs_.question(kTitle, QStringLiteral("Ajouter %1 %2 ?").arg(code, aerodromeName(typed)))) {
@@ -515,6 +535,9 @@ void FmsContentWindow::LAB_Click(int index) {
     }
     const QString selected = selection();
     if (!selected.isEmpty() && selected == typed) {
+        if (slot_->busy(dialogs_)) {
+            return; // a removal would change what "Tous les avions" reads
+        }
         if (!dialogs_.question(kTitle, QStringLiteral("Supprimer %1 %2 ?").arg(selected, aerodromeName(typed)))) {
             return;
         }

@@ -279,8 +279,6 @@ void RoleNotesPanel::listAerodromes(int command) {
         controls_.Btn(65)->hide();
         return;
     }
-    QListWidget* list = controls_.List1();
-    ControlTree::setBackColor(list, kNotesList);
     const std::string search = controls_.Text2(8) ? controls_.Text2(8)->text().toStdString() : std::string();
     NotesStore::NotesFilter keep;
     if (command != 78) { // "Tous" lists every row without reading a note
@@ -288,18 +286,23 @@ void RoleNotesPanel::listAerodromes(int command) {
     }
     NotesStore::Listing listing;
     std::string error;
-    if (!store_->list(keep, listing, error)) {
+    // A list refused or not read leaves List1 as it was: its mode (the colour), its entries and
+    // their count.
+    if (!store_->list(keep, listing, error, kMaxNotesListed)) {
         dialogs_.information(QStringLiteral("Notes Back Office"), q(error));
-    } else if (listing.codes.size() > kMaxNotesListed) {
-        dialogs_.information(QStringLiteral("Notes Back Office"),
-                             QStringLiteral("La liste compterait %1 terrains, plus que les %2 qu'elle peut montrer : "
-                                            "elle n'est pas remplie. La table ARP de la base des notes contient "
-                                            "%3 lignes.")
-                                 .arg(q(groupedCount(listing.codes.size())), q(groupedCount(kMaxNotesListed)),
-                                      q(groupedCount(listing.rows))));
-        listing.unreadable.clear();
-        listing.unreadableCodeRows.clear();
-    } else if (listing.rows > 0) { // an empty table leaves the list as it was
+        return;
+    }
+    if (listing.pastMost) {
+        dialogs_.information(
+            QStringLiteral("Notes Back Office"),
+            QStringLiteral("La liste compterait plus des %1 terrains qu'elle peut montrer : elle "
+                           "n'est pas remplie.")
+                .arg(q(groupedCount(kMaxNotesListed))));
+        return;
+    }
+    QListWidget* list = controls_.List1();
+    ControlTree::setBackColor(list, kNotesList);
+    if (listing.rows > 0) { // an empty table leaves the entries as they were
         setListEntries(list, listing.codes);
     }
     if (!listing.unreadableCodeRows.empty()) {
