@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cstdint>
 #include <limits>
 #include <optional>
@@ -405,8 +406,20 @@ NotesStore::~NotesStore() {
     sqlite3_close(db_);
 }
 
+namespace {
+std::atomic<std::chrono::milliseconds::rep> limitInForce{NotesStore::kStatementLimit.count()};
+} // namespace
+
+void NotesStore::setStatementLimit(std::chrono::milliseconds limit) {
+    limitInForce = limit.count();
+}
+
+std::chrono::milliseconds NotesStore::statementLimit() {
+    return std::chrono::milliseconds(limitInForce.load());
+}
+
 void NotesStore::startClock() const {
-    *deadline_ = Clock::now() + kStatementLimit;
+    *deadline_ = Clock::now() + statementLimit();
 }
 
 bool NotesStore::outOfTime() const {

@@ -27,8 +27,14 @@ namespace orb {
 class NotesStore {
   public:
     static constexpr const char* kFileName = "DuvuzU.db";
-    // The longest any one statement may run, waits for another user's lock included.
+    // The longest any one operation (a read, a listing, a save) may run, waits for another
+    // user's lock included.
     static constexpr std::chrono::milliseconds kStatementLimit{2000};
+    // The limit of the operations begun from now on, in every store: kStatementLimit unless set.
+    // Tests that list tables far past the list's most set a longer one, so that a slow build on a
+    // busy machine is not taken for a database that does not answer.
+    static void setStatementLimit(std::chrono::milliseconds limit);
+    static std::chrono::milliseconds statementLimit();
     // The longest value, and the longest row, SQLite hands over or writes, in bytes: a little
     // above the longest row the program writes (a code and six notes of kMaxNoteCharacters, three
     // bytes each at most in UTF-8). A longer value is refused before it is read.

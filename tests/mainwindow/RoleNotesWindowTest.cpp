@@ -23,6 +23,7 @@
 
 #include <sqlite3.h>
 
+#include <chrono>
 #include <functional>
 
 namespace orb {
@@ -367,6 +368,13 @@ TEST_F(RoleNotesWindow, ARowWithAnUnreadableCodeLeavesTheOthersWorking) {
 // a table locked by another computer cannot be read. Each leaves List1 as it was, the aerodrome
 // list or a notes list: its colour (the mode), its entries and their count.
 TEST_F(RoleNotesWindow, AListRefusedOrNotReadLeavesList1AsItWas) {
+    // Reading 50,001 rows takes a slow build on a busy machine past the store's time limit: the
+    // size cases have all the time they need, the locked table the limit the program has.
+    constexpr std::chrono::minutes kAmple{10};
+    struct LimitKept {
+        ~LimitKept() { NotesStore::setStatementLimit(NotesStore::kStatementLimit); }
+    } limitKept;
+    NotesStore::setStatementLimit(kAmple);
     start("DUPONT;ALL|", (std::string(test::kNotesTable) +
                           "; WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < " +
                           std::to_string(kMaxNotesListed) +
@@ -401,6 +409,7 @@ TEST_F(RoleNotesWindow, AListRefusedOrNotReadLeavesList1AsItWas) {
         {"Manex C on a locked table, over the aerodrome list",
          [&] {
              aerodromeList();
+             NotesStore::setStatementLimit(NotesStore::kStatementLimit);
              ASSERT_EQ(sqlite3_open((tmp.path() / "docs" / NotesStore::kFileName).string().c_str(), &other),
                        SQLITE_OK);
              ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE; UPDATE ARP SET InfoIRIA = 'autre poste'",
@@ -435,6 +444,7 @@ TEST_F(RoleNotesWindow, AListRefusedOrNotReadLeavesList1AsItWas) {
     EXPECT_GE(controls->List1()->count(), 2); // the aerodromes of the cycle
     sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
     sqlite3_close(other);
+    NotesStore::setStatementLimit(kAmple);
 
     // Read again, a list that fits is shown.
     dialogs.messages.clear();
