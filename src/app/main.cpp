@@ -4,6 +4,7 @@
 #include "updates/ui/CompanyFtpAccess.h"
 #include "common/ui/FrenchTranslation.h"
 #include "common/ui/MessageDialog.h"
+#include "platform/BackgroundWork.h"
 #include "platform/DataFolder.h"
 #include "platform/FontsAhead.h"
 #include "platform/Secrets.h"
@@ -15,7 +16,10 @@
 
 #include <unistd.h>
 
-int main(int argc, char* argv[]) {
+namespace {
+
+// The program's life, from Qt's start to its end; its code of exit.
+int runProgram(int argc, char* argv[]) {
     const std::jthread fonts = orb::loadFontConfigurationAhead(); // while the application starts
     // The embedded browser's sandbox cannot run for root; without this it would end the program.
     if (::geteuid() == 0 && qEnvironmentVariableIsEmpty("QTWEBENGINE_CHROMIUM_FLAGS")) {
@@ -46,4 +50,12 @@ int main(int argc, char* argv[]) {
     const int code = QApplication::exec();
     settings.sync();
     return code;
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    // Work still running on a thread of its own (a transfer stopped by the exit) returns before
+    // the program's end.
+    return orb::BackgroundWork::programEnd(runProgram(argc, argv));
 }
