@@ -39,8 +39,7 @@ long minorFaults() {
 
 // Times `encode` over every picture; the first picture is encoded once before, untimed, so the
 // buffers a thread keeps are there. `encode` returns the file's size, 0 on a failure.
-template <typename Encode>
-void encodeEach(benchmark::State& state, Encode encode) {
+template <typename Encode> void encodeEach(benchmark::State& state, Encode encode) {
     const std::vector<QImage>& pictures = chartPictures();
     if (pictures.empty() || encode(pictures.front()) == 0) {
         state.SkipWithError("the first picture could not be encoded");
@@ -60,8 +59,9 @@ void encodeEach(benchmark::State& state, Encode encode) {
     }
     const double encoded = static_cast<double>(state.iterations()) * static_cast<double>(pictures.size());
     state.counters["pictures"] = static_cast<double>(pictures.size());
-    state.counters["per_picture_us"] = benchmark::Counter(
-        static_cast<double>(pictures.size()), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.counters["per_picture_us"] =
+        benchmark::Counter(static_cast<double>(pictures.size()),
+                           benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
     state.counters["kb_per_picture"] = static_cast<double>(bytes) / encoded / 1024.0;
     state.counters["minor_faults_per_picture"] = static_cast<double>(minorFaults() - faultsBefore) / encoded;
 }

@@ -155,7 +155,8 @@ class ThreadEncoder {
 } // namespace
 
 bool encodesDirectly(const QImage& image) {
-    return image.format() == QImage::Format_RGB32 && image.textKeys().isEmpty() && !image.colorSpace().isValid();
+    return image.format() == QImage::Format_RGB32 && image.textKeys().isEmpty() &&
+           !image.colorSpace().isValid();
 }
 
 std::size_t jpegSizeBound(int width, int height) {
