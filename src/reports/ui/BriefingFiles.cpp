@@ -36,6 +36,7 @@ void chartWithOverlay(const QImage& chart, const OverlayInputs& overlay, QImage&
         copy.setDotsPerMeterX(chart.dotsPerMeterX());
         copy.setDotsPerMeterY(chart.dotsPerMeterY());
         copy.setOffset(chart.offset());
+        copy.setDevicePixelRatio(chart.devicePixelRatio());
         copy.setColorSpace(chart.colorSpace());
     } else {
         copy = chart.convertToFormat(QImage::Format_RGB32);
