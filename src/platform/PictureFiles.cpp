@@ -1,6 +1,7 @@
 #include "platform/PictureFiles.h"
 
 #include "common/AtomicFile.h"
+#include "platform/JpegEncoder.h"
 
 #include <QBuffer>
 #include <QColorSpace>
@@ -58,16 +59,16 @@ QImage flattened(const QImage& image) {
     return flat;
 }
 
-} // namespace
-
-std::optional<QByteArray> encodePicture(const QImage& image, PictureFormat format) {
-    if (image.isNull()) {
-        return std::nullopt;
-    }
-    // 24-bit colour for every source: the BMP writer keeps 8-bit and alpha pictures in their own
-    // depth otherwise, and JPEG has no alpha.
+// A chart's picture goes to the JPEG encoder as it is; any other picture, and BMP files, through
+// Qt's writers, in 24-bit colour: the BMP writer keeps 8-bit and alpha pictures in their own depth
+// otherwise, and JPEG has no alpha. The bytes are the same either way.
+std::optional<QByteArray> encodeThroughQt(const QImage& image, PictureFormat format) {
     const QImage flat = flattened(image);
     QByteArray bytes;
+    if (format == PictureFormat::Bmp) {
+        // The file's size is known: headers, then rows of 3 bytes a pixel padded to 4 bytes.
+        bytes.reserve(54 + (static_cast<qsizetype>(flat.width()) * 3 + 3) / 4 * 4 * flat.height());
+    }
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     QImageWriter writer(&buffer, formatName(format));
@@ -82,20 +83,43 @@ std::optional<QByteArray> encodePicture(const QImage& image, PictureFormat forma
     return bytes;
 }
 
+} // namespace
+
+std::optional<QByteArray> encodePicture(const QImage& image, PictureFormat format) {
+    if (image.isNull()) {
+        return std::nullopt;
+    }
+    if (format == PictureFormat::Jpeg && encodesDirectly(image)) {
+        const std::span<const unsigned char> bytes = encodeJpegOnThisThread(image, kJpegQuality);
+        if (bytes.empty()) {
+            return std::nullopt;
+        }
+        return QByteArray(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size()));
+    }
+    return encodeThroughQt(image, format);
+}
+
 PictureSaveResult savePicture(const QImage& image, const std::filesystem::path& path, PictureFormat format,
                               FileFlush flush) {
     const std::string file = path.string();
     if (image.isNull()) {
         return {false, "L'image est vide : " + file + " n'a pas été enregistré."};
     }
-    const std::optional<QByteArray> bytes = encodePicture(image, format);
-    if (!bytes) {
+    // A chart's JPEG is written from the thread's own buffer, with no copy.
+    std::optional<QByteArray> encoded;
+    std::string_view bytes;
+    if (format == PictureFormat::Jpeg && encodesDirectly(image)) {
+        const std::span<const unsigned char> jpeg = encodeJpegOnThisThread(image, kJpegQuality);
+        bytes = std::string_view(reinterpret_cast<const char*>(jpeg.data()), jpeg.size());
+    } else if ((encoded = encodeThroughQt(image, format))) {
+        bytes = std::string_view(encoded->constData(), static_cast<std::size_t>(encoded->size()));
+    }
+    if (bytes.empty()) {
         return {false, std::string("L'image n'a pas pu être convertie en ") + formatLabel(format) + " : " +
                            file + " n'a pas été enregistré."};
     }
     std::string error;
-    if (!writeFileAtomically(
-            path, std::string_view(bytes->constData(), static_cast<std::size_t>(bytes->size())), &error, flush)) {
+    if (!writeFileAtomically(path, bytes, &error, flush)) {
         return {false, "L'image n'a pas pu être enregistrée dans " + file + " (" + error + ")."};
     }
     return {true, {}};

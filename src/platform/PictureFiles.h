@@ -22,9 +22,10 @@ struct PictureSaveResult {
     std::string reason; // French, for the user; empty when ok
 };
 
-// The file bytes of `image` in `format`, at the picture's own size. Any pixel format is accepted:
-// the picture is flattened to 24-bit colour first (alpha dropped). An empty picture, or an
-// encoder failure, gives nothing.
+// The file bytes of `image` in `format`, at the picture's own size. Any pixel format is accepted
+// and written in 24-bit colour (alpha dropped); a chart's RGB32 picture is encoded as JPEG from its
+// own pixels, without a 24-bit copy (platform/JpegEncoder.h). An empty picture, or an encoder
+// failure, gives nothing.
 std::optional<QByteArray> encodePicture(const QImage& image, PictureFormat format);
 
 // Writes `image` to `path` in `format`, replacing a file of that name. The file is encoded in

@@ -4,6 +4,7 @@
 
 #include <QBuffer>
 #include <QClipboard>
+#include <QColorSpace>
 #include <QColor>
 #include <QGuiApplication>
 #include <QImageReader>
@@ -15,6 +16,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <thread>
 #include <vector>
 
 namespace orb {
@@ -193,33 +195,108 @@ TEST(PictureFiles, BmpIs24BitsAPixelWhateverTheSource) {
     }
 }
 
-// A chart's picture (RGB32) gives the bytes Qt's own writer gives for the picture turned into
-// 24-bit colour by Qt: the same pixels, resolution and texts, for any width.
-TEST(PictureFiles, ChartPicturesEncodeAsQtsOwnConversionDoes) {
-    for (const QSize size : {QSize(kWidth, kHeight), QSize(382, 426), QSize(1, 1)}) {
-        QImage picture(size, QImage::Format_RGB32);
-        unsigned seed = 7;
-        for (int y = 0; y < size.height(); ++y) {
-            QRgb* row = reinterpret_cast<QRgb*>(picture.scanLine(y));
-            for (int x = 0; x < size.width(); ++x) {
-                seed = seed * 1103515245u + 12345u;
-                row[x] = 0xff000000u | (seed >> 8);
-            }
+// A picture of pseudo-random pixels (every 8 x 8 block busy, chroma included), from `seed`.
+QImage noise(QSize size, unsigned seed) {
+    QImage picture(size, QImage::Format_RGB32);
+    for (int y = 0; y < size.height(); ++y) {
+        QRgb* row = reinterpret_cast<QRgb*>(picture.scanLine(y));
+        for (int x = 0; x < size.width(); ++x) {
+            seed = seed * 1103515245u + 12345u;
+            row[x] = 0xff000000u | (seed >> 8);
         }
-        picture.setDotsPerMeterX(3780);
-        picture.setDotsPerMeterY(2835);
-        picture.setText(QStringLiteral("Description"), QStringLiteral("LFPO"));
+    }
+    return picture;
+}
+
+// The bytes Qt's own writer gives for `picture` turned into 24-bit colour by Qt (quality 100 for
+// JPEG): what every picture of the program was before its charts were encoded from their pixels.
+QByteArray qtWriterBytes(const QImage& picture, PictureFormat format) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, format == PictureFormat::Jpeg ? "jpeg" : "bmp");
+    writer.setQuality(100);
+    EXPECT_TRUE(writer.write(picture.convertToFormat(QImage::Format_RGB888)));
+    return bytes;
+}
+
+// A chart's picture (RGB32) gives the bytes Qt's own writer gives for the picture turned into
+// 24-bit colour by Qt: the same pixels, resolution and texts, for any size (whole 16 x 16 blocks
+// or not), both through encodePicture and in the file savePicture writes.
+TEST(PictureFiles, ChartPicturesEncodeAsQtsOwnConversionDoes) {
+    const struct Case {
+        QSize size;
+        int dotsPerMeterX, dotsPerMeterY; // 3780 is 96 dots per inch, 2835 72, 4000 40 per cm
+        bool text;
+        bool sRgb; // a colour space to carry into the file
+    } cases[] = {
+        {QSize(kWidth, kHeight), 3780, 2835, true, false},
+        {QSize(kWidth, kHeight), 3780, 2835, false, false},
+        {QSize(382, 426), 3780, 3780, false, false},
+        {QSize(364, 335), 4000, 4000, false, false},
+        {QSize(368, 336), 4000, 3780, false, false},
+        {QSize(16, 16), 3780, 3780, false, true},
+        {QSize(1, 1), 3780, 3780, false, false},
+        {QSize(1, 1), 3780, 3780, true, false},
+    };
+    const test::TempDir dir;
+    unsigned seed = 7;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.size.width() << "x" << c.size.height() << " at " << c.dotsPerMeterX
+                                        << "/" << c.dotsPerMeterY << (c.text ? " with a text" : "")
+                                        << (c.sRgb ? " in sRGB" : ""));
+        QImage picture = noise(c.size, seed++);
+        picture.setDotsPerMeterX(c.dotsPerMeterX);
+        picture.setDotsPerMeterY(c.dotsPerMeterY);
+        if (c.text) {
+            picture.setText(QStringLiteral("Description"), QStringLiteral("LFPO"));
+        }
+        if (c.sRgb) {
+            picture.setColorSpace(QColorSpace(QColorSpace::SRgb));
+        }
         for (const PictureFormat format : {PictureFormat::Jpeg, PictureFormat::Bmp}) {
-            QByteArray expected;
-            QBuffer buffer(&expected);
-            buffer.open(QIODevice::WriteOnly);
-            QImageWriter writer(&buffer, format == PictureFormat::Jpeg ? "jpeg" : "bmp");
-            writer.setQuality(100);
-            ASSERT_TRUE(writer.write(picture.convertToFormat(QImage::Format_RGB888)));
+            const QByteArray expected = qtWriterBytes(picture, format);
             const std::optional<QByteArray> bytes = encodePicture(picture, format);
             ASSERT_TRUE(bytes.has_value());
-            EXPECT_TRUE(*bytes == expected) << size.width() << "x" << size.height();
+            EXPECT_TRUE(*bytes == expected) << (format == PictureFormat::Jpeg ? "JPEG" : "BMP");
+            const std::filesystem::path file = dir.path() / "Carte";
+            ASSERT_TRUE(savePicture(picture, file, format).ok);
+            EXPECT_TRUE(readBytes(file) == expected.toStdString()) << (format == PictureFormat::Jpeg ? "JPEG" : "BMP");
         }
+    }
+}
+
+// Each thread encodes into a buffer of its own, kept from one picture to the next: pictures of
+// several threads at once, each thread in its own order, a small picture after a larger one, all
+// keep the bytes of Qt's writer.
+TEST(PictureFiles, ChartPicturesKeepTheirBytesOnEveryThreadWhateverCameBefore) {
+    const std::vector<QSize> sizes = {QSize(400, 300), QSize(7, 5), QSize(364, 335), QSize(96, 960)};
+    std::vector<QImage> pictures;
+    std::vector<QByteArray> expected;
+    for (std::size_t i = 0; i < sizes.size(); ++i) {
+        pictures.push_back(noise(sizes[i], 100 + static_cast<unsigned>(i)));
+        expected.push_back(qtWriterBytes(pictures.back(), PictureFormat::Jpeg));
+    }
+    std::vector<std::vector<int>> mismatches(4);
+    std::vector<std::thread> threads;
+    for (std::size_t t = 0; t < mismatches.size(); ++t) {
+        threads.emplace_back([&, t] {
+            for (int round = 0; round < 3; ++round) {
+                for (std::size_t k = 0; k < pictures.size(); ++k) {
+                    const std::size_t i = (k + t) % pictures.size(); // each thread in its own order
+                    const std::optional<QByteArray> bytes = encodePicture(pictures[i], PictureFormat::Jpeg);
+                    if (!bytes || *bytes != expected[i]) {
+                        mismatches[t].push_back(static_cast<int>(i));
+                    }
+                }
+            }
+        });
+    }
+    for (std::thread& thread : threads) {
+        thread.join();
+    }
+    for (std::size_t t = 0; t < mismatches.size(); ++t) {
+        EXPECT_TRUE(mismatches[t].empty()) << "thread " << t << ": " << testing::PrintToString(mismatches[t]);
     }
 }
 

@@ -8,43 +8,56 @@
 #include "platform/QPainterCanvas.h"
 #include "platform/UrlPolicy.h"
 
+#include <QColorSpace>
+
+#include <cstring>
+
 namespace orb {
 namespace {
 
-QImage blankPicture(double widthTw, double heightTw) {
-    QImage image(static_cast<int>(widthTw / kTwipsPerPixel), static_cast<int>(heightTw / kTwipsPerPixel),
-                 QImage::Format_RGB32);
-    image.fill(Qt::white);
-    return image;
+// `picture` at `widthTw` x `heightTw`, all white: made when it has another size or format, else
+// cleared where it is.
+void blankPicture(QImage& picture, double widthTw, double heightTw) {
+    const QSize size(static_cast<int>(widthTw / kTwipsPerPixel), static_cast<int>(heightTw / kTwipsPerPixel));
+    if (picture.size() != size || picture.format() != QImage::Format_RGB32) {
+        picture = QImage(size, QImage::Format_RGB32);
+    }
+    picture.fill(Qt::white);
 }
 
 } // namespace
 
-QImage chartWithOverlay(const QImage& chart, const OverlayInputs& overlay) {
-    QImage copy = chart.convertToFormat(QImage::Format_RGB32); // a copy: the chart shown is not drawn on
+void chartWithOverlay(const QImage& chart, const OverlayInputs& overlay, QImage& copy) {
+    // The chart shown is not drawn on: a copy of the same size keeps its memory.
+    if (chart.format() == QImage::Format_RGB32 && copy.format() == QImage::Format_RGB32 &&
+        copy.size() == chart.size() && copy.bytesPerLine() == chart.bytesPerLine() && chart.textKeys().isEmpty() &&
+        copy.textKeys().isEmpty()) {
+        std::memcpy(copy.bits(), chart.constBits(), static_cast<std::size_t>(chart.sizeInBytes()));
+        copy.setDotsPerMeterX(chart.dotsPerMeterX());
+        copy.setDotsPerMeterY(chart.dotsPerMeterY());
+        copy.setOffset(chart.offset());
+        copy.setDevicePixelRatio(chart.devicePixelRatio());
+        copy.setColorSpace(chart.colorSpace());
+    } else {
+        copy = chart.convertToFormat(QImage::Format_RGB32);
+        copy.bits(); // a picture of its own, never the chart's pixels
+    }
     if (!copy.isNull()) {
         QPainterCanvas canvas(copy);
         drawChartOverlay(canvas, overlay);
     } // the painter ends before the picture is handed on
-    return copy;
 }
 
-QImage drawChartPicture(const AerodromeDisplay& display, const ChartOptions& options) {
-    QImage image = blankPicture(kCarteWidthTw, kCarteHeightTw);
-    {
-        QPainterCanvas canvas(image);
-        TraceCarte(canvas, display, options);
-    }
-    return image;
+void drawChartPicture(QImage& picture, const AerodromeDisplay& display, const ChartOptions& options) {
+    blankPicture(picture, kCarteWidthTw, kCarteHeightTw);
+    QPainterCanvas canvas(picture);
+    TraceCarte(canvas, display, options);
 }
 
-QImage drawMsaPicture(const AerodromeDisplay& display, bool magneticNorth) {
-    QImage image = blankPicture(kMsaDiagramWidthTw, kMsaDiagramHeightTw);
-    {
-        QPainterCanvas canvas(image);
-        TraceMSA(canvas, display.msa, magneticNorth, display.header.variationText);
-    }
-    return image;
+void drawMsaPicture(QImage& picture, const AerodromeDisplay& display, bool magneticNorth) {
+    blankPicture(picture, kMsaDiagramWidthTw, kMsaDiagramHeightTw);
+    QPainterCanvas canvas(picture);
+    TraceMSA(canvas, display.msa, magneticNorth, display.header.variationText);
 }
 
 BriefingFilesResult writeBriefingFiles(const std::filesystem::path& folder, const BriefingPage& page,
@@ -76,7 +89,9 @@ BriefingFilesResult writeBriefingFiles(const std::filesystem::path& folder, cons
         savePictureFile(pictures.msa, msaPictureName(*code));
     }
     if (page.hasChartPicture()) {
-        savePictureFile(chartWithOverlay(pictures.chart, pictures.overlay), chartPictureName(*code));
+        thread_local QImage overlaid; // kept by the thread for its next page
+        chartWithOverlay(pictures.chart, pictures.overlay, overlaid);
+        savePictureFile(overlaid, chartPictureName(*code));
     }
     const std::filesystem::path pagePath = folder / (*code + ".html");
     std::string error;

@@ -34,11 +34,15 @@ struct BriefingFilesResult {
 BriefingFilesResult writeBriefingFiles(const std::filesystem::path& folder, const BriefingPage& page,
                                        const BriefingPictures& pictures, FileFlush flush = FileFlush::Now);
 
-// The chart picture with the overlay drawn over a copy of it.
-QImage chartWithOverlay(const QImage& chart, const OverlayInputs& overlay);
+// The chart picture with the overlay drawn over a copy of it, made in `copy`: a copy that already
+// has the chart's size and format keeps its memory, so a thread reuses one for every page.
+void chartWithOverlay(const QImage& chart, const OverlayInputs& overlay, QImage& copy);
 
-// Off-screen drawings of an aerodrome's chart and MSA diagram at their window sizes.
-QImage drawChartPicture(const AerodromeDisplay& display, const ChartOptions& options);
-QImage drawMsaPicture(const AerodromeDisplay& display, bool magneticNorth);
+// Off-screen drawings of an aerodrome's chart and MSA diagram at their window sizes, on `picture`:
+// cleared and drawn where it is when it already has that size (a walk's thread draws every
+// aerodrome on the same two pictures), made anew otherwise. Every pixel is painted, so a reused
+// picture shows nothing of the aerodrome before.
+void drawChartPicture(QImage& picture, const AerodromeDisplay& display, const ChartOptions& options);
+void drawMsaPicture(QImage& picture, const AerodromeDisplay& display, bool magneticNorth);
 
 } // namespace orb

@@ -96,12 +96,18 @@ std::filesystem::path BriefingWalks::Btn15_Click() {
             const BriefingPage page = briefingPageOf(*display, sections, [&](const std::string& caption) {
                 return kit.minimaOf(icao, caption);
             });
+            // The thread draws every aerodrome on the same two pictures (a worker keeps them until the
+            // walk ends).
+            thread_local QImage msa;
+            thread_local QImage chart;
             BriefingPictures pictures;
             if (page.hasMsaPicture()) {
-                pictures.msa = drawMsaPicture(*display, true); // the site's diagrams point to magnetic north
+                drawMsaPicture(msa, *display, true); // the site's diagrams point to magnetic north
+                pictures.msa = msa;
             }
             if (page.hasChartPicture()) {
-                pictures.chart = drawChartPicture(*display, kit.chartOptions);
+                drawChartPicture(chart, *display, kit.chartOptions);
+                pictures.chart = chart;
                 pictures.overlay = overlayInputs(kit.statusOf(icao), display->header.cycle, companyNetwork);
             }
             const BriefingFilesResult written = writeBriefingFiles(folder, page, pictures, FileFlush::Deferred);
