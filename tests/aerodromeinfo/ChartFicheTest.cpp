@@ -56,6 +56,8 @@ TEST(ChartFiche, FindsTheFicheInTheNewestExport) {
     EXPECT_EQ(lfpo->exportName, "2421 Export"); // the export's name, not its subfolder's
     EXPECT_EQ(lfpo->freshness, FicheFreshness::Stale);
     EXPECT_EQ(finder.find(tmp.path(), "LFPG", day(2024, 5, 26))->freshness, FicheFreshness::Current);
+    // Four weeks old (reference 17 June 2024, week 25) is the last green week.
+    EXPECT_EQ(finder.find(tmp.path(), "LFPG", day(2024, 6, 20))->freshness, FicheFreshness::Recent);
     EXPECT_FALSE(finder.find(tmp.path(), "LFBO", day(2024, 6, 3))); // only in an older export
     EXPECT_FALSE(finder.find(tmp.path(), "../x", day(2024, 6, 3)));
     EXPECT_FALSE(finder.find(tmp.path(), "", day(2024, 6, 3)));

@@ -634,6 +634,11 @@ TEST_F(RunwayChartNavaids, DmeApartAndTheEdgeOfThePicture) {
          {"NDB  ABC (113.50)"},
          2,
          0},
+        {"five fields are enough",
+         {"ABC|" + arinc(60, 10.03).substr(0, 9) + "|" + arinc(60, 10.03).substr(9) + "|113.50|HN"},
+         {"NDB  ABC (113.50)"},
+         2,
+         0},
     };
     for (const Case& c : cases) {
         const Drawn d = drawWith(c.records);

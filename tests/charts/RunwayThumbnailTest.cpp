@@ -2,10 +2,12 @@
 
 #include "ChartTestRecords.h"
 #include "charts/RecordingCanvas.h"
+#include "charts/ThumbnailLegend.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
 
 namespace orb {
 namespace {
@@ -253,6 +255,15 @@ TEST(RunwayThumbnailBand, FullBandLaysTheBoxesEndToEndAndTheRecoAboveIt) {
     const DrawnItem* oxygen = d.textAt(4700 + 50, kH - 250);
     ASSERT_NE(oxygen, nullptr);
     EXPECT_EQ(oxygen->colour, 0xFFFFFF);
+    // The legend writes its marks as the band does: O2 in white, the others in black.
+    RecordingCanvas legend{kW, kH};
+    drawThumbnailLegend(legend);
+    std::map<std::string, int> legendColours;
+    for (const DrawnItem& t : legend.items(Kind::Text)) {
+        legendColours[t.text] = t.colour;
+    }
+    EXPECT_EQ(legendColours["O2"], 0xFFFFFF);
+    EXPECT_EQ(legendColours["Etops"], chartcolour::kBlack);
     // Infrastructure: 500 twips in the PPV colour, caption above the band.
     EXPECT_EQ(rects[12].at.x, 0);
     EXPECT_EQ(rects[12].to.x, 500);

@@ -233,6 +233,9 @@ TEST_F(Handlers, TabStripLiesUnderTheChosenTabInItsColour) {
         EXPECT_GE(strip->y(), t.center().y()) << tab;    // under the tab's caption
         EXPECT_LE(strip->y(), t.bottom() + 4) << tab;
         EXPECT_EQ(MainControlsWidget::backColor(strip), MainControlsWidget::backColor(controls->LabPROC(tab))) << tab;
+        // Each tab takes its own colour as it is pressed: light green, light yellow, white.
+        static constexpr int kTabColours[3] = {0xC0FFC0, 0xC0FFFF, 0xFFFFFF};
+        EXPECT_EQ(MainControlsWidget::backColor(controls->LabPROC(tab)), fromWindowsColor(kTabColours[tab])) << tab;
     }
     // The strip follows its tab when the window changes size.
     QLabel* tab = controls->LabPROC(1);

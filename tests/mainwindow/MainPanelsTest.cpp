@@ -185,6 +185,7 @@ TEST_F(Panels, SwitchingToTheNextCycleAndBack) {
     tmp.write("APT2613.txt", kCycle2613);
     start();
     EXPECT_EQ(controls->Btn(7)->text(), "Voir 2613");
+    EXPECT_FALSE(controls->Btn(7)->isHidden());
     EXPECT_EQ(window->state().lists.count, 4);
     EXPECT_TRUE(controls->InfoCYC()->text().startsWith(QString::fromUtf8("Cycle en cours (2612)")));
 
@@ -317,11 +318,23 @@ TEST_F(Panels, APreferenceChangeRebuildsTheLists) {
     window->preferencesPanel()->Command12_Click(2);
     EXPECT_FALSE(window->preferencesPanel()->filterChanged());
 
+    // The corridor width 840 that the ETOPS criteria force is never stored.
+    EXPECT_EQ(settings.read("data", "Couloir"), "420");
+    window->preferencesPanel()->Command12_Click(0);
+    controls->TCouloir()->clear();
+    QTest::keyClicks(controls->TCouloir(), "840");
+    window->preferencesPanel()->Command12_Click(2);
+    EXPECT_EQ(settings.read("data", "Couloir"), "420");
+
     // Ticking the company documentation box ticks the categories and unticks the runway filter.
     window->preferencesPanel()->Command12_Click(0);
     controls->Check8(8)->click();
     EXPECT_TRUE(controls->Check8(1)->isChecked());
     EXPECT_FALSE(controls->Check8(6)->isChecked());
+
+    // "Quitter" saves the preferences before the exit.
+    window->preferencesPanel()->Command12_Click(1);
+    EXPECT_EQ(settings.read("Data", "Terrains1"), "1");
 }
 
 TEST_F(Panels, TheRunwayThresholdTypedIsHeldInWholeMetresHalvesToEven) {

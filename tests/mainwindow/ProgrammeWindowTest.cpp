@@ -123,6 +123,7 @@ TEST_F(ProgrammeWindow, FlightSearchTypesAndNetwork) {
     EXPECT_TRUE(w(QStringLiteral("Frame3"))->isVisible());
     EXPECT_EQ(entries(list("List11")), (QStringList{"CDG", "JFK", "NCE"}));
     EXPECT_EQ(entries(list("List13")), (QStringList{"KJFK", "LFMN", "LFPG"}));
+    QTest::keyClicks(w<QLineEdit>(QStringLiteral("Text10")), "*"); // every provenance
     auto* iata = w<QLineEdit>(QStringLiteral("Text8"));
     QTest::keyClicks(iata, "cd");
     EXPECT_TRUE(iata->property("alarm").toBool());
@@ -132,6 +133,7 @@ TEST_F(ProgrammeWindow, FlightSearchTypesAndNetwork) {
     EXPECT_EQ(list("List11")->currentItem()->text(), QStringLiteral("CDG"));
     EXPECT_EQ(entries(list("List12")), (QStringList{"320"}));
     EXPECT_EQ(w<QLineEdit>(QStringLiteral("Text2"))->text(), QStringLiteral("LFPG"));
+    EXPECT_TRUE(w<QLabel>(QStringLiteral("Label10"))->text().contains(QStringLiteral(" vols à destination de CDG")));
     click("Command4");
     EXPECT_FALSE(w(QStringLiteral("Frame3"))->isVisible());
 
@@ -227,6 +229,7 @@ TEST_F(ProgrammeWindow, DeltaAgainstThePreviousSchedule) {
               QStringLiteral("2 Vols présents au 01DEC26 qui n'étaient pas au programme du 02NOV26"));
     click("Label19"); // the A320 family grouped: the 319 that became a 320 is no news
     EXPECT_EQ(entries(list("List17")), (QStringList{"NCE CDG en 320"}));
+    EXPECT_EQ(w<QPushButton>(QStringLiteral("Label19"))->text(), QStringLiteral("Dégrouper la famille 320"));
     choose("List17", QStringLiteral("NCE CDG en 320"));
     EXPECT_EQ(entries(list("List18")), (QStringList{"ZQ   13 NCE->CDG Du 01DEC26 au 27MAR27 (Jours:1234567 ) en 320"}));
     EXPECT_EQ(w<QLineEdit>(QStringLiteral("Text2"))->text(), QStringLiteral("LFPG"));

@@ -23,7 +23,8 @@ const FixedClock& kJan15 = test::kJan15Morning;
 
 const std::string kCycle = std::string("Fichier terrains 2601\r\n") + test::kOrlyRecord2601 +
     "liENTCiaTOScy2601noTROMSO@5.0\xB0" "Eal31'hoCA00Ylr7930poN69404000E018550000\r\n"
-    "RW01 2447X45poN69404000E018550000[010\xB0]sd0revtASPHALTpcn60/F/A/W/T\r\n";
+    "RW01 2447X45poN69404000E018550000[010\xB0]sd0revtASPHALTpcn60/F/A/W/T\r\n"
+    "liENGMiaOSLcy2601noOSLO GARDERMOEN@3.0\xB0" "Eal681'hoCA00Ylr11811poN60115800E011050900\r\n";
 
 class SunPanelWindow : public ::testing::Test {
   protected:
@@ -79,12 +80,15 @@ TEST_F(SunPanelWindow, TheLocalTimeOpensTodaysSunTimesAndTheRuleSwitches) {
 }
 
 TEST_F(SunPanelWindow, AboveSixtyDegreesOnlyTheSixDegreeRuleIsOffered) {
-    start("ENTC");
-    controls->Option7(1)->setChecked(true);
-    window->Label2_Click(5);
-    EXPECT_TRUE(controls->Option7(0)->isChecked());
-    EXPECT_FALSE(controls->Option7(1)->isEnabled());
-    EXPECT_EQ(controls->Option7(1)->text(), "---");
+    for (const char* code : {"ENTC", "ENGM"}) { // 69.7° N, and 60.2° N just above the limit
+        SCOPED_TRACE(code);
+        start(code);
+        controls->Option7(1)->setChecked(true);
+        window->Label2_Click(5);
+        EXPECT_TRUE(controls->Option7(0)->isChecked());
+        EXPECT_FALSE(controls->Option7(1)->isEnabled());
+        EXPECT_EQ(controls->Option7(1)->text(), "---");
+    }
 }
 
 TEST_F(SunPanelWindow, TheYearlyTableIsWrittenInWindows1252AndOpened) {

@@ -35,6 +35,29 @@ TEST(SavedOptions, SettingsOfTheLists) {
     EXPECT_EQ(some.categoryFilter[1], 0);
     EXPECT_EQ(some.categoryFilter[2], 0); // a text that is not a number leaves the box as it was
     EXPECT_EQ(some.shortRunwayThresholdM, "2500");
+
+    // Terrains6 alone at 0 leaves no category out: the count stays in its usual colour.
+    MemorySettings sixOff;
+    sixOff.save("Data", "Terrains6", "0");
+    Options six;
+    EXPECT_FALSE(readInitialisationSettings(sixOff, six));
+    EXPECT_EQ(six.categoryFilter[6], 0);
+}
+
+TEST(SavedOptions, KmlOpeningIsReadOnlyWhenTheCompanyNetworkAnswered) {
+    MemorySettings empty;
+    Options answered;
+    readStartupSettings(empty, answered, true);
+    EXPECT_EQ(answered.openWrittenKml, 1); // C17 absent: ticked
+
+    MemorySettings unticked;
+    unticked.save("Data", "C17", "0");
+    Options offline;
+    readStartupSettings(unticked, offline, false);
+    EXPECT_EQ(offline.openWrittenKml, 1); // not read without the network
+    Options online;
+    readStartupSettings(unticked, online, true);
+    EXPECT_EQ(online.openWrittenKml, 0);
 }
 
 TEST(SavedOptions, ExitSavesTheKeys) {

@@ -222,6 +222,12 @@ TEST(FlightSearch, ChronologicalOrderAndEarliestFlightWithTheTwoMonthMark) {
 
     const ScheduleIndex farOnly = indexOf({late});
     EXPECT_EQ(searchFlights(farOnly, q).earliest.key, "x");
+    // From midnight, a flight exactly 60 days ahead is already out of the two months.
+    LegSpec sixtyDays;
+    sixtyDays.first = "30JUN24";
+    FlightSearchQuery fromMidnight = q;
+    fromMidnight.now = makeLocalDateTime(2024, 5, 1);
+    EXPECT_EQ(searchFlights(indexOf({sixtyDays}), fromMidnight).earliest.key, "x");
     q.twoMonthsOnly = false;
     EXPECT_EQ(searchFlights(farOnly, q).earliest.dateNote, " (30 juil. 24)");
 }

@@ -88,6 +88,15 @@ TEST(ProgrammeFile, LinesWithoutStationOrTypeAreSkippedAndCounted) {
     EXPECT_EQ(file.skipped()[0].lineNumber, 3u);
     EXPECT_EQ(file.skipped()[1].lineNumber, 5u);
     EXPECT_EQ(programmeSkippedNote(file), "2 ligne(s) du fichier programme ignorée(s) (lignes 3, 5).");
+    // Ten line numbers are written out; past ten the list ends with "…".
+    std::string ten = kHeader;
+    for (int i = 0; i < 10; ++i) {
+        ten += "LFPG;CDG;LFPO\r\n"; // lines 2 to 11
+    }
+    EXPECT_EQ(programmeSkippedNote(ProgrammeFile::parse(ten)),
+              "10 ligne(s) du fichier programme ignorée(s) (lignes 2, 3, 4, 5, 6, 7, 8, 9, 10, 11).");
+    EXPECT_EQ(programmeSkippedNote(ProgrammeFile::parse(ten + "LFPG;CDG;LFPO\r\n")),
+              "11 ligne(s) du fichier programme ignorée(s) (lignes 2, 3, 4, 5, 6, 7, 8, 9, 10, 11…).");
     // A skipped line holds no role: LFPO is the alternate of the kept row only.
     EXPECT_EQ(file.fieldsHolding("LFPO").size(), 1u);
 }

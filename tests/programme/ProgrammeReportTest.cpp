@@ -103,6 +103,11 @@ TEST(ProgrammeReport, DateNoteNeedsMoreThanAWeekAndReadsYearsAsThisCentury) {
         in.dayOffsetDays = c.offsetDays;
         EXPECT_EQ(programmeReport(&file, in, nameOf).destinations, std::string("- Destinations: 320") + c.note) << c.date;
     }
+    // From midnight, a first flight exactly a week ahead is still not "more than" a week.
+    const ProgrammeFile weekAhead = ProgrammeFile::parse(header + row("LFPO", "ORY", {}, "3", "320", "12MAY24"));
+    ProgrammeReportInputs midnight = inputs("LFPO");
+    midnight.now = makeLocalDateTime(2024, 5, 5);
+    EXPECT_EQ(programmeReport(&weekAhead, midnight, nameOf).destinations, "- Destinations: 320 ");
 }
 
 TEST(ProgrammeReport, RemarksAreCombinedAfreshOnEveryRun) {
@@ -158,6 +163,7 @@ TEST(ProgrammeReport, AlternatesBoxStartsBelowTheDestinationLines) {
         {"- Destinations: 320 \r\n- Remark", 650},
         {"- Destinations: 320 \r\n- A\r\n- B", 1000},
         {std::string(60, 'x') + "\r\nend", 1000},
+        {std::string(49, 'x') + "\r\nend", 650}, // a first line of 50 characters with its CR is not a long one
         {std::string(120, 'x'), 1400},
         {std::string(200, 'x'), 1650},
     };

@@ -83,6 +83,10 @@ TEST(ProgrammeWriter, RowsPerStationAndTypeMatchTheGoldenFile) {
     const ProgrammeText out = programmeText(schedule(), inputs());
     EXPECT_EQ(out.text, golden("Programme.golden.csv"));
     EXPECT_EQ(out.stationsCut, std::vector<std::string>{"NTAA"});
+    // Twelve alternates fill the block: no station is cut.
+    ProgrammeWriterInputs twelve = inputs();
+    twelve.alternatesOf = [](std::string_view) { return std::vector<std::string>(12, "KEWR|"); };
+    EXPECT_TRUE(programmeText(schedule(), twelve).stationsCut.empty());
 }
 
 TEST(ProgrammeWriter, AnOriginCountsOnlyItsFlights) {

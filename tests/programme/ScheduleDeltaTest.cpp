@@ -35,6 +35,8 @@ TEST(ScheduleDelta, NewPairsAndTypes) {
         {"319 becomes 320", {cdgNce319}, {cdgNce320}, false, {"CDG NCE en 320"}},
         {"319 becomes 320, grouped", {cdgNce319}, {cdgNce320}, true, {}},
         {"grouped row shows 320", {}, {cdgNce319}, true, {"CDG NCE en 320"}},
+        {"318, 321 and 32A are the 320 family, grouped", {{.from = "CDG", .to = "NCE", .type = "318"}},
+         {{.from = "CDG", .to = "NCE", .type = "321"}, {.from = "CDG", .to = "NCE", .type = "32A"}}, true, {}},
         {"reverse pair is new", {cdgNce320}, {{.from = "NCE", .to = "CDG", .type = "320"}}, false, {"NCE CDG en 320"}},
         {"number, period, days alone", {cdgNce320},
          {{.number = "999", .first = "01JUN24", .days = "1 3 5 7", .from = "CDG", .to = "NCE", .type = "320"}}, false, {}},

@@ -30,6 +30,11 @@ TEST(Shutdown, OffersOnlyTheExportFilesOfThisRun) {
     EXPECT_EQ(question.rfind("Vous avez créé des fichiers Google Earth, voulez-vous les supprimer ?", 0), 0u);
     EXPECT_NE(question.find("briefing.html"), std::string::npos);
     EXPECT_NE(question.find("Route.KML"), std::string::npos);
+    // Fifteen names are listed whole; past them the rest is counted.
+    ExportCleanup many{"d'exportation", std::vector<std::filesystem::path>(15, exp)};
+    EXPECT_EQ(exportQuestion(many).find("autres"), std::string::npos);
+    many.files.push_back(kml);
+    EXPECT_NE(exportQuestion(many).find("\n… et 1 autres"), std::string::npos);
 
     EXPECT_EQ(deleteExportFiles(*both), 2);
     EXPECT_FALSE(std::filesystem::exists(exp));
@@ -49,7 +54,9 @@ TEST(Shutdown, ConfigurationNoticeTimes) {
         {makeLocalDateTime(2026, 12, 13, 10, 15, 30), "NOKELMORA", true},
         {makeLocalDateTime(2026, 12, 13, 10, 15, 45), "NOKELMORA", false},
         {makeLocalDateTime(2026, 12, 13, 10, 25, 10), "NOKELMORA", false},
+        {makeLocalDateTime(2026, 12, 13, 10, 20, 0), "NOKELMORA", false}, // minute 20 is not below 20
         {makeLocalDateTime(2020, 12, 30, 10, 5, 10), "NOKELMORA", false},
+        {makeLocalDateTime(2020, 12, 31, 10, 5, 10), "NOKELMORA", true}, // not before 31/12/2020
         {makeLocalDateTime(2026, 12, 13, 10, 5, 10), "", false},
     };
     for (const auto& c : cases) {

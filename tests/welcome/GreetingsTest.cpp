@@ -19,6 +19,7 @@ TEST(Greetings, TableOnFixedDates) {
         {makeLocalDateTime(2026, 3, 6, 17, 40), nullptr, 0}, // second half of the hour
         {makeLocalDateTime(2026, 3, 6, 17, 30), nullptr, 0},
         {makeLocalDateTime(2026, 3, 6, 16, 50), nullptr, 0}, // not yet evening
+        {makeLocalDateTime(2026, 3, 6, 16, 10), nullptr, 0}, // hour 16 is not above 16
         {makeLocalDateTime(2026, 3, 5, 17, 10), nullptr, 0}, // a Thursday
         {makeLocalDateTime(2026, 12, 21, 10, 5), nullptr, 0},
         {makeLocalDateTime(2026, 12, 22, 10, 5), "Joyeuses fêtes !", 70},
