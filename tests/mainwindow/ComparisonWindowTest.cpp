@@ -215,6 +215,11 @@ TEST_F(ComparisonWindowTest, FleetStatusPanelComparesTheStatusFiles) {
     QTest::mouseClick(w<QPushButton>(QStringLiteral("Command11")), Qt::LeftButton);
     EXPECT_FALSE(text->isVisible());
     EXPECT_TRUE(text->toPlainText().isEmpty());
+    // "Comparer les LDAs" closes the status panel before it opens its own.
+    QTest::mouseClick(w<QPushButton>(QStringLiteral("Command6")), Qt::LeftButton);
+    EXPECT_FALSE(w(QStringLiteral("Frame5"))->isVisible());
+    EXPECT_FALSE(w(QStringLiteral("Frame6"))->isVisible());
+    EXPECT_TRUE(w(QStringLiteral("Frame4"))->isVisible());
 }
 
 // The runway exports of both sample cycles over the aerodromes the facts name, as the
