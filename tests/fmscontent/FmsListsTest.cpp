@@ -117,6 +117,7 @@ TEST(FmsCaptions, ThreeSets) {
 
 TEST(FmsFileNames, FilterCycleAndSaveName) {
     EXPECT_EQ(fmsFileFilter("2503"), "ZQ25");
+    EXPECT_EQ(fmsFileFilter("2511"), "ZQ251"); // from cycle 11 on
     EXPECT_EQ(fmsFileFilter("2512"), "ZQ251");
     EXPECT_EQ(fmsFileFilter("2513"), "ZQ251");
     EXPECT_EQ(fmsFileFilter(""), "ZQ");
