@@ -44,6 +44,8 @@ TEST(LdaComparison, VerdictWords) {
     EXPECT_EQ(CompareLDAsCycles("|-|NO|-", "|NO|-|-"), " Ferme 318 Ouvre 319");
     EXPECT_EQ(CompareLDAsCycles("|NO", "|Pas de calcul"), " Ferme 318");
     EXPECT_EQ(CompareLDAsCycles("|Pas de calcul", "|-"), " Ouvre 318");
+    // The thirteenth and last position, the B787.
+    EXPECT_EQ(CompareLDAsCycles("|-|-|-|-|-|-|-|-|-|-|-|-|NO", "|-|-|-|-|-|-|-|-|-|-|-|-|-"), " Ouvre 789");
 }
 
 TEST(LdaComparison, RunwaysMatchedByAerodromeAndDesignator) {

@@ -48,6 +48,8 @@ TEST(RecordNormaliser, EdgesOfTheRecord) {
     EXPECT_EQ(normaliseRecord("  liLFXXnoX@  "), "liLFXXnoX@");
     // An "msa" with fewer than 126 characters after its "m" removes nothing.
     EXPECT_EQ(normaliseRecord("iaABCmsa0123456789"), "iaABCmsa0123456789");
+    // Exactly 126: the one character left there goes, wherever it stands.
+    EXPECT_EQ(normaliseRecord("iaABZmsa" + std::string(122, '.') + "Z"), "iaABmsa" + std::string(122, '.'));
     const std::string full = record("LFXX", "2612", kRunways);
     const std::string normal = normaliseRecord(full);
     EXPECT_EQ(normal.find("cy2612"), std::string::npos);

@@ -25,6 +25,8 @@ TEST(StatusComparison, FieldCases) {
     noOther[12] = false;
     StatusOptions noFleet = defaultStatusOptions();
     noFleet[3] = false;
+    StatusOptions noPpv = defaultStatusOptions();
+    noPpv[10] = false;
     struct Case {
         const char* what;
         std::string a, b;
@@ -45,6 +47,7 @@ TEST(StatusComparison, FieldCases) {
         {"... and whatever its code with adequate only", "LFXX|XXA|ST220-1", "LFXX|XXA|ST220-2", adequate,
          "LFXX ST220-1;|LFXX ST220-2;"},
         {"an unticked fleet gives nothing", "LFXX|XXA|ST320-1", "LFXX|XXA|ST320-2", noFleet, ""},
+        {"an unticked PPV level gives nothing", "LFXX|XXA|PPV1", "LFXX|XXA|PPV2", noPpv, ""},
         {"an IATA code beginning with CI is listed twice", "LFXX|CIA", "LFXX|CIB", defaultStatusOptions(),
          "LFXX CIA;IATA : CIA;|LFXX CIB;IATA : CIB;"},
         {"ETOY shown as ETOPS", "LFXX|XXA", "LFXX|XXA|ETOY", defaultStatusOptions(), "LFXX |LFXX ETOPS;"},

@@ -81,6 +81,7 @@ TEST(SynthesisFields, ProgrammeUse) {
         {"destination A332, second alternate 772", {"A332", "B772 2"}, "0", {{1, "DES-330"}, {5, "DEG772-2"}}},
         {"first alternate 318, second 320", {"B318 1", "B320 2"}, "1", {{9, "DEG318-1"}, {11, "DEG320-2"}}},
         {"only the first alternate entry of a type counts", {"B320 3", "B320 1"}, "3", {{11, "DEG320-3"}}},
+        {"a ninth alternate", {"B320 9"}, "9", {{11, "DEG320-9"}}},
         {"a destination wins over an alternate of its type", {"B332 1", "A332"}, "0", {{1, "DES-330"}}},
         {"the 777-300 and 787 marks", {"A77W", "B789 4"}, "0", {{6, "DES-773"}, {8, "DEG787-4"}}},
     };

@@ -11,7 +11,8 @@ const FmsContent kContent("[350-Desti]\r\nLFPG = 1\r\n"
                           "[772-TecDiv2]\r\nLFML = 1\r\n"
                           "[772-SpeNeed1]\r\nLFBO = 1\r\n"
                           "[AMM77Lin]\r\nLFPG = 1\r\nLFML = 1\r\n"
-                          "[AMM77Win]\r\nLFML = 1\r\n");
+                          "[AMM77Win]\r\nLFML = 1\r\n"
+                          "[AMM380]\r\nLFPG = 1\r\n");
 
 AlternatesViewInput input(const char* code, const char* type) {
     AlternatesViewInput in;
@@ -39,8 +40,10 @@ TEST(FmsAlternatesView, ColoursTheDestinationAndItsAlternates) {
 }
 
 TEST(FmsAlternatesView, TypeRulesAndModes) {
-    // One AMM set only: empty.
+    // One AMM set only: empty. Each type reads its own sets: LFPG is in the A380's, not the 787's.
     EXPECT_EQ(fmsAlternatesView(kContent, input("LFPG", "B773"), {}).amm, "");
+    EXPECT_EQ(fmsAlternatesView(kContent, input("LFPG", "A380"), {}).amm, "OK");
+    EXPECT_EQ(fmsAlternatesView(kContent, input("LFPG", "B787"), {}).amm, "");
     // A359 reads the 350 categories; a type without AMM sets keeps "OK".
     const AlternatesView a350 = fmsAlternatesView(kContent, input("LFPG", "A359"), {});
     EXPECT_EQ(a350.aircraftCaption, "A350");

@@ -49,13 +49,18 @@ TEST(FmsComparison, FrenchNamesAndAdminCaptions) {
     FmsComparisonOptions options;
     options.french = true;
     options.nameOf = [](const std::string& code) { return code == "LFPO" ? std::string("Paris Orly") : std::string("-"); };
-    const FmsComparison result = compareFmsLists(loadFmsLists("[320-All]\r\nLFPO = 1\r\nLFPO = 1\r\n"), "A.ini",
-                                                 loadFmsLists("[320-All]\r\nLFLL = 1\r\n"), "B.INI", options);
+    // LFPO twice in one list is deleted once; deleted again under another caption, it is written again.
+    const FmsComparison result =
+        compareFmsLists(loadFmsLists("[320-All]\r\nLFPO = 1\r\nLFPO = 1\r\n[340-All]\r\nLFPO = 1\r\n"), "A.ini",
+                        loadFmsLists("[320-All]\r\nLFLL = 1\r\n"), "B.INI", options);
     EXPECT_EQ(result.report, "B.INI versus A\r\n\r\n"
                              "GE side\r\n"
                              "ZQR3-All\r\n"
                              "Supprimer LFPO (Paris Orly)\r\n"
                              "Ajouter LFLL (-)\r\n"
+                             "\r\n"
+                             "ZQR5-All\r\n"
+                             "Supprimer LFPO (Paris Orly)\r\n"
                              "\r\n");
 }
 

@@ -38,6 +38,7 @@ TEST(FmsFilters, EachDataSetWritesItsCategories) {
     }
     EXPECT_FALSE(filterTakes(set("DATABASE_777"), "772-De")); // whole keys only
     EXPECT_EQ(filterFileName(set("DATABASE_777"), "2611"), "DATABASE_777_2611.Fil");
+    EXPECT_EQ(filterFileName(set("DATABASE_777"), "2609"), "DATABASE_777_2609.Fil");
     for (const char* cycle : {"---", "", "26111", "../1"}) {
         EXPECT_FALSE(filterFileName(set("DATABASE_777"), cycle)) << cycle;
     }

@@ -25,6 +25,7 @@ TEST(FmsLists, LoadsTheCodesTheLookupFindsCoded) {
                                         "LFPG = 1\r\n"
                                         "EGLL = 1\r\n"
                                         "LFPG = 1\r\n"
+                                        "lfpg = 1\r\n"
                                         "[C2]\r\n"
                                         "LFPO=1\r\n"
                                         "BRU = 1\r\n"
@@ -33,13 +34,13 @@ TEST(FmsLists, LoadsTheCodesTheLookupFindsCoded) {
                                         "[c1]\r\n"
                                         "LFLL = 1\r\n");
     ASSERT_EQ(lists.categories.size(), 3u);
-    EXPECT_EQ(lists.categories[0].codes, (Codes{"EGLL", "LFPG", "LFPO"})); // sorted, the repeat once
+    EXPECT_EQ(lists.categories[0].codes, (Codes{"EGLL", "LFPG", "LFPO"})); // sorted, the repeats once
     EXPECT_EQ(lists.categories[1].codes, (Codes{"BRU", "KJFKX", "LFPO"})); // no fixed column for "="
     EXPECT_EQ(lists.categories[1].otherLines, (Codes{"LFPG = 0"}));
     EXPECT_FALSE(lists.categories[1].shadowed);
     EXPECT_TRUE(lists.categories[2].shadowed); // the lookups read the first "C1" only
     EXPECT_EQ(lists.categories[2].codes, (Codes{"LFLL"}));
-    EXPECT_EQ(lists.allCodes, (Codes{"BRU", "EGLL", "KJFKX", "LFLL", "LFPG", "LFPO"}));
+    EXPECT_EQ(lists.allCodes, (Codes{"BRU", "EGLL", "KJFKX", "LFLL", "LFPG", "LFPO"})); // letter case ignored
 }
 
 // Comments, other values and lines before the first section come back after a save, and a
@@ -117,6 +118,7 @@ TEST(FmsCaptions, ThreeSets) {
 
 TEST(FmsFileNames, FilterCycleAndSaveName) {
     EXPECT_EQ(fmsFileFilter("2503"), "ZQ25");
+    EXPECT_EQ(fmsFileFilter("2511"), "ZQ251"); // from cycle 11 on
     EXPECT_EQ(fmsFileFilter("2512"), "ZQ251");
     EXPECT_EQ(fmsFileFilter("2513"), "ZQ251");
     EXPECT_EQ(fmsFileFilter(""), "ZQ");

@@ -19,11 +19,15 @@ TEST(FmsSimulatorCheck, ReportsCodesWithoutEnough777300Coverage) {
 }
 
 TEST(FmsSimulatorCheck, CoverageValues) {
-    const FmsContent content("[744-App]\r\nLFPG = 1\r\n[787-All]\r\nLFPG = 1\r\n[350-Desti]\r\nLFPO = 1\r\n");
+    const FmsContent content(
+        "[744-App]\r\nLFPG = 1\r\n[787-All]\r\nLFPG = 1\r\n[350-Desti]\r\nLFPO = 1\r\n"
+        "[380-Rwy]\r\nLFPO = 1\r\n[340-All]\r\nLFPO = 1\r\n");
     EXPECT_EQ(fmsSimulatorCoverage(content, "LFPG", "744"), 12632256);
     EXPECT_EQ(fmsSimulatorCoverage(content, "LFPG", "B787"), std::nullopt); // destination mark
     EXPECT_EQ(fmsSimulatorCoverage(content, "LFPO", "A350"), 255);         // no categories tested
     EXPECT_EQ(fmsSimulatorCoverage(content, "LFPG", "B77F"), 255);
+    EXPECT_EQ(fmsSimulatorCoverage(content, "LFPO", "A380"), 33023); // runways only
+    EXPECT_EQ(fmsSimulatorCoverage(content, "LFPO", "A340"), std::nullopt); // the 330 and 340 share theirs
 }
 
 } // namespace

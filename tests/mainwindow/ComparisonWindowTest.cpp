@@ -176,6 +176,12 @@ TEST_F(ComparisonWindowTest, ComparesTheCurrentCycleWithTheNextOne) {
     QTest::mouseClick(up, Qt::LeftButton);
     EXPECT_LT(view->panel()->y(), home);
     EXPECT_TRUE(w<QPushButton>(QStringLiteral("Command13(1)"))->isEnabled());
+    EXPECT_TRUE(w(QStringLiteral("Label15"))->isVisible()); // "Faire défiler"
+    // Under the status panel the hint stays hidden, also when the view is drawn again.
+    QTest::mouseClick(w<QPushButton>(QStringLiteral("Command9")), Qt::LeftButton);
+    EXPECT_FALSE(w(QStringLiteral("Label15"))->isVisible());
+    QTest::mouseClick(w(QStringLiteral("Label2(10)")), Qt::LeftButton);
+    EXPECT_FALSE(w(QStringLiteral("Label15"))->isVisible());
 }
 
 TEST_F(ComparisonWindowTest, FleetStatusPanelComparesTheStatusFiles) {
@@ -215,6 +221,11 @@ TEST_F(ComparisonWindowTest, FleetStatusPanelComparesTheStatusFiles) {
     QTest::mouseClick(w<QPushButton>(QStringLiteral("Command11")), Qt::LeftButton);
     EXPECT_FALSE(text->isVisible());
     EXPECT_TRUE(text->toPlainText().isEmpty());
+    // "Comparer les LDAs" closes the status panel before it opens its own.
+    QTest::mouseClick(w<QPushButton>(QStringLiteral("Command6")), Qt::LeftButton);
+    EXPECT_FALSE(w(QStringLiteral("Frame5"))->isVisible());
+    EXPECT_FALSE(w(QStringLiteral("Frame6"))->isVisible());
+    EXPECT_TRUE(w(QStringLiteral("Frame4"))->isVisible());
 }
 
 // The runway exports of both sample cycles over the aerodromes the facts name, as the

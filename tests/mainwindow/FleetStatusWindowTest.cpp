@@ -186,6 +186,7 @@ TEST_F(FleetStatusWindow, StudiesAndPerformanceViewsOnTheSample) {
     click(controls->Btn(55));
     ASSERT_TRUE(window->fleetStatusPanel()->studiesViewShown());
     EXPECT_TRUE(controls->List10()->font().bold());
+    EXPECT_EQ(back(controls->List10()), fromWindowsColor(12648447)); // light yellow
     EXPECT_GT(controls->List10()->count(), 0);
     EXPECT_EQ(controls->Label2(25)->text(), "IGO34:");
     EXPECT_EQ(back(controls->labAvion(5)), fromWindowsColor(kGreen)); // a favourable 332 study
@@ -194,6 +195,7 @@ TEST_F(FleetStatusWindow, StudiesAndPerformanceViewsOnTheSample) {
     click(controls->Btn(55));
     EXPECT_FALSE(window->fleetStatusPanel()->studiesViewShown());
     EXPECT_FALSE(controls->List10()->font().bold());
+    EXPECT_EQ(back(controls->List10()), QColor(Qt::white));
     EXPECT_EQ(controls->Label2(25)->text(), "Statut:");
     EXPECT_EQ(back(controls->labAvion(0)), fromWindowsColor(kTeal));
 

@@ -321,6 +321,9 @@ TEST_F(FmsTools, NavDatabaseFillsTheWorkingList) {
     QTest::mouseClick(tool->findChild<QCheckBox*>("Check2"), Qt::LeftButton);
     QTest::mouseClick(zirpel, Qt::LeftButton);
     EXPECT_EQ(text->toPlainText(), "LFPG\nLFPO\nLFBO");
+    text->clear(); // added to an empty list, the codes begin on its first line
+    QTest::mouseClick(zirpel, Qt::LeftButton);
+    EXPECT_EQ(text->toPlainText(), "LFPG\nLFBO");
 }
 
 } // namespace

@@ -78,6 +78,13 @@ TEST_F(FmsWindow, LookupAddRemoveAndSaveUnderAnotherCycle) {
     EXPECT_EQ(back(lab(1)), QColor(0, 255, 0));
     EXPECT_TRUE(form->listsModified());
 
+    // The add cleared the lookup's yellow: KIVO, which holds LFPG, now asks to add it again.
+    dialogs.answer = false;
+    QTest::mouseClick(lab(2), Qt::LeftButton);
+    ASSERT_EQ(dialogs.questions.size(), 2);
+    EXPECT_TRUE(dialogs.questions.back().startsWith("Contenu FMS: Ajouter LFPG ")) << dialogs.questions.back().toStdString();
+    dialogs.answer = true;
+
     // Remove LFPO from 320-All: select it, then click the category.
     lis(0)->setCurrentRow(1);
     QTest::mouseClick(lis(0)->viewport(), Qt::LeftButton, {}, lis(0)->visualItemRect(lis(0)->item(1)).center());

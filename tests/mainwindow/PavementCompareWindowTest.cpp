@@ -10,6 +10,7 @@
 #include "support/ListEntries.h"
 #include "support/SampleDifferences.h"
 #include "support/ScriptedDialogs.h"
+#include "support/TempDir.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -100,6 +101,27 @@ TEST(PavementCompareWindow, ListsTheAerodromesWhosePavementChangedAndOpensTheirR
     for (const std::string& c : test::listEntries(codes)) {
         EXPECT_TRUE(form->listeManex().contains(c)) << c;
     }
+    form->close();
+}
+
+// Without the next cycle's file, side b is the previous cycle (here the sample's next cycle saved
+// under the previous cycle's name).
+TEST(PavementCompareWindow, WithoutTheNextCycleThePreviousOneIsSideB) {
+    test::TempDir tmp;
+    std::filesystem::copy_file(kSample / "APT2612.txt", tmp.path() / "APT2612.txt");
+    std::filesystem::copy_file(kSample / "APT2613.txt", tmp.path() / "APT2611.txt");
+    MemorySettings settings;
+    test::ScriptedDialogs dialogs;
+    MainWindow window(tmp.path(), kDec13, settings, dialogs);
+    ASSERT_TRUE(window.Form_Load());
+    window.show();
+    window.Btn_Click(57);
+    auto* form = window.findChild<PcnForm*>(QStringLiteral("PCNForm"));
+    ASSERT_NE(form, nullptr);
+    QTest::mouseClick(form->findChild<QPushButton*>(QStringLiteral("Command4")), Qt::LeftButton);
+    EXPECT_EQ(form->findChild<QLabel*>(QStringLiteral("Label8"))->text(), "2611");
+    const auto listed = test::listEntries(form->findChild<QListWidget*>(QStringLiteral("List5")));
+    EXPECT_EQ(std::set<std::string>(listed.begin(), listed.end()), test::codesOf(test::sampleDifferences(), "pavement"));
     form->close();
 }
 

@@ -139,6 +139,9 @@ TEST_F(PavementWindow, OpensOnTheAerodromeShownWithItsFirstRunwayJudged) {
     EXPECT_EQ(field(3)->text(), "3650m X 45m");
     EXPECT_EQ(field(3)->property("tag").toString(), "3650|45");
     EXPECT_EQ(back(field(3)), Qt::white);
+    for (int i : {2, 4, 5, 6, 7}) { // the PCN parts stand out in yellow
+        EXPECT_EQ(back(field(i)), QColor(Qt::yellow)) << i;
+    }
     EXPECT_EQ(field(4)->text() + field(5)->text() + field(6)->text() + field(7)->text(), "FBXT");
     EXPECT_EQ(field(8)->text(), "PARIS ORLY");
     EXPECT_EQ(w<QLabel>("Label3")->text(), "(10%)");
@@ -379,6 +382,15 @@ TEST_F(PavementWindow, AerodromesChosenByIcaoOrIataCode) {
     EXPECT_EQ(field(8)->text(), "PARIS ORLY NOUVEAU");
     EXPECT_EQ(w<QListWidget>("Piste")->currentItem()->text(), "RW24");
     EXPECT_EQ(field(2)->text(), "16");
+    // The line's runway is gone there: the aerodrome's only runway is selected and judged.
+    const AerodromeIndex oneRunway = AerodromeIndex::parse(
+        "Fichier terrains 2613\r\n"
+        "liLFPOiaORYcy2613noPARIS ORLY NOUVEAU@1.0\xB0Wal291'hoCA00Ylr11975poN48433500E002222300\r\n"
+        "RW06 3650X45poN48434000E002200000[062\xB0]sd0revtASPHALTpcn31/F/B/X/T\r\n");
+    form->List7_Click(QStringLiteral("LFPO   RW24 16/F/B/W/T"), oneRunway);
+    EXPECT_EQ(entries(w<QListWidget>("Piste")), QStringList({"RW06"}));
+    EXPECT_EQ(w<QListWidget>("Piste")->currentRow(), 0);
+    EXPECT_EQ(field(2)->text(), "31");
 
     // The main window shows another aerodrome: "ACN/PCN" again selects it.
     window->showAerodrome("LFXX");

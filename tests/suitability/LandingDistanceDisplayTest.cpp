@@ -74,6 +74,7 @@ TEST(AffLDA, The2019TableWhenForcedOrUnticked) {
 TEST(AffLDA, NoLdaColoursNothingButSumsUp) {
     StatusPanelView before = noStatusPanelView();
     before.fms[3].caption = "320-";
+    before.fleets[13].backColour = kGreen; // B787 green in the status view
     const LandingDistanceDisplay d = AffLDA(before, 0, false, 0, true);
     EXPECT_EQ(d.view.fms[3].caption, "320-");
     EXPECT_TRUE(d.statusRowCaption.empty());
@@ -81,6 +82,7 @@ TEST(AffLDA, NoLdaColoursNothingButSumsUp) {
     EXPECT_EQ(d.noticeLda, "0");
     EXPECT_EQ(d.view.fleets[7].toolTip, "");
     EXPECT_EQ(d.view.fms[3].backColour, kRed); // all four red in the status view
+    EXPECT_EQ(d.view.fms[6].backColour, kGreen); // the B787 cell copies the B787 label
 }
 
 } // namespace
