@@ -191,6 +191,11 @@ TEST_F(ListScans, EachScanListsWhatItsCaptionSays) {
     EXPECT_EQ(log->isHidden(), !logHidden);
     controls->OP(0)->click();
     EXPECT_EQ(log->isHidden(), logHidden);
+    // "Pause" reads "Reprendre" once pressed, and "Pause" again.
+    controls->OP(3)->click();
+    EXPECT_EQ(controls->OP(3)->text(), "Reprendre");
+    controls->OP(3)->click();
+    ASSERT_EQ(controls->OP(3)->text(), "Pause"); // else the scans below would wait for ever
 
     // "Au Manex, Inconnu LIDO": the company's code the aerodrome file lacks.
     controls->OP(7)->click();
@@ -208,6 +213,9 @@ TEST_F(ListScans, EachScanListsWhatItsCaptionSays) {
     EXPECT_TRUE(controls->Image7()->isHidden());
     EXPECT_EQ(list1(), (std::vector<std::string>{"LFMN", "LFOB", "LFOH", "LFPG", "LFPO"}));
     EXPECT_EQ(results(), (std::vector<std::string>{"LFMN B772 B773 ", "LFOB B772 A320 ", "LFPO A320 "}));
+    QListWidget* found = controls->List18();
+    QTest::mouseClick(found->viewport(), Qt::LeftButton, {}, found->visualItemRect(found->item(0)).center());
+    EXPECT_EQ(window->state().shownIcao, "LFMN"); // a result line shows the aerodrome of its code
     EXPECT_EQ(controls->Label31()->text(), QStringLiteral("En NDB mais pas au Manex"));
     EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join('\n').toStdString();
 
@@ -215,6 +223,13 @@ TEST_F(ListScans, EachScanListsWhatItsCaptionSays) {
     // whole-777 database.
     controls->OP(9)->click();
     EXPECT_EQ(results(), (std::vector<std::string>{"LFOB", "LFOH", "LFPO"}));
+
+    // "Stop" hides the stop button of the landing-distance tools; "Fermer" hides the panel.
+    controls->Btn(61)->show();
+    controls->OP(4)->click();
+    EXPECT_TRUE(controls->Btn(61)->isHidden());
+    controls->OP(1)->click();
+    EXPECT_TRUE(controls->Fraregrou(12)->isHidden());
 }
 
 } // namespace
