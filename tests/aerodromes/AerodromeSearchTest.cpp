@@ -76,6 +76,7 @@ TEST(AerodromeSearch, FreeBoxRouting) {
     EXPECT_EQ(routeFreeText("PARIS"), SearchBox::Name);
     EXPECT_EQ(searchCapitals("  orly "), "ORLY");
     EXPECT_EQ(searchCapitals("évreux"), "ÉVREUX");
+    EXPECT_EQ(searchCapitals("a÷b"), "A÷B"); // the division sign is no letter: it stays
 }
 
 TEST(AerodromeSelection, RecordAndHighestSector) {

@@ -48,6 +48,8 @@ TEST(VbText, RoundingAndNumberPatterns) {
         // Large values round on their own digits, not up by a nudge that grows with them.
         {123456789.45, "0", "123456789"}, {987654321.4, "0", "987654321"}, {1.005, "0.00", "1.01"},
         {4.35e9 + 0.25, "0.0", "4350000000.3"},
+        // Without a "0" place in the whole part, a value below one is written without its zero.
+        {0.5, "#.00", ".50"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(formatNumber(c.value, c.pattern), c.text) << c.value << " " << c.pattern;

@@ -17,6 +17,12 @@ TEST(RouteTube, LegSamplesByLength) {
     ASSERT_EQ(quarters.size(), 4u);
     EXPECT_NEAR(quarters[0].lonDeg, 2.5, 1e-9);
     EXPECT_NEAR(quarters[3].lonDeg, 10, 1e-9);
+    // Off the equator the course is aimed again at the leg's end after each quarter, so the
+    // fourth step still ends on it.
+    const auto northern = legSamples(45, 0, 45, 40);
+    ASSERT_EQ(northern.size(), 4u);
+    EXPECT_NEAR(northern[3].latDeg, 45, 1e-6);
+    EXPECT_NEAR(northern[3].lonDeg, 40, 1e-6);
     const auto middle = legSamples(0, 0, 0, 4, DistanceCourse{240 * 1852.0, 90});
     ASSERT_EQ(middle.size(), 1u);
     EXPECT_NEAR(middle[0].lonDeg, 2, 1e-9);

@@ -58,6 +58,8 @@ TEST(FleetKml, TokenChoiceByStatus) {
     EXPECT_NE(atOrange.find("COUL320AMB"), std::string::npos);
     EXPECT_NE(atOrange.find("COUL772RED"), std::string::npos); // red stays red
     EXPECT_NE(atOrange.find("COULKIVOAMB"), std::string::npos);
+    // Without the adequate-rose option an orange security level leaves green as it is.
+    EXPECT_NE(tokenText(fleetColours(orange, true, false)).find("COULKIVOVER"), std::string::npos);
     EXPECT_EQ(tokenText(fleetColours(white, false)), "COULKIVORED"); // labels white: no fleet token
     EXPECT_EQ(tokenText(fleetColours(white, false)).find("340"), std::string::npos);
 }

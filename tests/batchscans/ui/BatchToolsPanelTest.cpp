@@ -145,22 +145,24 @@ TEST_F(Batch, EmptyResultListSavesOneLineEnd) {
     EXPECT_EQ(*readFileBytes(tmp.path() / "Liste.txt"), "\r\n");
 }
 
-// Four aerodromes: LFPG and LFMN with long runways, LFPO and LFOB with 4000 ft (1219 m), below
-// the 2000 m threshold. The company's list holds LFPG (level 3), LFPO (level 0) and LFZZ, which
-// the aerodrome file lacks. The FMS databases hold LFPG, LFPO and LFOB for the A320, LFOB and
-// LFMN for the B772.
+// Five aerodromes: LFPG and LFMN with long runways, LFPO, LFOB and LFOH with 4000 ft (1219 m),
+// below the 2000 m threshold. The company's list holds LFPG (level 3), LFPO (level 0) and LFZZ,
+// which the aerodrome file lacks. The FMS databases hold LFPG, LFPO and LFOB for the A320, LFOB and
+// LFMN for the B772, LFMN for the B773, and LFOH for the whole 777 family only.
 const char* kFourAerodromes = "Fichier terrains 2612\r\n"
                               "liLFPGiaCDGcy2612noPARIS CHARLES DE GAULLE@1\xB0" "Eal392'hoCA60Ylr13829poN49005900E002332800\r\n"
                               "liLFPOiaORYcy2612noPARIS ORLY@1\xB0" "Eal291'hoCA60Ylr4000poN48433500E002222300\r\n"
                               "liLFOBiaBVAcy2612noBEAUVAIS@1\xB0" "Eal359'hoCA60Ylr4000poN49273100E002062700\r\n"
-                              "liLFMNiaNCEcy2612noNICE@1\xB0" "Eal12'hoCA60Ylr9711poN43395100E007123900\r\n";
+                              "liLFMNiaNCEcy2612noNICE@1\xB0" "Eal12'hoCA60Ylr9711poN43395100E007123900\r\n"
+                              "liLFOHiaLEHcy2612noLE HAVRE@1\xB0" "Eal313'hoCA60Ylr4000poN49320000E000053000\r\n";
 
 class ListScans : public ::testing::Test {
   protected:
     void SetUp() override {
         tmp.write("APT2612.txt", kFourAerodromes);
         tmp.write("StatusPPV2612.txt", "LFPG|CDG|ST320-3|PPV3\r\nLFPO|ORY|ST320-0|PPV0\r\nLFZZ|---|ST320-1|PPV1\r\n");
-        tmp.write("ZQ2612.ini", "[320-All]\r\nLFPG=1\r\nLFPO=1\r\nLFOB=1\r\n[772-Des]\r\nLFOB=1\r\nLFMN=1\r\n");
+        tmp.write("ZQ2612.ini", "[320-All]\r\nLFPG=1\r\nLFPO=1\r\nLFOB=1\r\n[772-Des]\r\nLFOB=1\r\nLFMN=1\r\n"
+                                 "[773-Des]\r\nLFMN=1\r\n[777-Des]\r\nLFOH=1\r\n");
         settings.save("Data", "Terrains8", "1"); // the company's list
         window = std::make_unique<MainWindow>(tmp.path(), kDec13, settings, dialogs);
         ASSERT_TRUE(window->Form_Load());
@@ -182,6 +184,19 @@ class ListScans : public ::testing::Test {
 TEST_F(ListScans, EachScanListsWhatItsCaptionSays) {
     ASSERT_EQ(list1(), (std::vector<std::string>{"LFPG", "LFPO", "LFZZ"}));
 
+    // "Erreurs Aéroport" turns the log over, and back.
+    const QListWidget* log = controls->List22();
+    const bool logHidden = log->isHidden();
+    controls->OP(0)->click();
+    EXPECT_EQ(log->isHidden(), !logHidden);
+    controls->OP(0)->click();
+    EXPECT_EQ(log->isHidden(), logHidden);
+    // "Pause" reads "Reprendre" once pressed, and "Pause" again.
+    controls->OP(3)->click();
+    EXPECT_EQ(controls->OP(3)->text(), "Reprendre");
+    controls->OP(3)->click();
+    ASSERT_EQ(controls->OP(3)->text(), "Pause"); // else the scans below would wait for ever
+
     // "Au Manex, Inconnu LIDO": the company's code the aerodrome file lacks.
     controls->OP(7)->click();
     EXPECT_EQ(results(), std::vector<std::string>{"LFZZ"});
@@ -193,17 +208,28 @@ TEST_F(ListScans, EachScanListsWhatItsCaptionSays) {
     EXPECT_EQ(controls->Label31()->text(), QStringLiteral("En NDB mais piste < à 2000 (m)"));
 
     // "En NDB mais pas au Manex": over every aerodrome, those without level or at level 0 that a
-    // database holds, each with its fleets.
+    // database holds, each with its fleets (the whole-777 database is not one of those named).
     controls->OP(10)->click();
     EXPECT_TRUE(controls->Image7()->isHidden());
-    EXPECT_EQ(list1(), (std::vector<std::string>{"LFMN", "LFOB", "LFPG", "LFPO"}));
-    EXPECT_EQ(results(), (std::vector<std::string>{"LFMN B772 ", "LFOB B772 A320 ", "LFPO A320 "}));
+    EXPECT_EQ(list1(), (std::vector<std::string>{"LFMN", "LFOB", "LFOH", "LFPG", "LFPO"}));
+    EXPECT_EQ(results(), (std::vector<std::string>{"LFMN B772 B773 ", "LFOB B772 A320 ", "LFPO A320 "}));
+    QListWidget* found = controls->List18();
+    QTest::mouseClick(found->viewport(), Qt::LeftButton, {}, found->visualItemRect(found->item(0)).center());
+    EXPECT_EQ(window->state().shownIcao, "LFMN"); // a result line shows the aerodrome of its code
     EXPECT_EQ(controls->Label31()->text(), QStringLiteral("En NDB mais pas au Manex"));
     EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join('\n').toStdString();
 
-    // On every aerodrome, the short-runway database scan finds LFOB too.
+    // On every aerodrome, the short-runway database scan finds LFOB too, and LFOH through the
+    // whole-777 database.
     controls->OP(9)->click();
-    EXPECT_EQ(results(), (std::vector<std::string>{"LFOB", "LFPO"}));
+    EXPECT_EQ(results(), (std::vector<std::string>{"LFOB", "LFOH", "LFPO"}));
+
+    // "Stop" hides the stop button of the landing-distance tools; "Fermer" hides the panel.
+    controls->Btn(61)->show();
+    controls->OP(4)->click();
+    EXPECT_TRUE(controls->Btn(61)->isHidden());
+    controls->OP(1)->click();
+    EXPECT_TRUE(controls->Fraregrou(12)->isHidden());
 }
 
 } // namespace

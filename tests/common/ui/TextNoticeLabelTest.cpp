@@ -21,6 +21,7 @@ TEST(TextNoticeLabel, TheLabelMadeLastHearsEvenWhenAnEarlierOneGoesAfterIt) {
     noteUtf8WithoutMark("Surete.txt");
     QCoreApplication::processEvents();
     EXPECT_EQ(later.notices(), QStringList{QString::fromStdString(utf8WithoutMarkNotice("Surete.txt"))});
+    EXPECT_EQ(later.toolTip(), QString::fromStdString(utf8WithoutMarkNotice("Surete.txt")));
     EXPECT_FALSE(later.isHidden());
 }
 
