@@ -170,7 +170,9 @@ TEST_F(DisplayWindow, TheChartStaysHiddenWhileNoAerodromeIsShown) {
     start();
     choose("LFZZ");
     ASSERT_TRUE(control("Carte")->isHidden());
-    controls->control<QCheckBox>(QStringLiteral("Check2"))->click(); // the display runs again
+    QCheckBox* navaids = controls->control<QCheckBox>(QStringLiteral("Check2"));
+    navaids->click(); // the display runs again
+    EXPECT_EQ(window->state().options.showNavaids, navaids->isChecked() ? 1 : 0); // the box is the option
     EXPECT_TRUE(control("Carte")->isHidden());
     EXPECT_EQ(controls->List12()->count(), 0);
 }
