@@ -183,6 +183,7 @@ TEST_F(DisplayWindow, TheChartHandsBackIntoTheDisplayObject) {
     ASSERT_TRUE(shown.chart.drawn);
     EXPECT_EQ(shown.chart.navaidLines, entries(controls->List12()));
     EXPECT_FALSE(shown.chart.navaidLines.empty());
+    EXPECT_FALSE(control("Frame3")->isHidden()) << "the navaid list shows its " << shown.chart.navaidLines.size();
     ASSERT_EQ(shown.runwayLabels.size(), 2u);
     for (int i = 0; i < 2; ++i) {
         SCOPED_TRACE(i);
