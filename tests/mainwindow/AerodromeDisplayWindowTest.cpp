@@ -170,7 +170,9 @@ TEST_F(DisplayWindow, TheChartStaysHiddenWhileNoAerodromeIsShown) {
     start();
     choose("LFZZ");
     ASSERT_TRUE(control("Carte")->isHidden());
-    controls->control<QCheckBox>(QStringLiteral("Check2"))->click(); // the display runs again
+    QCheckBox* navaids = controls->control<QCheckBox>(QStringLiteral("Check2"));
+    navaids->click(); // the display runs again
+    EXPECT_EQ(window->state().options.showNavaids, navaids->isChecked() ? 1 : 0); // the box is the option
     EXPECT_TRUE(control("Carte")->isHidden());
     EXPECT_EQ(controls->List12()->count(), 0);
 }
@@ -181,6 +183,7 @@ TEST_F(DisplayWindow, TheChartHandsBackIntoTheDisplayObject) {
     ASSERT_TRUE(shown.chart.drawn);
     EXPECT_EQ(shown.chart.navaidLines, entries(controls->List12()));
     EXPECT_FALSE(shown.chart.navaidLines.empty());
+    EXPECT_FALSE(control("Frame3")->isHidden()) << "the navaid list shows its " << shown.chart.navaidLines.size();
     ASSERT_EQ(shown.runwayLabels.size(), 2u);
     for (int i = 0; i < 2; ++i) {
         SCOPED_TRACE(i);

@@ -148,8 +148,12 @@ TEST_F(RoleNotesWindow, BoxHeightsCountCharactersAndLongNotesAreRefused) {
         EXPECT_FALSE(note->verticalScrollBar()->isVisible()) << index << ": " << note->height();
     }
 
-    // A note past the cap is not saved, and the user is told.
+    // A note at the cap is saved; one past it is not, and the user is told.
     dialogs.messages.clear();
+    box(12)->setPlainText(QString(kMaxNoteCharacters, QLatin1Char('p')));
+    click(82);
+    EXPECT_TRUE(dialogs.messages.empty());
+    EXPECT_FALSE(controls->Btn(82)->isVisible()) << "saved: the command goes";
     box(11)->setPlainText(QString(kMaxNoteCharacters + 1, QLatin1Char('i')));
     click(70);
     ASSERT_EQ(dialogs.messages.size(), 1);

@@ -67,6 +67,9 @@ class WalksWindow : public ::testing::Test {
 
 TEST_F(WalksWindow, TheSiteHoldsAPagePerAerodromeAndOpens) {
     const std::string shownBefore = window->state().shownIcao;
+    QStringList titles;
+    QObject::connect(window.get(), &QWidget::windowTitleChanged, window.get(),
+                     [&titles](const QString& title) { titles << title; });
     window->Btn_Click(15);
     const auto folder = data("EXP2612");
     for (const char* name : {"LFPG.html", "LFPO.html", "KDAL.html", "CarteLFPG.jpg", "MSA-LFPG.jpg", "Orbelin.gif",
@@ -92,6 +95,9 @@ TEST_F(WalksWindow, TheSiteHoldsAPagePerAerodromeAndOpens) {
     EXPECT_NE(site.find(R"(<frameset cols="30%,70%")"), std::string::npos);
     EXPECT_NE(site.find(R"(<frameset rows="60,*")"), std::string::npos);
     EXPECT_EQ(window->windowTitle(), "Terminé");
+    // The progress of three aerodromes: the second is half way, the last at 100 %.
+    EXPECT_TRUE(titles.contains(QStringLiteral("50.0 %")) && titles.contains(QStringLiteral("100.0 %")))
+        << titles.join(QStringLiteral(" | ")).toStdString();
     EXPECT_TRUE(controls->frame(QStringLiteral("Frame9"))->isHidden());
     EXPECT_EQ(window->state().shownIcao, shownBefore); // nothing was selected in the list
     EXPECT_FALSE(QImage(QString::fromStdString((folder / "CarteLFPG.jpg").string())).isNull());

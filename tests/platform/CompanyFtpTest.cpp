@@ -195,7 +195,8 @@ TEST(CompanyFtp, SettingsAndTheClearFtpPermission) {
         const char* port;
         int expected;
     };
-    for (const Case& c : {Case{"", 21}, Case{"2121", 2121}, Case{"0", 21}, Case{"70000", 21}, Case{"21x", 21}}) {
+    for (const Case& c : {Case{"", 21}, Case{"2121", 2121}, Case{"65535", 65535}, Case{"0", 21}, Case{"70000", 21},
+                          Case{"21x", 21}}) {
         MemorySettings settings;
         settings.save("data", "FtpHote", "ftp.cie.example");
         settings.save("data", "FtpUtilisateur", kUser);

@@ -15,6 +15,7 @@ TEST(UrlPolicy, OnlyWebPagesAndFilesOfTheDataFolderMayBeHandedOn) {
     const auto data = tmp.path() / "data";
     const auto report = tmp.write("data/EXP/LFPG.html", "<html></html>");
     const auto foreign = tmp.write("outside/run.sh", "#!/bin/sh\n");
+    const auto sibling = tmp.write("database/LFPG.html", "<html></html>");
     std::filesystem::create_directory_symlink(tmp.path() / "outside", data / "link");
     const QString dataUrl = QUrl::fromLocalFile(QString::fromStdString(data.string())).toString();
 
@@ -28,6 +29,8 @@ TEST(UrlPolicy, OnlyWebPagesAndFilesOfTheDataFolderMayBeHandedOn) {
         {"https with a query", "https://example.org/page?icao=LFPG", true},
         {"file inside", QUrl::fromLocalFile(QString::fromStdString(report.string())).toString(), true},
         {"file outside", QUrl::fromLocalFile(QString::fromStdString(foreign.string())).toString(), false},
+        {"file of a folder whose name starts alike",
+         QUrl::fromLocalFile(QString::fromStdString(sibling.string())).toString(), false},
         {"file escaping with ..", dataUrl + "/EXP/../../outside/run.sh", false},
         {"file escaping with encoded ..", dataUrl + "/EXP/%2E%2E/%2E%2E/outside/run.sh", false},
         {"file through a link leading out", dataUrl + "/link/run.sh", false},

@@ -34,6 +34,7 @@ TEST(DestinationFolder, PagesOfFourAndThePlotPage) {
         {{"A001", "A002", "A003", "A004"}, false, 4, 0}, // no empty table after the last page
         {{"A001", "A002", "A003", "A004", "A005"}, false, 5, 1},
         {{"A001"}, true, 2, 0}, // the plot and its one alternate
+        {{"A001", "A002"}, true, 3, 0}, // the plot's page takes two alternates
         {{"A001", "A002", "A003"}, true, 4, 1},
         {{}, false, 0, 0},
     };

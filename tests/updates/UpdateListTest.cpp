@@ -66,7 +66,8 @@ TEST(UpdateList, PlanByDatesAndReset) {
     const UpdateList list = parseUpdateList("A.zip|01/12/2026 10:00|QV\n"
                                             "B.zip|01/12/2026 10:00|QV\n"
                                             "C.zip|01/12/2026 10:00|QV\n"
-                                            "D.zip|01/12/2026 10:00|QW\n");
+                                            "D.zip|01/12/2026 10:00|QW\n"
+                                            ".C.zip.tmpverify|01/12/2026 10:00|QV\n"); // a temporary name
     const std::map<std::string, LocalDateTime> local = {
         {"A.zip", makeLocalDateTime(2026, 12, 1, 10, 0)},  // as recent: kept
         {"B.zip", makeLocalDateTime(2026, 11, 30, 9, 0)},  // older: downloaded
@@ -80,6 +81,7 @@ TEST(UpdateList, PlanByDatesAndReset) {
     EXPECT_EQ(plan.downloads[0].name, "B.zip");
     EXPECT_EQ(plan.downloads[1].name, "C.zip"); // missing
     EXPECT_EQ(plan.present, 2);
+    EXPECT_EQ(plan.refused, std::vector<std::string>{".C.zip.tmpverify"});
     plan = planUpdate(list, "QV", true, localDate);
     EXPECT_EQ(plan.downloads.size(), 3u);
     EXPECT_EQ(planUpdate(list, "QX", false, localDate).downloads.size(), 0u);

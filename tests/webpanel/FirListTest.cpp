@@ -57,6 +57,11 @@ TEST(FirList, TheLastFirFileOfTheFolderIsRead) {
     std::filesystem::create_directory(tmp.path() / "FIRs9998.txt");
     EXPECT_EQ(latestFirFile(tmp.path()), tmp.path() / "firs2612.TXT");
     EXPECT_EQ(readFirList(tmp.path()), Entries{"BBBB New"});
+    // The order ignores case whichever file the folder lists first.
+    test::TempDir cases;
+    cases.write("FIRs2612.txt", "");
+    cases.write("firs2601.txt", "");
+    EXPECT_EQ(latestFirFile(cases.path()), cases.path() / "FIRs2612.txt");
 
     test::TempDir empty;
     empty.write("Decoder.txt", "");

@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QPrinter>
 #include <QProcess>
 #include <QSignalSpy>
@@ -184,11 +185,19 @@ TEST_F(WebPanelTest, ALibraryThatCannotBeLoadedIsSaidOnceWithItsReason) {
 }
 
 TEST_F(WebPanelTest, ShowsAPageOfTheDataFolderAndHandsItToTheDesktop) {
-    tmp.write("EXP/LFPG.html", "<html><head><title>Briefing LFPG</title></head><body>LFPG</body></html>");
+    tmp.write("EXP/LFPG.html",
+              "<html><head><title>Briefing LFPG</title></head><body>LFPG<img src=\"MSA-LFPG.png\"></body></html>");
+    QImage msa(4, 3, QImage::Format_RGB32);
+    msa.fill(Qt::white);
+    ASSERT_TRUE(msa.save(QString::fromStdString((tmp.path() / "EXP" / "MSA-LFPG.png").string())));
     ASSERT_TRUE(frame17()->isHidden());
     ASSERT_TRUE(panel.showPage(file("EXP/LFPG.html")));
     EXPECT_TRUE(frame17()->isVisible());
     ASSERT_TRUE(waitForTitle(QStringLiteral("Briefing LFPG")));
+    // The page's own picture, a file of the data folder, is shown.
+    EXPECT_TRUE(test::waitForScript(
+        panel.browser(), QStringLiteral("String(document.images[0].naturalWidth)"),
+        [](const QString& width) { return width == QLatin1String("4"); }, nullptr, kLoadTimeoutMs));
     EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::overrideCursor() == nullptr; }, kLoadTimeoutMs));
     EXPECT_TRUE(controls.WB()->isVisible());
     EXPECT_TRUE(dialogs.messages.isEmpty());
