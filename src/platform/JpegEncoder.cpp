@@ -65,8 +65,13 @@ class ThreadEncoder {
             ready_ = true;
         }
         destination_.manager.init_destination = [](j_compress_ptr) {};
+        // A buffer that cannot grow fails the picture: a FALSE here would suspend the encoder,
+        // which a caller writing every row at once would wait on for ever.
         destination_.manager.empty_output_buffer = [](j_compress_ptr info) -> boolean {
-            return reinterpret_cast<Destination*>(info->dest)->owner->grow() ? TRUE : FALSE;
+            if (!reinterpret_cast<Destination*>(info->dest)->owner->grow()) {
+                info->err->error_exit(reinterpret_cast<j_common_ptr>(info));
+            }
+            return TRUE;
         };
         destination_.manager.term_destination = [](j_compress_ptr) {};
         destination_.owner = this;
