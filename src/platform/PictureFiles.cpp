@@ -83,20 +83,29 @@ std::optional<QByteArray> encodeThroughQt(const QImage& image, PictureFormat for
     return bytes;
 }
 
+// The file bytes of `image` in `format`, empty on a failure: a chart's JPEG in the thread's own
+// buffer (valid until its next picture), any other picture in `kept`.
+std::string_view encodedBytes(const QImage& image, PictureFormat format, std::optional<QByteArray>& kept) {
+    if (format == PictureFormat::Jpeg && encodesDirectly(image)) {
+        const std::span<const unsigned char> jpeg = encodeJpegOnThisThread(image, kJpegQuality);
+        return {reinterpret_cast<const char*>(jpeg.data()), jpeg.size()};
+    }
+    kept = encodeThroughQt(image, format);
+    return kept ? std::string_view(kept->constData(), static_cast<std::size_t>(kept->size())) : std::string_view();
+}
+
 } // namespace
 
 std::optional<QByteArray> encodePicture(const QImage& image, PictureFormat format) {
     if (image.isNull()) {
         return std::nullopt;
     }
-    if (format == PictureFormat::Jpeg && encodesDirectly(image)) {
-        const std::span<const unsigned char> bytes = encodeJpegOnThisThread(image, kJpegQuality);
-        if (bytes.empty()) {
-            return std::nullopt;
-        }
-        return QByteArray(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size()));
+    std::optional<QByteArray> kept;
+    const std::string_view bytes = encodedBytes(image, format, kept);
+    if (bytes.empty()) {
+        return std::nullopt;
     }
-    return encodeThroughQt(image, format);
+    return kept ? std::move(kept) : QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size()));
 }
 
 PictureSaveResult savePicture(const QImage& image, const std::filesystem::path& path, PictureFormat format,
@@ -106,14 +115,8 @@ PictureSaveResult savePicture(const QImage& image, const std::filesystem::path& 
         return {false, "L'image est vide : " + file + " n'a pas été enregistré."};
     }
     // A chart's JPEG is written from the thread's own buffer, with no copy.
-    std::optional<QByteArray> encoded;
-    std::string_view bytes;
-    if (format == PictureFormat::Jpeg && encodesDirectly(image)) {
-        const std::span<const unsigned char> jpeg = encodeJpegOnThisThread(image, kJpegQuality);
-        bytes = std::string_view(reinterpret_cast<const char*>(jpeg.data()), jpeg.size());
-    } else if ((encoded = encodeThroughQt(image, format))) {
-        bytes = std::string_view(encoded->constData(), static_cast<std::size_t>(encoded->size()));
-    }
+    std::optional<QByteArray> kept;
+    const std::string_view bytes = encodedBytes(image, format, kept);
     if (bytes.empty()) {
         return {false, std::string("L'image n'a pas pu être convertie en ") + formatLabel(format) + " : " +
                            file + " n'a pas été enregistré."};
