@@ -110,34 +110,41 @@ std::optional<double> ValLocale(const std::optional<std::string>& text) {
     return ValLocale(std::string_view(*text));
 }
 
-std::string toLowerLatin(std::string_view text) {
+namespace {
+
+// The letters of Windows-1252 that change case, in UTF-8: ASCII, Latin-1 (but the signs U+00D7
+// and U+00F7), and Œ, Š, Ž, Ÿ. Other characters stay as they are.
+std::string changeLatinCase(std::string_view text, bool upper) {
     std::string out;
     out.reserve(text.size());
+    const auto put = [&out](unsigned char b0, unsigned char b1) {
+        out.push_back(static_cast<char>(b0));
+        out.push_back(static_cast<char>(b1));
+    };
     for (std::size_t i = 0; i < text.size();) {
         const auto b0 = static_cast<unsigned char>(text[i]);
-        if (b0 >= 'A' && b0 <= 'Z') {
+        if (!upper && b0 >= 'A' && b0 <= 'Z') {
             out.push_back(static_cast<char>(b0 - 'A' + 'a'));
             ++i;
-        } else if (b0 == 0xC3 && i + 1 < text.size()) {
-            // U+00C0..U+00DE: capitals of Latin-1, but the multiplication sign U+00D7
-            auto b1 = static_cast<unsigned char>(text[i + 1]);
-            if (b1 >= 0x80 && b1 <= 0x9E && b1 != 0x97) {
-                b1 = static_cast<unsigned char>(b1 + 0x20);
-            }
-            out.push_back(static_cast<char>(b0));
-            out.push_back(static_cast<char>(b1));
-            i += 2;
-        } else if (b0 == 0xC5 && i + 1 < text.size()) {
-            // Œ, Š, Ž and Ÿ of Windows-1252
+        } else if (upper && b0 >= 'a' && b0 <= 'z') {
+            out.push_back(static_cast<char>(b0 - 'a' + 'A'));
+            ++i;
+        } else if ((b0 == 0xC3 || b0 == 0xC5) && i + 1 < text.size()) {
             const auto b1 = static_cast<unsigned char>(text[i + 1]);
-            if (b1 == 0x92 || b1 == 0xA0 || b1 == 0xBD) {
-                out.push_back(static_cast<char>(b0));
-                out.push_back(static_cast<char>(b1 + 1));
-            } else if (b1 == 0xB8) {
-                out += "\xC3\xBF";
+            if (b0 == 0xC3 && !upper && b1 >= 0x80 && b1 <= 0x9E && b1 != 0x97) {
+                put(b0, b1 + 0x20); // À..Þ
+            } else if (b0 == 0xC3 && upper && b1 >= 0xA0 && b1 <= 0xBE && b1 != 0xB7) {
+                put(b0, b1 - 0x20); // à..þ
+            } else if (b0 == 0xC3 && upper && b1 == 0xBF) {
+                put(0xC5, 0xB8); // ÿ
+            } else if (b0 == 0xC5 && !upper && b1 == 0xB8) {
+                put(0xC3, 0xBF); // Ÿ
+            } else if (b0 == 0xC5 && !upper && (b1 == 0x92 || b1 == 0xA0 || b1 == 0xBD)) {
+                put(b0, b1 + 1); // Œ, Š, Ž
+            } else if (b0 == 0xC5 && upper && (b1 == 0x93 || b1 == 0xA1 || b1 == 0xBE)) {
+                put(b0, b1 - 1); // œ, š, ž
             } else {
-                out.push_back(static_cast<char>(b0));
-                out.push_back(static_cast<char>(b1));
+                put(b0, b1);
             }
             i += 2;
         } else {
@@ -148,6 +155,12 @@ std::string toLowerLatin(std::string_view text) {
     }
     return out;
 }
+
+} // namespace
+
+std::string toLowerLatin(std::string_view text) { return changeLatinCase(text, false); }
+
+std::string toUpperLatin(std::string_view text) { return changeLatinCase(text, true); }
 
 std::string Polonaise(std::string& text, bool keepFleetWords) {
     std::string widened;

@@ -25,7 +25,9 @@ std::string Polonaise(std::string& text, bool keepFleetWords);
 // The same with no kept words; takes its argument by value.
 std::string PolonaiseSimple(std::string text);
 
-// UTF-8 lower case of the ASCII and Latin letters that aerodrome names carry.
+// UTF-8 lower and upper case of the letters of Windows-1252 (ASCII, Latin-1, Œ, Š, Ž, Ÿ), as the
+// files' French texts carry them; any other character stays as it is.
 std::string toLowerLatin(std::string_view text);
+std::string toUpperLatin(std::string_view text);
 
 } // namespace orb

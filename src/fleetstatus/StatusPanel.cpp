@@ -150,6 +150,11 @@ StatusPanelView computeStatusPanel(const StatusPanelInputs& in) {
     view.fms = fmsCoverage(in.fms, in.icao);
     view.amm = ammLabels(in.fms, in.icao);
     view.framesShown = in.companyInfo;
+    if (!in.companyInfo) {
+        // Without the company information the refresh keeps no remark for the programme texts.
+        view.remark.clear();
+        view.offRemark.clear();
+    }
     if (in.studies && !in.icao.empty()) {
         const auto& codes = in.studies->codes();
         view.studiesShown = codes.count(in.icao) || (!in.iata.empty() && codes.count(in.iata));

@@ -16,7 +16,7 @@ struct StatusPanelInputs {
     std::string iata;                      // T(1)
     const StatusRecord* record = nullptr;  // the aerodrome's line (key rule); nullptr: none
     const FmsContent* fms = nullptr;       // nullptr: no FMS content file
-    bool companyInfo = true;               // Check9(0): false only hides the frames
+    bool companyInfo = true;               // Check9(0): false hides the frames and keeps no remark
     const StudiesFile* studies = nullptr;  // nullptr: no studies file
     bool studyRow = false;                 // Check(15): the study row under the fleet labels
     SecurityLevel security = SecurityLevel::None;

@@ -445,14 +445,7 @@ void MainWindow::buildProgramme() {
         const AerodromeRecord* record = aerodromes().find(icao);
         return record ? destinationNameText(aerodromes().recordLineStartingWith(*record, "li")) : std::string();
     };
-    hooks.status = [this] {
-        ProgrammePanel::StatusFacts facts;
-        // The security level is the one the status refresh found. The status line's remark and
-        // official remark go here once the status refresh reads them.
-        facts.security = statusView_.security;
-        facts.onRedList = statusView_.onRedList;
-        return facts;
-    };
+    hooks.statusView = [this]() -> const StatusPanelView& { return statusView_; };
     programme_ = new ProgrammePanel(*controls_, state_, clock_, std::move(hooks), this);
 }
 

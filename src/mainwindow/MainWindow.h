@@ -150,7 +150,7 @@ public:
     // The point list of the aerodrome list, built when it is empty.
     const std::string& RenseigneSketches();
 
-    // The menu labels' commands, by the label's index; an index whose feature is not built
+    // The menu labels' commands, by the label's index; an index without a command of its own
     // runs only the common step.
     void Btn_Click(int index);
     // The commands of the aerodrome panel's labels Label2(i).

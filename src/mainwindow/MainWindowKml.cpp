@@ -49,11 +49,9 @@ void MainWindow::buildKmlExports() {
     mapHooks.snapshot = [this] { return jobSnapshot(); };
     mapHooks.programmeOf = [this](const JobSnapshot& snapshot, const std::string& code, const StatusPanelView& status) {
         const AerodromeNameOf nameOf = destinationNamesIn(snapshot.aerodromes);
-        const ProgrammePanel::StatusFacts facts{status.remark, status.offRemark, status.security};
-        const ProgrammeReport report = programme_->reportOf(snapshot.programme.get(), nameOf, code, facts);
-        return MapExportPanel::ProgrammeFacts{
-            report.destinations, report.alternates,
-            snapshot.programme ? programmeSummary(snapshot.programme.get(), code, status.remark, nameOf) : std::nullopt};
+        const ProgrammeReport report = programme_->reportOf(snapshot.programme.get(), nameOf, code, status);
+        return MapExportPanel::ProgrammeFacts{report.destinations, report.alternates,
+                                              programme_->summaryOf(snapshot.programme.get(), nameOf, code, status)};
     };
     mapHooks.minima = [this](const std::string& cycle, char category) {
         return minimaFiles_.sharedIndex(state_.dataFolder, cycle, category);

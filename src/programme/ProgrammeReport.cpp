@@ -79,8 +79,8 @@ ProgrammeReport programmeReport(const ProgrammeFile* file, const ProgrammeReport
         return report;
     }
     if (in.companyInfo) {
-        report.redIcon = in.security == SecurityLevel::Red || in.onRedList;
-        report.orangeIcon = in.security == SecurityLevel::Orange;
+        report.redIcon = in.status.security == SecurityLevel::Red || in.status.onRedList;
+        report.orangeIcon = in.status.security == SecurityLevel::Orange;
     }
     if (!file || in.infoPanelShown) {
         report.outcome = ProgrammeReport::Outcome::NoProgramme;
@@ -104,8 +104,8 @@ ProgrammeReport programmeReport(const ProgrammeFile* file, const ProgrammeReport
         report.alternates = "- Dégagements: " + roles.alternateRoles + "\r\n\r\n- (Dégagement de " + roles.destinationNames + ")";
     }
     const bool anyRole = !report.destinations.empty() || !report.alternates.empty();
-    if (const std::string remark = combinedRemark(in.statusRemark, in.officialRemark); !remark.empty()) {
-        std::string upper = toUpperAscii(remark);
+    if (const std::string remark = combinedRemark(in.status.remark, in.status.offRemark); !remark.empty()) {
+        std::string upper = toUpperLatin(remark);
         const std::string line = "- " + Polonaise(upper, true);
         if (report.destinations.empty()) {
             report.destinationsColour = programmecolour::kRemarkOnly;

@@ -2,7 +2,7 @@
 // The programme report of the aerodrome on display: what the programme panel of the main window
 // shows (destination types, alternate roles, remarks, the period), computed from the programme
 // file of the cycle.
-#include "aerodromeinfo/StatusPanelView.h" // SecurityLevel
+#include "aerodromeinfo/StatusPanelView.h"
 #include "common/Clock.h"
 #include "programme/ProgrammeRoles.h"
 
@@ -23,10 +23,9 @@ struct ProgrammeReportInputs {
     bool companyInfo = false;    // Check9(0) "Informations compagnie"
     bool withMessage = false;    // say so when the aerodrome has no role
     bool infoPanelShown = false; // FraInfo
-    std::string statusRemark;    // the status line's remark, as the status refresh read it
-    std::string officialRemark;  // its official remark
-    SecurityLevel security = SecurityLevel::None;
-    bool onRedList = false; // also on the red list: both icons show for a code listed both ways
+    // The aerodrome's fleet-status panel as the status refresh computed it: its remarks and its
+    // security marks.
+    StatusPanelView status;
     LocalDateTime now{};
     int dayOffsetDays = 0;
 };

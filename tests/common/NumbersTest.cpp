@@ -61,6 +61,27 @@ TEST(Polonaise, CapitalisesWordsAndKeepsFleetWordsOnRequest) {
     }
 }
 
+// The letters of Windows-1252 change case both ways; signs, digits and other scripts stay.
+TEST(LatinCase, UpperAndLowerOfTheFilesLetters) {
+    const struct {
+        const char* lower;
+        const char* upper;
+    } cases[] = {
+        {"relief : approche à vue", "RELIEF : APPROCHE À VUE"},
+        {"éloigné, prévoir bus", "ÉLOIGNÉ, PRÉVOIR BUS"},
+        {"œuvre š ž ÿ ç ñ ø þ", "ŒUVRE Š Ž Ÿ Ç Ñ Ø Þ"},
+        {"× ÷ 12 ° £ € –", "× ÷ 12 ° £ € –"},
+        {"", ""},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(toUpperLatin(c.lower), c.upper) << c.lower;
+        EXPECT_EQ(toLowerLatin(c.upper), c.lower) << c.upper;
+    }
+    // ß and µ have no capital of their own in the code page.
+    EXPECT_EQ(toUpperLatin("ß µ"), "ß µ");
+    EXPECT_EQ(toLowerLatin("Ω Ж"), "Ω Ж");
+}
+
 TEST(Polonaise, WidensSlashesInTheArgument) {
     std::string text = "LFPG/CDG";
     EXPECT_EQ(Polonaise(text, true), "Lfpg / Cdg");

@@ -121,6 +121,24 @@ TEST(StatusPanel, BadgeTable) {
     EXPECT_EQ(marks.offRemark, "Texte");
 }
 
+// "Informations compagnie" unticked: the frames hide and the refresh keeps no remark for the
+// programme texts; the rest of the panel is computed as with the box ticked.
+TEST(StatusPanel, WithoutCompanyInformationNoRemarkIsKept) {
+    const StatusFileIndex index = StatusFileIndex::parse("DABB|PPV2|REMRelief|oFFRimarkStationnement");
+    StatusPanelInputs in;
+    in.icao = "DABB";
+    in.record = index.find("DABB");
+    const StatusPanelView ticked = computeStatusPanel(in);
+    EXPECT_EQ(ticked.remark, "Relief|oFFRimarkStationnement");
+    EXPECT_EQ(ticked.offRemark, "Stationnement");
+    in.companyInfo = false;
+    const StatusPanelView unticked = computeStatusPanel(in);
+    EXPECT_FALSE(unticked.framesShown);
+    EXPECT_EQ(unticked.remark, "");
+    EXPECT_EQ(unticked.offRemark, "");
+    EXPECT_EQ(unticked.infrastructure, "Infra:2");
+}
+
 // No record, no status tag, an empty code: the states the Part names, and nothing of the
 // aerodrome before (the panel is a value computed from the one aerodrome).
 TEST(StatusPanel, WithoutRecordOrWithoutStatusTags) {

@@ -118,8 +118,8 @@ TEST(ProgrammeReport, RemarksAreCombinedAfreshOnEveryRun) {
 
     const ProgrammeFile file = sampleFile();
     ProgrammeReportInputs in = inputs("LFMN");
-    in.statusRemark = "PISTE COURTE£VOIR NOTE";
-    in.officialRemark = "NOTAM";
+    in.status.remark = "PISTE COURTE£VOIR NOTE";
+    in.status.offRemark = "NOTAM";
     const ProgrammeReport first = programmeReport(&file, in, nameOf);
     EXPECT_EQ(first.destinations, "- Piste Courte \r\nvoir Note\r\n- Remarque Off: Notam");
     EXPECT_EQ(first.destinationsColour, programmecolour::kRemarkOnly);
@@ -135,15 +135,36 @@ TEST(ProgrammeReport, RemarksAreCombinedAfreshOnEveryRun) {
               "- Destinations: 320 772  (15 mai 24)\r\n- Piste Courte \r\nvoir Note\r\n- Remarque Off: Notam");
 }
 
+// The remark line is the title casing of the remark's capitals: accented letters are capitals
+// too, so a word that starts with one keeps it capital.
+TEST(ProgrammeReport, AccentedWordsOfARemarkAreCapitalised) {
+    const ProgrammeFile file = sampleFile();
+    const struct {
+        const char* remark;
+        const char* offRemark;
+        const char* line;
+    } cases[] = {
+        {"Relief : approche à vue interdite de nuit.", "", "- Relief : Approche À Vue Interdite De Nuit."},
+        {"", "Stationnement éloigné, prévoir bus", "- Remarque Off: Stationnement Éloigné, Prévoir Bus"},
+        {"œuvre élevée|O2", "", "- Œuvre Élevée"},
+    };
+    for (const auto& c : cases) {
+        ProgrammeReportInputs in = inputs("LFMN");
+        in.status.remark = c.remark;
+        in.status.offRemark = c.offRemark;
+        EXPECT_EQ(programmeReport(&file, in, nameOf).destinations, c.line) << c.remark << c.offRemark;
+    }
+}
+
 TEST(ProgrammeReport, SecurityIconsPanelAndMissingFile) {
     const ProgrammeFile file = sampleFile();
     ProgrammeReportInputs in = inputs("KJFK");
-    in.security = SecurityLevel::Red;
+    in.status.security = SecurityLevel::Red;
     ProgrammeReport r = programmeReport(nullptr, in, nameOf);
     EXPECT_EQ(r.outcome, ProgrammeReport::Outcome::NoProgramme);
     EXPECT_TRUE(r.redIcon);
     EXPECT_FALSE(r.panelShown);
-    in.security = SecurityLevel::Orange;
+    in.status.security = SecurityLevel::Orange;
     in.companyInfo = false;
     r = programmeReport(&file, in, nameOf);
     EXPECT_FALSE(r.orangeIcon);

@@ -113,8 +113,8 @@ QLabel* ListToolWindow::clickLabel(const QString& name, const QString& caption, 
 }
 
 void ListToolWindow::buildControls() {
-    // The action labels. The thumbnail album belongs to the export features, which are not
-    // built yet: it stays in place, disabled.
+    // The action labels. "Affichage" (19) has no command: it stays disabled, hidden until a
+    // translation shows it.
     for (const auto& [index, caption] : actionCaptions()) {
         QLabel* label = clickLabel(QStringLiteral("Label1(%1)").arg(index), caption, [this, i = index] { Label1_Click(i); });
         label->setStyleSheet(kActionLabelStyle);
@@ -189,7 +189,7 @@ void ListToolWindow::buildControls() {
         titles->addWidget(title);
     }
 
-    // Frame4: the status query (fleet-status feature, not yet): types and status kinds.
+    // Frame4: the status query's aircraft types and status kinds (StatusQueryCommands).
     Frame4_ = new QGroupBox(this);
     Frame4_->setObjectName(QStringLiteral("Frame4"));
     auto* frame4 = new QVBoxLayout(Frame4_);

@@ -54,7 +54,7 @@ public:
     void Label7_Click();
     // "Statut / Avion": shows or hides the status-query panel.
     void Label8_Click();
-    // The action labels; those whose feature is not built are disabled and do nothing.
+    // The action labels; "Affichage" (19), which has no command, is disabled and does nothing.
     void Label1_Click(int index);
 
     bool translationRunning() const { return slot_->held(); }

@@ -202,9 +202,12 @@ void FleetStatusPanel::Btn55_Click() {
         remark->raise();
     }
     // The studies take the remarks column: the programme panel lying over it steps aside until
-    // the aerodrome is shown again.
+    // the aerodrome is shown again, or until its "Programme" label, shown here, opens it again.
     if (QWidget* programme = controls_.Fraregrou(23)) {
         programme->hide();
+    }
+    if (QWidget* programmeButton = controls_.Frame24(1)) {
+        programmeButton->show();
     }
     studiesView_ = true;
 }

@@ -35,6 +35,10 @@ std::shared_ptr<const ProgrammeFile> ProgrammePanel::sharedFile() {
 
 std::string ProgrammePanel::shownIcao() const { return controls_.T(0)->text().toStdString(); }
 
+StatusPanelView ProgrammePanel::shownStatus() const {
+    return hooks_.statusView ? hooks_.statusView() : noStatusPanelView();
+}
+
 void ProgrammePanel::showSecurityIcons(bool red, bool orange) {
     if (QWidget* icon = controls_.element(QStringLiteral("Image5"), 4)) {
         icon->setVisible(red);
@@ -61,13 +65,7 @@ void ProgrammePanel::RapportProgramme(bool withMessage) {
     in.withMessage = withMessage;
     const QWidget* info = controls_.control(QStringLiteral("FraInfo"));
     in.infoPanelShown = info && info->isVisible();
-    if (hooks_.status) {
-        const StatusFacts facts = hooks_.status();
-        in.statusRemark = facts.statusRemark;
-        in.officialRemark = facts.officialRemark;
-        in.security = facts.security;
-        in.onRedList = facts.onRedList;
-    }
+    in.status = shownStatus();
     in.now = clock_.now();
     in.dayOffsetDays = 0; // DecalJours
     const ProgrammeReport report = programmeReport(file(), in, hooks_.nameOf);
@@ -127,37 +125,27 @@ void ProgrammePanel::details() {
     }
 }
 
-ProgrammeReport ProgrammePanel::reportOf(const std::string& icao, const StatusFacts& facts) {
-    return reportOf(file(), hooks_.nameOf, icao, facts);
-}
-
 ProgrammeReport ProgrammePanel::reportOf(const ProgrammeFile* file, const AerodromeNameOf& nameOf,
-                                         const std::string& icao, const StatusFacts& facts) const {
+                                         const std::string& icao, const StatusPanelView& status) const {
     ProgrammeReportInputs in;
     in.icao = icao;
     in.companyInfo = true;
-    in.statusRemark = facts.statusRemark;
-    in.officialRemark = facts.officialRemark;
-    in.security = facts.security;
-    in.onRedList = facts.onRedList;
+    in.status = status;
     in.now = clock_.now();
     return programmeReport(file, in, nameOf);
 }
 
-std::optional<ProgrammeSummary> ProgrammePanel::summaryOf(const std::string& icao, const std::string& statusRemark) {
-    const ProgrammeFile* programme = file();
-    if (!programme) {
-        return std::nullopt;
-    }
-    return programmeSummary(programme, icao, statusRemark, hooks_.nameOf);
+std::optional<ProgrammeSummary> ProgrammePanel::summaryOf(const ProgrammeFile* file, const AerodromeNameOf& nameOf,
+                                                          const std::string& icao, const StatusPanelView& status) const {
+    return programmeSummary(file, icao, combinedRemark(status.remark, status.offRemark), nameOf);
 }
 
 std::optional<ProgrammeSummary> ProgrammePanel::InfoProgramme() {
     const std::string icao = shownIcao();
-    const StatusFacts facts = hooks_.status ? hooks_.status() : StatusFacts{};
+    const StatusPanelView status = shownStatus();
     // No aerodrome, no icon: an empty code is on no security list.
-    showSecurityIcons(!icao.empty() && (facts.security == SecurityLevel::Red || facts.onRedList),
-                      !icao.empty() && facts.security == SecurityLevel::Orange);
+    showSecurityIcons(!icao.empty() && (status.security == SecurityLevel::Red || status.onRedList),
+                      !icao.empty() && status.security == SecurityLevel::Orange);
     const ProgrammeFile* programme = file();
     if (!programme) {
         controls_.Fraregrou(23)->hide();
@@ -165,7 +153,7 @@ std::optional<ProgrammeSummary> ProgrammePanel::InfoProgramme() {
     }
     controls_.element<QPlainTextEdit>(QStringLiteral("RES"), 0)->clear();
     controls_.element<QPlainTextEdit>(QStringLiteral("RES"), 1)->clear();
-    return programmeSummary(programme, icao, facts.statusRemark, hooks_.nameOf);
+    return summaryOf(programme, hooks_.nameOf, icao, status);
 }
 
 } // namespace orb

@@ -21,16 +21,11 @@ struct SessionState;
 class ProgrammePanel : public QObject {
     Q_OBJECT
 public:
-    // What the fleet-status refresh knows of the aerodrome on display.
-    struct StatusFacts {
-        std::string statusRemark;
-        std::string officialRemark;
-        SecurityLevel security = SecurityLevel::None;
-        bool onRedList = false; // also on the red list (a code listed both ways)
-    };
     struct Hooks {
-        AerodromeNameOf nameOf;                 // IATA code, name and tags of a destination
-        std::function<StatusFacts()> status;    // the shown aerodrome's remarks and security level
+        AerodromeNameOf nameOf; // IATA code, name and tags of a destination
+        // The fleet-status panel of the aerodrome on display, as the status refresh left it: the
+        // report shows its remarks and sets the security icons from it.
+        std::function<const StatusPanelView&()> statusView;
     };
 
     ProgrammePanel(ControlTree& controls, const SessionState& state, const Clock& clock, Hooks hooks,
@@ -46,14 +41,15 @@ public:
     // file. Sets the security icons of a shown aerodrome.
     std::optional<ProgrammeSummary> InfoProgramme();
 
-    // The report of any aerodrome with its status facts, without showing it (the map exports read
-    // its RES lines); the company information counted as shown.
-    ProgrammeReport reportOf(const std::string& icao, const StatusFacts& facts);
-    // The same from a programme file and the names of an aerodrome file a job holds.
+    // The report of any aerodrome with its fleet-status panel, from a programme file and the names
+    // of an aerodrome file a job holds, without showing it (the map exports read its RES lines);
+    // the company information counted as shown.
     ProgrammeReport reportOf(const ProgrammeFile* file, const AerodromeNameOf& nameOf, const std::string& icao,
-                             const StatusFacts& facts) const;
-    // The summary of any aerodrome; nullopt without a programme file.
-    std::optional<ProgrammeSummary> summaryOf(const std::string& icao, const std::string& statusRemark);
+                             const StatusPanelView& status) const;
+    // The summary of any aerodrome, from the same: its remark is the status remark as the report
+    // leaves it, joined with the official remark. nullopt without a programme file.
+    std::optional<ProgrammeSummary> summaryOf(const ProgrammeFile* file, const AerodromeNameOf& nameOf,
+                                              const std::string& icao, const StatusPanelView& status) const;
 
     // The cycle's programme file, parsed once per file stamp; null when the cycle has none.
     const ProgrammeFile* file();
@@ -63,6 +59,7 @@ public:
 private:
     void showSecurityIcons(bool red, bool orange);
     std::string shownIcao() const;
+    StatusPanelView shownStatus() const;
 
     ControlTree& controls_;
     const SessionState& state_;

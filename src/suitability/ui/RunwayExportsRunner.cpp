@@ -72,8 +72,8 @@ JobResult RunwayExportsRunner::run(RunwayExportKind kind) {
                     }
                 }
             }
-            if (hooks_.aerodromeDone) {
-                hooks_.aerodromeDone(codes[i]);
+            if (aerodromeDone_) {
+                aerodromeDone_(codes[i]);
             }
         },
         sink, 50);

@@ -30,8 +30,7 @@ class RunwayExportsRunner : public QObject {
         // held by the export to its end: a cycle switch or a reload while it lets events run
         // changes nothing of it.
         std::function<JobSnapshot()> snapshot;
-        std::function<bool()> algorithm2016;                              // Check(14) ticked
-        std::function<void(const std::string& icao)> aerodromeDone;       // may be empty
+        std::function<bool()> algorithm2016; // Check(14) ticked
     };
     RunwayExportsRunner(ControlTree& controls, SessionState& state, Dialogs& dialogs, Hooks hooks,
                         QObject* parent = nullptr);
@@ -41,13 +40,14 @@ class RunwayExportsRunner : public QObject {
     bool running() const { return slot_->held(); }
     void setFileOpener(FileOpener opener) { open_ = std::move(opener); }
     // Called after each aerodrome of the walk with its code (tests stop the walk there).
-    void setAerodromeDone(std::function<void(const std::string& icao)> done) { hooks_.aerodromeDone = std::move(done); }
+    void setAerodromeDone(std::function<void(const std::string& icao)> done) { aerodromeDone_ = std::move(done); }
 
   private:
     ControlTree& controls_;
     SessionState& state_;
     Dialogs& dialogs_;
     Hooks hooks_;
+    std::function<void(const std::string& icao)> aerodromeDone_; // may be empty
     FileOpener open_;
     JobSlot* slot_ = nullptr; // the "Stop" label Btn(61)
     JobRunner runner_;
