@@ -97,6 +97,7 @@ QStringList cyclesNamed(const QString& text) {
 struct InUse {
     QString cycle;
     QString fmsCycle;
+    QString fmsFile = {}; // the FMS content file's name, when it is not named as its cycle's file
 };
 
 // Controls that name another cycle as what it is, not as the cycle in use.
@@ -248,6 +249,19 @@ const std::vector<Change>& changes() {
          },
          {"2613", "2613"},
          "Orbelins V." ORBELINS_VERSION " - Cycle 2613"},
+        // A file not named as a cycle's is named itself: a copy, shown once the file filter is
+        // emptied.
+        {"FmsFileCopyLoaded",
+         [](Bench& b) {
+             std::filesystem::copy_file(b.tmp.path() / "ZQ2611.ini", b.tmp.path() / "Copie de ZQ2611.ini");
+             openFmsContentWindow(b);
+         },
+         [](Bench& b) {
+             b.in<QLineEdit>("ForFMS", "FILFIC")->clear();
+             loadFmsFile(b, "Copie de ZQ2611.ini");
+         },
+         {"2612", "2611", "Copie de ZQ2611.ini"},
+         "Orbelins - couverture FMS de Copie de ZQ2611.ini"},
     };
     return rows;
 }
@@ -255,8 +269,9 @@ const std::vector<Change>& changes() {
 struct OpenWindow {
     const char* name;
     std::function<void(Bench&)> open;
-    // Captions of the row's window or panel that name what is in use, "%1" standing for the cycle
-    // and "%2" for the FMS content file's cycle.
+    // Captions of the row's window or panel that name what is in use, "%1" standing for the cycle,
+    // "%2" for the FMS content file's cycle and "%3" for the FMS content file: "du cycle : " and its
+    // cycle, or ": " and its name when it is not named as its cycle's file.
     std::map<QString, QString> captions;
 };
 
@@ -292,7 +307,7 @@ const std::vector<OpenWindow>& openWindows() {
              b.click(b.in("Alternate", "Command6")); // "Fichiers"
          },
          {{"Alternate/Label5", QString::fromUtf8("Données du cycle  %1")},
-          {"Alternate/Label6", QStringLiteral("Fichier bases FMS du cycle : %2")},
+          {"Alternate/Label6", QStringLiteral("Fichier bases FMS %3")},
           {"Alternate/Command10", QString::fromUtf8("Créer un fichier Programme%1.csv")}}},
         // ZQ2612.ini loaded, then the status of the first aerodrome of its first category.
         {"FmsContentWindowWithAnAerodrome",
@@ -365,8 +380,11 @@ TEST_P(CycleCaptions, NoTextNamesACycleOrAnFmsFileNoLongerInUse) {
         if (change().closedWindow && widget.startsWith(QString::fromLatin1(change().closedWindow) + QLatin1Char('/'))) {
             continue;
         }
+        const QString fmsFile = inUse.fmsFile.isEmpty() ? QStringLiteral("du cycle : ") + inUse.fmsCycle
+                                                        : QStringLiteral(": ") + inUse.fmsFile;
         const QString expected = QString(caption).replace(QStringLiteral("%1"), inUse.cycle)
-                                     .replace(QStringLiteral("%2"), inUse.fmsCycle);
+                                     .replace(QStringLiteral("%2"), inUse.fmsCycle)
+                                     .replace(QStringLiteral("%3"), fmsFile);
         bool found = false;
         for (const QString& text : texts) {
             found = found || (widgetOf(text) == widget && text.contains(expected));
