@@ -4,16 +4,20 @@
 // is read. A text naming a cycle of the folder other than the cycle in use and the FMS content
 // file's cycle is a fault unless it names that cycle as what it is: the cycle "Voir" goes to, a
 // file or a cycle the folder holds, the file the FMS content window edits, the source of the lists
-// (which stay those of the cycle last loaded until "Re Liste"), the cycles compared.
+// (which stay those of the cycle last loaded until "Re Liste" or the lists given back), the cycles
+// compared.
+#include "aerodromes/ui/ListToolWindow.h"
 #include "mainwindow/CutSampleBench.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QRegularExpression>
 #include <QStatusBar>
 #include <QTabBar>
@@ -180,6 +184,18 @@ void loadFmsFile(Bench& b, const char* name) {
     emit files->itemClicked(found.front());
 }
 
+// The list tool hands a list over to the main window, which shows it in yellow in place of its
+// aerodrome list; the tool's "Fermer" then gives the lists of the cycle in use back.
+void handOverAndCloseListTool(Bench& b) {
+    QPointer<ListToolWindow> tool = b.window->openListTool();
+    tool->findChild<QPlainTextEdit*>(QStringLiteral("Text1"))->setPlainText(QStringLiteral("LFPG\nEGLL"));
+    b.click(tool->findChild<QLabel*>(QStringLiteral("Label1(16)"))); // "Envoyer dans liste Principale "
+    ASSERT_EQ(b.controls->List1()->count(), 2);
+    tool->Label1_Click(14); // "Fermer" (called: the tool deletes itself on close)
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_GT(b.controls->List1()->count(), 2);
+}
+
 // A way to change the cycle or the FMS content file in use, with what is in use after it, worked
 // out by hand: the sample starts on 2612 with "Voir 2613", "Reseau ZQ" ticked (a cycle change
 // points the FMS content file at the cycle's ZQ<cycle>.ini) and LFPG shown, whose record in each
@@ -249,6 +265,27 @@ const std::vector<Change>& changes() {
          },
          {"2613", "2613"},
          "Orbelins V." ORBELINS_VERSION " - Cycle 2613"},
+        // The lists given back are those of the cycle in use, which stays with its FMS content
+        // file, also when it is not the calendar's.
+        {"ListRebuild", {}, handOverAndCloseListTool, {"2612", "2612"}, nullptr, "NomTerrain"},
+        {"VoirThenListRebuild",
+         {},
+         [](Bench& b) {
+             b.clickMenu(7);
+             handOverAndCloseListTool(b);
+         },
+         {"2613", "2613"},
+         nullptr,
+         "NomTerrain"},
+        {"FmsFileLoadedThenListRebuild",
+         openFmsContentWindow,
+         [](Bench& b) {
+             loadFmsFile(b, "ZQ2611.ini");
+             handOverAndCloseListTool(b);
+         },
+         {"2612", "2611"},
+         "Orbelins - couverture FMS de ZQ2611.ini",
+         "NomTerrain"},
         // A file not named as a cycle's is named itself: a copy, shown once the file filter is
         // emptied.
         {"FmsFileCopyLoaded",
