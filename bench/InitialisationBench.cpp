@@ -16,7 +16,7 @@ void BM_InitialisationOfTheWorldCycle(benchmark::State& state) {
     std::size_t listed = 0;
     for (auto _ : state) {
         const orb::CycleChoice choice =
-            orb::chooseCycle(kSample, {}, false, orb::makeLocalDateTime(2026, 12, 13, 10, 0, 0));
+            orb::chooseCycle(kSample, {}, orb::CycleRun::Calendar, orb::makeLocalDateTime(2026, 12, 13, 10, 0, 0));
         const auto index = orb::AerodromeIndex::load(kSample / orb::aerodromeFileName(choice.cycles.current));
         const auto lists = orb::buildAllAerodromeLists(index, options);
         listed = lists.icaoCodes.size();

@@ -12,13 +12,19 @@ bool hasAerodromeFile(const std::filesystem::path& dataFolder, std::string_view 
 
 } // namespace
 
-CycleChoice chooseCycle(const std::filesystem::path& dataFolder, const CycleCodes& state, bool swap,
+CycleChoice chooseCycle(const std::filesystem::path& dataFolder, const CycleCodes& state, CycleRun run,
                         LocalDateTime now) {
     CycleChoice choice;
-    if (swap) {
+    if (run == CycleRun::Keep && hasAerodromeFile(dataFolder, state.current)) {
+        choice.cycles = state;
+        choice.kept = true;
+        choice.found = true;
+        return choice;
+    }
+    if (run == CycleRun::Swap) {
         choice.cycles = state;
         std::swap(choice.cycles.current, choice.cycles.next);
-    } else {
+    } else { // the calendar's; also for a keep run whose cycle lost its file
         choice.cycles = CalculeCycles(now);
         choice.calendarCycle = choice.cycles.current;
     }

@@ -1,5 +1,7 @@
 #include "fmscontent/FmsFileNames.h"
 
+#include "common/DataFiles.h"
+
 #include <algorithm>
 
 namespace orb {
@@ -24,6 +26,14 @@ std::string fmsFileFilter(std::string_view currentCycle) {
 
 std::string fmsFileCycle(std::string_view fileName) {
     return std::string(fileName.substr(std::min<std::size_t>(2, fileName.size()), 4));
+}
+
+std::optional<std::string> fmsFileNamedCycle(std::string_view fileName) {
+    if (fileName.size() != 10 || !equalsIgnoreCase(fileName.substr(0, 2), "ZQ") ||
+        !equalsIgnoreCase(fileName.substr(6), ".ini") || !isFourDigits(fileName.substr(2, 4))) {
+        return std::nullopt;
+    }
+    return std::string(fileName.substr(2, 4));
 }
 
 std::optional<std::string> fmsSaveFileName(std::string_view cycleAnswer) {

@@ -15,6 +15,10 @@ std::string fmsFileFilter(std::string_view currentCycle);
 // Characters 3 to 6 of a file name ("ZQ2612.ini" -> "2612").
 std::string fmsFileCycle(std::string_view fileName);
 
+// The cycle of a file named as a cycle's file, "ZQ<4 digits>.ini" in any letter case
+// ("zq2612.INI" -> "2612"); nullopt for any other name ("Copie de ZQ2611.ini", "essai.ini").
+std::optional<std::string> fmsFileNamedCycle(std::string_view fileName);
+
 // "ZQ<cycle>.ini" when the answer is exactly four digits, else nullopt.
 std::optional<std::string> fmsSaveFileName(std::string_view cycleAnswer);
 

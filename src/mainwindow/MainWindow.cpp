@@ -87,7 +87,7 @@ MainWindow::MainWindow(std::filesystem::path dataFolder, const Clock& clock, Set
     guardPlainText(this);
     state_.dataFolder = std::move(dataFolder);
     // The files of the cycle the start-up will show are read while the window is built.
-    const std::string startCycle = chooseCycle(state_.dataFolder, {}, false, clock_.now()).cycles.current;
+    const std::string startCycle = chooseCycle(state_.dataFolder, {}, CycleRun::Calendar, clock_.now()).cycles.current;
     cycleFiles_.readAhead(state_.dataFolder, startCycle);
     FleetStatusPanel::readAhead(state_.dataFolder, startCycle);
     buildControls();
@@ -315,9 +315,11 @@ bool MainWindow::Form_Load() {
     return true;
 }
 
-bool MainWindow::Initialisation(bool swap) { return startup_->initialise(swap); }
+bool MainWindow::Initialisation(bool swap) { return startup_->initialise(swap ? CycleRun::Swap : CycleRun::Calendar); }
 
 bool MainWindow::rebuildLists() { return Initialisation(false); }
+
+bool MainWindow::rebuildCurrentCycleLists() { return startup_->initialise(CycleRun::Keep); }
 
 bool MainWindow::handOverPending() const { return startup_->handOverPending(); }
 
@@ -699,7 +701,7 @@ ListToolWindow* MainWindow::openListTool() {
             const QColor yellow = fromWindowsColor(65535);
             if (MainControlsWidget::backColor(controls_->List1()) == yellow ||
                 MainControlsWidget::backColor(controls_->List2()) == yellow) {
-                Initialisation(true);
+                rebuildCurrentCycleLists(); // the lists given back; the cycle in use stays
             }
         });
     }

@@ -99,9 +99,15 @@ public:
     // aerodrome file can be used (the user has been told; the program must end).
     bool Initialisation(bool swap);
 
-    // Rebuilds the aerodrome lists of the current cycle (a filter change): the initialisation
-    // without the start-up's one-time steps.
+    // Rebuilds the aerodrome lists (a filter change): the initialisation without the start-up's
+    // one-time steps, on the calendar's cycle.
     bool rebuildLists();
+
+    // Gives the aerodrome lists of the cycle in use back after a list replaced them (the list
+    // tool's hand-over, a role-notes list): the initialisation on the cycles in force, which keeps
+    // the cycle switch, the record cycle shown and the FMS content file in use. False as
+    // Initialisation's.
+    bool rebuildCurrentCycleLists();
 
     // Shows the aerodrome of `icao` (List1) or `iata` (List2) from the current cycle's file;
     // false when it is not there (the record text is then empty).

@@ -80,7 +80,7 @@ void MainWindow::buildMenuCommands() {
     });
     add({79}, true, [this](int) {
         if (MainControlsWidget::backColor(controls_->List1()) == fromWindowsColor(0xFF00FF)) {
-            Initialisation(true);
+            rebuildCurrentCycleLists(); // the aerodrome list given back; the cycle in use stays
         }
         controls_->Fraregrou(10)->hide();
         return true;

@@ -123,6 +123,12 @@ TEST(FmsFileNames, FilterCycleAndSaveName) {
     EXPECT_EQ(fmsFileFilter("2513"), "ZQ251");
     EXPECT_EQ(fmsFileFilter(""), "ZQ");
     EXPECT_EQ(fmsFileCycle("ZQ2403.ini"), "2403");
+    EXPECT_EQ(fmsFileNamedCycle("ZQ2403.ini"), "2403");
+    EXPECT_EQ(fmsFileNamedCycle("zq2403.INI"), "2403");
+    for (const char* other : {"Copie de ZQ2611.ini", "essai.ini", "ZQ2403.ini.bak", "ZQ24031.ini", "ZQ24a3.ini",
+                              "XZ2403.ini", "ZQ2403.txt", ""}) {
+        EXPECT_EQ(fmsFileNamedCycle(other), std::nullopt) << other;
+    }
     EXPECT_EQ(fmsSaveFileName("2404"), "ZQ2404.ini");
     EXPECT_EQ(fmsSaveFileName("---"), std::nullopt);
     EXPECT_EQ(fmsSaveFileName("24045"), std::nullopt);

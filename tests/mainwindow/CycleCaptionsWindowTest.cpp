@@ -4,16 +4,20 @@
 // is read. A text naming a cycle of the folder other than the cycle in use and the FMS content
 // file's cycle is a fault unless it names that cycle as what it is: the cycle "Voir" goes to, a
 // file or a cycle the folder holds, the file the FMS content window edits, the source of the lists
-// (which stay those of the cycle last loaded until "Re Liste"), the cycles compared.
+// (which stay those of the cycle last loaded until "Re Liste" or the lists given back), the cycles
+// compared.
+#include "aerodromes/ui/ListToolWindow.h"
 #include "mainwindow/CutSampleBench.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QRegularExpression>
 #include <QStatusBar>
 #include <QTabBar>
@@ -97,6 +101,7 @@ QStringList cyclesNamed(const QString& text) {
 struct InUse {
     QString cycle;
     QString fmsCycle;
+    QString fmsFile = {}; // the FMS content file's name, when it is not named as its cycle's file
 };
 
 // Controls that name another cycle as what it is, not as the cycle in use.
@@ -179,6 +184,18 @@ void loadFmsFile(Bench& b, const char* name) {
     emit files->itemClicked(found.front());
 }
 
+// The list tool hands a list over to the main window, which shows it in yellow in place of its
+// aerodrome list; the tool's "Fermer" then gives the lists of the cycle in use back.
+void handOverAndCloseListTool(Bench& b) {
+    QPointer<ListToolWindow> tool = b.window->openListTool();
+    tool->findChild<QPlainTextEdit*>(QStringLiteral("Text1"))->setPlainText(QStringLiteral("LFPG\nEGLL"));
+    b.click(tool->findChild<QLabel*>(QStringLiteral("Label1(16)"))); // "Envoyer dans liste Principale "
+    ASSERT_EQ(b.controls->List1()->count(), 2);
+    tool->Label1_Click(14); // "Fermer" (called: the tool deletes itself on close)
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_GT(b.controls->List1()->count(), 2);
+}
+
 // A way to change the cycle or the FMS content file in use, with what is in use after it, worked
 // out by hand: the sample starts on 2612 with "Voir 2613", "Reseau ZQ" ticked (a cycle change
 // points the FMS content file at the cycle's ZQ<cycle>.ini) and LFPG shown, whose record in each
@@ -248,6 +265,40 @@ const std::vector<Change>& changes() {
          },
          {"2613", "2613"},
          "Orbelins V." ORBELINS_VERSION " - Cycle 2613"},
+        // The lists given back are those of the cycle in use, which stays with its FMS content
+        // file, also when it is not the calendar's.
+        {"ListRebuild", {}, handOverAndCloseListTool, {"2612", "2612"}, nullptr, "NomTerrain"},
+        {"VoirThenListRebuild",
+         {},
+         [](Bench& b) {
+             b.clickMenu(7);
+             handOverAndCloseListTool(b);
+         },
+         {"2613", "2613"},
+         nullptr,
+         "NomTerrain"},
+        {"FmsFileLoadedThenListRebuild",
+         openFmsContentWindow,
+         [](Bench& b) {
+             loadFmsFile(b, "ZQ2611.ini");
+             handOverAndCloseListTool(b);
+         },
+         {"2612", "2611"},
+         "Orbelins - couverture FMS de ZQ2611.ini",
+         "NomTerrain"},
+        // A file not named as a cycle's is named itself: a copy, shown once the file filter is
+        // emptied.
+        {"FmsFileCopyLoaded",
+         [](Bench& b) {
+             std::filesystem::copy_file(b.tmp.path() / "ZQ2611.ini", b.tmp.path() / "Copie de ZQ2611.ini");
+             openFmsContentWindow(b);
+         },
+         [](Bench& b) {
+             b.in<QLineEdit>("ForFMS", "FILFIC")->clear();
+             loadFmsFile(b, "Copie de ZQ2611.ini");
+         },
+         {"2612", "2611", "Copie de ZQ2611.ini"},
+         "Orbelins - couverture FMS de Copie de ZQ2611.ini"},
     };
     return rows;
 }
@@ -255,8 +306,9 @@ const std::vector<Change>& changes() {
 struct OpenWindow {
     const char* name;
     std::function<void(Bench&)> open;
-    // Captions of the row's window or panel that name what is in use, "%1" standing for the cycle
-    // and "%2" for the FMS content file's cycle.
+    // Captions of the row's window or panel that name what is in use, "%1" standing for the cycle,
+    // "%2" for the FMS content file's cycle and "%3" for the FMS content file: "du cycle : " and its
+    // cycle, or ": " and its name when it is not named as its cycle's file.
     std::map<QString, QString> captions;
 };
 
@@ -292,7 +344,7 @@ const std::vector<OpenWindow>& openWindows() {
              b.click(b.in("Alternate", "Command6")); // "Fichiers"
          },
          {{"Alternate/Label5", QString::fromUtf8("Données du cycle  %1")},
-          {"Alternate/Label6", QStringLiteral("Fichier bases FMS du cycle : %2")},
+          {"Alternate/Label6", QStringLiteral("Fichier bases FMS %3")},
           {"Alternate/Command10", QString::fromUtf8("Créer un fichier Programme%1.csv")}}},
         // ZQ2612.ini loaded, then the status of the first aerodrome of its first category.
         {"FmsContentWindowWithAnAerodrome",
@@ -365,8 +417,11 @@ TEST_P(CycleCaptions, NoTextNamesACycleOrAnFmsFileNoLongerInUse) {
         if (change().closedWindow && widget.startsWith(QString::fromLatin1(change().closedWindow) + QLatin1Char('/'))) {
             continue;
         }
+        const QString fmsFile = inUse.fmsFile.isEmpty() ? QStringLiteral("du cycle : ") + inUse.fmsCycle
+                                                        : QStringLiteral(": ") + inUse.fmsFile;
         const QString expected = QString(caption).replace(QStringLiteral("%1"), inUse.cycle)
-                                     .replace(QStringLiteral("%2"), inUse.fmsCycle);
+                                     .replace(QStringLiteral("%2"), inUse.fmsCycle)
+                                     .replace(QStringLiteral("%3"), fmsFile);
         bool found = false;
         for (const QString& text : texts) {
             found = found || (widgetOf(text) == widget && text.contains(expected));

@@ -59,10 +59,13 @@ AlternateWindow::AlternateWindow(SessionState& state, const Clock& clock, Settin
 // Opening and closing
 
 void AlternateWindow::showCycle() {
-    const std::filesystem::path fms = fmsContentInUse(state_);
+    const std::string fms = fmsContentInUse(state_).filename().string();
     findChild<QLabel*>(QStringLiteral("Label5"))->setText(q("Données du cycle  " + state_.currentCycle));
+    // A file not named as a cycle's (a copy, a test file) is named itself, as the main window's
+    // title names it.
+    const std::optional<std::string> fmsCycle = fmsFileNamedCycle(fms);
     findChild<QLabel*>(QStringLiteral("Label6"))
-        ->setText(q("Fichier bases FMS du cycle : " + fmsFileCycle(fms.filename().string())));
+        ->setText(q(fmsCycle ? "Fichier bases FMS du cycle : " + *fmsCycle : "Fichier bases FMS : " + fms));
     Command10_->setText(q("Créer un fichier Programme" + state_.currentCycle + ".csv"));
 }
 

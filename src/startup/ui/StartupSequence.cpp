@@ -83,7 +83,7 @@ bool StartupSequence::formLoad() {
     if (hooks_.loadCompanyLists) {
         hooks_.loadCompanyLists(); // the IGO34 studies and the security list
     }
-    if (!initialise(false)) {
+    if (!initialise(CycleRun::Calendar)) {
         return false; // the program ends: none of the steps below runs
     }
     ControlTree::setBackColor(controls_.Text2(3), 245 + 256 * 245 + 65536 * 240);
@@ -286,36 +286,18 @@ void StartupSequence::showStartupOptionalControls() {
     }
 }
 
-bool StartupSequence::initialise(bool swap) {
+bool StartupSequence::initialise(CycleRun run) {
     clearLists();
-    if (!swap) {
+    if (run == CycleRun::Calendar) {
         spla().show();
         spla().repaint(); // drawn now, and again at each step of the reading below
         state_.chartZoom = 0.8f;
         controls_.ListeExc()->hide();
     }
     const CycleCodes current{state_.previousCycle, state_.currentCycle, state_.nextCycle};
-    const CycleChoice choice = chooseCycle(state_.dataFolder, current, swap, clock_.now());
-    state_.previousCycle = choice.cycles.previous;
-    state_.currentCycle = choice.cycles.current;
-    state_.nextCycle = choice.cycles.next;
-    if (swap) {
-        state_.shownRecordCycle = state_.currentCycle;
-    }
-    if (!choice.calendarCycle.empty()) {
-        // The validity of the calendar's cycle, until an aerodrome shown gives its own.
-        controls_.InfoCYC()->setToolTip(q(ValiditeCycle(choice.calendarCycle)));
-    }
-    state_.otherCycle = choice.switchCaption.empty() ? std::string() : choice.switchCaption.substr(5);
-    if (auto* w = find<QLabel>(QStringLiteral("Btn(7)"))) {
-        w->setText(q(choice.switchCaption));
-        w->setVisible(!choice.fellBack && !choice.switchCaption.empty());
-    }
-    if (auto* w = find<QWidget>(QStringLiteral("Btn(8)"))) {
-        w->setVisible(!choice.fellBack);
-    }
-    if (auto* w = find<QWidget>(QStringLiteral("Btn(43)"))) {
-        w->setVisible(choice.nextCycleHasFile);
+    const CycleChoice choice = chooseCycle(state_.dataFolder, current, run, clock_.now());
+    if (!choice.kept) {
+        showCycleChoice(choice, run == CycleRun::Swap);
     }
     if (!choice.found) {
         // Done now, the program ends at once (at the start-up, Form_Load's caller); waiting for
@@ -352,8 +334,11 @@ bool StartupSequence::initialise(bool swap) {
         dialogs_.information(QStringLiteral("Orbelins"), q(none));
     }
     restoreLastAerodrome();
-    // The coverage follows the cycle of the record shown; the captions then name both.
-    followCycleWithFmsContent(state_, state_.shownIcao.empty() ? state_.currentCycle : state_.shownRecordCycle);
+    // The coverage follows the cycle of the record shown when the cycle was chosen again; the
+    // captions then name both.
+    if (!choice.kept) {
+        followCycleWithFmsContent(state_, state_.shownIcao.empty() ? state_.currentCycle : state_.shownRecordCycle);
+    }
     showCycle();
     state_.listsInitialised = true;
     if (hooks_.refreshStatusPanel) {
@@ -373,6 +358,30 @@ bool StartupSequence::initialise(bool swap) {
     showRunwayThresholdCaptions();
     finishControls();
     return true;
+}
+
+void StartupSequence::showCycleChoice(const CycleChoice& choice, bool swapped) {
+    state_.previousCycle = choice.cycles.previous;
+    state_.currentCycle = choice.cycles.current;
+    state_.nextCycle = choice.cycles.next;
+    if (swapped) {
+        state_.shownRecordCycle = state_.currentCycle;
+    }
+    if (!choice.calendarCycle.empty()) {
+        // The validity of the calendar's cycle, until an aerodrome shown gives its own.
+        controls_.InfoCYC()->setToolTip(q(ValiditeCycle(choice.calendarCycle)));
+    }
+    state_.otherCycle = choice.switchCaption.empty() ? std::string() : choice.switchCaption.substr(5);
+    if (auto* w = find<QLabel>(QStringLiteral("Btn(7)"))) {
+        w->setText(q(choice.switchCaption));
+        w->setVisible(!choice.fellBack && !choice.switchCaption.empty());
+    }
+    if (auto* w = find<QWidget>(QStringLiteral("Btn(8)"))) {
+        w->setVisible(!choice.fellBack);
+    }
+    if (auto* w = find<QWidget>(QStringLiteral("Btn(43)"))) {
+        w->setVisible(choice.nextCycleHasFile);
+    }
 }
 
 void StartupSequence::clearLists() {

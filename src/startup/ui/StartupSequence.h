@@ -5,6 +5,7 @@
 #include "aerodromes/AerodromeFile.h"
 #include "common/Clock.h"
 #include "common/Settings.h"
+#include "cycles/CycleChoice.h"
 #include "platform/Dialogs.h"
 #include "session/SessionState.h"
 
@@ -48,9 +49,11 @@ class StartupSequence : public QObject {
     // no aerodrome file can be used: the user has been told and the program must end.
     bool formLoad();
 
-    // Initialisation: (re)loads a cycle; `swap` exchanges the current and the next cycle first.
-    // False when no aerodrome file can be used (the user has been told; the program must end).
-    bool initialise(bool swap);
+    // Initialisation: (re)loads a cycle, chosen as `run` says: from the calendar (with the
+    // start-up's splash, zoom and hidden exclusions), by exchanging the current and the next cycle,
+    // or the cycle in force kept with its switch, record cycle and FMS content file. False when no
+    // aerodrome file can be used (the user has been told; the program must end).
+    bool initialise(CycleRun run);
 
     // The chart viewer is configured and present (VisionneuseInstallee).
     bool chartViewerInstalled() const { return chartViewerInstalled_; }
@@ -96,6 +99,8 @@ class StartupSequence : public QObject {
     void showCompanyOptions();
     // Initialisation, in the order it runs.
     void clearLists();
+    // The cycles chosen, into the state, the cycle indicator's tooltip and the switch commands.
+    void showCycleChoice(const CycleChoice& choice, bool swapped);
     void buildLists(const AerodromeIndex& index);
     void showOptions();
     void showLists();
