@@ -1,25 +1,34 @@
-// The program's exit on a copy of the sample data: every file a run writes into the places the
-// exit's question about created files covers (EXP, Couloir, the KML files of the data folder) is
-// offered, so that "Oui" leaves none of them and nothing else is touched.
+// The program's exit on a copy of the sample data. "Quitter" with another window of the program
+// open ends the program: that window goes with the main one and the event loop ends, also after
+// the main window's native window was rebuilt (as Qt does under a real display when the browser's
+// view first shows; the offscreen platform never does it), whatever the exit's question about the
+// files created was answered. And every file a run writes into the places that question covers
+// (EXP, Couloir, the KML files of the data folder) is offered, so that "Oui" leaves none of them
+// and nothing else is touched.
+#include "kml/ui/KmlFileWriter.h"
 #include "mainwindow/MainControlsWidget.h"
 #include "mainwindow/MainWindow.h"
-#include "kml/ui/KmlFileWriter.h"
 #include "support/FileTimes.h"
+#include "support/RunAlone.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempDir.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <set>
 #include <string>
 
@@ -84,6 +93,16 @@ std::set<std::string> exportPlaceFiles(const fs::path& data) {
     return files;
 }
 
+// What Qt does to a window when the browser's view first shows in it under a real display: its
+// native window is made again, for OpenGL.
+struct NativeWindow : QWidget {
+    static void rebuild(QWidget& window) {
+        (window.*(&NativeWindow::destroy))(true, true);
+        (window.*(&NativeWindow::create))(0, true, true);
+        window.show();
+    }
+};
+
 // The runs that write into Couloir, each with the files it must have written there.
 struct CouloirRun {
     const char* name;
@@ -124,7 +143,8 @@ const CouloirRun kCouloirRuns[] = {
          }
          r.clickMenu(21); // "Calcul"
      },
-     {"Couloir/CouloirLFPG_KJFK_420Nm.html", "Couloir/legende.jpg", "Couloir/LFPG.jpg", "LFPG_KJFK_420Nm.kml"}},
+     {"Couloir/CouloirLFPG_KJFK_420Nm.html", "Couloir/legende.jpg", "Couloir/LFPG.jpg",
+      "LFPG_KJFK_420Nm.kml"}},
 };
 
 // After any run that writes into Couloir, "Oui" at the exit removes every file the run wrote in
@@ -134,7 +154,8 @@ TEST(ExitWindow, OuiRemovesEveryFileARunWroteIntoCouloirAndNothingElse) {
         SCOPED_TRACE(c.name);
         SampleRun r;
         ASSERT_TRUE(r.loaded);
-        for (const char* own : {"Couloir/Mes notes.txt", "Couloir/ZZZZ.jpg", "EXP/Mon dossier.html", "Mon trajet.kml"}) {
+        for (const char* own :
+             {"Couloir/Mes notes.txt", "Couloir/ZZZZ.jpg", "EXP/Mon dossier.html", "Mon trajet.kml"}) {
             r.tmp.write(own, "fait à la main\r\n");
         }
         const std::set<std::string> before = exportPlaceFiles(r.tmp.path());
@@ -149,6 +170,102 @@ TEST(ExitWindow, OuiRemovesEveryFileARunWroteIntoCouloirAndNothingElse) {
         EXPECT_EQ(exportPlaceFiles(r.tmp.path()), before);
     }
 }
+
+// The end of the program as main() runs it, with a window opened by the menu still shown and the
+// main window's native window rebuilt: the event loop ends, no window stays shown, the settings
+// are written, whether the exit asked about created files (after "Exporter", or "Dossier
+// destinations" in the programme window) and how it was answered. Each case runs in a process of
+// its own, where the event loop can run and end.
+struct OpenWindow {
+    const char* name; // object name of the window
+    int menu;         // the menu entry that opens it
+};
+
+void PrintTo(const OpenWindow& window, std::ostream* out) {
+    *out << window.name;
+}
+
+class QuitWithAWindowOpen : public ::testing::TestWithParam<OpenWindow> {};
+
+enum class Question { None, Oui, Non };
+
+TEST_P(QuitWithAWindowOpen, EndsTheProgram) {
+    if (!test::runningAlone()) {
+        // A bound, not a budget: three starts on the sample, each ended at once.
+        const test::AloneRun alone = test::runAlone(std::chrono::minutes(8));
+        EXPECT_TRUE(alone.passed()) << alone.output;
+        return;
+    }
+    const OpenWindow open = GetParam();
+    for (const Question question : {Question::None, Question::Oui, Question::Non}) {
+        SCOPED_TRACE(question == Question::None ? "no question" : question == Question::Oui ? "Oui" : "Non");
+        SampleRun r;
+        ASSERT_TRUE(r.loaded);
+        r.clickMenu(open.menu);
+        auto* other = r.window->findChild<QWidget*>(QString::fromLatin1(open.name));
+        ASSERT_NE(other, nullptr);
+        ASSERT_TRUE(other->isVisible());
+        std::set<std::string> made;
+        if (question != Question::None) {
+            const std::set<std::string> before = exportPlaceFiles(r.tmp.path());
+            if (std::string(open.name) == "Alternate") {
+                r.showInMain("LFPG");
+                QTest::mouseClick(r.in<QPushButton>("Alternate", "Command23"), Qt::LeftButton);
+                QCoreApplication::processEvents(); // the folder is drawn from the event loop
+            } else {
+                r.clickMenu(2); // "Exporter"
+            }
+            for (const std::string& name : exportPlaceFiles(r.tmp.path())) {
+                if (!before.contains(name)) {
+                    made.insert(name);
+                }
+            }
+            ASSERT_FALSE(made.empty()) << r.dialogs.messages.join('\n').toStdString();
+            r.dialogs.answer = question == Question::Oui;
+        }
+        NativeWindow::rebuild(*r.window);
+        ASSERT_TRUE(r.window->isVisible());
+        ASSERT_EQ(other->windowHandle()->transientParent(), nullptr); // no longer tied to the main window
+        r.settings.save("data", "last", "ZZZZ");
+        r.settings.save("Data", "Terrains8", "0");
+
+        QTimer::singleShot(0, r.window.get(),
+                           [&r] { QTest::mouseClick(r.controls->Command12(1), Qt::LeftButton); });
+        bool stillRunning = false;
+        QTimer bound; // a bound, not a budget: the exit takes a moment
+        bound.setSingleShot(true);
+        QObject::connect(&bound, &QTimer::timeout, [&stillRunning] {
+            stillRunning = true;
+            QCoreApplication::exit(2);
+        });
+        bound.start(std::chrono::minutes(1));
+        const int code = r.window->runEventLoop();
+        bound.stop();
+
+        EXPECT_FALSE(stillRunning) << "the event loop ran on after the exit";
+        EXPECT_EQ(code, 0);
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            EXPECT_FALSE(window->isVisible()) << window->objectName().toStdString() << " is still shown";
+            window->hide(); // the next case starts with none
+        }
+        EXPECT_EQ(r.settings.read("data", "last"), "LFPG");
+        EXPECT_EQ(r.settings.read("Data", "Terrains8"), "1");
+        EXPECT_EQ(r.dialogs.questions.filter(QStringLiteral("voulez-vous les supprimer ?")).size(),
+                  question == Question::None ? 0 : 1);
+        for (const std::string& name : made) {
+            EXPECT_EQ(fs::exists(r.tmp.path() / name), question == Question::Non) << name;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, QuitWithAWindowOpen,
+                         ::testing::Values(OpenWindow{"ForAbrev", 58}, OpenWindow{"Pays", 1},
+                                           OpenWindow{"NomTerrain", 35}, OpenWindow{"Alternate", 39},
+                                           OpenWindow{"ForFMS", 51}, OpenWindow{"PCNForm", 57},
+                                           OpenWindow{"Form2", 8}),
+                         [](const ::testing::TestParamInfo<OpenWindow>& info) {
+                             return std::string(info.param.name);
+                         });
 
 } // namespace
 } // namespace orb
