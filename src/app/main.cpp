@@ -38,16 +38,15 @@ int runProgram(int argc, char* argv[]) {
     orb::MainWindow window(orb::baseDataFolder(), orb::systemClock(), settings, dialogs);
     dialogs.setParent(&window);
     window.companyFtp().setSecrets(orb::desktopKeyring());
-    QObject::connect(&window, &orb::MainWindow::noDataLeft, &app, [] { QApplication::exit(1); });
     // The splash shows while the start-up reads the data; the window shows once, whole, when it is
     // done (its network probe goes on in the background and never delays it).
     if (!window.Form_Load()) {
         // Nothing usable in the data folder: the user is told, nothing is saved. The hand-over to
         // the update tool may wait for the network's answer, which ends the event loop.
-        return window.handOverPending() ? QApplication::exec() : 1;
+        return window.handOverPending() ? window.runEventLoop() : 1;
     }
     window.show();
-    const int code = QApplication::exec();
+    const int code = window.runEventLoop();
     settings.sync();
     return code;
 }

@@ -66,6 +66,7 @@
 #include "welcome/ui/InfoCreditsWidget.h"
 #include "worldmap/ui/WorldMapPanel.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QGridLayout>
@@ -344,6 +345,34 @@ void MainWindow::Form_Unload() {
             }
         }
     });
+    // The program ends at once: the windows still shown go without their own close handling. Qt
+    // is not left to close them with this one: once it has rebuilt this window's native window
+    // (for the browser's view) the windows opened before are no longer tied to it.
+    const auto openedHere = [this](const QWidget* window) {
+        for (const QWidget* up = window->parentWidget(); up; up = up->parentWidget()) {
+            if (up == this) {
+                return true;
+            }
+        }
+        return false;
+    };
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->isVisible() && openedHere(window)) {
+            window->hide();
+        }
+    }
+    emit programEnded();
+}
+
+int MainWindow::runEventLoop() {
+    // The loop is ended, not left to end with the last window Qt counts.
+    const QMetaObject::Connection ended =
+        connect(this, &MainWindow::programEnded, qApp, [] { QCoreApplication::exit(0); });
+    const QMetaObject::Connection noData = connect(this, &MainWindow::noDataLeft, qApp, [] { QCoreApplication::exit(1); });
+    const int code = QApplication::exec();
+    disconnect(ended);
+    disconnect(noData);
+    return code;
 }
 
 bool MainWindow::showAerodrome(const std::string& icao) {

@@ -114,8 +114,12 @@ public:
     bool showAerodrome(const std::string& icao);
     bool showAerodromeByIata(const std::string& iata);
 
-    // The exit: notice, settings, export files. Run once, by the close of the window.
+    // The exit: notice, settings, export files; the glossary, the country browser and the list
+    // tool closed as their user closes them, every other window of the program hidden without its
+    // own close handling; then programEnded. Run once, by the close of the window.
     void Form_Unload();
+    // The program's event loop, until the exit has run (0) or the data became unusable (1).
+    int runEventLoop();
 
     // The display of the aerodrome shown: what every export and report reads.
     const AerodromeDisplay& display() const { return display_; }
@@ -283,6 +287,8 @@ public:
 signals:
     // The data became unusable during a run (a cycle switch found no file): the program ends.
     void noDataLeft();
+    // The exit has run and no other window of the program is left shown: the program ends.
+    void programEnded();
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -1,5 +1,7 @@
 #include "platform/BackgroundWork.h"
 
+#include "support/RunAlone.h"
+
 #include <QCoreApplication>
 #include <gtest/gtest.h>
 
@@ -44,6 +46,31 @@ TEST(BackgroundWork, TheEndWaitsForEveryWorkStillRunning) {
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
     }
     EXPECT_EQ(doneOn, owner);
+}
+
+// A work that never returns does not keep the program from ending: its end waits for it up to its
+// limit, then ends the process at once with the program's code. Run in a process of its own, which
+// this ends.
+TEST(BackgroundWork, TheEndWaitsNoLongerThanItsLimitForAWorkThatNeverReturns) {
+    constexpr int kProgramCode = 7;
+    if (test::runningAlone()) {
+        BackgroundWork work;
+        ASSERT_TRUE(work.start(
+            [] {
+                std::promise<void> never;
+                never.get_future().wait();
+            },
+            [] {}));
+        BackgroundWork::programEnd(kProgramCode);
+        ADD_FAILURE() << "the end returned while a work still ran";
+        return;
+    }
+    // A bound, not a budget: the end's own wait is 10 s.
+    const test::AloneRun alone = test::runAlone(std::chrono::minutes(2));
+    ASSERT_TRUE(alone.ended) << "the program did not end\n" << alone.output;
+    EXPECT_FALSE(alone.crashed) << alone.output;
+    EXPECT_EQ(alone.exitCode, kProgramCode) << alone.output;
+    EXPECT_GE(alone.took, BackgroundWork::kEndLimit); // it did wait for the work first
 }
 
 } // namespace

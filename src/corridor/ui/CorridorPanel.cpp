@@ -392,6 +392,7 @@ void CorridorPanel::finishFiles(const CorridorResult& r, const CorridorOptions& 
         std::string error;
         if (writeFileAtomically(report, html + "\r\n", &error)) {
             lastReport_ = report;
+            state_.createdFiles.insert(report);
             if (web_ && !quiet && !pictures->quiet()) {
                 web_->showPage(QUrl::fromLocalFile(QString::fromStdString(report.string())));
             }
@@ -437,7 +438,9 @@ void CorridorPanel::makeThumbnails(const CorridorResult& r, const WalkKit& kit, 
         }
     }
     if (!std::filesystem::exists(folder / "legende.jpg") && hooks_.saveLegend) {
-        if (const PictureSaveResult saved = hooks_.saveLegend(folder / "legende.jpg"); !saved.ok) {
+        if (const PictureSaveResult saved = hooks_.saveLegend(folder / "legende.jpg"); saved.ok) {
+            state_.createdFiles.insert(folder / "legende.jpg");
+        } else {
             problems << QStringLiteral("legende.jpg : %1").arg(q(saved.reason));
         }
     }
@@ -462,6 +465,7 @@ void CorridorPanel::makeThumbnails(const CorridorResult& r, const WalkKit& kit, 
     // What each aerodrome leaves for the log and the closing message, kept by its place in the list.
     struct Drawn {
         std::vector<std::string> logLines;
+        bool written = false;
         QString problem;
     };
     std::vector<Drawn> drawn(codes.size());
@@ -482,12 +486,16 @@ void CorridorPanel::makeThumbnails(const CorridorResult& r, const WalkKit& kit, 
                 const std::filesystem::path file = folder / (codes[i] + ".jpg");
                 const PictureSaveResult saved =
                     savePicture(picture, file, PictureFormat::Jpeg, FileFlush::Deferred);
+                drawn[i].written = saved.ok;
                 if (!saved.ok) {
                     drawn[i].problem =
                         QStringLiteral("%1 : %2").arg(q(file.filename().string()), q(saved.reason));
                 }
             },
             [&](std::size_t i) {
+                if (drawn[i].written) {
+                    state_.createdFiles.insert(folder / (codes[i] + ".jpg")); // offered for deletion at the exit
+                }
                 // The share of the aerodromes before this one: 00%, 33% and 67% for three.
                 const QString percent =
                     q(formatNumber(static_cast<double>(i) / static_cast<double>(codes.size()) * 100, "00") +

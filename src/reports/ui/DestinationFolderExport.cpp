@@ -76,6 +76,7 @@ std::filesystem::path DestinationFolderExport::DossierVignettes(const QString& l
     // Each thumbnail is drawn and written on a worker; what it says comes back in list order.
     struct Done {
         bool missing = false;
+        bool written = false;
         QString problem;
     };
     std::vector<Done> done(toDraw.size());
@@ -99,11 +100,15 @@ std::filesystem::path DestinationFolderExport::DossierVignettes(const QString& l
             kit.drawThumbnail(image, *display);
             const std::filesystem::path picture = folder / (toDraw[i] + ".jpg");
             const PictureSaveResult saved = savePicture(image, picture, PictureFormat::Jpeg, FileFlush::Deferred);
+            done[i].written = saved.ok;
             if (!saved.ok) {
                 done[i].problem = QStringLiteral("%1 : %2").arg(q(picture.filename().string()), q(saved.reason));
             }
         },
         [&](std::size_t i) {
+            if (done[i].written) {
+                state_.createdFiles.insert(folder / (toDraw[i] + ".jpg")); // offered for deletion at the exit
+            }
             if (done[i].missing) {
                 missing.insert(toDraw[i]);
             }
@@ -120,8 +125,11 @@ std::filesystem::path DestinationFolderExport::DossierVignettes(const QString& l
     }
     const bool withPlot = !plot.isNull();
     if (withPlot) {
-        const PictureSaveResult saved = savePicture(plot, folder / "Destination.jpg", PictureFormat::Jpeg);
-        if (!saved.ok) {
+        const std::filesystem::path picture = folder / "Destination.jpg";
+        const PictureSaveResult saved = savePicture(plot, picture, PictureFormat::Jpeg);
+        if (saved.ok) {
+            state_.createdFiles.insert(picture);
+        } else {
             problems << QStringLiteral("Destination.jpg : %1").arg(q(saved.reason));
         }
     }

@@ -39,6 +39,8 @@ class DestinationFolderExport : public QObject {
     // the program, or of `asker` (the window that asked for it, when given), ends it after the
     // thumbnails under way, with nothing more written or shown. Everything it reads is taken as it
     // starts (`plot` too, a copy); `asker` is only watched, and may go while the folder is drawn.
+    // Every file it writes (thumbnails, Destination.jpg, the page) is counted among the files the
+    // exit offers to delete.
     std::filesystem::path DossierVignettes(const QString& list, const QString& title, QImage plot = {},
                                            const QWidget* asker = nullptr);
     bool running() const { return slot_->held(); }

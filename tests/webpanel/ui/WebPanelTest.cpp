@@ -5,6 +5,7 @@
 #include "mainwindow/MainControlsWidget.h"
 #include "support/LibraryCopies.h"
 #include "support/PageScript.h"
+#include "support/RunAlone.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempDir.h"
 #include "webpanel/ui/Browser.h"
@@ -15,7 +16,6 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QPrinter>
-#include <QProcess>
 #include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -103,21 +103,9 @@ TEST_F(WebPanelTest, WithoutItsLibraryBesideTheProgramTheBrowserLoadsNoOtherCopy
     if (browserLibraryLoaded()) {
         // An earlier test of this run loaded the library: the test runs alone in a process of its
         // own, this test program started again for it.
-        ASSERT_TRUE(qEnvironmentVariableIsEmpty("ORB_TEST_ALONE")) << "the library is loaded at the start";
-        const ::testing::TestInfo* self = ::testing::UnitTest::GetInstance()->current_test_info();
-        QProcess alone;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("ORB_TEST_ALONE"), QStringLiteral("1"));
-        alone.setProcessEnvironment(environment);
-        alone.setProcessChannelMode(QProcess::MergedChannels);
-        alone.start(QCoreApplication::applicationFilePath(),
-                    {QStringLiteral("--gtest_filter=%1.%2")
-                         .arg(QLatin1String(self->test_suite_name()), QLatin1String(self->name()))});
-        ASSERT_TRUE(alone.waitForFinished(kLoadTimeoutMs));
-        const std::string output = alone.readAll().toStdString();
-        EXPECT_EQ(alone.exitStatus(), QProcess::NormalExit) << output;
-        EXPECT_EQ(alone.exitCode(), 0) << output;
-        EXPECT_NE(output.find("[  PASSED  ] 1 test."), std::string::npos) << output;
+        ASSERT_FALSE(test::runningAlone()) << "the library is loaded at the start";
+        const test::AloneRun alone = test::runAlone(std::chrono::milliseconds(kLoadTimeoutMs));
+        EXPECT_TRUE(alone.passed()) << alone.output;
         return;
     }
     const QString folder = QCoreApplication::applicationDirPath();

@@ -1,0 +1,271 @@
+// The program's exit on a copy of the sample data. "Quitter" with another window of the program
+// open ends the program: that window goes with the main one and the event loop ends, also after
+// the main window's native window was rebuilt (as Qt does under a real display when the browser's
+// view first shows; the offscreen platform never does it), whatever the exit's question about the
+// files created was answered. And every file a run writes into the places that question covers
+// (EXP, Couloir, the KML files of the data folder) is offered, so that "Oui" leaves none of them
+// and nothing else is touched.
+#include "kml/ui/KmlFileWriter.h"
+#include "mainwindow/MainControlsWidget.h"
+#include "mainwindow/MainWindow.h"
+#include "support/FileTimes.h"
+#include "support/RunAlone.h"
+#include "support/ScriptedDialogs.h"
+#include "support/TempDir.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <ostream>
+#include <set>
+#include <string>
+
+namespace orb {
+namespace {
+
+namespace fs = std::filesystem;
+
+const FixedClock kDec13(makeLocalDateTime(2026, 12, 13, 10, 45, 50));
+
+// The main window started on a fresh copy of the sample data, showing LFPG.
+struct SampleRun {
+    SampleRun() {
+        fs::copy(ORBELINS_SAMPLE_DIR, tmp.path(), fs::copy_options::recursive);
+        test::dateFilesFrom(tmp.path(), kDec13.now() - std::chrono::days(1)); // fetched the day before
+        settings.save("data", "last", "LFPG");
+        window = std::make_unique<MainWindow>(tmp.path(), kDec13, settings, dialogs);
+        loaded = window->Form_Load();
+        controls = window->controls();
+        window->resize(1600, 1000);
+        window->show();
+        window->kmlWriter().setOpener([](const fs::path&) { return true; });
+    }
+    ~SampleRun() {
+        window.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    void clickMenu(int index) const {
+        QLabel* entry = controls->Btn(index);
+        entry->show(); // in a submenu, shown as the pointer passes over it
+        QTest::mouseClick(entry, Qt::LeftButton);
+    }
+    template <class W = QWidget> W* in(const char* window, const char* name) const {
+        auto* host = this->window->findChild<QWidget*>(QString::fromLatin1(window));
+        return host ? host->findChild<W*>(QString::fromLatin1(name)) : nullptr;
+    }
+    void showInMain(const char* code) const {
+        controls->Text2(0)->clear();
+        QTest::keyClicks(controls->Text2(0), code);
+    }
+
+    test::TempDir tmp;
+    MemorySettings settings;
+    test::ScriptedDialogs dialogs;
+    std::unique_ptr<MainWindow> window;
+    MainControlsWidget* controls = nullptr;
+    bool loaded = false;
+};
+
+// The files of the places the exit's question covers, by their path in the data folder.
+std::set<std::string> exportPlaceFiles(const fs::path& data) {
+    std::set<std::string> files;
+    for (const auto& entry : fs::recursive_directory_iterator(data)) {
+        const fs::path name = fs::relative(entry.path(), data);
+        const std::string top = name.begin()->string();
+        const bool inPlace = top == "EXP" || top == "Couloir" ||
+                             (name == name.filename() && entry.path().extension() == ".kml");
+        if (entry.is_regular_file() && inPlace) {
+            files.insert(name.generic_string());
+        }
+    }
+    return files;
+}
+
+// What Qt does to a window when the browser's view first shows in it under a real display: its
+// native window is made again, for OpenGL.
+struct NativeWindow : QWidget {
+    static void rebuild(QWidget& window) {
+        (window.*(&NativeWindow::destroy))(true, true);
+        (window.*(&NativeWindow::create))(0, true, true);
+        window.show();
+    }
+};
+
+// The runs that write into Couloir, each with the files it must have written there.
+struct CouloirRun {
+    const char* name;
+    std::function<void(SampleRun&)> run;
+    std::set<std::string> written; // some of what it writes: each must be there after it
+};
+
+const CouloirRun kCouloirRuns[] = {
+    {"programme window: Dossier destinations",
+     [](SampleRun& r) {
+         r.clickMenu(39); // "Programme Dégagement"
+         r.showInMain("LFPG");
+         QTest::mouseClick(r.in<QPushButton>("Alternate", "Command23"), Qt::LeftButton);
+         QCoreApplication::processEvents(); // the folder is drawn from the event loop
+     },
+     {"Couloir/Dossier.html", "Couloir/Destination.jpg", "Couloir/LFPO.jpg"}},
+    {"list tool: Dossier d'étiquettes",
+     [](SampleRun& r) {
+         r.clickMenu(35); // the list tool
+         r.in<QPlainTextEdit>("NomTerrain", "Text1")->setPlainText(QStringLiteral("LFPG\nLFPO\nEGLL\n"));
+         QTest::mouseClick(r.in<QLabel>("NomTerrain", "Label1(18)"), Qt::LeftButton);
+         QCoreApplication::processEvents();
+     },
+     {"Couloir/Dossier.html", "Couloir/LFPG.jpg", "Couloir/LFPO.jpg", "Couloir/EGLL.jpg"}},
+    {"corridor with its pictures",
+     [](SampleRun& r) {
+         r.clickMenu(20); // "Couloir"
+         r.controls->Text4(0)->setText(QStringLiteral("LFPG"));
+         r.controls->Text4(1)->setText(QStringLiteral("KJFK"));
+         auto* width = r.controls->control<QLineEdit>(QStringLiteral("TCouloir"));
+         width->clear();
+         QTest::keyClicks(width, QStringLiteral("420"));
+         for (const char* name : {"Check19", "Check14"}) { // "Google Earth ", "Dossier"
+             auto* box = r.controls->control<QCheckBox>(QString::fromLatin1(name));
+             if (!box->isChecked()) {
+                 QTest::mouseClick(box, Qt::LeftButton);
+             }
+         }
+         r.clickMenu(21); // "Calcul"
+     },
+     {"Couloir/CouloirLFPG_KJFK_420Nm.html", "Couloir/legende.jpg", "Couloir/LFPG.jpg",
+      "LFPG_KJFK_420Nm.kml"}},
+};
+
+// After any run that writes into Couloir, "Oui" at the exit removes every file the run wrote in
+// the places the question covers, and only those: the user's own files there stay.
+TEST(ExitWindow, OuiRemovesEveryFileARunWroteIntoCouloirAndNothingElse) {
+    for (const CouloirRun& c : kCouloirRuns) {
+        SCOPED_TRACE(c.name);
+        SampleRun r;
+        ASSERT_TRUE(r.loaded);
+        for (const char* own :
+             {"Couloir/Mes notes.txt", "Couloir/ZZZZ.jpg", "EXP/Mon dossier.html", "Mon trajet.kml"}) {
+            r.tmp.write(own, "fait à la main\r\n");
+        }
+        const std::set<std::string> before = exportPlaceFiles(r.tmp.path());
+        c.run(r);
+        const std::set<std::string> after = exportPlaceFiles(r.tmp.path());
+        for (const std::string& name : c.written) {
+            EXPECT_TRUE(after.contains(name)) << name << "\n" << r.dialogs.messages.join('\n').toStdString();
+        }
+        r.dialogs.answer = true; // "Oui"
+        r.window->close();
+        EXPECT_EQ(r.dialogs.questions.filter(QStringLiteral("voulez-vous les supprimer ?")).size(), 1);
+        EXPECT_EQ(exportPlaceFiles(r.tmp.path()), before);
+    }
+}
+
+// The end of the program as main() runs it, with a window opened by the menu still shown and the
+// main window's native window rebuilt: the event loop ends, no window stays shown, the settings
+// are written, whether the exit asked about created files (after "Exporter", or "Dossier
+// destinations" in the programme window) and how it was answered. Each case runs in a process of
+// its own, where the event loop can run and end.
+struct OpenWindow {
+    const char* name; // object name of the window
+    int menu;         // the menu entry that opens it
+};
+
+void PrintTo(const OpenWindow& window, std::ostream* out) {
+    *out << window.name;
+}
+
+class QuitWithAWindowOpen : public ::testing::TestWithParam<OpenWindow> {};
+
+enum class Question { None, Oui, Non };
+
+TEST_P(QuitWithAWindowOpen, EndsTheProgram) {
+    if (!test::runningAlone()) {
+        // A bound, not a budget: three starts on the sample, each ended at once.
+        const test::AloneRun alone = test::runAlone(std::chrono::minutes(8));
+        EXPECT_TRUE(alone.passed()) << alone.output;
+        return;
+    }
+    const OpenWindow open = GetParam();
+    for (const Question question : {Question::None, Question::Oui, Question::Non}) {
+        SCOPED_TRACE(question == Question::None ? "no question" : question == Question::Oui ? "Oui" : "Non");
+        SampleRun r;
+        ASSERT_TRUE(r.loaded);
+        r.clickMenu(open.menu);
+        auto* other = r.window->findChild<QWidget*>(QString::fromLatin1(open.name));
+        ASSERT_NE(other, nullptr);
+        ASSERT_TRUE(other->isVisible());
+        std::set<std::string> made;
+        if (question != Question::None) {
+            const std::set<std::string> before = exportPlaceFiles(r.tmp.path());
+            if (std::string(open.name) == "Alternate") {
+                r.showInMain("LFPG");
+                QTest::mouseClick(r.in<QPushButton>("Alternate", "Command23"), Qt::LeftButton);
+                QCoreApplication::processEvents(); // the folder is drawn from the event loop
+            } else {
+                r.clickMenu(2); // "Exporter"
+            }
+            for (const std::string& name : exportPlaceFiles(r.tmp.path())) {
+                if (!before.contains(name)) {
+                    made.insert(name);
+                }
+            }
+            ASSERT_FALSE(made.empty()) << r.dialogs.messages.join('\n').toStdString();
+            r.dialogs.answer = question == Question::Oui;
+        }
+        NativeWindow::rebuild(*r.window);
+        ASSERT_TRUE(r.window->isVisible());
+        ASSERT_EQ(other->windowHandle()->transientParent(), nullptr); // no longer tied to the main window
+        r.settings.save("data", "last", "ZZZZ");
+        r.settings.save("Data", "Terrains8", "0");
+
+        QTimer::singleShot(0, r.window.get(),
+                           [&r] { QTest::mouseClick(r.controls->Command12(1), Qt::LeftButton); });
+        bool stillRunning = false;
+        QTimer bound; // a bound, not a budget: the exit takes a moment
+        bound.setSingleShot(true);
+        QObject::connect(&bound, &QTimer::timeout, [&stillRunning] {
+            stillRunning = true;
+            QCoreApplication::exit(2);
+        });
+        bound.start(std::chrono::minutes(1));
+        const int code = r.window->runEventLoop();
+        bound.stop();
+
+        EXPECT_FALSE(stillRunning) << "the event loop ran on after the exit";
+        EXPECT_EQ(code, 0);
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            EXPECT_FALSE(window->isVisible()) << window->objectName().toStdString() << " is still shown";
+            window->hide(); // the next case starts with none
+        }
+        EXPECT_EQ(r.settings.read("data", "last"), "LFPG");
+        EXPECT_EQ(r.settings.read("Data", "Terrains8"), "1");
+        EXPECT_EQ(r.dialogs.questions.filter(QStringLiteral("voulez-vous les supprimer ?")).size(),
+                  question == Question::None ? 0 : 1);
+        for (const std::string& name : made) {
+            EXPECT_EQ(fs::exists(r.tmp.path() / name), question == Question::Non) << name;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, QuitWithAWindowOpen,
+                         ::testing::Values(OpenWindow{"ForAbrev", 58}, OpenWindow{"Pays", 1},
+                                           OpenWindow{"NomTerrain", 35}, OpenWindow{"Alternate", 39},
+                                           OpenWindow{"ForFMS", 51}, OpenWindow{"PCNForm", 57},
+                                           OpenWindow{"Form2", 8}),
+                         [](const ::testing::TestParamInfo<OpenWindow>& info) {
+                             return std::string(info.param.name);
+                         });
+
+} // namespace
+} // namespace orb
