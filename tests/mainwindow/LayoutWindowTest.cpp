@@ -100,11 +100,11 @@ const std::vector<test::IntendedOverlay> kIntended = {
 
 // The panels of the secondary windows that take the place of another area while shown.
 const std::vector<test::IntendedOverlay> kIntendedInWindows = {
-    {"Frame2", "Label8(1)", "comparison: the new and removed aerodromes take the report area until \"Fermer\""},
+    {"Frame2", "Label8(1)",
+     "comparison: the new and removed aerodromes take the report area until \"Fermer\""},
     {"Frame5", "Label8(1)", "comparison: the fleet-status comparison takes the report area while shown"},
     {"Frame6", "Frame7", "comparison: the fleet-status comparison's lists take the field lists' place"},
     {"Frame4", "*", "comparison: the landing-distance comparison takes the window's left part while shown"},
-    {"FraCompare", "*", "pavement: the cycle comparison opened by \"Comparer\" lies over the grid's right part"},
 };
 
 // What scrolls sideways on purpose: the FMS content's category columns, two rows of as many
@@ -690,6 +690,49 @@ void findFlights(AlternateWindow* form, const char* number) {
     ASSERT_TRUE(flights->verticalScrollBar()->isVisible()) << flights->count();
 }
 
+// The runway's figures typed (PCN 40, rigid, subgrade D, tyres W, technical evaluation), then a
+// click on the first row the tolerance allows (a yellow or orange margin), scrolled into view: the
+// tolerance notice shows, whole in the window. The row clicked.
+int clickToleratedRow(PcnForm* form) {
+    for (const auto& [field, typed] : {std::pair{2, "40"}, {4, "R"}, {5, "D"}, {6, "W"}, {7, "T"}}) {
+        auto* box = form->findChild<QLineEdit*>(QStringLiteral("RWYINF(%1)").arg(field));
+        box->selectAll();
+        QTest::keyClicks(box, QString::fromLatin1(typed));
+    }
+    const auto margin = [form](int row) {
+        return form->findChild<QLabel*>(QStringLiteral("LAB(%1)").arg(4 * row + 7));
+    };
+    const auto tolerated = [&margin](int row) {
+        const QColor back = ControlTree::backColor(margin(row));
+        return back == fromWindowsColor(kCoulJaune) || back == fromWindowsColor(kCoulOrange);
+    };
+    const int rows = static_cast<int>(form->aircraft().size());
+    int row = 0;
+    while (row < rows && !tolerated(row)) {
+        ++row;
+    }
+    EXPECT_LT(row, rows) << "no row that the tolerance allows";
+    if (row == rows) {
+        return row;
+    }
+    form->findChild<QScrollArea*>(QStringLiteral("GridRows"))->ensureWidgetVisible(margin(row));
+    QTest::mouseClick(margin(row), Qt::LeftButton);
+    LayoutFixture::settle();
+    const QWidget* notice = form->findChild<QWidget*>(QStringLiteral("LabTol"));
+    EXPECT_TRUE(notice->isVisible());
+    EXPECT_EQ(test::layout_detail::visibleRect(notice, form).size(), notice->size())
+        << "LabTol is out of view";
+    return row;
+}
+
+// "Comparer": the cycle comparison opens, listing the aerodromes whose runways changed.
+void openComparison(PcnForm* form) {
+    QTest::mouseClick(form->findChild<QPushButton*>(QStringLiteral("Command4")), Qt::LeftButton);
+    LayoutFixture::settle();
+    EXPECT_TRUE(form->findChild<QWidget*>(QStringLiteral("FraCompare"))->isVisible());
+    EXPECT_GT(form->findChild<QListWidget*>(QStringLiteral("List5"))->count(), 0);
+}
+
 // The secondary windows that show the aerodrome of the main window.
 const State kWindowStates[] = {
     {"pavement", [](LayoutFixture& t) { return static_cast<QWidget*>(pavementWindow(t)); }},
@@ -721,6 +764,61 @@ const State kWindowStates[] = {
          });
          form->Command3_Click();
          EXPECT_TRUE(checked);
+         return static_cast<QWidget*>(form);
+     }},
+    // "Comparer" open: which runways changed between the two cycles, beside the grid.
+    {"pavement-compare",
+     [](LayoutFixture& t) {
+         PcnForm* form = pavementWindow(t);
+         openComparison(form);
+         return static_cast<QWidget*>(form);
+     }},
+    // Then how each aircraft fares: the first changed aerodrome, its first runway of each cycle
+    // (this cycle's, then the other's, which the window opens), and an aircraft's details.
+    {"pavement-compare-changed-runway",
+     [](LayoutFixture& t) {
+         PcnForm* form = pavementWindow(t);
+         openComparison(form);
+         LayoutFixture::clickRow(form->findChild<QListWidget*>(QStringLiteral("List5")), 0);
+         for (const char* entries : {"List6", "List7"}) {
+             auto* list = form->findChild<QListWidget*>(QString::fromLatin1(entries));
+             if (list->count() > 0) {
+                 LayoutFixture::clickRow(list, 0);
+             }
+         }
+         QTest::mouseClick(form->findChild<QLabel*>(QStringLiteral("LAB(8)")), Qt::LeftButton);
+         for (const char* shown : {"Frame1", "Frame2", "Label6"}) {
+             EXPECT_TRUE(form->findChild<QWidget*>(QString::fromLatin1(shown))->isVisible()) << shown;
+         }
+         return static_cast<QWidget*>(form);
+     }},
+    // A row the tolerance allows clicked with "Comparer" open: the notice is seen beside the frame.
+    {"pavement-compare-tolerance",
+     [](LayoutFixture& t) {
+         PcnForm* form = pavementWindow(t);
+         openComparison(form);
+         clickToleratedRow(form);
+         return static_cast<QWidget*>(form);
+     }},
+    // "Exporter" with "Comparer" open: the export boxes beside the marks.
+    {"pavement-compare-export",
+     [](LayoutFixture& t) {
+         PcnForm* form = pavementWindow(t);
+         openComparison(form);
+         form->Command3_Click();
+         EXPECT_TRUE(form->findChild<QWidget*>(QStringLiteral("ChExport(0)"))->isVisible());
+         return static_cast<QWidget*>(form);
+     }},
+    // "Comparer" clicked again: the window has its own width again.
+    {"pavement-compare-closed",
+     [](LayoutFixture& t) {
+         PcnForm* form = pavementWindow(t);
+         const QSize own = form->size();
+         openComparison(form);
+         QTest::mouseClick(form->findChild<QPushButton*>(QStringLiteral("Command4")), Qt::LeftButton);
+         LayoutFixture::settle();
+         EXPECT_TRUE(form->findChild<QWidget*>(QStringLiteral("FraCompare"))->isHidden());
+         EXPECT_EQ(form->size(), own);
          return static_cast<QWidget*>(form);
      }},
     {"programme-window", [](LayoutFixture& t) { return static_cast<QWidget*>(programmeWindow(t)); }},
@@ -847,30 +945,7 @@ const State kWindowStates[] = {
                                     std::filesystem::copy_options::overwrite_existing);
          PcnForm* form = pavementWindow(t);
          EXPECT_EQ(form->aircraft().size(), 44u);
-         for (const auto& [field, typed] : {std::pair{2, "40"}, {4, "R"}, {5, "D"}, {6, "W"}, {7, "T"}}) {
-             auto* box = form->findChild<QLineEdit*>(QStringLiteral("RWYINF(%1)").arg(field));
-             box->selectAll();
-             QTest::keyClicks(box, QString::fromLatin1(typed));
-         }
-         const auto tolerated = [form](int row) {
-             const QColor back =
-                 ControlTree::backColor(form->findChild<QLabel*>(QStringLiteral("LAB(%1)").arg(4 * row + 7)));
-             return back == fromWindowsColor(kCoulJaune) || back == fromWindowsColor(kCoulOrange);
-         };
-         int row = 0;
-         while (row < 44 && !tolerated(row)) {
-             ++row;
-         }
-         EXPECT_LT(row, 15) << "no row near the top that the tolerance allows";
-         auto* rows = form->findChild<QScrollArea*>(QStringLiteral("GridRows"));
-         auto* margin = form->findChild<QLabel*>(QStringLiteral("LAB(%1)").arg(4 * row + 7));
-         rows->ensureWidgetVisible(margin);
-         QTest::mouseClick(margin, Qt::LeftButton);
-         LayoutFixture::settle();
-         const QWidget* notice = form->findChild<QWidget*>(QStringLiteral("LabTol"));
-         EXPECT_TRUE(notice->isVisible());
-         EXPECT_EQ(test::layout_detail::visibleRect(notice, form).size(), notice->size())
-             << "LabTol is out of view";
+         EXPECT_LT(clickToleratedRow(form), 15) << "no row near the top that the tolerance allows";
          return static_cast<QWidget*>(form);
      }},
 };
