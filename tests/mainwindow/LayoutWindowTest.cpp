@@ -867,6 +867,17 @@ const State kWindowStates[] = {
          openComparison(form);
          return static_cast<QWidget*>(form);
      }},
+    // The same with the window against the screen's right edge: it comes back onto the screen.
+    {"pavement-compare-at-the-right-edge",
+     [](LayoutFixture& t) {
+         PcnForm* form = pavementWindow(t);
+         const QRect screen = form->screen()->availableGeometry();
+         form->move(screen.right() + 1 - form->frameGeometry().width(), form->frameGeometry().top());
+         LayoutFixture::settle();
+         openComparison(form);
+         EXPECT_EQ(form->frameGeometry().right(), screen.right());
+         return static_cast<QWidget*>(form);
+     }},
     // Then how each aircraft fares: the first changed aerodrome, its first runway of each cycle
     // (this cycle's, then the other's, which the window opens), and an aircraft's details.
     {"pavement-compare-changed-runway",
