@@ -22,6 +22,7 @@ namespace orb::bench {
 class SilentDialogs : public Dialogs {
   public:
     void information(const QString&, const QString&) override {}
+    void warning(const QString&, const QString&) override {}
     bool question(const QString&, const QString&) override { return false; }
 };
 

@@ -60,6 +60,7 @@ namespace {
 class SilentDialogs : public orb::Dialogs {
   public:
     void information(const QString&, const QString&) override {}
+    void warning(const QString&, const QString&) override {}
     bool question(const QString&, const QString&) override { return false; }
 };
 

@@ -42,6 +42,9 @@ class SilentDialogs : public orb::Dialogs {
     void information(const QString&, const QString& text) override {
         std::cout << "[info] " << text.toStdString() << "\n";
     }
+    void warning(const QString&, const QString& text) override {
+        std::cout << "[warning] " << text.toStdString() << "\n";
+    }
     bool question(const QString&, const QString& text) override {
         std::cout << "[question] " << text.toStdString() << "\n";
         return answer;

@@ -23,6 +23,9 @@ public:
     virtual ~Dialogs() = default;
     // A message with an OK button.
     virtual void information(const QString& title, const QString& text) = 0;
+    // A failure told with an OK button and the warning icon: something the user asked for was not
+    // done.
+    virtual void warning(const QString& title, const QString& text) = 0;
     // A Yes/No question; true for Yes.
     virtual bool question(const QString& title, const QString& text) = 0;
     // A Yes/No question with the critical icon: the user is warned before going on. True for Yes.

@@ -276,13 +276,15 @@ const std::string& rowNotesQuery() {
 
 // Each row's number and code, in the order of the rows, to `each` until it answers false; a row
 // whose code is past the value limit (SQLite refuses any expression on it) is passed over and its
-// number added to `unreadable`. False, with a French reason in `error`, on any other error.
+// number added to `unreadable`. False, with `what` and a French reason in `error`, on any other
+// error.
 bool forEachCode(sqlite3* db, const std::function<bool(sqlite3_int64 rowid, const std::string& code)>& each,
-                 std::vector<long long>& unreadable, std::string& error) {
+                 std::vector<long long>& unreadable, std::string& error,
+                 const std::string& what = "Lecture des notes impossible") {
     Statement codes(db, "SELECT rowid, OACI FROM ARP WHERE rowid > ?1 ORDER BY rowid");
     Statement next(db, "SELECT rowid FROM ARP WHERE rowid > ?1 ORDER BY rowid LIMIT 1");
     if (!codes.ok() || !next.ok()) {
-        error = failure(db, "Lecture des notes impossible");
+        error = failure(db, what);
         return false;
     }
     sqlite3_int64 after = std::numeric_limits<sqlite3_int64>::min();
@@ -300,14 +302,14 @@ bool forEachCode(sqlite3* db, const std::function<bool(sqlite3_int64 rowid, cons
             return true;
         }
         if (!tooBig(db)) {
-            error = failure(db, "Lecture des notes impossible");
+            error = failure(db, what);
             return false;
         }
         // The row after the last one read holds the code too long to read: the walk goes on past it.
         next.reset();
         next.bind(1, after);
         if (next.step() != SQLITE_ROW) {
-            error = failure(db, "Lecture des notes impossible");
+            error = failure(db, what);
             return false;
         }
         after = next.integer(0);
@@ -317,12 +319,17 @@ bool forEachCode(sqlite3* db, const std::function<bool(sqlite3_int64 rowid, cons
 
 // The first row of `icao`, through the index of the codes when SQLite can; past a row whose code
 // it refuses as too long, row by row. Nothing when the aerodrome has no row. False, with a French
-// reason in `error`, on a read error.
-bool firstRowOf(sqlite3* db, const std::string& icao, std::optional<sqlite3_int64>& row, std::string& error) {
+// reason in `error`, after `what` (by default, that the notes of `icao` could not be read), on a
+// read error.
+bool firstRowOf(sqlite3* db, const std::string& icao, std::optional<sqlite3_int64>& row, std::string& error,
+                std::string what = {}) {
+    if (what.empty()) {
+        what = "Lecture des notes de " + icao + " impossible";
+    }
     row.reset();
     Statement select(db, "SELECT rowid FROM ARP WHERE OACI = ?1 ORDER BY rowid LIMIT 1");
     if (!select.ok()) {
-        error = failure(db, "Lecture des notes de " + icao + " impossible");
+        error = failure(db, what);
         return false;
     }
     select.bind(1, icao);
@@ -335,7 +342,7 @@ bool firstRowOf(sqlite3* db, const std::string& icao, std::optional<sqlite3_int6
         return true;
     }
     if (!tooBig(select.error())) {
-        error = failure(select, "Lecture des notes de " + icao + " impossible");
+        error = failure(select, what);
         return false;
     }
     std::vector<long long> unreadable;
@@ -347,7 +354,7 @@ bool firstRowOf(sqlite3* db, const std::string& icao, std::optional<sqlite3_int6
             }
             return !row;
         },
-        unreadable, error);
+        unreadable, error, what);
 }
 
 // Whether ARP may hold more than `most` rows: its row numbers span more than `most` values. Two
@@ -602,6 +609,7 @@ bool NotesStore::save(const std::string& icao, int role, const std::string& expe
     if (role < 0 || role >= kNoteRoleCount) {
         return false;
     }
+    // Every refusal says this once, then why.
     const std::string notSaved = "La note de " + icao + " n'a pas pu être enregistrée";
     // Past the cap, a note would be refused by every reader: it is not written.
     if (const std::size_t length = utf16Length(text); length > static_cast<std::size_t>(kMaxNoteCharacters)) {
@@ -622,7 +630,7 @@ bool NotesStore::save(const std::string& icao, int role, const std::string& expe
     // The first row of the aerodrome and the role's note, read again inside the transaction: only
     // the note the user saw is replaced.
     std::optional<sqlite3_int64> row;
-    if (!firstRowOf(db_, icao, row, error)) {
+    if (!firstRowOf(db_, icao, row, error, notSaved)) {
         sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
         return false;
     }
@@ -638,7 +646,7 @@ bool NotesStore::save(const std::string& icao, int role, const std::string& expe
         } else if (tooBig(note.error())) {
             storedReadable = false;
         } else {
-            return rollback(note, "Lecture des notes de " + icao + " impossible");
+            return rollback(note, notSaved);
         }
     }
     if (!storedReadable || stored != expected) {
@@ -667,7 +675,7 @@ bool NotesStore::save(const std::string& icao, int role, const std::string& expe
                     groupedCount(kValueLimitBytes) + " octets, et la ligne qui la porte ne peut pas être réécrite.";
             return false;
         } else {
-            return rollback(blank, "Lecture des notes de " + icao + " impossible");
+            return rollback(blank, notSaved);
         }
     }
     const auto run = [&](Statement& change) { return change.ok() && change.step() == SQLITE_DONE; };
@@ -675,14 +683,14 @@ bool NotesStore::save(const std::string& icao, int role, const std::string& expe
         Statement remove(db_, "DELETE FROM ARP WHERE rowid = ?1");
         remove.bind(1, *row);
         if (!run(remove)) {
-            return rollback(remove, "Enregistrement de la note de " + icao + " impossible");
+            return rollback(remove, notSaved);
         }
     } else if (!empty && row) {
         Statement update(db_, std::string("UPDATE ARP SET ") + roleColumn(role) + " = ?1 WHERE rowid = ?2");
         update.bind(1, text);
         update.bind(2, *row);
         if (!run(update)) {
-            return rollback(update, "Enregistrement de la note de " + icao + " impossible");
+            return rollback(update, notSaved);
         }
     } else if (!empty) {
         static_assert(kColumns.size() == 7, "one value bound for each column");
@@ -692,7 +700,7 @@ bool NotesStore::save(const std::string& icao, int role, const std::string& expe
             insert.bind(2 + i, i == role ? text : std::string());
         }
         if (!run(insert)) {
-            return rollback(insert, "Enregistrement de la note de " + icao + " impossible");
+            return rollback(insert, notSaved);
         }
     }
     if (!execute(db_, "COMMIT", error, notSaved)) {

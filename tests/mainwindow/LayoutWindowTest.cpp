@@ -2,7 +2,9 @@
 // main window on a 1600 x 1000 screen is checked on the aerodromes users open most and on the one
 // with the longest name, in every state a user reaches from the menu and after the actions users
 // take (one table of aerodromes x states, each state from a fresh window), then the secondary
-// windows. Whatever opens, the window keeps its size and is never wider than its screen.
+// windows in theirs. Every frame or panel a window can show is shown by a state of the tables, not
+// only the window at rest. Whatever opens, the window keeps its size and is never wider than its
+// screen.
 //
 // ORB_LAYOUT_SHOTS=<folder> also saves a picture of every state there.
 #include "aerodromes/AerodromeFile.h"
@@ -46,6 +48,8 @@
 #include <cmath>
 #include <fstream>
 #include <functional>
+#include <map>
+#include <set>
 
 namespace orb {
 namespace {
@@ -100,16 +104,28 @@ const std::vector<test::IntendedOverlay> kIntended = {
 
 // The panels of the secondary windows that take the place of another area while shown.
 const std::vector<test::IntendedOverlay> kIntendedInWindows = {
-    {"Frame2", "Label8(1)", "comparison: the new and removed aerodromes take the report area until \"Fermer\""},
+    {"Frame2", "Label8(1)",
+     "comparison: the new and removed aerodromes take the report area until \"Fermer\""},
     {"Frame5", "Label8(1)", "comparison: the fleet-status comparison takes the report area while shown"},
     {"Frame6", "Frame7", "comparison: the fleet-status comparison's lists take the field lists' place"},
     {"Frame4", "*", "comparison: the landing-distance comparison takes the window's left part while shown"},
-    {"FraCompare", "*", "pavement: the cycle comparison opened by \"Comparer\" lies over the grid's right part"},
+    {"Frame2", "*", "programme: the audits take the whole window until \"Retour\"", "Alternate"},
 };
 
 // What scrolls sideways on purpose: the FMS content's category columns, two rows of as many
 // columns as the file has categories (24 for the sample's 47), wider than any screen.
 const std::vector<const char*> kSideways = {"ColumnsArea"};
+
+// The frames no state shows, each with its reason: every other frame or panel of a window checked
+// is shown by at least one state of the tables.
+struct NeverShown {
+    const char* window;
+    const char* frame;
+    const char* reason;
+};
+const NeverShown kNeverShown[] = {
+    {"Main", "Fraregrou(1)", "it holds the runway data labels SD, values the chart and the exports read"},
+};
 
 std::string longestNamedAerodrome(const AerodromeIndex& index) {
     std::string code;
@@ -213,8 +229,40 @@ class LayoutFixture {
             << ", " << outer.y() << " past the screen";
         // Whatever opens, the window keeps the size it has on the screen.
         EXPECT_EQ(window->size(), ownSize) << state.toStdString();
+        record(top);
         const QStringList faults = test::layoutFaults(top, intended, kSideways);
         EXPECT_TRUE(faults.isEmpty()) << state.toStdString() << ":\n  " << faults.join("\n  ").toStdString();
+    }
+
+    // Notes the frames and panels of `top`, and those it shows now.
+    void record(const QWidget* top) {
+        for (const QString& frame : test::frameNames(top, false)) {
+            framesOf[top->objectName()].insert(frame);
+        }
+        for (const QString& frame : test::frameNames(top, true)) {
+            framesShown[top->objectName()].insert(frame);
+        }
+    }
+
+    // "<window>: <frame>" for each frame of the windows recorded that `which` names that no state
+    // recorded showed, and that kNeverShown does not list.
+    QStringList framesNeverShown(const std::function<bool(const QString& window)>& which) const {
+        QStringList lines;
+        for (const auto& [kind, frames] : framesOf) {
+            if (!which(kind)) {
+                continue;
+            }
+            for (const QString& frame : frames) {
+                const bool excused =
+                    std::any_of(std::begin(kNeverShown), std::end(kNeverShown), [&](const NeverShown& n) {
+                        return kind == QLatin1String(n.window) && frame == QLatin1String(n.frame);
+                    });
+                if (!excused && !framesShown.at(kind).count(frame)) {
+                    lines << kind + QStringLiteral(": ") + frame;
+                }
+            }
+        }
+        return lines;
     }
 
     bool pinnedSubMenu() const {
@@ -233,6 +281,9 @@ class LayoutFixture {
     bool movedByUser = false;   // the state's window was moved by the user, partly off the screen
     test::TempDir siteFolder;   // the update site of the state that runs an update
     std::unique_ptr<test::LocalHttpServer> site;
+    // Each window recorded, by object name: its frames and panels, and those a state showed.
+    std::map<QString, std::set<QString>> framesOf;
+    std::map<QString, std::set<QString>> framesShown;
 };
 
 // One state: how a user reaches it from a window showing the aerodrome, and the window to check
@@ -366,6 +417,25 @@ const State kPanelStates[] = {
          });
          return mainWindow(t);
      }},
+    // On the documentation list, the code of an aerodrome of the file that the list lacks typed in
+    // the search box: the search result frame names it over the lists.
+    {"search-outside-the-list",
+     [](LayoutFixture& t) {
+         t.start(t.code, [](MemorySettings& s) { s.save("Data", "Terrains8", "1"); });
+         const auto& listed = t.window->state().lists.icaoCodes;
+         const auto& records = t.window->aerodromes().records();
+         const auto missing =
+             std::find_if(records.begin(), records.end(), [&listed](const AerodromeRecord& r) {
+                 return std::find(listed.begin(), listed.end(), r.icao) == listed.end();
+             });
+         EXPECT_NE(missing, records.end()) << "the documentation list holds every aerodrome";
+         if (missing != records.end()) {
+             t.controls->Text2(0)->clear();
+             QTest::keyClicks(t.controls->Text2(0), QString::fromStdString(missing->icao));
+             EXPECT_TRUE(t.controls->control(QStringLiteral("Frame11"))->isVisible()) << missing->icao;
+         }
+         return mainWindow(t);
+     }},
 };
 
 // The role notes of a user who may write every role, on a database made by `statements`, opened
@@ -422,6 +492,15 @@ const State kToolPanelStates[] = {
      [](LayoutFixture& t) {
          t.menu(3);
          t.menu(20);
+         return mainWindow(t);
+     }},
+    // A deviation track of the corridor: its angles show.
+    {"corridor-deviation",
+     [](LayoutFixture& t) {
+         t.menu(3);
+         t.menu(20);
+         QTest::mouseClick(t.controls->control(QStringLiteral("Option5(0)")), Qt::LeftButton);
+         EXPECT_TRUE(t.controls->control(QStringLiteral("Frame26"))->isVisible());
          return mainWindow(t);
      }},
     {"map-export",
@@ -624,6 +703,21 @@ const State kActionStates[] = {
          }
          return mainWindow(t);
      }},
+    // The thumbnail album walking the aerodromes: the window as it is while its progress panel
+    // stands in front; "STOP" then ends the walk.
+    {"walk-running",
+     [](LayoutFixture& t) {
+         bool checked = false;
+         QTimer::singleShot(0, t.window.get(), [&t, &checked] {
+             checked = true;
+             EXPECT_TRUE(t.controls->frame(QStringLiteral("Frame9"))->isVisible());
+             t.check(t.window.get(), QStringLiteral("%1-walk-during-the-album").arg(QLatin1String(t.code)));
+             t.clickOn("Command15");
+         });
+         t.menu(16);
+         EXPECT_TRUE(checked);
+         return mainWindow(t);
+     }},
     // A click in the radius result list shows that aerodrome; the panels move with the band.
     {"radius-click",
      [](LayoutFixture& t) {
@@ -690,6 +784,49 @@ void findFlights(AlternateWindow* form, const char* number) {
     ASSERT_TRUE(flights->verticalScrollBar()->isVisible()) << flights->count();
 }
 
+// The runway's figures typed (PCN 40, rigid, subgrade D, tyres W, technical evaluation), then a
+// click on the first row the tolerance allows (a yellow or orange margin), scrolled into view: the
+// tolerance notice shows, whole in the window. The row clicked.
+int clickToleratedRow(PcnForm* form) {
+    for (const auto& [field, typed] : {std::pair{2, "40"}, {4, "R"}, {5, "D"}, {6, "W"}, {7, "T"}}) {
+        auto* box = form->findChild<QLineEdit*>(QStringLiteral("RWYINF(%1)").arg(field));
+        box->selectAll();
+        QTest::keyClicks(box, QString::fromLatin1(typed));
+    }
+    const auto margin = [form](int row) {
+        return form->findChild<QLabel*>(QStringLiteral("LAB(%1)").arg(4 * row + 7));
+    };
+    const auto tolerated = [&margin](int row) {
+        const QColor back = ControlTree::backColor(margin(row));
+        return back == fromWindowsColor(kCoulJaune) || back == fromWindowsColor(kCoulOrange);
+    };
+    const int rows = static_cast<int>(form->aircraft().size());
+    int row = 0;
+    while (row < rows && !tolerated(row)) {
+        ++row;
+    }
+    EXPECT_LT(row, rows) << "no row that the tolerance allows";
+    if (row == rows) {
+        return row;
+    }
+    form->findChild<QScrollArea*>(QStringLiteral("GridRows"))->ensureWidgetVisible(margin(row));
+    QTest::mouseClick(margin(row), Qt::LeftButton);
+    LayoutFixture::settle();
+    const QWidget* notice = form->findChild<QWidget*>(QStringLiteral("LabTol"));
+    EXPECT_TRUE(notice->isVisible());
+    EXPECT_EQ(test::layout_detail::visibleRect(notice, form).size(), notice->size())
+        << "LabTol is out of view";
+    return row;
+}
+
+// "Comparer": the cycle comparison opens, listing the aerodromes whose runways changed.
+void openComparison(PcnForm* form) {
+    QTest::mouseClick(form->findChild<QPushButton*>(QStringLiteral("Command4")), Qt::LeftButton);
+    LayoutFixture::settle();
+    EXPECT_TRUE(form->findChild<QWidget*>(QStringLiteral("FraCompare"))->isVisible());
+    EXPECT_GT(form->findChild<QListWidget*>(QStringLiteral("List5"))->count(), 0);
+}
+
 // The secondary windows that show the aerodrome of the main window.
 const State kWindowStates[] = {
     {"pavement", [](LayoutFixture& t) { return static_cast<QWidget*>(pavementWindow(t)); }},
@@ -723,7 +860,81 @@ const State kWindowStates[] = {
          EXPECT_TRUE(checked);
          return static_cast<QWidget*>(form);
      }},
+    // "Comparer" open: which runways changed between the two cycles, beside the grid.
+    {"pavement-compare",
+     [](LayoutFixture& t) {
+         PcnForm* form = pavementWindow(t);
+         openComparison(form);
+         return static_cast<QWidget*>(form);
+     }},
+    // The same with the window against the screen's right edge: it comes back onto the screen.
+    {"pavement-compare-at-the-right-edge",
+     [](LayoutFixture& t) {
+         PcnForm* form = pavementWindow(t);
+         const QRect screen = form->screen()->availableGeometry();
+         form->move(screen.right() + 1 - form->frameGeometry().width(), form->frameGeometry().top());
+         LayoutFixture::settle();
+         openComparison(form);
+         EXPECT_EQ(form->frameGeometry().right(), screen.right());
+         return static_cast<QWidget*>(form);
+     }},
+    // Then how each aircraft fares: the first changed aerodrome, its first runway of each cycle
+    // (this cycle's, then the other's, which the window opens), and an aircraft's details.
+    {"pavement-compare-changed-runway",
+     [](LayoutFixture& t) {
+         PcnForm* form = pavementWindow(t);
+         openComparison(form);
+         LayoutFixture::clickRow(form->findChild<QListWidget*>(QStringLiteral("List5")), 0);
+         for (const char* entries : {"List6", "List7"}) {
+             auto* list = form->findChild<QListWidget*>(QString::fromLatin1(entries));
+             if (list->count() > 0) {
+                 LayoutFixture::clickRow(list, 0);
+             }
+         }
+         QTest::mouseClick(form->findChild<QLabel*>(QStringLiteral("LAB(8)")), Qt::LeftButton);
+         for (const char* shown : {"Frame1", "Frame2", "Label6"}) {
+             EXPECT_TRUE(form->findChild<QWidget*>(QString::fromLatin1(shown))->isVisible()) << shown;
+         }
+         return static_cast<QWidget*>(form);
+     }},
+    // A row the tolerance allows clicked with "Comparer" open: the notice is seen beside the frame.
+    {"pavement-compare-tolerance",
+     [](LayoutFixture& t) {
+         PcnForm* form = pavementWindow(t);
+         openComparison(form);
+         clickToleratedRow(form);
+         return static_cast<QWidget*>(form);
+     }},
+    // "Exporter" with "Comparer" open: the export boxes beside the marks.
+    {"pavement-compare-export",
+     [](LayoutFixture& t) {
+         PcnForm* form = pavementWindow(t);
+         openComparison(form);
+         form->Command3_Click();
+         EXPECT_TRUE(form->findChild<QWidget*>(QStringLiteral("ChExport(0)"))->isVisible());
+         return static_cast<QWidget*>(form);
+     }},
+    // "Comparer" clicked again: the window has its own width again.
+    {"pavement-compare-closed",
+     [](LayoutFixture& t) {
+         PcnForm* form = pavementWindow(t);
+         const QSize own = form->size();
+         openComparison(form);
+         QTest::mouseClick(form->findChild<QPushButton*>(QStringLiteral("Command4")), Qt::LeftButton);
+         LayoutFixture::settle();
+         EXPECT_TRUE(form->findChild<QWidget*>(QStringLiteral("FraCompare"))->isHidden());
+         EXPECT_EQ(form->size(), own);
+         return static_cast<QWidget*>(form);
+     }},
     {"programme-window", [](LayoutFixture& t) { return static_cast<QWidget*>(programmeWindow(t)); }},
+    // "Manex Vs Programme": the audits take the whole window.
+    {"programme-audits",
+     [](LayoutFixture& t) {
+         AlternateWindow* form = programmeWindow(t);
+         QTest::mouseClick(form->findChild<QPushButton*>(QStringLiteral("Command2")), Qt::LeftButton);
+         EXPECT_TRUE(form->findChild<QWidget*>(QStringLiteral("Frame2"))->isVisible());
+         return static_cast<QWidget*>(form);
+     }},
     // The flights from the first station of the schedule, all types, then those of today ("Jour").
     {"programme-flights",
      [](LayoutFixture& t) {
@@ -847,30 +1058,7 @@ const State kWindowStates[] = {
                                     std::filesystem::copy_options::overwrite_existing);
          PcnForm* form = pavementWindow(t);
          EXPECT_EQ(form->aircraft().size(), 44u);
-         for (const auto& [field, typed] : {std::pair{2, "40"}, {4, "R"}, {5, "D"}, {6, "W"}, {7, "T"}}) {
-             auto* box = form->findChild<QLineEdit*>(QStringLiteral("RWYINF(%1)").arg(field));
-             box->selectAll();
-             QTest::keyClicks(box, QString::fromLatin1(typed));
-         }
-         const auto tolerated = [form](int row) {
-             const QColor back =
-                 ControlTree::backColor(form->findChild<QLabel*>(QStringLiteral("LAB(%1)").arg(4 * row + 7)));
-             return back == fromWindowsColor(kCoulJaune) || back == fromWindowsColor(kCoulOrange);
-         };
-         int row = 0;
-         while (row < 44 && !tolerated(row)) {
-             ++row;
-         }
-         EXPECT_LT(row, 15) << "no row near the top that the tolerance allows";
-         auto* rows = form->findChild<QScrollArea*>(QStringLiteral("GridRows"));
-         auto* margin = form->findChild<QLabel*>(QStringLiteral("LAB(%1)").arg(4 * row + 7));
-         rows->ensureWidgetVisible(margin);
-         QTest::mouseClick(margin, Qt::LeftButton);
-         LayoutFixture::settle();
-         const QWidget* notice = form->findChild<QWidget*>(QStringLiteral("LabTol"));
-         EXPECT_TRUE(notice->isVisible());
-         EXPECT_EQ(test::layout_detail::visibleRect(notice, form).size(), notice->size())
-             << "LabTol is out of view";
+         EXPECT_LT(clickToleratedRow(form), 15) << "no row near the top that the tolerance allows";
          return static_cast<QWidget*>(form);
      }},
 };
@@ -897,7 +1085,8 @@ GroupStates statesOf(Group group) {
     return {};
 }
 
-class Layout : public ::testing::TestWithParam<std::tuple<const char*, Group>> {
+// A copy of the sample data, where the states write their files.
+class SampleCopy : public ::testing::Test {
   protected:
     void SetUp() override {
         std::filesystem::copy(ORBELINS_SAMPLE_DIR, data.path(), std::filesystem::copy_options::recursive);
@@ -906,18 +1095,30 @@ class Layout : public ::testing::TestWithParam<std::tuple<const char*, Group>> {
     test::TempDir data;
 };
 
+class Layout : public SampleCopy, public ::testing::WithParamInterface<std::tuple<const char*, Group>> {};
+
+// `state` reached from a fresh window showing `code`, as a user who just started would: the
+// window it names.
+QWidget* reach(LayoutFixture& t, const char* code, const State& state) {
+    t.start(code);
+    t.code = code;
+    QWidget* top = state.open(t);
+    return top ? top : t.window.get();
+}
+
+void closeSecondary(LayoutFixture& t, QWidget* top) {
+    if (top != t.window.get()) {
+        top->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
 TEST_P(Layout, NothingIsCoveredCutOrScrolledSideways) {
     const auto [code, group] = GetParam();
     const GroupStates states = statesOf(group);
     LayoutFixture t(data.path());
     for (const State* state = states.begin; state != states.end; ++state) {
-        // Each state is reached from a fresh window, as a user who just started would.
-        t.start(code);
-        t.code = code;
-        QWidget* top = state->open(t);
-        if (!top) {
-            top = t.window.get();
-        }
+        QWidget* top = reach(t, code, *state);
         const QString name = QStringLiteral("%1-%2").arg(QLatin1String(code), QLatin1String(state->name));
         t.check(top, name);
         if (group == Group::ToolPanels && top == t.window.get() && !t.pinnedSubMenu()) {
@@ -931,11 +1132,33 @@ TEST_P(Layout, NothingIsCoveredCutOrScrolledSideways) {
             t.check(top, name + QStringLiteral("-sections-hovered"));
             t.hover(0);
         }
-        if (top != t.window.get()) {
-            top->close();
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        closeSecondary(t, top);
+    }
+    if (group == Group::Windows) {
+        const QStringList never =
+            t.framesNeverShown([](const QString& kind) { return kind != QLatin1String("Main"); });
+        EXPECT_TRUE(never.isEmpty()) << "shown by no state:\n  " << never.join("\n  ").toStdString();
+    }
+}
+
+// Every frame and panel of the main window is shown by a state of its tables (on Orly; each state
+// is checked above on every aerodrome).
+class LayoutStates : public SampleCopy {};
+
+TEST_F(LayoutStates, ShowEveryFrameOfTheMainWindow) {
+    LayoutFixture t(data.path());
+    for (Group group : {Group::Panels, Group::ToolPanels, Group::Actions}) {
+        const GroupStates states = statesOf(group);
+        for (const State* state = states.begin; state != states.end; ++state) {
+            QWidget* top = reach(t, "LFPO", *state);
+            t.record(top);
+            closeSecondary(t, top);
         }
     }
+    const QStringList never =
+        t.framesNeverShown([](const QString& kind) { return kind == QLatin1String("Main"); });
+    EXPECT_FALSE(t.framesOf.empty());
+    EXPECT_TRUE(never.isEmpty()) << "shown by no state:\n  " << never.join("\n  ").toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Aerodromes, Layout,
@@ -1075,23 +1298,65 @@ TEST_F(LayoutOnce, EachFmsCellLiesUnderItsFleetAndNamesItInItsTooltip) {
 }
 
 TEST_F(LayoutOnce, NothingIsCoveredOrCutInTheOtherSecondaryWindows) {
+    // Each window opened from the main window, shown, then taken to the state of its row.
     struct Window {
         const char* name;
         std::function<QWidget*()> open;
+        std::function<void(QWidget*)> then;
     };
     MainWindow* window = t.window.get();
+    const auto click = [](const char* name) {
+        return [name](QWidget* top) {
+            QWidget* control = top->findChild<QWidget*>(QString::fromLatin1(name));
+            ASSERT_NE(control, nullptr) << name;
+            QTest::mouseClick(control, Qt::LeftButton);
+        };
+    };
+    const auto shows = [](const char* frame) {
+        return [frame](QWidget* top) {
+            EXPECT_TRUE(top->findChild<QWidget*>(QString::fromLatin1(frame))->isVisible()) << frame;
+        };
+    };
+    const auto both = [](std::function<void(QWidget*)> first, std::function<void(QWidget*)> second) {
+        return [first, second](QWidget* top) {
+            first(top);
+            second(top);
+        };
+    };
+    const auto comparison = [window] { return static_cast<QWidget*>(window->openComparisonWindow()); };
+    const auto listTool = [window] { return static_cast<QWidget*>(window->openListTool()); };
     const Window windows[] = {
-        {"countries", [window] { return static_cast<QWidget*>(window->openCountryBrowser()); }},
-        {"list-tool", [window] { return static_cast<QWidget*>(window->openListTool()); }},
-        {"abbreviations", [window] { return static_cast<QWidget*>(window->openAbbreviations()); }},
-        {"fms-content", [window] { return static_cast<QWidget*>(window->openFmsContentWindow()); }},
-        {"comparison", [window] { return static_cast<QWidget*>(window->openComparisonWindow()); }},
+        {"countries", [window] { return static_cast<QWidget*>(window->openCountryBrowser()); }, {}},
+        {"list-tool", listTool, {}},
+        // "Statut / Avion": the status query's types and kinds.
+        {"list-tool-status", listTool, both(click("Label8"), shows("Frame4"))},
+        // "Programme": the programme lists by aircraft type and role.
+        {"list-tool-programme", listTool, both(click("Label3"), both(shows("Frame1"), shows("Frame2")))},
+        // "Nav Database": the FMS data sets.
+        {"list-tool-nav-database", listTool, both(click("Label5"), shows("Frame3"))},
+        {"abbreviations", [window] { return static_cast<QWidget*>(window->openAbbreviations()); }, {}},
+        {"fms-content", [window] { return static_cast<QWidget*>(window->openFmsContentWindow()); }, {}},
+        {"comparison", comparison, {}},
         // "Statut PPV" takes the report area: its scroll controls go with it.
-        {"comparison-status",
-         [window] {
-             ComparisonWindow* comparison = window->openComparisonWindow();
-             comparison->Command9_Click();
-             return static_cast<QWidget*>(comparison);
+        {"comparison-status", comparison,
+         [](QWidget* top) { static_cast<ComparisonWindow*>(top)->Command9_Click(); }},
+        // The new and removed aerodromes, and the landing-distance comparison.
+        {"comparison-new-removed", comparison,
+         both([](QWidget* top) { static_cast<ComparisonWindow*>(top)->Command3_Click(); }, shows("Frame2"))},
+        {"comparison-lda", comparison,
+         both([](QWidget* top) { static_cast<ComparisonWindow*>(top)->Command6_Click(); }, shows("Frame4"))},
+        // The next cycle chosen again: the window as it is while the records are compared.
+        {"comparison-running", comparison,
+         [this](QWidget* top) {
+             auto* form = static_cast<ComparisonWindow*>(top);
+             bool checked = false;
+             QTimer::singleShot(0, form, [this, form, &checked] {
+                 checked = true;
+                 EXPECT_TRUE(form->findChild<QWidget*>(QStringLiteral("Frame3"))->isVisible());
+                 t.check(form, QStringLiteral("comparison-during-the-comparison"));
+             });
+             ASSERT_TRUE(form->chooseCycle(1, QStringLiteral("2613")));
+             EXPECT_TRUE(checked);
          }},
     };
     for (const Window& each : windows) {
@@ -1099,11 +1364,17 @@ TEST_F(LayoutOnce, NothingIsCoveredOrCutInTheOtherSecondaryWindows) {
         ASSERT_NE(top, nullptr) << each.name;
         top->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(top)) << each.name;
+        if (each.then) {
+            each.then(top);
+        }
         t.check(top, QString::fromLatin1(each.name));
         top->close();
         QCoreApplication::sendPostedEvents(nullptr,
                                            QEvent::DeferredDelete); // the next opening builds it again
     }
+    const QStringList never =
+        t.framesNeverShown([](const QString& kind) { return kind != QLatin1String("Main"); });
+    EXPECT_TRUE(never.isEmpty()) << "shown by no state:\n  " << never.join("\n  ").toStdString();
 }
 
 } // namespace

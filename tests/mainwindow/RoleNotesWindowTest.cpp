@@ -368,6 +368,70 @@ TEST_F(RoleNotesWindow, ARowWithAnUnreadableCodeLeavesTheOthersWorking) {
     }
 }
 
+// Each way a save is refused, by "Ok" in the panel: the warning says once that the note is not
+// saved, and why.
+TEST_F(RoleNotesWindow, ARefusedSaveSaysOnceThatTheNoteIsNotSaved) {
+    struct Case {
+        const char* what;
+        const char* database;              // what ARP holds when the panel opens
+        std::function<sqlite3*()> meanwhile; // done by another computer before "Ok"; its connection
+        const char* said;
+    };
+    const std::string lfpo = std::string(test::kNotesTable) + "; INSERT INTO ARP(OACI, InfoPERFO) VALUES('LFPO', "
+                                                              "'Piste 06 fermée la nuit')";
+    const std::string large = std::string(test::kNotesTable) +
+                              "; INSERT INTO ARP(OACI, InfoPERFO, InfoIRIA) VALUES('LFPO', 'Piste 06 fermée la nuit', "
+                              "printf('%.*c', 1000000, 'x'))";
+    const auto open = [this] {
+        sqlite3* other = nullptr;
+        EXPECT_EQ(sqlite3_open((tmp.path() / "docs" / NotesStore::kFileName).string().c_str(), &other), SQLITE_OK);
+        return other;
+    };
+    const Case cases[] = {
+        {"the database locked by another computer", lfpo.c_str(),
+         [&open] {
+             sqlite3* other = open();
+             EXPECT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE; UPDATE ARP SET InfoIRIA = 'autre poste'", nullptr,
+                                    nullptr, nullptr),
+                       SQLITE_OK);
+             return other;
+         },
+         "Notes Back Office: La note de LFPO n'a pas pu être enregistrée : la base des notes ne répond pas à "
+         "temps (occupée par un autre poste, ou trop lente)"},
+        {"the note changed by another computer", lfpo.c_str(),
+         [&open] {
+             sqlite3* other = open();
+             EXPECT_EQ(sqlite3_exec(other, "UPDATE ARP SET InfoPERFO = 'Piste 06 rouverte'", nullptr, nullptr, nullptr),
+                       SQLITE_OK);
+             return other;
+         },
+         "Notes Back Office: La note Perfos de LFPO a changé depuis qu'elle est affichée (un autre poste l'a "
+         "enregistrée) : rien n'est enregistré. Rouvrez les notes pour la lire avant de la remplacer."},
+        {"a row that cannot be written again", large.c_str(), [] { return nullptr; },
+         "Notes Back Office: La note de LFPO n'a pas pu être enregistrée : sa note IRIA dépasse 46 096 octets, "
+         "et la ligne qui la porte ne peut pas être réécrite."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        window.reset();
+        dialogs = test::ScriptedDialogs();
+        std::filesystem::remove(tmp.path() / "docs" / "DuvuzU.db");
+        start("DUPONT;ALL|", c.database);
+        click(65);
+        ASSERT_TRUE(controls->Fraregrou(9)->isVisible());
+        sqlite3* other = c.meanwhile();
+        box(12)->setPlainText(QStringLiteral("Nouvelle consigne"));
+        click(82);
+        if (other) {
+            sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+            sqlite3_close(other);
+        }
+        EXPECT_EQ(dialogs.messages.join('\n').toStdString(), c.said);
+        EXPECT_EQ(dialogs.warnings, dialogs.messages); // with the warning icon
+        EXPECT_TRUE(controls->Btn(82)->isVisible()); // not saved: the command stays
+    }
+}
+
 // A notes table of more rows than a list shows, each with an IRIA note: "Tous" and "IRIA" say so;
 // a table locked by another computer cannot be read. Each leaves List1 as it was, the aerodrome
 // list or a notes list: its colour (the mode), its entries and their count.

@@ -36,11 +36,12 @@ namespace orb::test {
 
 // A pair of controls laid over each other on purpose. `over` and `under` name a control or one
 // of its ancestors, by object name or by control-array name ("TERA" for every "TERA(i)"); "*"
-// names any control.
+// names any control. `window`, when given, is the object name of the only window it holds in.
 struct IntendedOverlay {
     const char* over;
     const char* under;
     const char* reason;
+    const char* window = nullptr;
 };
 
 namespace layout_detail {
@@ -304,6 +305,25 @@ inline bool scrollsSideways(const QWidget* widget) {
 
 } // namespace layout_detail
 
+// The frames and panels of `window` by object name, sorted: its group boxes, its scrolled panels
+// and the containers named as frames ("Frame…", "Fra…"); with `shownOnly`, those shown now.
+inline QStringList frameNames(const QWidget* window, bool shownOnly) {
+    QStringList names;
+    for (const QWidget* w : window->findChildren<QWidget*>()) {
+        const QString name = w->objectName();
+        if (name.isEmpty() || name.startsWith(QLatin1String("qt_")) || w->isWindow() ||
+            (shownOnly && !w->isVisible())) {
+            continue;
+        }
+        if (qobject_cast<const QGroupBox*>(w) || qobject_cast<const QScrollArea*>(w) ||
+            name.startsWith(QLatin1String("Fra"))) {
+            names << name;
+        }
+    }
+    names.sort();
+    return names;
+}
+
 // The faults of `window` as shown now, one line each: "A covers B" for a visible control painted
 // over part of another visible control that it does not hold (one line per pair of branches),
 // unless the pair is in `intended`; "A is cut: …" for a label whose text does not show whole and
@@ -338,7 +358,9 @@ inline QStringList layoutFaults(const QWidget* window, const std::vector<Intende
             }
             bool allowed = false;
             for (const IntendedOverlay& overlay : intended) {
-                allowed = allowed || (names(a, overlay.over, window) && names(b, overlay.under, window));
+                const bool here = !overlay.window || window->objectName() == QLatin1String(overlay.window);
+                allowed =
+                    allowed || (here && names(a, overlay.over, window) && names(b, overlay.under, window));
             }
             const QWidget* common = commonAncestor(a, b);
             const QString line = describe(reportedAs(a, common)) + QStringLiteral(" covers ") +

@@ -17,6 +17,11 @@ public:
             onInformation(title + ": " + text);
         }
     }
+    // Recorded in `messages` too, in their order, and shown to onInformation like them.
+    void warning(const QString& title, const QString& text) override {
+        warnings << title + ": " + text;
+        information(title, text);
+    }
     bool question(const QString& title, const QString& text) override {
         questions << title + ": " + text;
         if (!answers.empty()) {
@@ -54,6 +59,7 @@ public:
         return passwordAnswer;
     }
     QStringList messages;
+    QStringList warnings; // the messages shown with the warning icon
     std::function<void(const QString& message)> onInformation; // when set, runs as each message shows
     QStringList passwordPrompts;
     std::optional<QString> passwordAnswer; // nullopt: Cancel

@@ -2,6 +2,7 @@
 
 #include "common/ui/JobWindowGuard.h"
 #include "common/ui/QtText.h"
+#include "common/ui/ScrolledColumn.h"
 #include "fleetstatus/ui/StatusQueryCommands.h"
 
 #include <algorithm>
@@ -313,11 +314,18 @@ void ListToolWindow::buildControls() {
     outputColumn->addWidget(Text5_, 1, 0);
     outputColumn->setRowStretch(1, 1);
 
-    auto* sideColumn = new QVBoxLayout;
+    // The side panels scroll up and down in their column when they outgrow the window's height (a
+    // cycle's FMS data sets are one line each); "Fermer" stays under them.
+    auto* sidePanels = new QWidget;
+    auto* panels = new QVBoxLayout(sidePanels);
+    panels->setContentsMargins(0, 0, 0, 0);
     for (QGroupBox* frame : {Frame4_, Frame1_, Frame2_, Frame3_}) {
-        sideColumn->addWidget(frame);
+        frame->setParent(sidePanels);
+        panels->addWidget(frame);
     }
-    sideColumn->addStretch(1);
+    panels->addStretch(1);
+    auto* sideColumn = new QVBoxLayout;
+    sideColumn->addWidget(new ScrolledColumn(sidePanels, this), 1);
     sideColumn->addWidget(Label1_[14]);
 
     auto* layout = new QHBoxLayout(this);

@@ -56,6 +56,10 @@ void MessageDialog::information(const QString& title, const QString& text) {
     ask(parent_, QMessageBox::Information, title, text, QMessageBox::Ok, QMessageBox::Ok);
 }
 
+void MessageDialog::warning(const QString& title, const QString& text) {
+    ask(parent_, QMessageBox::Warning, title, text, QMessageBox::Ok, QMessageBox::Ok);
+}
+
 bool MessageDialog::question(const QString& title, const QString& text) {
     return ask(parent_, QMessageBox::Question, title, text, QMessageBox::Yes | QMessageBox::No, QMessageBox::No) ==
            QMessageBox::Yes;

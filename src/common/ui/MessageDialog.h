@@ -11,6 +11,7 @@ public:
     explicit MessageDialog(QWidget* parent = nullptr) : parent_(parent) {}
     void setParent(QWidget* parent) { parent_ = parent; }
     void information(const QString& title, const QString& text) override;
+    void warning(const QString& title, const QString& text) override;
     bool question(const QString& title, const QString& text) override;
     bool criticalQuestion(const QString& title, const QString& text) override;
     Answer questionWithCancel(const QString& title, const QString& text) override;

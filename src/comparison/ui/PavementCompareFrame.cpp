@@ -35,8 +35,7 @@ PavementCompareFrame::PavementCompareFrame(PcnForm* form, const SessionState& st
     auto* compare = new QPushButton(QStringLiteral("Comparer"), form);
     compare->setObjectName(QStringLiteral("Command4"));
     compare->setToolTip(QStringLiteral("Lance une comparaison des deux cycles actifs."));
-    // Beside "Fermer", under the comparison frame it opens: clear of the grid's tyre-pressure
-    // marks and of the frame itself.
+    // Beside "Fermer", clear of the grid's tyre-pressure marks.
     placeTwips(compare, 12555, 8070, 1140, 375);
     connect(compare, &QPushButton::clicked, this, [this] { Command4_Click(); });
 
@@ -69,6 +68,9 @@ PavementCompareFrame::PavementCompareFrame(PcnForm* form, const SessionState& st
     connect(List6_, &QListWidget::itemClicked, this, [this] { List6_Click(); });
     connect(List7_, &QListWidget::itemClicked, this, [this] { List7_Click(); });
     FraCompare_->hide();
+    // Right of the window's controls, which all stay in view beside it: the runways that changed
+    // and, for the one chosen, how each aircraft fares, its details and the tolerance notice.
+    form->standBeside(FraCompare_);
 }
 
 void PavementCompareFrame::Command4_Click() {

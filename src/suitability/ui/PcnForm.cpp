@@ -247,6 +247,9 @@ void PcnForm::buildControls() {
     LabLim_ = new QLabel(QStringLiteral("/!\\ Pression Roues /!\\ "), this);
     LabLim_->setObjectName(QStringLiteral("LabLim"));
     place(LabLim_, 8745, 615, 1695, 225);
+    // As wide as its caption in the window's font; the row has room on its right.
+    LabLim_->resize(std::max(LabLim_->width(), LabLim_->fontMetrics().horizontalAdvance(LabLim_->text()) + 2),
+                    LabLim_->height());
     ControlTree::setBackColor(LabLim_, kCoulRouge);
     ControlTree::setForeColor(LabLim_, 0x00FFFF);
     LabLim_->hide();
@@ -328,7 +331,9 @@ void PcnForm::buildGrid() {
     for (int i = 0; i < 5; ++i) {
         auto* entry = new QLabel(QString::fromUtf8(kPavementLegend[static_cast<std::size_t>(i)]), FraHLP_);
         entry->setObjectName(QStringLiteral("Label2(%1)").arg(i));
-        place(entry, 30, legendTops[i] + 60, 2775, 225);
+        // 225 twips high, down to the next entry's top: the entries lie one under the other.
+        const int height = i < 4 ? std::min(225, legendTops[i + 1] - legendTops[i]) : 225;
+        place(entry, 30, legendTops[i] + 60, 2775, height);
         ControlTree::setBackColor(entry, legendBacks[i]);
         if (i == 4) {
             ControlTree::setForeColor(entry, kPavementWhite);
@@ -540,6 +545,30 @@ void PcnForm::placeToHeight() {
                            std::max(0, FraEXP_->y() - 2 - rowsTop));
 }
 
+void PcnForm::standBeside(QWidget* frame) {
+    beside_ = frame;
+    frame->move(twipsToPixels(kClientWidth), frame->y());
+    frame->installEventFilter(this);
+    fitWidth();
+}
+
+void PcnForm::fitWidth() {
+    const int width = beside_ && !beside_->isHidden() ? beside_->geometry().right() + 1 + twipsToPixels(60)
+                                                      : twipsToPixels(kClientWidth);
+    if (width == this->width()) {
+        return;
+    }
+    resize(width, height());
+    if (!isVisible() || !screen()) {
+        return;
+    }
+    const QRect room = screen()->availableGeometry();
+    const QRect outer = frameGeometry();
+    if (outer.right() > room.right()) {
+        move(std::max(room.left(), outer.left() - (outer.right() - room.right())), outer.top());
+    }
+}
+
 void PcnForm::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     if (GridRows_) {
@@ -661,6 +690,9 @@ bool PcnForm::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
     if (watched == LabBilan_ && (type == QEvent::ShowToParent || type == QEvent::HideToParent)) {
         LabBilanView_->setVisible(!LabBilan_->isHidden());
+    }
+    if (watched == beside_ && (type == QEvent::ShowToParent || type == QEvent::HideToParent)) {
+        fitWidth();
     }
     const bool press = event->type() == QEvent::MouseButtonPress;
     const bool release = event->type() == QEvent::MouseButtonRelease;

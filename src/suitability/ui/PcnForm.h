@@ -69,6 +69,11 @@ public:
     // "Exporter" prepares the export, "Go" runs it.
     void Command3_Click();
 
+    // `frame` (the cycle comparison) stands right of the window's design area, at its own top and
+    // size, so that it covers nothing of the window: while it is shown the window widens to hold
+    // it, and comes back onto its screen when that takes it past the screen's right edge.
+    void standBeside(QWidget* frame);
+
     // How a written file is handed to the desktop (tests replace it).
     void setFileOpener(std::function<void(const QString&)> opener) { openFile_ = std::move(opener); }
     const std::vector<AircraftPavement>& aircraft() const { return aircraft_; }
@@ -89,6 +94,8 @@ protected:
     void fitToScreen();
     // The bottom row on the window's bottom edge, the lists and the rows' area down to it.
     void placeToHeight();
+    // The design width, or what the frame standing beside needs while it is shown.
+    void fitWidth();
 
     const AerodromeIndex* currentIndex();
     const ProgrammeTypes& programme();
@@ -173,6 +180,7 @@ protected:
     QScrollArea* LabBilanView_ = nullptr; // holds LabBilan
     QString fileProblems_;                // what the pavement file lacks, a line each
     QPushButton* Command1_ = nullptr;
+    QWidget* beside_ = nullptr; // the frame right of the design area
 };
 
 } // namespace orb

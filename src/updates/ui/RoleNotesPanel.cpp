@@ -249,14 +249,14 @@ void RoleNotesPanel::saveNote(int role) {
         return;
     }
     if (filledFor_ != state_.shownIcao || filled_.refused(role)) {
-        dialogs_.information(QStringLiteral("Notes Back Office"),
+        dialogs_.warning(QStringLiteral("Notes Back Office"),
                              QStringLiteral("La note %1 de %2 n'a pas été lue : elle n'est pas remplacée.")
                                  .arg(q(std::string(roleHeading(role))), q(state_.shownIcao)));
         return;
     }
     const QString typed = box(role)->toPlainText();
     if (typed.size() > kMaxNoteCharacters) {
-        dialogs_.information(QStringLiteral("Notes Back Office"),
+        dialogs_.warning(QStringLiteral("Notes Back Office"),
                              QStringLiteral("La note compte %1 caractères, plus que les %2 permis : elle n'est pas "
                                             "enregistrée. Raccourcissez-la puis cliquez à nouveau sur « Ok ».")
                                  .arg(typed.size())
@@ -266,8 +266,7 @@ void RoleNotesPanel::saveNote(int role) {
     const std::string text = noteToStore(typed.toStdString());
     std::string error;
     if (!store_->save(state_.shownIcao, role, filled_.texts[static_cast<std::size_t>(role)], text, error)) {
-        dialogs_.information(QStringLiteral("Notes Back Office"),
-                             QStringLiteral("La note n'a pas été enregistrée : %1").arg(q(error)));
+        dialogs_.warning(QStringLiteral("Notes Back Office"), q(error)); // it says the note was not saved
         return;
     }
     filled_.texts[static_cast<std::size_t>(role)] = text; // a second "Ok" replaces what this one wrote

@@ -146,7 +146,7 @@ Browser* WebPanel::browser(const QUrl& page) {
         // The view may still hold the printer while it reports: let it go once the report is done.
         QMetaObject::invokeMethod(this, [this] { printer_.reset(); }, Qt::QueuedConnection);
         if (!success) {
-            tell(QStringLiteral("L'impression de la page a échoué."));
+            warn(QStringLiteral("L'impression de la page a échoué."));
         }
         emit printFinished(success);
     };
@@ -167,7 +167,7 @@ Browser* WebPanel::browser(const QUrl& page) {
         } else if (page.isValid()) {
             where = QStringLiteral("\nLa page demandée : %1").arg(page.toString());
         }
-        tell(QStringLiteral("Le navigateur intégré ne peut pas s'ouvrir : %1.%2").arg(error, where));
+        warn(QStringLiteral("Le navigateur intégré ne peut pas s'ouvrir : %1.%2").arg(error, where));
     }
     return browser_;
 }
@@ -295,7 +295,7 @@ void WebPanel::openInDesktopBrowser() {
         return;
     }
     if (!openOnDesktop_(current)) {
-        tell(QStringLiteral("Le navigateur du poste n'a pas pu ouvrir la page."));
+        warn(QStringLiteral("Le navigateur du poste n'a pas pu ouvrir la page."));
     }
 }
 
@@ -341,6 +341,8 @@ void WebPanel::listFirs() {
 }
 
 void WebPanel::tell(const QString& text) { dialogs_.information(kTitle, text); }
+
+void WebPanel::warn(const QString& text) { dialogs_.warning(kTitle, text); }
 
 void WebPanel::restoreCursor() {
     if (waitCursor_) {

@@ -89,7 +89,10 @@ private:
     // The code typed in Text4(4) in upper case into T(0); empty (after a message for a 4-character
     // text that is not a code) when it is not four letters or digits.
     QString takeTypedCode();
+    // A message; a failure of what the user asked for (the browser, a print, the desktop's
+    // browser) with the warning icon.
     void tell(const QString& text);
+    void warn(const QString& text);
     void restoreCursor();
 
     ControlTree& controls_;

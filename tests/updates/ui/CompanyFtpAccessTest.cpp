@@ -154,6 +154,7 @@ TEST_F(CompanyFtpAccessTest, NoSecondQuestionWhileOneIsOpen) {
         int questions = 0;
         bool nestedGotNothing = false;
         void information(const QString&, const QString&) override {}
+        void warning(const QString&, const QString&) override {}
         bool question(const QString&, const QString&) override {
             if (++questions == 1) {
                 nestedGotNothing = !access->account().has_value();

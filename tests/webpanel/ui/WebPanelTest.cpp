@@ -156,7 +156,7 @@ TEST_F(WebPanelTest, ALibraryThatCannotBeLoadedIsSaidOnceWithItsReason) {
     tmp.write("EXP/LFPG.html", "<html><head><title>Briefing LFPG</title></head><body>LFPG</body></html>");
     for (const auto& c : cases) {
         SCOPED_TRACE(c.kind);
-        dialogs.messages.clear();
+        dialogs = test::ScriptedDialogs();
         WebPanel::setBrowserLibrary(file(c.kind));
         EXPECT_FALSE(panel.showPage(this->file("EXP/LFPG.html")));
         EXPECT_FALSE(panel.hasView());
@@ -166,6 +166,7 @@ TEST_F(WebPanelTest, ALibraryThatCannotBeLoadedIsSaidOnceWithItsReason) {
                       "Orbelins: Le navigateur intégré ne peut pas s'ouvrir : %1.\nLa page est écrite : %2")
                       .arg(c.reason, this->file("EXP/LFPG.html").toLocalFile())
                       .toStdString());
+        EXPECT_EQ(dialogs.warnings, dialogs.messages); // a failure: the warning icon
         EXPECT_TRUE(frame17()->isHidden());
         EXPECT_EQ(QApplication::overrideCursor(), nullptr);
     }
@@ -193,6 +194,13 @@ TEST_F(WebPanelTest, ShowsAPageOfTheDataFolderAndHandsItToTheDesktop) {
     panel.Command28_Click(2);
     ASSERT_EQ(handedToDesktop.size(), 1);
     EXPECT_EQ(handedToDesktop[0], file("EXP/LFPG.html"));
+    EXPECT_TRUE(dialogs.messages.isEmpty());
+
+    // The desktop's browser does not open: a failure, with the warning icon.
+    panel.setDesktopOpener([](const QUrl&) { return false; });
+    panel.Command28_Click(2);
+    EXPECT_EQ(dialogs.messages.join('\n').toStdString(), "Orbelins: Le navigateur du poste n'a pas pu ouvrir la page.");
+    EXPECT_EQ(dialogs.warnings, dialogs.messages);
 }
 
 TEST_F(WebPanelTest, RefusesScriptsAndFilesOutsideTheDataFolder) {
