@@ -6,6 +6,7 @@
 // file or a cycle the folder holds, the file the FMS content window edits, the source of the lists
 // (which stay those of the cycle last loaded until "Re Liste"), the cycles compared.
 #include "mainwindow/CutSampleBench.h"
+#include "support/ListClicks.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -160,8 +161,7 @@ void chooseInCycleList(Bench& b, const char* cycle) {
     QListWidget* list = b.controls->List23();
     const auto found = list->findItems(QString::fromLatin1(cycle), Qt::MatchExactly);
     ASSERT_EQ(found.size(), 1);
-    list->setCurrentItem(found.front());
-    emit list->itemClicked(found.front());
+    test::clickRow(list, list->row(found.front()));
 }
 
 void openFmsContentWindow(Bench& b) {
@@ -176,7 +176,7 @@ void loadFmsFile(Bench& b, const char* name) {
     ASSERT_NE(files, nullptr);
     const auto found = files->findItems(QString::fromLatin1(name), Qt::MatchExactly);
     ASSERT_EQ(found.size(), 1);
-    emit files->itemClicked(found.front());
+    test::clickRow(files, files->row(found.front()));
 }
 
 // A way to change the cycle or the FMS content file in use, with what is in use after it, worked
@@ -301,8 +301,7 @@ const std::vector<OpenWindow>& openWindows() {
              auto* list = b.in<QListWidget>("ForFMS", "Lis(0)");
              ASSERT_NE(list, nullptr);
              ASSERT_GT(list->count(), 0);
-             list->setCurrentRow(0);
-             emit list->itemClicked(list->item(0));
+             test::clickRow(list, 0);
          },
          {{"ForFMS/Label6", QStringLiteral("Cycle: %1")}}},
         {"ListTool", [](Bench& b) { b.clickMenu(35); }, {{"NomTerrain/Label6", QStringLiteral("Cycle %1")}}},
