@@ -20,6 +20,7 @@
 #include "common/DataFiles.h"
 #include "common/TextNotices.h"
 #include "common/ui/JobWindowGuard.h"
+#include "common/ui/ListClicks.h"
 #include "common/ui/PlainText.h"
 #include "common/ui/QtText.h"
 #include "common/ui/TextNoticeLabel.h"
@@ -148,16 +149,21 @@ void MainWindow::buildControls() {
     ownSize_ = room.boundedTo(QSize(1600, 960)).expandedTo(controls_->minimumSizeHint());
     resize(ownSize_);
     connect(controls_, &MainControlsWidget::btnClicked, this, &MainWindow::Btn_Click);
-    connect(controls_->List1(), &QListWidget::currentTextChanged, this, [this](const QString& code) {
-        if (!code.isEmpty()) {
-            showAerodrome(code.toStdString());
-        }
-    });
-    connect(controls_->List2(), &QListWidget::currentTextChanged, this, [this](const QString& code) {
-        if (!code.isEmpty()) {
-            showAerodromeByIata(code.toStdString());
-        }
-    });
+    // The aerodrome lists show the entry selected, whoever selects it (the search, the start-up's
+    // last aerodrome); a click on the entry already selected shows it again, as when the other
+    // list chose what is shown.
+    const auto showsItsEntry = [this](QListWidget* list, bool (MainWindow::*show)(const std::string&)) {
+        connectListHandlers(list, this,
+                            {.click =
+                                 [this, list, show] {
+                                     if (list->currentItem() && !list->currentItem()->text().isEmpty()) {
+                                         (this->*show)(list->currentItem()->text().toStdString());
+                                     }
+                                 },
+                             .byProgram = SelectionByProgram::RunsHandler});
+    };
+    showsItsEntry(controls_->List1(), &MainWindow::showAerodrome);
+    showsItsEntry(controls_->List2(), &MainWindow::showAerodromeByIata);
 
     forgetTextNotices(); // each window says once what it finds of the files it reads
     statusBar()->addPermanentWidget(new TextNoticeLabel(statusBar()));

@@ -1,6 +1,7 @@
 // The main window's menu commands: the table behind Btn_Click and its common step, the chart
 // viewer, the aerodrome-panel label commands, the double clicks of the search column, and the
 // small handlers that only show, hide or forward (wired by buildSmallHandlers).
+#include "common/ui/ListClicks.h"
 #include "common/ui/QtText.h"
 #include "mainwindow/MainWindow.h"
 
@@ -384,7 +385,9 @@ void MainWindow::buildSmallHandlers() {
     for (int i : controls_->indexes(QStringLiteral("Label6"))) {
         controls_->element(QStringLiteral("Label6"), i)->installEventFilter(this);
     }
-    controls_->ListeExc()->viewport()->installEventFilter(this);
+    // The list of the aerodromes left out closes at a double click in it, or Return.
+    QListWidget* leftOut = controls_->ListeExc();
+    connectListHandlers(leftOut, this, {.doubleClick = [leftOut] { leftOut->hide(); }});
 }
 
 void MainWindow::closeSubMenuForSelection() {
@@ -550,10 +553,6 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
                 return true;
             }
         }
-    }
-    if (event->type() == QEvent::MouseButtonDblClick && watched == controls_->ListeExc()->viewport()) {
-        controls_->ListeExc()->hide(); // the list of the aerodromes left out closes
-        return true;
     }
     return QMainWindow::eventFilter(watched, event);
 }

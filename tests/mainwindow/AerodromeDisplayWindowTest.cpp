@@ -6,6 +6,7 @@
 #include "mainwindow/MainControlsWidget.h"
 #include "mainwindow/MainWindow.h"
 #include "platform/Colors.h"
+#include "support/ListClicks.h"
 #include "support/ListEntries.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempDir.h"
@@ -245,7 +246,7 @@ TEST_F(DisplayWindow, MsaCentresSwitchAndTheNumericFrameOpensAndCloses) {
     // Choosing the second centre decodes the second record, and closes the frame.
     QTest::mouseClick(control("PicMSA"), Qt::LeftButton);
     ASSERT_FALSE(values->isHidden());
-    centres->setCurrentRow(1);
+    QTest::keyClick(centres, Qt::Key_Down);
     EXPECT_EQ(controls->TMSA(0)->text(), "PGS");
     EXPECT_EQ(controls->TMSA(1)->text(), QString::fromUtf8("000° - 360° - 4500' 30Nm"));
     EXPECT_TRUE(controls->TMSA(2)->isHidden());
@@ -348,7 +349,7 @@ TEST_F(DisplayWindow, MsaDiagramIsDrawnRedrawnAndCopied) {
     EXPECT_LT(first.pixelColor(72, 3).lightness(), 160);
 
     // Another centre: PGS, one whole circle of 30 NM, another picture.
-    list("List4")->setCurrentRow(1);
+    test::clickRow(list("List4"), 1);
     const QImage second = picture->pixmap().toImage();
     EXPECT_NE(second, first);
     EXPECT_EQ(caption->text(), "PGS");

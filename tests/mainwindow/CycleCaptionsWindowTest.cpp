@@ -8,6 +8,7 @@
 // compared.
 #include "aerodromes/ui/ListToolWindow.h"
 #include "mainwindow/CutSampleBench.h"
+#include "support/ListClicks.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -165,8 +166,7 @@ void chooseInCycleList(Bench& b, const char* cycle) {
     QListWidget* list = b.controls->List23();
     const auto found = list->findItems(QString::fromLatin1(cycle), Qt::MatchExactly);
     ASSERT_EQ(found.size(), 1);
-    list->setCurrentItem(found.front());
-    emit list->itemClicked(found.front());
+    test::clickRow(list, list->row(found.front()));
 }
 
 void openFmsContentWindow(Bench& b) {
@@ -181,7 +181,7 @@ void loadFmsFile(Bench& b, const char* name) {
     ASSERT_NE(files, nullptr);
     const auto found = files->findItems(QString::fromLatin1(name), Qt::MatchExactly);
     ASSERT_EQ(found.size(), 1);
-    emit files->itemClicked(found.front());
+    test::clickRow(files, files->row(found.front()));
 }
 
 // The list tool hands a list over to the main window, which shows it in yellow in place of its
@@ -353,8 +353,7 @@ const std::vector<OpenWindow>& openWindows() {
              auto* list = b.in<QListWidget>("ForFMS", "Lis(0)");
              ASSERT_NE(list, nullptr);
              ASSERT_GT(list->count(), 0);
-             list->setCurrentRow(0);
-             emit list->itemClicked(list->item(0));
+             test::clickRow(list, 0);
          },
          {{"ForFMS/Label6", QStringLiteral("Cycle: %1")}}},
         {"ListTool", [](Bench& b) { b.clickMenu(35); }, {{"NomTerrain/Label6", QStringLiteral("Cycle %1")}}},

@@ -116,7 +116,8 @@ TEST_F(FmsTools, AllTypesShareTheFileOf777) {
 // reads, and shows again what it uses: a file clicked in File1 or File2 leaves the file loaded (or
 // none) selected, and a category label that would add or remove a code changes nothing. A label
 // click that only looks (the code the lookup found under it selected in its list) is allowed.
-// Without a run, a "Non" to the unsaved-changes question leaves File1 on the file loaded too.
+// Without a run, a "Non" to the unsaved-changes question leaves File1 on the file loaded too. A
+// key in a file list is refused and put back as a click is.
 TEST_F(FmsTools, ARefusedClickLeavesTheWindowOnWhatItUses) {
     load("ZQ2612.ini");
     const QString busy = QString::fromUtf8("Orbelins: « Tous les avions » est déjà en cours.");
@@ -146,6 +147,11 @@ TEST_F(FmsTools, ARefusedClickLeavesTheWindowOnWhatItUses) {
         {"a file of File1", [&] { clickFile("File1", "ZQ2611.ini"); }, true,
          [&] { EXPECT_EQ(selected("File1"), QStringList{"ZQ2612.ini"}); }},
         {"a file of File2", [&] { clickFile("File2", "ZQ2611.ini"); }, true,
+         [&] { EXPECT_TRUE(selected("File2").isEmpty()) << selected("File2").join(' ').toStdString(); }},
+        // The same by keys: the highlight goes back to the file in use.
+        {"a key in File1", [&] { QTest::keyClick(w<QListWidget>("File1"), Qt::Key_Up); }, true,
+         [&] { EXPECT_EQ(selected("File1"), QStringList{"ZQ2612.ini"}); }},
+        {"a key in File2", [&] { QTest::keyClick(w<QListWidget>("File2"), Qt::Key_Down); }, true,
          [&] { EXPECT_TRUE(selected("File2").isEmpty()) << selected("File2").join(' ').toStdString(); }},
         {"a label that adds",
          [&] {
@@ -193,6 +199,12 @@ TEST_F(FmsTools, ARefusedClickLeavesTheWindowOnWhatItUses) {
     ASSERT_TRUE(form->listsModified());
     dialogs.answer = false;
     clickFile("File1", "ZQ2611.ini");
+    EXPECT_EQ(selected("File1"), QStringList{"ZQ2612.ini"});
+    EXPECT_TRUE(form->listsModified());
+    EXPECT_EQ(w<QLabel>("CYCLE")->text(), "2612");
+    const auto asked = dialogs.questions.size();
+    QTest::keyClick(w<QListWidget>("File1"), Qt::Key_Up); // by keys: asked, and put back
+    EXPECT_EQ(dialogs.questions.size(), asked + 1);
     EXPECT_EQ(selected("File1"), QStringList{"ZQ2612.ini"});
     EXPECT_TRUE(form->listsModified());
     EXPECT_EQ(w<QLabel>("CYCLE")->text(), "2612");

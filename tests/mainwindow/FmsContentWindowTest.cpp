@@ -235,5 +235,52 @@ TEST_F(FmsWindow, SaveWaitsForALoad) {
     EXPECT_FALSE(std::filesystem::exists(tmp.path() / "ZQ2613.ini"));
 }
 
+// The file lists highlight the file in use: a key loads the file it moves to, as a click does, and
+// the highlight stays on the files loaded (and compared) when "Enregistrer" or a retyped name
+// filter lists the files again.
+TEST_F(FmsWindow, TheFileListsHighlightTheFilesInUse) {
+    auto* first = w<QListWidget>("File1");
+    auto* second = w<QListWidget>("File2");
+    const auto highlighted = [](const QListWidget* files) {
+        QStringList names;
+        for (const QListWidgetItem* item : files->selectedItems()) {
+            names << item->text();
+        }
+        if (files->currentItem() && !files->currentItem()->isSelected()) {
+            names << "current, not highlighted: " + files->currentItem()->text();
+        }
+        return names;
+    };
+    load("ZQ2611.ini");
+    QTest::keyClick(first, Qt::Key_Down);
+    EXPECT_EQ(w<QLabel>("CYCLE")->text(), "2612");
+    EXPECT_EQ(lab(0)->text(), "320-All");
+    EXPECT_EQ(window->state().fmsContentFile, tmp.path() / "ZQ2612.ini");
+    EXPECT_EQ(highlighted(first), QStringList{"ZQ2612.ini"});
+    QTest::keyClick(second, Qt::Key_Home); // the file compared, by keys too
+    EXPECT_EQ(window->state().fmsContentFile, tmp.path() / "ZQ2611.ini");
+    EXPECT_FALSE(w<QWidget>("Command3")->isHidden());
+    EXPECT_EQ(highlighted(second), QStringList{"ZQ2611.ini"});
+
+    dialogs.inputAnswer = QStringLiteral("2613");
+    QTest::mouseClick(w<QPushButton>("Command2"), Qt::LeftButton);
+    ASSERT_EQ(entries(first), (QStringList{"ZQ2611.ini", "ZQ2612.ini", "ZQ2613.ini"}));
+    EXPECT_EQ(highlighted(first), QStringList{"ZQ2612.ini"});
+    EXPECT_EQ(highlighted(second), QStringList{"ZQ2611.ini"});
+
+    auto* filter = w<QLineEdit>("FILFIC");
+    filter->clear();
+    QTest::keyClicks(filter, "ZQ2612");
+    EXPECT_EQ(entries(first), QStringList{"ZQ2612.ini"});
+    EXPECT_EQ(highlighted(first), QStringList{"ZQ2612.ini"});
+    EXPECT_TRUE(highlighted(second).isEmpty()); // the file compared is not listed
+    QTest::keyClick(filter, Qt::Key_Backspace);
+    EXPECT_EQ(highlighted(first), QStringList{"ZQ2612.ini"});
+    EXPECT_EQ(highlighted(second), QStringList{"ZQ2611.ini"});
+    // Nothing was loaded again by the lists' filling.
+    EXPECT_EQ(window->state().fmsContentFile, tmp.path() / "ZQ2611.ini");
+    EXPECT_EQ(w<QLabel>("CYCLE")->text(), "2612");
+}
+
 } // namespace
 } // namespace orb

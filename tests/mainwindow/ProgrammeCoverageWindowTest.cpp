@@ -3,6 +3,7 @@
 #include "common/TextFile.h"
 #include "mainwindow/ProgrammeWindowFixture.h"
 #include "platform/Colors.h"
+#include "support/ListClicks.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -166,7 +167,7 @@ TEST_F(ProgrammeCoverage, DeltaEndsWithTheNewFlightsCheckAndTesterRunsItAgain) {
     w<QLineEdit>(QStringLiteral("Text2"))->setText(QStringLiteral("LFMN"));
     tmp.write("StatusPPV2612.txt", kStatus);
     click("Label21");
-    emit list("List19")->itemClicked(list("List19")->item(0));
+    test::clickRow(list("List19"), 0);
     EXPECT_EQ(list("List17")->currentItem()->text(), QStringLiteral("CDG NCE en 320"));
     EXPECT_EQ(list("List18")->count(), 1);
     EXPECT_EQ(label(QStringLiteral("Label7"))->text(), QStringLiteral("LFMN"));
@@ -210,7 +211,7 @@ TEST_F(ProgrammeCoverage, LabelsFollowTheFmsContentFileInUse) {
     auto* files = fms->findChild<QListWidget*>(QStringLiteral("File1"));
     const auto zq2611 = files->findItems(QStringLiteral("ZQ2611.ini"), Qt::MatchExactly);
     ASSERT_EQ(zq2611.size(), 1);
-    emit files->itemClicked(zq2611.front());
+    test::clickText(files, zq2611.front()->text());
     EXPECT_EQ(label(QStringLiteral("Label6"))->text(), QStringLiteral("Fichier bases FMS du cycle : 2611"));
     EXPECT_EQ(colourOf(label(QStringLiteral("Label7"))), windows(kRed));
     EXPECT_EQ(rows(), (QStringList{shown("LFPO", kRunways), shown("LFOB", kFull), shown("LFXX", kRed)}));

@@ -5,6 +5,7 @@
 #include "common/TextFile.h"
 #include "common/ui/ElidedRows.h"
 #include "mainwindow/ProgrammeWindowFixture.h"
+#include "support/ListClicks.h"
 #include "support/LocalFtpServer.h"
 #include "support/ScriptedFtpGreeter.h"
 #include "welcome/Sayings.h"
@@ -169,7 +170,7 @@ TEST_F(ProgrammeWindow, DayListsAfterAnotherScheduleIsLoadedListNothingOfTheOldL
         click("Command11"); // "Changer un des fichiers."
         auto items = list("File3")->findItems(QString::fromLatin1(other), Qt::MatchExactly);
         ASSERT_FALSE(items.isEmpty());
-        emit list("File3")->itemClicked(items.first());
+        test::clickText(list("File3"), items.first()->text());
         ASSERT_EQ(settings.read("data", "AltF3"), other);
 
         click("Command17"); // "Jour"
@@ -184,7 +185,7 @@ TEST_F(ProgrammeWindow, DayListsAfterAnotherScheduleIsLoadedListNothingOfTheOldL
         click("Command11");
         items = list("File3")->findItems(QStringLiteral("SSIM.txt"), Qt::MatchExactly);
         ASSERT_FALSE(items.isEmpty());
-        emit list("File3")->itemClicked(items.first());
+        test::clickText(list("File3"), items.first()->text());
     }
     EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join('\n').toStdString();
 }
@@ -251,11 +252,11 @@ TEST_F(ProgrammeWindow, CleanerReplacesTheScheduleAndTheProgrammeFileIsWritten) 
     dialogs.answer = false;
     auto items = list("File3")->findItems(QStringLiteral("SSIM-export.txt"), Qt::MatchExactly);
     ASSERT_FALSE(items.isEmpty());
-    emit list("File3")->itemClicked(items.first());
+    test::clickText(list("File3"), items.first()->text());
     ASSERT_EQ(dialogs.questions.size(), 1); // cleaning another file asks first
     EXPECT_EQ(readFileBytes(tmp.path() / "SSIM.txt"), schedule("01DEC26", {kCdgNce, kNceCdg, kCdgJfk}));
     dialogs.answer = true;
-    emit list("File3")->itemClicked(items.first());
+    test::clickText(list("File3"), items.first()->text());
     EXPECT_EQ(readFileBytes(tmp.path() / "SSIM.txt"), schedule("01DEC26", {kCdgNce, kCdgJfk})); // 744 and 0, 5 records out
     EXPECT_FALSE(w<QCheckBox>(QStringLiteral("Check3"))->isChecked());
 
@@ -266,7 +267,7 @@ TEST_F(ProgrammeWindow, CleanerReplacesTheScheduleAndTheProgrammeFileIsWritten) 
     w<QCheckBox>(QStringLiteral("Check3"))->setChecked(true);
     items = list("File3")->findItems(QStringLiteral("SSIMnoCarrier.txt"), Qt::MatchExactly);
     ASSERT_FALSE(items.isEmpty());
-    emit list("File3")->itemClicked(items.first());
+    test::clickText(list("File3"), items.first()->text());
     EXPECT_FALSE(std::filesystem::exists(tmp.path() / "SSIM-New-SSIMnoCarrier.txt"));
     EXPECT_EQ(readFileBytes(tmp.path() / "SSIM.txt"), schedule("01DEC26", {kCdgNce, kCdgJfk}));
     ASSERT_FALSE(dialogs.messages.isEmpty());
@@ -308,7 +309,7 @@ TEST_F(ProgrammeWindow, CleanerThatKeepsNoFlightLeavesTheFilesAsTheyWere) {
     w<QCheckBox>(QStringLiteral("Check6"))->setChecked(true);
     const auto items = list("File3")->findItems(QStringLiteral("SSIM.txt"), Qt::MatchExactly);
     ASSERT_FALSE(items.isEmpty());
-    emit list("File3")->itemClicked(items.first());
+    test::clickText(list("File3"), items.first()->text());
 
     EXPECT_EQ(readFileBytes(tmp.path() / "SSIM.txt"), past);
     EXPECT_EQ(folder(), filesBefore);
@@ -323,7 +324,7 @@ TEST_F(ProgrammeWindow, CleanerThatKeepsNoFlightLeavesTheFilesAsTheyWere) {
     }
     const auto written = std::filesystem::last_write_time(tmp.path() / "SSIM.txt");
     click("Command6");
-    emit list("File3")->itemClicked(list("File3")->findItems(QStringLiteral("SSIM.txt"), Qt::MatchExactly).first());
+    test::clickText(list("File3"), QStringLiteral("SSIM.txt"));
     EXPECT_EQ(readFileBytes(tmp.path() / "SSIM.txt"), past);
     EXPECT_EQ(std::filesystem::last_write_time(tmp.path() / "SSIM.txt"), written);
     EXPECT_EQ(folder(), filesBefore);
@@ -544,7 +545,7 @@ TEST_F(ProgrammeWindow, AScheduleWithoutAFlightIsSaidAndTheOneShownStays) {
         dialogs.messages.clear();
         const auto items = list("File3")->findItems(QString::fromLatin1(c.file), Qt::MatchExactly);
         ASSERT_EQ(items.size(), 1);
-        emit list("File3")->itemClicked(items.first());
+        test::clickText(list("File3"), items.first()->text());
         ASSERT_EQ(dialogs.messages.size(), 1);
         EXPECT_TRUE(dialogs.messages[0].contains(QString::fromUtf8(c.message))) << dialogs.messages[0].toStdString();
         EXPECT_EQ(form->schedule().index.legs().size(), 3u);
@@ -563,7 +564,7 @@ TEST_F(ProgrammeWindow, AScheduleWhoseEveryLegIsRefusedSaysWhy) {
     const auto pick = [this] {
         const auto items = list("File3")->findItems(QStringLiteral("SSIMfaux.txt"), Qt::MatchExactly);
         ASSERT_EQ(items.size(), 1);
-        emit list("File3")->itemClicked(items.first());
+        test::clickText(list("File3"), items.first()->text());
     };
     const char* reasons[] = {"ligne 3 : période à l'envers: 27MAR27 01DEC26",
                              "ligne 4 : vol trop court (type avion en colonnes 73-75 absent)"};
@@ -616,7 +617,7 @@ TEST_F(ProgrammeWindow, CatalogueLinesWithoutADistanceAreNamedOnceAndKeptWithAnU
     dialogs.messages.clear();
     const auto items = list("File1")->findItems(QStringLiteral("alterFaux.csv"), Qt::MatchExactly);
     ASSERT_EQ(items.size(), 1);
-    emit list("File1")->itemClicked(items.first());
+    test::clickText(list("File1"), items.first()->text());
     const QStringList faults = dialogs.messages.filter(QStringLiteral("catalogue"));
     ASSERT_EQ(faults.size(), 1);
     EXPECT_TRUE(
@@ -727,7 +728,7 @@ TEST_F(ProgrammeWindow, AnAlternateOfUnknownDistanceIsDrawnAtItsComputedPlace) {
     openFixture();
     const auto items = list("File1")->findItems(QStringLiteral("alterInconnu.csv"), Qt::MatchExactly);
     ASSERT_EQ(items.size(), 1);
-    emit list("File1")->itemClicked(items.first());
+    test::clickText(list("File1"), items.first()->text());
     showInMain("LFPG");
     ASSERT_EQ(entries(list("List3(1)")),
               (QStringList{"LFOB Beauvais (tille) (32Nm)", "LFPO Paris Orly (?Nm)"}));

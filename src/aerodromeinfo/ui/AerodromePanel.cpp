@@ -4,6 +4,7 @@
 #include "common/Twips.h"
 #include "common/ui/ControlTree.h"
 #include "common/ui/ListBoxes.h"
+#include "common/ui/ListClicks.h"
 #include "common/ui/QtText.h"
 
 #include <QEvent>
@@ -43,7 +44,8 @@ AerodromePanel::AerodromePanel(ControlTree& controls, QObject* parent) : QObject
         }
     }
     if (auto* centres = controls_.control<QListWidget>(QStringLiteral("List4"))) {
-        connect(centres, &QListWidget::currentRowChanged, this, [this] { List4_Click(); });
+        connectListHandlers(centres, this,
+                            {.click = [this] { List4_Click(); }, .currentRow = ClickOnCurrentRow::Ignored});
     }
     if (QLabel* sun = controls_.element<QLabel>(QStringLiteral("Image8"), 0)) {
         sun->setPixmap(sunIcon(kIconPx));

@@ -1,6 +1,7 @@
 #include "aerodromeinfo/ui/MinimaPanel.h"
 
 #include "common/ui/ControlTree.h"
+#include "common/ui/ListClicks.h"
 #include "common/ui/QtText.h"
 
 #include <QEvent>
@@ -38,7 +39,7 @@ MinimaPanel::MinimaPanel(ControlTree& controls, const SessionState& state, Minim
         }
     }
     if (QListWidget* titles = titleList(controls_)) {
-        connect(titles, &QListWidget::itemClicked, this, [this] { List25_Click(2); });
+        connectListHandlers(titles, this, {.click = [this] { List25_Click(2); }});
     }
     box(controls_, 5)->setText(QStringLiteral(" -"));
     box(controls_, 7)->setText(QStringLiteral("ft"));

@@ -1,6 +1,7 @@
 #include "aerodromeinfo/ui/PanelListClicks.h"
 
 #include "common/ui/ControlTree.h"
+#include "common/ui/ListClicks.h"
 
 #include <QListWidget>
 
@@ -13,13 +14,13 @@ PanelListClicks::PanelListClicks(ControlTree& controls, std::function<void()> ap
     for (QListWidget* list : {controls_.List7(), controls_.List10(), controls_.List12()}) {
         if (list) {
             list->setSelectionMode(QAbstractItemView::NoSelection);
-            connect(list, &QListWidget::itemClicked, this, [list] { unselect(list); });
+            connectListHandlers(list, this, {.click = [list] { unselect(list); }});
         }
     }
     for (int i = 0; i < 3; ++i) {
         if (QListWidget* page = controls_.List9(i)) {
             page->setSelectionMode(QAbstractItemView::NoSelection);
-            connect(page, &QListWidget::itemClicked, this, [this, i] { List9_Click(i); });
+            connectListHandlers(page, this, {.click = [this, i] { List9_Click(i); }});
         }
     }
 }

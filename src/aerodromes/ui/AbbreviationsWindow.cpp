@@ -1,5 +1,7 @@
 #include "aerodromes/ui/AbbreviationsWindow.h"
 
+#include "common/ui/ListClicks.h"
+
 #include <QFont>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -88,9 +90,7 @@ AbbreviationsWindow::AbbreviationsWindow(const std::filesystem::path& dataFolder
     resize(517, 394);
 
     connect(Text1_, &QLineEdit::textChanged, this, &AbbreviationsWindow::Text1_Change);
-    connect(List1_, &QListWidget::currentRowChanged, this, &AbbreviationsWindow::List1_Click);
-    connect(List1_, &QListWidget::itemClicked, this,
-            [this](QListWidgetItem* item) { List1_Click(List1_->row(item)); });
+    connectListHandlers(List1_, this, {.click = [this] { List1_Click(List1_->currentRow()); }});
     connect(Command1_, &QPushButton::clicked, this, &AbbreviationsWindow::Command1_Click);
 
     glossary_ = readAbbreviations(dataFolder);
@@ -118,6 +118,7 @@ void AbbreviationsWindow::Text1_Change() {
     Label3_->setText(QString::fromStdString(found.source));
     if (found.selectsSingleMatch) {
         List1_->setCurrentRow(0);
+        List1_Click(0); // the one match found is shown as a click shows it
     }
 }
 

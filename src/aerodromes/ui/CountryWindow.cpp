@@ -6,6 +6,7 @@
 
 #include "common/ui/ElidedRows.h"
 #include "common/ui/ListBoxes.h"
+#include "common/ui/ListClicks.h"
 #include "common/ui/QtText.h"
 #include "fleetstatus/StatusFile.h"
 #include "platform/WaitCursor.h"
@@ -79,10 +80,12 @@ CountryWindow::CountryWindow(const SessionState& state, std::function<const Aero
     layout->addLayout(right, 5);
     resize(640, 420); // room for the country names and most aerodrome names
 
-    connect(List18_, &QListWidget::currentRowChanged, this, [this] { List18_Click(); });
+    connectListHandlers(List18_, this,
+                        {.click = [this] { List18_Click(); }, .currentRow = ClickOnCurrentRow::Ignored});
     for (int i = 0; i < 2; ++i) {
         connect(Option1_[i], &QRadioButton::clicked, this, [this, i] { Option1_Click(i); });
-        connect(List1_[i], &QListWidget::currentRowChanged, this, [this, i](int row) { List1_Click(i, row); });
+        connectListHandlers(List1_[i], this,
+                            {.click = [this, i] { List1_Click(i, List1_[i]->currentRow()); }});
     }
     connect(Command11_, &QPushButton::clicked, this, &CountryWindow::Command11_Click);
 
@@ -119,7 +122,8 @@ void CountryWindow::ListPAYS() {
     const QString inView = q(PaysOACI(state_.shownIcao));
     const auto found = List18_->findItems(inView, Qt::MatchExactly);
     if (!inView.isEmpty() && !found.isEmpty()) {
-        List18_->setCurrentItem(found.first()); // runs List18_Click
+        List18_->setCurrentItem(found.first());
+        List18_Click();
     }
 }
 

@@ -6,6 +6,7 @@
 #include "common/Numbers.h"
 #include "common/TextFile.h"
 #include "common/ui/ControlTree.h"
+#include "common/ui/ListClicks.h"
 #include "common/ui/QtText.h"
 #include "fleetstatus/AdequateAerodromes.h"
 #include "fleetstatus/StatusFile.h"
@@ -36,10 +37,8 @@ RadiusSearchPanel::RadiusSearchPanel(ControlTree& controls, SessionState& state,
         }
     }
     if (auto* results = controls_.control<QListWidget>(QStringLiteral("List20"))) {
-        connect(results, &QListWidget::itemClicked, this,
-                [this, results](QListWidgetItem* item) { List20_Click(results->row(item)); });
-        connect(results, &QListWidget::itemActivated, this,
-                [this, results](QListWidgetItem* item) { List20_Click(results->row(item)); });
+        connectListHandlers(results, this,
+                            {.click = [this, results] { List20_Click(results->currentRow()); }});
     }
 }
 

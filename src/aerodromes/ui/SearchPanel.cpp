@@ -1,6 +1,7 @@
 #include "aerodromes/ui/SearchPanel.h"
 
 #include "common/ui/ControlTree.h"
+#include "common/ui/ListClicks.h"
 #include "common/ui/QtText.h"
 
 
@@ -32,7 +33,7 @@ SearchPanel::SearchPanel(ControlTree& controls, const SessionState& state,
         }
     }
     if (auto* weights = controls_.List17()) {
-        connect(weights, &QListWidget::itemClicked, this, &SearchPanel::List17_Click);
+        connectListHandlers(weights, this, {.click = [this] { List17_Click(); }});
     }
 }
 

@@ -5,6 +5,7 @@
 #include "common/DataFiles.h"
 #include "common/Windows1252.h"
 #include "common/ui/ControlTree.h"
+#include "common/ui/ListClicks.h"
 #include "common/ui/QtText.h"
 
 #include <QDesktopServices>
@@ -30,10 +31,12 @@ BatchToolsPanel::BatchToolsPanel(ControlTree& controls, SessionState& state, Set
         connect(controls_.OP(i), &QPushButton::clicked, this, [this, i] { OP_Click(i); });
     }
     if (QListWidget* results = controls_.List18()) {
-        connect(results, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
-            emit aerodromeChosen(item->text().left(4));
-            controls_.List18()->setFocus();
-        });
+        connectListHandlers(results, this, {.click = [this, results] {
+                                if (const QListWidgetItem* line = results->currentItem()) {
+                                    emit aerodromeChosen(line->text().left(4));
+                                    results->setFocus();
+                                }
+                            }});
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
-// Filling a list box with entries the program has already put in order.
+// Filling a list box with entries the program has already put in order, and highlighting the
+// entry in use.
 #include <QListWidget>
 #include <QSignalBlocker>
 
@@ -25,6 +26,23 @@ inline void setListEntries(QListWidget* list, const std::vector<std::string>& en
     }
     list->addItems(items);
     list->setUpdatesEnabled(true);
+}
+
+// Highlights the entry `text` of `list` as its current row, or no entry when the list lacks it (or
+// `text` is empty), without running the list's handlers: a list shows the file or cycle in use
+// after it is filled again, or after a choice its window refused.
+inline void highlightEntry(QListWidget* list, const QString& text) {
+    if (!list) {
+        return;
+    }
+    const QSignalBlocker block(list);
+    const auto found = text.isEmpty() ? QList<QListWidgetItem*>() : list->findItems(text, Qt::MatchExactly);
+    if (found.isEmpty()) {
+        list->setCurrentRow(-1);
+        list->clearSelection();
+    } else {
+        list->setCurrentItem(found.front());
+    }
 }
 
 } // namespace orb

@@ -12,6 +12,7 @@
 #include "common/ui/JobProgress.h"
 #include "common/ui/JobWindowGuard.h"
 #include "common/ui/ListBoxes.h"
+#include "common/ui/ListClicks.h"
 #include "comparison/ComparedFileNotes.h"
 #include "comparison/DifferenceReport.h"
 #include "comparison/NewAndRemoved.h"
@@ -138,7 +139,7 @@ void ComparisonWindow::buildControls() {
         auto* list = new QListWidget(this);
         list->setObjectName(QStringLiteral("List2(%1)").arg(side));
         placeTwips(list, 120 + side * 1500, 360, 1100, 1800);
-        connect(list, &QListWidget::itemClicked, this, [this, side] { List2_Click(side); });
+        connectListHandlers(list, this, {.click = [this, side] { List2_Click(side); }});
         List2_[static_cast<std::size_t>(side)] = list;
     }
     auto* title = new QLabel(QStringLiteral("Cycles à comparer:"), this);
@@ -242,7 +243,7 @@ void ComparisonWindow::buildFieldLists() {
         list->setSortingEnabled(false);
         list->setGeometry(left, twipsToPixels(500), width, twipsToPixels(kClientHeight - kFieldsTop - 700));
         left += widths[static_cast<std::size_t>(k)];
-        connect(list, &QListWidget::itemClicked, this, [this, k] { List3_Click(k); });
+        connectListHandlers(list, this, {.click = [this, k] { List3_Click(k); }});
         Label2_[static_cast<std::size_t>(k)] = caption;
         List3_[static_cast<std::size_t>(k)] = list;
     }
@@ -262,7 +263,7 @@ void ComparisonWindow::buildNewAndRemovedPanel() {
         auto* list = new QListWidget(Frame2_);
         list->setObjectName(QStringLiteral("ListAbs(%1)").arg(index));
         placeTwips(list, left, 420, 3300, 4100);
-        connect(list, &QListWidget::itemClicked, this, [this, index] { ListAbs_Click(index); });
+        connectListHandlers(list, this, {.click = [this, index] { ListAbs_Click(index); }});
         ListAbs_[static_cast<std::size_t>(index)] = list;
         Label10_[static_cast<std::size_t>(1 - index)] = caption;
     }
@@ -339,10 +340,7 @@ void ComparisonWindow::List2_Click(int side) {
 }
 
 void ComparisonWindow::showCycleInUse(int side) {
-    QListWidget* list = List2_[static_cast<std::size_t>(side)];
-    const QSignalBlocker block(list);
-    const auto inUse = list->findItems(q(cycle_[static_cast<std::size_t>(side)]), Qt::MatchExactly);
-    inUse.isEmpty() ? list->setCurrentRow(-1) : list->setCurrentItem(inUse.front());
+    highlightEntry(List2_[static_cast<std::size_t>(side)], q(cycle_[static_cast<std::size_t>(side)]));
 }
 
 void ComparisonWindow::runRecordComparison() {

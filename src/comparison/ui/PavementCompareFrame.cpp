@@ -5,6 +5,7 @@
 
 #include "common/DataFiles.h"
 #include "common/ui/ListBoxes.h"
+#include "common/ui/ListClicks.h"
 #include "session/SessionState.h"
 #include "suitability/ui/PcnForm.h"
 
@@ -64,9 +65,9 @@ PavementCompareFrame::PavementCompareFrame(PcnForm* form, const SessionState& st
     List5_ = list("List5", 120, 720, 1000, 4600);
     List6_ = list("List6", 1200, 720, 4320, 2250);
     List7_ = list("List7", 1200, 3060, 4320, 2250);
-    connect(List5_, &QListWidget::itemClicked, this, [this] { List5_Click(); });
-    connect(List6_, &QListWidget::itemClicked, this, [this] { List6_Click(); });
-    connect(List7_, &QListWidget::itemClicked, this, [this] { List7_Click(); });
+    connectListHandlers(List5_, this, {.click = [this] { List5_Click(); }});
+    connectListHandlers(List6_, this, {.click = [this] { List6_Click(); }});
+    connectListHandlers(List7_, this, {.click = [this] { List7_Click(); }});
     FraCompare_->hide();
     // Right of the window's controls, which all stay in view beside it: the runways that changed
     // and, for the one chosen, how each aircraft fares, its details and the tolerance notice.

@@ -10,6 +10,7 @@
 #include "common/VbText.h"
 #include "common/ui/ControlTree.h"
 #include "common/ui/JobProgress.h"
+#include "common/ui/ListClicks.h"
 #include "common/ui/QtText.h"
 #include "corridor/CorridorReport.h"
 #include "corridor/CorridorScan.h"
@@ -95,7 +96,7 @@ CorridorPanel::CorridorPanel(ControlTree& controls, SessionState& state, const S
     }
     for (int i = 0; i < 2; ++i) {
         if (auto* list = controls_.element<QListWidget>(QStringLiteral("List24"), i)) {
-            connect(list, &QListWidget::itemClicked, this, [this, i] { List24_Click(i); });
+            connectListHandlers(list, this, {.click = [this, i] { List24_Click(i); }});
         }
     }
 }

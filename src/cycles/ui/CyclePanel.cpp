@@ -7,6 +7,7 @@
 #include "common/DataFiles.h"
 #include "common/TextFile.h"
 #include "common/ui/ControlTree.h"
+#include "common/ui/ListClicks.h"
 #include "common/ui/QtText.h"
 #include "cycles/CycleIndicator.h"
 #include "session/FmsContentInUse.h"
@@ -16,7 +17,7 @@ CyclePanel::CyclePanel(ControlTree& controls, SessionState& state, Dialogs& dial
                        QObject* parent)
     : QObject(parent), controls_(controls), state_(state), dialogs_(dialogs), clock_(clock) {
     if (auto* list = controls_.List23()) {
-        connect(list, &QListWidget::itemClicked, this, [this] { List23_Click(); });
+        connectListHandlers(list, this, {.click = [this] { List23_Click(); }});
     }
 }
 

@@ -12,6 +12,7 @@
 #include "common/ui/ControlTree.h"
 #include "common/ui/DataFileOutput.h"
 #include "common/ui/JobProgress.h"
+#include "common/ui/ListClicks.h"
 #include "fleetstatus/FmsTableExport.h"
 #include "fmscontent/FmsCaptions.h"
 #include "fmscontent/FmsContent.h"
@@ -90,7 +91,7 @@ void FmsContentWindow::buildTools(QVBoxLayout* side) {
     side->addWidget(List2_, 1);
     connect(command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
     connect(command9, &QPushButton::clicked, this, [this] { Command9_Click(); });
-    connect(List2_, &QListWidget::itemClicked, this, [this] { List2_Click(); });
+    connectListHandlers(List2_, this, {.click = [this] { List2_Click(); }});
 
     Command4_ = new QPushButton(QStringLiteral("Filtre"), this);
     Command4_->setObjectName(QStringLiteral("Command4"));

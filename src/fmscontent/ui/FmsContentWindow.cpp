@@ -9,6 +9,8 @@
 #include "common/ui/ControlTree.h"
 #include "common/ui/DataFileOutput.h"
 #include "common/ui/JobWindowGuard.h"
+#include "common/ui/ListBoxes.h"
+#include "common/ui/ListClicks.h"
 #include "common/ui/QtText.h"
 #include "fmscontent/FmsComparison.h"
 #include "fmscontent/FmsContent.h"
@@ -190,8 +192,16 @@ FmsContentWindow::FmsContentWindow(SessionState& state, std::function<const Aero
     layout->addWidget(Text2_, 1);
 
     connect(FILFIC_, &QLineEdit::textChanged, this, [this] { FILFIC_Change(); });
-    connect(File1_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) { File1_Click(item->text()); });
-    connect(File2_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) { File2_Click(item->text()); });
+    connectListHandlers(File1_, this, {.click = [this] {
+                            if (const QListWidgetItem* file = File1_->currentItem()) {
+                                File1_Click(file->text());
+                            }
+                        }});
+    connectListHandlers(File2_, this, {.click = [this] {
+                            if (const QListWidgetItem* file = File2_->currentItem()) {
+                                File2_Click(file->text());
+                            }
+                        }});
     connect(Command3_, &QPushButton::clicked, this, [this] { Command3_Click(); });
     connect(command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
     connect(command6, &QPushButton::clicked, this, [this] { Command6_Click(); });
@@ -210,36 +220,28 @@ void FmsContentWindow::refreshFileList() {
         QDir(q(state_.dataFolder.string()))
             .entryList({FILFIC_->text() + QStringLiteral("*.ini")}, QDir::Files, QDir::Name | QDir::IgnoreCase);
     for (QListWidget* list : {File1_, File2_}) {
+        const QSignalBlocker block(list);
         list->clear();
         list->addItems(files);
     }
+    // The highlight stays on the file in use when the filter still lists it.
+    highlightEntry(File1_, firstName_);
+    highlightEntry(File2_, secondName_);
 }
 
 bool FmsContentWindow::confirmDiscard() { return !modified_ || dialogs_.question(kTitle, kUnsaved); }
 
-void FmsContentWindow::showFileInUse(QListWidget* files, const QString& inUse) {
-    const QSignalBlocker block(files);
-    const auto found =
-        inUse.isEmpty() ? QList<QListWidgetItem*>() : files->findItems(inUse, Qt::MatchExactly);
-    if (found.isEmpty()) {
-        files->setCurrentRow(-1);
-        files->clearSelection();
-    } else {
-        files->setCurrentItem(found.front());
-    }
-}
-
 void FmsContentWindow::File1_Click(const QString& fileName) {
     // "Tous les avions" reads the lists and writes their files; a "Non" keeps the lists changed.
     if (slot_->busy(dialogs_) || !confirmDiscard()) {
-        showFileInUse(File1_, firstName_);
+        highlightEntry(File1_, firstName_);
         return;
     }
     const std::filesystem::path path = state_.dataFolder / s(fileName);
     const auto bytes = readTextBytes(path);
     if (!bytes) {
         dialogs_.information(kTitle, QStringLiteral("Lecture impossible du fichier %1.").arg(q(path.string())));
-        showFileInUse(File1_, firstName_);
+        highlightEntry(File1_, firstName_);
         return;
     }
     lists_ = loadFmsLists(decodeTextFile(*bytes));
@@ -255,14 +257,14 @@ void FmsContentWindow::File1_Click(const QString& fileName) {
 
 void FmsContentWindow::File2_Click(const QString& fileName) {
     if (slot_->busy(dialogs_)) {
-        showFileInUse(File2_, secondName_); // "Tous les avions" reads the lists and writes their files
+        highlightEntry(File2_, secondName_); // "Tous les avions" reads the lists and writes their files
         return;
     }
     const std::filesystem::path path = state_.dataFolder / s(fileName);
     const auto bytes = readTextBytes(path);
     if (!bytes) {
         dialogs_.information(kTitle, QStringLiteral("Lecture impossible du fichier %1.").arg(q(path.string())));
-        showFileInUse(File2_, secondName_);
+        highlightEntry(File2_, secondName_);
         return;
     }
     EffaceCouleursLAB();
@@ -422,7 +424,7 @@ void FmsContentWindow::buildColumns() {
         list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff); // four-letter codes
         list->setGeometry(
             twipsRect(left, top + kLabelHeight, kColumnWidth, kListHeight - (kLabelHeight - 270)));
-        connect(list, &QListWidget::itemClicked, this, [this, i] { Lis_Click(i); });
+        connectListHandlers(list, this, {.click = [this, i] { Lis_Click(i); }});
         Lis_[i] = list;
 
         auto* count = new QLabel(columns_);

@@ -93,9 +93,6 @@ class FmsContentWindow : public QWidget {
 
   private:
     bool confirmDiscard();
-    // A file list shows the file in use again (none selected when there is none): after a click
-    // the window refused or could not load.
-    static void showFileInUse(QListWidget* files, const QString& inUse);
     void refreshFileList();
     void clearColumns();
     void buildColumns();

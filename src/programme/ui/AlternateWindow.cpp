@@ -194,6 +194,8 @@ void AlternateWindow::refreshFileLists() {
     }
     setListEntries(File1_, a);
     setListEntries(File3_, b);
+    highlightEntry(File1_, q(catalogueName_));
+    highlightEntry(File3_, q(scheduleName_));
 }
 
 void AlternateWindow::hideFileFrameWhenDone() {
@@ -222,12 +224,15 @@ void AlternateWindow::Command11_Click() {
 }
 
 void AlternateWindow::File1_Click(const QString& fileName) {
+    // However it ends, the list highlights the catalogue in use.
+    const auto highlightInUse = qScopeGuard([this] { highlightEntry(File1_, q(catalogueName_)); });
     const auto bytes = readTextBytes(dataFile(fileName));
     if (!bytes) {
         dialogs_.information(q(kTitle), QStringLiteral("Le catalogue de dégagements %1 ne peut pas être lu.").arg(fileName));
         return;
     }
     catalogue_ = parseAlternatesCatalogue(decodeTextFile(*bytes));
+    catalogueName_ = s(fileName);
     std::vector<std::string> alternates = catalogue_.alternates;
     sortListBox(alternates);
     setListEntries(List1_, catalogue_.destinations);
@@ -257,6 +262,8 @@ void AlternateWindow::File1_Click(const QString& fileName) {
 }
 
 void AlternateWindow::File3_Click(const QString& fileName) {
+    // However it ends, the list highlights the schedule in use.
+    const auto highlightInUse = qScopeGuard([this] { highlightEntry(File3_, q(scheduleName_)); });
     const std::filesystem::path path = dataFile(fileName);
     const auto bytes = readTextBytes(path);
     if (!bytes) {

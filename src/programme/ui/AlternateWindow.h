@@ -200,6 +200,7 @@ class AlternateWindow : public QWidget {
     LoadedSchedule schedule_;
     AlternatesCatalogue catalogue_;
     std::string scheduleName_;
+    std::string catalogueName_;
     int rangeNm_ = 1;
     bool deltaGrouped_ = false;
     std::string wantedType_; // the Tag of Text1: the type a new destination selects again

@@ -2,6 +2,7 @@
 #include "programme/ui/AlternateWindow.h"
 
 #include "common/ui/ElidedRows.h"
+#include "common/ui/ListClicks.h"
 #include "common/ui/PanelLayouts.h"
 #include "common/ui/ScrolledColumn.h"
 
@@ -418,8 +419,14 @@ void AlternateWindow::connectHandlers() {
     click(QStringLiteral("Command4"), [this] { Command4_Click(); });
     click(QStringLiteral("Command17"), [this] { Command17_Click(); });
     click(QStringLiteral("Command28"), [this] { Command28_Click(); });
+    // The window's lists run their handler when the window selects a row too, as the user does.
+    const auto byProgramToo = [](std::function<void()> click) {
+        return ListHandlers{.click = std::move(click),
+                            .currentRow = ClickOnCurrentRow::Ignored,
+                            .byProgram = SelectionByProgram::RunsHandler};
+    };
     for (QListWidget* l : List16_) {
-        connect(l, &QListWidget::itemSelectionChanged, this, [this] { List16_Click(); });
+        connectListHandlers(l, this, byProgramToo([this] { List16_Click(); }));
     }
     click(QStringLiteral("Command5"), [this] { frames_[QStringLiteral("Frame3")]->hide(); });
     click(QStringLiteral("Command14"), [this] { Command14_Click(); });
@@ -431,37 +438,43 @@ void AlternateWindow::connectHandlers() {
     click(QStringLiteral("Label20"), [this] { frames_[QStringLiteral("Frame8")]->hide(); });
     click(QStringLiteral("Label23"), [this] { Label23_Click(); });
     click(QStringLiteral("Label19"), [this] { Label19_Click(); });
-    connect(File1_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) { File1_Click(item->text()); });
-    connect(File3_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) { File3_Click(item->text()); });
-    auto onSelect = [this](QListWidget* l, auto handler) {
-        connect(l, &QListWidget::itemSelectionChanged, this, [l, handler, this] {
-            if (l->currentItem()) {
-                (this->*handler)();
+    const auto fileClick = [](QListWidget* files, auto handler) {
+        return [files, handler] {
+            if (const QListWidgetItem* file = files->currentItem()) {
+                handler(file->text());
             }
-        });
+        };
     };
-    onSelect(List1_, &AlternateWindow::List1_Click);
-    onSelect(List2_, &AlternateWindow::List2_Click);
-    onSelect(List3_, &AlternateWindow::List3_Click);
-    onSelect(List4_, &AlternateWindow::List4_Click);
-    onSelect(List5_, &AlternateWindow::List5_Click);
-    onSelect(List6_, &AlternateWindow::List6_Click);
-    onSelect(List7_, &AlternateWindow::List7_Click);
-    onSelect(List8_, &AlternateWindow::List8_Click);
-    onSelect(List11_, &AlternateWindow::List11_Click);
-    onSelect(List12_, &AlternateWindow::List12_Click);
-    onSelect(List13_, &AlternateWindow::List13_Click);
-    onSelect(List14_, &AlternateWindow::List14_Click);
-    onSelect(List17_, &AlternateWindow::List17_Click);
-    connect(List10_, &QListWidget::itemClicked, Shape1_, &QWidget::hide);
-    // A type the user picks is the one in view: the type list is no longer in alarm.
-    connect(List2_, &QListWidget::itemClicked, this, [this] { setAlarm(List2_, false); });
-    connect(List19_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
-        const QList<QListWidgetItem*> found = List17_->findItems(item->text(), Qt::MatchExactly);
-        if (!found.isEmpty()) {
-            List17_->setCurrentItem(found.first());
-        }
-    });
+    connectListHandlers(File1_, this,
+                        {.click = fileClick(File1_, [this](const QString& name) { File1_Click(name); })});
+    connectListHandlers(File3_, this,
+                        {.click = fileClick(File3_, [this](const QString& name) { File3_Click(name); })});
+    const std::pair<QListWidget*, void (AlternateWindow::*)()> withTheirHandler[] = {
+        {List1_, &AlternateWindow::List1_Click},   {List3_, &AlternateWindow::List3_Click},
+        {List4_, &AlternateWindow::List4_Click},   {List5_, &AlternateWindow::List5_Click},
+        {List6_, &AlternateWindow::List6_Click},   {List7_, &AlternateWindow::List7_Click},
+        {List8_, &AlternateWindow::List8_Click},   {List11_, &AlternateWindow::List11_Click},
+        {List12_, &AlternateWindow::List12_Click}, {List13_, &AlternateWindow::List13_Click},
+        {List14_, &AlternateWindow::List14_Click}, {List17_, &AlternateWindow::List17_Click}};
+    for (const auto& [list, handler] : withTheirHandler) {
+        connectListHandlers(list, this, byProgramToo([this, handler = handler] { (this->*handler)(); }));
+    }
+    // A type the user picks with the mouse is the one in view: the type list is no longer in alarm.
+    ListHandlers types = byProgramToo([this] { List2_Click(); });
+    types.mouseUp = [this] { setAlarm(List2_, false); };
+    connectListHandlers(List2_, this, types);
+    for (QListWidget* flights : {List10_, DayList_}) {
+        connectListHandlers(flights, this, {.click = [this] { Shape1_->hide(); }});
+    }
+    connectListHandlers(List19_, this, {.click = [this] {
+                            const QListWidgetItem* flight = List19_->currentItem();
+                            const QList<QListWidgetItem*> found =
+                                flight ? List17_->findItems(flight->text(), Qt::MatchExactly)
+                                       : QList<QListWidgetItem*>();
+                            if (!found.isEmpty()) {
+                                List17_->setCurrentItem(found.first()); // runs List17_Click
+                            }
+                        }});
     connect(Text1_, &QLineEdit::textChanged, this, [this](const QString& text) { wantedType_ = text.toUpper().toStdString(); });
     connect(Text2_, &QLineEdit::textChanged, this, [this] { Text2_Change(); });
     connect(Text3_, &QLineEdit::textChanged, this, [this] { Text3_Change(); });

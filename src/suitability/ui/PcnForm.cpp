@@ -8,6 +8,7 @@
 #include "common/ui/ControlTree.h"
 #include "common/ui/FixedLinesLabel.h"
 #include "common/ui/JobWindowGuard.h"
+#include "common/ui/ListClicks.h"
 #include "comparison/ui/PavementCompareFrame.h"
 #include "platform/Colors.h"
 
@@ -189,9 +190,16 @@ void PcnForm::buildControls() {
 
     connect(Text3_, &QLineEdit::textChanged, this, [this] { Text3_Change(); });
     connect(Text4_, &QLineEdit::textChanged, this, [this] { Text4_Change(); });
-    connect(List1_, &QListWidget::currentRowChanged, this, [this] { List1_Click(); });
-    connect(List2_, &QListWidget::currentRowChanged, this, [this] { List2_Click(); });
-    connect(Piste_, &QListWidget::currentRowChanged, this, [this] { Piste_Click(); });
+    // Selecting an aerodrome or a runway from the window (a typed code, a comparison line) runs
+    // its handler as a click does.
+    const auto byProgramToo = [](std::function<void()> click) {
+        return ListHandlers{.click = std::move(click),
+                            .currentRow = ClickOnCurrentRow::Ignored,
+                            .byProgram = SelectionByProgram::RunsHandler};
+    };
+    connectListHandlers(List1_, this, byProgramToo([this] { List1_Click(); }));
+    connectListHandlers(List2_, this, byProgramToo([this] { List2_Click(); }));
+    connectListHandlers(Piste_, this, byProgramToo([this] { Piste_Click(); }));
     connect(Command2_, &QPushButton::clicked, this, [this] { Command2_Click(); });
 
     // Runway fields: surface, published PCN (kept out of sight), number, size, the four letters

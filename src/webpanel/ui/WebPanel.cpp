@@ -1,6 +1,7 @@
 #include "webpanel/ui/WebPanel.h"
 
 #include "common/ui/ControlTree.h"
+#include "common/ui/ListClicks.h"
 #include "platform/SettingsStore.h"
 #include "platform/SystemLibrary.h"
 #include "platform/UrlPolicy.h"
@@ -118,7 +119,7 @@ WebPanel::WebPanel(ControlTree& controls, const SessionState& state, Settings& s
         connect(close, &QPushButton::clicked, this, &WebPanel::Command26_Click);
     }
     if (auto* firs = controls_.List28()) {
-        connect(firs, &QListWidget::itemClicked, this, [this] { List28_Click(); });
+        connectListHandlers(firs, this, {.click = [this] { List28_Click(); }});
     }
 }
 

@@ -1,5 +1,6 @@
 #include "aerodromes/ui/CountryWindow.h"
 
+#include "support/ListClicks.h"
 #include "support/SampleAerodromes.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempDir.h"
@@ -44,11 +45,8 @@ Controls controlsOf(const CountryWindow& window) {
     return c;
 }
 
-void selectText(QListWidget* list, const QString& text) {
-    const auto found = list->findItems(text, Qt::MatchExactly);
-    ASSERT_FALSE(found.isEmpty()) << text.toStdString();
-    list->setCurrentItem(found.first());
-}
+// A click on the entry, as the user makes it.
+void selectText(QListWidget* list, const QString& text) { test::clickText(list, text); }
 
 TEST(CountryWindow, BrowsesFranceByNameAndByCode) {
     ASSERT_TRUE(test::sampleAerodromes().loadError().empty());
@@ -148,6 +146,7 @@ TEST(CountryWindow, CompanyDocumentationModeListsOnlyItsCountriesAndPoints) {
     EXPECT_EQ(window.prefixesStatut(), "|LF|EG|");
     EXPECT_TRUE(c.Command11->isHidden());
     EXPECT_FALSE(c.Image1->isHidden());
+    window.show();
 
     window.ListPAYS();
     EXPECT_EQ(window.windowTitle(), "2 pays");

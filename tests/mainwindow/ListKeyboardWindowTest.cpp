@@ -1,0 +1,586 @@
+// Every list of every window, on a copy of the sample: a row reached by the keys (Down, Up) or by a
+// drag shows what a click on that row shows, and the list highlights the row shown. What is shown
+// is read from the windows in sight: every named control's text, state, colour and picture, and
+// every list's rows and highlight.
+#include "mainwindow/MainControlsWidget.h"
+#include "mainwindow/MainWindow.h"
+#include "preferences/ui/PreferencesPanel.h"
+#include "support/ListClicks.h"
+#include "support/ScriptedDialogs.h"
+#include "support/TempDir.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QRegularExpression>
+#include <QStatusBar>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <set>
+
+namespace orb {
+namespace {
+
+namespace fs = std::filesystem;
+
+const FixedClock kDec13(makeLocalDateTime(2026, 12, 13, 10, 45, 50));
+
+// The program started on a fresh copy of the sample, LFPO shown.
+struct Bench {
+    Bench() {
+        fs::copy(ORBELINS_SAMPLE_DIR, tmp.path(), fs::copy_options::recursive);
+        settings.save("data", "last", "LFPO");
+        // The decoder of the fixtures, whose folder holds a FIR list.
+        settings.save("data", "DravikDecoder",
+                      (fs::path(ORBELINS_FIXTURE_DIR) / "mainwindow" / "DravikDecoder.exe").string());
+        window = std::make_unique<MainWindow>(tmp.path(), kDec13, settings, dialogs);
+        ok = window->Form_Load();
+        controls = window->controls();
+        window->resize(1600, 1000);
+        window->show();
+    }
+    ~Bench() {
+        window.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    void clickMenu(int index) const {
+        QLabel* entry = controls->Btn(index);
+        entry->show();
+        QTest::mouseClick(entry, Qt::LeftButton);
+    }
+    // A control of the window of that object name (the main window for nullptr).
+    template <class W = QWidget> W* in(const char* windowName, const char* name) const {
+        QWidget* host = window.get();
+        if (windowName) {
+            host = window->findChild<QWidget*>(QString::fromLatin1(windowName));
+        }
+        return host ? host->findChild<W*>(QString::fromLatin1(name)) : nullptr;
+    }
+    void click(const char* windowName, const char* name) const {
+        auto* button = in<QAbstractButton>(windowName, name);
+        ASSERT_NE(button, nullptr) << name;
+        button->click();
+    }
+
+    test::TempDir tmp;
+    MemorySettings settings;
+    test::ScriptedDialogs dialogs;
+    std::unique_ptr<MainWindow> window;
+    MainControlsWidget* controls = nullptr;
+    bool ok = false;
+};
+
+QString pictureOf(const QLabel* label) {
+    const QImage image = label->pixmap().toImage();
+    return image.isNull()
+               ? QString()
+               : QString::number(qHashBits(image.constBits(), static_cast<std::size_t>(image.sizeInBytes())));
+}
+
+// What the program shows: one line per named control in sight. The programme window's running
+// total of flights adds up every search made, by design.
+QStringList shown(const Bench& b) {
+    QStringList lines;
+    lines << QStringLiteral("status bar: ") + b.window->statusBar()->currentMessage();
+    for (QWidget* w : QApplication::allWidgets()) {
+        // A marker counts even on a map out of sight: it shows when the map does.
+        const bool marker = w->objectName().startsWith(QLatin1String("Shape"));
+        if (!(w->isVisible() || (marker && !w->isHidden())) || w->objectName().isEmpty()) {
+            continue;
+        }
+        const QString name = w->window()->objectName() + QLatin1Char('/') + w->objectName();
+        if (name == QLatin1String("Alternate/Label22")) {
+            continue;
+        }
+        QString line = name + QStringLiteral(": ");
+        if (w->isWindow()) {
+            line += QStringLiteral("title ") + w->windowTitle();
+        } else if (auto* label = qobject_cast<QLabel*>(w)) {
+            line += label->text() + QStringLiteral(" picture ") + pictureOf(label);
+        } else if (auto* edit = qobject_cast<QLineEdit*>(w)) {
+            line += edit->text();
+        } else if (auto* text = qobject_cast<QPlainTextEdit*>(w)) {
+            line += text->toPlainText();
+        } else if (auto* button = qobject_cast<QAbstractButton*>(w)) {
+            line += button->text() + (button->isChecked() ? QStringLiteral(" checked") : QString());
+        } else if (auto* list = qobject_cast<QListWidget*>(w)) {
+            QStringList rows;
+            for (int i = 0; i < list->count(); ++i) {
+                rows << list->item(i)->text();
+            }
+            QStringList highlighted;
+            for (const QListWidgetItem* item : list->selectedItems()) {
+                highlighted << item->text();
+            }
+            line += QStringLiteral("current %1, highlighted [%2], rows [%3]")
+                        .arg(list->currentRow())
+                        .arg(highlighted.join(QLatin1Char('|')), rows.join(QLatin1Char('|')));
+        }
+        if (marker) { // where it stands
+            line += QStringLiteral(" at %1,%2").arg(w->x()).arg(w->y());
+        }
+        line += QStringLiteral(" colour ") + w->palette().color(w->backgroundRole()).name() +
+                QLatin1Char('/') + w->palette().color(w->foregroundRole()).name() +
+                (w->isEnabled() ? QString() : QStringLiteral(" disabled"));
+        lines << line;
+    }
+    lines.sort();
+    return lines;
+}
+
+// The lines of `actual` and `expected` that differ, a few of each.
+std::string differences(const QStringList& actual, const QStringList& expected) {
+    const QSet<QString> a(actual.begin(), actual.end());
+    const QSet<QString> e(expected.begin(), expected.end());
+    std::string out;
+    int n = 0;
+    for (const QString& line : actual) {
+        if (!e.contains(line) && n++ < 6) {
+            out += "\n  shows     " + line.left(300).toStdString();
+        }
+    }
+    n = 0;
+    for (const QString& line : expected) {
+        if (!a.contains(line) && n++ < 6) {
+            out += "\n  click showed " + line.left(300).toStdString();
+        }
+    }
+    return out;
+}
+
+struct ListRow {
+    const char* name;   // the test's name
+    const char* window; // the window's object name, nullptr for the main window
+    const char* list;
+    // Brings the list in sight with the rows tried.
+    std::function<void(Bench&)> open = {};
+    const char* firstRow = nullptr; // the text of the first row tried (else row 0); the next row is the other
+    // A click shows nothing that depends on the row.
+    bool alike = false;
+    // A list only read: a click leaves no row highlighted.
+    bool unselects = false;
+    // Brings the list in sight again before each choice (a list that hides once a row is chosen).
+    std::function<void(Bench&)> again = {};
+};
+
+void approachesOfRunway(Bench& b, const char* runway) {
+    b.clickMenu(60); // the runway labels show the approaches
+    for (int i : b.controls->indexes(QStringLiteral("Piste"))) {
+        QLabel* label = b.controls->Piste(i);
+        if (label->isVisible() && label->text().contains(QString::fromLatin1(runway))) {
+            QTest::mouseClick(label, Qt::LeftButton);
+            return;
+        }
+    }
+    FAIL() << "no runway label " << runway;
+}
+
+void openAlternates(Bench& b) {
+    b.clickMenu(39);
+}
+
+// The programme window, and in it what `then` opens.
+std::function<void(Bench&)> inAlternates(std::function<void(Bench&)> then) {
+    return [then](Bench& b) {
+        openAlternates(b);
+        then(b);
+    };
+}
+
+// "Fichiers", and "Changer un des fichiers." that lists the files again once one is loaded.
+void files(Bench& b) {
+    b.click("Alternate", "Command6");
+}
+void changeAFile(Bench& b) {
+    b.click("Alternate", "Command11");
+}
+// The stations of the type list's first choice.
+void firstType(Bench& b) {
+    test::clickRow(b.in<QListWidget>("Alternate", "List6"), 0);
+}
+// The flights of the first departure station of that choice.
+void flightsOfFirstStation(Bench& b) {
+    firstType(b);
+    test::clickRow(b.in<QListWidget>("Alternate", "List7"), 0);
+}
+// The marker on the alternates map, at an alternate of the destination in view.
+void markAnAlternate(Bench& b) {
+    QListWidget* alternates = b.in<QListWidget>("Alternate", "List3(1)");
+    test::clickRow(alternates, alternates->currentRow() == 0 ? 1 : 0);
+    ASSERT_FALSE(b.in("Alternate", "Shape1")->isHidden());
+}
+// "Réseau"; "Delta".
+void network(Bench& b) {
+    b.click("Alternate", "Command4");
+}
+void delta(Bench& b) {
+    b.click("Alternate", "Command21");
+}
+
+// "Jour": the calendar of the flights listed.
+void calendar(Bench& b) {
+    flightsOfFirstStation(b);
+    b.click("Alternate", "Command17");
+}
+
+// The corridor LFPG - KJFK: its result lines, their codes and names.
+void corridor(Bench& b) {
+    b.clickMenu(20); // "Couloir"
+    b.controls->Text4(0)->setText(QStringLiteral("LFPG"));
+    b.controls->Text4(1)->setText(QStringLiteral("KJFK"));
+    b.clickMenu(21); // "Calcul"
+}
+
+void chooseIn(Bench& b, const char* window, const char* list, const char* text) {
+    test::clickText(b.in<QListWidget>(window, list), QString::fromLatin1(text));
+}
+
+// The cycle comparison of 2612 with 2613, and the codes one has and the other lacks.
+void newAndRemoved(Bench& b) {
+    b.clickMenu(8);
+    chooseIn(b, "Form2", "List2(1)", "2613"); // which shows them
+}
+
+const std::vector<ListRow>& rows() {
+    static const std::vector<ListRow> table = {
+        // The main window.
+        {"Main_List1", nullptr, "List1", {}, "LFPG"},
+        {"Main_List2", nullptr, "List2", {}, "CDG"},
+        {"Main_List4", nullptr, "List4"}, // LFPO's two MSA centres
+        {"Main_List7", nullptr, "List7", {}, nullptr, true, true},
+        {"Main_List10", nullptr, "List10", {}, nullptr, true, true},
+        {"Main_List12", nullptr, "List12",
+         [](Bench& b) { b.controls->List12()->addItem(QStringLiteral("VOR DME PO (113.70)")); }, nullptr,
+         true, true},
+        {"Main_List9_0", nullptr, "List9(0)", {}, nullptr, true, true},
+        {"Main_List9_1", nullptr, "List9(1)",
+         [](Bench& b) { QTest::mouseClick(b.controls->LabPROC(1), Qt::LeftButton); }, nullptr, true, true},
+        {"Main_List9_2", nullptr, "List9(2)",
+         [](Bench& b) { QTest::mouseClick(b.controls->LabPROC(2), Qt::LeftButton); }, nullptr, true, true},
+        {"Main_List17", nullptr, "List17",
+         [](Bench& b) {
+             b.clickMenu(1); // "Pays", whose "Trier par poids" shows the list by weight
+             b.click("Pays", "Command11");
+         }},
+        {"Main_List18", nullptr, "List18",
+         [](Bench& b) {
+             b.controls->Fraregrou(12)->show(); // the list tools, a scan's result lines
+             b.controls->List18()->addItems({QStringLiteral("LFPG 2700 m"), QStringLiteral("LFPO 2400 m")});
+         }},
+        {"Main_List20", nullptr, "List20", [](Bench& b) { b.clickMenu(0); },
+         nullptr},                                                            // "Proximité" around LFPO
+        {"Main_List23", nullptr, "List23", [](Bench& b) { b.clickMenu(9); }}, // the cycles
+        {"Main_List24_0", nullptr, "List24(0)", corridor},
+        {"Main_List24_1", nullptr, "List24(1)", corridor},
+        {"Main_List25_2", nullptr, "List25(2)", [](Bench& b) { approachesOfRunway(b, "02"); }},
+        {"Main_List28", nullptr, "List28",
+         [](Bench& b) {
+             b.controls->frame(QStringLiteral("Frame17"))->show();
+             b.controls->Command28(4)->click(); // the FIR list of the decoder's folder
+         },
+         "LFFF Paris"},
+        // "Contenu FMS".
+        {"Fms_File1", "ForFMS", "File1", [](Bench& b) { b.clickMenu(51); }},
+        {"Fms_File2", "ForFMS", "File2",
+         [](Bench& b) {
+             b.clickMenu(51);
+             chooseIn(b, "ForFMS", "File1", "ZQ2612.ini");
+         }},
+        {"Fms_Lis0", "ForFMS", "Lis(0)",
+         [](Bench& b) {
+             b.clickMenu(51);
+             chooseIn(b, "ForFMS", "File1", "ZQ2612.ini");
+         }},
+        {"Fms_List2", "ForFMS", "List2",
+         [](Bench& b) {
+             b.clickMenu(51);
+             chooseIn(b, "ForFMS", "File1", "ZQ2612.ini");
+             b.click("ForFMS", "Command9"); // "Manex": the main list
+         },
+         "LFPG"},
+        // The programme window.
+        {"Alternate_File1", "Alternate", "File1", inAlternates(files), nullptr, false, false, changeAFile},
+        {"Alternate_File3", "Alternate", "File3", inAlternates(files), "SSIM.txt", false, false, changeAFile},
+        {"Alternate_List1", "Alternate", "List1", openAlternates},
+        {"Alternate_List2", "Alternate", "List2", openAlternates},
+        {"Alternate_List3", "Alternate", "List3(1)", openAlternates},
+        {"Alternate_List4", "Alternate", "List4", openAlternates},
+        {"Alternate_List5", "Alternate", "List5",
+         inAlternates([](Bench& b) { chooseIn(b, "Alternate", "List4", "LFPB"); })},
+        {"Alternate_List6", "Alternate", "List6", openAlternates},
+        {"Alternate_List7", "Alternate", "List7", inAlternates(firstType)},
+        {"Alternate_List8", "Alternate", "List8", inAlternates(firstType)},
+        // A flight chosen hides the alternates map's marker, set again before each choice.
+        {"Alternate_List10_1", "Alternate", "List10(1)", inAlternates(flightsOfFirstStation), nullptr, true,
+         false, markAnAlternate},
+        {"Alternate_List10_3", "Alternate", "List10(3)", inAlternates([](Bench& b) {
+             firstType(b);
+             chooseIn(b, "Alternate", "List7", "CDG");
+             b.click("Alternate", "Command17"); // "Jour": the day's flights
+         }),
+         nullptr, true, false, markAnAlternate},
+        {"Alternate_List11", "Alternate", "List11", inAlternates(network)},
+        {"Alternate_List12", "Alternate", "List12", inAlternates([](Bench& b) {
+             network(b);
+             chooseIn(b, "Alternate", "List11", "CDG");
+         })},
+        {"Alternate_List13", "Alternate", "List13", inAlternates(network)},
+        {"Alternate_List14", "Alternate", "List14",
+         inAlternates([](Bench& b) { b.click("Alternate", "Command15"); })}, // "Ortho"
+        {"Alternate_List16_0", "Alternate", "List16(0)", inAlternates(calendar)},
+        {"Alternate_List16_1", "Alternate", "List16(1)", inAlternates(calendar)},
+        {"Alternate_List16_2", "Alternate", "List16(2)", inAlternates(calendar)},
+        {"Alternate_List17", "Alternate", "List17", inAlternates(delta)},
+        // A new flight of a pair chooses that pair in List17; one whose study is at fault (" IGO34")
+        // chooses nothing: the pair chosen before stays.
+        {"Alternate_List19", "Alternate", "List19", inAlternates(delta), "AMS CDG en 318", false, false,
+         [](Bench& b) {
+             test::clickText(b.in<QListWidget>("Alternate", "List17"), QStringLiteral("ABJ CDG en 772"));
+         }},
+        // The pavement window.
+        {"Pcn_List1", "PCNForm", "List1", [](Bench& b) { b.clickMenu(57); }, "LFPG"},
+        {"Pcn_List2", "PCNForm", "List2",
+         [](Bench& b) {
+             b.clickMenu(57);
+             b.click("PCNForm", "Command2"); // "-> IATA"
+         },
+         "CDG"},
+        {"Pcn_Piste", "PCNForm", "Piste", [](Bench& b) { b.clickMenu(57); }},
+        {"Pcn_List5", "PCNForm", "List5",
+         [](Bench& b) {
+             b.clickMenu(57);
+             b.click("PCNForm", "Command4"); // the comparison with the other cycle
+         }},
+        {"Pcn_List6", "PCNForm", "List6",
+         [](Bench& b) {
+             b.clickMenu(57);
+             b.click("PCNForm", "Command4");
+             chooseIn(b, "PCNForm", "List5", "KAIK"); // four runway lines of 2612 only
+         }},
+        {"Pcn_List7", "PCNForm", "List7",
+         [](Bench& b) {
+             b.clickMenu(57);
+             b.click("PCNForm", "Command4");
+             chooseIn(b, "PCNForm", "List5", "ZX02"); // four runway lines of 2613 only
+         }},
+        // The cycle comparison.
+
+        // Side 1 offers a third cycle, a copy of 2613 under another name (side 1 equal to side 0 is
+        // not compared).
+        {"Comparison_List2_1", "Form2", "List2(1)",
+         [](Bench& b) {
+             fs::copy_file(b.tmp.path() / "APT2613.txt", b.tmp.path() / "APT2614.txt");
+             b.clickMenu(8);
+         },
+         "2613"},
+        {"Comparison_ListAbs_0", "Form2", "ListAbs(0)", newAndRemoved},
+        {"Comparison_ListAbs_1", "Form2", "ListAbs(1)", newAndRemoved},
+        // The country browser.
+        {"Pays_List18", "Pays", "List18", [](Bench& b) { b.clickMenu(1); }, "France"},
+        {"Pays_List1_1", "Pays", "List1(1)", [](Bench& b) { b.clickMenu(1); }},
+        {"Pays_List1_0", "Pays", "List1(0)",
+         [](Bench& b) {
+             b.clickMenu(1);
+             b.click("Pays", "Option1(0)");
+         }},
+        // The abbreviations.
+        {"Abbreviations_List1", "ForAbrev", "List1", [](Bench& b) { b.clickMenu(58); }},
+    };
+    static const std::vector<ListRow> all = [] {
+        std::vector<ListRow> out = table;
+        // The comparison's lists of the aerodromes changed, field by field: those the sample
+        // changes (the others stay empty and share their handler).
+        static const char* const fields[][2] = {
+            {"Comparison_List3_0", "List3(0)"},   {"Comparison_List3_1", "List3(1)"},
+            {"Comparison_List3_3", "List3(3)"},   {"Comparison_List3_6", "List3(6)"},
+            {"Comparison_List3_7", "List3(7)"},   {"Comparison_List3_9", "List3(9)"},
+            {"Comparison_List3_10", "List3(10)"}, {"Comparison_List3_11", "List3(11)"},
+            {"Comparison_List3_14", "List3(14)"}};
+        for (const auto& [name, list] : fields) {
+            out.push_back({name, "Form2", list, [](Bench& b) {
+                               b.clickMenu(8);
+                               chooseIn(b, "Form2", "List2(1)", "2613");
+                               b.click("Form2",
+                                       "Command4"); // the codes added and removed give way to the report
+                           }});
+        }
+        return out;
+    }();
+    return all;
+}
+
+class ListKeyboard : public ::testing::TestWithParam<ListRow> {};
+
+TEST_P(ListKeyboard, AKeyOrADragShowsWhatAClickOnThatRowShows) {
+    const ListRow& row = GetParam();
+    Bench b;
+    ASSERT_TRUE(b.ok);
+    if (row.open) {
+        ASSERT_NO_FATAL_FAILURE(row.open(b));
+    }
+    QListWidget* list = b.in<QListWidget>(row.window, row.list);
+    ASSERT_NE(list, nullptr);
+    ASSERT_TRUE(list->isVisible());
+    int first = 0;
+    if (row.firstRow) {
+        const auto found = list->findItems(QString::fromLatin1(row.firstRow), Qt::MatchExactly);
+        ASSERT_FALSE(found.isEmpty()) << row.firstRow;
+        first = list->row(found.front());
+    }
+    ASSERT_GT(list->count(), first + 1);
+    const QString firstText = list->item(first)->text();
+    const QString nextText = list->item(first + 1)->text();
+    const auto highlighted = [list]() -> QString {
+        const auto selected = list->selectedItems();
+        return selected.size() == 1 && selected.front() == list->currentItem() ? selected.front()->text()
+                                                                               : QString();
+    };
+    const auto choose = [&](const std::function<void()>& how) {
+        if (row.again) {
+            row.again(b);
+        }
+        how();
+    };
+    // A click, with the little move of a hand that clicks: what the move shows (the menu's hover)
+    // is then the same as after a drag.
+    const auto clickOn = [&](const QString& text) {
+        choose([&] {
+            const auto found = list->findItems(text, Qt::MatchExactly);
+            ASSERT_FALSE(found.isEmpty());
+            list->scrollToItem(found.front());
+            const QPoint at = list->visualItemRect(found.front()).center();
+            QTest::mousePress(list->viewport(), Qt::LeftButton, {}, at);
+            QTest::mouseMove(list->viewport(), at);
+            QTest::mouseRelease(list->viewport(), Qt::LeftButton, {}, at);
+        });
+    };
+
+    clickOn(firstText);
+    clickOn(nextText);
+    const QStringList next = shown(b);
+    clickOn(firstText);
+    const QStringList firstShown = shown(b);
+    if (!row.alike) {
+        // Beyond the list's own highlight: what its handler shows.
+        const QString own = QString::fromLatin1(row.window ? row.window : "Main") + QLatin1Char('/') +
+                            QString::fromLatin1(row.list) + QLatin1Char(':');
+        const auto elsewhere = [&own](QStringList lines) {
+            lines.removeIf([&own](const QString& line) { return line.startsWith(own); });
+            return lines;
+        };
+        EXPECT_FALSE(elsewhere(firstShown) == elsewhere(next)) << "the two rows show the same";
+    }
+
+    choose([&] { QTest::keyClick(list, Qt::Key_Down); });
+    EXPECT_EQ(list->currentItem() ? list->currentItem()->text() : QString(),
+              row.unselects ? QString() : nextText);
+    EXPECT_EQ(highlighted(), row.unselects ? QString() : nextText);
+    const QStringList byDown = shown(b);
+    EXPECT_TRUE(byDown == next) << "Down shows:" << differences(byDown, next);
+
+    choose([&] { QTest::keyClick(list, Qt::Key_Up); });
+    if (!row.unselects) {
+        EXPECT_EQ(highlighted(), firstText);
+        const QStringList byUp = shown(b);
+        EXPECT_TRUE(byUp == firstShown) << "Up shows:" << differences(byUp, firstShown);
+    }
+
+    // A drag from the first row to the next.
+    choose([&] {
+        QWidget* view = list->viewport();
+        list->scrollToItem(list->item(first + 1));
+        QTest::mousePress(view, Qt::LeftButton, {}, list->visualItemRect(list->item(first)).center());
+        QTest::mouseMove(view, list->visualItemRect(list->item(first + 1)).center());
+        QTest::mouseRelease(view, Qt::LeftButton, {}, list->visualItemRect(list->item(first + 1)).center());
+    });
+    EXPECT_EQ(highlighted(), row.unselects ? QString() : nextText);
+    const QStringList byDrag = shown(b);
+    EXPECT_TRUE(byDrag == next) << "the drag shows:" << differences(byDrag, next);
+}
+
+void PrintTo(const ListRow& row, std::ostream* out) {
+    *out << row.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ListKeyboard, ::testing::ValuesIn(rows()),
+                         [](const ::testing::TestParamInfo<ListRow>& info) {
+                             return std::string(info.param.name);
+                         });
+
+// The list of the aerodromes left out closes at a double click in it, and at Return as well.
+TEST(ListKeyboardTable, ReturnDoesWhatADoubleClickDoes) {
+    Bench b;
+    ASSERT_TRUE(b.ok);
+    QListWidget* leftOut = b.controls->ListeExc();
+    const auto showLeftOut = [&b, leftOut] {
+        b.window->preferencesPanel()->Command12_Click(0);
+        QTest::mouseClick(b.controls->element(QStringLiteral("Label6"), 0), Qt::LeftButton);
+        ASSERT_TRUE(leftOut->isVisible());
+    };
+    ASSERT_NO_FATAL_FAILURE(showLeftOut());
+    QTest::keyClick(leftOut, Qt::Key_Return);
+    EXPECT_FALSE(leftOut->isVisible());
+    ASSERT_NO_FATAL_FAILURE(showLeftOut());
+    QTest::keyClick(leftOut, Qt::Key_Enter);
+    EXPECT_FALSE(leftOut->isVisible());
+    ASSERT_NO_FATAL_FAILURE(showLeftOut());
+    QTest::mouseDClick(leftOut->viewport(), Qt::LeftButton);
+    QTest::mouseRelease(leftOut->viewport(), Qt::LeftButton);
+    EXPECT_FALSE(leftOut->isVisible());
+}
+
+// Every list of every window has its row in the table above, or is one of these, which follow no
+// handler of their own or share one with a list of the table.
+TEST(ListKeyboardTable, EveryListOfEveryWindowHasItsRow) {
+    const std::vector<std::pair<QRegularExpression, const char*>> others = {
+        {QRegularExpression(
+             QStringLiteral("Main/(List8|List11|List21|List22|List26|List25\\([013]\\)|List27\\([01]\\))")),
+         "lists that only show"},
+        {QRegularExpression(QStringLiteral("Main/ListeExc")),
+         "a double click or Return hides it (its own test)"},
+        {QRegularExpression(QStringLiteral("ForFMS/Lis\\([1-9][0-9]*\\)")),
+         "the category lists, all handled as Lis(0)"},
+        {QRegularExpression(QStringLiteral("Alternate/(List9|List15|List18)")), "lists that only show"},
+        {QRegularExpression(QStringLiteral("Form2/List2\\(0\\)")), "hidden while it holds the current cycle"},
+        {QRegularExpression(QStringLiteral("Form2/List3\\([0-9]+\\)")),
+         "the fields the sample leaves unchanged: empty, handled as those of the table"},
+        {QRegularExpression(QStringLiteral("Form2/(List5\\(0\\)|File2\\([01]\\))")), "lists that only show"},
+        {QRegularExpression(QStringLiteral("NomTerrain/.*")), "the list tool's lists only show"},
+    };
+    std::set<QString> inTable;
+    for (const ListRow& row : rows()) {
+        inTable.insert(QString::fromLatin1(row.window ? row.window : "Main") + QLatin1Char('/') +
+                       QString::fromLatin1(row.list));
+    }
+    Bench b;
+    ASSERT_TRUE(b.ok);
+    for (int menu : {51, 39, 57, 8, 1, 58,
+                     35}) { // FMS, programme, pavement, comparison, countries, abbreviations, list tool
+        b.clickMenu(menu);
+    }
+    chooseIn(b, "ForFMS", "File1", "ZQ2612.ini"); // the category lists
+    std::set<QString> found;
+    for (QListWidget* list : b.window->findChildren<QListWidget*>()) {
+        found.insert(list->window()->objectName() + QLatin1Char('/') + list->objectName());
+    }
+    EXPECT_GT(found.size(), 60u);
+    for (const QString& name : found) {
+        const bool other = std::any_of(others.begin(), others.end(), [&name](const auto& rule) {
+            return rule.first.match(name).hasMatch();
+        });
+        EXPECT_TRUE(inTable.contains(name) || other) << name.toStdString() << " has no row in the table";
+    }
+    for (const QString& name : inTable) {
+        EXPECT_TRUE(found.contains(name)) << name.toStdString() << " is not a list of the program";
+    }
+}
+
+} // namespace
+} // namespace orb
