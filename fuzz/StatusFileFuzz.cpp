@@ -1,13 +1,11 @@
 // The fleet status file (StatusPPV<cycle>.txt): any bytes give records, one per record line that
 // starts with a code, keyed by their first four characters; every form of the same lines (LF
 // only, a byte order mark in front) gives the same records; tags read within their line, never in
-// its IATA field.
+// its IATA field; a file of UTF-8 and Windows-1252 lines is named once.
 #include "FuzzSupport.h"
 
 #include "common/TextFile.h"
 #include "fleetstatus/StatusFile.h"
-
-#include <algorithm>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace orb;
@@ -16,7 +14,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     const std::string_view bytes = fuzz::asText(data, size);
     const StatusFileIndex index = StatusFileIndex::parseBytes(bytes);
-    const std::vector<std::string> lines = statusRecordLines(decodeTextBytes(bytes));
+    const LineByLineText decoded = decodeStatusFile(bytes);
+    const std::vector<std::string> lines = statusRecordLines(decoded.text);
 
     ORB_FUZZ_CHECK(index.records().size() <= lines.size());
     ORB_FUZZ_CHECK(index.size() <= index.records().size());
@@ -54,13 +53,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const StatusRecord* record : kept) {
         ORB_FUZZ_CHECK(index.find(record->line.substr(0, 4)) == record);
     }
+    std::size_t encodingProblems = 0;
     for (const StatusFileProblem& problem : index.problems()) {
+        if (problem.kind == StatusProblemKind::Encoding) {
+            ++encodingProblems; // the whole file
+            ORB_FUZZ_CHECK(problem.lineNumber == 0);
+            continue;
+        }
         ORB_FUZZ_CHECK(problem.lineNumber >= 1 && problem.lineNumber <= lines.size());
     }
+    // A file of UTF-8 and Windows-1252 lines is named once.
+    ORB_FUZZ_CHECK(encodingProblems == (decoded.mixed() ? 1u : 0u));
     ORB_FUZZ_CHECK(index.find("") == nullptr);
 
-    // The same records with a byte order mark in front (the text after a mark is read as UTF-8
-    // when it is UTF-8, so the lines compare only for ASCII input).
+    // The same records with a byte order mark in front: each line is read in its own encoding,
+    // mark or not.
     const std::string_view unmarked = withoutUtf8Bom(bytes);
     if (withoutUtf8Bom(unmarked).size() != unmarked.size()) {
         return 0; // two marks: the second is text
@@ -68,10 +75,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const StatusFileIndex plain = StatusFileIndex::parseBytes(unmarked);
     const StatusFileIndex marked = StatusFileIndex::parseBytes("\xEF\xBB\xBF" + std::string(unmarked));
     ORB_FUZZ_CHECK(marked.records().size() == plain.records().size());
-    const bool ascii = std::all_of(unmarked.begin(), unmarked.end(), [](char c) { return (c & 0x80) == 0; });
     for (std::size_t i = 0; i < marked.records().size(); ++i) {
         ORB_FUZZ_CHECK(marked.records()[i].lineNumber == plain.records()[i].lineNumber);
-        ORB_FUZZ_CHECK(!ascii || marked.records()[i].line == plain.records()[i].line);
+        ORB_FUZZ_CHECK(marked.records()[i].line == plain.records()[i].line);
     }
     return 0;
 }

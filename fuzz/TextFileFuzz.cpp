@@ -1,11 +1,13 @@
 // The common text reader: any bytes give the lines the copying functions give (decodeTextBytes,
 // then splitLines), as views inside the one text; the plain bytes are their own text; a copy's
 // views outlive the first; the record split at the most used line end puts the text back
-// together with that line end; the reading of UTF-8 with stray bytes gives valid UTF-8.
+// together with that line end; the reading line by line takes each line as UTF-8 or as
+// Windows-1252.
 #include "FuzzSupport.h"
 
 #include "common/TextFile.h"
 #include "common/TextLines.h"
+#include "common/Windows1252.h"
 
 #include <string>
 
@@ -40,13 +42,32 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         ORB_FUZZ_CHECK(copy.line(i) == again[i]);
     }
 
-    // Read as UTF-8 with stray bytes: valid UTF-8 comes back as it is, anything else becomes
-    // valid UTF-8 (each stray byte one Windows-1252 character).
-    const Utf8Survey utf8 = surveyUtf8(bytes);
-    const std::string mended = decodeUtf8WithStrayBytes(bytes);
-    ORB_FUZZ_CHECK(utf8.strayBytes > 0 || mended == bytes);
-    ORB_FUZZ_CHECK(surveyUtf8(mended).strayBytes == 0);
-    ORB_FUZZ_CHECK((utf8.strayBytes == 0) == (utf8.firstStrayLine == 0));
+    // Read line by line: ASCII and valid UTF-8 lines as they are, any other line as
+    // Windows-1252, the lines themselves unchanged in number.
+    const LineByLineText byLine = decodeLineByLine(bytes);
+    const std::vector<std::string> lines = splitLines(withoutUtf8Bom(bytes));
+    const std::vector<std::string> decodedLines = splitLines(byLine.text);
+    ORB_FUZZ_CHECK(decodedLines.size() == lines.size());
+    bool utf8 = false;
+    bool windows1252 = false;
+    for (std::size_t i = 0; i < lines.size() && i < decodedLines.size(); ++i) {
+        if (decodedLines[i] == lines[i]) {
+            utf8 = utf8 || !isAscii(lines[i]);
+        } else {
+            ORB_FUZZ_CHECK(decodedLines[i] == decodeWindows1252(lines[i]));
+            windows1252 = true;
+        }
+    }
+    ORB_FUZZ_CHECK(byLine.utf8Lines == utf8 && byLine.windows1252Lines == windows1252);
+    ORB_FUZZ_CHECK(byLine.mixed() == (byLine.firstUtf8Line > 0) && byLine.mixed() == (byLine.firstWindows1252Line > 0));
+    ORB_FUZZ_CHECK(byLine.firstUtf8Line <= lines.size() && byLine.firstWindows1252Line <= lines.size());
+    if (byLine.mixed() && decodedLines.size() == lines.size()) {
+        const std::size_t u = byLine.firstUtf8Line - 1;
+        const std::size_t w = byLine.firstWindows1252Line - 1;
+        ORB_FUZZ_CHECK(decodedLines[u] == lines[u] && !isAscii(lines[u]));
+        ORB_FUZZ_CHECK(decodedLines[w] != lines[w]);
+    }
+    ORB_FUZZ_CHECK(!isUtf8WithoutMark(bytes) || byLine.text == bytes);
 
     // Records joined again with the line end they were cut at give the text back, but for a
     // final line end and the CR of a CR LF that ended an LF or CR record.

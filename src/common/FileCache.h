@@ -125,7 +125,8 @@ template <class T> class FileCache {
         });
     }
 
-  private:
+    // The same, the file read by `read` itself (a path to an std::optional<T>, nullopt when the
+    // file cannot be read): a reader that decodes the file its own way.
     template <typename Read>
     std::shared_ptr<const T> shareRead(const std::optional<std::filesystem::path>& path, const Read& read) {
         const FileStamp stamp = path ? fileStamp(*path) : FileStamp{};
@@ -144,6 +145,7 @@ template <class T> class FileCache {
         return value_;
     }
 
+  private:
     FileStamp stamp_;
     std::shared_ptr<const T> value_;
 };

@@ -560,60 +560,6 @@ bool isUtf8WithoutMark(std::string_view bytes) {
     return high != end && isUtf8(std::string_view(high, static_cast<std::size_t>(end - high)));
 }
 
-Utf8Survey surveyUtf8(std::string_view bytes) {
-    Utf8Survey found;
-    const auto* s = reinterpret_cast<const unsigned char*>(bytes.data());
-    const std::size_t n = bytes.size();
-    std::size_t firstStray = n;
-    for (std::size_t i = 0; i < n;) {
-        if (s[i] < 0x80) {
-            i = static_cast<std::size_t>(nextHighByte(bytes.data() + i, bytes.data() + n) - bytes.data());
-            continue;
-        }
-        if (const std::size_t len = wellFormedLength(s, i, n)) {
-            ++found.characters;
-            i += len;
-        } else {
-            firstStray = std::min(firstStray, i);
-            ++found.strayBytes;
-            ++i;
-        }
-    }
-    if (found.strayBytes > 0) {
-        // Lines end at an LF, or at a CR that no LF follows.
-        found.firstStrayLine = 1;
-        for (std::size_t i = 0; i < firstStray; ++i) {
-            found.firstStrayLine +=
-                s[i] == '\n' || (s[i] == '\r' && (i + 1 == n || s[i + 1] != '\n')) ? 1 : 0;
-        }
-    }
-    return found;
-}
-
-std::string decodeUtf8WithStrayBytes(std::string_view bytes) {
-    const auto* s = reinterpret_cast<const unsigned char*>(bytes.data());
-    const std::size_t n = bytes.size();
-    std::string out;
-    out.reserve(n + n / 8);
-    for (std::size_t i = 0; i < n;) {
-        if (s[i] < 0x80) {
-            const char* next = nextHighByte(bytes.data() + i, bytes.data() + n);
-            out.append(bytes.data() + i, static_cast<std::size_t>(next - (bytes.data() + i)));
-            i = static_cast<std::size_t>(next - bytes.data());
-            continue;
-        }
-        if (const std::size_t len = wellFormedLength(s, i, n)) {
-            out.append(bytes.data() + i, len);
-            i += len;
-        } else {
-            char utf8[3];
-            out.append(utf8, static_cast<std::size_t>(putWindows1252AsUtf8(s[i], utf8) - utf8));
-            ++i;
-        }
-    }
-    return out;
-}
-
 std::string_view withoutUtf8Bom(std::string_view bytes) {
     return bytes.starts_with(kUtf8Bom) ? bytes.substr(kUtf8Bom.size()) : bytes;
 }
@@ -637,6 +583,52 @@ std::string decodeTextBytes(std::string_view bytes) {
     out.append(bytes.data(), static_cast<std::size_t>(high - bytes.data()));
     appendWindows1252(out, high, end);
     return out;
+}
+
+LineByLineText decodeLineByLine(std::string_view bytes) {
+    LineByLineText decoded;
+    bytes = withoutUtf8Bom(bytes);
+    const char* const begin = bytes.data();
+    const char* const end = begin + bytes.size();
+    const char* high = nextHighByte(begin, end);
+    if (high == end) {
+        decoded.text = std::string(bytes);
+        return decoded;
+    }
+    if (isUtf8(std::string_view(high, static_cast<std::size_t>(end - high)))) {
+        decoded.text = std::string(bytes); // every line is UTF-8 or ASCII
+        decoded.utf8Lines = true;
+        return decoded;
+    }
+    // Sized for the worst case, every byte above 127 read as Windows-1252 (three bytes each).
+    decoded.text.reserve(bytes.size() + 2 * survey(high, end).high);
+    const char* utf8At = nullptr;
+    const char* windows1252At = nullptr;
+    const char* plain = begin;
+    while (high != end) {
+        // The rest of the line from its first byte above 127: what comes before it is ASCII.
+        const char* lineEnd = nextStop<false>(high, end);
+        decoded.text.append(plain, static_cast<std::size_t>(high - plain));
+        const std::string_view rest(high, static_cast<std::size_t>(lineEnd - high));
+        if (isUtf8(rest)) {
+            decoded.text.append(rest);
+            utf8At = utf8At ? utf8At : high;
+        } else {
+            appendWindows1252(decoded.text, high, lineEnd);
+            windows1252At = windows1252At ? windows1252At : high;
+        }
+        plain = lineEnd;
+        high = nextHighByte(lineEnd, end);
+    }
+    decoded.text.append(plain, static_cast<std::size_t>(end - plain));
+    decoded.utf8Lines = utf8At != nullptr;
+    decoded.windows1252Lines = windows1252At != nullptr;
+    if (decoded.mixed()) {
+        // The line ends before a byte above 127, plus one.
+        decoded.firstUtf8Line = survey(begin, utf8At).lineEnds() + 1;
+        decoded.firstWindows1252Line = survey(begin, windows1252At).lineEnds() + 1;
+    }
+    return decoded;
 }
 
 std::string decodeTextFile(std::string_view bytes) {

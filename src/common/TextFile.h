@@ -73,21 +73,6 @@ bool isAscii(std::string_view bytes);
 // valid UTF-8 (a file saved as UTF-8 by a tool that writes no mark).
 bool isUtf8WithoutMark(std::string_view bytes);
 
-// What a walk over bytes taken as UTF-8 finds: the well-formed characters of two bytes or more,
-// and the bytes above 127 that start or continue none (a Windows-1252 letter typed into a UTF-8
-// file), with the line of the first of them (from 1; a line ends at CR LF, LF or a lone CR; 0
-// when there is none).
-struct Utf8Survey {
-    std::size_t characters = 0;
-    std::size_t strayBytes = 0;
-    std::size_t firstStrayLine = 0;
-};
-Utf8Survey surveyUtf8(std::string_view bytes);
-
-// The text of bytes in UTF-8 that hold stray bytes: each well-formed character as it is, each
-// stray byte as its Windows-1252 character. Valid UTF-8 comes back as it is.
-std::string decodeUtf8WithStrayBytes(std::string_view bytes);
-
 // The bytes without the UTF-8 byte order mark in front, if any: for the readers that take a file
 // by byte positions (the schedule's fixed columns) or match its bytes as they are.
 std::string_view withoutUtf8Bom(std::string_view bytes);
@@ -96,6 +81,22 @@ std::string_view withoutUtf8Bom(std::string_view bytes);
 // mark in front is dropped and the rest read as UTF-8 when it is valid UTF-8 (as Windows-1252
 // otherwise); without the mark the bytes are Windows-1252.
 std::string decodeTextBytes(std::string_view bytes);
+
+// The characters of bytes whose lines may each be in their own encoding (a file edited with two
+// tools), as UTF-8, line ends untouched: a UTF-8 byte order mark in front is dropped, then line by
+// line (a line ends at a CR or an LF), a line that is valid UTF-8 holding characters of two bytes
+// or more is read as UTF-8, any other as Windows-1252. Plain ASCII bytes come back as they are.
+struct LineByLineText {
+    std::string text;
+    bool utf8Lines = false;        // a line was read as UTF-8
+    bool windows1252Lines = false; // a line holding a byte above 127 was read as Windows-1252
+    // In a text of both: the first line (from 1; CR LF, LF or a lone CR ends a line) of each;
+    // 0 otherwise.
+    std::size_t firstUtf8Line = 0;
+    std::size_t firstWindows1252Line = 0;
+    bool mixed() const { return utf8Lines && windows1252Lines; }
+};
+LineByLineText decodeLineByLine(std::string_view bytes);
 
 // decodeTextBytes, then every line end (CR LF, LF or lone CR) written CR LF.
 std::string decodeTextFile(std::string_view bytes);

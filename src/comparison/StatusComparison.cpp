@@ -119,22 +119,11 @@ std::vector<std::string> statusPieces(std::string_view text, const CycleIataLook
 ComparedStatusText comparedStatusText(std::string_view fileName, std::string_view bytes) {
     const std::string name(fileName);
     ComparedStatusText read;
-    const Utf8Survey utf8 = surveyUtf8(withoutUtf8Bom(bytes));
-    if (isUtf8WithoutMark(bytes)) {
-        read.text = std::string(bytes);
-        read.note =
-            name + " : fichier en UTF-8 sans marque d'ordre des octets, lu en UTF-8 pour la comparaison.";
-    } else if (utf8.strayBytes > 0 && utf8.characters > utf8.strayBytes) {
-        read.text = decodeUtf8WithStrayBytes(withoutUtf8Bom(bytes));
-        const bool one = utf8.strayBytes == 1;
-        read.note = name + " : fichier en UTF-8 dont " + std::to_string(utf8.strayBytes) +
-                    (one ? " octet n'est" : " octets ne sont") + " pas de l'UTF-8 (" +
-                    (one ? "ligne " : "le premier à la ligne ") + std::to_string(utf8.firstStrayLine) +
-                    ") : lu en UTF-8 pour la comparaison, " + (one ? "cet octet" : "ces octets") +
-                    " en Windows-1252.";
-    } else {
-        read.text = decodeTextBytes(bytes);
+    LineByLineText decoded = decodeStatusFile(bytes);
+    if (const std::optional<StatusFileProblem> mixed = encodingProblemOf(decoded)) {
+        read.note = statusProblemsNote(name, {*mixed});
     }
+    read.text = std::move(decoded.text);
     if (!StatusFileIndex::parse(read.text).records().empty()) {
         return read;
     }

@@ -33,18 +33,14 @@ using CycleIataLookup = std::function<std::string(std::string_view icao)>;
 // code) is replaced by it (empty without lookup or code).
 std::string withIataField(std::string_view line, const CycleIataLookup& iataOf);
 
-// A status file's bytes as the comparison reads them, and what the user is told of them before the
-// count. A file saved as UTF-8 without a byte order mark (valid UTF-8 with bytes above 127) is read
-// as UTF-8, so that it compares equal to its Windows-1252 original; a UTF-8 file with a few stray
-// bytes (more well-formed characters than stray bytes: a Windows-1252 letter typed into it) is read
-// as UTF-8, each stray byte as its Windows-1252 character; any other file is read as every reader
-// reads it (decodeTextBytes). A text in which the status file reader keeps no record (UTF-16, NUL
-// bytes, an empty file, lines without code) is not compared.
+// A status file's bytes as the comparison reads them: as every reader reads them
+// (decodeStatusFile), and what the user is told of them before the count. A text in which the
+// status file reader keeps no record (UTF-16, NUL bytes, an empty file, lines without code) is not
+// compared.
 struct ComparedStatusText {
     std::string text; // UTF-8
-    // Said before the count when the file is read otherwise than as every reader reads it:
-    // "StatusPPV2613.txt : fichier en UTF-8 sans marque d'ordre des octets, lu en UTF-8 pour la
-    // comparaison."; empty otherwise.
+    // Said before the count when the file's lines mix UTF-8 and Windows-1252, as the status
+    // file's readers say it (statusProblemsNote of encodingProblemOf); empty otherwise.
     std::string note;
     // Why the file is not compared, naming it: "StatusPPV2613.txt n'est pas comparé : aucune ligne
     // n'y commence par un code OACI (fichier en UTF-16 : …)."; empty when it is compared.

@@ -112,7 +112,7 @@ void readStatusTagsAndLevels(StatusRecord& record, std::vector<StatusFileProblem
                     problems->push_back({record.lineNumber,
                                          "code de statut inconnu " + std::string(line.substr(at + 1, 7)) +
                                              " : statut ignoré",
-                                         false});
+                                         StatusProblemKind::ReadInPart});
                 }
                 continue;
             }
@@ -248,32 +248,92 @@ std::optional<std::string> StatusRecord::offRemark() const {
     return line.substr(from, end == std::string::npos ? std::string::npos : end - from);
 }
 
+namespace {
+
+// What the notes call the problems of each kind, in the order they name them.
+struct ProblemKindText {
+    StatusProblemKind kind;
+    const char* what; // after the count
+};
+constexpr ProblemKindText kProblemKinds[] = {
+    {StatusProblemKind::Refused, "ligne(s) refusée(s)"},
+    {StatusProblemKind::ReadInPart, "ligne(s) lue(s) en partie"},
+    {StatusProblemKind::Split, "enregistrement(s) lu(s) à part après un saut de ligne isolé"},
+    {StatusProblemKind::Encoding, nullptr}, // said by its reason alone
+};
+
+std::string namedLine(const StatusFileProblem& problem) {
+    return "ligne " + std::to_string(problem.lineNumber) + " (" + problem.reason + ")";
+}
+
+// The problems of one kind, in file order.
+std::vector<const StatusFileProblem*> problemsOf(const std::vector<StatusFileProblem>& problems, StatusProblemKind kind) {
+    std::vector<const StatusFileProblem*> found;
+    for (const StatusFileProblem& problem : problems) {
+        if (problem.kind == kind) {
+            found.push_back(&problem);
+        }
+    }
+    return found;
+}
+
+} // namespace
+
 std::string statusProblemsNote(std::string_view fileName, const std::vector<StatusFileProblem>& problems) {
     constexpr std::size_t kNamed = 10;
-    const auto sentence = [&](bool refused, const char* kind) {
-        std::string named;
-        std::size_t count = 0;
-        for (const StatusFileProblem& problem : problems) {
-            if (problem.refused != refused) {
-                continue;
+    std::string note;
+    for (const ProblemKindText& kind : kProblemKinds) {
+        const std::vector<const StatusFileProblem*> found = problemsOf(problems, kind.kind);
+        if (found.empty()) {
+            continue;
+        }
+        std::string sentence = std::string(fileName) + " : ";
+        if (!kind.what) {
+            sentence += found.front()->reason;
+        } else {
+            sentence += std::to_string(found.size()) + " " + kind.what + " : ";
+            for (std::size_t k = 0; k < found.size() && k < kNamed; ++k) {
+                sentence += (k > 0 ? ", " : "") + namedLine(*found[k]);
             }
-            if (++count <= kNamed) {
-                named += (count > 1 ? ", ligne " : "ligne ") + std::to_string(problem.lineNumber) + " (" +
-                         problem.reason + ")";
+            if (found.size() > kNamed) {
+                sentence += ", et " + std::to_string(found.size() - kNamed) + " autre(s)";
             }
         }
-        if (count == 0) {
-            return std::string();
+        note += (note.empty() ? "" : "\n") + sentence + ".";
+    }
+    return note;
+}
+
+std::string statusProblemsLine(std::string_view fileName, const std::vector<StatusFileProblem>& problems) {
+    std::string line;
+    for (const ProblemKindText& kind : kProblemKinds) {
+        const std::vector<const StatusFileProblem*> found = problemsOf(problems, kind.kind);
+        if (found.empty()) {
+            continue;
         }
-        if (count > kNamed) {
-            named += ", et " + std::to_string(count - kNamed) + " autre(s)";
+        line += line.empty() ? std::string(fileName) + " : " : " ; ";
+        if (!kind.what) {
+            line += found.front()->reason;
+        } else {
+            line += std::to_string(found.size()) + " " + kind.what + (found.size() > 1 ? ", dont la " : " : ") +
+                    namedLine(*found.front());
         }
-        return std::string(fileName) + " : " + std::to_string(count) + " ligne(s) " + kind + " : " + named +
-               ".";
-    };
-    const std::string refused = sentence(true, "refusée(s)");
-    const std::string partly = sentence(false, "lue(s) en partie");
-    return refused + (!refused.empty() && !partly.empty() ? "\n" : "") + partly;
+    }
+    return line;
+}
+
+LineByLineText decodeStatusFile(std::string_view bytes) { return decodeLineByLine(bytes); }
+
+std::optional<StatusFileProblem> encodingProblemOf(const LineByLineText& decoded) {
+    if (!decoded.mixed()) {
+        return std::nullopt;
+    }
+    return StatusFileProblem{0,
+                             "lignes en UTF-8 (dès la ligne " + std::to_string(decoded.firstUtf8Line) +
+                                 ") et en Windows-1252 (dès la ligne " +
+                                 std::to_string(decoded.firstWindows1252Line) +
+                                 ") mêlées : chaque ligne est lue dans son codage",
+                             StatusProblemKind::Encoding};
 }
 
 namespace {
@@ -351,14 +411,26 @@ StatusRecord statusRecordOf(std::string line, std::size_t lineNumber,
 }
 
 std::optional<std::vector<std::string>> readStatusRecordLines(const std::filesystem::path& path) {
-    const auto bytes = readTextBytes(path);
+    const auto bytes = readFileBytes(path);
     if (!bytes) {
         return std::nullopt;
     }
-    return statusRecordLines(decodeTextBytes(*bytes));
+    return statusRecordLines(decodeStatusFile(*bytes).text);
 }
 
-StatusFileIndex StatusFileIndex::parseBytes(std::string_view bytes) { return parse(decodeTextBytes(bytes)); }
+StatusFileIndex StatusFileIndex::parseBytes(std::string_view bytes) {
+    const LineByLineText decoded = decodeStatusFile(bytes);
+    StatusFileIndex index = parse(decoded.text);
+    if (std::optional<StatusFileProblem> mixed = encodingProblemOf(decoded)) {
+        index.problems_.push_back(std::move(*mixed));
+    }
+    return index;
+}
+
+std::optional<StatusFileIndex> StatusFileIndex::read(const std::filesystem::path& path) {
+    const auto bytes = readFileBytes(path);
+    return bytes ? std::optional(parseBytes(*bytes)) : std::nullopt;
+}
 
 StatusFileIndex StatusFileIndex::parse(std::string_view text) {
     StatusFileIndex index;
@@ -369,15 +441,15 @@ StatusFileIndex StatusFileIndex::parse(std::string_view text) {
     // One record; `plain` when it holds no CR or LF, so that its line is the piece as it is.
     const auto add = [&index](std::string_view piece, std::size_t lineNumber, bool plain) {
         if (!startsWithCode(piece)) {
-            index.problems_.push_back({lineNumber, "pas de code OACI en tête de ligne", true});
+            index.problems_.push_back({lineNumber, "pas de code OACI en tête de ligne", StatusProblemKind::Refused});
             return;
         }
         StatusRecord record =
             statusRecordOf(plain ? std::string(piece) : recordLine(piece), lineNumber, &index.problems_);
         const std::string key = record.line.substr(0, 4);
         if (!index.byKey_.try_emplace(key, index.records_.size()).second) {
-            index.problems_.push_back(
-                {lineNumber, "second enregistrement de " + key + " (le premier est gardé)", true});
+            index.problems_.push_back({lineNumber, "second enregistrement de " + key + " (le premier est gardé)",
+                                       StatusProblemKind::Refused});
         }
         index.records_.push_back(std::move(record));
     };
@@ -395,9 +467,7 @@ StatusFileIndex StatusFileIndex::parse(std::string_view text) {
             const std::string_view piece = pieces[k];
             if (k > 0) {
                 ++number; // a line of its own, as statusRecordLines gives it
-                index.problems_.push_back({number, "saut de ligne isolé avant l'enregistrement " +
-                                                       std::string(piece.substr(0, 4)) +
-                                                       " : lu comme un enregistrement à part"});
+                index.problems_.push_back({number, std::string(piece.substr(0, 4)), StatusProblemKind::Split});
             }
             add(piece, number, false);
         }
@@ -419,7 +489,7 @@ std::vector<const StatusRecord*> StatusFileIndex::keptRecords() const {
 std::vector<StatusFileProblem> StatusFileIndex::refusedLines() const {
     std::vector<StatusFileProblem> refused;
     std::copy_if(problems_.begin(), problems_.end(), std::back_inserter(refused),
-                 [](const StatusFileProblem& problem) { return problem.refused; });
+                 [](const StatusFileProblem& problem) { return problem.kind == StatusProblemKind::Refused; });
     return refused;
 }
 

@@ -6,6 +6,7 @@
 // field, whose letters could read as a tag ("CIA" as "|CI"). Parsed once into an index; each
 // record keeps its line, so a tag test still reads the line.
 #include "common/StatusLineIata.h"
+#include "common/TextFile.h"
 
 #include <filesystem>
 #include <initializer_list>
@@ -72,22 +73,48 @@ struct StatusRecord {
     std::optional<std::string> offRemark() const;
 };
 
-// A line the reader could not take as it stands, with its 1-based number and the reason; a
-// refused line is not a record of its own (no code in its first four characters, or a second
-// record of a code). The other problems leave a record that the reader mended: a status tag
-// with an unknown code left out, a record cut in two where another one starts inside it.
+// What the reader did with a line it could not take as it stands.
+enum class StatusProblemKind {
+    Refused,    // not a record of its own: no code in its first four characters, or a second
+                // record of a code
+    ReadInPart, // a record mended: a status tag with an unknown code left out
+    Split,      // a record that starts after a stray line break inside the line before it, read
+                // as a record of its own (the reason is its code)
+    Encoding,   // lines in UTF-8 and in Windows-1252 in one file, each read in its own (the
+                // whole file: line number 0)
+};
+
+// A line the reader could not take as it stands, with its 1-based number and the reason.
 struct StatusFileProblem {
     std::size_t lineNumber = 0;
     std::string reason;
-    bool refused = false;
+    StatusProblemKind kind = StatusProblemKind::ReadInPart;
 };
 
-// What a writer of the records says of the problem lines of the file `fileName`, the first ten
-// of each kind named: "StatusPPV2612.txt : 2 ligne(s) refusée(s) : ligne 1 (pas de code OACI en
-// tête de ligne), ligne 5 (…)." for the refused lines, then on a line of its own
-// "StatusPPV2612.txt : 1 ligne(s) lue(s) en partie : ligne 7 (code de statut inconnu ST320-Z :
-// statut ignoré)." for the others; empty when there is none.
+// What a writer of the records says of the problems of the file `fileName`, a sentence a kind,
+// each on a line of its own, the first ten lines of each kind named: "StatusPPV2612.txt : 2
+// ligne(s) refusée(s) : ligne 1 (pas de code OACI en tête de ligne), ligne 5 (…).", then "… : 1
+// ligne(s) lue(s) en partie : ligne 7 (code de statut inconnu ST320-Z : statut ignoré).", "… : 1
+// enregistrement(s) lu(s) à part après un saut de ligne isolé : ligne 3 (EGLL).", "… : lignes en
+// UTF-8 (dès la ligne 1) et en Windows-1252 (dès la ligne 14) mêlées : chaque ligne est lue dans
+// son codage."; empty when there is none.
 std::string statusProblemsNote(std::string_view fileName, const std::vector<StatusFileProblem>& problems);
+
+// The same in one line, for the status bar: each kind with its count and its first line,
+// "StatusPPV2612.txt : 2 ligne(s) refusée(s), dont la ligne 1 (pas de code OACI en tête de
+// ligne) ; 1 enregistrement(s) lu(s) à part après un saut de ligne isolé : ligne 3 (EGLL)";
+// empty when there is none.
+std::string statusProblemsLine(std::string_view fileName, const std::vector<StatusFileProblem>& problems);
+
+// A status file's text as every reader of the file takes it: its lines decoded one by one
+// (decodeLineByLine: a line in UTF-8 as UTF-8, any other as Windows-1252, a UTF-8 byte order
+// mark dropped), so that the file saved as UTF-8, with or without the mark, reads as its
+// Windows-1252 original.
+LineByLineText decodeStatusFile(std::string_view bytes);
+
+// The problem of a decoded status file whose lines mix both encodings (the readers that report
+// problems name the file with it); nullopt when they do not.
+std::optional<StatusFileProblem> encodingProblemOf(const LineByLineText& decoded);
 
 // The record lines of a status file's text (UTF-8), in file order, empty lines included: the
 // text is cut at the line end it mostly uses (splitRecordViews: CR LF, LF or CR), so that a line
@@ -95,8 +122,8 @@ std::string statusProblemsNote(std::string_view fileName, const std::vector<Stat
 // a break is followed by the start of another record ("EGLL|"), the line is cut there too.
 std::vector<std::string> statusRecordLines(std::string_view text);
 
-// The record lines of the file at `path` (decoded from Windows-1252, a UTF-8 byte order mark
-// dropped); nullopt when the file cannot be read.
+// The record lines of the file at `path` (decodeStatusFile); nullopt when the file cannot be
+// read.
 std::optional<std::vector<std::string>> readStatusRecordLines(const std::filesystem::path& path);
 
 // One record line as the reader takes it: its IATA field, its status tags and levels. A status
@@ -114,8 +141,11 @@ class StatusFileIndex {
     // ("EGLL|" after an LF in a CR LF file) is cut there into two records, the second one
     // numbered as the next line (line numbers are those of statusRecordLines). Each is reported.
     static StatusFileIndex parse(std::string_view text);
-    // Decodes the file's bytes (Windows-1252, a UTF-8 byte order mark dropped) and parses them.
+    // Decodes the file's bytes (decodeStatusFile) and parses them; a file that mixes UTF-8 and
+    // Windows-1252 lines is reported (encodingProblemOf).
     static StatusFileIndex parseBytes(std::string_view bytes);
+    // The file at `path` (parseBytes); nullopt when it cannot be read.
+    static std::optional<StatusFileIndex> read(const std::filesystem::path& path);
 
     // The record of an aerodrome by the key rule: the first line whose first four characters are
     // the code; nullptr when none (an empty code finds nothing).

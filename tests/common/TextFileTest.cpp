@@ -68,35 +68,49 @@ TEST(TextFile, DecodesEveryFormOfAFileToTheSameText) {
     EXPECT_EQ(withoutUtf8Bom("\xEF\xBB" "1"), "\xEF\xBB" "1");
 }
 
-// A UTF-8 text into which a Windows-1252 tool typed a few letters: its well-formed characters and
-// its stray bytes counted, the first stray byte's line found (CR LF, LF or a lone CR end a line),
-// and its text read with each stray byte as its Windows-1252 character.
-TEST(TextFile, FindsAndReadsTheStrayBytesOfAUtf8Text) {
+// Each line in its own encoding: a line that is valid UTF-8 with characters of two bytes or more
+// as UTF-8, any other line holding a byte above 127 as Windows-1252, whatever the lines around it
+// (CR LF, LF or a lone CR end a line), and a file of both says where each begins.
+TEST(TextFile, DecodesEachLineInItsOwnEncoding) {
     struct Case {
-        const char* bytes;
-        std::size_t characters;
-        std::size_t strayBytes;
-        std::size_t firstStrayLine;
-        const char* text;
+        const char* name;
+        std::string bytes;
+        std::string text;
+        bool utf8Lines;
+        bool windows1252Lines;
+        std::size_t firstUtf8Line; // in a text of both
+        std::size_t firstWindows1252Line;
     };
     const Case cases[] = {
-        {"LFPG|REMarriv\xC3\xA9"
-         "e",
-         1, 0, 0, "LFPG|REMarriv\u00E9e"},
-        {"LFPG\r\nREMarriv\xE9"
-         "e",
-         0, 1, 2, "LFPG\r\nREMarriv\u00E9e"},
-        {"\xC3\xA9\rx\n\xC3\xA9\r\n\xE9\xC3\xA9\xB0", 3, 2, 4, "\u00E9\rx\n\u00E9\r\n\u00E9\u00E9\u00B0"},
-        {"\xC3\xA9\xC3", 1, 1, 1, "\u00E9\u00C3"},       // a character cut short at the end
-        {"\xED\xA0\x80", 0, 3, 1, "\u00ED\u00A0\u20AC"}, // a surrogate is no character
-        {"", 0, 0, 0, ""},
+        {"ASCII", "LFPG|PPV3\r\nLFPO|PPV1", "LFPG|PPV3\r\nLFPO|PPV1", false, false, 0, 0},
+        {"Windows-1252", "LFPG|REMarriv\xE9" "e\r\nLFPO|REM\xB0", "LFPG|REMarriv\u00E9" "e\r\nLFPO|REM\u00B0", false, true, 0, 0},
+        {"UTF-8", "LFPG|REMarriv\xC3\xA9" "e\r\nLFPO|REM\xC2\xB0", "LFPG|REMarriv\u00E9" "e\r\nLFPO|REM\u00B0", true,
+         false, 0, 0},
+        {"UTF-8 with its mark", "\xEF\xBB\xBFLFPG|REMarriv\xC3\xA9" "e", "LFPG|REMarriv\u00E9" "e", true, false, 0, 0},
+        {"a UTF-8 line then a Windows-1252 line, CR LF",
+         "LFPG|PPV3\r\nLFPO|REMarriv\xC3\xA9" "e\r\nEGLL|REMarriv\xE9" "e\r\n",
+         "LFPG|PPV3\r\nLFPO|REMarriv\u00E9" "e\r\nEGLL|REMarriv\u00E9" "e\r\n", true, true, 2, 3},
+        {"a Windows-1252 line then a UTF-8 line, lone CR and LF",
+         "LFPG|REM\xB0\rx\nLFPO|REM\xC2\xB0", "LFPG|REM\u00B0\rx\nLFPO|REM\u00B0", true, true, 3, 1},
+        // A line holding a UTF-8 character and a Windows-1252 byte is no UTF-8: it is Windows-1252
+        // whole; so is a line whose last character is cut short.
+        {"a line of both", "LFPO|REM\xC3\xA9t\xE9\r\nLFPG|REM\xC3\xA9",
+         "LFPO|REM\u00C3\u00A9t\u00E9\r\nLFPG|REM\u00E9", true, true, 2, 1},
+        {"a character cut short", "LFPO|REM\xC3\xA9\xC3", "LFPO|REM\u00C3\u00A9\u00C3", false, true, 0, 0},
+        // The mark does not make the other lines UTF-8.
+        {"a mark, then a Windows-1252 line", "\xEF\xBB\xBFLFPG|REM\xC2\xB0\nLFPO|REM\xB0",
+         "LFPG|REM\u00B0\nLFPO|REM\u00B0", true, true, 1, 2},
+        {"empty", "", "", false, false, 0, 0},
     };
     for (const Case& c : cases) {
-        const Utf8Survey found = surveyUtf8(c.bytes);
-        EXPECT_EQ(found.characters, c.characters) << c.bytes;
-        EXPECT_EQ(found.strayBytes, c.strayBytes) << c.bytes;
-        EXPECT_EQ(found.firstStrayLine, c.firstStrayLine) << c.bytes;
-        EXPECT_EQ(decodeUtf8WithStrayBytes(c.bytes), c.text) << c.bytes;
+        SCOPED_TRACE(c.name);
+        const LineByLineText decoded = decodeLineByLine(c.bytes);
+        EXPECT_EQ(decoded.text, c.text);
+        EXPECT_EQ(decoded.utf8Lines, c.utf8Lines);
+        EXPECT_EQ(decoded.windows1252Lines, c.windows1252Lines);
+        EXPECT_EQ(decoded.mixed(), c.utf8Lines && c.windows1252Lines);
+        EXPECT_EQ(decoded.firstUtf8Line, c.firstUtf8Line);
+        EXPECT_EQ(decoded.firstWindows1252Line, c.firstWindows1252Line);
     }
 }
 

@@ -265,14 +265,14 @@ TEST(StatusFile, MixedLineEndsCutRecordsAtTheFormTheFileMostlyUses) {
             EXPECT_EQ(index.find(c.remarkOf)->remark(), c.remark);
         }
         // The record lines the other readers take are the same pieces, numbered alike.
-        const std::vector<std::string> lines = statusRecordLines(decodeTextBytes(c.bytes));
+        const std::vector<std::string> lines = statusRecordLines(decodeStatusFile(c.bytes).text);
         for (const StatusRecord& record : index.records()) {
             ASSERT_LE(record.lineNumber, lines.size());
             EXPECT_EQ(lines[record.lineNumber - 1], record.line);
         }
         std::vector<StatusFileProblem> named;
         for (const StatusFileProblem& problem : index.problems()) {
-            if (!problem.refused) {
+            if (problem.kind != StatusProblemKind::Refused) {
                 named.push_back(problem);
             }
         }
@@ -310,7 +310,7 @@ TEST(StatusFile, EveryFormOfTheFileGivesTheSameRecords) {
         {"byte order mark", "\xEF\xBB\xBFLFPG|ST772-3|PPV3|O2\r\nLFPO|oFFRimark\xE9t\xE9|PPV1\r\n\r\nEGLL|ST320-2"},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(statusRecordLines(decodeTextBytes(c.bytes)), expected) << c.name;
+        EXPECT_EQ(statusRecordLines(decodeStatusFile(c.bytes).text), expected) << c.name;
         const StatusFileIndex index = StatusFileIndex::parseBytes(c.bytes);
         ASSERT_TRUE(index.find("LFPG")) << c.name;
         EXPECT_EQ(index.find("LFPG")->highestLevel(), 3) << c.name;
@@ -318,6 +318,49 @@ TEST(StatusFile, EveryFormOfTheFileGivesTheSameRecords) {
         EXPECT_EQ(index.find("EGLL")->lineNumber, 4u) << c.name;
         EXPECT_TRUE(index.problems().empty()) << c.name;
     }
+}
+
+// What the readers say of each kind of problem, in the status bar (one line) and in the writers'
+// notes (a sentence a kind): a record cut at a stray line break is said to be read apart, nothing
+// being ignored; a file of UTF-8 and Windows-1252 lines is named once.
+TEST(StatusFile, EachKindOfProblemIsSaidForWhatHappened) {
+    struct Case {
+        const char* name;
+        std::string bytes;
+        const char* line;
+        const char* note;
+    };
+    const Case cases[] = {
+        {"a stray line feed before a record", "LFPG|ST772-3|PPV3|REMtravaux\nLFPO|PPV1|OP\r\nLFPB|PPV2\r\n",
+         "StatusPPV2612.txt : 1 enregistrement(s) lu(s) à part après un saut de ligne isolé : ligne 2 (LFPO)",
+         "StatusPPV2612.txt : 1 enregistrement(s) lu(s) à part après un saut de ligne isolé : ligne 2 (LFPO)."},
+        {"two refused lines and an unknown code", "LFPG|ST320-Q\r\n# statuts\r\nLFPG|PPV1\r\nLFPO|PPV1\r\n",
+         "StatusPPV2612.txt : 2 ligne(s) refusée(s), dont la ligne 2 (pas de code OACI en tête de ligne) ; 1 "
+         "ligne(s) lue(s) en partie : ligne 1 (code de statut inconnu ST320-Q : statut ignoré)",
+         "StatusPPV2612.txt : 2 ligne(s) refusée(s) : ligne 2 (pas de code OACI en tête de ligne), ligne 3 (second "
+         "enregistrement de LFPG (le premier est gardé)).\nStatusPPV2612.txt : 1 ligne(s) lue(s) en partie : ligne 1 "
+         "(code de statut inconnu ST320-Q : statut ignoré)."},
+        {"UTF-8 and Windows-1252 lines, and a stray line feed",
+         "LFPG|PPV3\r\nLFPO|REMarriv\xC3\xA9" "e\nEGLL|PPV2\r\nLFPB|REMd\xE9part\r\n",
+         "StatusPPV2612.txt : 1 enregistrement(s) lu(s) à part après un saut de ligne isolé : ligne 3 (EGLL) ; lignes "
+         "en UTF-8 (dès la ligne 2) et en Windows-1252 (dès la ligne 4) mêlées : chaque ligne est lue dans son "
+         "codage",
+         "StatusPPV2612.txt : 1 enregistrement(s) lu(s) à part après un saut de ligne isolé : ligne 3 (EGLL).\n"
+         "StatusPPV2612.txt : lignes en UTF-8 (dès la ligne 2) et en Windows-1252 (dès la ligne 4) mêlées : chaque "
+         "ligne est lue dans son codage."},
+        {"a file saved as UTF-8", "LFPG|PPV3\r\nLFPO|REMarriv\xC3\xA9" "e\r\n", "", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const StatusFileIndex index = StatusFileIndex::parseBytes(c.bytes);
+        EXPECT_EQ(statusProblemsLine("StatusPPV2612.txt", index.problems()), c.line);
+        EXPECT_EQ(statusProblemsNote("StatusPPV2612.txt", index.problems()), c.note);
+    }
+    // The records on both sides of the stray line feed, and both encodings, are read.
+    const StatusFileIndex mixed = StatusFileIndex::parseBytes(cases[2].bytes);
+    EXPECT_EQ(mixed.find("LFPO")->remark(), "arriv\u00E9" "e");
+    EXPECT_EQ(mixed.find("EGLL")->highestLevel(), 2);
+    EXPECT_EQ(mixed.find("LFPB")->remark(), "d\u00E9part");
 }
 
 TEST(StatusFile, CodesAndRanks) {

@@ -427,10 +427,11 @@ std::string utf16Bytes(const std::string& utf8, bool lowFirst) {
     return bytes;
 }
 
-// The sample's status file against copies of it saved otherwise, as side 1. A copy in UTF-8 is
-// read as UTF-8, and a Windows-1252 byte typed into it as Windows-1252: it is named in a box
-// before the count, and nothing differs. A copy in which no line reads (UTF-16, with or without
-// its mark) is named in Label14 and not compared: the comparison shown before stays.
+// The sample's status file against copies of it saved otherwise, as side 1. A copy in UTF-8 reads
+// as the original, with nothing to say; one whose first accented line was typed in Windows-1252 reads
+// as the original too, each line in its own encoding, and the file is named in a box before the
+// count. A copy in which no line reads (UTF-16, with or without its mark) is named in Label14 and not
+// compared: the comparison shown before stays.
 TEST_F(ComparisonWindowTest, AStatusFileSavedOtherwiseIsNamedBeforeTheCountOrNotCompared) {
     test::TempDir tmp;
     for (const char* name : {"APT2612.txt", "APT2613.txt", "StatusPPV2612.txt", "StatusPPV2613.txt"}) {
@@ -439,29 +440,35 @@ TEST_F(ComparisonWindowTest, AStatusFileSavedOtherwiseIsNamedBeforeTheCountOrNot
     const std::string next = test::readFile(tmp.path() / "StatusPPV2613.txt");
     const std::string utf8 = decodeTextBytes(test::readFile(tmp.path() / "StatusPPV2612.txt"));
     ASSERT_TRUE(isUtf8WithoutMark(utf8)); // the sample's remarks carry accents
-    // Its first "é" typed as the Windows-1252 byte, on the line after as many line ends as precede it.
+    // Its first "é" typed as the Windows-1252 byte: that line (the first) holds no other letter
+    // outside ASCII, and the next line that holds one is UTF-8.
     const std::size_t e = utf8.find("\u00E9");
     ASSERT_NE(e, std::string::npos);
     const std::string mixed = utf8.substr(0, e) + "\xE9" + utf8.substr(e + 2);
-    const auto eLine = 1 + std::count(utf8.begin(), utf8.begin() + static_cast<std::ptrdiff_t>(e), '\n');
+    const auto lineOf = [&utf8](std::size_t at) {
+        return 1 + std::count(utf8.begin(), utf8.begin() + static_cast<std::ptrdiff_t>(at), '\n');
+    };
+    const std::size_t eLineEnd = utf8.find('\n', e);
+    const auto nextAccented = std::find_if(utf8.begin() + static_cast<std::ptrdiff_t>(eLineEnd), utf8.end(),
+                                           [](char c) { return (c & 0x80) != 0; });
+    ASSERT_EQ(std::find_if(utf8.begin() + static_cast<std::ptrdiff_t>(e) + 2, utf8.begin() + static_cast<std::ptrdiff_t>(eLineEnd),
+                           [](char c) { return (c & 0x80) != 0; }),
+              utf8.begin() + static_cast<std::ptrdiff_t>(eLineEnd));
     struct Case {
         const char* name;
         std::string bytes;
-        QString said;    // the box before the count, when compared
+        QString said;    // the box before the count, when compared; empty: none
         QString refusal; // Label14, when not compared
     };
     const Case cases[] = {
-        {"UTF-8",
-         utf8,
-         QString::fromUtf8(
-             "Orbelins: StatusPPV2613.txt : fichier en UTF-8 sans marque d'ordre des octets, lu en "
-             "UTF-8 pour la comparaison."),
-         {}},
-        {"UTF-8 with a Windows-1252 byte",
+        {"UTF-8", utf8, {}, {}},
+        {"UTF-8 with its mark", "\xEF\xBB\xBF" + utf8, {}, {}},
+        {"UTF-8 with a Windows-1252 line",
          mixed,
-         QString::fromUtf8("Orbelins: StatusPPV2613.txt : fichier en UTF-8 dont 1 octet n'est pas de l'UTF-8 "
-                           "(ligne %1) : lu en UTF-8 pour la comparaison, cet octet en Windows-1252.")
-             .arg(eLine),
+         QString::fromUtf8("Orbelins: StatusPPV2613.txt : lignes en UTF-8 (dès la ligne %1) et en Windows-1252 (dès la "
+                           "ligne %2) mêlées : chaque ligne est lue dans son codage.")
+             .arg(lineOf(static_cast<std::size_t>(nextAccented - utf8.begin())))
+             .arg(lineOf(e)),
          {}},
         {"UTF-16 with its mark",
          "\xFF\xFE" + utf16Bytes(utf8, true),
@@ -502,9 +509,13 @@ TEST_F(ComparisonWindowTest, AStatusFileSavedOtherwiseIsNamedBeforeTheCountOrNot
             EXPECT_EQ(w<QLabel>(QStringLiteral("Label1"))->text(), countBefore);
             continue;
         }
-        ASSERT_EQ(dialogs.messages.size(), 1) << dialogs.messages.join('\n').toStdString();
-        EXPECT_EQ(dialogs.messages[0], c.said);
-        EXPECT_EQ(countWhenNamed, countBefore);
+        if (c.said.isEmpty()) {
+            EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join('\n').toStdString();
+        } else {
+            ASSERT_EQ(dialogs.messages.size(), 1) << dialogs.messages.join('\n').toStdString();
+            EXPECT_EQ(dialogs.messages[0], c.said);
+            EXPECT_EQ(countWhenNamed, countBefore);
+        }
         EXPECT_EQ(w<QLabel>(QStringLiteral("Label1"))->text(), "0 changements");
         EXPECT_TRUE(test::listEntries(w<QListWidget>(QStringLiteral("List5(0)"))).empty());
         EXPECT_EQ(w<QLabel>(QStringLiteral("Label14"))->text(), "2613 Vs 2612");

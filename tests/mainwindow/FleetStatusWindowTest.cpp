@@ -1,6 +1,7 @@
 // The fleet-status panel of the main window, driven through the aerodromes a user selects.
 #include "fleetstatus/ui/FleetStatusPanel.h"
 #include "mainwindow/MainControlsWidget.h"
+#include "common/Windows1252.h"
 #include "mainwindow/MainWindow.h"
 #include "platform/Colors.h"
 #include "support/ScriptedDialogs.h"
@@ -152,20 +153,68 @@ TEST_F(FleetStatusWindow, AStatusFileOfMixedLineEndsGivesEachAerodromeItsRecord)
     EXPECT_EQ(controls->Label30(3)->text(), "Infra:2");
 }
 
-TEST_F(FleetStatusWindow, ARecordHoldingTheStartOfAnotherIsNamed) {
-    // Mostly CR LF: the bare LF before LFPO's record cuts LFPG's line in two; LFPO keeps its own
-    // record, read as line 2, and the cut is said.
-    tmp.write("StatusPPV2612.txt",
-              "LFPG|ST772-3|PPV3|REMtravaux\nLFPO|PPV1|OP\r\nLFPB|PPV2\r\nEGLL|PPV0\r\n");
-    start();
-    select("LFPG");
-    EXPECT_EQ(controls->Label30(3)->text(), "Infra:3");
-    const QString note = window->statusBar()->currentMessage();
-    EXPECT_TRUE(note.contains(QStringLiteral("StatusPPV2612.txt")) && note.contains(QStringLiteral("LFPO")) &&
-                note.contains(QStringLiteral("ligne 2")))
-        << note.toStdString();
-    select("LFPO");
-    EXPECT_EQ(controls->Label30(3)->text(), "Infra:1");
+// The sample's status file saved otherwise: as UTF-8, half UTF-8 and half Windows-1252 (its first
+// 449 lines in UTF-8), and with a bare line feed before DABB's record in its CR LF lines. Every form
+// shows the remarks of the original; the status bar says nothing of a UTF-8 file, names a file of
+// both encodings, and says that DABB's record, which starts after the stray line feed, is read
+// apart (nothing is ignored). The aerodromes are typed in the search field.
+TEST_F(FleetStatusWindow, TheSampleStatusFileSavedOtherwiseShowsItsRemarksAndIsNamedWhenItMustBe) {
+    std::filesystem::copy(ORBELINS_SAMPLE_DIR, tmp.path(), std::filesystem::copy_options::recursive);
+    const std::string original = test::readFile(tmp.path() / "StatusPPV2612.txt");
+    const std::string utf8 = decodeWindows1252(original);
+    const auto line450 = [](const std::string& text) {
+        std::size_t at = 0;
+        for (int line = 0; line < 449; ++line) {
+            at = text.find("\r\n", at) + 2;
+        }
+        return at;
+    };
+    std::string strayLineFeed = original;
+    const std::size_t dabb = strayLineFeed.find("\r\nDABB|");
+    ASSERT_NE(dabb, std::string::npos);
+    strayLineFeed.erase(dabb, 1);
+    const struct {
+        const char* name;
+        std::string bytes;
+        QString said; // in the status bar; empty: nothing of the status file
+    } cases[] = {
+        {"UTF-8", utf8, {}},
+        {"half UTF-8, half Windows-1252", utf8.substr(0, line450(utf8)) + original.substr(line450(original)),
+         QString::fromUtf8("StatusPPV2612.txt : lignes en UTF-8 (dès la ligne 1) et en Windows-1252 (dès la ligne 451) "
+                           "mêlées : chaque ligne est lue dans son codage")},
+        {"a stray line feed", strayLineFeed,
+         QString::fromUtf8("StatusPPV2612.txt : 1 enregistrement(s) lu(s) à part après un saut de ligne isolé : ligne 22 "
+                           "(DABB)")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        tmp.write("StatusPPV2612.txt", c.bytes);
+        start(tmp.path());
+        select("AYNZ");
+        EXPECT_EQ(window->statusView().remark, "D\u00E9gagement de AYPY hors statut flotte.");
+        EXPECT_EQ(controls->Label30(3)->text(), "Infra:2");
+        const QString message = window->statusBar()->currentMessage();
+        if (c.said.isEmpty()) {
+            EXPECT_FALSE(message.contains(QStringLiteral("StatusPPV2612.txt"))) << message.toStdString();
+        } else {
+            EXPECT_EQ(message, c.said);
+        }
+        // Nothing says the file is read otherwise than it is.
+        const auto* notices = window->findChild<QLabel*>(QStringLiteral("TextNotices"));
+        ASSERT_NE(notices, nullptr);
+        EXPECT_TRUE(notices->isHidden()) << notices->text().toStdString();
+        select("DABB");
+        EXPECT_EQ(window->statusView().offRemark, "Stationnement \u00E9loign\u00E9, pr\u00E9voir bus");
+        EXPECT_EQ(back(controls->labAvion(3)), fromWindowsColor(kYellow)); // ST320-E
+        EXPECT_EQ(qobject_cast<QLineEdit*>(tera(3))->text(), "ERA");
+        EXPECT_EQ(back(controls->labAvion(7)), fromWindowsColor(kRed)); // no A318 status
+        select("DAAT"); // the record the stray line feed ended keeps its own statuses only
+        EXPECT_EQ(back(controls->labAvion(7)), fromWindowsColor(kAdequate)); // ST318-1
+        EXPECT_EQ(window->statusView().offRemark, "");
+        select("LIBP"); // in the Windows-1252 half
+        EXPECT_EQ(window->statusView().remark, "Carburant disponible sur pr\u00E9avis de 24 h.");
+        window.reset();
+    }
 }
 
 // On the sample: LFPG's colours, badges, radius, FMS and AMM labels; the studies view and the

@@ -284,9 +284,9 @@ TEST_F(ReportsWindow, StatusLinesReadInPartAreMendedAndNamed) {
     start();
     tmp.write("StatusPPV2612.txt", test::readFile(kFixtures / "StatusPPV-problems.txt"));
     const QString named = QStringLiteral(
-        "StatusPPV2612.txt : 2 ligne(s) lue(s) en partie : ligne 2 (saut de ligne isolé avant "
-        "l'enregistrement EGLL : lu comme un enregistrement à part), ligne 3 (code de statut inconnu "
-        "ST320-Z : statut ignoré).");
+        "StatusPPV2612.txt : 1 ligne(s) lue(s) en partie : ligne 3 (code de statut inconnu ST320-Z : statut "
+        "ignoré).\nStatusPPV2612.txt : 1 enregistrement(s) lu(s) à part après un saut de ligne isolé : ligne 2 "
+        "(EGLL).");
 
     click(controls->Btn(54));
     EXPECT_EQ(test::readFile(data("eWAS-2612.csv")), std::string(kEwasHeader) +

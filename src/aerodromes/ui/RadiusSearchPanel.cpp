@@ -4,7 +4,6 @@
 #include "aerodromes/RadiusSearch.h"
 #include "common/DataFiles.h"
 #include "common/Numbers.h"
-#include "common/TextFile.h"
 #include "common/ui/ControlTree.h"
 #include "common/ui/ListClicks.h"
 #include "common/ui/QtText.h"
@@ -116,8 +115,8 @@ void RadiusSearchPanel::search(const std::string& arinc, double latDeg, double l
 void RadiusSearchPanel::ListeAdequats() {
     const std::string name = statusFileName(state_.currentCycle);
     const auto path = resolveDataFile(state_.dataFolder, name);
-    const auto bytes = path ? readTextBytes(*path) : std::nullopt;
-    if (!bytes) {
+    const std::optional<StatusFileIndex> status = path ? StatusFileIndex::read(*path) : std::nullopt;
+    if (!status) {
         dialogs_.information(kTitle, QStringLiteral("Fichier absent : %1").arg(q(name)));
         return;
     }
@@ -126,7 +125,7 @@ void RadiusSearchPanel::ListeAdequats() {
     // listed it (no quadrant chosen); otherwise it is an aerodrome like the others.
     const bool firstIsCentre = !state_.radiusResults.empty() && !searchCentreIcao_.empty() &&
                                state_.radiusResults.front().icao == searchCentreIcao_;
-    keepAdequate(state_.radiusResults, adequateAerodromes(StatusFileIndex::parseBytes(*bytes)), firstIsCentre,
+    keepAdequate(state_.radiusResults, adequateAerodromes(*status), firstIsCentre,
                  [](const RadiusResult& r) { return r.icao; });
     fillResults();
 }

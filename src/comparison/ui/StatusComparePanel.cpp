@@ -176,7 +176,7 @@ void StatusComparePanel::Command10_Click() {
     setListEntries(List5_, result.entries);
     Command11_->show();
     QApplication::restoreOverrideCursor();
-    // A file read otherwise than as Windows-1252 is named before the count it changes.
+    // A file whose lines mix UTF-8 and Windows-1252 is named before the count.
     std::string notes;
     for (const ComparedStatusText* side : {&*text0, &*text1}) {
         if (!side->note.empty()) {

@@ -22,7 +22,10 @@ bool ticked(const QCheckBox* box) { return box && box->isChecked(); }
 
 void FleetStatusPanel::readAhead(const std::filesystem::path& dataFolder, const std::string& cycle) {
     if (const auto status = resolveDataFile(dataFolder, statusFileName(cycle))) {
-        FileReadAhead<StatusFileIndex>::start(*status, &StatusFileIndex::parseBytes);
+        FileReadAhead<StatusFileIndex>::startReading(*status, [](const std::filesystem::path& file) {
+            std::optional<StatusFileIndex> index = StatusFileIndex::read(file);
+            return index ? std::make_shared<const StatusFileIndex>(std::move(*index)) : nullptr;
+        });
     }
     if (const auto studies = resolveDataFile(dataFolder, kStudiesFileName)) {
         FileReadAhead<StudiesFile>::start(*studies, &StudiesFile::parseBytes);
@@ -63,7 +66,8 @@ void FleetStatusPanel::loadCompanyLists() {
 }
 
 std::shared_ptr<const StatusFileIndex> FleetStatusPanel::sharedStatusFile() {
-    return statusFile_.share(resolveDataFile(state_.dataFolder, statusFileName(state_.currentCycle)), &StatusFileIndex::parseBytes);
+    return statusFile_.shareRead(resolveDataFile(state_.dataFolder, statusFileName(state_.currentCycle)),
+                                 &StatusFileIndex::read);
 }
 
 const StatusFileIndex* FleetStatusPanel::statusFile() {
@@ -71,15 +75,8 @@ const StatusFileIndex* FleetStatusPanel::statusFile() {
     const StatusFileIndex* index = sharedStatusFile().get();
     if (!index) {
         note(QStringLiteral("Fichier %1 absent : aucun statut de flotte").arg(q(name)));
-    } else if (!index->problems().empty()) {
-        const StatusFileProblem& first = index->problems().front();
-        note(QStringLiteral("%1 : %2 ligne(s) ignorée(s) ou incomplète(s), la première ligne %3 (%4)")
-                 .arg(q(name))
-                 .arg(index->problems().size())
-                 .arg(first.lineNumber)
-                 .arg(q(first.reason)));
     } else {
-        note({});
+        note(q(statusProblemsLine(name, index->problems())));
     }
     return index;
 }

@@ -43,6 +43,12 @@ std::string fileBytes(const SessionState& state, const std::string& name) {
     return bytes.value_or(std::string());
 }
 
+// The current cycle's status file; empty when it is missing or unreadable.
+StatusFileIndex currentStatusFile(const SessionState& state) {
+    const auto path = resolveDataFile(state.dataFolder, statusFileName(state.currentCycle));
+    return (path ? StatusFileIndex::read(*path) : std::nullopt).value_or(StatusFileIndex{});
+}
+
 } // namespace
 
 StatusQueryCommands::StatusQueryCommands(QWidget& window, const SessionState& state, QObject* parent)
@@ -124,7 +130,7 @@ bool StatusQueryCommands::run(int index) {
             finish(securityCodes(SecurityList::parseBytes(fileBytes(state_, kSecurityFileName)), index == 3, list), true);
         } else {
             window_.repaint(); // the cleared panel painted before the status file is read
-            const StatusFileIndex status = StatusFileIndex::parseBytes(fileBytes(state_, statusFileName(state_.currentCycle)));
+            const StatusFileIndex status = currentStatusFile(state_);
             finish(recordsHolding(status, tag->second, list), false);
         }
         return true;
@@ -176,7 +182,7 @@ void StatusQueryCommands::GO() {
     if (!fleet || !code) {
         return;
     }
-    const StatusFileIndex status = StatusFileIndex::parseBytes(fileBytes(state_, statusFileName(state_.currentCycle)));
+    const StatusFileIndex status = currentStatusFile(state_);
     finish(recordsHolding(status, std::string("ST") + fleet + "-" + code, list), false);
 }
 

@@ -142,8 +142,8 @@ bool FmsContentWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 std::shared_ptr<const StatusFileIndex> FmsContentWindow::statusFile() {
-    return statusFile_.share(resolveDataFile(state_.dataFolder, statusFileName(state_.currentCycle)),
-                             &StatusFileIndex::parseBytes);
+    return statusFile_.shareRead(resolveDataFile(state_.dataFolder, statusFileName(state_.currentCycle)),
+                                 &StatusFileIndex::read);
 }
 
 void FmsContentWindow::showFleetStatus(const QString& code, const QString& categoryKey) {

@@ -156,8 +156,8 @@ std::vector<std::filesystem::path> CompanyFilesExport::Btn48_Click() {
         }
     };
     const std::optional<std::filesystem::path> statusPath = resolveDataFile(state_.dataFolder, statusFileName(cycle));
-    const std::optional<std::string> statusBytes = statusPath ? readTextBytes(*statusPath) : std::nullopt;
-    if (!statusBytes) {
+    const std::optional<StatusFileIndex> read = statusPath ? StatusFileIndex::read(*statusPath) : std::nullopt;
+    if (!read) {
         finish();
         if (!hold->quiet()) {
             dialogs_.information(title, QStringLiteral("Problème de fichier. Le cycle prochain ne semble pas prêt."));
@@ -166,7 +166,7 @@ std::vector<std::filesystem::path> CompanyFilesExport::Btn48_Click() {
     }
     // The files hold the records the status reader keeps; the lines it refused or read in part
     // are named at the end.
-    const StatusFileIndex status = StatusFileIndex::parseBytes(*statusBytes);
+    const StatusFileIndex& status = *read;
     const std::vector<const StatusRecord*> records = status.keptRecords();
     if (const std::string note = statusProblemsNote(statusFileName(cycle), status.problems());
         !note.empty()) {

@@ -1,7 +1,6 @@
 #include "reports/ui/EwasExport.h"
 
 #include "common/DataFiles.h"
-#include "common/TextFile.h"
 #include "common/Windows1252.h"
 #include "common/ui/QtText.h"
 #include "fleetstatus/StatusFile.h"
@@ -13,12 +12,12 @@ namespace orb {
 bool ExporteEWAS(SessionState& state, Dialogs& dialogs, const FileOpener& open, const AerodromeIndex& aerodromes) {
     const std::string& cycle = state.currentCycle;
     const auto statusPath = resolveDataFile(state.dataFolder, statusFileName(cycle));
-    const auto bytes = statusPath ? readTextBytes(*statusPath) : std::nullopt;
-    if (!bytes) {
+    const std::optional<StatusFileIndex> read = statusPath ? StatusFileIndex::read(*statusPath) : std::nullopt;
+    if (!read) {
         dialogs.information(QStringLiteral("Orbelins"), QStringLiteral("Fichier absent."));
         return false;
     }
-    const StatusFileIndex status = StatusFileIndex::parseBytes(*bytes);
+    const StatusFileIndex& status = *read;
     const AerodromeNameLookup nameOf = [&aerodromes](const std::string& icao) {
         const AerodromeRecord* record = aerodromes.find(icao);
         return record ? record->name : std::string();

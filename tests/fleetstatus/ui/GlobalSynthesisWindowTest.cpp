@@ -84,7 +84,8 @@ TEST_F(GlobalSynthesisWindow, MenuLabelWritesAndOpensTheTable) {
     EXPECT_EQ(rows[0].rfind("OACI;Nom;IATA;LAT;LON;787;", 0), 0u);
     EXPECT_EQ(rows[1].rfind("LFPG; Paris Charles De Gaulle;CDG;49.01639;2.557778;;;;;;772Des;;01;4215;4215;4215;;3;", 0), 0u)
         << rows[1];
-    EXPECT_NE(rows[1].find(";0;8;O2;;\"Piste; fermée\";"), std::string::npos) << rows[1];
+    // The status line was saved as UTF-8; the table is Windows-1252.
+    EXPECT_NE(rows[1].find(";0;8;O2;;\"Piste; ferm\xE9" "e\";"), std::string::npos) << rows[1];
     EXPECT_NE(rows[1].find(";150;99;"), std::string::npos) << rows[1];
     EXPECT_NE(rows[2].find(";1;0;;;;"), std::string::npos) << rows[2];
     EXPECT_NE(rows[2].find(";o;;99;"), std::string::npos) << rows[2]; // orange security mark
