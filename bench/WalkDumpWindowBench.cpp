@@ -87,6 +87,18 @@ void clickLabel(QLabel* label) {
     }
 }
 
+// A left click on a row of a list box, as the mouse gives it.
+void clickRow(QListWidget* list, QListWidgetItem* item) {
+    list->scrollToItem(item);
+    QWidget* viewport = list->viewport();
+    const QPointF at = QRectF(list->visualItemRect(item)).center();
+    for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        QMouseEvent event(type, at, viewport->mapToGlobal(at), Qt::LeftButton,
+                          type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(viewport, &event);
+    }
+}
+
 void BM_Dump(benchmark::State& state) {
     const char* dir = std::getenv("ORBELINS_DUMP_DIR");
     if (!dir) {
@@ -160,7 +172,7 @@ void BM_Dump(benchmark::State& state) {
             auto* files = form->findChild<QListWidget*>(QStringLiteral("File3"));
             const auto items = files->findItems(QStringLiteral("SSIM-export.txt"), Qt::MatchExactly);
             if (!items.isEmpty()) {
-                emit files->itemClicked(items.first());
+                clickRow(files, items.first());
             }
             form->close();
         }
@@ -198,8 +210,7 @@ void BM_Dump(benchmark::State& state) {
             auto* files = fms->findChild<QListWidget*>(QStringLiteral("File1"));
             const auto items = files->findItems(QStringLiteral("ZQ2612.ini"), Qt::MatchExactly);
             if (!items.isEmpty()) {
-                files->setCurrentItem(items.first());
-                emit files->itemClicked(items.first());
+                clickRow(files, items.first());
                 fms->findChild<QPushButton*>(QStringLiteral("Command5"))->click();
             }
             fms->close();

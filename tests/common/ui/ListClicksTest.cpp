@@ -13,6 +13,7 @@
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <regex>
 #include <set>
 #include <sstream>
 #include <vector>
@@ -213,6 +214,32 @@ TEST(ListClicks, NoOtherSourceFileConnectsToAListsClicksOrSelection) {
     // The helper itself is found: the scan reads the files it should.
     EXPECT_EQ(connecting, (std::set<std::string>{"common/ui/ListClicks.cpp: currentRowChanged",
                                                  "common/ui/ListClicks.cpp: itemSelectionChanged"}));
+}
+
+// Tests and benchmarks choose rows as the user does (tests/support/ListClicks.h, or mouse and key
+// events): a list's signal emitted by hand reaches no handler, and a driver that relied on it
+// would silently skip what it means to run.
+TEST(ListClicks, NoTestOrBenchmarkEmitsAListsSignalByHand) {
+    namespace fs = std::filesystem;
+    const fs::path top = fs::path(ORBELINS_SAMPLE_DIR).parent_path().parent_path();
+    const std::regex emitted(R"(emit\s+[^;]*\b(itemClicked|itemDoubleClicked|itemActivated|itemPressed|)"
+                             R"(itemSelectionChanged|currentRowChanged|currentItemChanged)\b)");
+    std::set<std::string> emitting;
+    for (const char* folder : {"tests", "bench", "fuzz"}) {
+        for (const auto& entry : fs::recursive_directory_iterator(top / folder)) {
+            const fs::path& path = entry.path();
+            if (path.extension() != ".cpp" && path.extension() != ".h") {
+                continue;
+            }
+            std::ifstream in(path, std::ios::binary);
+            std::stringstream text;
+            text << in.rdbuf();
+            if (std::regex_search(text.str(), emitted)) {
+                emitting.insert(fs::relative(path, top).generic_string());
+            }
+        }
+    }
+    EXPECT_EQ(emitting, std::set<std::string>{});
 }
 
 } // namespace
