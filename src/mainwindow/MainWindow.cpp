@@ -137,9 +137,9 @@ void MainWindow::buildControls() {
         });
     }
     if (auto* approaches = controls_->control<QCheckBox>(QStringLiteral("Check4"))) {
-        approaches->setChecked(state_.options.approachTypesInRunwayLabels == 1);
+        setApproachTypesView(state_.options.approachTypesInRunwayLabels == 1);
         connect(approaches, &QCheckBox::clicked, this, [this](bool on) {
-            state_.options.approachTypesInRunwayLabels = on ? 1 : 0;
+            setApproachTypesView(on);
             AffTerrain();
         });
     }
@@ -746,10 +746,23 @@ ListToolWindow* MainWindow::openListTool() {
 }
 
 void MainWindow::Modules() {
-    if (auto* approaches = controls_->control<QCheckBox>(QStringLiteral("Check4"))) {
-        approaches->setChecked(false);
+    if (setApproachTypesView(false)) {
+        AffTerrain(); // the runway labels show what the box now says
     }
     binders_->Modules();
+}
+
+bool MainWindow::setApproachTypesView(bool approaches) {
+    const int value = approaches ? 1 : 0;
+    const bool changed = state_.options.approachTypesInRunwayLabels != value;
+    state_.options.approachTypesInRunwayLabels = value;
+    if (auto* box = controls_->control<QCheckBox>(QStringLiteral("Check4"))) {
+        const QSignalBlocker block(box);
+        box->setChecked(approaches);
+    }
+    controls_->Btn(60)->setText(approaches ? QStringLiteral("Dimensions Pistes.")
+                                           : QStringLiteral("Approches /  Minima par QFU."));
+    return changed;
 }
 
 PcnForm* MainWindow::openPavementWindow() {

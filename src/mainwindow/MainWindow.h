@@ -125,6 +125,10 @@ public:
     const AerodromeDisplay& display() const { return display_; }
     // Computes the display of the record in Text1 again and paints it (an option changed).
     void AffTerrain();
+    // The runway labels' view: approach types and minima (true) or dimensions (false). Sets the
+    // option, the box Check4 and the caption of Btn(60), which names the other view; true when
+    // the view changed. The caller shows the aerodrome again when it needs to.
+    bool setApproachTypesView(bool approaches);
     // AffStatut: the fleet-status panel of the aerodrome shown, computed whole and painted.
     void refreshStatusPanel();
     // Every caption that names the cycle or the FMS content file in use, after each change of

@@ -91,9 +91,7 @@ void MainWindow::TraceVignette() {
 }
 
 void MainWindow::Image9_Click() {
-    if (auto* approaches = controls_->control<QCheckBox>(QStringLiteral("Check4")); ticked(approaches)) {
-        approaches->setChecked(false);
-        state_.options.approachTypesInRunwayLabels = 0;
+    if (setApproachTypesView(false)) {
         AffTerrain();
     }
     controls_->HScroll1()->setValue(800); // a change redisplays at zoom 0.8

@@ -130,14 +130,8 @@ void MainWindow::buildMenuCommands() {
     add({83}, true, [this](int) { return egpws_->Btn83_Click(); });
     add({59}, true, [this](int) { return fiche_->click(); });
     add({60}, true, [this](int) {
-        state_.options.approachTypesInRunwayLabels = state_.options.approachTypesInRunwayLabels == 0 ? 1 : 0;
-        if (auto* box = controls_->control<QCheckBox>(QStringLiteral("Check4"))) {
-            const QSignalBlocker block(box);
-            box->setChecked(state_.options.approachTypesInRunwayLabels == 1);
-        }
+        setApproachTypesView(state_.options.approachTypesInRunwayLabels == 0);
         AffTerrain();
-        controls_->Btn(60)->setText(state_.options.approachTypesInRunwayLabels == 0 ? QStringLiteral("Approches /  Minima par QFU.")
-                                                               : QStringLiteral("Dimensions Pistes."));
         return true;
     });
 
@@ -371,15 +365,9 @@ void MainWindow::buildSmallHandlers() {
     new PanelListClicks(
         *controls_,
         [this] {
-            if (state_.options.approachTypesInRunwayLabels != 0) {
-                return;
+            if (setApproachTypesView(true)) {
+                AffTerrain();
             }
-            state_.options.approachTypesInRunwayLabels = 1;
-            if (auto* box = controls_->control<QCheckBox>(QStringLiteral("Check4"))) {
-                const QSignalBlocker block(box);
-                box->setChecked(true);
-            }
-            AffTerrain();
         },
         this);
     for (int i : controls_->indexes(QStringLiteral("Label6"))) {

@@ -392,5 +392,45 @@ TEST_F(DisplayWindow, AnMsaEntryWithoutDefinedSectorNamesItsOwnCentre) {
     EXPECT_EQ(caption->text(), "BVS");
 }
 
+// The runway labels' view is one fact: whichever control changes it, the box Check4, the option,
+// the menu label Btn(60) (which names the other view) and the labels themselves say the same.
+TEST_F(DisplayWindow, EveryWayOfChangingTheRunwayViewKeepsBoxCaptionAndLabelsTogether) {
+    struct Case {
+        const char* name;
+        bool approachesBefore;
+        std::function<void(DisplayWindow&)> act;
+        bool approachesAfter;
+    };
+    const Case cases[] = {
+        {"Check4 ticked", false, [](DisplayWindow& t) { t.controls->control<QCheckBox>(QStringLiteral("Check4"))->click(); }, true},
+        {"Check4 unticked", true, [](DisplayWindow& t) { t.controls->control<QCheckBox>(QStringLiteral("Check4"))->click(); }, false},
+        {"Btn(60) on", false, [](DisplayWindow& t) { QTest::mouseClick(t.controls->Btn(60), Qt::LeftButton); }, true},
+        {"Btn(60) off", true, [](DisplayWindow& t) { QTest::mouseClick(t.controls->Btn(60), Qt::LeftButton); }, false},
+        {"an approach of List9(0)", false, [](DisplayWindow& t) { test::clickRow(t.controls->List9(0), 0); }, true},
+        {"Modules", true, [](DisplayWindow& t) { QTest::mouseClick(t.controls->Btn(3), Qt::LeftButton); }, false},
+        {"the thumbnail button", true, [](DisplayWindow& t) { QTest::mouseClick(t.control("Image9"), Qt::LeftButton); }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        start();
+        window->show(); // clicked as the user clicks, in a shown window
+        auto* box = controls->control<QCheckBox>(QStringLiteral("Check4"));
+        if (c.approachesBefore) {
+            box->click();
+            ASSERT_TRUE(box->isChecked());
+        }
+        c.act(*this);
+        QCoreApplication::processEvents(); // what a click on an approach asks for once it is over
+        EXPECT_EQ(box->isChecked(), c.approachesAfter);
+        EXPECT_EQ(window->state().options.approachTypesInRunwayLabels, c.approachesAfter ? 1 : 0);
+        EXPECT_EQ(controls->Btn(60)->text(),
+                  c.approachesAfter ? "Dimensions Pistes." : "Approches /  Minima par QFU.");
+        EXPECT_EQ(controls->Piste(0)->text(), c.approachesAfter ? " RW08L: ILS " : "RW08L 4215m X 45m [086°]");
+        // The next aerodrome is shown in the view the box says.
+        choose("LFPO");
+        EXPECT_EQ(controls->Piste(0)->text().contains(':'), c.approachesAfter);
+    }
+}
+
 } // namespace
 } // namespace orb
