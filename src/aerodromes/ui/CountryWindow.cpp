@@ -99,8 +99,7 @@ CountryWindow::CountryWindow(const SessionState& state, std::function<const Aero
 }
 
 void CountryWindow::ChargeStatuts() {
-    const std::string name = "StatusPPV" + state_.currentCycle + ".txt";
-    const auto file = resolveDataFile(state_.dataFolder, name);
+    const auto file = resolveDataFile(state_.dataFolder, statusFileName(state_.currentCycle));
     const auto lines = file ? readStatusRecordLines(*file) : std::nullopt;
     if (!lines) {
         PrefixesStatut_.clear();

@@ -398,7 +398,7 @@ void StartupSequence::clearLists() {
 
 void StartupSequence::buildLists(const AerodromeIndex& index) {
     if (state_.options.categoryFilter[8] != 0) {
-        const std::string statusName = "StatusPPV" + state_.currentCycle + ".txt";
+        const std::string statusName = statusFileName(state_.currentCycle);
         const auto statusFile = resolveDataFile(state_.dataFolder, statusName);
         if (const auto lines = statusFile ? readStatusRecordLines(*statusFile) : std::nullopt) {
             state_.lists = buildCompanyLists(*lines, [&index](std::string_view icao) { return OACI2IATA(index, icao); });
