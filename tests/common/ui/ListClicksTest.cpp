@@ -179,11 +179,31 @@ TEST(ListClicks, AHandlerThatPutsTheListBackIsNotUndone) {
     EXPECT_EQ(self.highlighted(), 0);
 }
 
+namespace fs = std::filesystem;
+
+// The project's top folder (the sample data lives in data/sample below it).
+fs::path projectFolder() {
+    return fs::path(ORBELINS_SAMPLE_DIR).parent_path().parent_path();
+}
+
+// Runs `read` with the path and text of every C++ source and header below `folder`.
+void forEachSourceFile(const fs::path& folder, const std::function<void(const fs::path&, const std::string&)>& read) {
+    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+        const fs::path& path = entry.path();
+        if (path.extension() != ".cpp" && path.extension() != ".h") {
+            continue;
+        }
+        std::ifstream in(path, std::ios::binary);
+        std::stringstream text;
+        text << in.rdbuf();
+        read(path, text.str());
+    }
+}
+
 // Every list of the program hears its user through connectListHandlers: no other file connects
 // to a list's clicks, activations or changes of selection.
 TEST(ListClicks, NoOtherSourceFileConnectsToAListsClicksOrSelection) {
-    namespace fs = std::filesystem;
-    const fs::path src = fs::path(ORBELINS_SAMPLE_DIR).parent_path().parent_path() / "src";
+    const fs::path src = projectFolder() / "src";
     const char* const listSignals[] = {"itemClicked",
                                        "itemDoubleClicked",
                                        "itemActivated",
@@ -197,20 +217,13 @@ TEST(ListClicks, NoOtherSourceFileConnectsToAListsClicksOrSelection) {
                                        "&QItemSelectionModel::",
                                        "selectionModel()"};
     std::set<std::string> connecting;
-    for (const auto& entry : fs::recursive_directory_iterator(src)) {
-        const fs::path& path = entry.path();
-        if (path.extension() != ".cpp" && path.extension() != ".h") {
-            continue;
-        }
-        std::ifstream in(path, std::ios::binary);
-        std::stringstream text;
-        text << in.rdbuf();
+    forEachSourceFile(src, [&](const fs::path& path, const std::string& text) {
         for (const char* listSignal : listSignals) {
-            if (text.str().find(listSignal) != std::string::npos) {
+            if (text.find(listSignal) != std::string::npos) {
                 connecting.insert(fs::relative(path, src).generic_string() + ": " + listSignal);
             }
         }
-    }
+    });
     // The helper itself is found: the scan reads the files it should.
     EXPECT_EQ(connecting, (std::set<std::string>{"common/ui/ListClicks.cpp: currentRowChanged",
                                                  "common/ui/ListClicks.cpp: itemSelectionChanged"}));
@@ -220,24 +233,16 @@ TEST(ListClicks, NoOtherSourceFileConnectsToAListsClicksOrSelection) {
 // events): a list's signal emitted by hand reaches no handler, and a driver that relied on it
 // would silently skip what it means to run.
 TEST(ListClicks, NoTestOrBenchmarkEmitsAListsSignalByHand) {
-    namespace fs = std::filesystem;
-    const fs::path top = fs::path(ORBELINS_SAMPLE_DIR).parent_path().parent_path();
+    const fs::path top = projectFolder();
     const std::regex emitted(R"(emit\s+[^;]*\b(itemClicked|itemDoubleClicked|itemActivated|itemPressed|)"
                              R"(itemSelectionChanged|currentRowChanged|currentItemChanged)\b)");
     std::set<std::string> emitting;
     for (const char* folder : {"tests", "bench", "fuzz"}) {
-        for (const auto& entry : fs::recursive_directory_iterator(top / folder)) {
-            const fs::path& path = entry.path();
-            if (path.extension() != ".cpp" && path.extension() != ".h") {
-                continue;
-            }
-            std::ifstream in(path, std::ios::binary);
-            std::stringstream text;
-            text << in.rdbuf();
-            if (std::regex_search(text.str(), emitted)) {
+        forEachSourceFile(top / folder, [&](const fs::path& path, const std::string& text) {
+            if (std::regex_search(text, emitted)) {
                 emitting.insert(fs::relative(path, top).generic_string());
             }
-        }
+        });
     }
     EXPECT_EQ(emitting, std::set<std::string>{});
 }
