@@ -51,6 +51,18 @@ class ListClickBinding : public QObject {
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
+        // Only the user's buttons and keys are heard. Anything else may come while the list is
+        // being destroyed (its viewport goes after the list has stopped being a list), when the
+        // list must not be looked at.
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseButtonRelease:
+        case QEvent::KeyPress:
+            break;
+        default:
+            return false;
+        }
         if (!list_) {
             return false;
         }
