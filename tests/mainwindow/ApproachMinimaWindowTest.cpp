@@ -7,6 +7,7 @@
 #include "mainwindow/MainControlsWidget.h"
 #include "mainwindow/MainWindow.h"
 #include "platform/Colors.h"
+#include "support/ListEntries.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempDir.h"
 
@@ -63,14 +64,7 @@ class Approaches : public ::testing::Test {
     }
     QLabel* label(const char* name, int index) const { return controls->element<QLabel>(name, index); }
     QString box(int i) const { return label("LabBox", i)->text(); }
-    QStringList titles() const {
-        QStringList out;
-        auto* list = controls->element<QListWidget>("List25", 2);
-        for (int i = 0; i < list->count(); ++i) {
-            out << list->item(i)->text();
-        }
-        return out;
-    }
+    QStringList titles() const { return test::listTexts(controls->element<QListWidget>("List25", 2)); }
 
     test::TempDir tmp;
     MemorySettings settings;

@@ -6,12 +6,9 @@
 // (EXP, Couloir, the KML files of the data folder) is offered, so that "Oui" leaves none of them
 // and nothing else is touched.
 #include "kml/ui/KmlFileWriter.h"
-#include "mainwindow/MainControlsWidget.h"
-#include "mainwindow/MainWindow.h"
+#include "mainwindow/SampleMainWindow.h"
 #include "support/FileTimes.h"
 #include "support/RunAlone.h"
-#include "support/ScriptedDialogs.h"
-#include "support/TempDir.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -40,42 +37,14 @@ namespace fs = std::filesystem;
 const FixedClock kDec13(makeLocalDateTime(2026, 12, 13, 10, 45, 50));
 
 // The main window started on a fresh copy of the sample data, showing LFPG.
-struct SampleRun {
-    SampleRun() {
-        fs::copy(ORBELINS_SAMPLE_DIR, tmp.path(), fs::copy_options::recursive);
-        test::dateFilesFrom(tmp.path(), kDec13.now() - std::chrono::days(1)); // fetched the day before
-        settings.save("data", "last", "LFPG");
-        window = std::make_unique<MainWindow>(tmp.path(), kDec13, settings, dialogs);
-        loaded = window->Form_Load();
-        controls = window->controls();
-        window->resize(1600, 1000);
-        window->show();
+struct SampleRun : test::SampleMainWindow {
+    SampleRun()
+        : SampleMainWindow(kDec13, "LFPG", [](SampleMainWindow& s) {
+              test::dateFilesFrom(s.tmp.path(),
+                                  kDec13.now() - std::chrono::days(1)); // fetched the day before
+          }) {
         window->kmlWriter().setOpener([](const fs::path&) { return true; });
     }
-    ~SampleRun() {
-        window.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-    void clickMenu(int index) const {
-        QLabel* entry = controls->Btn(index);
-        entry->show(); // in a submenu, shown as the pointer passes over it
-        QTest::mouseClick(entry, Qt::LeftButton);
-    }
-    template <class W = QWidget> W* in(const char* window, const char* name) const {
-        auto* host = this->window->findChild<QWidget*>(QString::fromLatin1(window));
-        return host ? host->findChild<W*>(QString::fromLatin1(name)) : nullptr;
-    }
-    void showInMain(const char* code) const {
-        controls->Text2(0)->clear();
-        QTest::keyClicks(controls->Text2(0), code);
-    }
-
-    test::TempDir tmp;
-    MemorySettings settings;
-    test::ScriptedDialogs dialogs;
-    std::unique_ptr<MainWindow> window;
-    MainControlsWidget* controls = nullptr;
-    bool loaded = false;
 };
 
 // The files of the places the exit's question covers, by their path in the data folder.

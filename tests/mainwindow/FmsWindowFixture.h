@@ -4,6 +4,7 @@
 #include "fmscontent/ui/FmsContentWindow.h"
 #include "mainwindow/MainControlsWidget.h"
 #include "mainwindow/MainWindow.h"
+#include "support/ListEntries.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempDir.h"
 
@@ -75,13 +76,7 @@ class FmsWindow : public ::testing::Test {
     }
     QPushButton* lab(int i) const { return w<QPushButton>(QStringLiteral("LAB(%1)").arg(i)); }
     QListWidget* lis(int i) const { return w<QListWidget>(QStringLiteral("Lis(%1)").arg(i)); }
-    static QStringList entries(const QListWidget* list) {
-        QStringList out;
-        for (int i = 0; i < list->count(); ++i) {
-            out << list->item(i)->text();
-        }
-        return out;
-    }
+    static QStringList entries(const QListWidget* list) { return test::listTexts(list); }
     void load(const QString& name) {
         auto* files = w<QListWidget>(QStringLiteral("File1"));
         const auto found = files->findItems(name, Qt::MatchExactly);

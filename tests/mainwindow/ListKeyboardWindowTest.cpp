@@ -2,12 +2,9 @@
 // drag shows what a click on that row shows, and the list highlights the row shown. What is shown
 // is read from the windows in sight: every named control's text, state, colour and picture, and
 // every list's rows and highlight.
-#include "mainwindow/MainControlsWidget.h"
-#include "mainwindow/MainWindow.h"
+#include "mainwindow/SampleMainWindow.h"
 #include "preferences/ui/PreferencesPanel.h"
 #include "support/ListClicks.h"
-#include "support/ScriptedDialogs.h"
-#include "support/TempDir.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -33,48 +30,18 @@ namespace fs = std::filesystem;
 const FixedClock kDec13(makeLocalDateTime(2026, 12, 13, 10, 45, 50));
 
 // The program started on a fresh copy of the sample, LFPO shown.
-struct Bench {
-    Bench() {
-        fs::copy(ORBELINS_SAMPLE_DIR, tmp.path(), fs::copy_options::recursive);
-        settings.save("data", "last", "LFPO");
-        // The decoder of the fixtures, whose folder holds a FIR list.
-        settings.save("data", "DravikDecoder",
-                      (fs::path(ORBELINS_FIXTURE_DIR) / "mainwindow" / "DravikDecoder.exe").string());
-        window = std::make_unique<MainWindow>(tmp.path(), kDec13, settings, dialogs);
-        ok = window->Form_Load();
-        controls = window->controls();
-        window->resize(1600, 1000);
-        window->show();
-    }
-    ~Bench() {
-        window.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-    void clickMenu(int index) const {
-        QLabel* entry = controls->Btn(index);
-        entry->show();
-        QTest::mouseClick(entry, Qt::LeftButton);
-    }
-    // A control of the window of that object name (the main window for nullptr).
-    template <class W = QWidget> W* in(const char* windowName, const char* name) const {
-        QWidget* host = window.get();
-        if (windowName) {
-            host = window->findChild<QWidget*>(QString::fromLatin1(windowName));
-        }
-        return host ? host->findChild<W*>(QString::fromLatin1(name)) : nullptr;
-    }
+struct Bench : test::SampleMainWindow {
+    Bench()
+        : SampleMainWindow(kDec13, "LFPO", [](SampleMainWindow& s) {
+              // The decoder of the fixtures, whose folder holds a FIR list.
+              s.settings.save("data", "DravikDecoder",
+                              (fs::path(ORBELINS_FIXTURE_DIR) / "mainwindow" / "DravikDecoder.exe").string());
+          }) {}
     void click(const char* windowName, const char* name) const {
         auto* button = in<QAbstractButton>(windowName, name);
         ASSERT_NE(button, nullptr) << name;
         button->click();
     }
-
-    test::TempDir tmp;
-    MemorySettings settings;
-    test::ScriptedDialogs dialogs;
-    std::unique_ptr<MainWindow> window;
-    MainControlsWidget* controls = nullptr;
-    bool ok = false;
 };
 
 QString pictureOf(const QLabel* label) {
@@ -421,7 +388,7 @@ class ListKeyboard : public ::testing::TestWithParam<ListRow> {};
 TEST_P(ListKeyboard, AKeyOrADragShowsWhatAClickOnThatRowShows) {
     const ListRow& row = GetParam();
     Bench b;
-    ASSERT_TRUE(b.ok);
+    ASSERT_TRUE(b.loaded);
     if (row.open) {
         ASSERT_NO_FATAL_FAILURE(row.open(b));
     }
@@ -517,7 +484,7 @@ INSTANTIATE_TEST_SUITE_P(Table, ListKeyboard, ::testing::ValuesIn(rows()),
 // The list of the aerodromes left out closes at a double click in it, and at Return as well.
 TEST(ListKeyboardTable, ReturnDoesWhatADoubleClickDoes) {
     Bench b;
-    ASSERT_TRUE(b.ok);
+    ASSERT_TRUE(b.loaded);
     QListWidget* leftOut = b.controls->ListeExc();
     const auto showLeftOut = [&b, leftOut] {
         b.window->preferencesPanel()->Command12_Click(0);
@@ -560,7 +527,7 @@ TEST(ListKeyboardTable, EveryListOfEveryWindowHasItsRow) {
                        QString::fromLatin1(row.list));
     }
     Bench b;
-    ASSERT_TRUE(b.ok);
+    ASSERT_TRUE(b.loaded);
     for (int menu : {51, 39, 57, 8, 1, 58,
                      35}) { // FMS, programme, pavement, comparison, countries, abbreviations, list tool
         b.clickMenu(menu);

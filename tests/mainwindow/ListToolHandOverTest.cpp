@@ -4,6 +4,7 @@
 #include "mainwindow/MainControlsWidget.h"
 #include "mainwindow/MainWindow.h"
 #include "platform/Colors.h"
+#include "support/ListEntries.h"
 #include "support/OrlyRecord.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempDir.h"
@@ -40,13 +41,7 @@ class ListToolHandOver : public ::testing::Test {
         QTest::mouseClick(label, Qt::LeftButton);
     }
     void type(const QString& list) const { tool->findChild<QPlainTextEdit*>(QStringLiteral("Text1"))->setPlainText(list); }
-    static QStringList entries(const QListWidget* list) {
-        QStringList out;
-        for (int i = 0; i < list->count(); ++i) {
-            out << list->item(i)->text();
-        }
-        return out;
-    }
+    static QStringList entries(const QListWidget* list) { return test::listTexts(list); }
     static bool yellow(const QWidget* list) { return MainControlsWidget::backColor(list) == fromWindowsColor(65535); }
 
     test::TempDir tmp;

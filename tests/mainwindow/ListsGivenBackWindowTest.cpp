@@ -4,13 +4,10 @@
 // its indicator, the record cycle of the aerodrome shown and the FMS content file in use. On the
 // sample's two cycles, where a swap of the current and next cycles would show.
 #include "aerodromes/ui/ListToolWindow.h"
-#include "mainwindow/MainControlsWidget.h"
-#include "mainwindow/MainWindow.h"
+#include "mainwindow/SampleMainWindow.h"
 #include "platform/Colors.h"
 #include "session/FmsContentInUse.h"
 #include "support/NotesDatabase.h"
-#include "support/ScriptedDialogs.h"
-#include "support/TempDir.h"
 #include "updates/ui/RoleNotesPanel.h"
 
 #include <QCheckBox>
@@ -38,27 +35,24 @@ const FixedClock kDecember13(makeLocalDateTime(2026, 12, 13, 10, 45, 50));
 
 // The notes of two aerodromes of the sample, in the company's shared database.
 const std::string kNotes = std::string(test::kNotesTable) +
-    "; INSERT INTO ARP(OACI, InfoDISPATCH) VALUES('EGLL', 'Créneaux serrés le matin')"
-    "; INSERT INTO ARP(OACI, InfoPERFO) VALUES('LFPO', 'Piste 06 fermée la nuit')";
-
-QStringList entries(const QListWidget* list) {
-    QStringList out;
-    for (int i = 0; i < list->count(); ++i) {
-        out << list->item(i)->text();
-    }
-    return out;
-}
+                           "; INSERT INTO ARP(OACI, InfoDISPATCH) VALUES('EGLL', 'Créneaux serrés le matin')"
+                           "; INSERT INTO ARP(OACI, InfoPERFO) VALUES('LFPO', 'Piste 06 fermée la nuit')";
 
 // Where `shown` first departs from `expected`, or the empty text when they are the same.
 std::string firstDifference(const QStringList& shown, const QStringList& expected) {
     for (qsizetype i = 0; i < std::min(shown.size(), expected.size()); ++i) {
         if (shown[i] != expected[i]) {
-            return QStringLiteral("entry %1: %2 instead of %3").arg(i).arg(shown[i], expected[i]).toStdString();
+            return QStringLiteral("entry %1: %2 instead of %3")
+                .arg(i)
+                .arg(shown[i], expected[i])
+                .toStdString();
         }
     }
-    return shown.size() == expected.size()
-               ? std::string()
-               : QStringLiteral("%1 entries instead of %2").arg(shown.size()).arg(expected.size()).toStdString();
+    return shown.size() == expected.size() ? std::string()
+                                           : QStringLiteral("%1 entries instead of %2")
+                                                 .arg(shown.size())
+                                                 .arg(expected.size())
+                                                 .toStdString();
 }
 
 // What a change of cycle or of FMS content file would change, as the user reads it.
@@ -91,21 +85,20 @@ struct Case {
     QStringList replacedBy;
     std::function<void(ListsGivenBack&)> giveBack;
 };
-void PrintTo(const Case& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const Case& c, std::ostream* out) {
+    *out << c.name;
+}
 
-class ListsGivenBack : public ::testing::TestWithParam<Case> {
+class ListsGivenBack : public ::testing::TestWithParam<Case>, public test::SampleMainWindow {
   public: // the cases' steps take the fixture
+    ListsGivenBack()
+        : SampleMainWindow(kDecember13, "LFPO", [](SampleMainWindow& s) {
+              fs::create_directories(s.tmp.path() / "docs");
+              test::makeNotesDatabase(s.tmp.path() / "docs", kNotes);
+              s.settings.save("Data", "Kelmora", (s.tmp.path() / "docs").string());
+          }) {}
     void SetUp() override {
-        fs::copy(fs::path(ORBELINS_SAMPLE_DIR), tmp.path(), fs::copy_options::recursive);
-        fs::create_directories(tmp.path() / "docs");
-        test::makeNotesDatabase(tmp.path() / "docs", kNotes);
-        settings.save("data", "last", "LFPO");
-        settings.save("Data", "Kelmora", (tmp.path() / "docs").string());
-        window = std::make_unique<MainWindow>(tmp.path(), kDecember13, settings, dialogs);
-        ASSERT_TRUE(window->Form_Load());
-        controls = window->controls();
-        window->resize(1600, 1000);
-        window->show();
+        ASSERT_TRUE(loaded);
         RoleNotesPanel* notes = window->roleNotesPanel();
         notes->setUserName("DUPONT");
         notes->setRoleFileFetcher(
@@ -113,16 +106,19 @@ class ListsGivenBack : public ::testing::TestWithParam<Case> {
         QTest::mouseClick(controls->Check9(1), Qt::LeftButton); // "Notes Back Office"
         ASSERT_TRUE(notes->notesOpen()) << dialogs.messages.join('\n').toStdString();
     }
-    void TearDown() override {
-        window.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-
     CycleInUse inUse() const {
         const SessionState& state = window->state();
-        CycleInUse c{state.previousCycle, state.currentCycle, state.nextCycle, state.shownRecordCycle, state.shownIcao,
-                     fmsContentInUse(state), controls->Btn(7)->text(), controls->Btn(7)->isVisible(),
-                     controls->InfoCYC()->text(), controls->InfoCYC()->toolTip(), {}};
+        CycleInUse c{state.previousCycle,
+                     state.currentCycle,
+                     state.nextCycle,
+                     state.shownRecordCycle,
+                     state.shownIcao,
+                     fmsContentInUse(state),
+                     controls->Btn(7)->text(),
+                     controls->Btn(7)->isVisible(),
+                     controls->InfoCYC()->text(),
+                     controls->InfoCYC()->toolTip(),
+                     {}};
         for (int i : controls->indexes(QStringLiteral("LabFMS"))) {
             c.fmsCells << controls->LabFMS(i)->text() + QLatin1Char(' ') +
                               MainControlsWidget::backColor(controls->LabFMS(i)).name();
@@ -155,21 +151,28 @@ class ListsGivenBack : public ::testing::TestWithParam<Case> {
         click(78);
     }
 
-    test::TempDir tmp;
-    MemorySettings settings;
-    test::ScriptedDialogs dialogs;
-    std::unique_ptr<MainWindow> window;
-    MainControlsWidget* controls = nullptr;
     QPointer<ListToolWindow> tool;
 };
 
 // Each case on a fresh window: a swap left by one would not be seen by the next.
 const Case kCases[] = {
-    {"ToolFermerAfterAYellowList1", [](ListsGivenBack& t) { t.handOver("LFPG\nEGLL"); }, "List1", 65535,
-     {"LFPG", "EGLL"}, [](ListsGivenBack& t) { t.closeTool(); }},
-    {"ToolFermerAfterAYellowList2", [](ListsGivenBack& t) { t.handOver("CDG\nORY"); }, "List2", 65535,
-     {"CDG", "ORY"}, [](ListsGivenBack& t) { t.closeTool(); }},
-    {"RetourAfterAMagentaList1", [](ListsGivenBack& t) { t.listNotes(); }, "List1", 0xFF00FF, {"EGLL", "LFPO"},
+    {"ToolFermerAfterAYellowList1",
+     [](ListsGivenBack& t) { t.handOver("LFPG\nEGLL"); },
+     "List1",
+     65535,
+     {"LFPG", "EGLL"},
+     [](ListsGivenBack& t) { t.closeTool(); }},
+    {"ToolFermerAfterAYellowList2",
+     [](ListsGivenBack& t) { t.handOver("CDG\nORY"); },
+     "List2",
+     65535,
+     {"CDG", "ORY"},
+     [](ListsGivenBack& t) { t.closeTool(); }},
+    {"RetourAfterAMagentaList1",
+     [](ListsGivenBack& t) { t.listNotes(); },
+     "List1",
+     0xFF00FF,
+     {"EGLL", "LFPO"},
      [](ListsGivenBack& t) { t.click(79); }},
 };
 
@@ -211,7 +214,9 @@ TEST_P(ListsGivenBack, TheListsOfTheCycleInUseComeBackWhiteAndWholeAndTheCycleSt
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, ListsGivenBack, ::testing::ValuesIn(kCases),
-                         [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<Case>& info) {
+                             return std::string(info.param.name);
+                         });
 
 } // namespace
 } // namespace orb

@@ -6,6 +6,7 @@
 #include "suitability/PavementEvaluation.h"
 #include "suitability/ui/PcnForm.h"
 #include "support/LayoutCheck.h"
+#include "support/ListEntries.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempDir.h"
 
@@ -86,13 +87,7 @@ class PavementWindow : public ::testing::Test {
     QLineEdit* field(int i) const { return w<QLineEdit>(QStringLiteral("RWYINF(%1)").arg(i)); }
     static QColor back(const QWidget* widget) { return MainControlsWidget::backColor(widget); }
     static QColor fore(const QWidget* widget) { return MainControlsWidget::foreColor(widget); }
-    static QStringList entries(const QListWidget* list) {
-        QStringList out;
-        for (int i = 0; i < list->count(); ++i) {
-            out << list->item(i)->text();
-        }
-        return out;
-    }
+    static QStringList entries(const QListWidget* list) { return test::listTexts(list); }
     // A fresh start on a cycle whose LFPO RW06 publishes `pcn`, with the window open on RW06.
     void openOnRw06(const std::string& pcn) {
         rw06Pcn = pcn;

@@ -6,6 +6,7 @@
 #include "programme/ScheduleFixture.h"
 #include "programme/ui/AlternateWindow.h"
 #include "support/FileTimes.h"
+#include "support/ListEntries.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempDir.h"
 
@@ -98,13 +99,7 @@ class ProgrammeWindowFixture : public ::testing::Test {
         ASSERT_FALSE(found.isEmpty()) << listName << " " << entry.toStdString();
         l->setCurrentItem(found.first());
     }
-    static QStringList entries(const QListWidget* l) {
-        QStringList out;
-        for (int i = 0; i < l->count(); ++i) {
-            out << l->item(i)->text();
-        }
-        return out;
-    }
+    static QStringList entries(const QListWidget* l) { return test::listTexts(l); }
     void showInMain(const char* code) const {
         controls->Text2(0)->clear();
         QTest::keyClicks(controls->Text2(0), code);

@@ -7,12 +7,9 @@
 #include "fleetstatus/ui/FleetStatusPanel.h"
 #include "fleetstatus/ui/GlobalSynthesisRunner.h"
 #include "kml/ui/KmlFileWriter.h"
-#include "mainwindow/MainControlsWidget.h"
-#include "mainwindow/MainWindow.h"
+#include "mainwindow/SampleMainWindow.h"
 #include "platform/Colors.h"
 #include "programme/ui/ProgrammePanel.h"
-#include "support/ScriptedDialogs.h"
-#include "support/TempDir.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -35,13 +32,15 @@ using namespace statuscolour;
 const FixedClock kDec13(makeLocalDateTime(2026, 12, 13, 10, 45, 50));
 
 // The three aerodromes of the sample and their remarks as the status file writes them.
-const char* const kEssaRemark = "Piste contaminée fréquente l'hiver : consulter le NOTAM.£Freinage médiocre signalé.";
+const char* const kEssaRemark =
+    "Piste contaminée fréquente l'hiver : consulter le NOTAM.£Freinage médiocre signalé.";
 const char* const kEdlvRemark = "Relief : approche à vue interdite de nuit.";
 const char* const kDabbOffRemark = "Stationnement éloigné, prévoir bus";
 
 // The programme report's remark lines: the remark in capitals, then each word's first letter kept
 // and the rest in lower case; "£" a new line whose first word's letters all go lower case.
-const char* const kEssaRemarkLine = "- Piste Contaminée Fréquente L'hiver : Consulter Le Notam. \r\nfreinage Médiocre Signalé.";
+const char* const kEssaRemarkLine =
+    "- Piste Contaminée Fréquente L'hiver : Consulter Le Notam. \r\nfreinage Médiocre Signalé.";
 const char* const kEdlvRemarkLine = "- Relief : Approche À Vue Interdite De Nuit.";
 const char* const kDabbRemarkLine = "- Remarque Off: Stationnement Éloigné, Prévoir Bus";
 
@@ -59,20 +58,33 @@ struct ReportRow {
 
 const std::vector<ReportRow>& reportRows() {
     static const std::vector<ReportRow> rows = {
-        {"ESSA", std::string("- Destinations: 319 320 321 32A \r\n") + kEssaRemarkLine, 32768, "",
+        {"ESSA",
+         std::string("- Destinations: 319 320 321 32A \r\n") + kEssaRemarkLine,
+         32768,
+         "",
          {"A319", "A320", "A321", "A32A"},
-         std::string("319 320 321 32A |||") + "Piste contaminée fréquente l'hiver : consulter le NOTAM. \r\nFreinage médiocre signalé."},
-        {"EDLV", kEdlvRemarkLine, 12583104, "- Dégagements: 318-(N°3) 320-(N°3) \r\n\r\n- (Dégagement de  DUS)",
-         {"B318 3", "B320 3"}, std::string("|318-(N°3) 320-(N°3) | DUS|") + kEdlvRemark},
-        {"DABB", kDabbRemarkLine, 12583104,
+         std::string("319 320 321 32A |||") +
+             "Piste contaminée fréquente l'hiver : consulter le NOTAM. \r\nFreinage médiocre signalé."},
+        {"EDLV",
+         kEdlvRemarkLine,
+         12583104,
+         "- Dégagements: 318-(N°3) 320-(N°3) \r\n\r\n- (Dégagement de  DUS)",
+         {"B318 3", "B320 3"},
+         std::string("|318-(N°3) 320-(N°3) | DUS|") + kEdlvRemark},
+        {"DABB",
+         kDabbRemarkLine,
+         12583104,
          "- Dégagements: 319-(N°5) 320-(N°5) 321-(N°5) \r\n\r\n- (Dégagement de  TUN)",
-         {"B319 5", "B320 5", "B321 5"}, std::string("|319-(N°5) 320-(N°5) 321-(N°5) | TUN|Remarque Off: ") + kDabbOffRemark},
+         {"B319 5", "B320 5", "B321 5"},
+         std::string("|319-(N°5) 320-(N°5) 321-(N°5) | TUN|Remarque Off: ") + kDabbOffRemark},
     };
     return rows;
 }
 
 // A text box shows the report's CR LF as line breaks.
-QString boxText(const std::string& text) { return QString::fromStdString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")); }
+QString boxText(const std::string& text) {
+    return QString::fromStdString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+}
 
 // The text of `code`'s placemark in a KML text: from its "<Placemark><name>" to its end.
 std::string placemarkOf(const std::string& kml, const std::string& code) {
@@ -83,19 +95,17 @@ std::string placemarkOf(const std::string& kml, const std::string& code) {
     return kml.substr(start, kml.find("</Placemark>", start) - start);
 }
 
-class RemarksWindow : public ::testing::Test {
+class RemarksWindow : public ::testing::Test, public test::SampleMainWindow {
   protected:
+    RemarksWindow() : SampleMainWindow(kDec13, nullptr) {}
     void SetUp() override {
-        std::filesystem::copy(ORBELINS_SAMPLE_DIR, tmp.path(), std::filesystem::copy_options::recursive);
-        window = std::make_unique<MainWindow>(tmp.path(), kDec13, settings, dialogs);
-        ASSERT_TRUE(window->Form_Load());
-        controls = window->controls();
-        window->show();
+        ASSERT_TRUE(loaded);
         window->kmlWriter().setOpener([this](const std::filesystem::path& file) {
             opened.push_back(file);
             return true;
         });
-        window->globalSynthesis()->setFileOpener([this](const QString& path) { opened.emplace_back(path.toStdString()); });
+        window->globalSynthesis()->setFileOpener(
+            [this](const QString& path) { opened.emplace_back(path.toStdString()); });
         ASSERT_TRUE(controls->Check9(0)->isChecked()); // "Informations compagnie", as every start leaves it
     }
     // The code typed in the search box, as a user shows an aerodrome.
@@ -155,11 +165,6 @@ class RemarksWindow : public ::testing::Test {
         EXPECT_EQ(roles, QStringList(row.roles.begin(), row.roles.end()));
     }
 
-    test::TempDir tmp;
-    MemorySettings settings;
-    test::ScriptedDialogs dialogs;
-    std::unique_ptr<MainWindow> window;
-    MainControlsWidget* controls = nullptr;
     std::vector<std::filesystem::path> opened;
 };
 
@@ -199,11 +204,11 @@ TEST_F(RemarksWindow, TheProgrammeSummaryEndsWithTheRemark) {
 TEST_F(RemarksWindow, TheStudiesViewShowsTheFirstStudyRemark) {
     const struct {
         const char* icao;
-        QStringList lines;       // List10
-        std::set<int> green;     // labAvion(i) a favourable study names
-        int statusColour220;     // labAvion(8) keeps the status view's colour unless green
-        QString remark;          // Text2(4): the first remark, its words' first letters kept
-        std::map<int, int> fms;  // LabFMS(i) colours
+        QStringList lines;      // List10
+        std::set<int> green;    // labAvion(i) a favourable study names
+        int statusColour220;    // labAvion(8) keeps the status view's colour unless green
+        QString remark;         // Text2(4): the first remark, its words' first letters kept
+        std::map<int, int> fms; // LabFMS(i) colours
     } cases[] = {
         {"ESSA",
          {"321 Favorable", "332 Aucune étude", "359 Périmé", "772 Favorable", "77W Périmé", "773 Favorable",
@@ -211,7 +216,14 @@ TEST_F(RemarksWindow, TheStudiesViewShowsTheFirstStudyRemark) {
          {0, 8, 10},
          kTeal,
          "Etude en cours de révision",
-         {{0, kYellow}, {1, kYellow}, {2, kYellow}, {3, kYellow}, {5, kRed}, {6, kRed}, {7, kRed}, {8, kSilver}}},
+         {{0, kYellow},
+          {1, kYellow},
+          {2, kYellow},
+          {3, kYellow},
+          {5, kRed},
+          {6, kRed},
+          {7, kRed},
+          {8, kSilver}}},
         {"EDLV",
          {"320 Périmé", "220 Aucune étude"},
          {},
@@ -225,7 +237,8 @@ TEST_F(RemarksWindow, TheStudiesViewShowsTheFirstStudyRemark) {
          "Voir consignes équipage",
          {{0, kRed}, {1, kYellow}, {2, kRed}, {3, kRed}, {5, kRed}, {6, kRed}, {7, kRed}, {8, kSilver}}},
     };
-    const std::map<int, const char*> captions = {{0, "IGO"}, {2, "34"}, {3, "IGO34"}, {5, "IGO"}, {6, "IGO"}, {7, "34"}};
+    const std::map<int, const char*> captions = {{0, "IGO"}, {2, "34"},  {3, "IGO34"},
+                                                 {5, "IGO"}, {6, "IGO"}, {7, "34"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.icao);
         type(c.icao);
@@ -247,8 +260,13 @@ TEST_F(RemarksWindow, TheStudiesViewShowsTheFirstStudyRemark) {
         EXPECT_TRUE(controls->Label2(25)->isVisible());
         for (int i : {0, 2, 3, 5, 7, 8, 9, 10, 12, 13, 14}) {
             const bool green = c.green.count(i) > 0;
-            EXPECT_EQ(back(controls->labAvion(i)), fromWindowsColor(green ? kGreen : i == 8 ? c.statusColour220 : kRed)) << i;
-            EXPECT_EQ(controls->labAvion(i)->toolTip(), green ? QStringLiteral("OK") : QStringLiteral("Pas d'IGO34")) << i;
+            EXPECT_EQ(back(controls->labAvion(i)), fromWindowsColor(green    ? kGreen
+                                                                    : i == 8 ? c.statusColour220
+                                                                             : kRed))
+                << i;
+            EXPECT_EQ(controls->labAvion(i)->toolTip(),
+                      green ? QStringLiteral("OK") : QStringLiteral("Pas d'IGO34"))
+                << i;
         }
         for (const auto& [i, colour] : c.fms) {
             EXPECT_EQ(back(controls->LabFMS(i)), fromWindowsColor(colour)) << i;
@@ -279,9 +297,10 @@ TEST_F(RemarksWindow, TheStatusMapBalloonEndsWithTheReportsRemarks) {
         if (!row.res1.empty()) {
             remarks += row.res1 + "\r\n";
         }
-        EXPECT_NE(placemark.find("<BR/><B><font color='#041038'>Remarques :</font><BR/><font color='#FF6600'>" + remarks +
-                                 "</font></B>]]></description>"),
-                  std::string::npos)
+        EXPECT_NE(
+            placemark.find("<BR/><B><font color='#041038'>Remarques :</font><BR/><font color='#FF6600'>" +
+                           remarks + "</font></B>]]></description>"),
+            std::string::npos)
             << placemark;
     }
 }
@@ -292,12 +311,15 @@ TEST_F(RemarksWindow, TheFleetBalloonsCarryTheRemark) {
         const char* icao;
         std::string programme;
     } cases[] = {
-        {"ESSA", "<br><B>Destination :</B> 319 320 321 32A <br><B>Remarques :</B> Piste contaminée fréquente l'hiver : "
+        {"ESSA", "<br><B>Destination :</B> 319 320 321 32A <br><B>Remarques :</B> Piste contaminée fréquente "
+                 "l'hiver : "
                  "consulter le NOTAM. \r\nFreinage médiocre signalé."},
-        {"EDLV", std::string("<br><B>Degagements :</B> 318-(N°3) 320-(N°3)  de  DUS<br><B>Remarques :</B> ") + kEdlvRemark},
-        {"DABB", std::string("<br><B>Degagements :</B> 319-(N°5) 320-(N°5) 321-(N°5)  de  TUN<br><B>Remarques :</B> "
-                             "Remarque Off: ") +
-                     kDabbOffRemark},
+        {"EDLV", std::string("<br><B>Degagements :</B> 318-(N°3) 320-(N°3)  de  DUS<br><B>Remarques :</B> ") +
+                     kEdlvRemark},
+        {"DABB",
+         std::string("<br><B>Degagements :</B> 319-(N°5) 320-(N°5) 321-(N°5)  de  TUN<br><B>Remarques :</B> "
+                     "Remarque Off: ") +
+             kDabbOffRemark},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.icao);
@@ -325,12 +347,16 @@ TEST_F(RemarksWindow, TheCycleMapDescriptionHoldsTheStatusRemark) {
         const std::string placemark = placemarkOf(kml, icao);
         const std::string start = "<SimpleData name='Description'><![CDATA[";
         const std::size_t at = placemark.find(start);
-        return at == std::string::npos ? std::string() : placemark.substr(at + start.size(), placemark.find("]]>", at) - at - start.size());
+        return at == std::string::npos
+                   ? std::string()
+                   : placemark.substr(at + start.size(), placemark.find("]]>", at) - at - start.size());
     };
-    EXPECT_NE(description("ESSA").find(" Piste contaminée fréquente l'hiver : consulter le NOTAM. Freinage médiocre signalé. "),
+    EXPECT_NE(description("ESSA").find(
+                  " Piste contaminée fréquente l'hiver : consulter le NOTAM. Freinage médiocre signalé. "),
               std::string::npos)
         << description("ESSA");
-    EXPECT_NE(description("EDLV").find(std::string(" ") + kEdlvRemark + " "), std::string::npos) << description("EDLV");
+    EXPECT_NE(description("EDLV").find(std::string(" ") + kEdlvRemark + " "), std::string::npos)
+        << description("EDLV");
     ASSERT_FALSE(description("DABB").empty());
     EXPECT_EQ(description("DABB").find("Stationnement"), std::string::npos) << description("DABB");
 }
@@ -343,23 +369,28 @@ TEST_F(RemarksWindow, TheGlobalSynthesisHoldsTheStatusAndStudyRemarks) {
     const std::string table = decodeWindows1252(test::readFile(tmp.path() / "Global2612.csv"));
     const auto fields = [&table](const char* icao) {
         const std::size_t at = table.find(std::string("\r\n") + icao + ";");
-        return at == std::string::npos ? std::vector<std::string>()
-                                       : Split(table.substr(at + 2, table.find("\r\n", at + 2) - at - 2), ";");
+        return at == std::string::npos
+                   ? std::vector<std::string>()
+                   : Split(table.substr(at + 2, table.find("\r\n", at + 2) - at - 2), ";");
     };
     const struct {
         const char* icao;
-        std::string remark;                 // field 35
-        std::vector<std::string> studies;  // fields 36 to 47
+        std::string remark;               // field 35
+        std::vector<std::string> studies; // fields 36 to 47
     } cases[] = {
         {"ESSA",
          kEssaRemark,
-         {"ARN 321 Favorable Etude en cours de révision", "\"ARN 332 Aucune étude \"\"Piste unique  prudence\"\"\"",
-          "ARN 359 PÉRIMÉ ", "ARN 772 Favorable Etude en cours de révision", "ARN 77W PÉRIMÉ ", "ARN 773 Favorable ",
+         {"ARN 321 Favorable Etude en cours de révision",
+          "\"ARN 332 Aucune étude \"\"Piste unique  prudence\"\"\"", "ARN 359 PÉRIMÉ ",
+          "ARN 772 Favorable Etude en cours de révision", "ARN 77W PÉRIMÉ ", "ARN 773 Favorable ",
           "ARN 789 Défavorable ", "ARN 220 Favorable Voir consignes équipage", "", "", "", ""}},
         {"EDLV",
          kEdlvRemark,
-         {"NRN 320 PÉRIMÉ ", "NRN 220 Aucune étude Voir consignes équipage", "", "", "", "", "", "", "", "", "", ""}},
-        {"DABB", "", {"AAE 220 Favorable Voir consignes équipage", "", "", "", "", "", "", "", "", "", "", ""}},
+         {"NRN 320 PÉRIMÉ ", "NRN 220 Aucune étude Voir consignes équipage", "", "", "", "", "", "", "", "",
+          "", ""}},
+        {"DABB",
+         "",
+         {"AAE 220 Favorable Voir consignes équipage", "", "", "", "", "", "", "", "", "", "", ""}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.icao);

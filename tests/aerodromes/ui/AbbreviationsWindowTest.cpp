@@ -1,5 +1,6 @@
 #include "aerodromes/ui/AbbreviationsWindow.h"
 
+#include "support/ListEntries.h"
 #include "support/TempDir.h"
 
 #include <QApplication>
@@ -35,14 +36,6 @@ void clickAt(QWidget* widget, const QPoint& pos) {
     QApplication::sendEvent(widget, &release);
 }
 
-QStringList listed(const QListWidget* list) {
-    QStringList out;
-    for (int i = 0; i < list->count(); ++i) {
-        out << list->item(i)->text();
-    }
-    return out;
-}
-
 TEST(AbbreviationsWindow, FiltersAsTheUserTypesAndShowsTheChosenMeaning) {
     const test::TempDir tmp;
     tmp.write("Abrev.csv", "ATC;Contr\xF4le de la circulation a\xE9rienne;OACI\r\n"
@@ -60,19 +53,19 @@ TEST(AbbreviationsWindow, FiltersAsTheUserTypesAndShowsTheChosenMeaning) {
     auto* label3 = window.findChild<QLabel*>("Label3");
     ASSERT_TRUE(text1 && list1 && label1 && label3);
     ASSERT_TRUE(window.findChild<QLabel*>("Label2(0)") && window.findChild<QLabel*>("Label2(1)"));
-    EXPECT_EQ(listed(list1), (QStringList{"ATC", "ATCC", "ATIS"}));
+    EXPECT_EQ(test::listTexts(list1), (QStringList{"ATC", "ATCC", "ATIS"}));
 
     typeInto(text1, "a");
-    EXPECT_EQ(listed(list1), (QStringList{"ATC", "ATCC", "ATIS"}));
+    EXPECT_EQ(test::listTexts(list1), (QStringList{"ATC", "ATCC", "ATIS"}));
     EXPECT_TRUE(label1->text().isEmpty());
 
     typeInto(text1, "tc");
-    EXPECT_EQ(listed(list1), (QStringList{"ATC", "ATCC"}));
+    EXPECT_EQ(test::listTexts(list1), (QStringList{"ATC", "ATCC"}));
     EXPECT_EQ(label1->text(), QString::fromUtf8("Contrôle de la circulation aérienne"));
     EXPECT_EQ(label3->text(), "OACI");
 
     typeInto(text1, "c");
-    EXPECT_EQ(listed(list1), QStringList{"ATCC"});
+    EXPECT_EQ(test::listTexts(list1), QStringList{"ATCC"});
     EXPECT_EQ(list1->currentRow(), 0);
     EXPECT_EQ(label1->text(), QString::fromUtf8("Centre de contrôle régional"));
 

@@ -1,6 +1,7 @@
 #include "aerodromes/ui/CountryWindow.h"
 
 #include "support/ListClicks.h"
+#include "support/ListEntries.h"
 #include "support/SampleAerodromes.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempDir.h"
@@ -16,14 +17,6 @@
 
 namespace orb {
 namespace {
-
-QStringList listed(const QListWidget* list) {
-    QStringList out;
-    for (int i = 0; i < list->count(); ++i) {
-        out << list->item(i)->text();
-    }
-    return out;
-}
 
 struct Controls {
     QListWidget* List18;
@@ -72,7 +65,7 @@ TEST(CountryWindow, BrowsesFranceByNameAndByCode) {
     EXPECT_EQ(c.List18->currentItem()->text(), "France");
     EXPECT_TRUE(c.List1[0]->isHidden());
     EXPECT_FALSE(c.List1[1]->isHidden());
-    const QStringList byName = listed(c.List1[1]);
+    const QStringList byName = test::listTexts(c.List1[1]);
     EXPECT_GT(byName.size(), 100);
     EXPECT_TRUE(byName.contains(" Paris Charles De Gaulle - LFPG"));
     EXPECT_EQ(c.Label1->text(), QStringLiteral("%1 terrains").arg(byName.size()));
@@ -80,17 +73,17 @@ TEST(CountryWindow, BrowsesFranceByNameAndByCode) {
         EXPECT_TRUE(entry.endsWith(QStringLiteral(" - LF") + entry.right(2))) << entry.toStdString();
         EXPECT_FALSE(entry.right(4).contains(QRegularExpression("[0-9]"))) << entry.toStdString();
     }
-    EXPECT_EQ(listed(c.List1[0]), QStringList());
+    EXPECT_EQ(test::listTexts(c.List1[0]), QStringList());
 
     // By code: the other list is filled for the same country; back to by name, as it was.
     QTest::mouseClick(c.Option1[0], Qt::LeftButton);
     EXPECT_FALSE(c.List1[0]->isHidden());
     EXPECT_TRUE(c.List1[1]->isHidden());
     EXPECT_EQ(c.List1[0]->count(), byName.size());
-    EXPECT_TRUE(listed(c.List1[0]).contains("LFPG -  Paris Charles De Gaulle"));
+    EXPECT_TRUE(test::listTexts(c.List1[0]).contains("LFPG -  Paris Charles De Gaulle"));
     QTest::mouseClick(c.Option1[1], Qt::LeftButton);
     EXPECT_FALSE(c.List1[1]->isHidden());
-    EXPECT_EQ(listed(c.List1[1]), byName);
+    EXPECT_EQ(test::listTexts(c.List1[1]), byName);
 
     // A click on an aerodrome shows it in the main window.
     QSignalSpy chosen(&window, &CountryWindow::aerodromeChosen);
@@ -108,7 +101,7 @@ TEST(CountryWindow, BrowsesFranceByNameAndByCode) {
     EXPECT_EQ(c.List1[1]->count(), 0);
     EXPECT_EQ(c.Label1->text(), "0 terrains");
     selectText(c.List18, "Canada");
-    const QStringList canada = listed(c.List1[1]);
+    const QStringList canada = test::listTexts(c.List1[1]);
     ASSERT_FALSE(canada.isEmpty());
     for (const QString& entry : canada) {
         EXPECT_TRUE(entry.right(4).startsWith("CY")) << entry.toStdString();
@@ -119,7 +112,7 @@ TEST(CountryWindow, BrowsesFranceByNameAndByCode) {
     state.shownIcao = "KJFK";
     window.ListPAYS();
     EXPECT_EQ(c.List18->currentRow(), -1);
-    EXPECT_EQ(listed(c.List1[1]), canada);
+    EXPECT_EQ(test::listTexts(c.List1[1]), canada);
     EXPECT_TRUE(dialogs.messages.isEmpty());
 }
 
@@ -150,8 +143,8 @@ TEST(CountryWindow, CompanyDocumentationModeListsOnlyItsCountriesAndPoints) {
 
     window.ListPAYS();
     EXPECT_EQ(window.windowTitle(), "2 pays");
-    EXPECT_EQ(listed(c.List18), (QStringList{"France", "United Kingdom"}));
-    EXPECT_EQ(listed(c.List1[1]), QStringList{" Paris-orly - LFPO"});
+    EXPECT_EQ(test::listTexts(c.List18), (QStringList{"France", "United Kingdom"}));
+    EXPECT_EQ(test::listTexts(c.List1[1]), QStringList{" Paris-orly - LFPO"});
     EXPECT_EQ(c.Label1->text(), "1 terrains");
     EXPECT_EQ(pointListCalls, 1);
 
@@ -191,7 +184,7 @@ TEST(CountryWindow, TrierParPoidsTogglesTheWeightList) {
     const std::vector<std::string> list16 = {"0000LFPG", "0042EGLL", "1257LFPO"};
     EXPECT_TRUE(toggleWeightList(*list17, list16));
     EXPECT_FALSE(list17->isHidden());
-    EXPECT_EQ(listed(list17), (QStringList{"LFPG", "EGLL", "LFPO"}));
+    EXPECT_EQ(test::listTexts(list17), (QStringList{"LFPG", "EGLL", "LFPO"}));
     EXPECT_FALSE(toggleWeightList(*list17, list16));
     EXPECT_TRUE(list17->isHidden());
 }

@@ -1,0 +1,77 @@
+#pragma once
+// The program started on a fresh copy of the sample data (two cycles, statuses with remarks,
+// notes), as the window tests that follow a user's way drive it.
+#include "mainwindow/MainControlsWidget.h"
+#include "mainwindow/MainWindow.h"
+#include "support/ListEntries.h"
+#include "support/ScriptedDialogs.h"
+#include "support/TempDir.h"
+
+#include <QCoreApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTest>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+
+namespace orb::test {
+
+struct SampleMainWindow {
+    // `lastShown` is the aerodrome the previous run left shown (none when null); `prepare` sets
+    // the settings and changes the copied folder before the start. The window is shown at
+    // 1600×1000; `loaded` is what the start said.
+    SampleMainWindow(const Clock& clock, const char* lastShown,
+                     const std::function<void(SampleMainWindow&)>& prepare = {}) {
+        std::filesystem::copy(ORBELINS_SAMPLE_DIR, tmp.path(), std::filesystem::copy_options::recursive);
+        if (lastShown) {
+            settings.save("data", "last", lastShown);
+        }
+        if (prepare) {
+            prepare(*this);
+        }
+        window = std::make_unique<MainWindow>(tmp.path(), clock, settings, dialogs);
+        loaded = window->Form_Load();
+        controls = window->controls();
+        window->resize(1600, 1000);
+        window->show();
+    }
+    ~SampleMainWindow() {
+        window.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    SampleMainWindow(const SampleMainWindow&) = delete;
+    SampleMainWindow& operator=(const SampleMainWindow&) = delete;
+
+    // A menu entry clicked; in a submenu it is shown first, as the pointer passes over it.
+    void clickMenu(int index) const {
+        QLabel* entry = controls->Btn(index);
+        entry->show();
+        QTest::mouseClick(entry, Qt::LeftButton);
+    }
+    // The code typed in the main window's search box.
+    void showInMain(const char* code) const {
+        controls->Text2(0)->clear();
+        QTest::keyClicks(controls->Text2(0), QString::fromLatin1(code));
+    }
+    // A control of the window of that object name (the main window for null).
+    template <class W = QWidget> W* in(const char* windowName, const char* name) const {
+        QWidget* host = window.get();
+        if (windowName) {
+            host = window->findChild<QWidget*>(QString::fromLatin1(windowName));
+        }
+        return host ? host->findChild<W*>(QString::fromLatin1(name)) : nullptr;
+    }
+    static QStringList entries(const QListWidget* list) { return test::listTexts(list); }
+
+    TempDir tmp;
+    MemorySettings settings;
+    ScriptedDialogs dialogs;
+    std::unique_ptr<MainWindow> window;
+    MainControlsWidget* controls = nullptr;
+    bool loaded = false;
+};
+
+} // namespace orb::test
