@@ -158,9 +158,13 @@ std::string changeLatinCase(std::string_view text, bool upper) {
 
 } // namespace
 
-std::string toLowerLatin(std::string_view text) { return changeLatinCase(text, false); }
+std::string toLowerLatin(std::string_view text) {
+    return changeLatinCase(text, false);
+}
 
-std::string toUpperLatin(std::string_view text) { return changeLatinCase(text, true); }
+std::string toUpperLatin(std::string_view text) {
+    return changeLatinCase(text, true);
+}
 
 std::string Polonaise(std::string& text, bool keepFleetWords) {
     std::string widened;

@@ -109,10 +109,10 @@ void readStatusTagsAndLevels(StatusRecord& record, std::vector<StatusFileProblem
             const auto code = statusCodeOf(line[at + 7]);
             if (!code) {
                 if (problems) {
-                    problems->push_back({record.lineNumber,
-                                         "code de statut inconnu " + std::string(line.substr(at + 1, 7)) +
-                                             " : statut ignoré",
-                                         StatusProblemKind::ReadInPart});
+                    problems->push_back(
+                        {record.lineNumber,
+                         "code de statut inconnu " + std::string(line.substr(at + 1, 7)) + " : statut ignoré",
+                         StatusProblemKind::ReadInPart});
                 }
                 continue;
             }
@@ -267,7 +267,8 @@ std::string namedLine(const StatusFileProblem& problem) {
 }
 
 // The problems of one kind, in file order.
-std::vector<const StatusFileProblem*> problemsOf(const std::vector<StatusFileProblem>& problems, StatusProblemKind kind) {
+std::vector<const StatusFileProblem*> problemsOf(const std::vector<StatusFileProblem>& problems,
+                                                 StatusProblemKind kind) {
     std::vector<const StatusFileProblem*> found;
     for (const StatusFileProblem& problem : problems) {
         if (problem.kind == kind) {
@@ -315,14 +316,16 @@ std::string statusProblemsLine(std::string_view fileName, const std::vector<Stat
         if (!kind.what) {
             line += found.front()->reason;
         } else {
-            line += std::to_string(found.size()) + " " + kind.what + (found.size() > 1 ? ", dont la " : " : ") +
-                    namedLine(*found.front());
+            line += std::to_string(found.size()) + " " + kind.what +
+                    (found.size() > 1 ? ", dont la " : " : ") + namedLine(*found.front());
         }
     }
     return line;
 }
 
-LineByLineText decodeStatusFile(std::string_view bytes) { return decodeLineByLine(bytes); }
+LineByLineText decodeStatusFile(std::string_view bytes) {
+    return decodeLineByLine(bytes);
+}
 
 std::optional<StatusFileProblem> encodingProblemOf(const LineByLineText& decoded) {
     if (!decoded.mixed()) {
@@ -441,14 +444,16 @@ StatusFileIndex StatusFileIndex::parse(std::string_view text) {
     // One record; `plain` when it holds no CR or LF, so that its line is the piece as it is.
     const auto add = [&index](std::string_view piece, std::size_t lineNumber, bool plain) {
         if (!startsWithCode(piece)) {
-            index.problems_.push_back({lineNumber, "pas de code OACI en tête de ligne", StatusProblemKind::Refused});
+            index.problems_.push_back(
+                {lineNumber, "pas de code OACI en tête de ligne", StatusProblemKind::Refused});
             return;
         }
         StatusRecord record =
             statusRecordOf(plain ? std::string(piece) : recordLine(piece), lineNumber, &index.problems_);
         const std::string key = record.line.substr(0, 4);
         if (!index.byKey_.try_emplace(key, index.records_.size()).second) {
-            index.problems_.push_back({lineNumber, "second enregistrement de " + key + " (le premier est gardé)",
+            index.problems_.push_back({lineNumber,
+                                       "second enregistrement de " + key + " (le premier est gardé)",
                                        StatusProblemKind::Refused});
         }
         index.records_.push_back(std::move(record));
@@ -467,7 +472,8 @@ StatusFileIndex StatusFileIndex::parse(std::string_view text) {
             const std::string_view piece = pieces[k];
             if (k > 0) {
                 ++number; // a line of its own, as statusRecordLines gives it
-                index.problems_.push_back({number, std::string(piece.substr(0, 4)), StatusProblemKind::Split});
+                index.problems_.push_back(
+                    {number, std::string(piece.substr(0, 4)), StatusProblemKind::Split});
             }
             add(piece, number, false);
         }

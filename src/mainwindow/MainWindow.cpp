@@ -89,7 +89,8 @@ MainWindow::MainWindow(std::filesystem::path dataFolder, const Clock& clock, Set
     guardPlainText(this);
     state_.dataFolder = std::move(dataFolder);
     // The files of the cycle the start-up will show are read while the window is built.
-    const std::string startCycle = chooseCycle(state_.dataFolder, {}, CycleRun::Calendar, clock_.now()).cycles.current;
+    const std::string startCycle =
+        chooseCycle(state_.dataFolder, {}, CycleRun::Calendar, clock_.now()).cycles.current;
     cycleFiles_.readAhead(state_.dataFolder, startCycle);
     FleetStatusPanel::readAhead(state_.dataFolder, startCycle);
     buildControls();
@@ -322,11 +323,15 @@ bool MainWindow::Form_Load() {
     return true;
 }
 
-bool MainWindow::Initialisation(bool swap) { return startup_->initialise(swap ? CycleRun::Swap : CycleRun::Calendar); }
+bool MainWindow::Initialisation(bool swap) {
+    return startup_->initialise(swap ? CycleRun::Swap : CycleRun::Calendar);
+}
 
 bool MainWindow::rebuildLists() { return Initialisation(false); }
 
-bool MainWindow::rebuildCurrentCycleLists() { return startup_->initialise(CycleRun::Keep); }
+bool MainWindow::rebuildCurrentCycleLists() {
+    return startup_->initialise(CycleRun::Keep);
+}
 
 bool MainWindow::handOverPending() const { return startup_->handOverPending(); }
 
@@ -374,7 +379,8 @@ int MainWindow::runEventLoop() {
     // The loop is ended, not left to end with the last window Qt counts.
     const QMetaObject::Connection ended =
         connect(this, &MainWindow::programEnded, qApp, [] { QCoreApplication::exit(0); });
-    const QMetaObject::Connection noData = connect(this, &MainWindow::noDataLeft, qApp, [] { QCoreApplication::exit(1); });
+    const QMetaObject::Connection noData =
+        connect(this, &MainWindow::noDataLeft, qApp, [] { QCoreApplication::exit(1); });
     const int code = QApplication::exec();
     disconnect(ended);
     disconnect(noData);

@@ -294,7 +294,7 @@ signals:
     // The exit has run and no other window of the program is left shown: the program ends.
     void programEnded();
 
-protected:
+  protected:
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     // After every layout pass the window takes its own size again: the size it was given at the

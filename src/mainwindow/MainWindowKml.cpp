@@ -50,8 +50,9 @@ void MainWindow::buildKmlExports() {
     mapHooks.programmeOf = [this](const JobSnapshot& snapshot, const std::string& code, const StatusPanelView& status) {
         const AerodromeNameOf nameOf = destinationNamesIn(snapshot.aerodromes);
         const ProgrammeReport report = programme_->reportOf(snapshot.programme.get(), nameOf, code, status);
-        return MapExportPanel::ProgrammeFacts{report.destinations, report.alternates,
-                                              programme_->summaryOf(snapshot.programme.get(), nameOf, code, status)};
+        return MapExportPanel::ProgrammeFacts{
+            report.destinations, report.alternates,
+            programme_->summaryOf(snapshot.programme.get(), nameOf, code, status)};
     };
     mapHooks.minima = [this](const std::string& cycle, char category) {
         return minimaFiles_.sharedIndex(state_.dataFolder, cycle, category);

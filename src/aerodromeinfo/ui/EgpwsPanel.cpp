@@ -32,8 +32,9 @@ const RaasRunways* EgpwsPanel::raas() {
 
 std::optional<int> EgpwsPanel::levelOf(const std::string& icao) {
     const StatusFileIndex* index =
-        statusFile_.shareRead(resolveDataFile(state_.dataFolder, statusFileName(state_.currentCycle)),
-                              &StatusFileIndex::read)
+        statusFile_
+            .shareRead(resolveDataFile(state_.dataFolder, statusFileName(state_.currentCycle)),
+                       &StatusFileIndex::read)
             .get();
     const StatusRecord* record = index ? index->find(icao) : nullptr;
     return record ? record->highestLevel() : std::nullopt;

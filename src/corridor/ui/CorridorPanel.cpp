@@ -495,7 +495,8 @@ void CorridorPanel::makeThumbnails(const CorridorResult& r, const WalkKit& kit, 
             },
             [&](std::size_t i) {
                 if (drawn[i].written) {
-                    state_.createdFiles.insert(folder / (codes[i] + ".jpg")); // offered for deletion at the exit
+                    state_.createdFiles.insert(folder /
+                                               (codes[i] + ".jpg")); // offered for deletion at the exit
                 }
                 // The share of the aerodromes before this one: 00%, 33% and 67% for three.
                 const QString percent =

@@ -135,8 +135,10 @@ ProgrammeReport ProgrammePanel::reportOf(const ProgrammeFile* file, const Aerodr
     return programmeReport(file, in, nameOf);
 }
 
-std::optional<ProgrammeSummary> ProgrammePanel::summaryOf(const ProgrammeFile* file, const AerodromeNameOf& nameOf,
-                                                          const std::string& icao, const StatusPanelView& status) const {
+std::optional<ProgrammeSummary> ProgrammePanel::summaryOf(const ProgrammeFile* file,
+                                                          const AerodromeNameOf& nameOf,
+                                                          const std::string& icao,
+                                                          const StatusPanelView& status) const {
     return programmeSummary(file, icao, combinedRemark(status.remark, status.offRemark), nameOf);
 }
 

@@ -20,7 +20,7 @@ struct SessionState;
 
 class ProgrammePanel : public QObject {
     Q_OBJECT
-public:
+  public:
     struct Hooks {
         AerodromeNameOf nameOf; // IATA code, name and tags of a destination
         // The fleet-status panel of the aerodrome on display, as the status refresh left it: the
@@ -44,8 +44,8 @@ public:
     // The report of any aerodrome with its fleet-status panel, from a programme file and the names
     // of an aerodrome file a job holds, without showing it (the map exports read its RES lines);
     // the company information counted as shown.
-    ProgrammeReport reportOf(const ProgrammeFile* file, const AerodromeNameOf& nameOf, const std::string& icao,
-                             const StatusPanelView& status) const;
+    ProgrammeReport reportOf(const ProgrammeFile* file, const AerodromeNameOf& nameOf,
+                             const std::string& icao, const StatusPanelView& status) const;
     // The summary of any aerodrome, from the same: its remark is the status remark as the report
     // leaves it, joined with the official remark. nullopt without a programme file.
     std::optional<ProgrammeSummary> summaryOf(const ProgrammeFile* file, const AerodromeNameOf& nameOf,

@@ -156,7 +156,8 @@ std::vector<std::filesystem::path> CompanyFilesExport::Btn48_Click() {
         }
     };
     const std::optional<std::filesystem::path> statusPath = resolveDataFile(state_.dataFolder, statusFileName(cycle));
-    const std::optional<StatusFileIndex> read = statusPath ? StatusFileIndex::read(*statusPath) : std::nullopt;
+    const std::optional<StatusFileIndex> read =
+        statusPath ? StatusFileIndex::read(*statusPath) : std::nullopt;
     if (!read) {
         finish();
         if (!hold->quiet()) {

@@ -12,7 +12,8 @@ namespace orb {
 bool ExporteEWAS(SessionState& state, Dialogs& dialogs, const FileOpener& open, const AerodromeIndex& aerodromes) {
     const std::string& cycle = state.currentCycle;
     const auto statusPath = resolveDataFile(state.dataFolder, statusFileName(cycle));
-    const std::optional<StatusFileIndex> read = statusPath ? StatusFileIndex::read(*statusPath) : std::nullopt;
+    const std::optional<StatusFileIndex> read =
+        statusPath ? StatusFileIndex::read(*statusPath) : std::nullopt;
     if (!read) {
         dialogs.information(QStringLiteral("Orbelins"), QStringLiteral("Fichier absent."));
         return false;

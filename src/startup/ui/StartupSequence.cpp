@@ -337,7 +337,8 @@ bool StartupSequence::initialise(CycleRun run) {
     // The coverage follows the cycle of the record shown when the cycle was chosen again; the
     // captions then name both.
     if (!choice.kept) {
-        followCycleWithFmsContent(state_, state_.shownIcao.empty() ? state_.currentCycle : state_.shownRecordCycle);
+        followCycleWithFmsContent(state_,
+                                  state_.shownIcao.empty() ? state_.currentCycle : state_.shownRecordCycle);
     }
     showCycle();
     state_.listsInitialised = true;

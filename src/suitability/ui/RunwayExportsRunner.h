@@ -40,7 +40,9 @@ class RunwayExportsRunner : public QObject {
     bool running() const { return slot_->held(); }
     void setFileOpener(FileOpener opener) { open_ = std::move(opener); }
     // Called after each aerodrome of the walk with its code (tests stop the walk there).
-    void setAerodromeDone(std::function<void(const std::string& icao)> done) { aerodromeDone_ = std::move(done); }
+    void setAerodromeDone(std::function<void(const std::string& icao)> done) {
+        aerodromeDone_ = std::move(done);
+    }
 
   private:
     ControlTree& controls_;

@@ -250,17 +250,18 @@ void RoleNotesPanel::saveNote(int role) {
     }
     if (filledFor_ != state_.shownIcao || filled_.refused(role)) {
         dialogs_.warning(QStringLiteral("Notes Back Office"),
-                             QStringLiteral("La note %1 de %2 n'a pas été lue : elle n'est pas remplacée.")
-                                 .arg(q(std::string(roleHeading(role))), q(state_.shownIcao)));
+                         QStringLiteral("La note %1 de %2 n'a pas été lue : elle n'est pas remplacée.")
+                             .arg(q(std::string(roleHeading(role))), q(state_.shownIcao)));
         return;
     }
     const QString typed = box(role)->toPlainText();
     if (typed.size() > kMaxNoteCharacters) {
-        dialogs_.warning(QStringLiteral("Notes Back Office"),
-                             QStringLiteral("La note compte %1 caractères, plus que les %2 permis : elle n'est pas "
-                                            "enregistrée. Raccourcissez-la puis cliquez à nouveau sur « Ok ».")
-                                 .arg(typed.size())
-                                 .arg(kMaxNoteCharacters));
+        dialogs_.warning(
+            QStringLiteral("Notes Back Office"),
+            QStringLiteral("La note compte %1 caractères, plus que les %2 permis : elle n'est pas "
+                           "enregistrée. Raccourcissez-la puis cliquez à nouveau sur « Ok ».")
+                .arg(typed.size())
+                .arg(kMaxNoteCharacters));
         return;
     }
     const std::string text = noteToStore(typed.toStdString());

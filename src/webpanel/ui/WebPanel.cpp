@@ -343,7 +343,9 @@ void WebPanel::listFirs() {
 
 void WebPanel::tell(const QString& text) { dialogs_.information(kTitle, text); }
 
-void WebPanel::warn(const QString& text) { dialogs_.warning(kTitle, text); }
+void WebPanel::warn(const QString& text) {
+    dialogs_.warning(kTitle, text);
+}
 
 void WebPanel::restoreCursor() {
     if (waitCursor_) {
