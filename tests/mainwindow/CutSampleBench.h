@@ -4,12 +4,8 @@
 // fresh copy of that data and a fresh window; what the desktop is asked to open is recorded.
 #include "common/TextFile.h"
 #include "kml/ui/KmlFileWriter.h"
-#include "mainwindow/MainControlsWidget.h"
-#include "mainwindow/MainWindow.h"
+#include "mainwindow/SampleMainWindow.h"
 #include "support/SampleDifferences.h"
-#include "support/DesktopOpens.h"
-#include "support/ScriptedDialogs.h"
-#include "support/TempDir.h"
 
 #include <QAbstractButton>
 #include <QLabel>
@@ -29,7 +25,6 @@ namespace orb::test {
 namespace fs = std::filesystem;
 
 inline const FixedClock kBenchClock(makeLocalDateTime(2026, 12, 13, 10, 45, 50));
-inline const fs::path kBenchSample(ORBELINS_SAMPLE_DIR);
 
 // The aerodromes of the test's cycles: every one the next cycle changes, adds or removes, and a
 // few along LFPG - KJFK for the corridor.
@@ -51,7 +46,7 @@ inline const std::set<std::string>& chosenCodes() {
 // A sample file cut down to the lines of the chosen aerodromes (the aerodrome file by record, the
 // line files by their first four characters); the lines before the first record stay.
 inline std::string cutDown(const std::string& name) {
-    const auto bytes = readFileBytes(kBenchSample / name);
+    const auto bytes = readFileBytes(fs::path(ORBELINS_SAMPLE_DIR) / name);
     if (!bytes) {
         return {};
     }
@@ -80,42 +75,36 @@ inline std::string cutDown(const std::string& name) {
     return out;
 }
 
-// One start of the program on a fresh copy of the test's data.
-class Bench {
+// The sample files the bench cuts down, with their cut bytes (cut once per run).
+inline const std::map<std::string, std::string>& cutSampleFiles() {
+    static const std::map<std::string, std::string> cut = [] {
+        std::map<std::string, std::string> files;
+        for (const char* name : {"APT2612.txt", "APT2613.txt", "StatusPPV2612.txt", "StatusPPV2613.txt",
+                                 "MINIMA2612-C-.txt", "MINIMA2612-D-.txt", "EGPWS.csv"}) {
+            files[name] = cutDown(name);
+        }
+        return files;
+    }();
+    return cut;
+}
+
+// One start of the program on a fresh copy of the test's data, LFPG shown.
+class Bench : public SampleMainWindow {
   public:
-    Bench() {
-        static const std::map<std::string, std::string> cut = [] {
-            std::map<std::string, std::string> files;
-            for (const char* name : {"APT2612.txt", "APT2613.txt", "StatusPPV2612.txt", "StatusPPV2613.txt",
-                                     "MINIMA2612-C-.txt", "MINIMA2612-D-.txt", "EGPWS.csv"}) {
-                files[name] = cutDown(name);
-            }
-            return files;
-        }();
-        fs::copy(kBenchSample, tmp.path(), fs::copy_options::recursive);
-        for (const auto& [name, bytes] : cut) {
-            tmp.write(name, bytes);
-        }
-        for (const char* name : {"SSIMOLD.txt", "SSIM-export.txt"}) {
-            fs::remove(tmp.path() / name);
-        }
-        settings.save("data", "last", "LFPG");
-        window = std::make_unique<MainWindow>(tmp.path(), kBenchClock, settings, dialogs);
-        ok = window->Form_Load();
-        controls = window->controls();
-        window->resize(1600, 1000);
-        window->show();
+    Bench()
+        : SampleMainWindow(kBenchClock, "LFPG", [](SampleMainWindow& s) {
+              for (const auto& [name, bytes] : cutSampleFiles()) {
+                  s.tmp.write(name, bytes);
+              }
+              for (const char* name : {"SSIMOLD.txt", "SSIM-export.txt"}) {
+                  fs::remove(s.tmp.path() / name);
+              }
+          }) {
         window->kmlWriter().setOpener([this](const fs::path& file) {
             desktop.opened << QUrl::fromLocalFile(QString::fromStdString(file.string())).toString();
             return true;
         });
     }
-    ~Bench() {
-        window.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-    Bench(const Bench&) = delete;
-    Bench& operator=(const Bench&) = delete;
 
     // The files of the data folder, by name, with their bytes.
     std::map<std::string, std::string> files() const {
@@ -127,22 +116,6 @@ class Bench {
         }
         return out;
     }
-    void clickMenu(int index) const {
-        QLabel* entry = controls->Btn(index);
-        entry->show();
-        QTest::mouseClick(entry, Qt::LeftButton);
-    }
-    // A control of the window of that object name; of the one shown, when a window closing after
-    // its job and the one opened since both bear the name.
-    template <class W = QWidget> W* in(const char* window, const char* name) const {
-        QWidget* host = window ? nullptr : this->window.get();
-        if (window) {
-            for (QWidget* each : this->window->findChildren<QWidget*>(QString::fromLatin1(window))) {
-                host = !host || each->isVisible() ? each : host;
-            }
-        }
-        return host ? host->findChild<W*>(QString::fromLatin1(name)) : nullptr;
-    }
     void click(QWidget* widget) const {
         ASSERT_NE(widget, nullptr);
         if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
@@ -151,14 +124,6 @@ class Bench {
             QTest::mouseClick(widget, Qt::LeftButton);
         }
     }
-
-    TempDir tmp;
-    MemorySettings settings;
-    ScriptedDialogs dialogs;
-    DesktopOpens desktop;
-    std::unique_ptr<MainWindow> window;
-    MainControlsWidget* controls = nullptr;
-    bool ok = false;
 };
 
 // Runs `start` with `during` done at the first turn of the window's events it lets run.

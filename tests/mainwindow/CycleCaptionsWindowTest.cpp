@@ -387,7 +387,7 @@ class CycleCaptions : public ::testing::TestWithParam<Case> {
 
 TEST_P(CycleCaptions, NoTextNamesACycleOrAnFmsFileNoLongerInUse) {
     Bench b;
-    ASSERT_TRUE(b.ok);
+    ASSERT_TRUE(b.loaded);
     ASSERT_EQ(b.window->state().currentCycle, "2612");
     ASSERT_EQ(b.controls->Btn(7)->text(), "Voir 2613");
     if (change().prepare) {

@@ -43,14 +43,14 @@ TEST(JobFaults, ThePavementExportKeepsItsCycleThroughASwitch) {
     std::string alone;
     {
         Bench b;
-        ASSERT_TRUE(b.ok);
+        ASSERT_TRUE(b.loaded);
         preparePavementExport(b);
         goPavementExport(b);
         alone = fileIn(b, "Export_PCN.csv");
         ASSERT_GT(std::count(alone.begin(), alone.end(), '\n'), 100) << alone.substr(0, 300);
     }
     Bench b;
-    ASSERT_TRUE(b.ok);
+    ASSERT_TRUE(b.loaded);
     preparePavementExport(b);
     std::string cycleDuring;
     startWith(b, [&b] { goPavementExport(b); }, [&b, &cycleDuring] {
@@ -67,7 +67,7 @@ TEST(JobFaults, ThePavementExportKeepsItsCycleThroughASwitch) {
 // wrote names the export's file.
 TEST(JobFaults, QuitterDuringThePavementExportOpensNothing) {
     Bench b;
-    ASSERT_TRUE(b.ok);
+    ASSERT_TRUE(b.loaded);
     preparePavementExport(b);
     b.dialogs.answer = false; // the exit's questions: keep the files
     startWith(b, [&b] { goPavementExport(b); }, [&b] { b.window->close(); });
@@ -88,13 +88,13 @@ TEST(JobFaults, TheEgpwsBatchKeepsItsCycleThroughASwitch) {
     std::string alone;
     {
         Bench b;
-        ASSERT_TRUE(b.ok);
+        ASSERT_TRUE(b.loaded);
         b.window->Btn_Click(83);
         alone = fileIn(b, "ResultatDeltaEGPWS2612.txt");
         ASSERT_GT(alone.size(), 100u);
     }
     Bench b;
-    ASSERT_TRUE(b.ok);
+    ASSERT_TRUE(b.loaded);
     startWith(b, [&b] { b.window->Btn_Click(83); }, [&b] { b.window->Btn_Click(7); });
     EXPECT_EQ(b.window->state().currentCycle, "2613");
     EXPECT_EQ(fileIn(b, "ResultatDeltaEGPWS2612.txt"), alone);
@@ -107,7 +107,7 @@ TEST(JobFaults, TheGlobalFileKeepsItsCycleThroughASwitch) {
     std::string singleRunways;
     {
         Bench b;
-        ASSERT_TRUE(b.ok);
+        ASSERT_TRUE(b.loaded);
         b.controls->Check9(2)->setChecked(true);
         b.window->Btn_Click(36);
         alone = fileIn(b, "Global2612.csv");
@@ -115,7 +115,7 @@ TEST(JobFaults, TheGlobalFileKeepsItsCycleThroughASwitch) {
         ASSERT_GT(std::count(alone.begin(), alone.end(), '\n'), 100);
     }
     Bench b;
-    ASSERT_TRUE(b.ok);
+    ASSERT_TRUE(b.loaded);
     b.controls->Check9(2)->setChecked(true);
     startWith(b, [&b] { b.window->Btn_Click(36); }, [&b] { b.window->Btn_Click(7); });
     EXPECT_EQ(b.window->state().currentCycle, "2613");
@@ -134,7 +134,7 @@ AlternateWindow* openProgrammeWindow(Bench& b) {
 // the window goes once it has returned; nothing is opened or said.
 TEST(JobFaults, ClosingTheProgrammeWindowDuringAnAuditStopsItFirst) {
     Bench b;
-    ASSERT_TRUE(b.ok);
+    ASSERT_TRUE(b.loaded);
     QPointer<AlternateWindow> form = openProgrammeWindow(b);
     ASSERT_FALSE(form.isNull());
     b.click(form->findChild<QPushButton*>(QStringLiteral("Command2"))); // "Manex Vs Programme"
@@ -161,7 +161,7 @@ TEST(JobFaults, ClosingTheProgrammeWindowDuringAnAuditStopsItFirst) {
 // that went; no page is written or shown, nothing is said.
 TEST(JobFaults, ClosingTheProgrammeWindowEndsItsDestinationFolder) {
     Bench b;
-    ASSERT_TRUE(b.ok);
+    ASSERT_TRUE(b.loaded);
     QPointer<AlternateWindow> form = openProgrammeWindow(b);
     ASSERT_FALSE(form.isNull());
     b.controls->Text2(0)->clear();
@@ -220,12 +220,12 @@ TEST(JobFaults, ASecondWalkOnFrame9IsRefusedAndTheFirstFinishesWhole) {
     std::string alone;
     {
         Bench b;
-        ASSERT_TRUE(b.ok);
+        ASSERT_TRUE(b.loaded);
         b.window->Btn_Click(15);
         alone = fileIn(b, "EXP2612/Synt.html");
     }
     Bench b;
-    ASSERT_TRUE(b.ok);
+    ASSERT_TRUE(b.loaded);
     startWith(b, [&b] { b.window->Btn_Click(15); }, [&b] { b.window->Btn_Click(16); });
     EXPECT_EQ(b.dialogs.messages, QStringList{QString::fromUtf8("Orbelins: La synthèse des terrains est déjà en cours.")});
     EXPECT_EQ(fileIn(b, "EXP2612/Synt.html"), alone);
@@ -237,7 +237,7 @@ TEST(JobFaults, ASecondWalkOnFrame9IsRefusedAndTheFirstFinishesWhole) {
 // nothing is opened or said, and the program ends once the walk has returned.
 TEST(JobFaults, NoJobStartsAfterQuitter) {
     Bench b;
-    ASSERT_TRUE(b.ok);
+    ASSERT_TRUE(b.loaded);
     b.dialogs.answer = false; // the exit's questions: keep the files
     bool shownWhileWaiting = false;
     startWith(b, [&b] { b.window->Btn_Click(15); }, [&] {
@@ -263,7 +263,7 @@ TEST(JobFaults, NoJobStartsAfterQuitter) {
 // its pause, its panel and its STOP, which then ends it.
 TEST(JobFaults, ACorridorWithItsPicturesDuringAPausedSiteIsRefused) {
     Bench b;
-    ASSERT_TRUE(b.ok);
+    ASSERT_TRUE(b.loaded);
     prepareCorridorWithPictures(b);
     QGroupBox* frame9 = b.controls->frame(QStringLiteral("Frame9"));
     QString pauseAfterCorridor;
@@ -293,7 +293,7 @@ TEST(JobFaults, ACorridorWithItsPicturesDuringAPausedSiteIsRefused) {
 // pictures keeps that stop, and no picture is drawn.
 TEST(JobFaults, ShowingFrame9KeepsAStopAlreadyAsked) {
     Bench b;
-    ASSERT_TRUE(b.ok);
+    ASSERT_TRUE(b.loaded);
     prepareCorridorWithPictures(b);
     startWith(b, [&b] { b.clickMenu(21); }, [&b] { b.click(batchButton(b, "Command15")); });
     ASSERT_GT(b.controls->control<QListWidget>(QStringLiteral("List24(0)"))->count(), 1); // the walk ran

@@ -57,7 +57,7 @@ FmsContentWindow* openFmsContent(Bench& b) {
 // the run writes the table of the file it started with, ZQ2612.htm, and the lists loaded stay.
 TEST(JobRule, TheFmsContentWindowRefusesWhatWouldChangeItsRun) {
     Bench b;
-    ASSERT_TRUE(b.ok);
+    ASSERT_TRUE(b.loaded);
     FmsContentWindow* form = openFmsContent(b);
     ASSERT_NE(form, nullptr);
     const std::size_t categories = form->lists().categories.size();
@@ -117,12 +117,12 @@ TEST(JobRule, TheRouteTubesCirclesKeepTheCycleItStartedIn) {
     std::string alone;
     {
         Bench b;
-        ASSERT_TRUE(b.ok);
+        ASSERT_TRUE(b.loaded);
         alone = tube(b, false);
     }
     EXPECT_NE(alone.find("R=200Nm"), std::string::npos) << alone.substr(0, 400);
     Bench b;
-    ASSERT_TRUE(b.ok);
+    ASSERT_TRUE(b.loaded);
     const std::string switched = tube(b, true);
     EXPECT_EQ(b.window->state().currentCycle, "2613");
     EXPECT_EQ(switched.find("R=2000Nm"), std::string::npos);
@@ -134,7 +134,7 @@ TEST(JobRule, TheRouteTubesCirclesKeepTheCycleItStartedIn) {
 // the first then writes what a stop writes, without a word, and nothing is opened.
 TEST(JobRule, ThePavementExportRunsOnceWhicheverWindowAsks) {
     Bench b;
-    ASSERT_TRUE(b.ok);
+    ASSERT_TRUE(b.loaded);
     PcnForm* first = b.window->openPavementWindow();
     b.click(first->findChild<QPushButton*>(QStringLiteral("Command3"))); // "Exporter"
     bool refusedInTheNewWindow = false;
@@ -162,7 +162,7 @@ TEST(JobRule, ThePavementExportRunsOnceWhicheverWindowAsks) {
 // waiting in the event queue comes after the click, whose frames are all shown.
 TEST(JobRule, TheProgrammeListsOfTheListToolLetNoEventsRun) {
     Bench b;
-    ASSERT_TRUE(b.ok);
+    ASSERT_TRUE(b.loaded);
     QPointer<ListToolWindow> tool = b.window->openListTool();
     ASSERT_FALSE(tool.isNull());
     tool->setAttribute(Qt::WA_DeleteOnClose);
@@ -183,7 +183,7 @@ TEST(JobRule, TheProgrammeListsOfTheListToolLetNoEventsRun) {
 // comparison is shown.
 TEST(JobRule, ARefusedStartDoesNothing) {
     Bench b;
-    ASSERT_TRUE(b.ok);
+    ASSERT_TRUE(b.loaded);
     b.dialogs.answer = false; // the exit's questions: keep the files
     b.clickMenu(39);
     auto* programme = b.window->findChild<AlternateWindow*>(QStringLiteral("Alternate"));
@@ -226,7 +226,7 @@ TEST(JobRule, ARefusedStartDoesNothing) {
 // the walks' pause under Frame9.
 TEST(JobRule, AStopEndsThePause) {
     Bench b;
-    ASSERT_TRUE(b.ok);
+    ASSERT_TRUE(b.loaded);
     QPushButton* listPause = b.controls->OP(3);
     b.click(listPause);
     ASSERT_EQ(listPause->text(), "Reprendre");

@@ -22,6 +22,7 @@
 #include "programme/ui/AlternateWindow.h"
 #include "suitability/PavementEvaluation.h"
 #include "suitability/ui/PcnForm.h"
+#include "support/DesktopOpens.h"
 #include "support/FileTimes.h"
 #include "support/LayoutCheck.h"
 #include "support/LocalHttpServer.h"
@@ -272,6 +273,7 @@ class LayoutFixture {
     std::filesystem::path data_;
     MemorySettings settings;
     test::ScriptedDialogs dialogs;
+    test::DesktopOpens desktop; // the files the actions open (the album), recorded
     test::TempDir notesFolder; // the company documents folder, for the role notes
     test::TempDir viewerFolder;
     std::unique_ptr<MainWindow> window;

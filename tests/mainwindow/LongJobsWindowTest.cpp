@@ -573,7 +573,7 @@ const Outcome& undisturbed(const JobCase& row) {
     auto found = runs.find(row.name());
     if (found == runs.end()) {
         Bench b;
-        EXPECT_TRUE(b.ok);
+        EXPECT_TRUE(b.loaded);
         found = runs.emplace(row.name(), runJob(b, row).outcome).first;
     }
     return found->second;
@@ -705,7 +705,7 @@ TEST_P(LongJobsTable, TheUndisturbedRunWritesOrShowsSomething) {
 
 TEST_P(LongJobsTable, ACycleSwitchDuringTheRunChangesNothingOfIt) {
     Bench b;
-    ASSERT_TRUE(b.ok);
+    ASSERT_TRUE(b.loaded);
     std::string switchedFrom;
     std::string switchedTo;
     const JobRun run = runJob(b, row(), [&switchedFrom, &switchedTo](Bench& bench) {
@@ -723,7 +723,7 @@ TEST_P(LongJobsTable, ASecondStartOnItsPanelIsRefusedAndTheFirstFinishesWhole) {
         GTEST_SKIP() << "a second click on this job's control is its stop";
     }
     Bench b;
-    ASSERT_TRUE(b.ok);
+    ASSERT_TRUE(b.loaded);
     const JobRun run = runJob(b, row(), [this](Bench& bench) { row().second(bench); });
     ASSERT_TRUE(run.acted) << "the job was never seen running";
     const QString busy = QStringLiteral("Orbelins: ") + QString::fromStdString(std::string(row().job)) +
@@ -762,7 +762,7 @@ TEST_P(LongJobsTable, ClosingItsWindowStopsItAndTheWindowGoesAfterIt) {
         GTEST_SKIP() << "its window is the main window: \"Quitter\" closes it";
     }
     Bench b;
-    ASSERT_TRUE(b.ok);
+    ASSERT_TRUE(b.loaded);
     QPointer<QWidget> host;
     QPointer<QWidget> reopened;
     bool hiddenAtOnce = false;
@@ -861,7 +861,7 @@ TEST_P(LongJobsTable, EveryControlOfItsWindowClickedDuringTheRunChangesNothingOf
         GTEST_SKIP() << "its window is the main window";
     }
     Bench b;
-    ASSERT_TRUE(b.ok);
+    ASSERT_TRUE(b.loaded);
     std::vector<std::string> clicked;
     const JobRun run = runJob(b, row(), [this, &clicked](Bench& bench) {
         QWidget* host = bench.window->findChild<QWidget*>(QString::fromLatin1(row().host));
@@ -891,7 +891,7 @@ TEST_P(LongJobsTable, ItsWindowClosedReopenedAndStartedAgainIsRefusedUntilItRetu
         GTEST_SKIP() << "its window is the main window";
     }
     Bench b;
-    ASSERT_TRUE(b.ok);
+    ASSERT_TRUE(b.loaded);
     qsizetype saidBefore = 0;
     QStringList saidAfter;
     const JobRun run = runJob(b, row(), [this, &saidBefore, &saidAfter](Bench& bench) {
@@ -919,7 +919,7 @@ TEST_P(LongJobsTable, ItsWindowClosedReopenedAndStartedAgainIsRefusedUntilItRetu
 TEST(LongJobs, TheBinderReportKeepsTheAerodromeListItStartedWith) {
     const JobCase& row = *caseOf("Le rapport des classeurs");
     Bench b;
-    ASSERT_TRUE(b.ok);
+    ASSERT_TRUE(b.loaded);
     const JobRun run = runJob(b, row, [](Bench& bench) {
         bench.controls->List1()->clear();
         bench.controls->List1()->addItem(QStringLiteral("LFPG"));
@@ -944,7 +944,7 @@ TEST(LongJobs, ARefusedCloseOfTheFmsContentWindowLeavesItsRunWhole) {
         ASSERT_TRUE(form->listsModified());
     };
     Bench b;
-    ASSERT_TRUE(b.ok);
+    ASSERT_TRUE(b.loaded);
     bool shownAfterClose = false;
     const JobRun run = runJob(b, row, [&shownAfterClose](Bench& bench) {
         auto* form = bench.window->findChild<FmsContentWindow*>(QStringLiteral("ForFMS"));
@@ -958,13 +958,13 @@ TEST(LongJobs, ARefusedCloseOfTheFmsContentWindowLeavesItsRunWhole) {
               QString::fromUtf8("Contenu FMS: Vous n'avez pas enregistré les modifications, continuer ?"));
     EXPECT_TRUE(shownAfterClose);
     Bench alone;
-    ASSERT_TRUE(alone.ok);
+    ASSERT_TRUE(alone.loaded);
     expectSameFiles(run.outcome, runJob(alone, row).outcome);
 }
 
 TEST_P(LongJobsTable, QuitterStopsItAlsoOutOfAPauseAndTheProgramEnds) {
     Bench b;
-    ASSERT_TRUE(b.ok);
+    ASSERT_TRUE(b.loaded);
     bool stillShownAtClose = false;
     const JobRun run = runJob(b, row(), [this, &stillShownAtClose](Bench& bench) {
         if (row().pause) {

@@ -1,8 +1,10 @@
 #pragma once
 // The program started on a fresh copy of the sample data (two cycles, statuses with remarks,
-// notes), as the window tests that follow a user's way drive it.
+// notes), as the window tests that follow a user's way drive it; what the desktop is asked to
+// open is recorded, never opened.
 #include "mainwindow/MainControlsWidget.h"
 #include "mainwindow/MainWindow.h"
+#include "support/DesktopOpens.h"
 #include "support/ListEntries.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempDir.h"
@@ -56,11 +58,14 @@ struct SampleMainWindow {
         controls->Text2(0)->clear();
         QTest::keyClicks(controls->Text2(0), QString::fromLatin1(code));
     }
-    // A control of the window of that object name (the main window for null).
+    // A control of the window of that object name (the main window for null); of the one shown,
+    // when a window closing after its job and the one opened since both bear the name.
     template <class W = QWidget> W* in(const char* windowName, const char* name) const {
-        QWidget* host = window.get();
+        QWidget* host = windowName ? nullptr : window.get();
         if (windowName) {
-            host = window->findChild<QWidget*>(QString::fromLatin1(windowName));
+            for (QWidget* each : window->findChildren<QWidget*>(QString::fromLatin1(windowName))) {
+                host = !host || each->isVisible() ? each : host;
+            }
         }
         return host ? host->findChild<W*>(QString::fromLatin1(name)) : nullptr;
     }
@@ -69,6 +74,7 @@ struct SampleMainWindow {
     TempDir tmp;
     MemorySettings settings;
     ScriptedDialogs dialogs;
+    DesktopOpens desktop;
     std::unique_ptr<MainWindow> window;
     MainControlsWidget* controls = nullptr;
     bool loaded = false;
