@@ -8,8 +8,8 @@
 #include "support/ListClicks.h"
 
 #include <QAbstractButton>
-#include <QCheckBox>
 #include <QApplication>
+#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -23,8 +23,8 @@
 #include <algorithm>
 #include <functional>
 #include <map>
-#include <optional>
 #include <memory>
+#include <optional>
 #include <set>
 
 namespace orb {
@@ -256,9 +256,17 @@ const std::vector<ListRow>& rows() {
              b.controls->List18()->addItems({QStringLiteral("LFPG 2700 m"), QStringLiteral("LFPO 2400 m")});
          }},
         {"Main_List20", nullptr, "List20", [](Bench& b) { b.clickMenu(0); },
-         nullptr},                                                            // "Proximité" around LFPO
+         nullptr}, // "Proximité" around LFPO
         // The cycles; the aerodrome shown again from the cycle chosen through the main list.
-        {"Main_List23", nullptr, "List23", [](Bench& b) { b.clickMenu(9); }, nullptr, false, false, {}, "List1"},
+        {"Main_List23",
+         nullptr,
+         "List23",
+         [](Bench& b) { b.clickMenu(9); },
+         nullptr,
+         false,
+         false,
+         {},
+         "List1"},
         // The corridor's lines show their aerodrome through the main list.
         // (Their first line, the route's distance, shows nothing.)
         {"Main_List24_0", nullptr, "List24(0)", corridor, "     LFOB", false, false, {}, "List1"},
@@ -479,11 +487,11 @@ TEST_P(ListKeyboard, TabbingIntoItChoosesNothing) {
 // the run by the keys, by Down, Down, Up where the focus is and a drag. A list that hides once
 // a row is chosen is listed again and entered by Tab before its key, and goes one row at a time.
 struct ChoicesRun {
-    std::vector<QStringList> shown;       // after each choice
-    std::vector<QString> current;         // the row then current in the list the keys went to
-    std::vector<QString> highlighted;     // and highlighted there
-    std::vector<QString> focus;           // the name of the widget the keys then go to
-    QStringList firstShown, nextShown;    // after the first two clicks of the run by clicks
+    std::vector<QStringList> shown;    // after each choice
+    std::vector<QString> current;      // the row then current in the list the keys went to
+    std::vector<QString> highlighted;  // and highlighted there
+    std::vector<QString> focus;        // the name of the widget the keys then go to
+    QStringList firstShown, nextShown; // after the first two clicks of the run by clicks
     QStringList beforeOtherButtons, afterOtherButtons;
 };
 
@@ -518,7 +526,8 @@ void runChoices(const ListRow& row, Way way, ChoicesRun& out) {
         out.current.push_back(keys && keys->currentItem() ? keys->currentItem()->text() : QString());
         const auto selected = keys ? keys->selectedItems() : QList<QListWidgetItem*>();
         out.highlighted.push_back(selected.size() == 1 ? selected.front()->text() : QString());
-        out.focus.push_back(QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString());
+        out.focus.push_back(QApplication::focusWidget() ? QApplication::focusWidget()->objectName()
+                                                        : QString());
     };
     const auto again = [&] {
         if (row.again) {
@@ -590,7 +599,8 @@ void runChoices(const ListRow& row, Way way, ChoicesRun& out) {
         out.beforeOtherButtons = shown(b);
         for (const Qt::MouseButton button : {Qt::RightButton, Qt::MiddleButton}) {
             for (const int other : {first, first + 1}) {
-                QTest::mouseClick(list->viewport(), button, {}, list->visualItemRect(list->item(other)).center());
+                QTest::mouseClick(list->viewport(), button, {},
+                                  list->visualItemRect(list->item(other)).center());
             }
         }
         out.afterOtherButtons = shown(b);
@@ -616,14 +626,15 @@ TEST_P(ListKeyboard, KeysWhereTheFocusIsShowWhatAClickOnTheRowReachedShows) {
     if (!hides) {
         EXPECT_EQ(keys.focus[0], focusName);
     }
-    const char* const steps[] = {"the first click", "Down", "Down again", "Up", "a click on the first row",
-                                 "a drag to the next row"};
+    const char* const steps[] = {
+        "the first click", "Down", "Down again", "Up", "a click on the first row", "a drag to the next row"};
     for (std::size_t i = 0; i < keys.shown.size(); ++i) {
         const char* step = steps[hides && i >= 2 ? i + 2 : i];
         SCOPED_TRACE(step);
         EXPECT_EQ(keys.current[i], clicks.current[i]);
         EXPECT_EQ(keys.highlighted[i], row.unselects && !row.focus ? QString() : clicks.current[i]);
-        EXPECT_TRUE(keys.shown[i] == clicks.shown[i]) << step << " shows:" << differences(keys.shown[i], clicks.shown[i]);
+        EXPECT_TRUE(keys.shown[i] == clicks.shown[i])
+            << step << " shows:" << differences(keys.shown[i], clicks.shown[i]);
         if (!hides && i < 4) {
             EXPECT_EQ(keys.focus[i], focusName);
         }
@@ -663,18 +674,24 @@ struct WritingList {
 const std::vector<WritingList>& writingLists() {
     static const std::vector<WritingList> table = {
         // The schedule cleaner writes the file chosen, cleaned, over SSIM.txt.
-        {"ScheduleCleaner", "Alternate", "File3",
+        {"ScheduleCleaner",
+         "Alternate",
+         "File3",
          [](Bench& b) {
              openAlternates(b);
              files(b);
              QTest::mouseClick(b.in<QCheckBox>("Alternate", "Check3"), Qt::LeftButton);
              ASSERT_TRUE(b.in<QCheckBox>("Alternate", "Check3")->isChecked());
          },
-         "SSIM-export.txt", {Qt::Key_Down, Qt::Key_Down}, "SSIMOLD.txt",
+         "SSIM-export.txt",
+         {Qt::Key_Down, Qt::Key_Down},
+         "SSIMOLD.txt",
          [](Bench& b) {
              ASSERT_EQ(b.dialogs.questions.size(), 1);
-             EXPECT_TRUE(b.dialogs.questions.front().contains(QStringLiteral("SSIMOLD.txt remplacera SSIM.txt")));
-             EXPECT_NE(readFileBytes(b.tmp.path() / "SSIM.txt"), readFileBytes(fs::path(ORBELINS_SAMPLE_DIR) / "SSIM.txt"));
+             EXPECT_TRUE(
+                 b.dialogs.questions.front().contains(QStringLiteral("SSIMOLD.txt remplacera SSIM.txt")));
+             EXPECT_NE(readFileBytes(b.tmp.path() / "SSIM.txt"),
+                       readFileBytes(fs::path(ORBELINS_SAMPLE_DIR) / "SSIM.txt"));
              EXPECT_FALSE(b.in<QCheckBox>("Alternate", "Check3")->isChecked());
          },
          {"SSIM.txt", "SSIM-export.txt", "SSIMOLD.txt"}},
@@ -704,7 +721,8 @@ TEST_P(ListKeyboardWriting, AKeyMoveOnlyHighlightsAndReturnDoesWhatAClickDoes) {
     from->setFocus(Qt::TabFocusReason);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     ASSERT_EQ(QApplication::focusWidget(), list);
-    while (list->currentItem() && list->currentItem()->text() != QString::fromLatin1(row.from) && list->currentRow() > 0) {
+    while (list->currentItem() && list->currentItem()->text() != QString::fromLatin1(row.from) &&
+           list->currentRow() > 0) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
     }
     ASSERT_EQ(list->currentItem()->text(), QString::fromLatin1(row.from));

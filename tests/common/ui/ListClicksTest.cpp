@@ -7,9 +7,9 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QScrollBar>
-#include <QVBoxLayout>
 #include <QSignalBlocker>
 #include <QTest>
+#include <QVBoxLayout>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -198,7 +198,8 @@ struct Window {
         layout->addWidget(list);
         layout->addWidget(after);
         for (int i = 0; i < 60; ++i) {
-            list->addItem(QStringLiteral("%1 %2").arg(i < 30 ? "Alpha" : "Bravo").arg(i, 2, 10, QLatin1Char('0')));
+            list->addItem(
+                QStringLiteral("%1 %2").arg(i < 30 ? "Alpha" : "Bravo").arg(i, 2, 10, QLatin1Char('0')));
         }
         list->setFixedHeight(10 * list->sizeHintForRow(0) + 2 * list->frameWidth());
         ListHandlers handlers = make ? make(*this) : ListHandlers{};
@@ -217,7 +218,9 @@ struct Window {
         return selected.size() == 1 ? list->row(selected.front()) : -1;
     }
     int scroll() const { return list->verticalScrollBar()->value(); }
-    bool inView(int row) const { return list->viewport()->rect().contains(list->visualItemRect(list->item(row)).center()); }
+    bool inView(int row) const {
+        return list->viewport()->rect().contains(list->visualItemRect(list->item(row)).center());
+    }
     void key(Qt::Key k, Qt::KeyboardModifiers modifiers = Qt::NoModifier) const {
         QTest::keyClick(QApplication::focusWidget(), k, modifiers);
     }
@@ -270,7 +273,9 @@ INSTANTIATE_TEST_SUITE_P(Table, ListClicksButtons,
                                            ButtonCase{"RightOnTheCurrentRow", Qt::RightButton, 1, false},
                                            ButtonCase{"MiddleOnAnotherRow", Qt::MiddleButton, 4, false},
                                            ButtonCase{"MiddleOnTheCurrentRow", Qt::MiddleButton, 1, false}),
-                         [](const ::testing::TestParamInfo<ButtonCase>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<ButtonCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 struct KeyCase {
     const char* name;
