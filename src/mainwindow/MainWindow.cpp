@@ -418,6 +418,9 @@ void MainWindow::showSelection(const Selection& selection, const char* listUsed)
     fiche_->check();
     roleNotes_->markAerodrome();
     cycles_->MajInfoCycle();
+    // The display ends in the name box; the list that chose takes the focus back, so that the
+    // keys walk it on. A search or tool that wants the focus elsewhere takes it after this.
+    list->setFocus();
 }
 
 namespace {

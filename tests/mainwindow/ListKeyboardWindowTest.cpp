@@ -2,24 +2,29 @@
 // drag shows what a click on that row shows, and the list highlights the row shown. What is shown
 // is read from the windows in sight: every named control's text, state, colour and picture, and
 // every list's rows and highlight.
+#include "common/TextFile.h"
 #include "mainwindow/SampleMainWindow.h"
 #include "preferences/ui/PreferencesPanel.h"
 #include "support/ListClicks.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QStatusBar>
 #include <QTest>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <functional>
+#include <map>
 #include <memory>
+#include <optional>
 #include <set>
 
 namespace orb {
@@ -59,7 +64,9 @@ QStringList shown(const Bench& b) {
     for (QWidget* w : QApplication::allWidgets()) {
         // A marker counts even on a map out of sight: it shows when the map does.
         const bool marker = w->objectName().startsWith(QLatin1String("Shape"));
-        if (!(w->isVisible() || (marker && !w->isHidden())) || w->objectName().isEmpty()) {
+        // A list's own scroll bars and viewport belong to its line.
+        if (!(w->isVisible() || (marker && !w->isHidden())) || w->objectName().isEmpty() ||
+            w->objectName().startsWith(QLatin1String("qt_"))) {
             continue;
         }
         const QString name = w->window()->objectName() + QLatin1Char('/') + w->objectName();
@@ -93,8 +100,11 @@ QStringList shown(const Bench& b) {
         if (marker) { // where it stands
             line += QStringLiteral(" at %1,%2").arg(w->x()).arg(w->y());
         }
+        // The colour of the text of a label without text or picture shows nowhere.
+        const auto* label = qobject_cast<QLabel*>(w);
+        const bool blank = label && label->text().isEmpty() && label->pixmap().isNull();
         line += QStringLiteral(" colour ") + w->palette().color(w->backgroundRole()).name() +
-                QLatin1Char('/') + w->palette().color(w->foregroundRole()).name() +
+                (blank ? QString() : QLatin1Char('/') + w->palette().color(w->foregroundRole()).name()) +
                 (w->isEnabled() ? QString() : QStringLiteral(" disabled"));
         lines << line;
     }
@@ -102,21 +112,23 @@ QStringList shown(const Bench& b) {
     return lines;
 }
 
-// The lines of `actual` and `expected` that differ, a few of each.
+// The lines of `actual` and `expected` that differ, a few of each (a line twice in one and once in
+// the other counts once).
 std::string differences(const QStringList& actual, const QStringList& expected) {
-    const QSet<QString> a(actual.begin(), actual.end());
-    const QSet<QString> e(expected.begin(), expected.end());
-    std::string out;
-    int n = 0;
+    QMap<QString, int> count;
     for (const QString& line : actual) {
-        if (!e.contains(line) && n++ < 6) {
-            out += "\n  shows     " + line.left(300).toStdString();
-        }
+        ++count[line];
     }
-    n = 0;
     for (const QString& line : expected) {
-        if (!a.contains(line) && n++ < 6) {
-            out += "\n  click showed " + line.left(300).toStdString();
+        --count[line];
+    }
+    std::string out;
+    int shows = 0, showed = 0;
+    for (auto it = count.cbegin(); it != count.cend(); ++it) {
+        if (it.value() > 0 && shows++ < 6) {
+            out += "\n  shows     " + it.key().left(300).toStdString();
+        } else if (it.value() < 0 && showed++ < 6) {
+            out += "\n  click showed " + it.key().left(300).toStdString();
         }
     }
     return out;
@@ -135,6 +147,8 @@ struct ListRow {
     bool unselects = false;
     // Brings the list in sight again before each choice (a list that hides once a row is chosen).
     std::function<void(Bench&)> again = {};
+    // The main window's list that takes the focus after a choice, when it is not the list itself.
+    const char* focus = nullptr;
 };
 
 void approachesOfRunway(Bench& b, const char* runway) {
@@ -242,10 +256,21 @@ const std::vector<ListRow>& rows() {
              b.controls->List18()->addItems({QStringLiteral("LFPG 2700 m"), QStringLiteral("LFPO 2400 m")});
          }},
         {"Main_List20", nullptr, "List20", [](Bench& b) { b.clickMenu(0); },
-         nullptr},                                                            // "Proximité" around LFPO
-        {"Main_List23", nullptr, "List23", [](Bench& b) { b.clickMenu(9); }}, // the cycles
-        {"Main_List24_0", nullptr, "List24(0)", corridor},
-        {"Main_List24_1", nullptr, "List24(1)", corridor},
+         nullptr}, // "Proximité" around LFPO
+        // The cycles; the aerodrome shown again from the cycle chosen through the main list.
+        {"Main_List23",
+         nullptr,
+         "List23",
+         [](Bench& b) { b.clickMenu(9); },
+         nullptr,
+         false,
+         false,
+         {},
+         "List1"},
+        // The corridor's lines show their aerodrome through the main list.
+        // (Their first line, the route's distance, shows nothing.)
+        {"Main_List24_0", nullptr, "List24(0)", corridor, "     LFOB", false, false, {}, "List1"},
+        {"Main_List24_1", nullptr, "List24(1)", corridor, "Paris Beauvais Tille", false, false, {}, "List1"},
         {"Main_List25_2", nullptr, "List25(2)", [](Bench& b) { approachesOfRunway(b, "02"); }},
         {"Main_List28", nullptr, "List28",
          [](Bench& b) {
@@ -385,8 +410,100 @@ const std::vector<ListRow>& rows() {
 
 class ListKeyboard : public ::testing::TestWithParam<ListRow> {};
 
-TEST_P(ListKeyboard, AKeyOrADragShowsWhatAClickOnThatRowShows) {
+// The user's click: the window comes to the front (a click on a window activates it), then the
+// left button goes down and up over the row, with the little move of a hand that clicks (what
+// the move shows, the menu's hover, is then the same as after a drag).
+void userClick(QListWidget* list, const QString& text) {
+    const auto found = list->findItems(text, Qt::MatchExactly);
+    ASSERT_FALSE(found.isEmpty()) << text.toStdString();
+    test::activate(list);
+    list->scrollToItem(found.front());
+    const QPoint at = list->visualItemRect(found.front()).center();
+    QTest::mousePress(list->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseMove(list->viewport(), at);
+    QTest::mouseRelease(list->viewport(), Qt::LeftButton, {}, at);
+}
+
+// The widget a Tab (forwards) or a Shift+Tab (backwards) from which lands on `list`: the nearest
+// one in the window's focus chain that a Tab can reach.
+QWidget* tabNeighbour(QListWidget* list, bool before) {
+    for (QWidget* w = before ? list->previousInFocusChain() : list->nextInFocusChain(); w && w != list;
+         w = before ? w->previousInFocusChain() : w->nextInFocusChain()) {
+        if ((w->focusPolicy() & Qt::TabFocus) == Qt::TabFocus && w->isVisible() && w->isEnabled() &&
+            w->window() == list->window()) {
+            return w;
+        }
+    }
+    return nullptr;
+}
+
+// The lines of what is shown but the list's own (whose current row is its keyboard cursor).
+QStringList elsewhere(const ListRow& row, QStringList lines) {
+    const QString own = QString::fromLatin1(row.window ? row.window : "Main") + QLatin1Char('/') +
+                        QString::fromLatin1(row.list) + QLatin1Char(':');
+    lines.removeIf([&own](const QString& line) { return line.startsWith(own); });
+    return lines;
+}
+
+// A Tab or Shift+Tab into the list only gives it the focus: nothing shown changes, nothing is
+// highlighted anew, and the arrows then go on from the row highlighted before, if any.
+TEST_P(ListKeyboard, TabbingIntoItChoosesNothing) {
     const ListRow& row = GetParam();
+    for (const bool backwards : {false, true}) {
+        SCOPED_TRACE(backwards ? "Shift+Tab" : "Tab");
+        Bench b;
+        ASSERT_TRUE(b.loaded);
+        if (row.open) {
+            ASSERT_NO_FATAL_FAILURE(row.open(b));
+        }
+        QListWidget* list = b.in<QListWidget>(row.window, row.list);
+        ASSERT_NE(list, nullptr);
+        if (!list->isVisible() && row.again) {
+            row.again(b); // a list that hides once a row is chosen, listed again
+        }
+        ASSERT_TRUE(list->isVisible());
+        QWidget* from = tabNeighbour(list, !backwards);
+        ASSERT_NE(from, nullptr);
+        test::activate(list);
+        from->setFocus(backwards ? Qt::BacktabFocusReason : Qt::TabFocusReason);
+        ASSERT_EQ(QApplication::focusWidget(), from);
+        const QStringList before = shown(b);
+        const auto highlightedBefore = list->selectedItems();
+        QTest::keyClick(QApplication::focusWidget(), backwards ? Qt::Key_Backtab : Qt::Key_Tab,
+                        backwards ? Qt::ShiftModifier : Qt::NoModifier);
+        ASSERT_EQ(QApplication::focusWidget(), list) << "from " << from->objectName().toStdString();
+        const QStringList after = shown(b);
+        EXPECT_TRUE(elsewhere(row, after) == elsewhere(row, before))
+            << "taking the focus shows:" << differences(elsewhere(row, after), elsewhere(row, before));
+        EXPECT_EQ(list->selectedItems(), highlightedBefore);
+        if (highlightedBefore.size() == 1 && !row.unselects) {
+            EXPECT_EQ(list->currentItem(), highlightedBefore.front());
+        }
+    }
+}
+
+// One run of a row's choices: a click on the first row, then the next row, the row below it and
+// the next row again, then the first row again and the next one; each chosen by a click, or, in
+// the run by the keys, by Down, Down, Up where the focus is and a drag. A list that hides once
+// a row is chosen is listed again and entered by Tab before its key, and goes one row at a time.
+struct ChoicesRun {
+    std::vector<QStringList> shown;    // after each choice
+    std::vector<QString> current;      // the row then current in the list the keys went to
+    std::vector<QString> highlighted;  // and highlighted there
+    std::vector<QString> focus;        // the name of the widget the keys then go to
+    QStringList firstShown, nextShown; // after the first two clicks of the run by clicks
+    QStringList beforeOtherButtons, afterOtherButtons;
+};
+
+enum class Way { Clicks, Keys };
+
+// The list the keys go to after a click in the row's list: the list itself, or the main list
+// that its handler gives the focus to.
+QListWidget* keysList(const Bench& b, const ListRow& row) {
+    return row.focus ? b.in<QListWidget>(nullptr, row.focus) : b.in<QListWidget>(row.window, row.list);
+}
+
+void runChoices(const ListRow& row, Way way, ChoicesRun& out) {
     Bench b;
     ASSERT_TRUE(b.loaded);
     if (row.open) {
@@ -403,73 +520,131 @@ TEST_P(ListKeyboard, AKeyOrADragShowsWhatAClickOnThatRowShows) {
     }
     ASSERT_GT(list->count(), first + 1);
     const QString firstText = list->item(first)->text();
-    const QString nextText = list->item(first + 1)->text();
-    const auto highlighted = [list]() -> QString {
-        const auto selected = list->selectedItems();
-        return selected.size() == 1 && selected.front() == list->currentItem() ? selected.front()->text()
-                                                                               : QString();
+    const auto note = [&] {
+        QListWidget* keys = keysList(b, row);
+        out.shown.push_back(shown(b));
+        out.current.push_back(keys && keys->currentItem() ? keys->currentItem()->text() : QString());
+        const auto selected = keys ? keys->selectedItems() : QList<QListWidgetItem*>();
+        out.highlighted.push_back(selected.size() == 1 ? selected.front()->text() : QString());
+        out.focus.push_back(QApplication::focusWidget() ? QApplication::focusWidget()->objectName()
+                                                        : QString());
     };
-    const auto choose = [&](const std::function<void()>& how) {
+    const auto again = [&] {
         if (row.again) {
             row.again(b);
         }
-        how();
     };
-    // A click, with the little move of a hand that clicks: what the move shows (the menu's hover)
-    // is then the same as after a drag.
-    const auto clickOn = [&](const QString& text) {
-        choose([&] {
-            const auto found = list->findItems(text, Qt::MatchExactly);
-            ASSERT_FALSE(found.isEmpty());
-            list->scrollToItem(found.front());
-            const QPoint at = list->visualItemRect(found.front()).center();
-            QTest::mousePress(list->viewport(), Qt::LeftButton, {}, at);
-            QTest::mouseMove(list->viewport(), at);
-            QTest::mouseRelease(list->viewport(), Qt::LeftButton, {}, at);
-        });
+    const auto clickOn = [&](QListWidget* in, const QString& text) {
+        again();
+        userClick(in, text);
+    };
+    // The row `step` rows below (or above) the current one of the list the keys go to, chosen by a
+    // click or by the key.
+    const auto move = [&](int step) {
+        if (way == Way::Clicks) {
+            QListWidget* keys = keysList(b, row);
+            const int to = std::clamp(keys->currentRow() + step, 0, keys->count() - 1);
+            if (to != keys->currentRow()) {
+                clickOn(keys, keys->item(to)->text());
+            }
+            return;
+        }
+        // What the run by clicks does before each choice, done here too; the keys then go where
+        // the user had put the focus.
+        const bool hidden = !list->isVisible();
+        QWidget* focus = QApplication::focusWidget();
+        again();
+        if (hidden) {
+            QWidget* from = tabNeighbour(list, true);
+            ASSERT_NE(from, nullptr);
+            test::activate(list);
+            from->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            ASSERT_EQ(QApplication::focusWidget(), list);
+        } else if (focus && QApplication::focusWidget() != focus) {
+            test::activate(focus);
+            focus->setFocus(Qt::OtherFocusReason);
+        }
+        QTest::keyClick(QApplication::focusWidget(), step > 0 ? Qt::Key_Down : Qt::Key_Up);
     };
 
-    clickOn(firstText);
-    clickOn(nextText);
-    const QStringList next = shown(b);
-    clickOn(firstText);
-    const QStringList firstShown = shown(b);
-    if (!row.alike) {
-        // Beyond the list's own highlight: what its handler shows.
-        const QString own = QString::fromLatin1(row.window ? row.window : "Main") + QLatin1Char('/') +
-                            QString::fromLatin1(row.list) + QLatin1Char(':');
-        const auto elsewhere = [&own](QStringList lines) {
-            lines.removeIf([&own](const QString& line) { return line.startsWith(own); });
-            return lines;
-        };
-        EXPECT_FALSE(elsewhere(firstShown) == elsewhere(next)) << "the two rows show the same";
+    clickOn(list, firstText);
+    note();
+    const bool hides = !list->isVisible();
+    ASSERT_NO_FATAL_FAILURE(move(1));
+    note();
+    if (!hides) {
+        ASSERT_NO_FATAL_FAILURE(move(1));
+        note();
+        ASSERT_NO_FATAL_FAILURE(move(-1));
+        note();
     }
-
-    choose([&] { QTest::keyClick(list, Qt::Key_Down); });
-    EXPECT_EQ(list->currentItem() ? list->currentItem()->text() : QString(),
-              row.unselects ? QString() : nextText);
-    EXPECT_EQ(highlighted(), row.unselects ? QString() : nextText);
-    const QStringList byDown = shown(b);
-    EXPECT_TRUE(byDown == next) << "Down shows:" << differences(byDown, next);
-
-    choose([&] { QTest::keyClick(list, Qt::Key_Up); });
-    if (!row.unselects) {
-        EXPECT_EQ(highlighted(), firstText);
-        const QStringList byUp = shown(b);
-        EXPECT_TRUE(byUp == firstShown) << "Up shows:" << differences(byUp, firstShown);
-    }
-
-    // A drag from the first row to the next.
-    choose([&] {
+    clickOn(list, firstText);
+    note();
+    if (way == Way::Clicks) {
+        clickOn(list, list->item(first + 1)->text());
+    } else {
+        again();
         QWidget* view = list->viewport();
+        test::activate(list);
         list->scrollToItem(list->item(first + 1));
         QTest::mousePress(view, Qt::LeftButton, {}, list->visualItemRect(list->item(first)).center());
         QTest::mouseMove(view, list->visualItemRect(list->item(first + 1)).center());
         QTest::mouseRelease(view, Qt::LeftButton, {}, list->visualItemRect(list->item(first + 1)).center());
-    });
-    EXPECT_EQ(highlighted(), row.unselects ? QString() : nextText);
-    const QStringList byDrag = shown(b);
-    EXPECT_TRUE(byDrag == next) << "the drag shows:" << differences(byDrag, next);
+    }
+    note();
+
+    // The right and the middle buttons choose nothing, on another row as on the current one.
+    if (way == Way::Keys && list->isVisible()) {
+        out.beforeOtherButtons = shown(b);
+        for (const Qt::MouseButton button : {Qt::RightButton, Qt::MiddleButton}) {
+            for (const int other : {first, first + 1}) {
+                QTest::mouseClick(list->viewport(), button, {},
+                                  list->visualItemRect(list->item(other)).center());
+            }
+        }
+        out.afterOtherButtons = shown(b);
+    }
+}
+
+// What the keys (Down, Down, Up, sent where the focus is) and a drag show is what clicks on the
+// rows they reach show, after the same choices made before; the focus stays where a click puts it.
+TEST_P(ListKeyboard, KeysWhereTheFocusIsShowWhatAClickOnTheRowReachedShows) {
+    const ListRow& row = GetParam();
+    ChoicesRun clicks, keys;
+    ASSERT_NO_FATAL_FAILURE(runChoices(row, Way::Clicks, clicks));
+    ASSERT_NO_FATAL_FAILURE(runChoices(row, Way::Keys, keys));
+    ASSERT_EQ(keys.shown.size(), clicks.shown.size());
+    if (!row.alike) {
+        // Beyond the list's own highlight: what its handler shows.
+        EXPECT_FALSE(elsewhere(row, clicks.shown[0]) == elsewhere(row, clicks.shown[1]))
+            << "the two rows show the same";
+    }
+    // After a click the focus is on the list, or on the list its handler gives it to.
+    const QString focusName = QString::fromLatin1(row.focus ? row.focus : row.list);
+    const bool hides = keys.shown.size() == 4;
+    if (!hides) {
+        EXPECT_EQ(keys.focus[0], focusName);
+    }
+    const char* const steps[] = {
+        "the first click", "Down", "Down again", "Up", "a click on the first row", "a drag to the next row"};
+    for (std::size_t i = 0; i < keys.shown.size(); ++i) {
+        const char* step = steps[hides && i >= 2 ? i + 2 : i];
+        SCOPED_TRACE(step);
+        EXPECT_EQ(keys.current[i], clicks.current[i]);
+        EXPECT_EQ(keys.highlighted[i], row.unselects && !row.focus ? QString() : clicks.current[i]);
+        EXPECT_TRUE(keys.shown[i] == clicks.shown[i])
+            << step << " shows:" << differences(keys.shown[i], clicks.shown[i]);
+        if (!hides && i < 4) {
+            EXPECT_EQ(keys.focus[i], focusName);
+        }
+    }
+    // The keys went where they were meant to.
+    if (!hides) {
+        EXPECT_NE(keys.current[2], keys.current[0]) << "Down twice moved nothing";
+    }
+    EXPECT_TRUE(keys.afterOtherButtons == keys.beforeOtherButtons)
+        << "another button shows:" << differences(keys.afterOtherButtons, keys.beforeOtherButtons);
 }
 
 void PrintTo(const ListRow& row, std::ostream* out) {
@@ -480,6 +655,122 @@ INSTANTIATE_TEST_SUITE_P(Table, ListKeyboard, ::testing::ValuesIn(rows()),
                          [](const ::testing::TestParamInfo<ListRow>& info) {
                              return std::string(info.param.name);
                          });
+
+// The lists whose handler writes a file in some mode: the keys only move the highlight there, so
+// that passing over a file on the way to the one meant writes nothing; a click or Return on the
+// row highlighted does what a click does.
+struct WritingList {
+    const char* name;
+    const char* window;
+    const char* list;
+    std::function<void(Bench&)> open;   // the list in sight, the mode that writes set
+    const char* from;                   // the row the keys leave
+    std::vector<Qt::Key> keys;          // over the rows that must stay unwritten
+    const char* meant;                  // the row they reach
+    std::function<void(Bench&)> check;  // after Return there: what a click does
+    std::vector<const char*> untouched; // the files the keys must leave byte for byte
+};
+
+const std::vector<WritingList>& writingLists() {
+    static const std::vector<WritingList> table = {
+        // The schedule cleaner writes the file chosen, cleaned, over SSIM.txt.
+        {"ScheduleCleaner",
+         "Alternate",
+         "File3",
+         [](Bench& b) {
+             openAlternates(b);
+             files(b);
+             QTest::mouseClick(b.in<QCheckBox>("Alternate", "Check3"), Qt::LeftButton);
+             ASSERT_TRUE(b.in<QCheckBox>("Alternate", "Check3")->isChecked());
+         },
+         "SSIM-export.txt",
+         {Qt::Key_Down, Qt::Key_Down},
+         "SSIMOLD.txt",
+         [](Bench& b) {
+             ASSERT_EQ(b.dialogs.questions.size(), 1);
+             EXPECT_TRUE(
+                 b.dialogs.questions.front().contains(QStringLiteral("SSIMOLD.txt remplacera SSIM.txt")));
+             EXPECT_NE(readFileBytes(b.tmp.path() / "SSIM.txt"),
+                       readFileBytes(fs::path(ORBELINS_SAMPLE_DIR) / "SSIM.txt"));
+             EXPECT_FALSE(b.in<QCheckBox>("Alternate", "Check3")->isChecked());
+         },
+         {"SSIM.txt", "SSIM-export.txt", "SSIMOLD.txt"}},
+    };
+    return table;
+}
+
+class ListKeyboardWriting : public ::testing::TestWithParam<WritingList> {};
+
+TEST_P(ListKeyboardWriting, AKeyMoveOnlyHighlightsAndReturnDoesWhatAClickDoes) {
+    const WritingList& row = GetParam();
+    Bench b;
+    ASSERT_TRUE(b.loaded);
+    b.dialogs.answer = true;
+    ASSERT_NO_FATAL_FAILURE(row.open(b));
+    QListWidget* list = b.in<QListWidget>(row.window, row.list);
+    ASSERT_TRUE(list && list->isVisible());
+    std::map<std::string, std::optional<std::string>> before;
+    for (const char* file : row.untouched) {
+        before[file] = readFileBytes(b.tmp.path() / file);
+        ASSERT_TRUE(before[file]) << file;
+    }
+    // Into the list by Tab, then Up to the row the keys leave.
+    QWidget* from = tabNeighbour(list, true);
+    ASSERT_NE(from, nullptr);
+    test::activate(list);
+    from->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), list);
+    while (list->currentItem() && list->currentItem()->text() != QString::fromLatin1(row.from) &&
+           list->currentRow() > 0) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+    }
+    ASSERT_EQ(list->currentItem()->text(), QString::fromLatin1(row.from));
+    for (const Qt::Key key : row.keys) {
+        QTest::keyClick(QApplication::focusWidget(), key);
+    }
+    ASSERT_EQ(list->currentItem()->text(), QString::fromLatin1(row.meant));
+    EXPECT_EQ(list->selectedItems().size(), 1);
+    for (const char* file : row.untouched) {
+        EXPECT_TRUE(readFileBytes(b.tmp.path() / file) == before[file]) << file << " was written by a key";
+    }
+    EXPECT_TRUE(b.dialogs.questions.isEmpty());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    ASSERT_NO_FATAL_FAILURE(row.check(b));
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ListKeyboardWriting, ::testing::ValuesIn(writingLists()),
+                         [](const ::testing::TestParamInfo<WritingList>& info) {
+                             return std::string(info.param.name);
+                         });
+
+// A page of 44 approaches (KDFW) goes by the page keys to its last line, though a click on a line
+// unselects it.
+TEST(ListKeyboardTable, TheProcedurePagesScrollByTheKeys) {
+    Bench b;
+    ASSERT_TRUE(b.loaded);
+    b.showInMain("KDFW");
+    QListWidget* approaches = b.controls->List9(0);
+    ASSERT_TRUE(approaches->isVisible());
+    ASSERT_EQ(approaches->count(), 44);
+    // A first click shows the approach types in the runway labels: the aerodrome is shown again
+    // once the click is over, and the page filled again. The second stays in the page.
+    test::activate(approaches);
+    test::clickRow(approaches, 2);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(approaches->count(), 44);
+    test::clickRow(approaches, 2);
+    ASSERT_EQ(QApplication::focusWidget(), approaches);
+    const int inView = approaches->viewport()->height() / approaches->sizeHintForRow(0);
+    ASSERT_LT(inView, 44);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageDown);
+    EXPECT_GE(approaches->currentRow(), inView - 1);
+    EXPECT_GT(approaches->verticalScrollBar()->value(), 0);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_End);
+    EXPECT_EQ(approaches->currentRow(), 43);
+    EXPECT_EQ(approaches->verticalScrollBar()->value(), approaches->verticalScrollBar()->maximum());
+    EXPECT_TRUE(approaches->selectedItems().isEmpty());
+}
 
 // The list of the aerodromes left out closes at a double click in it, and at Return as well.
 TEST(ListKeyboardTable, ReturnDoesWhatADoubleClickDoes) {

@@ -203,7 +203,9 @@ TEST_F(Handlers, ReadOnlyListsDropTheirSelectionAndAnApproachAsksForApproachType
         ASSERT_GT(list->count(), 0) << name;
         clickEntry(list, 0);
         EXPECT_TRUE(list->selectedItems().isEmpty()) << name;
-        EXPECT_EQ(list->currentRow(), -1) << name;
+        // The keys go on from the line clicked; an approach shows the aerodrome again, which fills
+        // its page anew.
+        EXPECT_EQ(list->currentRow(), std::string(name) == "List9(0)" ? -1 : 0) << name;
         // Only a click on an approach switches the runway labels to approach types.
         EXPECT_EQ(controls->control<QCheckBox>(QStringLiteral("Check4"))->isChecked(), std::string(name) == "List9(0)")
             << name;

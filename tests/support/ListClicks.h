@@ -1,11 +1,25 @@
 #pragma once
 // A row of a list box chosen as the user chooses it: a mouse click on the row (scrolled into view
 // first), or keys pressed in the list.
+#include <QApplication>
 #include <QListWidget>
 #include <QTest>
 #include <gtest/gtest.h>
 
 namespace orb::test {
+
+// Brings the window of `widget` to the front as a click on it would, so that keys sent to
+// QApplication::focusWidget() go where the user's keys would go.
+inline void activate(QWidget* widget) {
+    QWidget* window = widget->window();
+    if (QApplication::activeWindow() != window) {
+        window->activateWindow();
+        // Waited for as the application sees it: the offscreen platform activates a window
+        // without saying it can.
+        EXPECT_TRUE(QTest::qWaitFor([window] { return QApplication::activeWindow() == window; }))
+            << window->objectName().toStdString() << " does not come to the front";
+    }
+}
 
 // Clicks row `row` of `list`; the list must be shown.
 inline void clickRow(QListWidget* list, int row) {

@@ -10,7 +10,7 @@ namespace orb {
 PanelListClicks::PanelListClicks(ControlTree& controls, std::function<void()> approachClicked,
                                  QObject* parent)
     : QObject(parent), controls_(controls), approachClicked_(std::move(approachClicked)) {
-    // These lists only show: an entry is never highlighted, and a click leaves no current entry.
+    // These lists only show: an entry is never highlighted; the keys still move through them.
     for (QListWidget* list : {controls_.List7(), controls_.List10(), controls_.List12()}) {
         if (list) {
             list->setSelectionMode(QAbstractItemView::NoSelection);
@@ -27,7 +27,6 @@ PanelListClicks::PanelListClicks(ControlTree& controls, std::function<void()> ap
 
 void PanelListClicks::unselect(QListWidget* list) {
     list->clearSelection();
-    list->setCurrentRow(-1);
 }
 
 void PanelListClicks::List9_Click(int index) {

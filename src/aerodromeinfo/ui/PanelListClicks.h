@@ -20,7 +20,8 @@ class PanelListClicks : public QObject {
     PanelListClicks(ControlTree& controls, std::function<void()> approachClicked,
                     QObject* parent = nullptr);
 
-    // List7, List10 and List12: the entry clicked is unselected.
+    // List7, List10 and List12: the entry clicked is unselected. Its row stays current, so that
+    // the arrow and page keys go on from it through a long list.
     static void unselect(QListWidget* list);
     // List9(index): the entry clicked is unselected; an approach (index 0) runs `approachClicked`.
     void List9_Click(int index);

@@ -1,9 +1,12 @@
 #include "common/ui/ListClicks.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPointer>
+
+#include <optional>
 
 namespace orb {
 namespace {
@@ -51,15 +54,22 @@ class ListClickBinding : public QObject {
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        // Only the user's buttons and keys are heard. Anything else may come while the list is
-        // being destroyed (its viewport goes after the list has stopped being a list), when the
+        // Only the user's buttons, keys and focus are heard. Anything else may come while the list
+        // is being destroyed (its viewport goes after the list has stopped being a list), when the
         // list must not be looked at.
         switch (event->type()) {
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonDblClick:
         case QEvent::MouseButtonRelease:
         case QEvent::KeyPress:
+        case QEvent::FocusIn:
             break;
+        case QEvent::Hide:
+        case QEvent::Show:
+            if (running_ && watched == list_) {
+                handlerHidAndShowed(event->type() == QEvent::Show);
+            }
+            return false;
         default:
             return false;
         }
@@ -67,15 +77,26 @@ class ListClickBinding : public QObject {
             return false;
         }
         if (watched == list_->viewport()) {
-            mouseEvent(*event);
-        } else if (watched == list_ && event->type() == QEvent::KeyPress) {
+            return mouseEvent(*event);
+        }
+        if (watched == list_ && event->type() == QEvent::KeyPress) {
             return keyPress(static_cast<QKeyEvent*>(event));
+        }
+        if (watched == list_ && event->type() == QEvent::FocusIn) {
+            focusIn(event);
+            return true;
         }
         return false;
     }
 
   private:
-    void mouseEvent(const QEvent& event) {
+    // True when the event is kept from the list: a button other than the left one, which in a
+    // list box neither highlights nor chooses.
+    bool mouseEvent(const QEvent& event) {
+        const auto& mouse = static_cast<const QMouseEvent&>(event);
+        if (mouse.button() != Qt::LeftButton) {
+            return true;
+        }
         switch (event.type()) {
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonDblClick:
@@ -84,34 +105,60 @@ class ListClickBinding : public QObject {
                 rowAtPress_ = list_->currentRow();
                 doubleClick_ = event.type() == QEvent::MouseButtonDblClick;
             }
-            if (event.type() == QEvent::MouseButtonDblClick &&
-                static_cast<const QMouseEvent&>(event).button() == Qt::LeftButton) {
+            if (event.type() == QEvent::MouseButtonDblClick) {
                 run(handlers_.doubleClick); // the first click of the two has been handed over
             }
             break;
-        case QEvent::MouseButtonRelease: {
-            const auto& mouse = static_cast<const QMouseEvent&>(event);
+        case QEvent::MouseButtonRelease:
             if (gesture_ && mouse.buttons() == Qt::NoButton) {
-                endGesture(mouse.button() == Qt::LeftButton, mouse.position().toPoint());
+                endGesture(mouse.position().toPoint());
             }
             break;
-        }
         default:
             break;
+        }
+        return false;
+    }
+
+    // The list takes the focus as usual, but the row it makes current when it had none (Tab or
+    // Shift+Tab into it) is its keyboard cursor, not a choice: it runs nothing. A list that
+    // highlights a row without a current one (filled and highlighted by the program) puts its
+    // cursor there, so that the arrows go on from the row in sight.
+    void focusIn(QEvent* event) {
+        const QPointer<ListClickBinding> alive(this);
+        focusing_ = true;
+        if (list_->currentRow() < 0) {
+            const auto highlighted = list_->selectedItems();
+            if (highlighted.size() == 1) {
+                list_->setCurrentItem(highlighted.front(), QItemSelectionModel::NoUpdate);
+            }
+        }
+        QObject* receiver = list_;
+        receiver->event(event);
+        if (alive) {
+            focusing_ = false;
         }
     }
 
     // True when the key was delivered here.
     bool keyPress(QKeyEvent* key) {
         if (gesture_) {
-            endGesture(false, {}); // its release went elsewhere (a box opened meanwhile)
+            endGesture(std::nullopt); // its release went elsewhere (a box opened meanwhile)
             if (!list_) {
                 return false;
             }
         }
-        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && handlers_.doubleClick) {
-            run(handlers_.doubleClick);
-            return true;
+        const bool onlyHighlight = handlers_.keysOnlyHighlight && handlers_.keysOnlyHighlight();
+        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+            if (handlers_.doubleClick) {
+                run(handlers_.doubleClick);
+                return true;
+            }
+            if (onlyHighlight && list_->currentItem() && list_->currentItem()->isSelected()) {
+                run(handlers_.click);
+                return true;
+            }
+            return false;
         }
         if (!choosesARow(*key) || keyChosen_) {
             return false;
@@ -127,19 +174,20 @@ class ListClickBinding : public QObject {
             return true;
         }
         keyChosen_ = false;
-        if (chosen_ && list_) {
+        if (chosen_ && list_ && !onlyHighlight) {
             run(handlers_.click);
         }
         return true;
     }
 
-    void endGesture(bool leftReleased, QPoint at) {
+    // `at`: where the left button was released, or nothing when its release went elsewhere.
+    void endGesture(std::optional<QPoint> at) {
         gesture_ = false;
         const int row = list_->currentRow();
         const bool changed = row >= 0 && row != rowAtPress_;
-        const bool clickOnCurrent = row >= 0 && !changed && leftReleased && !doubleClick_ &&
+        const bool clickOnCurrent = row >= 0 && !changed && at && !doubleClick_ &&
                                     handlers_.currentRow == ClickOnCurrentRow::Runs &&
-                                    list_->itemAt(at) == list_->currentItem();
+                                    list_->itemAt(*at) == list_->currentItem();
         const QPointer<ListClickBinding> alive(this);
         if (changed || clickOnCurrent) {
             run(handlers_.click);
@@ -150,7 +198,7 @@ class ListClickBinding : public QObject {
     }
 
     void rowChanged(int row) {
-        if (gesture_ || row < 0) {
+        if (gesture_ || focusing_ || row < 0) {
             return; // a mouse gesture is handed over at its end
         }
         if (keyChosen_) {
@@ -168,16 +216,34 @@ class ListClickBinding : public QObject {
     }
 
     // Runs `handler`, unless a handler of the list runs already: the rows a handler selects in
-    // its own list are its own choice.
+    // its own list are its own choice. A handler that hides the list and shows it again (it lays
+    // its panel out anew) has moved the focus off it on the way: the list takes it back, unless
+    // the handler has given it elsewhere since.
     void run(const std::function<void()>& handler) {
         if (!handler || running_) {
             return;
         }
         const QPointer<ListClickBinding> alive(this);
+        const bool hadFocus = list_->hasFocus();
         running_ = true;
+        hidden_ = false;
+        focusWhenShown_ = nullptr;
         handler();
-        if (alive) {
-            running_ = false;
+        if (!alive) {
+            return;
+        }
+        running_ = false;
+        if (hadFocus && hidden_ && list_ && list_->isVisible() && !list_->hasFocus() &&
+            QApplication::focusWidget() == focusWhenShown_) {
+            list_->setFocus(Qt::OtherFocusReason);
+        }
+    }
+
+    void handlerHidAndShowed(bool shown) {
+        if (!shown) {
+            hidden_ = true;
+        } else if (hidden_) {
+            focusWhenShown_ = QApplication::focusWidget();
         }
     }
 
@@ -186,9 +252,12 @@ class ListClickBinding : public QObject {
     bool gesture_ = false;
     bool doubleClick_ = false;
     int rowAtPress_ = -1;
+    bool focusing_ = false;  // the list is taking the focus
     bool keyChosen_ = false; // a key is being delivered to the list
     bool chosen_ = false;    // and it chose a row
     bool running_ = false;
+    bool hidden_ = false;              // the handler running has hidden the list
+    QPointer<QWidget> focusWhenShown_; // where the focus was when it showed it again
 };
 
 } // namespace

@@ -19,13 +19,19 @@ enum class SelectionByProgram { Silent, RunsHandler };
 
 struct ListHandlers {
     // Runs once for every change of the current row the user makes, after the list has made it:
-    // a mouse click or drag (when the button is released, on the row then current), an arrow, Home,
-    // End or Page key or a typed letter, a space that highlights the current row; and for a click on
-    // the current row when `currentRow` says so. Not run while the list empties, nor for the rows
-    // the handler itself selects in its own list (a choice it refuses, put back).
+    // a click or drag of the left button (when it is released, on the row then current), an arrow,
+    // Home, End or Page key or a typed letter, a space that highlights the current row; and for a
+    // left click on the current row when `currentRow` says so. Not run while the list empties, nor
+    // for the rows the handler itself selects in its own list (a choice it refuses, put back), nor
+    // when the list takes the focus (the row Qt then makes current is a cursor, not a choice). The
+    // right and middle buttons choose nothing: the list does not even see them.
     std::function<void()> click = {};
     // Runs at the second press of a double click in the list, and for Return or Enter in it.
     std::function<void()> doubleClick = {};
+    // While this answers true (a list whose handler writes a file in some mode), a key that moves
+    // the current row only highlights it: the handler runs for a mouse click, or for Return or
+    // Enter on the highlighted row when the list has no double-click handler. Unset: keys choose.
+    std::function<bool()> keysOnlyHighlight = {};
     // Runs when the mouse buttons pressed over the list are released, after `click`.
     std::function<void()> mouseUp = {};
     ClickOnCurrentRow currentRow = ClickOnCurrentRow::Runs;
@@ -33,7 +39,7 @@ struct ListHandlers {
 };
 
 // Connects `list` to its handlers until `context` (the object the handlers use) or the list goes.
-// One call per list.
+// One call per list. A handler that hides the list and shows it again leaves it the focus it had.
 void connectListHandlers(QListWidget* list, QObject* context, ListHandlers handlers);
 
 } // namespace orb

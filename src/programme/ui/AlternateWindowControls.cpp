@@ -447,8 +447,11 @@ void AlternateWindow::connectHandlers() {
     };
     connectListHandlers(File1_, this,
                         {.click = fileClick(File1_, [this](const QString& name) { File1_Click(name); })});
+    // While the cleaner is ticked a schedule chosen is cleaned into SSIM.txt: the keys only move
+    // the highlight to the file meant, and a click or Return cleans it.
     connectListHandlers(File3_, this,
-                        {.click = fileClick(File3_, [this](const QString& name) { File3_Click(name); })});
+                        {.click = fileClick(File3_, [this](const QString& name) { File3_Click(name); }),
+                         .keysOnlyHighlight = [this] { return Check3_->isChecked(); }});
     const std::pair<QListWidget*, void (AlternateWindow::*)()> withTheirHandler[] = {
         {List1_, &AlternateWindow::List1_Click},   {List3_, &AlternateWindow::List3_Click},
         {List4_, &AlternateWindow::List4_Click},   {List5_, &AlternateWindow::List5_Click},

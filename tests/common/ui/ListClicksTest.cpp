@@ -4,9 +4,12 @@
 #include "common/ui/ListClicks.h"
 #include "support/ListClicks.h"
 
+#include <QLineEdit>
 #include <QListWidget>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QTest>
+#include <QVBoxLayout>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -177,6 +180,316 @@ TEST(ListClicks, AHandlerThatPutsTheListBackIsNotUndone) {
     QTest::keyClick(self.list.get(), Qt::Key_End);
     EXPECT_EQ(runs, 1);
     EXPECT_EQ(self.highlighted(), 0);
+}
+
+// The helper's contract at its edges, in a window as the user has it: a box before the list and
+// one after it (for Tab and Shift+Tab), sixty rows of which about ten are in view ("Alpha 00" …
+// "Alpha 29", "Bravo 30" … "Bravo 59"), row 1 current and highlighted, the window in front and
+// the focus in the list. Keys go to QApplication::focusWidget().
+struct Window {
+    // `handlers` is made for this window; its click handler, when it has none, notes each run.
+    explicit Window(const std::function<ListHandlers(Window&)>& make = {}) {
+        window = std::make_unique<QWidget>();
+        auto* layout = new QVBoxLayout(window.get());
+        before = new QLineEdit(window.get());
+        list = new QListWidget(window.get());
+        after = new QLineEdit(window.get());
+        layout->addWidget(before);
+        layout->addWidget(list);
+        layout->addWidget(after);
+        for (int i = 0; i < 60; ++i) {
+            list->addItem(
+                QStringLiteral("%1 %2").arg(i < 30 ? "Alpha" : "Bravo").arg(i, 2, 10, QLatin1Char('0')));
+        }
+        list->setFixedHeight(10 * list->sizeHintForRow(0) + 2 * list->frameWidth());
+        ListHandlers handlers = make ? make(*this) : ListHandlers{};
+        if (!handlers.click) {
+            handlers.click = [this] { clicks.push_back(list->currentRow()); };
+        }
+        connectListHandlers(list, nullptr, std::move(handlers));
+        window->show();
+        test::activate(list);
+        list->setCurrentRow(1);
+        list->setFocus(Qt::OtherFocusReason);
+        clicks.clear();
+    }
+    int highlighted() const {
+        const auto selected = list->selectedItems();
+        return selected.size() == 1 ? list->row(selected.front()) : -1;
+    }
+    int scroll() const { return list->verticalScrollBar()->value(); }
+    bool inView(int row) const {
+        return list->viewport()->rect().contains(list->visualItemRect(list->item(row)).center());
+    }
+    void key(Qt::Key k, Qt::KeyboardModifiers modifiers = Qt::NoModifier) const {
+        QTest::keyClick(QApplication::focusWidget(), k, modifiers);
+    }
+
+    std::unique_ptr<QWidget> window;
+    QLineEdit* before = nullptr;
+    QListWidget* list = nullptr;
+    QLineEdit* after = nullptr;
+    std::vector<int> clicks;
+};
+
+// Handlers whose click unselects what it is handed (as the lists that only show do), or not.
+std::function<ListHandlers(Window&)> handlers(SelectionByProgram byProgram, bool unselects) {
+    return [byProgram, unselects](Window& w) {
+        ListHandlers h{.byProgram = byProgram};
+        if (unselects) {
+            h.click = [&w] {
+                w.clicks.push_back(w.list->currentRow());
+                w.list->clearSelection();
+            };
+        }
+        return h;
+    };
+}
+
+struct ButtonCase {
+    const char* name;
+    Qt::MouseButton button;
+    int row;  // the row clicked (1 is the current one)
+    bool ran; // the handler ran, on that row
+};
+
+class ListClicksButtons : public ::testing::TestWithParam<ButtonCase> {};
+
+// Only the left button chooses, as in the platform's list boxes: another button neither moves nor
+// highlights, nor runs anything.
+TEST_P(ListClicksButtons, OnlyTheLeftButtonChooses) {
+    const ButtonCase& c = GetParam();
+    Window w;
+    QTest::mouseClick(w.list->viewport(), c.button, {}, w.list->visualItemRect(w.list->item(c.row)).center());
+    EXPECT_EQ(w.clicks, c.ran ? std::vector<int>{c.row} : std::vector<int>{});
+    EXPECT_EQ(w.list->currentRow(), c.ran ? c.row : 1);
+    EXPECT_EQ(w.highlighted(), c.ran ? c.row : 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ListClicksButtons,
+                         ::testing::Values(ButtonCase{"LeftOnAnotherRow", Qt::LeftButton, 4, true},
+                                           ButtonCase{"LeftOnTheCurrentRow", Qt::LeftButton, 1, true},
+                                           ButtonCase{"RightOnAnotherRow", Qt::RightButton, 4, false},
+                                           ButtonCase{"RightOnTheCurrentRow", Qt::RightButton, 1, false},
+                                           ButtonCase{"MiddleOnAnotherRow", Qt::MiddleButton, 4, false},
+                                           ButtonCase{"MiddleOnTheCurrentRow", Qt::MiddleButton, 1, false}),
+                         [](const ::testing::TestParamInfo<ButtonCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+struct KeyCase {
+    const char* name;
+    std::function<void(Window&)> act; // from row 1 current and highlighted, the focus in the list
+    int current;                      // the row then current; -1: see `check`
+    bool chooses;                     // the user chose that row: the handler ran on it
+    std::function<void(Window&)> check = {};
+};
+
+// A list without current row, or with a highlighted row that is not current, and the focus in
+// the box before it (or after it).
+void focusBeside(Window& w, int highlighted, bool after) {
+    {
+        const QSignalBlocker block(w.list);
+        w.list->setCurrentRow(-1);
+        w.list->clearSelection();
+        if (highlighted >= 0) {
+            w.list->item(highlighted)->setSelected(true);
+        }
+    }
+    (after ? w.after : w.before)->setFocus(after ? Qt::BacktabFocusReason : Qt::TabFocusReason);
+    ASSERT_EQ(QApplication::focusWidget(), after ? w.after : w.before);
+    w.clicks.clear();
+}
+
+const std::vector<KeyCase>& keyCases() {
+    static const std::vector<KeyCase> cases = {
+        {"Down", [](Window& w) { w.key(Qt::Key_Down); }, 2, true},
+        {"Up", [](Window& w) { w.key(Qt::Key_Up); }, 0, true},
+        {"DownThreeTimes",
+         [](Window& w) {
+             for (int i = 0; i < 3; ++i) {
+                 w.key(Qt::Key_Down);
+             }
+         },
+         4, true},
+        {"PageDown", [](Window& w) { w.key(Qt::Key_PageDown); }, -1, true,
+         [](Window& w) {
+             // A page on: past the ten rows in view, the list scrolled to show it.
+             EXPECT_GE(w.list->currentRow(), 9);
+             EXPECT_GT(w.scroll(), 0);
+             EXPECT_TRUE(w.inView(w.list->currentRow()));
+         }},
+        {"PageDownThenPageUp",
+         [](Window& w) {
+             w.key(Qt::Key_PageDown);
+             w.key(Qt::Key_PageDown);
+             w.key(Qt::Key_PageUp);
+         },
+         -1, true,
+         [](Window& w) {
+             EXPECT_GE(w.list->currentRow(), 9);
+             EXPECT_TRUE(w.inView(w.list->currentRow()));
+         }},
+        {"End", [](Window& w) { w.key(Qt::Key_End); }, 59, true,
+         [](Window& w) { EXPECT_EQ(w.scroll(), w.list->verticalScrollBar()->maximum()); }},
+        {"EndThenHome",
+         [](Window& w) {
+             w.key(Qt::Key_End);
+             w.key(Qt::Key_Home);
+         },
+         0, true, [](Window& w) { EXPECT_EQ(w.scroll(), 0); }},
+        {"ALetter", [](Window& w) { QTest::keyClicks(QApplication::focusWidget(), "b"); }, 30, true,
+         [](Window& w) { EXPECT_TRUE(w.inView(30)); }},
+        {"SpaceOnACurrentRowNotHighlighted",
+         [](Window& w) {
+             w.list->setCurrentRow(5, QItemSelectionModel::NoUpdate);
+             w.list->clearSelection();
+             w.clicks.clear();
+             w.key(Qt::Key_Space);
+         },
+         5, true},
+        {"TabIntoAListWithoutCurrentRow",
+         [](Window& w) {
+             ASSERT_NO_FATAL_FAILURE(focusBeside(w, -1, false));
+             w.key(Qt::Key_Tab);
+         },
+         -1, false,
+         [](Window& w) {
+             EXPECT_EQ(QApplication::focusWidget(), w.list);
+             EXPECT_EQ(w.highlighted(), -1);
+         }},
+        {"ShiftTabIntoAListWithoutCurrentRow",
+         [](Window& w) {
+             ASSERT_NO_FATAL_FAILURE(focusBeside(w, -1, true));
+             w.key(Qt::Key_Backtab, Qt::ShiftModifier);
+         },
+         -1, false,
+         [](Window& w) {
+             EXPECT_EQ(QApplication::focusWidget(), w.list);
+             EXPECT_EQ(w.highlighted(), -1);
+         }},
+        // A row highlighted by the program without being made current: the keys go on from it.
+        {"TabIntoAHighlightedRowThenDown",
+         [](Window& w) {
+             ASSERT_NO_FATAL_FAILURE(focusBeside(w, 40, false));
+             w.key(Qt::Key_Tab);
+             EXPECT_TRUE(w.clicks.empty());
+             EXPECT_EQ(w.list->currentRow(), 40);
+             w.key(Qt::Key_Down);
+         },
+         41, true},
+        {"ShiftTabIntoAHighlightedRow",
+         [](Window& w) {
+             ASSERT_NO_FATAL_FAILURE(focusBeside(w, 40, true));
+             w.key(Qt::Key_Backtab, Qt::ShiftModifier);
+         },
+         40, false},
+    };
+    return cases;
+}
+
+class ListClicksKeys
+    : public ::testing::TestWithParam<std::tuple<KeyCase, SelectionByProgram, bool /*unselects*/>> {};
+
+// Keys where the focus is: a move chooses the row it reaches, and the list scrolls to it, whether
+// the program's selections run the handler or not, and whether the handler unselects (the row
+// stays current, so the next key goes on from it); taking the focus chooses nothing.
+TEST_P(ListClicksKeys, AMoveChoosesWhereItLandsAndTakingTheFocusChoosesNothing) {
+    const auto& [c, byProgram, unselects] = GetParam();
+    Window w(handlers(byProgram, unselects));
+    ASSERT_EQ(QApplication::focusWidget(), w.list);
+    ASSERT_NO_FATAL_FAILURE(c.act(w));
+    if (c.current >= 0) {
+        EXPECT_EQ(w.list->currentRow(), c.current);
+        EXPECT_TRUE(w.inView(c.current));
+    }
+    if (c.chooses) {
+        ASSERT_FALSE(w.clicks.empty());
+        EXPECT_EQ(w.clicks.back(), w.list->currentRow());
+        EXPECT_EQ(w.highlighted(), unselects ? -1 : w.list->currentRow());
+    } else {
+        EXPECT_TRUE(w.clicks.empty()) << "the handler ran on row " << w.clicks.front();
+    }
+    if (c.check) {
+        c.check(w);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ListClicksKeys,
+    ::testing::Combine(::testing::ValuesIn(keyCases()),
+                       ::testing::Values(SelectionByProgram::Silent, SelectionByProgram::RunsHandler),
+                       ::testing::Bool()),
+    [](const ::testing::TestParamInfo<std::tuple<KeyCase, SelectionByProgram, bool>>& info) {
+        return std::string(std::get<0>(info.param).name) +
+               (std::get<1>(info.param) == SelectionByProgram::Silent ? "_Silent" : "_RunsHandler") +
+               (std::get<2>(info.param) ? "_Unselects" : "");
+    });
+
+TEST(ListClicks, TheProgramsSelectionRunsTheHandlersWrittenForItWhereverTheFocusIs) {
+    for (const bool unselects : {false, true}) {
+        Window silent(handlers(SelectionByProgram::Silent, unselects));
+        silent.list->setCurrentRow(7);
+        EXPECT_TRUE(silent.clicks.empty());
+        Window runs(handlers(SelectionByProgram::RunsHandler, unselects));
+        runs.before->setFocus();
+        runs.list->setCurrentRow(7);
+        EXPECT_EQ(runs.clicks, std::vector<int>{7});
+        EXPECT_EQ(runs.list->currentRow(), 7);
+    }
+}
+
+// While the list says so, the keys only move the highlight; a click, or Return on the row
+// highlighted, hands it over.
+TEST(ListClicks, KeysOnlyHighlightWhileTheListSaysSo) {
+    bool onlyHighlight = true;
+    Window w([&onlyHighlight](Window&) {
+        return ListHandlers{.keysOnlyHighlight = [&onlyHighlight] { return onlyHighlight; }};
+    });
+    w.key(Qt::Key_Down);
+    w.key(Qt::Key_Down);
+    QTest::keyClicks(QApplication::focusWidget(), "b");
+    w.key(Qt::Key_Space);
+    EXPECT_TRUE(w.clicks.empty());
+    EXPECT_EQ(w.list->currentRow(), 30);
+    EXPECT_EQ(w.highlighted(), 30);
+    w.key(Qt::Key_Return);
+    EXPECT_EQ(w.clicks, std::vector<int>{30});
+    w.key(Qt::Key_Enter);
+    EXPECT_EQ(w.clicks, (std::vector<int>{30, 30}));
+    test::clickRow(w.list, 32);
+    EXPECT_EQ(w.clicks, (std::vector<int>{30, 30, 32}));
+
+    onlyHighlight = false; // the keys choose again; Return is nothing more then
+    w.clicks.clear();
+    w.key(Qt::Key_Down);
+    w.key(Qt::Key_Return);
+    EXPECT_EQ(w.clicks, std::vector<int>{33});
+}
+
+// A handler that hides its list and shows it again leaves the focus in it, unless it gives the
+// focus elsewhere itself (to another widget than the one the hiding moved it to).
+TEST(ListClicks, AListHiddenAndShownAgainByItsHandlerKeepsTheFocus) {
+    bool focusElsewhere = false;
+    Window w([&focusElsewhere](Window& self) {
+        return ListHandlers{.click = [&self, &focusElsewhere] {
+            self.clicks.push_back(self.list->currentRow());
+            self.list->hide();
+            self.list->show();
+            if (focusElsewhere) {
+                self.before->setFocus();
+            }
+        }};
+    });
+    w.key(Qt::Key_Down);
+    w.key(Qt::Key_Down);
+    EXPECT_EQ(w.clicks, (std::vector<int>{2, 3}));
+    EXPECT_EQ(QApplication::focusWidget(), w.list);
+    test::clickRow(w.list, 6);
+    EXPECT_EQ(QApplication::focusWidget(), w.list);
+    focusElsewhere = true;
+    w.key(Qt::Key_Down);
+    EXPECT_EQ(QApplication::focusWidget(), w.before);
 }
 
 namespace fs = std::filesystem;

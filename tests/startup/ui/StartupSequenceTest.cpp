@@ -195,14 +195,15 @@ TEST_F(Startup, UpdateHandOverStampsTheInjectedTime) {
     EXPECT_EQ(text, "13/12/2026 10:45:50\r\n");
 }
 
-TEST_F(Startup, TheDisplayHidesTheEmptyNavaidFrameAndGivesTheFocusToTheNameBox) {
+// The selection ends with the focus in the list that chose, after the display.
+TEST_F(Startup, TheDisplayHidesTheEmptyNavaidFrameAndTheSelectionGivesTheFocusToItsList) {
     auto window = start(ORBELINS_SAMPLE_DIR);
     ASSERT_TRUE(started);
     MainControlsWidget* c = window->controls();
     c->List1()->setCurrentItem(c->List1()->findItems("LFPG", Qt::MatchExactly).front());
     EXPECT_GT(c->List12()->count(), 0);
     EXPECT_FALSE(c->frame(QStringLiteral("Frame3"))->isHidden());
-    EXPECT_EQ(window->focusWidget(), c->Text2(2));
+    EXPECT_EQ(window->focusWidget(), c->List1());
 
     // A small folder without a navaid file: nothing in the chart's navaid list, its frame hidden.
     tmp.write("APT2612.txt", kSmallCycle);
