@@ -1,14 +1,19 @@
 // The fleet-status panel of every aerodrome of the world sample from the indexes parsed once,
 // beside the refresh that scans the status file from its top, reads the FMS content file once per
 // category and reads the studies file for each aerodrome; the "Adéquats" filter of a long result
-// list in one pass beside the removal that restarts after each entry removed.
+// list in one pass beside the removal that restarts after each entry removed; the status file's
+// decoding.
 #include "common/IniFile.h"
+#include "common/TextFile.h"
+#include "common/Windows1252.h"
 #include "fleetstatus/AdequateAerodromes.h"
 #include "fleetstatus/StatusPanel.h"
 
 #include "SampleData.h"
 
 #include <benchmark/benchmark.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -35,6 +40,32 @@ void BM_ParseAndPanelOfEveryAerodrome(benchmark::State& state) {
     state.counters["aerodromes"] = static_cast<double>(worldCodes().size());
 }
 BENCHMARK(BM_ParseAndPanelOfEveryAerodrome)->Unit(benchmark::kMillisecond);
+
+// The status file's decoding, every reader's first step, on the sample's file in three forms: as
+// shipped (Windows-1252, each line with an accent tried as UTF-8 and read as Windows-1252), saved
+// as UTF-8 (the whole file checked in one pass), and its first half's lines in UTF-8 (each line
+// tried on its own).
+void BM_DecodeStatusFile(benchmark::State& state) {
+    const auto bytes = orb::readFileBytes(orb::bench::kSampleDir / orb::statusFileName("2612"));
+    const std::string utf8 = orb::decodeWindows1252(bytes.value_or(""));
+    std::string input = state.range(0) == 0 ? *bytes : utf8;
+    if (state.range(0) == 2) {
+        const std::size_t half = utf8.find("\r\n", utf8.size() / 2) + 2;
+        const std::size_t lines =
+            static_cast<std::size_t>(std::count(utf8.begin(), utf8.begin() + half, '\n'));
+        std::size_t at = 0;
+        for (std::size_t n = 0; n < lines; ++n) {
+            at = bytes->find('\n', at) + 1;
+        }
+        input = utf8.substr(0, half) + bytes->substr(at);
+    }
+    state.SetLabel(state.range(0) == 0 ? "Windows-1252" : state.range(0) == 1 ? "UTF-8" : "half UTF-8");
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(orb::decodeStatusFile(input));
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * input.size()));
+}
+BENCHMARK(BM_DecodeStatusFile)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
 // The refresh done literally, per aerodrome: the status file read from its top to the first line
 // holding the code, 40 profile lookups each reading the FMS content file, the studies file read.

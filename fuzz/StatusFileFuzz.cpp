@@ -1,10 +1,13 @@
 // The fleet status file (StatusPPV<cycle>.txt): any bytes give records, one per record line that
 // starts with a code, keyed by their first four characters; every form of the same lines (LF
 // only, a byte order mark in front) gives the same records; tags read within their line, never in
-// its IATA field; a file of UTF-8 and Windows-1252 lines is named once.
+// its IATA field; a file of UTF-8 and Windows-1252 lines is named once; every record holds only
+// characters of Windows-1252, the code page its writers save it in (a line is read as UTF-8 only
+// when its characters are the code page's).
 #include "FuzzSupport.h"
 
 #include "common/TextFile.h"
+#include "common/Windows1252.h"
 #include "fleetstatus/StatusFile.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -20,6 +23,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     ORB_FUZZ_CHECK(index.records().size() <= lines.size());
     ORB_FUZZ_CHECK(index.size() <= index.records().size());
     for (const StatusRecord& record : index.records()) {
+        // Its characters are the code page's: encoded to it and decoded again, the line is the same.
+        ORB_FUZZ_CHECK(decodeWindows1252(encodeWindows1252(record.line)) == record.line);
         // A record is one line: no line end is left inside it.
         ORB_FUZZ_CHECK(record.line.find_first_of("\r\n") == std::string::npos);
         ORB_FUZZ_CHECK(record.lineNumber >= 1 && record.lineNumber <= lines.size());

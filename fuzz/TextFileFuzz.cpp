@@ -2,7 +2,7 @@
 // then splitLines), as views inside the one text; the plain bytes are their own text; a copy's
 // views outlive the first; the record split at the most used line end puts the text back
 // together with that line end; the reading line by line takes each line as UTF-8 or as
-// Windows-1252.
+// Windows-1252, as UTF-8 exactly when its bytes are UTF-8 of characters of the code page.
 #include "FuzzSupport.h"
 
 #include "common/TextFile.h"
@@ -10,6 +10,23 @@
 #include "common/Windows1252.h"
 
 #include <string>
+
+namespace {
+
+// Whether the bytes are UTF-8 of characters Windows-1252 has, found without the decoder's own
+// test: encoded to the code page and decoded again they are the same, which invalid UTF-8 and a
+// character outside the code page never are, nor a C1 control but those of the five undefined
+// bytes, which are taken out here.
+bool codePageUtf8(std::string_view bytes) {
+    for (const char* control : {"\xC2\x81", "\xC2\x8D", "\xC2\x8F", "\xC2\x90", "\xC2\x9D"}) {
+        if (bytes.find(control) != std::string_view::npos) {
+            return false;
+        }
+    }
+    return orb::decodeWindows1252(orb::encodeWindows1252(bytes)) == bytes;
+}
+
+} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace orb;
@@ -42,8 +59,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         ORB_FUZZ_CHECK(copy.line(i) == again[i]);
     }
 
-    // Read line by line: ASCII and valid UTF-8 lines as they are, any other line as
-    // Windows-1252, the lines themselves unchanged in number.
+    // Read line by line: ASCII lines and lines of UTF-8 of the code page's characters as they are,
+    // any other line as Windows-1252, the lines themselves unchanged in number.
     const LineByLineText byLine = decodeLineByLine(bytes);
     const std::vector<std::string> lines = splitLines(withoutUtf8Bom(bytes));
     const std::vector<std::string> decodedLines = splitLines(byLine.text);
@@ -51,6 +68,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     bool utf8 = false;
     bool windows1252 = false;
     for (std::size_t i = 0; i < lines.size() && i < decodedLines.size(); ++i) {
+        ORB_FUZZ_CHECK((decodedLines[i] == lines[i]) == (isAscii(lines[i]) || codePageUtf8(lines[i])));
         if (decodedLines[i] == lines[i]) {
             utf8 = utf8 || !isAscii(lines[i]);
         } else {
@@ -67,7 +85,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         ORB_FUZZ_CHECK(decodedLines[u] == lines[u] && !isAscii(lines[u]));
         ORB_FUZZ_CHECK(decodedLines[w] != lines[w]);
     }
-    ORB_FUZZ_CHECK(!isUtf8WithoutMark(bytes) || byLine.text == bytes);
+    ORB_FUZZ_CHECK(!isUtf8WithoutMark(bytes) || !codePageUtf8(bytes) || byLine.text == bytes);
 
     // Records joined again with the line end they were cut at give the text back, but for a
     // final line end and the CR of a CR LF that ended an LF or CR record.

@@ -1,5 +1,6 @@
 #include "common/AtomicFile.h"
 
+#include "common/DataFiles.h"
 #include "common/SystemErrors.h"
 
 #include <cerrno>
@@ -131,14 +132,7 @@ std::size_t removeStaleTemporaries(const std::filesystem::path& folder, std::chr
 void sweepStaleTemporariesOnce(const std::filesystem::path& folder) {
     static std::mutex mutex;
     static std::set<std::filesystem::path> swept;
-    std::error_code ec;
-    std::filesystem::path key = std::filesystem::absolute(folder, ec).lexically_normal();
-    if (ec) {
-        key = folder;
-    }
-    if (!key.has_filename()) {
-        key = key.parent_path(); // "data/" and "data" are one folder
-    }
+    const std::filesystem::path key = normalFolder(folder); // "data/" and "data" are one folder
     const std::lock_guard lock(mutex);
     if (swept.insert(key).second) {
         removeStaleTemporaries(folder);

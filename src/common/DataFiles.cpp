@@ -103,6 +103,18 @@ bool FileExiste(const fs::path& path) {
     return false;
 }
 
+fs::path normalFolder(const fs::path& folder) {
+    std::error_code ec;
+    fs::path normal = fs::absolute(folder, ec).lexically_normal();
+    if (ec) {
+        normal = folder.lexically_normal();
+    }
+    if (!normal.has_filename() && normal.has_relative_path()) {
+        normal = normal.parent_path(); // the separator at the end
+    }
+    return normal;
+}
+
 std::filesystem::path fmsContentPath(const std::filesystem::path& dataFolder, std::string_view cycle) {
     return dataFolder / ("ZQ" + std::string(cycle) + ".ini");
 }

@@ -29,6 +29,12 @@ bool FileExiste(const std::filesystem::path& path);
 bool equalsIgnoreCase(std::string_view a, std::string_view b);
 bool globMatchIgnoreCase(std::string_view pattern, std::string_view name);
 
+// A folder in one form however it was written: absolute, without "." or ".." steps, doubled
+// separators or a separator at its end ("/data/", "/data/." and "/data" give "/data"), so that two
+// names of one folder compare equal. A relative folder is taken from the current folder; links
+// are not followed and the folder need not exist.
+std::filesystem::path normalFolder(const std::filesystem::path& folder);
+
 // The FMS content file of a cycle: <data folder>/ZQ<cycle>.ini.
 std::filesystem::path fmsContentPath(const std::filesystem::path& dataFolder, std::string_view cycle);
 

@@ -199,8 +199,6 @@ Survey survey(const char* p, const char* end) {
 
 bool continuation(unsigned char c) { return (c & 0xC0) == 0x80; }
 
-// Well-formed UTF-8: no stray continuation byte, no overlong form, no surrogate, nothing past
-// U+10FFFF.
 // The length of the well-formed UTF-8 character of two bytes or more that starts at `i` (a byte
 // above 127); 0 when none starts there: a stray continuation byte, an overlong form, a surrogate,
 // a code past U+10FFFF, or a character cut short.
@@ -233,7 +231,19 @@ std::size_t wellFormedLength(const unsigned char* s, std::size_t i, std::size_t 
     return len;
 }
 
-bool isUtf8(std::string_view text) {
+// The code point of the well-formed character of `length` bytes (2 to 4) at `s`.
+char32_t codePointOf(const unsigned char* s, std::size_t length) {
+    char32_t cp = s[0] & (0x7F >> length);
+    for (std::size_t k = 1; k < length; ++k) {
+        cp = (cp << 6) | (s[k] & 0x3F);
+    }
+    return cp;
+}
+
+// Whether `text` is well-formed UTF-8 (no stray continuation byte, no overlong form, no
+// surrogate, nothing past U+10FFFF); with `windows1252Only`, also whether every character it
+// holds is one Windows-1252 has (isWindows1252Character).
+template <bool windows1252Only> bool isWellFormedUtf8(std::string_view text) {
     const auto* s = reinterpret_cast<const unsigned char*>(text.data());
     const std::size_t n = text.size();
     for (std::size_t i = 0; i < n;) {
@@ -246,9 +256,25 @@ bool isUtf8(std::string_view text) {
         if (len == 0) {
             return false;
         }
+        if constexpr (windows1252Only) {
+            if (!isWindows1252Character(codePointOf(s + i, len))) {
+                return false;
+            }
+        }
         i += len;
     }
     return true;
+}
+
+bool isUtf8(std::string_view text) {
+    return isWellFormedUtf8<false>(text);
+}
+
+// Whether `text` is UTF-8 that a Windows-1252 writer can have saved: well-formed, and every
+// character one of the code page's. Bytes of Windows-1252 text can form valid UTF-8 of other
+// characters ("É£" is the bytes of "ɣ", "é’°" those of U+94B0): such bytes are that code page.
+bool isUtf8OfWindows1252(std::string_view text) {
+    return isWellFormedUtf8<true>(text);
 }
 
 // The byte after the line end at `p` (a CR or LF before `end`).
@@ -595,7 +621,7 @@ LineByLineText decodeLineByLine(std::string_view bytes) {
         decoded.text = std::string(bytes);
         return decoded;
     }
-    if (isUtf8(std::string_view(high, static_cast<std::size_t>(end - high)))) {
+    if (isUtf8OfWindows1252(std::string_view(high, static_cast<std::size_t>(end - high)))) {
         decoded.text = std::string(bytes); // every line is UTF-8 or ASCII
         decoded.utf8Lines = true;
         return decoded;
@@ -610,7 +636,7 @@ LineByLineText decodeLineByLine(std::string_view bytes) {
         const char* lineEnd = nextStop<false>(high, end);
         decoded.text.append(plain, static_cast<std::size_t>(high - plain));
         const std::string_view rest(high, static_cast<std::size_t>(lineEnd - high));
-        if (isUtf8(rest)) {
+        if (isUtf8OfWindows1252(rest)) {
             decoded.text.append(rest);
             utf8At = utf8At ? utf8At : high;
         } else {

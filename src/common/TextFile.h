@@ -82,10 +82,13 @@ std::string_view withoutUtf8Bom(std::string_view bytes);
 // otherwise); without the mark the bytes are Windows-1252.
 std::string decodeTextBytes(std::string_view bytes);
 
-// The characters of bytes whose lines may each be in their own encoding (a file edited with two
-// tools), as UTF-8, line ends untouched: a UTF-8 byte order mark in front is dropped, then line by
-// line (a line ends at a CR or an LF), a line that is valid UTF-8 holding characters of two bytes
-// or more is read as UTF-8, any other as Windows-1252. Plain ASCII bytes come back as they are.
+// The characters of a Windows-1252 file whose lines may each have been saved in UTF-8 (a file
+// edited with two tools), as UTF-8, line ends untouched: a UTF-8 byte order mark in front is
+// dropped, then line by line (a line ends at a CR or an LF), a line is read as UTF-8 when it is
+// valid UTF-8 holding characters of two bytes or more, all of them characters of Windows-1252
+// (isWindows1252Character), and as Windows-1252 otherwise. So a Windows-1252 line whose bytes
+// happen to form UTF-8 of other characters ("FERMÉ£" is the bytes of "FERMɣ") stays Windows-1252.
+// Plain ASCII bytes come back as they are.
 struct LineByLineText {
     std::string text;
     bool utf8Lines = false;        // a line was read as UTF-8

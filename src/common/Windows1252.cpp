@@ -1,5 +1,6 @@
 #include "common/Windows1252.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -68,6 +69,14 @@ std::size_t decodeUtf8At(std::string_view s, std::size_t pos, char32_t& cp) {
 }
 
 } // namespace
+
+bool isWindows1252Character(char32_t cp) {
+    if (cp < 0x80 || (cp >= 0xA0 && cp <= 0xFF)) {
+        return true;
+    }
+    // The characters of bytes 0x80 to 0x9F all lie above U+00FF; the table's C1 controls do not.
+    return cp > 0xFF && std::find(kHighControls.begin(), kHighControls.end(), cp) != kHighControls.end();
+}
 
 char* putWindows1252AsUtf8(unsigned char byte, char* out) {
     const char32_t cp = codePointOfByte(byte);

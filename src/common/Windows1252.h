@@ -15,6 +15,12 @@ std::string decodeWindows1252(std::string_view bytes);
 // written at `out`; returns the end of what was written.
 char* putWindows1252AsUtf8(unsigned char byte, char* out);
 
+// Whether the code point is a character of Windows-1252, one that a writer in that code page can
+// store: ASCII, U+00A0 to U+00FF, and the 27 characters of bytes 0x80 to 0x9F (the euro sign, the
+// curly quotes, "œ", "Š"…). The C1 controls U+0080 to U+009F are not: the five bytes the code
+// page leaves undefined decode to theirs only so that their bytes survive a round trip.
+bool isWindows1252Character(char32_t codePoint);
+
 // Code points outside Windows-1252 become "?"; malformed UTF-8 bytes are taken as Windows-1252
 // bytes, so text that was never UTF-8 survives the round trip.
 std::string encodeWindows1252(std::string_view utf8);

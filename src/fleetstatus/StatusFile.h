@@ -107,9 +107,11 @@ std::string statusProblemsNote(std::string_view fileName, const std::vector<Stat
 std::string statusProblemsLine(std::string_view fileName, const std::vector<StatusFileProblem>& problems);
 
 // A status file's text as every reader of the file takes it: its lines decoded one by one
-// (decodeLineByLine: a line in UTF-8 as UTF-8, any other as Windows-1252, a UTF-8 byte order
-// mark dropped), so that the file saved as UTF-8, with or without the mark, reads as its
-// Windows-1252 original.
+// (decodeLineByLine: a line in UTF-8 of characters Windows-1252 has as UTF-8, any other as
+// Windows-1252, a UTF-8 byte order mark dropped), so that the file saved as UTF-8, with or
+// without the mark, reads as its Windows-1252 original, and a Windows-1252 line never reads as
+// UTF-8 of characters its writers could not have saved ("FERMÉ£CONSULTER" stays "FERMÉ£CONSULTER",
+// its "£" a line break of the remark).
 LineByLineText decodeStatusFile(std::string_view bytes);
 
 // The problem of a decoded status file whose lines mix both encodings (the readers that report

@@ -1,5 +1,7 @@
 #include "platform/DataFolder.h"
 
+#include "common/DataFiles.h"
+
 #include <QCoreApplication>
 #include <QFileInfo>
 
@@ -9,12 +11,12 @@ namespace orb {
 
 std::filesystem::path baseDataFolder() {
     if (const char* env = std::getenv("ORBELINS_DATA"); env != nullptr && *env != '\0') {
-        return std::filesystem::path(env);
+        return normalFolder(std::filesystem::path(env));
     }
     if (QCoreApplication::instance() != nullptr) {
         const QFileInfo program(QCoreApplication::applicationFilePath());
         if (program.fileName() == QStringLiteral("Orbelins")) {
-            return std::filesystem::path(program.absolutePath().toStdString());
+            return normalFolder(std::filesystem::path(program.absolutePath().toStdString()));
         }
     }
     return kInstallDataFolder;

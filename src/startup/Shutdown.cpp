@@ -7,9 +7,9 @@ namespace {
 
 enum class Place { None, Exp, Couloir, Kml };
 
-Place placeOf(const std::filesystem::path& dataFolder, const std::filesystem::path& file) {
-    const std::filesystem::path parent = file.parent_path().lexically_normal();
-    const std::filesystem::path folder = dataFolder.lexically_normal();
+// Where the file lies, by its folder and the data folder in one form ("/data/" is "/data").
+Place placeOf(const std::filesystem::path& folder, const std::filesystem::path& file) {
+    const std::filesystem::path parent = normalFolder(file.parent_path());
     if (parent == folder / "EXP") {
         return Place::Exp;
     }
@@ -28,8 +28,9 @@ std::optional<ExportCleanup> exportFilesToOffer(const std::filesystem::path& dat
                                                 const std::set<std::filesystem::path>& created) {
     ExportCleanup cleanup;
     bool couloir = false, kml = false;
+    const std::filesystem::path folder = normalFolder(dataFolder);
     for (const auto& file : created) {
-        const Place place = placeOf(dataFolder, file);
+        const Place place = placeOf(folder, file);
         std::error_code ec;
         if (place == Place::None || !std::filesystem::is_regular_file(file, ec)) {
             continue;

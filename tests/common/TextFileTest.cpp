@@ -6,6 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+#include <vector>
+
 namespace orb {
 namespace {
 
@@ -111,6 +115,132 @@ TEST(TextFile, DecodesEachLineInItsOwnEncoding) {
         EXPECT_EQ(decoded.mixed(), c.utf8Lines && c.windows1252Lines);
         EXPECT_EQ(decoded.firstUtf8Line, c.firstUtf8Line);
         EXPECT_EQ(decoded.firstWindows1252Line, c.firstWindows1252Line);
+    }
+}
+
+// The code points of bytes 0x80 to 0x9F in Windows-1252, from the code page's own table; the five
+// bytes it leaves undefined (0x81, 0x8D, 0x8F, 0x90, 0x9D) read as the C1 control of their value.
+constexpr char32_t kCodePage80To9F[32] = {
+    0x20AC, 0x81,   0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x8D,   0x017D, 0x8F,   0x90,   0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x9D,   0x017E, 0x0178};
+
+char32_t codePageCharacter(unsigned char byte) {
+    return byte >= 0x80 && byte <= 0x9F ? kCodePage80To9F[byte - 0x80] : byte;
+}
+
+// Whether the code point is one of the 251 characters the code page's defined bytes stand for.
+bool inCodePage(char32_t cp) {
+    for (int byte = 0; byte < 256; ++byte) {
+        const bool undefined = byte == 0x81 || byte == 0x8D || byte == 0x8F || byte == 0x90 || byte == 0x9D;
+        if (!undefined && codePageCharacter(static_cast<unsigned char>(byte)) == cp) {
+            return true;
+        }
+    }
+    return false;
+}
+
+std::string utf8Of(char32_t cp) {
+    std::string out;
+    if (cp < 0x80) {
+        out += static_cast<char>(cp);
+    } else if (cp < 0x800) {
+        out += static_cast<char>(0xC0 | (cp >> 6));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else {
+        out += static_cast<char>(0xE0 | (cp >> 12));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    }
+    return out;
+}
+
+// Bytes read as Windows-1252, each byte its character.
+std::string asCodePage(std::string_view bytes) {
+    std::string out;
+    for (const char b : bytes) {
+        out += utf8Of(codePageCharacter(static_cast<unsigned char>(b)));
+    }
+    return out;
+}
+
+// A Windows-1252 line whose accented capital and the symbol after it, or whose accented small
+// letter and the symbols after it, are valid UTF-8 ("FERMÉ£" is the bytes of "FERMɣ"): the line
+// is read as UTF-8 only when that character is one the code page has (a file saved as UTF-8 by
+// a tool of the code page's writers), and as Windows-1252 otherwise, alone in its file or after a
+// Windows-1252 line, which the file then does not mix with UTF-8. Every pair a capital À to ß
+// (C2 to DF) makes with a byte 80 to BF, every three-byte form a small letter à to ï (E0 to EF)
+// makes with two of them, and every four-byte form of ð to ÷ (F0 to F7), none of which is the
+// code page's.
+TEST(TextFile, ReadsALineAsUtf8OnlyForCharactersOfTheCodePage) {
+    const std::string before = "ESSA|PPV3|REMPISTE 05 FERM";
+    const std::string after = "CONSULTER LE NOTAM.";
+    const std::string plainLine = "LFPG|REMarriv\xE9" "e"; // a Windows-1252 line that is no UTF-8
+    std::vector<std::string> wrong;
+    std::size_t utf8Rows = 0;
+    std::size_t windows1252Rows = 0;
+    const auto check = [&](const std::string& form, std::optional<char32_t> utf8Character) {
+        const bool utf8 = utf8Character && inCodePage(*utf8Character);
+        (utf8 ? utf8Rows : windows1252Rows) += 1;
+        const std::string line = before + form + after;
+        const std::string expected = utf8 ? before + utf8Of(*utf8Character) + after : asCodePage(line);
+        const LineByLineText alone = decodeLineByLine(line);
+        const LineByLineText second = decodeLineByLine(plainLine + "\r\n" + line + "\r\n");
+        const std::string secondText = "LFPG|REMarriv\u00E9" "e\r\n" + expected + "\r\n";
+        const bool right = alone.text == expected && alone.utf8Lines == utf8 &&
+                           alone.windows1252Lines == !utf8 && second.text == secondText &&
+                           second.mixed() == utf8 && second.windows1252Lines;
+        if (!right && wrong.size() < 20) {
+            std::string hex;
+            for (const char b : form) {
+                hex += " " + std::to_string(static_cast<unsigned char>(b));
+            }
+            wrong.push_back(hex + (utf8 ? " (UTF-8)" : " (Windows-1252)") + ": read " + alone.text);
+        }
+    };
+    for (unsigned lead = 0xC2; lead <= 0xDF; ++lead) {
+        for (unsigned next = 0x80; next <= 0xBF; ++next) {
+            check({static_cast<char>(lead), static_cast<char>(next)}, ((lead & 0x1F) << 6) | (next & 0x3F));
+        }
+    }
+    for (unsigned lead = 0xE0; lead <= 0xEF; ++lead) {
+        for (unsigned b1 = 0x80; b1 <= 0xBF; ++b1) {
+            for (unsigned b2 = 0x80; b2 <= 0xBF; ++b2) {
+                const char32_t cp = ((lead & 0x0F) << 12) | ((b1 & 0x3F) << 6) | (b2 & 0x3F);
+                // Below U+0800 the form is overlong, U+D800 to U+DFFF are surrogates: no UTF-8.
+                const bool valid = cp >= 0x800 && (cp < 0xD800 || cp > 0xDFFF);
+                check({static_cast<char>(lead), static_cast<char>(b1), static_cast<char>(b2)},
+                      valid ? std::optional<char32_t>(cp) : std::nullopt);
+            }
+        }
+    }
+    for (unsigned lead = 0xF0; lead <= 0xF7; ++lead) {
+        for (unsigned b1 = 0x80; b1 <= 0xBF; ++b1) {
+            for (unsigned b2 = 0x80; b2 <= 0xBF; ++b2) {
+                check({static_cast<char>(lead), static_cast<char>(b1), static_cast<char>(b2), '\xB0'},
+                      std::nullopt);
+            }
+        }
+    }
+    EXPECT_EQ(wrong, std::vector<std::string>{});
+    // What the code page has among them: U+00A0 to U+00FF (C2 A0 to C3 BF), ten more of two
+    // bytes (Œ œ Š š Ÿ Ž ž ƒ ˆ ˜) and seventeen of three (– — ‘ ’ ‚ “ ” „ † ‡ • … ‰ ‹ › € ™).
+    EXPECT_EQ(utf8Rows, 96u + 10u + 17u);
+    EXPECT_EQ(windows1252Rows, 30u * 64u + 16u * 64u * 64u + 8u * 64u * 64u - utf8Rows);
+
+    // The very line: "FERMÉ" and "£", the remark's line break.
+    const LineByLineText closed = decodeLineByLine("ESSA|REMPISTE 05 FERM\xC9\xA3" "CONSULTER LE NOTAM.\r\n");
+    EXPECT_EQ(closed.text, "ESSA|REMPISTE 05 FERM\u00C9\u00A3" "CONSULTER LE NOTAM.\r\n");
+    EXPECT_FALSE(closed.utf8Lines);
+
+    // French saved as UTF-8 reads as UTF-8, alone, after a Windows-1252 line, and after the mark.
+    const std::string french =
+        "LFPG|REMPr\u00E9avis \u00E8 \u00E0 \u00E7 \u0153 \u20AC \u2019 \u00AB \u00BB 12\u00B0";
+    for (const std::string& bytes : {french, plainLine + "\r\n" + french, "\xEF\xBB\xBF" + french}) {
+        SCOPED_TRACE(bytes);
+        const LineByLineText decoded = decodeLineByLine(bytes);
+        EXPECT_TRUE(decoded.utf8Lines);
+        EXPECT_EQ(decoded.text.substr(decoded.text.size() - french.size()), french);
     }
 }
 

@@ -320,6 +320,10 @@ TEST(StatusFile, EveryFormOfTheFileGivesTheSameRecords) {
     }
 }
 
+// A Windows-1252 status file whose remark has an accented capital before its "£" line break.
+const std::string kClosedRunway = "ESSA|ST320-3|PPV3|REMPISTE 05 FERM\xC9\xA3" "CONSULTER LE NOTAM.\r\n"
+                                  "LFPB|PPV2|REMd\xE9part\r\n";
+
 // What the readers say of each kind of problem, in the status bar (one line) and in the writers'
 // notes (a sentence a kind): a record cut at a stray line break is said to be read apart, nothing
 // being ignored; a file of UTF-8 and Windows-1252 lines is named once.
@@ -349,6 +353,8 @@ TEST(StatusFile, EachKindOfProblemIsSaidForWhatHappened) {
          "StatusPPV2612.txt : lignes en UTF-8 (dès la ligne 2) et en Windows-1252 (dès la ligne 4) mêlées : chaque "
          "ligne est lue dans son codage."},
         {"a file saved as UTF-8", "LFPG|PPV3\r\nLFPO|REMarriv\xC3\xA9" "e\r\n", "", ""},
+        // "FERMÉ£" in Windows-1252 is the bytes of "FERMɣ" in UTF-8: the file is Windows-1252 alone.
+        {"a Windows-1252 capital before the line break", kClosedRunway, "", ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -361,6 +367,9 @@ TEST(StatusFile, EachKindOfProblemIsSaidForWhatHappened) {
     EXPECT_EQ(mixed.find("LFPO")->remark(), "arriv\u00E9" "e");
     EXPECT_EQ(mixed.find("EGLL")->highestLevel(), 2);
     EXPECT_EQ(mixed.find("LFPB")->remark(), "d\u00E9part");
+    const StatusFileIndex closed = StatusFileIndex::parseBytes(kClosedRunway);
+    EXPECT_EQ(closed.find("ESSA")->remark(), "PISTE 05 FERM\u00C9\u00A3" "CONSULTER LE NOTAM.");
+    EXPECT_EQ(closed.find("LFPB")->remark(), "d\u00E9part");
 }
 
 TEST(StatusFile, CodesAndRanks) {

@@ -3,8 +3,8 @@
 // the main window's native window was rebuilt (as Qt does under a real display when the browser's
 // view first shows; the offscreen platform never does it), whatever the exit's question about the
 // files created was answered. And every file a run writes into the places that question covers
-// (EXP, Couloir, the KML files of the data folder) is offered, so that "Oui" leaves none of them
-// and nothing else is touched.
+// (EXP, Couloir, the KML files of the data folder, also when the folder is named with a slash at
+// its end) is offered, so that "Oui" leaves none of them and nothing else is touched.
 #include "kml/ui/KmlFileWriter.h"
 #include "mainwindow/SampleMainWindow.h"
 #include "support/FileTimes.h"
@@ -36,12 +36,16 @@ namespace fs = std::filesystem;
 
 const FixedClock kDec13(makeLocalDateTime(2026, 12, 13, 10, 45, 50));
 
-// The main window started on a fresh copy of the sample data, showing LFPG.
+// The main window started on a fresh copy of the sample data, showing LFPG; `withSlash`: the
+// folder named with a separator at its end, as a shell's completion writes it.
 struct SampleRun : test::SampleMainWindow {
-    SampleRun()
-        : SampleMainWindow(kDec13, "LFPG", [](SampleMainWindow& s) {
+    explicit SampleRun(bool withSlash = false)
+        : SampleMainWindow(kDec13, "LFPG", [withSlash](SampleMainWindow& s) {
               test::dateFilesFrom(s.tmp.path(),
                                   kDec13.now() - std::chrono::days(1)); // fetched the day before
+              if (withSlash) {
+                  s.dataFolder = s.tmp.path() / "";
+              }
           }) {
         window->kmlWriter().setOpener([](const fs::path&) { return true; });
     }
@@ -77,7 +81,25 @@ struct CouloirRun {
     const char* name;
     std::function<void(SampleRun&)> run;
     std::set<std::string> written; // some of what it writes: each must be there after it
+    bool withSlash = false;        // the data folder named "<folder>/"
 };
+
+// The corridor LFPG-KJFK of 420 NM with its map file and its pictures.
+void corridorWithPictures(SampleRun& r) {
+    r.clickMenu(20); // "Couloir"
+    r.controls->Text4(0)->setText(QStringLiteral("LFPG"));
+    r.controls->Text4(1)->setText(QStringLiteral("KJFK"));
+    auto* width = r.controls->control<QLineEdit>(QStringLiteral("TCouloir"));
+    width->clear();
+    QTest::keyClicks(width, QStringLiteral("420"));
+    for (const char* name : {"Check19", "Check14"}) { // "Google Earth ", "Dossier"
+        auto* box = r.controls->control<QCheckBox>(QString::fromLatin1(name));
+        if (!box->isChecked()) {
+            QTest::mouseClick(box, Qt::LeftButton);
+        }
+    }
+    r.clickMenu(21); // "Calcul"
+}
 
 const CouloirRun kCouloirRuns[] = {
     {"programme window: Dossier destinations",
@@ -97,23 +119,13 @@ const CouloirRun kCouloirRuns[] = {
      },
      {"Couloir/Dossier.html", "Couloir/LFPG.jpg", "Couloir/LFPO.jpg", "Couloir/EGLL.jpg"}},
     {"corridor with its pictures",
-     [](SampleRun& r) {
-         r.clickMenu(20); // "Couloir"
-         r.controls->Text4(0)->setText(QStringLiteral("LFPG"));
-         r.controls->Text4(1)->setText(QStringLiteral("KJFK"));
-         auto* width = r.controls->control<QLineEdit>(QStringLiteral("TCouloir"));
-         width->clear();
-         QTest::keyClicks(width, QStringLiteral("420"));
-         for (const char* name : {"Check19", "Check14"}) { // "Google Earth ", "Dossier"
-             auto* box = r.controls->control<QCheckBox>(QString::fromLatin1(name));
-             if (!box->isChecked()) {
-                 QTest::mouseClick(box, Qt::LeftButton);
-             }
-         }
-         r.clickMenu(21); // "Calcul"
-     },
+     corridorWithPictures,
      {"Couloir/CouloirLFPG_KJFK_420Nm.html", "Couloir/legende.jpg", "Couloir/LFPG.jpg",
       "LFPG_KJFK_420Nm.kml"}},
+    {"corridor with its pictures, the data folder named with a slash at its end",
+     corridorWithPictures,
+     {"Couloir/CouloirLFPG_KJFK_420Nm.html", "Couloir/legende.jpg", "LFPG_KJFK_420Nm.kml"},
+     true},
 };
 
 // After any run that writes into Couloir, "Oui" at the exit removes every file the run wrote in
@@ -121,7 +133,7 @@ const CouloirRun kCouloirRuns[] = {
 TEST(ExitWindow, OuiRemovesEveryFileARunWroteIntoCouloirAndNothingElse) {
     for (const CouloirRun& c : kCouloirRuns) {
         SCOPED_TRACE(c.name);
-        SampleRun r;
+        SampleRun r(c.withSlash);
         ASSERT_TRUE(r.loaded);
         for (const char* own :
              {"Couloir/Mes notes.txt", "Couloir/ZZZZ.jpg", "EXP/Mon dossier.html", "Mon trajet.kml"}) {

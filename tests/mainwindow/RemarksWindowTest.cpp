@@ -19,6 +19,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStatusBar>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -185,6 +186,39 @@ TEST_F(RemarksWindow, TheProgrammeReportShowsEachRemark) {
         click(controls->Btn(46)); // back to the report
         expectReport(row);
     }
+}
+
+// A Windows-1252 status file whose remark has an accented capital right before its "£" line break
+// (the two bytes of "É£" are also those of "ɣ" in UTF-8), typed in on a copy of the sample: the
+// report shows "Fermé", then the rest on a new line; the summary the fleet files read breaks the
+// line there too; nothing calls the file mixed.
+TEST(RemarksOfAWindows1252StatusFile, ACapitalBeforeTheLineBreakReadsAsWritten) {
+    test::SampleMainWindow sample(kDec13, nullptr, [](test::SampleMainWindow& s) {
+        std::string bytes = test::readFile(s.tmp.path() / "StatusPPV2612.txt");
+        const std::size_t essa = bytes.find("\r\nESSA|");
+        const std::size_t remark = bytes.find("|REM", essa) + 4;
+        const std::size_t end = bytes.find("\r\n", remark);
+        ASSERT_TRUE(essa != std::string::npos && remark < end && end != std::string::npos);
+        bytes.replace(remark, end - remark,
+                      "PISTE 05 FERM\xC9\xA3"
+                      "CONSULTER LE NOTAM.");
+        s.tmp.write("StatusPPV2612.txt", bytes);
+    });
+    ASSERT_TRUE(sample.loaded);
+    QTest::mouseClick(sample.controls->Text2(0), Qt::LeftButton);
+    sample.showInMain("ESSA");
+    ASSERT_EQ(sample.window->state().shownIcao, "ESSA");
+    EXPECT_EQ(sample.controls->RES(0)->toPlainText().toStdString(),
+              "- Destinations: 319 320 321 32A \n- Piste 05 Ferm\u00E9 \nconsulter Le Notam.");
+    EXPECT_TRUE(sample.controls->RES(0)->isVisible());
+    const QString bar = sample.window->statusBar()->currentMessage();
+    EXPECT_FALSE(bar.contains(QStringLiteral("StatusPPV2612.txt"))) << bar.toStdString();
+    const auto* notices = sample.window->findChild<QLabel*>(QStringLiteral("TextNotices"));
+    ASSERT_NE(notices, nullptr);
+    EXPECT_TRUE(notices->isHidden()) << notices->text().toStdString();
+    const auto summary = sample.window->programmePanel()->InfoProgramme();
+    ASSERT_TRUE(summary);
+    EXPECT_EQ(summary->joined(), "319 320 321 32A |||PISTE 05 FERM\u00C9 \r\nCONSULTER LE NOTAM.");
 }
 
 // The summary the fleet files read gives the status remark as the report leaves it: "|O2"

@@ -23,18 +23,19 @@ namespace orb::test {
 
 struct SampleMainWindow {
     // `lastShown` is the aerodrome the previous run left shown (none when null); `prepare` sets
-    // the settings and changes the copied folder before the start. The window is shown at
-    // 1600×1000; `loaded` is what the start said.
+    // the settings, changes the copied folder and may name it otherwise (`dataFolder`) before the
+    // start. The window is shown at 1600×1000; `loaded` is what the start said.
     SampleMainWindow(const Clock& clock, const char* lastShown,
                      const std::function<void(SampleMainWindow&)>& prepare = {}) {
         std::filesystem::copy(ORBELINS_SAMPLE_DIR, tmp.path(), std::filesystem::copy_options::recursive);
+        dataFolder = tmp.path();
         if (lastShown) {
             settings.save("data", "last", lastShown);
         }
         if (prepare) {
             prepare(*this);
         }
-        window = std::make_unique<MainWindow>(tmp.path(), clock, settings, dialogs);
+        window = std::make_unique<MainWindow>(dataFolder, clock, settings, dialogs);
         loaded = window->Form_Load();
         controls = window->controls();
         window->resize(1600, 1000);
@@ -72,6 +73,7 @@ struct SampleMainWindow {
     static QStringList entries(const QListWidget* list) { return test::listTexts(list); }
 
     TempDir tmp;
+    std::filesystem::path dataFolder; // the copy, as the window is given it
     MemorySettings settings;
     ScriptedDialogs dialogs;
     DesktopOpens desktop;

@@ -43,6 +43,27 @@ TEST(Shutdown, OffersOnlyTheExportFilesOfThisRun) {
     EXPECT_TRUE(std::filesystem::exists(tmp.path() / "EXP")); // folders stay
 }
 
+// The data folder however it is named ("<folder>/", "<folder>/.", relative): the files of the run
+// in each place are offered, the KML files of the folder itself included.
+TEST(Shutdown, OffersTheFilesOfTheDataFolderHoweverItIsNamed) {
+    const test::TempDir tmp;
+    const auto kml = tmp.write("Route.kml", "x");
+    const auto exp = tmp.write("EXP/briefing.html", "x");
+    const auto couloir = tmp.write("Couloir/Dossier.html", "x");
+    const std::filesystem::path relative = std::filesystem::relative(tmp.path());
+    for (const std::filesystem::path& folder :
+         {tmp.path(), tmp.path() / "", tmp.path() / ".", tmp.path() / "EXP" / "..", relative / ""}) {
+        SCOPED_TRACE(folder.string());
+        for (const auto& [file, word] : {std::pair{kml, "Google Earth"}, std::pair{exp, "d'exportation"},
+                                         std::pair{couloir, "pour générer un dossier"}}) {
+            const auto cleanup = exportFilesToOffer(folder, {file});
+            ASSERT_TRUE(cleanup) << file;
+            EXPECT_EQ(cleanup->word, word);
+            EXPECT_EQ(cleanup->files, std::vector<std::filesystem::path>{file});
+        }
+    }
+}
+
 TEST(Shutdown, ConfigurationNoticeTimes) {
     struct Case {
         LocalDateTime at;
