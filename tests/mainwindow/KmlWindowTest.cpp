@@ -201,6 +201,50 @@ TEST_F(KmlWindow, TheSamplePlanGivesTheRouteFileAndTheRouteList) {
     EXPECT_EQ(window->state().kml.routeList.size(), 128u);
 }
 
+// The bar beside the colour swatches shows the line colour in use: red when the window opens, as
+// the lines are drawn, then the colour of every swatch clicked, the first one again after others;
+// a route drawn in the first swatch's colour leaves the bar red.
+TEST_F(KmlWindow, TheColourBarShowsTheLineColourFromTheStartAndFollowsEverySwatch) {
+    start();
+    window->show();
+    click(controls->Btn(3)); // "Modules": the route tools
+    QWidget* bar = controls->control("Label23");
+    ASSERT_TRUE(bar->isVisible());
+    const QColor red(255, 0, 0);
+    const auto shown = [](const QWidget* w) { return MainControlsWidget::backColor(w).name().toStdString(); };
+    EXPECT_EQ(MainControlsWidget::backColor(bar), red) << shown(bar);
+    EXPECT_EQ(bar->property("tag").toString(), "0");
+    EXPECT_EQ(window->state().kml.lineColour, "FF0000FF");
+
+    struct Swatch {
+        int index;
+        QColor screen;   // the swatch's colour, and the bar's once it is clicked
+        const char* kml; // the lines' colour
+    };
+    for (const Swatch& s :
+         {Swatch{3, QColor(255, 255, 255), "FFFFFFFF"}, Swatch{0, red, "FF0000FF"},
+          Swatch{1, QColor(255, 255, 0), "FF00FFFF"}, Swatch{2, QColor(255, 0, 255), "FFFF00FF"},
+          Swatch{4, QColor(0, 0, 192), "FFFF0000"}, Swatch{5, QColor(0, 255, 0), "FF00FF00"},
+          Swatch{6, QColor(128, 128, 255), "FFFF9900"}, Swatch{0, red, "FF0000FF"}}) {
+        SCOPED_TRACE(s.index);
+        QWidget* swatch = controls->element("Label22", s.index);
+        ASSERT_TRUE(swatch->isVisible());
+        EXPECT_EQ(MainControlsWidget::backColor(swatch), s.screen) << shown(swatch);
+        click(swatch);
+        EXPECT_EQ(MainControlsWidget::backColor(bar), s.screen) << shown(bar);
+        EXPECT_EQ(bar->property("tag").toString(), QString::number(s.index));
+        EXPECT_EQ(window->state().kml.lineColour, s.kml);
+    }
+
+    click(controls->Btn(31)); // "OFP Lido": the route paste panel, filled with the sample plan
+    ASSERT_TRUE(controls->Fraregrou(0)->isVisible());
+    QTest::mouseDClick(controls->control("Label41"), Qt::LeftButton);
+    click(controls->Btn(32));
+    EXPECT_NE(file("LFPG-VABB.kml").find("<LineStyle><color>FF0000FF</color>"), std::string::npos);
+    EXPECT_EQ(MainControlsWidget::backColor(bar), red) << shown(bar);
+    EXPECT_EQ(bar->property("tag").toString(), "0");
+}
+
 TEST_F(KmlWindow, CouloirReadsThePlanWhenThereIsNoRouteAndABadPositionIsRefused) {
     start();
     controls->Text17()->setPlainText("LFPG N4900.6E00232.9 LFPO N4843.6E00222.4");

@@ -472,6 +472,46 @@ TEST_F(ProgrammeWindow, RefreshEndsOnTheProverbOfTheDayWithTheNetworkViewHidden)
     EXPECT_FALSE(w(QStringLiteral("Frame3"))->isVisible());
 }
 
+// A refresh that cannot start, with no server set or with a server whose password the user does not
+// give, ends before the click returns: it says why and that the schedule did not change, the
+// button keeps its caption, no fetch and no progress are left running, and the next click does the
+// same.
+TEST_F(ProgrammeWindow, ARefreshThatCannotStartEndsAtOnceAndSaysWhy) {
+    openFixture(true);
+    const auto before = readFileBytes(tmp.path() / "SSIM.txt");
+    const QString proverb = QString::fromStdString(DictonDuJour(13, 12));
+    auto* button = w<QPushButton>(QStringLiteral("Command18"));
+    ASSERT_TRUE(button->isVisible());
+    ASSERT_EQ(button->text(), QStringLiteral("Actualiser le programme"));
+    struct Case {
+        const char* host;
+        const char* user;
+        const char* why;
+    };
+    for (const Case& c : {Case{"", "", "serveur"}, Case{"127.0.0.1", "CIE\\pilote00001", "mot de passe"}}) {
+        settings.save("data", "FtpHote", c.host);
+        settings.save("data", "FtpUtilisateur", c.user);
+        dialogs.passwordAnswer.reset(); // asked for it, the user cancels
+        for (int round = 1; round <= 2; ++round) {
+            SCOPED_TRACE(std::string(c.why) + ", click " + std::to_string(round));
+            dialogs.messages.clear();
+            QSignalSpy ended(form, &AlternateWindow::refreshEnded);
+            click("Command18");
+            EXPECT_EQ(ended.size(), 1) << "ended before the click returned";
+            ASSERT_EQ(dialogs.messages.size(), 1);
+            EXPECT_TRUE(dialogs.messages[0].contains(QString::fromLatin1(c.why), Qt::CaseInsensitive))
+                << dialogs.messages[0].toStdString();
+            EXPECT_TRUE(dialogs.messages[0].contains(QStringLiteral("Le programme n'a pas changé.")));
+            EXPECT_EQ(button->text(), QStringLiteral("Actualiser le programme"))
+                << button->text().toStdString();
+            EXPECT_FALSE(form->refreshRunning());
+            EXPECT_FALSE(form->refreshProgressShown());
+            EXPECT_EQ(w<QLabel>(QStringLiteral("Label17"))->text(), proverb);
+            EXPECT_EQ(readFileBytes(tmp.path() / "SSIM.txt"), before);
+        }
+    }
+}
+
 TEST_F(ProgrammeWindow, IntranetButtonOpensTheDataFolderAndThePage) {
     openFixture();
     std::vector<std::string> opened;

@@ -333,7 +333,8 @@ TEST_F(ReportsWindow, EwasWithoutStatusFileSaysSoAndWritesNothing) {
 }
 
 // "Fichiers e-RM Lido": the overlay and the company-info file, each alone in its archive; the
-// aerodrome outside the status file gets its block on Yes, none on No; Cancel leaves the overlay.
+// aerodrome outside the status file gets its block on Yes, none on No, and those of the status file
+// only their status block; Cancel leaves the overlay.
 // Started in company mode, the command first switches the lists to every aerodrome (and the
 // aerodromes outside the Manex are found); started in world mode, the lists stay.
 TEST_F(ReportsWindow, ERmFilesByAnswer) {
@@ -381,6 +382,14 @@ TEST_F(ReportsWindow, ERmFilesByAnswer) {
         EXPECT_NE(info.find("<Text label='Remarques:' text='Piste 09R ferm&#233;e et balisage'/>"), std::string::npos);
         EXPECT_NE(info.find("text='Level Orange'"), std::string::npos);
         EXPECT_EQ(info.find("icao='KDAL' dayColor='180,180,180'") != std::string::npos, c.outsideBlock);
+        // LFPG and LFPO are in the Manex: each has its status block and no block outside it.
+        for (const std::string manex : {"LFPG", "LFPO"}) {
+            const std::string opening = "<AirportInfo icao='" + manex + "'";
+            const std::size_t first = info.find(opening);
+            ASSERT_NE(first, std::string::npos) << manex;
+            EXPECT_EQ(info.find(opening, first + 1), std::string::npos) << manex;
+            EXPECT_EQ(info.find("icao='" + manex + "' dayColor='180,180,180'"), std::string::npos) << manex;
+        }
         EXPECT_TRUE(dialogs.messages.last().contains("XML2612.Zip")) << dialogs.messages.join("\n").toStdString();
     }
 }

@@ -62,6 +62,7 @@ KmlToolsPanel::KmlToolsPanel(ControlTree& controls, SessionState& state, const S
     }
     if (QWidget* bar = controls_.control(QStringLiteral("Label23"))) {
         ControlTree::setBackColor(bar, kml::swatchWindowsColour(state_.kml.colourIndex));
+        bar->setProperty("tag", QString::number(state_.kml.colourIndex));
     }
     for (int i : {6, 7, 8}) {
         if (QLabel* icon = controls_.Image5(i)) {

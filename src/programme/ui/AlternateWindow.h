@@ -113,6 +113,8 @@ class AlternateWindow : public QWidget {
     // it ends the fetch at once, the schedule unchanged.
     void Command18_Click();
     bool refreshRunning() const { return refresh_.has_value(); }
+    // The bytes received are being shown in Label17 (only while a fetch runs).
+    bool refreshProgressShown() const { return refreshProgress_.isActive(); }
     // The start-up's network probe answered after the window opened: "Actualiser le programme"
     // is offered when the company network answered, "Delta" otherwise.
     void companyNetworkKnown();
