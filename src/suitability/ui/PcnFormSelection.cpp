@@ -37,7 +37,13 @@ QString currentText(const QListWidget* list) {
 
 } // namespace
 
-void PcnForm::setAerodromeCode(const QString& icao) { Text3_->setText(icao); }
+void PcnForm::setAerodromeCode(const QString& icao) {
+    {
+        const QSignalBlocker block(Text3_);
+        Text3_->setText(icao);
+    }
+    loadTypedCode(true);
+}
 
 const AerodromeIndex* PcnForm::currentIndex() {
     if (!FileExiste(dataFilePath(state_.dataFolder, aerodromeFileName(state_.currentCycle)))) {
@@ -85,26 +91,28 @@ void PcnForm::loadFromList(QListWidget* list, QLineEdit* echo,
     if (!index) {
         return;
     }
-    showAerodrome(lookup(*index, code.toStdString()), true);
+    showAerodrome(lookup(*index, code.toStdString()), true, state_.currentCycle);
     const QSignalBlocker block(echo);
     echo->setText(code);
 }
 
-void PcnForm::List7_Click(const QString& line, const AerodromeIndex& secondCycle) {
+void PcnForm::List7_Click(const QString& line, const AerodromeIndex& secondCycle, const std::string& cycle) {
     if (line.isEmpty()) {
         resetResults();
         return;
     }
     Text3_->setText(line.left(4));
     LabnotinMan_->hide();
-    showAerodrome(pavementAerodrome(secondCycle, line.left(4).toStdString()), true);
+    showAerodrome(pavementAerodrome(secondCycle, line.left(4).toStdString()), true, cycle);
     const int row = rowOf(Piste_, line.mid(7, 5).trimmed());
     if (row >= 0) {
         Piste_->setCurrentRow(row);
     }
 }
 
-void PcnForm::Text3_Change() {
+void PcnForm::Text3_Change() { loadTypedCode(false); }
+
+void PcnForm::loadTypedCode(bool again) {
     LabnotinMan_->hide();
     const QString typed = Text3_->text();
     if (typed.size() != 4) {
@@ -119,15 +127,15 @@ void PcnForm::Text3_Change() {
     if (row >= 0) {
         if (List1_->currentRow() != row) {
             List1_->setCurrentRow(row); // loads it (List1_Click)
-        } else if (aerodrome_.icao != code.toStdString()) {
-            List1_Click(); // listed and selected, but another aerodrome was loaded since
+        } else if (again || aerodrome_.icao != code.toStdString() || aerodromeCycle_ != state_.currentCycle) {
+            List1_Click(); // listed and selected, but another aerodrome or cycle was loaded since
         }
         return;
     }
     // A code the list does not hold: said, and loaded from the cycle's file all the same.
     LabnotinMan_->show();
     if (const AerodromeIndex* index = currentIndex()) {
-        showAerodrome(pavementAerodrome(*index, code.toStdString()), true);
+        showAerodrome(pavementAerodrome(*index, code.toStdString()), true, state_.currentCycle);
     }
 }
 
@@ -149,9 +157,10 @@ void PcnForm::Text4_Change() {
     }
 }
 
-void PcnForm::showAerodrome(const PavementAerodrome& aerodrome, bool refreshBanner) {
+void PcnForm::showAerodrome(const PavementAerodrome& aerodrome, bool refreshBanner, const std::string& cycle) {
     const WaitCursor wait;
     aerodrome_ = aerodrome;
+    aerodromeCycle_ = cycle;
     if (refreshBanner) {
         showBanner(aerodrome.found ? aerodrome.icao : std::string());
     }
