@@ -688,7 +688,7 @@ CountryWindow* MainWindow::openCountryBrowser() {
             [this] { return RenseigneSketches(); }, dialogs_, controls_->Image7()->pixmap(), this);
         pays_->setAttribute(Qt::WA_DeleteOnClose);
         connect(pays_, &CountryWindow::aerodromeChosen, this,
-                [this](const QString& code) { controls_->Text2(0)->setText(code); });
+                [this](const QString& code) { search_->searchIcao(code); });
         connect(pays_, &CountryWindow::weightListToggleRequested, this,
                 [this] { toggleWeightList(*controls_->List17(), state_.lists.byWeight); });
     }
@@ -802,7 +802,7 @@ FmsContentWindow* MainWindow::openFmsContentWindow() {
                                           settings_, mainList, this);
         fmsWindow_->setAttribute(Qt::WA_DeleteOnClose);
         connect(fmsWindow_, &FmsContentWindow::searchRequested, this,
-                [this](const QString& code) { controls_->Text2(0)->setText(code); });
+                [this](const QString& code) { search_->searchIcao(code); });
         // A file loaded, compared, saved or left: the coverage shown and the captions follow it.
         connect(fmsWindow_, &FmsContentWindow::contentFileChanged, this, [this] {
             refreshStatusPanel();
