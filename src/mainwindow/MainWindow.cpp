@@ -19,6 +19,7 @@
 #include "charts/ui/RunwayChartView.h"
 #include "common/DataFiles.h"
 #include "common/TextNotices.h"
+#include "common/ui/FilledText.h"
 #include "common/ui/JobWindowGuard.h"
 #include "common/ui/ListClicks.h"
 #include "common/ui/PlainText.h"
@@ -709,7 +710,7 @@ ListToolWindow* MainWindow::openListTool() {
         connect(nomTerrain_, &ListToolWindow::kmlListHandedOver, this, [this](const QString& codes, const QString& title) {
             controls_->Text7()->setPlainText(QString(codes).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
             if (auto* name = controls_->control<QLineEdit>(QStringLiteral("Text8"))) {
-                name->setText(title);
+                fillLineEdit(name, title);
             }
             raise();
             activateWindow();

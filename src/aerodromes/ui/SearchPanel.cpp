@@ -1,6 +1,7 @@
 #include "aerodromes/ui/SearchPanel.h"
 
 #include "common/ui/ControlTree.h"
+#include "common/ui/FilledText.h"
 #include "common/ui/ListClicks.h"
 #include "common/ui/QtText.h"
 
@@ -133,7 +134,7 @@ void SearchPanel::Text2_KeyPress(int index) {
     case SearchBox::Iata: searchIata(q(text)); break;
     case SearchBox::Icao: searchIcao(q(text)); break;
     case SearchBox::Name:
-        controls_.Text2(2)->setText(q(text));
+        fillLineEdit(controls_.Text2(2), q(text));
         Command3_Click();
         break;
     case SearchBox::None: break;
@@ -213,7 +214,7 @@ void search(SearchPanel& panel, QLineEdit* box, int index, const QString& code) 
     if (box->text() == code) {
         panel.Text2_Change(index);
     } else {
-        box->setText(code);
+        fillLineEdit(box, code);
     }
 }
 

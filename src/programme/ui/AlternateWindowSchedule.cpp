@@ -1,5 +1,6 @@
 // The programme window's schedule views: flights of a station or number, stations of a type,
 // the network, the city pairs for great-circle routes, and the delta against the previous schedule.
+#include "common/ui/FilledText.h"
 #include "common/ui/QtText.h"
 #include "programme/ui/AlternateWindow.h"
 
@@ -96,7 +97,7 @@ void AlternateWindow::List14_Click() {
 void AlternateWindow::TypeProgramme(const std::string& code) {
     const std::string type = icaoTypeOfScheduleType(code);
     if (!type.empty()) {
-        Text1_->setText(q(type));
+        fillLineEdit(Text1_, q(type));
     }
     AVDESIRE_->setText(Text1_->text());
 }
@@ -105,7 +106,7 @@ void AlternateWindow::openDestinationView(const QString& code) {
     if (Text2_->text() == code) {
         Text2_Change();
     } else {
-        Text2_->setText(code);
+        fillLineEdit(Text2_, code);
     }
 }
 

@@ -7,6 +7,7 @@
 #include "common/DataFiles.h"
 #include "common/TextFile.h"
 #include "common/ui/ControlTree.h"
+#include "common/ui/FilledText.h"
 #include "common/ui/ListBoxes.h"
 #include "common/ui/QtText.h"
 #include "cycles/CycleChoice.h"
@@ -206,7 +207,7 @@ void StartupSequence::showOptions() {
     const auto write = [](QLineEdit* box, const std::string& text) {
         if (box) {
             const QSignalBlocker block(box);
-            box->setText(q(text));
+            fillLineEdit(box, q(text));
         }
     };
     write(controls_.Minipiste(), o.shortRunwayThresholdM);
@@ -425,7 +426,7 @@ void StartupSequence::restoreLastAerodrome() {
         const QSignalBlocker block(search);
         search->clear(); // so that writing the same code again still runs the search
     }
-    search->setText(q(settings_.read("data", "last", "LFPO")));
+    fillLineEdit(search, q(settings_.read("data", "last", "LFPO")));
     QListWidget* list1 = controls_.List1();
     if (search->text().isEmpty() || !list1->currentItem()) {
         list1->setCurrentRow(0);

@@ -1,5 +1,6 @@
 // The pavement window's aerodrome and runway choice: the ICAO and IATA lists and boxes, the
 // runway list, the runway fields with their checks, and the evaluation they start.
+#include "common/ui/FilledText.h"
 #include "common/ui/QtText.h"
 #include "suitability/ui/PcnForm.h"
 
@@ -40,7 +41,7 @@ QString currentText(const QListWidget* list) {
 void PcnForm::setAerodromeCode(const QString& icao) {
     {
         const QSignalBlocker block(Text3_);
-        Text3_->setText(icao);
+        fillLineEdit(Text3_, icao);
     }
     loadTypedCode(true);
 }
@@ -67,7 +68,7 @@ QString PcnForm::field(int index) const { return RWYINF_[static_cast<std::size_t
 void PcnForm::setField(int index, const QString& text) {
     QLineEdit* box = RWYINF_[static_cast<std::size_t>(index)];
     const QSignalBlocker block(box);
-    box->setText(text);
+    fillLineEdit(box, text);
 }
 
 PavementClassification PcnForm::classification() const {
@@ -93,7 +94,7 @@ void PcnForm::loadFromList(QListWidget* list, QLineEdit* echo,
     }
     showAerodrome(lookup(*index, code.toStdString()), true, state_.currentCycle);
     const QSignalBlocker block(echo);
-    echo->setText(code);
+    fillLineEdit(echo, code);
 }
 
 void PcnForm::List7_Click(const QString& line, const AerodromeIndex& secondCycle, const std::string& cycle) {
@@ -101,7 +102,7 @@ void PcnForm::List7_Click(const QString& line, const AerodromeIndex& secondCycle
         resetResults();
         return;
     }
-    Text3_->setText(line.left(4));
+    fillLineEdit(Text3_, line.left(4));
     LabnotinMan_->hide();
     showAerodrome(pavementAerodrome(secondCycle, line.left(4).toStdString()), true, cycle);
     const int row = rowOf(Piste_, line.mid(7, 5).trimmed());
@@ -178,7 +179,7 @@ void PcnForm::showAerodrome(const PavementAerodrome& aerodrome, bool refreshBann
 
 void PcnForm::showBanner(const std::string& icao) {
     banner_ = icao.empty() ? std::string() : programmeBanner(programme().typesOf(icao));
-    TexProg_->setText(q(banner_));
+    fillLineEdit(TexProg_, q(banner_));
     TexProg_->setVisible(!banner_.empty());
 }
 
