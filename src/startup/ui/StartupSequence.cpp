@@ -29,6 +29,8 @@
 #include <QMainWindow>
 #include <QPlainTextEdit>
 
+#include <algorithm>
+
 namespace orb {
 namespace {
 
@@ -288,6 +290,7 @@ void StartupSequence::showStartupOptionalControls() {
 }
 
 bool StartupSequence::initialise(CycleRun run) {
+    const std::string onScreen = state_.shownIcao;
     clearLists();
     if (run == CycleRun::Calendar) {
         spla().show();
@@ -334,7 +337,7 @@ bool StartupSequence::initialise(CycleRun run) {
         controls_.ListeExc()->raise();
         dialogs_.information(QStringLiteral("Orbelins"), q(none));
     }
-    restoreLastAerodrome();
+    restoreLastAerodrome(choice.kept ? onScreen : std::string());
     // The coverage follows the cycle of the record shown when the cycle was chosen again; the
     // captions then name both.
     if (!choice.kept) {
@@ -415,10 +418,14 @@ void StartupSequence::buildLists(const AerodromeIndex& index) {
     state_.lists = buildAllAerodromeLists(index, state_.options);
 }
 
-void StartupSequence::restoreLastAerodrome() {
+void StartupSequence::restoreLastAerodrome(const std::string& onScreen) {
     if (state_.lists.count < 1) {
         return;
     }
+    // The aerodrome on screen stays when the new list holds it; else the one the last exit saved.
+    const auto& codes = state_.lists.icaoCodes;
+    const bool listed = !onScreen.empty() && std::find(codes.begin(), codes.end(), onScreen) != codes.end();
+    const std::string code = listed ? onScreen : settings_.read("data", "last", "LFPO");
     // Writing the code into the search box runs the search, which selects the first entry of
     // List1 that begins with it and shows that aerodrome.
     QLineEdit* search = controls_.Text2(0);
@@ -426,7 +433,7 @@ void StartupSequence::restoreLastAerodrome() {
         const QSignalBlocker block(search);
         search->clear(); // so that writing the same code again still runs the search
     }
-    fillLineEdit(search, q(settings_.read("data", "last", "LFPO")));
+    fillLineEdit(search, q(code));
     QListWidget* list1 = controls_.List1();
     if (search->text().isEmpty() || !list1->currentItem()) {
         list1->setCurrentRow(0);
