@@ -19,6 +19,7 @@
 #include "charts/ui/RunwayChartView.h"
 #include "common/DataFiles.h"
 #include "common/TextNotices.h"
+#include "common/ui/FilledText.h"
 #include "common/ui/JobWindowGuard.h"
 #include "common/ui/ListClicks.h"
 #include "common/ui/PlainText.h"
@@ -691,7 +692,7 @@ CountryWindow* MainWindow::openCountryBrowser() {
             [this] { return RenseigneSketches(); }, dialogs_, controls_->Image7()->pixmap(), this);
         pays_->setAttribute(Qt::WA_DeleteOnClose);
         connect(pays_, &CountryWindow::aerodromeChosen, this,
-                [this](const QString& code) { controls_->Text2(0)->setText(code); });
+                [this](const QString& code) { search_->searchIcao(code); });
         connect(pays_, &CountryWindow::weightListToggleRequested, this,
                 [this] { toggleWeightList(*controls_->List17(), state_.lists.byWeight); });
     }
@@ -712,7 +713,7 @@ ListToolWindow* MainWindow::openListTool() {
         connect(nomTerrain_, &ListToolWindow::kmlListHandedOver, this, [this](const QString& codes, const QString& title) {
             controls_->Text7()->setPlainText(QString(codes).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
             if (auto* name = controls_->control<QLineEdit>(QStringLiteral("Text8"))) {
-                name->setText(title);
+                fillLineEdit(name, title);
             }
             raise();
             activateWindow();
@@ -805,7 +806,7 @@ FmsContentWindow* MainWindow::openFmsContentWindow() {
                                           settings_, mainList, this);
         fmsWindow_->setAttribute(Qt::WA_DeleteOnClose);
         connect(fmsWindow_, &FmsContentWindow::searchRequested, this,
-                [this](const QString& code) { controls_->Text2(0)->setText(code); });
+                [this](const QString& code) { search_->searchIcao(code); });
         // A file loaded, compared, saved or left: the coverage shown and the captions follow it.
         connect(fmsWindow_, &FmsContentWindow::contentFileChanged, this, [this] {
             refreshStatusPanel();

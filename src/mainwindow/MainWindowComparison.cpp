@@ -1,6 +1,7 @@
 // The main window's opening of the cycle comparison window.
 #include "mainwindow/MainWindow.h"
 
+#include "aerodromes/ui/SearchPanel.h"
 #include "common/ui/JobWindowGuard.h"
 #include "comparison/ui/ComparisonWindow.h"
 #include "mainwindow/MainControlsWidget.h"
@@ -34,7 +35,7 @@ ComparisonWindow* MainWindow::openComparisonWindow() {
         comparisonWindow_ = new ComparisonWindow(std::move(inputs), dialogs_, this);
         comparisonWindow_->setAttribute(Qt::WA_DeleteOnClose);
         connect(comparisonWindow_, &ComparisonWindow::searchRequested, this,
-                [this](const QString& code) { controls_->Text2(0)->setText(code); });
+                [this](const QString& code) { search_->searchIcao(code); });
     }
     comparisonWindow_->show();
     comparisonWindow_->raise();

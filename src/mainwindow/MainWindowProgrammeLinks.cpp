@@ -9,6 +9,7 @@
 #include "common/FileNumbers.h"
 #include "common/VbText.h"
 #include "common/ui/DataFileOutput.h"
+#include "common/ui/FilledText.h"
 #include "cycles/ui/CyclePanel.h"
 #include "fleetstatus/AuditAdapters.h"
 #include "fleetstatus/ui/AuditPanel.h"
@@ -76,7 +77,7 @@ void MainWindow::connectProgrammeWindow() {
                     panel->raise();
                 }
                 if (auto* listName = controls_->control<QLineEdit>(QStringLiteral("Text8"))) {
-                    listName->setText(name);
+                    fillLineEdit(listName, name);
                 }
                 for (const char* box : {"Check5", "Check6"}) {
                     if (auto* check = controls_->control<QCheckBox>(QString::fromLatin1(box))) {

@@ -1299,6 +1299,39 @@ TEST_F(LayoutOnce, EachFmsCellLiesUnderItsFleetAndNamesItInItsTooltip) {
     }
 }
 
+// The boxes the pavement window fills show their text from its start, however long: Little Rock's
+// name, Papa Westray's runway 04 surface.
+TEST_F(LayoutOnce, TheBoxesThePavementWindowFillsShowTheStartOfTheirText) {
+    const struct {
+        const char* code;
+        const char* runway; // chosen in the runway list; the first one when null
+        int field;          // RWYINF(field)
+        const char* text;
+    } cases[] = {
+        {"KLIT", nullptr, 8, "LITTLE ROCK BILL HILLARY CLINTON NATIONAL AIRPORT/ADAMS FIELD"},
+        {"EGEP", "RW04", 0, "GRADED HARDCORE"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.code);
+        ASSERT_TRUE(t.window->showAerodrome(c.code));
+        PcnForm* form = pavementWindow(t);
+        if (c.runway) {
+            auto* runways = form->findChild<QListWidget*>(QStringLiteral("Piste"));
+            const auto found = runways->findItems(QString::fromLatin1(c.runway), Qt::MatchExactly);
+            ASSERT_EQ(found.size(), 1);
+            LayoutFixture::clickRow(runways, runways->row(found.front()));
+        }
+        LayoutFixture::settle();
+        auto* box = form->findChild<QLineEdit*>(QStringLiteral("RWYINF(%1)").arg(c.field));
+        ASSERT_EQ(box->text().toStdString(), c.text);
+        ASSERT_GT(box->fontMetrics().horizontalAdvance(box->text()), box->width()) << "the text fits its box";
+        EXPECT_EQ(box->cursorPosition(), 0);
+        EXPECT_EQ(test::layout_detail::lineEditTextFault(box, box->size()).toStdString(), "");
+        form->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
 TEST_F(LayoutOnce, NothingIsCoveredOrCutInTheOtherSecondaryWindows) {
     // Each window opened from the main window, shown, then taken to the state of its row.
     struct Window {

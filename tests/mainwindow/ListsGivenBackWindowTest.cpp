@@ -1,12 +1,14 @@
 // A list that replaced the main aerodrome lists (the list tool's hand-over, in yellow; a role-notes
 // list, in magenta) is given back by the list tool's "Fermer" or by "Retour": the aerodrome lists of
 // the cycle in use, white and whole, and nothing else changed: the cycle stays, with its switch,
-// its indicator, the record cycle of the aerodrome shown and the FMS content file in use. On the
-// sample's two cycles, where a swap of the current and next cycles would show.
+// its indicator, the record cycle of the aerodrome shown and the FMS content file in use, and the
+// aerodrome on screen stays. On the sample's two cycles, where a swap of the current and next
+// cycles would show.
 #include "aerodromes/ui/ListToolWindow.h"
 #include "mainwindow/SampleMainWindow.h"
 #include "platform/Colors.h"
 #include "session/FmsContentInUse.h"
+#include "support/ListClicks.h"
 #include "support/NotesDatabase.h"
 #include "updates/ui/RoleNotesPanel.h"
 
@@ -84,6 +86,8 @@ struct Case {
     int colour;           // its colour meanwhile
     QStringList replacedBy;
     std::function<void(ListsGivenBack&)> giveBack;
+    const char* clicked; // an entry of the list that replaced, clicked
+    const char* shown;   // the aerodrome it shows
 };
 void PrintTo(const Case& c, std::ostream* out) {
     *out << c.name;
@@ -161,19 +165,25 @@ const Case kCases[] = {
      "List1",
      65535,
      {"LFPG", "EGLL"},
-     [](ListsGivenBack& t) { t.closeTool(); }},
+     [](ListsGivenBack& t) { t.closeTool(); },
+     "EGLL",
+     "EGLL"},
     {"ToolFermerAfterAYellowList2",
      [](ListsGivenBack& t) { t.handOver("CDG\nORY"); },
      "List2",
      65535,
      {"CDG", "ORY"},
-     [](ListsGivenBack& t) { t.closeTool(); }},
+     [](ListsGivenBack& t) { t.closeTool(); },
+     "CDG",
+     "LFPG"},
     {"RetourAfterAMagentaList1",
      [](ListsGivenBack& t) { t.listNotes(); },
      "List1",
      0xFF00FF,
      {"EGLL", "LFPO"},
-     [](ListsGivenBack& t) { t.click(79); }},
+     [](ListsGivenBack& t) { t.click(79); },
+     "EGLL",
+     "EGLL"},
 };
 
 TEST_P(ListsGivenBack, TheListsOfTheCycleInUseComeBackWhiteAndWholeAndTheCycleStays) {
@@ -211,6 +221,25 @@ TEST_P(ListsGivenBack, TheListsOfTheCycleInUseComeBackWhiteAndWholeAndTheCycleSt
     EXPECT_EQ(inUse(), before);
     EXPECT_EQ(window->display().header.cycle, "2612"); // LFPO read from APT2612.txt
     EXPECT_EQ(window->state().listsCycle, "2612");
+}
+
+// An aerodrome chosen in the list that replaced an aerodrome list stays on screen once the lists
+// are given back, chosen in the aerodrome list, which holds it: the last exit saved Orly.
+TEST_P(ListsGivenBack, TheAerodromeOnScreenStays) {
+    const Case& c = GetParam();
+    ASSERT_EQ(window->state().shownIcao, "LFPO");
+    c.replace(*this);
+    ASSERT_FALSE(HasFailure());
+    test::clickText(controls->findChild<QListWidget*>(QString::fromLatin1(c.replaced)), QString::fromLatin1(c.clicked));
+    ASSERT_EQ(window->state().shownIcao, c.shown);
+
+    c.giveBack(*this);
+    EXPECT_EQ(MainControlsWidget::backColor(controls->List1()), fromWindowsColor(0xFFFFFF));
+    EXPECT_EQ(window->state().shownIcao, c.shown);
+    EXPECT_EQ(controls->T(0)->text().toStdString(), c.shown);
+    ASSERT_NE(controls->List1()->currentItem(), nullptr);
+    EXPECT_EQ(controls->List1()->currentItem()->text().toStdString(), c.shown);
+    EXPECT_EQ(window->display().header.cycle, "2612");
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, ListsGivenBack, ::testing::ValuesIn(kCases),

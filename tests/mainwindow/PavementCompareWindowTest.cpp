@@ -6,7 +6,9 @@
 #include "common/Windows1252.h"
 #include "mainwindow/MainControlsWidget.h"
 #include "mainwindow/MainWindow.h"
+#include "mainwindow/SampleMainWindow.h"
 #include "suitability/ui/PcnForm.h"
+#include "support/ListClicks.h"
 #include "support/ListEntries.h"
 #include "support/SampleDifferences.h"
 #include "support/ScriptedDialogs.h"
@@ -22,6 +24,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <vector>
 
 namespace orb {
 namespace {
@@ -124,6 +127,110 @@ TEST(PavementCompareWindow, WithoutTheNextCycleThePreviousOneIsSideB) {
     EXPECT_EQ(std::set<std::string>(listed.begin(), listed.end()), test::codesOf(test::sampleDifferences(), "pavement"));
     form->close();
 }
+
+// What a user does in the pavement window with "Comparer" open on EGEO, whose runway 01 has
+// "21/F/A/Y/T" in the sample's current cycle (2612) and "28/F/A/Y/T" in the next one (2613).
+enum class Step {
+    CurrentCycleLine, // the line "EGEO : RW01 : 21/F/A/Y/T" of List6
+    NextCycleLine,    // the line "EGEO : RW01 : 28/F/A/Y/T" of List7
+    NumberTyped,      // a click into the PCN number, and "50" typed there
+    CodeRetyped,      // a click at the end of the ICAO box, its last letter erased and typed again
+};
+
+struct ClickOrder {
+    const char* name;
+    std::vector<Step> steps;
+    const char* runway;   // the runway then chosen
+    const char* pavement; // and the pavement text the runway fields show
+};
+void PrintTo(const ClickOrder& order, std::ostream* out) { *out << order.name; }
+
+const ClickOrder kClickOrders[] = {
+    {"CurrentCycle", {Step::CurrentCycleLine}, "RW01", "21/F/A/Y/T"},
+    {"NextCycle", {Step::NextCycleLine}, "RW01", "28/F/A/Y/T"},
+    {"NextThenCurrentCycle", {Step::NextCycleLine, Step::CurrentCycleLine}, "RW01", "21/F/A/Y/T"},
+    {"CurrentThenNextCycle", {Step::CurrentCycleLine, Step::NextCycleLine}, "RW01", "28/F/A/Y/T"},
+    {"CurrentCycleAgainAfterAnEdit",
+     {Step::CurrentCycleLine, Step::NumberTyped, Step::CurrentCycleLine},
+     "RW01",
+     "21/F/A/Y/T"},
+    // The code typed again loads the current cycle's aerodrome, its first runway chosen (runway 19,
+    // "33/F/A/Y/T" in both cycles).
+    {"NextCycleThenCodeRetyped", {Step::NextCycleLine, Step::CodeRetyped}, "RW19", "33/F/A/Y/T"},
+};
+
+class PavementCompareClicks : public ::testing::TestWithParam<ClickOrder>, public test::SampleMainWindow {
+  protected:
+    PavementCompareClicks() : SampleMainWindow(kDec13, nullptr) {}
+    QLineEdit* field(int i) const {
+        return window->findChild<PcnForm*>(QStringLiteral("PCNForm"))->findChild<QLineEdit*>(QStringLiteral("RWYINF(%1)").arg(i));
+    }
+    QListWidget* list(const char* name) const { return in<QListWidget>("PCNForm", name); }
+    // The PCN of the runway fields as the file writes it: number and four letters.
+    QString shownPavement() const {
+        QStringList parts;
+        for (int i : {2, 4, 5, 6, 7}) {
+            parts << field(i)->text();
+        }
+        return parts.join(QLatin1Char('/'));
+    }
+};
+
+// Whatever was clicked before, the runway fields show the pavement of the line clicked last, from
+// the cycle of its side, or of the current cycle's aerodrome when its code was typed last.
+TEST_P(PavementCompareClicks, TheRunwayFieldsShowTheLastChoice) {
+    const ClickOrder& order = GetParam();
+    ASSERT_TRUE(loaded);
+    showInMain("EGEO");
+    ASSERT_EQ(window->state().shownIcao, "EGEO");
+    ASSERT_EQ(window->state().currentCycle, "2612");
+    clickMenu(57); // "ACN/PCN"
+    auto* form = window->findChild<PcnForm*>(QStringLiteral("PCNForm"));
+    ASSERT_NE(form, nullptr);
+    ASSERT_TRUE(form->isVisible());
+    QTest::mouseClick(in<QPushButton>("PCNForm", "Command4"), Qt::LeftButton); // "Comparer"
+    test::clickText(list("List5"), QStringLiteral("EGEO"));
+    ASSERT_FALSE(HasFatalFailure());
+    for (Step step : order.steps) {
+        switch (step) {
+        case Step::CurrentCycleLine:
+            test::clickText(list("List6"), QStringLiteral("EGEO : RW01 : 21/F/A/Y/T"));
+            break;
+        case Step::NextCycleLine:
+            test::clickText(list("List7"), QStringLiteral("EGEO : RW01 : 28/F/A/Y/T"));
+            break;
+        case Step::NumberTyped:
+            QTest::mouseClick(field(2), Qt::LeftButton);
+            ASSERT_EQ(form->focusWidget(), field(2));
+            QTest::keyClicks(form->focusWidget(), QStringLiteral("50"));
+            ASSERT_EQ(field(2)->text().toStdString(), "50");
+            break;
+        case Step::CodeRetyped: {
+            auto* code = in<QLineEdit>("PCNForm", "Text3");
+            QTest::mouseClick(code, Qt::LeftButton, {}, code->rect().topRight() + QPoint(-3, code->height() / 2));
+            ASSERT_EQ(form->focusWidget(), code);
+            ASSERT_EQ(code->cursorPosition(), 4);
+            QTest::keyClick(form->focusWidget(), Qt::Key_Backspace);
+            ASSERT_EQ(code->text().toStdString(), "EGE");
+            QTest::keyClicks(form->focusWidget(), QStringLiteral("O"));
+            break;
+        }
+        }
+        ASSERT_FALSE(HasFatalFailure());
+    }
+    EXPECT_EQ(in<QLineEdit>("PCNForm", "Text3")->text().toStdString(), "EGEO");
+    QListWidgetItem* runway = list("Piste")->currentItem();
+    ASSERT_NE(runway, nullptr);
+    EXPECT_EQ(runway->text().toStdString(), order.runway);
+    EXPECT_EQ(field(1)->text().toStdString(), order.pavement); // the published text
+    EXPECT_EQ(shownPavement().toStdString(), order.pavement);
+    EXPECT_EQ(field(0)->text().toStdString(), "ASPHALT");
+    EXPECT_EQ(field(8)->text().toStdString(), "NORTH CONNEL OBAN");
+    form->close();
+}
+
+INSTANTIATE_TEST_SUITE_P(Orders, PavementCompareClicks, ::testing::ValuesIn(kClickOrders),
+                         [](const ::testing::TestParamInfo<ClickOrder>& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace orb

@@ -356,8 +356,10 @@ TEST_F(ProgrammeWindow, RefreshFetchesChecksCleansAndShowsTheDelta) {
             served.write("Quelt-Ssim/PC-EXPORT-Brevanta-PRD", served_text);
         }
         dialogs.messages.clear();
+        dialogs.warnings.clear();
         refresh();
         ASSERT_EQ(dialogs.messages.size(), 1) << served_text;
+        EXPECT_EQ(dialogs.warnings, dialogs.messages) << "told as a failure";
         EXPECT_TRUE(dialogs.messages[0].contains(QStringLiteral("Le programme n'a pas changé."))) << served_text;
         EXPECT_FALSE(dialogs.messages[0].contains(QStringLiteral("Pas de vol"))) << served_text;
         EXPECT_FALSE(dialogs.messages[0].contains(QStringLiteral("s3cr3tPa55w"))) << served_text;

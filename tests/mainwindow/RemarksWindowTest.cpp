@@ -23,6 +23,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <functional>
 #include <set>
 
 namespace orb {
@@ -99,6 +101,9 @@ std::string placemarkOf(const std::string& kml, const std::string& code) {
 class RemarksWindow : public ::testing::Test, public test::SampleMainWindow {
   protected:
     RemarksWindow() : SampleMainWindow(kDec13, nullptr) {}
+    // `prepare` changes the copied sample before the start.
+    explicit RemarksWindow(const std::function<void(SampleMainWindow&)>& prepare)
+        : SampleMainWindow(kDec13, nullptr, prepare) {}
     void SetUp() override {
         ASSERT_TRUE(loaded);
         window->kmlWriter().setOpener([this](const std::filesystem::path& file) {
@@ -369,6 +374,37 @@ TEST_F(RemarksWindow, TheFleetBalloonsCarryTheRemark) {
         ASSERT_NE(at, std::string::npos) << placemark;
         EXPECT_EQ(placemark.substr(at + c.programme.size(), 1), "<"); // the frequencies follow
     }
+}
+
+// EDLV's remark written with a "|" in the status file.
+class RemarkWithABar : public RemarksWindow {
+  protected:
+    RemarkWithABar()
+        : RemarksWindow([](SampleMainWindow& s) {
+              const std::filesystem::path file = s.tmp.path() / "StatusPPV2612.txt";
+              std::string bytes = test::readFile(file);
+              const std::string from = "REMRelief : approche";
+              const std::size_t at = bytes.find(from);
+              ASSERT_NE(at, std::string::npos);
+              bytes.replace(at, from.size(), "REMRelief | approche");
+              std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
+          }) {}
+};
+
+// The fleet files' balloon gives the remark whole, "|" and what follows it included.
+TEST_F(RemarkWithABar, TheFleetBalloonKeepsTheWholeRemark) {
+    openMapExport("EDLV");
+    if (!controls->Fraregrou(27)->isVisible()) {
+        click(controls->Label2(22)); // "Faire tous les fichiers": the fleet files' panel
+    }
+    click(controls->Label2(31)); // "Manex (Cat C)"
+    const auto written = files("MANEX", "Limit-EDLV");
+    ASSERT_EQ(written.size(), 1u);
+    const std::string placemark = placemarkOf(test::readFile(written[0]), "EDLV");
+    EXPECT_NE(placemark.find("<br><B>Degagements :</B> 318-(N°3) 320-(N°3)  de  DUS<br><B>Remarques :</B> "
+                             "Relief | approche à vue interdite de nuit.<"),
+              std::string::npos)
+        << placemark;
 }
 
 // The cycle map's description holds the status remark, "£" made a blank, between the runway text

@@ -255,7 +255,9 @@ TEST_F(Updates, AListThatCannotBeHadChangesNothing) {
                                                              : "http://127.0.0.1:" + std::to_string(server.port()));
         controls->Btn(47)->show();
         dialogs.messages.clear();
+        dialogs.warnings.clear();
         run(27);
+        EXPECT_EQ(dialogs.warnings, notices()) << "told as a failure";
         EXPECT_EQ(status(), "Problèmes à la mise à jour !");
         EXPECT_EQ(statusColour(), 255);
         EXPECT_TRUE(controls->Btn(47)->isHidden());
@@ -282,6 +284,7 @@ protected:
         const auto dataDate = writeOld("APT2613.txt", "old data");
         const auto listDate = writeOld("MAJ.TXT", "old list");
         dialogs.messages.clear();
+        dialogs.warnings.clear();
         QString statusAtTheBox;
         dialogs.onInformation = [&](const QString&) { statusAtTheBox = status(); };
         run(27);
@@ -296,6 +299,7 @@ protected:
         EXPECT_EQ(status(), "1 fichier(s) non mis à jour");
         EXPECT_EQ(statusColour(), 255);
         ASSERT_EQ(notices().size(), 1);
+        EXPECT_EQ(dialogs.warnings, notices()) << "told as a failure";
         EXPECT_TRUE(notices()[0].contains(QString::fromStdString(name))) << notices()[0].toStdString();
         EXPECT_TRUE(notices()[0].contains(QString::fromUtf8(why))) << notices()[0].toStdString();
         EXPECT_TRUE(notices()[0].contains(QStringLiteral("La copie en place est gardée"))) << notices()[0].toStdString();

@@ -1,9 +1,9 @@
 #pragma once
 // What a user sees of a window: the visible controls that lie over other visible controls, the
-// labels whose text does not show whole with no tooltip that gives it, the captions (buttons,
-// check boxes) narrower than their text, the pictures their containers cut, and the lists, texts
-// and panels that need sideways scrolling. Used by the window tests that open each panel and
-// window in turn.
+// labels whose text does not show whole with no tooltip that gives it, the text boxes that show
+// the middle or the end of a text wider than them, the captions (buttons, check boxes) narrower
+// than their text, the pictures their containers cut, and the lists, texts and panels that need
+// sideways scrolling. Used by the window tests that open each panel and window in turn.
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAbstractScrollArea>
@@ -22,6 +22,8 @@
 #include <QScrollBar>
 #include <QSet>
 #include <QStringList>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QToolTip>
@@ -75,6 +77,8 @@ inline QString describe(const QWidget* widget) {
         text = button->text();
     } else if (auto* box = qobject_cast<const QGroupBox*>(widget)) {
         text = box->title();
+    } else if (auto* edit = qobject_cast<const QLineEdit*>(widget)) {
+        text = edit->displayText();
     }
     QString name = widget->objectName();
     if (name.isEmpty() || name.startsWith(QLatin1String("qt_"))) {
@@ -226,14 +230,14 @@ inline QString readText(const QString& text, Qt::TextFormat format) {
     return text;
 }
 
-// The tooltip a user gets over `label`, as plain text: what the label shows when the pointer
+// The tooltip a user gets over `widget`, as plain text: what the control shows when the pointer
 // rests on it (a label may make it then), else its tooltip.
-inline QString toolTipShown(const QLabel* label) {
-    auto* over = const_cast<QLabel*>(label);
+inline QString toolTipShown(const QWidget* widget) {
+    auto* over = const_cast<QWidget*>(widget);
     const QPoint at = over->rect().center();
     QHelpEvent help(QEvent::ToolTip, at, over->mapToGlobal(at));
     QApplication::sendEvent(over, &help);
-    QString shown = QToolTip::isVisible() ? QToolTip::text() : label->toolTip();
+    QString shown = QToolTip::isVisible() ? QToolTip::text() : widget->toolTip();
     QToolTip::hideText();
     return readText(shown, Qt::AutoText);
 }
@@ -296,6 +300,35 @@ inline QString labelTextFault(const QLabel* label, QSize room) {
         .arg(space.height());
 }
 
+// Why a text box shows only the middle or the end of its text and no tooltip gives it whole; empty
+// when the text fits the box's `room` (its part in view, in pixels) less its frame and margins,
+// when the box shows the text's beginning as a label cut at its end would (its cursor at the
+// start, which the box keeps in view), or when its tooltip gives the whole text. A box whose text
+// is hidden (a password) is not judged.
+inline QString lineEditTextFault(const QLineEdit* edit, QSize room) {
+    const QString text = edit->displayText();
+    if (text.isEmpty() || edit->echoMode() != QLineEdit::Normal) {
+        return {};
+    }
+    QStyleOptionFrame option;
+    option.initFrom(edit);
+    option.rect = QRect(QPoint(0, 0), room);
+    option.lineWidth = edit->hasFrame() ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit) : 0;
+    const QRect contents = edit->style()->subElementRect(QStyle::SE_LineEditContents, &option, edit);
+    constexpr int kSideMargin = 2; // what a line edit leaves on each side of its text
+    const QMargins margins = edit->textMargins();
+    const int space = contents.width() - margins.left() - margins.right() - 2 * kSideMargin;
+    const int needed = edit->fontMetrics().horizontalAdvance(text);
+    if (needed <= space || edit->cursorPosition() == 0 ||
+        toolTipShown(edit).simplified().contains(text.simplified())) {
+        return {};
+    }
+    return QStringLiteral("needs %1 px, has %2, shows the text from character %3 on, and no tooltip gives it whole")
+        .arg(needed)
+        .arg(space)
+        .arg(edit->cursorPosition());
+}
+
 // Whether a list, a text or a scrolled panel shows a sideways scroll bar: part of each line is out
 // of view.
 inline bool scrollsSideways(const QWidget* widget) {
@@ -327,8 +360,9 @@ inline QStringList frameNames(const QWidget* window, bool shownOnly) {
 // The faults of `window` as shown now, one line each: "A covers B" for a visible control painted
 // over part of another visible control that it does not hold (one line per pair of branches),
 // unless the pair is in `intended`; "A is cut: …" for a label whose text does not show whole and
-// whose tooltip does not give it (labelTextFault), and for a caption narrower than its text or a
-// picture its containers cut; "A needs sideways scrolling" for a list, text or scrolled panel
+// whose tooltip does not give it (labelTextFault), for a text box that shows the middle or the end
+// of its text (lineEditTextFault), and for a caption narrower than its text or a picture its
+// containers cut; "A needs sideways scrolling" for a list, text or scrolled panel
 // whose lines are wider than it, unless named in `sideways` (a control or an ancestor, as `over`
 // and `under` are).
 inline QStringList layoutFaults(const QWidget* window, const std::vector<IntendedOverlay>& intended,
@@ -376,6 +410,12 @@ inline QStringList layoutFaults(const QWidget* window, const std::vector<Intende
         auto* label = qobject_cast<const QLabel*>(widget);
         if (label) {
             const QString fault = labelTextFault(label, rect.size());
+            if (!fault.isEmpty()) {
+                faults << QStringLiteral("%1 is cut: %2").arg(describe(widget), fault);
+            }
+        }
+        if (auto* edit = qobject_cast<const QLineEdit*>(widget)) {
+            const QString fault = lineEditTextFault(edit, rect.size());
             if (!fault.isEmpty()) {
                 faults << QStringLiteral("%1 is cut: %2").arg(describe(widget), fault);
             }

@@ -3,6 +3,7 @@
 #include "aerodromeinfo/ui/DayNightIcons.h"
 #include "common/Twips.h"
 #include "common/ui/ControlTree.h"
+#include "common/ui/FilledText.h"
 #include "common/ui/ListBoxes.h"
 #include "common/ui/ListClicks.h"
 #include "common/ui/QtText.h"
@@ -215,8 +216,7 @@ void AerodromePanel::paintHeader(const AerodromeDisplay& display) {
     const auto fields = display.T();
     for (int i = 0; i < 15; ++i) {
         if (QLineEdit* box = controls_.T(i)) {
-            box->setText(q(fields[static_cast<std::size_t>(i)]));
-            box->setCursorPosition(0);
+            fillLineEdit(box, q(fields[static_cast<std::size_t>(i)]));
         }
     }
     const AerodromeHeader& h = display.header;
@@ -333,7 +333,7 @@ void AerodromePanel::paintMsa(const AerodromeDisplay& display) {
     }
     const auto setTmsa = [this](int i, const std::string& text, bool alwaysShown) {
         if (QLineEdit* box = controls_.TMSA(i)) {
-            box->setText(q(text));
+            fillLineEdit(box, q(text));
             box->setVisible(alwaysShown || !text.empty());
         }
     };

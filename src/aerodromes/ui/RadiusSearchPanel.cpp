@@ -5,6 +5,7 @@
 #include "common/DataFiles.h"
 #include "common/Numbers.h"
 #include "common/ui/ControlTree.h"
+#include "common/ui/FilledText.h"
 #include "common/ui/ListClicks.h"
 #include "common/ui/QtText.h"
 #include "fleetstatus/AdequateAerodromes.h"
@@ -59,7 +60,7 @@ void RadiusSearchPanel::Btn_Click(int index) {
 void RadiusSearchPanel::Proximite() {
     const AerodromePosition reference = hooks_.redisplay();
     if (auto* radius = controls_.control<QLineEdit>(QStringLiteral("Text10"))) {
-        radius->setText(QStringLiteral("2000"));
+        fillLineEdit(radius, QStringLiteral("2000"));
     }
     if (!reference.wellFormed) {
         dialogs_.information(kTitle, QStringLiteral("Position invalide"));
@@ -90,7 +91,7 @@ void RadiusSearchPanel::search(const std::string& arinc, double latDeg, double l
     if (auto* radius = controls_.control<QLineEdit>(QStringLiteral("Text10"))) {
         radiusNm = ValLocale(std::string_view(s(radius->text())));
         if (radiusNm > kRadiusBoxLimitNm) {
-            radius->setText(QString::number(kWholeEarthRadiusNm));
+            fillLineEdit(radius, QString::number(kWholeEarthRadiusNm));
         }
     }
     radiusNm = searchRadiusNm(radiusNm);
@@ -184,7 +185,7 @@ void RadiusSearchPanel::showTyped(const TypedPosition& boxes) {
     for (int i = 0; i < 4; ++i) {
         if (QLineEdit* box = controls_.element<QLineEdit>(QStringLiteral("Text9"), i)) {
             const QSignalBlocker block(box);
-            box->setText(q(texts[i]));
+            fillLineEdit(box, q(texts[i]));
         }
     }
 }

@@ -1,6 +1,7 @@
 #include "aerodromes/ui/SearchPanel.h"
 
 #include "common/ui/ControlTree.h"
+#include "common/ui/FilledText.h"
 #include "common/ui/ListClicks.h"
 #include "common/ui/QtText.h"
 
@@ -130,10 +131,10 @@ void SearchPanel::Text2_KeyPress(int index) {
     const std::string text = searchCapitals(free->text().toStdString());
     free->setText(q(text));
     switch (routeFreeText(text)) {
-    case SearchBox::Iata: controls_.Text2(1)->setText(q(text)); break;
-    case SearchBox::Icao: controls_.Text2(0)->setText(q(text)); break;
+    case SearchBox::Iata: searchIata(q(text)); break;
+    case SearchBox::Icao: searchIcao(q(text)); break;
     case SearchBox::Name:
-        controls_.Text2(2)->setText(q(text));
+        fillLineEdit(controls_.Text2(2), q(text));
         Command3_Click();
         break;
     case SearchBox::None: break;
@@ -205,15 +206,23 @@ void SearchPanel::List17_Click() {
     weights->setFocus();
 }
 
-void SearchPanel::searchIcao(const QString& code) {
-    QLineEdit* box = controls_.Text2(0);
+namespace {
+
+// Writes `code` into search box `index`, whose change searches it; the same text runs the search
+// all the same (writing it changes nothing, yet the user asked for this aerodrome).
+void search(SearchPanel& panel, QLineEdit* box, int index, const QString& code) {
     if (box->text() == code) {
-        // Writing the same text changes nothing, yet the user asked for this aerodrome.
-        Text2_Change(0);
+        panel.Text2_Change(index);
     } else {
-        box->setText(code);
+        fillLineEdit(box, code);
     }
 }
+
+} // namespace
+
+void SearchPanel::searchIcao(const QString& code) { search(*this, controls_.Text2(0), 0, code); }
+
+void SearchPanel::searchIata(const QString& code) { search(*this, controls_.Text2(1), 1, code); }
 
 void SearchPanel::showResult(const FoundAerodrome& found, QWidget* focus) {
     resultIcao_ = found.icao;

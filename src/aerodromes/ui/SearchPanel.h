@@ -30,6 +30,10 @@ public:
     // A click in the weight list List17: its code searched in the ICAO box; the focus stays.
     void List17_Click();
 
+    // Writes `code` into the ICAO box and searches it, also when the box holds it already (the
+    // lists chose another aerodrome since): how another window shows an aerodrome here.
+    void searchIcao(const QString& code);
+
     // The memory of the name search (Command3.Tag): the codes already shown, each with "|".
     const std::string& nameSearchMemory() const { return shown_; }
 
@@ -45,8 +49,8 @@ protected:
 private:
     void showResult(const FoundAerodrome& found, QWidget* focus);
     void selectEntry(QListWidget* list, int row);
-    // Writes `code` into the ICAO box and searches it, also when the box holds it already.
-    void searchIcao(const QString& code);
+    // The same for the IATA box.
+    void searchIata(const QString& code);
 
     ControlTree& controls_;
     const SessionState& state_;

@@ -100,6 +100,7 @@ void PavementCompareFrame::Command4_Click() {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const AerodromeIndex indexA = AerodromeIndex::load(*fileA);
     otherCycle_ = AerodromeIndex::load(*fileB);
+    otherCycleCode_ = cycleB;
     std::optional<std::unordered_set<std::string>> manex;
     if (Check2_->isChecked()) {
         manex.emplace(form_->listeManex().begin(), form_->listeManex().end());
@@ -126,6 +127,8 @@ void PavementCompareFrame::List6_Click() {
         return;
     }
     const QString entry = item->text();
+    // Loaded again whatever the window shows or its box holds (the other cycle's runways, a
+    // runway's figures edited): the line is this cycle's.
     form_->setAerodromeCode(entry.left(4));
     form_->repaint(); // the pavement window shows the aerodrome before a runway is selected
     if (auto* runways = form_->findChild<QListWidget*>(QStringLiteral("Piste"))) {
@@ -138,7 +141,7 @@ void PavementCompareFrame::List6_Click() {
 
 void PavementCompareFrame::List7_Click() {
     if (QListWidgetItem* item = List7_->currentItem()) {
-        form_->List7_Click(item->text(), otherCycle_);
+        form_->List7_Click(item->text(), otherCycle_, otherCycleCode_);
     }
 }
 

@@ -35,6 +35,7 @@ private:
     PcnForm* form_;
     const SessionState& state_;
     AerodromeIndex otherCycle_; // side b, for List7
+    std::string otherCycleCode_; // its cycle
     PavementComparisonResult result_;
     QGroupBox* FraCompare_ = nullptr;
     QCheckBox* Check2_ = nullptr;

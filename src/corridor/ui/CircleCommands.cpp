@@ -2,6 +2,7 @@
 
 #include "aerodromes/AerodromeFile.h"
 #include "common/ui/ControlTree.h"
+#include "common/ui/FilledText.h"
 #include "corridor/CorridorWalk.h"
 #include "fleetstatus/StatusFile.h"
 #include "kml/ui/KmlFileWriter.h"
@@ -156,7 +157,7 @@ CircleFile CircleCommands::CerclesInfluence(const QStringList& lines, CircleVari
 void CircleCommands::nameList(const CircleFile& file, std::size_t lineCount, CircleVariant variant) {
     if (auto* box = controls_.control<QLineEdit>(QStringLiteral("Text8"))) {
         const std::string before = box->text().toStdString();
-        box->setText(QString::fromStdString(influenceNameAfter(file, lineCount, variant, before)));
+        fillLineEdit(box, QString::fromStdString(influenceNameAfter(file, lineCount, variant, before)));
     }
 }
 

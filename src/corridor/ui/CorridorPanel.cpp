@@ -9,6 +9,7 @@
 #include "common/Twips.h"
 #include "common/VbText.h"
 #include "common/ui/ControlTree.h"
+#include "common/ui/FilledText.h"
 #include "common/ui/JobProgress.h"
 #include "common/ui/ListClicks.h"
 #include "common/ui/QtText.h"
@@ -133,7 +134,7 @@ void CorridorPanel::applyPanelState(const CorridorPanelState& s) {
     if (auto* criteria = controls_.control<QCheckBox>(QStringLiteral("Check18"))) {
         criteria->setChecked(s.etopsCriteria);
     }
-    controls_.TCouloir()->setText(q(s.widthNm));
+    fillLineEdit(controls_.TCouloir(), q(s.widthNm));
     controls_.control(QStringLiteral("FraTCOULOIR"))->setVisible(s.widthFrameShown);
 }
 
@@ -304,8 +305,8 @@ void CorridorPanel::Calcul() {
 }
 
 void CorridorPanel::showResult(const CorridorResult& r, const CorridorOptions& options) {
-    controls_.Text4(0)->setText(q(r.departure));
-    controls_.Text4(1)->setText(q(r.destination));
+    fillLineEdit(controls_.Text4(0), q(r.departure));
+    fillLineEdit(controls_.Text4(1), q(r.destination));
     std::vector<std::string> left, right;
     for (const CorridorRow& row : r.rows) {
         left.push_back(row.left);
@@ -340,7 +341,7 @@ void CorridorPanel::showResult(const CorridorResult& r, const CorridorOptions& o
         }
     }
     if (!r.deviationDeg.empty()) {
-        controls_.control<QLineEdit>(QStringLiteral("Text16"))->setText(q(r.deviationDeg));
+        fillLineEdit(controls_.control<QLineEdit>(QStringLiteral("Text16")), q(r.deviationDeg));
     }
     controls_.element<QLabel>(QStringLiteral("Label21"), 7)->clear();
     controls_.control<QLabel>(QStringLiteral("Label36"))->setText(r.stopped ? QStringLiteral("%1 %").arg(r.percent)
@@ -405,7 +406,7 @@ void CorridorPanel::finishFiles(const CorridorResult& r, const CorridorOptions& 
     auto* listName = controls_.control<QLineEdit>(QStringLiteral("Text8"));
     if (tube && !closing && listName) {
         // The tube names the circle list after itself; its circles, once drawn, rename it.
-        listName->setText(q(r.tubeName));
+        fillLineEdit(listName, q(r.tubeName));
     }
     if (options.writeKml) {
         if (tube) {

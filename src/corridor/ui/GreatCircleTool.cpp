@@ -1,6 +1,7 @@
 #include "corridor/ui/GreatCircleTool.h"
 
 #include "common/ui/ControlTree.h"
+#include "common/ui/FilledText.h"
 #include "corridor/GreatCircle.h"
 #include "kml/ui/KmlFileWriter.h"
 
@@ -122,8 +123,8 @@ void GreatCircleTool::ListeOrtho(const QStringList& lines) {
     QLineEdit* toBox = controls_.element<QLineEdit>(QStringLiteral("Text4"), 1);
     for (const RouteListLine& route : orb::ListeOrtho(texts, state_.kml.colourIndex)) {
         if (fromBox && toBox) {
-            fromBox->setText(QString::fromStdString(route.from));
-            toBox->setText(QString::fromStdString(route.to));
+            fillLineEdit(fromBox, QString::fromStdString(route.from));
+            fillLineEdit(toBox, QString::fromStdString(route.to));
         }
         if (!drawRoute(snapshot, *hold)) {
             return;

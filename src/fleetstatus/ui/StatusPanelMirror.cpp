@@ -2,6 +2,7 @@
 
 #include "common/Twips.h"
 #include "common/ui/ControlTree.h"
+#include "common/ui/FilledText.h"
 #include "common/ui/QtText.h"
 #include "fleetstatus/StatusPanel.h"
 
@@ -103,7 +104,7 @@ void paintStatusPanel(ControlTree& controls, const StatusPanelView& view) {
         }
         QLineEdit* box = controls.element<QLineEdit>(QStringLiteral("TERA"), index);
         if (box && !view.eraRcf[i].empty()) {
-            box->setText(q(view.eraRcf[i]));
+            fillLineEdit(box, q(view.eraRcf[i]));
             ControlTree::setBackColor(box, view.fleets[i].backColour);
             box->setVisible(label && fleetShown(view, i));
             box->raise();
@@ -148,7 +149,7 @@ void paintStatusPanel(ControlTree& controls, const StatusPanelView& view) {
     }
 
     if (QLineEdit* radius = controls.T(14)) {
-        radius->setText(q(view.radiusText));
+        fillLineEdit(radius, q(view.radiusText));
         radius->setVisible(view.radiusShown);
     }
     if (QLabel* caption = controls.Label2(32)) {

@@ -2,6 +2,7 @@
 
 #include "common/DataFiles.h"
 #include "common/TextFile.h"
+#include "common/ui/FilledText.h"
 #include "fleetstatus/SecurityList.h"
 #include "fleetstatus/StatusQueries.h"
 #include "session/SessionState.h"
@@ -110,7 +111,7 @@ bool StatusQueryCommands::run(int index) {
         if (index != 20) { // the list title: the button's caption
             const auto* caption = window_.findChild<QLabel*>(QStringLiteral("Label1(%1)").arg(index));
             if (auto* title = window_.findChild<QLineEdit*>(QStringLiteral("Text4(0)")); title && caption) {
-                title->setText(caption->text());
+                fillLineEdit(title, caption->text());
             }
             if (auto* title = window_.findChild<QLineEdit*>(QStringLiteral("Text4(1)"))) {
                 title->clear();

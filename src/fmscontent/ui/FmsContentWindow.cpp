@@ -8,6 +8,7 @@
 #include "common/Windows1252.h"
 #include "common/ui/ControlTree.h"
 #include "common/ui/DataFileOutput.h"
+#include "common/ui/FilledText.h"
 #include "common/ui/JobWindowGuard.h"
 #include "common/ui/ListBoxes.h"
 #include "common/ui/ListClicks.h"
@@ -208,7 +209,7 @@ FmsContentWindow::FmsContentWindow(SessionState& state, std::function<const Aero
     connect(command10, &QPushButton::clicked, this, [this] { Command10_Click(); });
     connect(Text1_, &QLineEdit::returnPressed, this, [this] { Command10_Click(); });
 
-    FILFIC_->setText(q(fmsFileFilter(state_.currentCycle)));
+    fillLineEdit(FILFIC_, q(fmsFileFilter(state_.currentCycle)));
     FILFIC_Change();
     buildColumns();
 }
@@ -557,7 +558,7 @@ void FmsContentWindow::Lis_Click(int index) {
         return;
     }
     const QString code = list->currentItem()->text();
-    Text1_->setText(code);
+    fillLineEdit(Text1_, code);
     Label4_->setText(aerodromeName(code));
     showStatusOf(code, categoryKey(index));
 

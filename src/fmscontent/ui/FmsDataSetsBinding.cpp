@@ -3,6 +3,7 @@
 #include "aerodromes/ui/ListToolWindow.h"
 #include "common/DataFiles.h"
 #include "common/TextFile.h"
+#include "common/ui/FilledText.h"
 #include "common/ui/QtText.h"
 #include "fmscontent/FmsLists.h"
 
@@ -79,7 +80,7 @@ void FmsDataSetsBinding::BTNDATA_Click(int index) {
         return;
     }
     const FmsDataSet& set = sets_[static_cast<std::size_t>(index - 1)];
-    qobject_cast<QLineEdit*>(find(QStringLiteral("Text4(0)")))->setText(q(set.caption));
+    fillLineEdit(qobject_cast<QLineEdit*>(find(QStringLiteral("Text4(0)"))), q(set.caption));
     qobject_cast<QLineEdit*>(find(QStringLiteral("Text4(1)")))->clear();
     auto* workingList = qobject_cast<QPlainTextEdit*>(find(QStringLiteral("Text1")));
     const auto* add = qobject_cast<QCheckBox*>(find(QStringLiteral("Check2")));

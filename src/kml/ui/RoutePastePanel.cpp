@@ -2,6 +2,7 @@
 
 #include "common/DataFiles.h"
 #include "common/ui/ControlTree.h"
+#include "common/ui/FilledText.h"
 #include "common/ui/QtText.h"
 #include "kml/RouteKml.h"
 #include "platform/Dialogs.h"
@@ -87,10 +88,10 @@ void RoutePastePanel::ExpRouteGoogle() {
     }
     paintRoute();
     if (QLineEdit* departure = controls_.Text4(0)) {
-        departure->setText(q(result.kml->departure));
+        fillLineEdit(departure, q(result.kml->departure));
     }
     if (QLineEdit* arrival = controls_.Text4(1)) {
-        arrival->setText(q(result.kml->destination));
+        fillLineEdit(arrival, q(result.kml->destination));
     }
     writer_.write(result.kml->routeName, result.kml->text, state_.options.openWrittenKml == 1);
     if (controls_.Btn(34) && controls_.Btn(20)) {

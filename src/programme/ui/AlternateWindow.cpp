@@ -8,6 +8,7 @@
 #include "common/FrenchDate.h"
 #include "common/TextFile.h"
 #include "common/VbText.h"
+#include "common/ui/FilledText.h"
 #include "common/ui/ListBoxes.h"
 #include "common/ui/PanelLayouts.h"
 #include "common/ui/QtText.h"
@@ -168,9 +169,9 @@ bool AlternateWindow::event(QEvent* event) {
 
 void AlternateWindow::showAerodromeCode(const QString& icao) {
     if (Option1_[0]->isChecked()) {
-        Text2_->setText(icao);
+        fillLineEdit(Text2_, icao);
     } else {
-        Text3_->setText(icao);
+        fillLineEdit(Text3_, icao);
     }
 }
 

@@ -184,6 +184,9 @@ class AlternateWindow : public QWidget {
     void refreshFileLists();
     void hideFileFrameWhenDone();
     void showFlights(FlightSearchQuery query);
+    // Writes `code` into Text2, whose change opens the destination view on it; the same code
+    // opens it again all the same (the view may show another destination since).
+    void openDestinationView(const QString& code);
     void TypeProgramme(const std::string& code);
     void drawMap(const std::vector<PlannedAlternate>& alternates);
     std::string icaoOf(std::string_view iata) const;

@@ -1,5 +1,6 @@
 // The destination view (a destination's types and alternates), its polar map and the reverse view
 // (the destinations an aerodrome is an alternate for).
+#include "common/ui/FilledText.h"
 #include "common/ui/QtText.h"
 #include "programme/ui/AlternateWindow.h"
 
@@ -139,7 +140,7 @@ void AlternateWindow::List2_Click() {
         }
     }
     if (!Text1_->text().isEmpty()) {
-        Text1_->setText(q(type));
+        fillLineEdit(Text1_, q(type));
     }
     refreshCoverage();
 }
@@ -279,7 +280,7 @@ void AlternateWindow::List5_Click() {
     const QString type = item->data(Qt::UserRole + 1).toString();
     {
         const QSignalBlocker block(Text2_);
-        Text2_->setText(destination);
+        fillLineEdit(Text2_, destination);
     }
     if (!catalogue_.isDestination(destination.toStdString())) {
         return;

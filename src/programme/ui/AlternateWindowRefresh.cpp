@@ -98,7 +98,7 @@ void AlternateWindow::scheduleFetched(const TransferResult& result, const std::s
     // However the refresh ends, it is over when this returns.
     const auto ended = qScopeGuard([this] { endRefresh(); });
     if (!result.ok) {
-        dialogs_.information(windowTitle(), QString::fromStdString(result.error) + QStringLiteral("\nLe programme n'a pas changé."));
+        dialogs_.warning(windowTitle(), QString::fromStdString(result.error) + QStringLiteral("\nLe programme n'a pas changé."));
         return;
     }
     std::string error;

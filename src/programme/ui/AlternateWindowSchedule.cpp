@@ -1,5 +1,6 @@
 // The programme window's schedule views: flights of a station or number, stations of a type,
 // the network, the city pairs for great-circle routes, and the delta against the previous schedule.
+#include "common/ui/FilledText.h"
 #include "common/ui/QtText.h"
 #include "programme/ui/AlternateWindow.h"
 
@@ -96,9 +97,17 @@ void AlternateWindow::List14_Click() {
 void AlternateWindow::TypeProgramme(const std::string& code) {
     const std::string type = icaoTypeOfScheduleType(code);
     if (!type.empty()) {
-        Text1_->setText(q(type));
+        fillLineEdit(Text1_, q(type));
     }
     AVDESIRE_->setText(Text1_->text());
+}
+
+void AlternateWindow::openDestinationView(const QString& code) {
+    if (Text2_->text() == code) {
+        Text2_Change();
+    } else {
+        fillLineEdit(Text2_, code);
+    }
 }
 
 void AlternateWindow::List6_Click() {
@@ -113,7 +122,7 @@ void AlternateWindow::List6_Click() {
 void AlternateWindow::List7_Click() {
     Shape1_->hide();
     const std::string station = selectedText(List7_).toStdString();
-    Text2_->setText(q(Left(icaoOf(station), 4)));
+    openDestinationView(q(Left(icaoOf(station), 4)));
     TypeProgramme(selectedText(List6_).toStdString());
     FlightSearchQuery query;
     query.mode = SearchMode::Departures;
@@ -127,7 +136,7 @@ void AlternateWindow::List8_Click() {
     const std::string station = selectedText(List8_).toStdString();
     const std::string icao = icaoOf(station);
     setAlarm(List8_, icao.empty());
-    Text2_->setText(q(Left(icao, 4)));
+    openDestinationView(q(Left(icao, 4)));
     TypeProgramme(selectedText(List6_).toStdString());
     earliest_ = {};
     FlightSearchQuery query;
@@ -179,7 +188,7 @@ void AlternateWindow::List11_Click() {
         query.origin = origin.toStdString();
     }
     showFlights(query);
-    Text2_->setText(q(icaoOf(station)));
+    openDestinationView(q(icaoOf(station)));
     if (List12_->count() > 0) {
         List12_->setCurrentRow(0);
     }
@@ -205,7 +214,7 @@ void AlternateWindow::List13_Click() {
         List11_->setCurrentItem(found.first()); // its types, its flights, the destination view
     }
     Shape1_->hide();
-    Text2_->setText(code);
+    openDestinationView(code);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -256,12 +265,7 @@ void AlternateWindow::List17_Click() {
         return;
     }
     TypeProgramme(flights.lastType);
-    const QString arrival = q(Left(icaoOf(flights.lastArrival), 4));
-    if (Text2_->text() == arrival) {
-        Text2_Change(); // the same code: the view opens again all the same
-    } else {
-        Text2_->setText(arrival);
-    }
+    openDestinationView(q(Left(icaoOf(flights.lastArrival), 4)));
 }
 
 void AlternateWindow::Label23_Click() {

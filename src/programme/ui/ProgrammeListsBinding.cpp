@@ -1,6 +1,7 @@
 #include "programme/ui/ProgrammeListsBinding.h"
 
 #include "aerodromes/ui/ListToolWindow.h"
+#include "common/ui/FilledText.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -31,15 +32,15 @@ ProgrammeListsBinding::ProgrammeListsBinding(ListToolWindow& window, std::functi
     for (int i = 0; i < static_cast<int>(kTypeSlotCount); ++i) {
         if (auto* option = qobject_cast<QRadioButton*>(find(QStringLiteral("TypeAV(%1)").arg(i)))) {
             connect(option, &QRadioButton::clicked, this, [this, i, option] {
-                qobject_cast<QLineEdit*>(find(QStringLiteral("Text4(0)")))->setText(option->text());
-                qobject_cast<QLineEdit*>(find(QStringLiteral("Text3")))->setText(QString::number(i));
+                fillLineEdit(qobject_cast<QLineEdit*>(find(QStringLiteral("Text4(0)"))), option->text());
+                fillLineEdit(qobject_cast<QLineEdit*>(find(QStringLiteral("Text3"))), QString::number(i));
             });
         }
     }
     for (int i = 0; i < static_cast<int>(kRoleCount); ++i) {
         if (auto* option = qobject_cast<QRadioButton*>(find(QStringLiteral("TypeARP(%1)").arg(i)))) {
             connect(option, &QRadioButton::clicked, this, [this, option] {
-                qobject_cast<QLineEdit*>(find(QStringLiteral("Text4(1)")))->setText(option->text());
+                fillLineEdit(qobject_cast<QLineEdit*>(find(QStringLiteral("Text4(1)"))), option->text());
             });
         }
     }

@@ -5,6 +5,7 @@
 #include "common/TextFile.h"
 #include "common/VbText.h"
 #include "common/ui/ControlTree.h"
+#include "common/ui/FilledText.h"
 #include "common/ui/JobProgress.h"
 #include "common/ui/QtText.h"
 #include "platform/Dialogs.h"
@@ -81,7 +82,7 @@ void BinderReportPanel::Modules() {
         controls_.Btn(11)->setText(kReady);
     }
     if (QLineEdit* code = controls_.Text4(0)) {
-        code->setText(q(state_.shownIcao));
+        fillLineEdit(code, q(state_.shownIcao));
     }
     controls_.Btn(11)->setVisible(file_.has_value());
     controls_.Btn(12)->setVisible(file_.has_value());

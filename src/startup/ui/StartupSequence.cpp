@@ -7,6 +7,7 @@
 #include "common/DataFiles.h"
 #include "common/TextFile.h"
 #include "common/ui/ControlTree.h"
+#include "common/ui/FilledText.h"
 #include "common/ui/ListBoxes.h"
 #include "common/ui/QtText.h"
 #include "cycles/CycleChoice.h"
@@ -27,6 +28,8 @@
 #include <QListWidget>
 #include <QMainWindow>
 #include <QPlainTextEdit>
+
+#include <algorithm>
 
 namespace orb {
 namespace {
@@ -206,7 +209,7 @@ void StartupSequence::showOptions() {
     const auto write = [](QLineEdit* box, const std::string& text) {
         if (box) {
             const QSignalBlocker block(box);
-            box->setText(q(text));
+            fillLineEdit(box, q(text));
         }
     };
     write(controls_.Minipiste(), o.shortRunwayThresholdM);
@@ -287,6 +290,7 @@ void StartupSequence::showStartupOptionalControls() {
 }
 
 bool StartupSequence::initialise(CycleRun run) {
+    const std::string onScreen = state_.shownIcao;
     clearLists();
     if (run == CycleRun::Calendar) {
         spla().show();
@@ -333,7 +337,7 @@ bool StartupSequence::initialise(CycleRun run) {
         controls_.ListeExc()->raise();
         dialogs_.information(QStringLiteral("Orbelins"), q(none));
     }
-    restoreLastAerodrome();
+    restoreLastAerodrome(choice.kept ? onScreen : std::string());
     // The coverage follows the cycle of the record shown when the cycle was chosen again; the
     // captions then name both.
     if (!choice.kept) {
@@ -414,10 +418,14 @@ void StartupSequence::buildLists(const AerodromeIndex& index) {
     state_.lists = buildAllAerodromeLists(index, state_.options);
 }
 
-void StartupSequence::restoreLastAerodrome() {
+void StartupSequence::restoreLastAerodrome(const std::string& onScreen) {
     if (state_.lists.count < 1) {
         return;
     }
+    // The aerodrome on screen stays when the new list holds it; else the one the last exit saved.
+    const auto& codes = state_.lists.icaoCodes;
+    const bool listed = !onScreen.empty() && std::find(codes.begin(), codes.end(), onScreen) != codes.end();
+    const std::string code = listed ? onScreen : settings_.read("data", "last", "LFPO");
     // Writing the code into the search box runs the search, which selects the first entry of
     // List1 that begins with it and shows that aerodrome.
     QLineEdit* search = controls_.Text2(0);
@@ -425,7 +433,7 @@ void StartupSequence::restoreLastAerodrome() {
         const QSignalBlocker block(search);
         search->clear(); // so that writing the same code again still runs the search
     }
-    search->setText(q(settings_.read("data", "last", "LFPO")));
+    fillLineEdit(search, q(code));
     QListWidget* list1 = controls_.List1();
     if (search->text().isEmpty() || !list1->currentItem()) {
         list1->setCurrentRow(0);

@@ -51,8 +51,9 @@ class StartupSequence : public QObject {
 
     // Initialisation: (re)loads a cycle, chosen as `run` says: from the calendar (with the
     // start-up's splash, zoom and hidden exclusions), by exchanging the current and the next cycle,
-    // or the cycle in force kept with its switch, record cycle and FMS content file. False when no
-    // aerodrome file can be used (the user has been told; the program must end).
+    // or the cycle in force kept with its switch, record cycle, FMS content file and, when the new
+    // aerodrome list holds it, the aerodrome on screen. False when no aerodrome file can be used
+    // (the user has been told; the program must end).
     bool initialise(CycleRun run);
 
     // The chart viewer is configured and present (VisionneuseInstallee).
@@ -104,7 +105,9 @@ class StartupSequence : public QObject {
     void buildLists(const AerodromeIndex& index);
     void showOptions();
     void showLists();
-    void restoreLastAerodrome();
+    // The aerodrome shown once the lists are built: `onScreen` (the one shown before a run that
+    // keeps the cycle) when the aerodrome list holds it, else the one the last exit saved.
+    void restoreLastAerodrome(const std::string& onScreen);
     void showCycle();
     void loadPlacemarkIcons();
     void showSurfaceLegend();

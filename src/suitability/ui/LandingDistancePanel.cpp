@@ -3,6 +3,7 @@
 #include "common/VbText.h"
 #include "common/Windows1252.h"
 #include "common/ui/ControlTree.h"
+#include "common/ui/FilledText.h"
 #include "common/ui/QtText.h"
 #include "fleetstatus/ui/StatusPanelMirror.h"
 #include "platform/Dialogs.h"
@@ -97,9 +98,9 @@ void LandingDistancePanel::fill() {
         const QSignalBlocker altitude(controls_.Text4(14));
         const QSignalBlocker shortest(controls_.Text4(15));
         const QSignalBlocker retained(controls_.Text4(3));
-        controls_.Text4(14)->setText(q(formatDoubleShort(Val(display.header.elevationText))));
-        controls_.Text4(15)->setText(q(formatDoubleShort(summary.shortestLdaM)));
-        controls_.Text4(3)->setText(q(formatDoubleShort(summary.retainedLdaM)));
+        fillLineEdit(controls_.Text4(14), q(formatDoubleShort(Val(display.header.elevationText))));
+        fillLineEdit(controls_.Text4(15), q(formatDoubleShort(summary.shortestLdaM)));
+        fillLineEdit(controls_.Text4(3), q(formatDoubleShort(summary.retainedLdaM)));
     }
     if (QLabel* count = controls_.Label2(30)) {
         const int n = summary.usableRunways;
@@ -114,7 +115,7 @@ void LandingDistancePanel::AffLDA(double ldaM, bool force2019) {
     const LandingDistanceDisplay d = orb::AffLDA(view, ldaM, force2019, fieldNumber(14), algorithm2016());
     if (d.noUsableRunway) {
         const QSignalBlocker block(controls_.Text4(15));
-        controls_.Text4(15)->setText(QStringLiteral("1"));
+        fillLineEdit(controls_.Text4(15), QStringLiteral("1"));
     }
     lastJudgement_ = d.judgement;
     controls_.Btn(44)->setProperty("Tag", q(d.noticeLda));
@@ -130,7 +131,7 @@ void LandingDistancePanel::AffLDA(double ldaM, bool force2019) {
     }
     if (QLineEdit* code = controls_.Text4(2)) {
         const QSignalBlocker block(code);
-        code->setText(controls_.T(0)->text());
+        fillLineEdit(code, controls_.T(0)->text());
     }
 }
 

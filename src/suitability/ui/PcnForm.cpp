@@ -1,5 +1,6 @@
 // The pavement window: its controls and their places, the result grid, the aircraft details and
 // the small switches (ICAO/IATA entry, "Tous / Aucun", "Fermer").
+#include "common/ui/FilledText.h"
 #include "common/ui/QtText.h"
 #include "suitability/ui/PcnForm.h"
 
@@ -626,7 +627,9 @@ void PcnForm::showAircraftDetails(int row) {
         b->clear();
         setBold(b, false);
     }
-    const auto set = [this](int i, const std::string& text) { DataAvion_[static_cast<std::size_t>(i)]->setText(q(text)); };
+    const auto set = [this](int i, const std::string& text) {
+        fillLineEdit(DataAvion_[static_cast<std::size_t>(i)], q(text));
+    };
     set(0, a.name);
     set(1, a.mrwT);
     set(2, a.tyrePressureMpa);

@@ -44,17 +44,19 @@ public:
             char decimalSeparator, QWidget* parent = nullptr);
     ~PcnForm() override;
 
-    // The main window's aerodrome goes into Text3 (what the "ACN/PCN" command does).
+    // `icao` goes into Text3 and the current cycle's aerodrome of that code is loaded, as a typed
+    // code loads it, also when the box held the code already: what the "ACN/PCN" command and a
+    // current-cycle line of the comparison ask for, whatever the window showed since.
     void setAerodromeCode(const QString& icao);
 
     // Aerodrome choice: the ICAO and IATA lists, the typed codes, and a line of the cycle
     // comparison (its first four characters the code, characters 8 to 12 the designator),
-    // loaded from `secondCycle`, the index of the comparison's other cycle.
+    // loaded from `secondCycle`, the index of the comparison's other cycle `cycle`.
     void List1_Click();
     void List2_Click();
     void Text3_Change();
     void Text4_Change();
-    void List7_Click(const QString& line, const AerodromeIndex& secondCycle);
+    void List7_Click(const QString& line, const AerodromeIndex& secondCycle, const std::string& cycle);
     // Runway choice in the designator list, and a user's edit of a runway field.
     void Piste_Click();
     void RWYINF_Change(int index);
@@ -103,8 +105,13 @@ protected:
     // echoed into `echo`; an empty selection resets the results.
     void loadFromList(QListWidget* list, QLineEdit* echo,
                       PavementAerodrome (*lookup)(const AerodromeIndex&, std::string_view));
-    // Shows `aerodrome` (found or not): name, banner, runway list, first runway judged.
-    void showAerodrome(const PavementAerodrome& aerodrome, bool refreshBanner);
+    // The code of Text3 loaded when it has four characters: selected in List1, or read from the
+    // current cycle's file when List1 lacks it. An aerodrome of that code already loaded from the
+    // current cycle is loaded again only when `again`.
+    void loadTypedCode(bool again);
+    // Shows `aerodrome` (found or not), read from `cycle`'s file: name, banner, runway list, first
+    // runway judged.
+    void showAerodrome(const PavementAerodrome& aerodrome, bool refreshBanner, const std::string& cycle);
     void showBanner(const std::string& icao);
     void ListePistesPCN();
     void selectFirstRunway();
@@ -135,6 +142,7 @@ protected:
     std::vector<AircraftPavement> aircraft_;
     std::set<std::string> listeManex_;
     PavementAerodrome aerodrome_;     // the aerodrome loaded
+    std::string aerodromeCycle_;      // the cycle it was read from
     std::string tyreLimit_;           // the runway's tyre-pressure limit text (MPa)
     std::string banner_;              // programme types of the aerodrome; empty when none
     RunwayEvaluation evaluation_;     // the grid shown

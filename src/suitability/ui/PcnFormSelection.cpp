@@ -1,5 +1,6 @@
 // The pavement window's aerodrome and runway choice: the ICAO and IATA lists and boxes, the
 // runway list, the runway fields with their checks, and the evaluation they start.
+#include "common/ui/FilledText.h"
 #include "common/ui/QtText.h"
 #include "suitability/ui/PcnForm.h"
 
@@ -37,7 +38,13 @@ QString currentText(const QListWidget* list) {
 
 } // namespace
 
-void PcnForm::setAerodromeCode(const QString& icao) { Text3_->setText(icao); }
+void PcnForm::setAerodromeCode(const QString& icao) {
+    {
+        const QSignalBlocker block(Text3_);
+        fillLineEdit(Text3_, icao);
+    }
+    loadTypedCode(true);
+}
 
 const AerodromeIndex* PcnForm::currentIndex() {
     if (!FileExiste(dataFilePath(state_.dataFolder, aerodromeFileName(state_.currentCycle)))) {
@@ -61,7 +68,7 @@ QString PcnForm::field(int index) const { return RWYINF_[static_cast<std::size_t
 void PcnForm::setField(int index, const QString& text) {
     QLineEdit* box = RWYINF_[static_cast<std::size_t>(index)];
     const QSignalBlocker block(box);
-    box->setText(text);
+    fillLineEdit(box, text);
 }
 
 PavementClassification PcnForm::classification() const {
@@ -85,26 +92,28 @@ void PcnForm::loadFromList(QListWidget* list, QLineEdit* echo,
     if (!index) {
         return;
     }
-    showAerodrome(lookup(*index, code.toStdString()), true);
+    showAerodrome(lookup(*index, code.toStdString()), true, state_.currentCycle);
     const QSignalBlocker block(echo);
-    echo->setText(code);
+    fillLineEdit(echo, code);
 }
 
-void PcnForm::List7_Click(const QString& line, const AerodromeIndex& secondCycle) {
+void PcnForm::List7_Click(const QString& line, const AerodromeIndex& secondCycle, const std::string& cycle) {
     if (line.isEmpty()) {
         resetResults();
         return;
     }
-    Text3_->setText(line.left(4));
+    fillLineEdit(Text3_, line.left(4));
     LabnotinMan_->hide();
-    showAerodrome(pavementAerodrome(secondCycle, line.left(4).toStdString()), true);
+    showAerodrome(pavementAerodrome(secondCycle, line.left(4).toStdString()), true, cycle);
     const int row = rowOf(Piste_, line.mid(7, 5).trimmed());
     if (row >= 0) {
         Piste_->setCurrentRow(row);
     }
 }
 
-void PcnForm::Text3_Change() {
+void PcnForm::Text3_Change() { loadTypedCode(false); }
+
+void PcnForm::loadTypedCode(bool again) {
     LabnotinMan_->hide();
     const QString typed = Text3_->text();
     if (typed.size() != 4) {
@@ -119,15 +128,15 @@ void PcnForm::Text3_Change() {
     if (row >= 0) {
         if (List1_->currentRow() != row) {
             List1_->setCurrentRow(row); // loads it (List1_Click)
-        } else if (aerodrome_.icao != code.toStdString()) {
-            List1_Click(); // listed and selected, but another aerodrome was loaded since
+        } else if (again || aerodrome_.icao != code.toStdString() || aerodromeCycle_ != state_.currentCycle) {
+            List1_Click(); // listed and selected, but another aerodrome or cycle was loaded since
         }
         return;
     }
     // A code the list does not hold: said, and loaded from the cycle's file all the same.
     LabnotinMan_->show();
     if (const AerodromeIndex* index = currentIndex()) {
-        showAerodrome(pavementAerodrome(*index, code.toStdString()), true);
+        showAerodrome(pavementAerodrome(*index, code.toStdString()), true, state_.currentCycle);
     }
 }
 
@@ -149,9 +158,10 @@ void PcnForm::Text4_Change() {
     }
 }
 
-void PcnForm::showAerodrome(const PavementAerodrome& aerodrome, bool refreshBanner) {
+void PcnForm::showAerodrome(const PavementAerodrome& aerodrome, bool refreshBanner, const std::string& cycle) {
     const WaitCursor wait;
     aerodrome_ = aerodrome;
+    aerodromeCycle_ = cycle;
     if (refreshBanner) {
         showBanner(aerodrome.found ? aerodrome.icao : std::string());
     }
@@ -169,7 +179,7 @@ void PcnForm::showAerodrome(const PavementAerodrome& aerodrome, bool refreshBann
 
 void PcnForm::showBanner(const std::string& icao) {
     banner_ = icao.empty() ? std::string() : programmeBanner(programme().typesOf(icao));
-    TexProg_->setText(q(banner_));
+    fillLineEdit(TexProg_, q(banner_));
     TexProg_->setVisible(!banner_.empty());
 }
 

@@ -2,6 +2,7 @@
 
 #include "common/Settings.h"
 #include "common/ui/ControlTree.h"
+#include "common/ui/FilledText.h"
 #include "platform/Dialogs.h"
 #include "updates/ui/CompanyFtpAccess.h"
 
@@ -19,7 +20,7 @@ CompanyFtpPreferences::CompanyFtpPreferences(ControlTree& controls, Settings& se
         if (!box) {
             continue;
         }
-        box->setText(QString::fromStdString(settings.read("data", key)));
+        fillLineEdit(box, QString::fromStdString(settings.read("data", key)));
         connect(box, &QLineEdit::editingFinished, this, [&settings, key, box] {
             settings.save("data", key, box->text().trimmed().toStdString());
         });

@@ -1,6 +1,7 @@
 #include "updates/ui/TimedProbeLabels.h"
 
 #include "common/ui/ControlTree.h"
+#include "common/ui/FilledText.h"
 #include "updates/ui/CompanyFtpAccess.h"
 
 #include <QEvent>
@@ -40,9 +41,9 @@ void TimedProbeLabels::Label3_Click(int /*index*/) {
         QLocale locale;
         locale.setNumberOptions(QLocale::OmitGroupSeparator);
         // A failure says which it was: a refused password is not a busy or silent server.
-        controls_.T(2)->setText((ok ? QStringLiteral("OK ")
-                                    : QStringLiteral("Pas de connexion (%1) ").arg(QString::fromStdString(why))) +
-                                locale.toString(took.count(), 'f', 3));
+        fillLineEdit(controls_.T(2), (ok ? QStringLiteral("OK ")
+                                         : QStringLiteral("Pas de connexion (%1) ").arg(QString::fromStdString(why))) +
+                                         locale.toString(took.count(), 'f', 3));
     };
     // The account is taken once, the password asked now: only the probe is timed, and what runs
     // meanwhile (a role read the new password started) cannot make it ask again.

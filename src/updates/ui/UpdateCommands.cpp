@@ -184,7 +184,7 @@ void UpdateCommands::tellProblems(const UpdateRunOutcome& outcome) {
                      refused.join(QLatin1Char('\n'));
     }
     if (!parts.isEmpty()) {
-        dialogs_.information(QStringLiteral("Mise à jour"), parts.join(QStringLiteral("\n\n")));
+        dialogs_.warning(QStringLiteral("Mise à jour"), parts.join(QStringLiteral("\n\n")));
     }
 }
 
@@ -243,8 +243,8 @@ void UpdateCommands::showListFailure(const QString& text, const UpdateRunOutcome
     if (QLabel* label = controls_.Label39()) {
         label->setToolTip(q(outcome.listError));
     }
-    dialogs_.information(QStringLiteral("Mise à jour"),
-                         q(outcome.listError) + QStringLiteral("\nLes fichiers en place sont gardés."));
+    dialogs_.warning(QStringLiteral("Mise à jour"),
+                     q(outcome.listError) + QStringLiteral("\nLes fichiers en place sont gardés."));
 }
 
 void UpdateCommands::Btn27_Click() {

@@ -1,6 +1,7 @@
 #include "webpanel/ui/WebPanel.h"
 
 #include "common/ui/ControlTree.h"
+#include "common/ui/FilledText.h"
 #include "common/ui/ListClicks.h"
 #include "platform/SettingsStore.h"
 #include "platform/SystemLibrary.h"
@@ -254,7 +255,7 @@ void WebPanel::List28_Click() {
     if (!firs || !typed || !firs->currentItem()) {
         return;
     }
-    typed->setText(firs->currentItem()->text().left(4));
+    fillLineEdit(typed, firs->currentItem()->text().left(4));
     const QString code = takeTypedCode();
     if (!code.isEmpty()) {
         emit firChosen(code);
@@ -319,7 +320,7 @@ QString WebPanel::takeTypedCode() {
     }
     const QString upper = QString::fromStdString(*code);
     if (QLineEdit* shown = controls_.T(0)) {
-        shown->setText(upper);
+        fillLineEdit(shown, upper);
     }
     return upper;
 }

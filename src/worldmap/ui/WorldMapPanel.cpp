@@ -3,6 +3,7 @@
 #include "common/Twips.h"
 #include "common/VbText.h"
 #include "common/ui/ControlTree.h"
+#include "common/ui/FilledText.h"
 #include "platform/QPainterCanvas.h"
 #include "platform/WorldMapImage.h"
 #include "worldmap/WorldMapColours.h"
@@ -86,7 +87,7 @@ void WorldMapPanel::placeSearchMarker(GeoPoint position) {
 void WorldMapPanel::ModeSoleil(GeoPoint subsolarPoint) {
     reference_ = subsolarPoint;
     if (auto* radius = controls_.control<QLineEdit>(QStringLiteral("Text10"))) {
-        radius->setText(QStringLiteral("5400"));
+        fillLineEdit(radius, QStringLiteral("5400"));
     }
     trace(MapMode::Sun);
     if (QGroupBox* radiusPanel = controls_.frame(QStringLiteral("Frame14"))) {

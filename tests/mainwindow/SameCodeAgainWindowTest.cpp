@@ -1,0 +1,181 @@
+// A click that asks for an aerodrome by writing its code into a text box shows it also when the
+// box holds that code already, because the window showed something else since without writing
+// the box: on a copy of the sample, each such click's box given the code (by the click itself, or
+// by the window's opening), then something else shown, then the click made.
+#include "mainwindow/SampleMainWindow.h"
+#include "programme/ui/AlternateWindow.h"
+#include "suitability/ui/PcnForm.h"
+#include "support/ListClicks.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+namespace orb {
+namespace {
+
+const FixedClock kDec13(makeLocalDateTime(2026, 12, 13, 10, 45, 50));
+
+class SameCodeAgain;
+
+struct AskedAgain {
+    const char* name;
+    // Opens the window the click is in; its box then holds the code, and the window shows it.
+    std::function<void(SameCodeAgain&)> open;
+    std::function<void(SameCodeAgain&)> ask;          // the click that writes the code into its box
+    std::function<void(SameCodeAgain&)> other;        // something else shown, the box left as it is
+    std::function<std::string(SameCodeAgain&)> shown; // what the window shows, as the row reads it
+    const char* asked;                                // what it shows for the click
+};
+void PrintTo(const AskedAgain& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class SameCodeAgain : public ::testing::TestWithParam<AskedAgain>, public test::SampleMainWindow {
+  public: // the rows' steps take the fixture
+    SameCodeAgain() : SampleMainWindow(kDec13, nullptr) {}
+
+    QListWidget* list(const char* windowName, const char* name) const {
+        return in<QListWidget>(windowName, name);
+    }
+    // Clicks the entry `text` of the list, scrolled into view.
+    void choose(const char* windowName, const char* listName, const char* text) const {
+        test::clickText(list(windowName, listName), QString::fromLatin1(text));
+    }
+    std::string current(const char* windowName, const char* listName) const {
+        const QListWidgetItem* item = list(windowName, listName)->currentItem();
+        return item ? item->text().toStdString() : std::string();
+    }
+    // The main window shows KJFK, chosen in its aerodrome list.
+    void mainShowsAnother() const {
+        test::clickText(controls->List1(), QStringLiteral("KJFK"));
+        ASSERT_EQ(window->state().shownIcao, "KJFK");
+    }
+    std::string mainShown() const { return window->state().shownIcao; }
+    // The runway chosen in the pavement window and its published pavement.
+    std::string pavementShown() const {
+        return current("PCNForm", "Piste") + " " +
+               in<QLineEdit>("PCNForm", "RWYINF(1)")->text().toStdString();
+    }
+    // Types `text` where a click into `box` puts the focus, and Enter.
+    void typeInto(QLineEdit* box, const char* text) const {
+        QTest::mouseClick(box, Qt::LeftButton);
+        QWidget* focus = box->window()->focusWidget();
+        ASSERT_EQ(focus, box);
+        box->selectAll();
+        QTest::keyClicks(focus, QString::fromLatin1(text));
+        QTest::keyClick(focus, Qt::Key_Return);
+    }
+};
+
+// The programme window opened while the main window shows Paris-CDG: its destination box holds
+// the code and its destination view (List1) shows it. Then all the schedule's types: the stations
+// of the flights leaving and arriving.
+void openProgramme(SameCodeAgain& t) {
+    t.showInMain("LFPG");
+    t.clickMenu(39);
+    ASSERT_NE(t.in<AlternateWindow>(nullptr, "Alternate"), nullptr);
+    ASSERT_EQ(t.in<QLineEdit>("Alternate", "Text2")->text().toStdString(), "LFPG");
+    t.choose("Alternate", "List6", "**ALL**");
+}
+// The same with the network view open.
+void openNetwork(SameCodeAgain& t) {
+    openProgramme(t);
+    QTest::mouseClick(t.in<QPushButton>("Alternate", "Command4"), Qt::LeftButton); // "Réseau"
+}
+// The programme window's destination view on Abidjan, chosen in its list of destinations.
+void programmeShowsAnother(SameCodeAgain& t) {
+    t.choose("Alternate", "List1", "DIAP");
+}
+std::string programmeShown(SameCodeAgain& t) {
+    return t.current("Alternate", "List1");
+}
+// The code of the comparison window's aerodrome, which it hands to the main window's search.
+void clickComparisonCode(SameCodeAgain& t) {
+    QWidget* code = t.in<QWidget>("Form2", "Label3");
+    ASSERT_NE(code, nullptr);
+    QTest::mouseClick(code, Qt::LeftButton);
+}
+
+const AskedAgain kRows[] = {
+    // "ACN/PCN" on EGEO: the current cycle's runways, the first one chosen, after the comparison
+    // opened the next cycle's runway 01 of the same aerodrome.
+    {"PavementCommand",
+     [](SameCodeAgain& t) {
+         t.showInMain("EGEO");
+         t.clickMenu(57);
+     },
+     [](SameCodeAgain& t) { t.clickMenu(57); },
+     [](SameCodeAgain& t) {
+         QPushButton* compare = t.in<QPushButton>("PCNForm", "Command4");
+         if (t.in<QWidget>("PCNForm", "FraCompare")->isHidden()) {
+             QTest::mouseClick(compare, Qt::LeftButton); // "Comparer"
+         }
+         t.choose("PCNForm", "List5", "EGEO");
+         t.choose("PCNForm", "List7", "EGEO : RW01 : 28/F/A/Y/T");
+     },
+     [](SameCodeAgain& t) { return t.pavementShown(); }, "RW19 33/F/A/Y/T"},
+    // An aerodrome of the country browser.
+    {"CountryBrowser",
+     [](SameCodeAgain& t) {
+         t.clickMenu(1);
+         t.choose("Pays", "List1(1)", " Paris Charles De Gaulle - LFPG");
+     },
+     [](SameCodeAgain& t) { t.choose("Pays", "List1(1)", " Paris Charles De Gaulle - LFPG"); },
+     [](SameCodeAgain& t) { t.mainShowsAnother(); }, [](SameCodeAgain& t) { return t.mainShown(); }, "LFPG"},
+    // A code looked up in the FMS content window.
+    {"FmsContentLookup",
+     [](SameCodeAgain& t) {
+         t.clickMenu(51);
+         t.typeInto(t.in<QLineEdit>("ForFMS", "Text1"), "LFPG");
+     },
+     [](SameCodeAgain& t) { t.typeInto(t.in<QLineEdit>("ForFMS", "Text1"), "LFPG"); },
+     [](SameCodeAgain& t) { t.mainShowsAnother(); }, [](SameCodeAgain& t) { return t.mainShown(); }, "LFPG"},
+    // The code of the comparison window's changed aerodrome.
+    {"ComparisonCode",
+     [](SameCodeAgain& t) {
+         t.clickMenu(8);
+         t.choose("Form2", "List2(1)", "2613");
+         QTest::keyClicks(t.in<QLineEdit>("Form2", "Text3"), QStringLiteral("LFPG"));
+         clickComparisonCode(t);
+     },
+     clickComparisonCode, [](SameCodeAgain& t) { t.mainShowsAnother(); },
+     [](SameCodeAgain& t) { return t.mainShown(); }, "LFPG"},
+    // Programme window: a station the flights leave from, one they arrive at, a station of the
+    // network by IATA code and by ICAO code, after another destination was chosen in its list.
+    {"ProgrammeDeparture", openProgramme, [](SameCodeAgain& t) { t.choose("Alternate", "List7", "CDG"); },
+     programmeShowsAnother, programmeShown, "LFPG"},
+    {"ProgrammeArrival", openProgramme, [](SameCodeAgain& t) { t.choose("Alternate", "List8", "CDG"); },
+     programmeShowsAnother, programmeShown, "LFPG"},
+    {"ProgrammeNetworkByIata", openNetwork, [](SameCodeAgain& t) { t.choose("Alternate", "List11", "CDG"); },
+     programmeShowsAnother, programmeShown, "LFPG"},
+    {"ProgrammeNetworkByIcao", openNetwork, [](SameCodeAgain& t) { t.choose("Alternate", "List13", "LFPG"); },
+     programmeShowsAnother, programmeShown, "LFPG"},
+};
+
+TEST_P(SameCodeAgain, TheClickShowsWhatItAsksForAgain) {
+    const AskedAgain& row = GetParam();
+    ASSERT_TRUE(loaded);
+    row.open(*this);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_EQ(row.shown(*this), row.asked);
+    row.other(*this);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_NE(row.shown(*this), row.asked);
+    row.ask(*this);
+    EXPECT_EQ(row.shown(*this), row.asked);
+}
+
+INSTANTIATE_TEST_SUITE_P(Clicks, SameCodeAgain, ::testing::ValuesIn(kRows),
+                         [](const ::testing::TestParamInfo<AskedAgain>& info) {
+                             return std::string(info.param.name);
+                         });
+
+} // namespace
+} // namespace orb
