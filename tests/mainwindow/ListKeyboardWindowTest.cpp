@@ -437,12 +437,37 @@ QWidget* tabNeighbour(QListWidget* list, bool before) {
     return nullptr;
 }
 
+// The focus put in the widget before `list`, and a Tab from there into the list.
+void tabInto(QListWidget* list) {
+    QWidget* from = tabNeighbour(list, true);
+    ASSERT_NE(from, nullptr);
+    test::activate(list);
+    from->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), list);
+}
+
 // The lines of what is shown but the list's own (whose current row is its keyboard cursor).
 QStringList elsewhere(const ListRow& row, QStringList lines) {
     const QString own = QString::fromLatin1(row.window ? row.window : "Main") + QLatin1Char('/') +
                         QString::fromLatin1(row.list) + QLatin1Char(':');
     lines.removeIf([&own](const QString& line) { return line.startsWith(own); });
     return lines;
+}
+
+// The row's list, in sight on the program just started (a list that hides once a row is chosen
+// is listed again).
+void openList(Bench& b, const ListRow& row, QListWidget*& list) {
+    ASSERT_TRUE(b.loaded);
+    if (row.open) {
+        ASSERT_NO_FATAL_FAILURE(row.open(b));
+    }
+    list = b.in<QListWidget>(row.window, row.list);
+    ASSERT_NE(list, nullptr);
+    if (!list->isVisible() && row.again) {
+        row.again(b);
+    }
+    ASSERT_TRUE(list->isVisible());
 }
 
 // A Tab or Shift+Tab into the list only gives it the focus: nothing shown changes, nothing is
@@ -452,16 +477,8 @@ TEST_P(ListKeyboard, TabbingIntoItChoosesNothing) {
     for (const bool backwards : {false, true}) {
         SCOPED_TRACE(backwards ? "Shift+Tab" : "Tab");
         Bench b;
-        ASSERT_TRUE(b.loaded);
-        if (row.open) {
-            ASSERT_NO_FATAL_FAILURE(row.open(b));
-        }
-        QListWidget* list = b.in<QListWidget>(row.window, row.list);
-        ASSERT_NE(list, nullptr);
-        if (!list->isVisible() && row.again) {
-            row.again(b); // a list that hides once a row is chosen, listed again
-        }
-        ASSERT_TRUE(list->isVisible());
+        QListWidget* list = nullptr;
+        ASSERT_NO_FATAL_FAILURE(openList(b, row, list));
         QWidget* from = tabNeighbour(list, !backwards);
         ASSERT_NE(from, nullptr);
         test::activate(list);
@@ -491,7 +508,6 @@ struct ChoicesRun {
     std::vector<QString> current;      // the row then current in the list the keys went to
     std::vector<QString> highlighted;  // and highlighted there
     std::vector<QString> focus;        // the name of the widget the keys then go to
-    QStringList firstShown, nextShown; // after the first two clicks of the run by clicks
     QStringList beforeOtherButtons, afterOtherButtons;
 };
 
@@ -505,13 +521,8 @@ QListWidget* keysList(const Bench& b, const ListRow& row) {
 
 void runChoices(const ListRow& row, Way way, ChoicesRun& out) {
     Bench b;
-    ASSERT_TRUE(b.loaded);
-    if (row.open) {
-        ASSERT_NO_FATAL_FAILURE(row.open(b));
-    }
-    QListWidget* list = b.in<QListWidget>(row.window, row.list);
-    ASSERT_NE(list, nullptr);
-    ASSERT_TRUE(list->isVisible());
+    QListWidget* list = nullptr;
+    ASSERT_NO_FATAL_FAILURE(openList(b, row, list));
     int first = 0;
     if (row.firstRow) {
         const auto found = list->findItems(QString::fromLatin1(row.firstRow), Qt::MatchExactly);
@@ -555,12 +566,7 @@ void runChoices(const ListRow& row, Way way, ChoicesRun& out) {
         QWidget* focus = QApplication::focusWidget();
         again();
         if (hidden) {
-            QWidget* from = tabNeighbour(list, true);
-            ASSERT_NE(from, nullptr);
-            test::activate(list);
-            from->setFocus(Qt::TabFocusReason);
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-            ASSERT_EQ(QApplication::focusWidget(), list);
+            ASSERT_NO_FATAL_FAILURE(tabInto(list));
         } else if (focus && QApplication::focusWidget() != focus) {
             test::activate(focus);
             focus->setFocus(Qt::OtherFocusReason);
@@ -715,12 +721,7 @@ TEST_P(ListKeyboardWriting, AKeyMoveOnlyHighlightsAndReturnDoesWhatAClickDoes) {
         ASSERT_TRUE(before[file]) << file;
     }
     // Into the list by Tab, then Up to the row the keys leave.
-    QWidget* from = tabNeighbour(list, true);
-    ASSERT_NE(from, nullptr);
-    test::activate(list);
-    from->setFocus(Qt::TabFocusReason);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    ASSERT_EQ(QApplication::focusWidget(), list);
+    ASSERT_NO_FATAL_FAILURE(tabInto(list));
     while (list->currentItem() && list->currentItem()->text() != QString::fromLatin1(row.from) &&
            list->currentRow() > 0) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);

@@ -301,6 +301,17 @@ void focusBeside(Window& w, int highlighted, bool after) {
     w.clicks.clear();
 }
 
+// Tab (or Shift+Tab) into the list from the box before (or after) it.
+void tabInto(Window& w, int highlighted, bool backwards) {
+    ASSERT_NO_FATAL_FAILURE(focusBeside(w, highlighted, backwards));
+    w.key(backwards ? Qt::Key_Backtab : Qt::Key_Tab, backwards ? Qt::ShiftModifier : Qt::NoModifier);
+}
+
+void focusedNothingHighlighted(Window& w) {
+    EXPECT_EQ(QApplication::focusWidget(), w.list);
+    EXPECT_EQ(w.highlighted(), -1);
+}
+
 const std::vector<KeyCase>& keyCases() {
     static const std::vector<KeyCase> cases = {
         {"Down", [](Window& w) { w.key(Qt::Key_Down); }, 2, true},
@@ -348,26 +359,9 @@ const std::vector<KeyCase>& keyCases() {
              w.key(Qt::Key_Space);
          },
          5, true},
-        {"TabIntoAListWithoutCurrentRow",
-         [](Window& w) {
-             ASSERT_NO_FATAL_FAILURE(focusBeside(w, -1, false));
-             w.key(Qt::Key_Tab);
-         },
-         -1, false,
-         [](Window& w) {
-             EXPECT_EQ(QApplication::focusWidget(), w.list);
-             EXPECT_EQ(w.highlighted(), -1);
-         }},
-        {"ShiftTabIntoAListWithoutCurrentRow",
-         [](Window& w) {
-             ASSERT_NO_FATAL_FAILURE(focusBeside(w, -1, true));
-             w.key(Qt::Key_Backtab, Qt::ShiftModifier);
-         },
-         -1, false,
-         [](Window& w) {
-             EXPECT_EQ(QApplication::focusWidget(), w.list);
-             EXPECT_EQ(w.highlighted(), -1);
-         }},
+        {"TabIntoAListWithoutCurrentRow", [](Window& w) { tabInto(w, -1, false); }, -1, false, focusedNothingHighlighted},
+        {"ShiftTabIntoAListWithoutCurrentRow", [](Window& w) { tabInto(w, -1, true); }, -1, false,
+         focusedNothingHighlighted},
         // A row highlighted by the program without being made current: the keys go on from it.
         {"TabIntoAHighlightedRowThenDown",
          [](Window& w) {
@@ -378,12 +372,7 @@ const std::vector<KeyCase>& keyCases() {
              w.key(Qt::Key_Down);
          },
          41, true},
-        {"ShiftTabIntoAHighlightedRow",
-         [](Window& w) {
-             ASSERT_NO_FATAL_FAILURE(focusBeside(w, 40, true));
-             w.key(Qt::Key_Backtab, Qt::ShiftModifier);
-         },
-         40, false},
+        {"ShiftTabIntoAHighlightedRow", [](Window& w) { tabInto(w, 40, true); }, 40, false},
     };
     return cases;
 }
