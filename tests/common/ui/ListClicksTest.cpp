@@ -359,7 +359,8 @@ const std::vector<KeyCase>& keyCases() {
              w.key(Qt::Key_Space);
          },
          5, true},
-        {"TabIntoAListWithoutCurrentRow", [](Window& w) { tabInto(w, -1, false); }, -1, false, focusedNothingHighlighted},
+        {"TabIntoAListWithoutCurrentRow", [](Window& w) { tabInto(w, -1, false); }, -1, false,
+         focusedNothingHighlighted},
         {"ShiftTabIntoAListWithoutCurrentRow", [](Window& w) { tabInto(w, -1, true); }, -1, false,
          focusedNothingHighlighted},
         // A row highlighted by the program without being made current: the keys go on from it.
