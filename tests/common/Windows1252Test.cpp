@@ -23,6 +23,9 @@ TEST(Windows1252, EveryByteRoundTrips) {
 
 TEST(Windows1252, UnmappableAndMalformedInput) {
     EXPECT_EQ(encodeWindows1252("北京"), "??");
+    // The C1 controls U+0080 and U+009F are none of the page's characters (its bytes 0x80 and
+    // 0x9F are "€" and "Ÿ").
+    EXPECT_EQ(encodeWindows1252("\u0080|\u009F"), "?|?");
     // A stray Windows-1252 byte that is not UTF-8 passes through unchanged.
     EXPECT_EQ(encodeWindows1252("a\xB0z"), "a\xB0z");
     EXPECT_EQ(encodeWindows1252("\xC3"), "\xC3");
