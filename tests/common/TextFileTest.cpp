@@ -72,6 +72,27 @@ TEST(TextFile, DecodesEveryFormOfAFileToTheSameText) {
     EXPECT_EQ(withoutUtf8Bom("\xEF\xBB" "1"), "\xEF\xBB" "1");
 }
 
+// After the mark the text is UTF-8 when every character is well-formed, up to the edges of the
+// ranges; a surrogate or a code past U+10FFFF makes it Windows-1252.
+TEST(TextFile, AMarkedTextIsUtf8OnlyWhenWellFormed) {
+    struct Case {
+        const char* name;
+        std::string form;
+        std::string text; // what the form reads as
+    };
+    const Case cases[] = {
+        {"the last character of two bytes, U+07FF", "\xDF\xBF", "\xDF\xBF"},
+        {"the last character before the surrogates, U+D7FF", "\xED\x9F\xBF", "\xED\x9F\xBF"},
+        {"the last character, U+10FFFF", "\xF4\x8F\xBF\xBF", "\xF4\x8F\xBF\xBF"},
+        {"a surrogate, U+D800", "\xED\xA0\x80", "\u00ED\u00A0\u20AC"},
+        {"past U+10FFFF", "\xF4\x90\x80\x80", "\u00F4\xC2\x90\u20AC\u20AC"},
+        {"a lead byte past F4", "\xF5\x80\x80\x80", "\u00F5\u20AC\u20AC\u20AC"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(decodeTextBytes("\xEF\xBB\xBF" "RW09 " + c.form + " x"), "RW09 " + c.text + " x") << c.name;
+    }
+}
+
 // Each line in its own encoding: a line that is valid UTF-8 with characters of two bytes or more
 // as UTF-8, any other line holding a byte above 127 as Windows-1252, whatever the lines around it
 // (CR LF, LF or a lone CR end a line), and a file of both says where each begins.
@@ -104,6 +125,13 @@ TEST(TextFile, DecodesEachLineInItsOwnEncoding) {
         // The mark does not make the other lines UTF-8.
         {"a mark, then a Windows-1252 line", "\xEF\xBB\xBFLFPG|REM\xC2\xB0\nLFPO|REM\xB0",
          "LFPG|REM\u00B0\nLFPO|REM\u00B0", true, true, 1, 2},
+        // Bytes that only look like UTF-8 are Windows-1252: an overlong form ("\xC1\xA3" would be
+        // "c") and a three-byte lead whose third byte is no continuation ("\xE2\x80\"" would be
+        // a bullet).
+        {"an overlong form", "LFPO|REMPISTE FERM\xC1\xA3" "CONSULTER", "LFPO|REMPISTE FERM\u00C1\u00A3" "CONSULTER",
+         false, true, 0, 0},
+        {"a three-byte form cut short by a plain byte", "LFPO|REM\xE2\x80\"x", "LFPO|REM\u00E2\u20AC\"x", false, true, 0,
+         0},
         {"empty", "", "", false, false, 0, 0},
     };
     for (const Case& c : cases) {
