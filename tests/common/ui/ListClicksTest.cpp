@@ -132,6 +132,27 @@ TEST(ListClicks, AClickOnTheCurrentRowRunsTheHandlerWhereAsked) {
     }
     EXPECT_EQ(runs.clicks, (std::vector<int>{1, 1, 2}));
     EXPECT_EQ(ignored.clicks, std::vector<int>{2});
+
+    // A click in the list's empty space below its rows is on no row, the current one neither.
+    const QPoint belowTheRows(runs.centre(5).x(), runs.list->viewport()->height() - 5);
+    ASSERT_EQ(runs.list->itemAt(belowTheRows), nullptr);
+    QTest::mouseClick(runs.list->viewport(), Qt::LeftButton, {}, belowTheRows);
+    EXPECT_EQ(runs.clicks, (std::vector<int>{1, 1, 2}));
+}
+
+// The mouse-up handler ends every gesture of the left button, on a row or not, and nothing else.
+TEST(ListClicks, TheMouseUpHandlerRunsAtTheEndOfEveryLeftGesture) {
+    int ups = 0;
+    Bench b({.mouseUp = [&ups] { ++ups; }});
+    test::clickRow(b.list.get(), 3);
+    test::clickRow(b.list.get(), 3);
+    QTest::mouseClick(b.list->viewport(), Qt::LeftButton, {},
+                      QPoint(b.centre(5).x(), b.list->viewport()->height() - 5));
+    EXPECT_EQ(ups, 3);
+    QTest::mouseClick(b.list->viewport(), Qt::RightButton, {}, b.centre(2));
+    QTest::keyClick(b.list.get(), Qt::Key_Down);
+    EXPECT_EQ(ups, 3);
+    EXPECT_EQ(b.clicks, (std::vector<int>{3, 3, 4})); // a click on the current row runs by default
 }
 
 TEST(ListClicks, ADoubleClickAndReturnRunTheDoubleClickHandler) {
