@@ -43,8 +43,9 @@ TEST(Shutdown, OffersOnlyTheExportFilesOfThisRun) {
     EXPECT_TRUE(std::filesystem::exists(tmp.path() / "EXP")); // folders stay
 }
 
-// The data folder however it is named ("<folder>/", "<folder>/.", relative): the files of the run
-// in each place are offered, the KML files of the folder itself included.
+// The data folder however it is named ("<folder>/", "<folder>/.", relative), and the files of the
+// run named apart from it or through it: those in each place are offered, the KML files of the
+// folder itself included.
 TEST(Shutdown, OffersTheFilesOfTheDataFolderHoweverItIsNamed) {
     const test::TempDir tmp;
     const auto kml = tmp.write("Route.kml", "x");
@@ -60,6 +61,11 @@ TEST(Shutdown, OffersTheFilesOfTheDataFolderHoweverItIsNamed) {
             ASSERT_TRUE(cleanup) << file;
             EXPECT_EQ(cleanup->word, word);
             EXPECT_EQ(cleanup->files, std::vector<std::filesystem::path>{file});
+            // The file named through the folder as it was given ("<folder>/./Route.kml").
+            const std::filesystem::path named = folder / std::filesystem::relative(file, tmp.path());
+            const auto throughFolder = exportFilesToOffer(folder, {named});
+            ASSERT_TRUE(throughFolder) << named;
+            EXPECT_EQ(throughFolder->files, std::vector<std::filesystem::path>{named});
         }
     }
 }
