@@ -13,10 +13,15 @@ TEST(Shutdown, OffersOnlyTheExportFilesOfThisRun) {
     const auto kml = tmp.write("Route.KML", "x");
     const auto older = tmp.write("Old.kml", "x"); // from an earlier run: never offered
     const auto elsewhere = tmp.write("Info.txt", "x");
+    // Map files the run wrote in a folder the user chose, below the data folder or EXP: not the
+    // places the exit cleans.
+    const auto kmlElsewhere = tmp.write("Cartes/Route.kml", "x");
+    const auto kmlInExp = tmp.write("EXP/Cartes/Route.kml", "x");
     std::filesystem::create_directories(tmp.path() / "Couloir");
 
     EXPECT_FALSE(exportFilesToOffer(tmp.path(), {}));
-    EXPECT_FALSE(exportFilesToOffer(tmp.path(), {elsewhere, tmp.path() / "EXP" / "gone.html"}));
+    EXPECT_FALSE(exportFilesToOffer(tmp.path(),
+                                    {elsewhere, tmp.path() / "EXP" / "gone.html", kmlElsewhere, kmlInExp}));
 
     const auto onlyExp = exportFilesToOffer(tmp.path(), {exp});
     ASSERT_TRUE(onlyExp);
