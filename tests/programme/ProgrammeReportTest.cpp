@@ -172,6 +172,30 @@ TEST(ProgrammeReport, SecurityIconsPanelAndMissingFile) {
     EXPECT_EQ(r.destinations.substr(0, 16), "- Destinations: ");
     in.icao.clear();
     EXPECT_EQ(programmeReport(&file, in, nameOf).outcome, ProgrammeReport::Outcome::NoAerodrome);
+
+    // The red icon for a code listed red ("KJFK|"), the orange one for a code listed orange
+    // ("KJFK-OR|"), both for a code listed both ways; none while "Informations compagnie" is not
+    // ticked.
+    const struct {
+        SecurityLevel level;
+        bool onRedList;
+        bool companyInfo;
+        bool red;
+        bool orange;
+    } cases[] = {
+        {SecurityLevel::None, false, true, false, false},  {SecurityLevel::Red, false, true, true, false},
+        {SecurityLevel::Orange, false, true, false, true}, {SecurityLevel::Orange, true, true, true, true},
+        {SecurityLevel::Red, false, false, false, false},  {SecurityLevel::Orange, true, false, false, false},
+    };
+    for (const auto& c : cases) {
+        ProgrammeReportInputs listed = inputs("KJFK");
+        listed.status.security = c.level;
+        listed.status.onRedList = c.onRedList;
+        listed.companyInfo = c.companyInfo;
+        const ProgrammeReport icons = programmeReport(&file, listed, nameOf);
+        EXPECT_EQ(icons.redIcon, c.red) << static_cast<int>(c.level) << c.onRedList << c.companyInfo;
+        EXPECT_EQ(icons.orangeIcon, c.orange) << static_cast<int>(c.level) << c.onRedList << c.companyInfo;
+    }
 }
 
 TEST(ProgrammeReport, AlternatesBoxStartsBelowTheDestinationLines) {
