@@ -110,7 +110,7 @@ class ListClickBinding : public QObject {
             }
             break;
         case QEvent::MouseButtonRelease:
-            if (gesture_ && mouse.buttons() == Qt::NoButton) {
+            if (gesture_) { // the left button's, whatever other button is held
                 endGesture(mouse.position().toPoint());
             }
             break;

@@ -155,6 +155,29 @@ TEST(ListClicks, TheMouseUpHandlerRunsAtTheEndOfEveryLeftGesture) {
     EXPECT_EQ(b.clicks, (std::vector<int>{3, 3, 4})); // a click on the current row runs by default
 }
 
+// A left gesture ends at the left button's release, another button held or not; one whose release
+// went elsewhere (a window came up meanwhile) ends at the next key or the next release, and chooses
+// the row its press made current.
+TEST(ListClicks, ALeftGestureIsHandedOverOnceWhateverElseTheMouseDoes) {
+    Bench chord({.currentRow = ClickOnCurrentRow::Ignored});
+    QTest::mousePress(chord.list->viewport(), Qt::LeftButton, {}, chord.centre(3));
+    QTest::mousePress(chord.list->viewport(), Qt::RightButton, {}, chord.centre(3));
+    QTest::mouseRelease(chord.list->viewport(), Qt::LeftButton, {}, chord.centre(3));
+    EXPECT_EQ(chord.clicks, std::vector<int>{3});
+    QTest::mouseRelease(chord.list->viewport(), Qt::RightButton, {}, chord.centre(3));
+    EXPECT_EQ(chord.clicks, std::vector<int>{3});
+
+    Bench thenKey({.currentRow = ClickOnCurrentRow::Ignored});
+    QTest::mousePress(thenKey.list->viewport(), Qt::LeftButton, {}, thenKey.centre(3));
+    QTest::keyClick(thenKey.list.get(), Qt::Key_Down);
+    EXPECT_EQ(thenKey.clicks, (std::vector<int>{3, 4}));
+
+    Bench thenPress({.currentRow = ClickOnCurrentRow::Ignored});
+    QTest::mousePress(thenPress.list->viewport(), Qt::LeftButton, {}, thenPress.centre(3));
+    test::clickRow(thenPress.list.get(), 3);
+    EXPECT_EQ(thenPress.clicks, std::vector<int>{3});
+}
+
 TEST(ListClicks, ADoubleClickAndReturnRunTheDoubleClickHandler) {
     Bench b;
     test::doubleClickRow(b.list.get(), 3);
