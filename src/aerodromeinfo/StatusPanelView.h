@@ -124,4 +124,15 @@ inline StatusPanelView noStatusPanelView() {
     return view;
 }
 
+// The security icons of the aerodrome by its listing: red for a code listed red ("CODE|"),
+// orange for one listed orange ("CODE-OR|"), both for a code listed both ways.
+struct SecurityIcons {
+    bool red = false;    // Image5(4)
+    bool orange = false; // Image5(5)
+};
+inline SecurityIcons securityIconsOf(const StatusPanelView& view) {
+    return {.red = view.security == SecurityLevel::Red || view.onRedList,
+            .orange = view.security == SecurityLevel::Orange};
+}
+
 } // namespace orb

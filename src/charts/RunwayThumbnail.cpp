@@ -200,10 +200,11 @@ void paintStatusBand(Canvas& canvas, const ThumbnailOptions& options, const Stat
 
 // Red wins for a code on both lists (both icons shown).
 void paintSecurityMark(Canvas& canvas, const StatusPanelView& status) {
-    if (status.security == SecurityLevel::None && !status.onRedList) {
+    const SecurityIcons icons = securityIconsOf(status);
+    if (!icons.red && !icons.orange) {
         return;
     }
-    const bool red = status.security == SecurityLevel::Red || status.onRedList;
+    const bool red = icons.red;
     const TextStyle style = font(18, false, red ? kSecurityRed : kSecurityOrange);
     canvas.text({3300, 5000}, "SECURITY", style);
     canvas.text({3600, 5300}, "LEVEL", style);

@@ -79,8 +79,9 @@ ProgrammeReport programmeReport(const ProgrammeFile* file, const ProgrammeReport
         return report;
     }
     if (in.companyInfo) {
-        report.redIcon = in.status.security == SecurityLevel::Red || in.status.onRedList;
-        report.orangeIcon = in.status.security == SecurityLevel::Orange;
+        const SecurityIcons icons = securityIconsOf(in.status);
+        report.redIcon = icons.red;
+        report.orangeIcon = icons.orange;
     }
     if (!file || in.infoPanelShown) {
         report.outcome = ProgrammeReport::Outcome::NoProgramme;

@@ -24,8 +24,9 @@ OverlayInputs overlayInputs(const StatusPanelView& view, std::string cycle, bool
         inputs.fleetColours[i] = view.fleets[i].backColour;
     }
     // A code listed both ways shows both icons: red wins over orange.
-    inputs.securityRed = view.security == SecurityLevel::Red || view.onRedList;
-    inputs.securityOrange = view.security == SecurityLevel::Orange;
+    const SecurityIcons icons = securityIconsOf(view);
+    inputs.securityRed = icons.red;
+    inputs.securityOrange = icons.orange;
     return inputs;
 }
 

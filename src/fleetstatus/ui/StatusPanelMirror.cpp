@@ -173,11 +173,12 @@ void paintStatusPanel(ControlTree& controls, const StatusPanelView& view) {
     if (QLabel* caption = controls.Label2(42)) {
         caption->setVisible(view.studyRowShown);
     }
+    const SecurityIcons icons = securityIconsOf(view);
     if (QLabel* red = controls.Image5(4)) {
-        red->setVisible(view.onRedList); // beside the orange icon for a code listed both ways
+        red->setVisible(icons.red); // beside the orange icon for a code listed both ways
     }
     if (QLabel* orange = controls.Image5(5)) {
-        orange->setVisible(view.security == SecurityLevel::Orange);
+        orange->setVisible(icons.orange);
     }
     placeStatusPanelItems(controls, view);
 }

@@ -146,8 +146,8 @@ std::optional<ProgrammeSummary> ProgrammePanel::InfoProgramme() {
     const std::string icao = shownIcao();
     const StatusPanelView status = shownStatus();
     // No aerodrome, no icon: an empty code is on no security list.
-    showSecurityIcons(!icao.empty() && (status.security == SecurityLevel::Red || status.onRedList),
-                      !icao.empty() && status.security == SecurityLevel::Orange);
+    const SecurityIcons icons = icao.empty() ? SecurityIcons{} : securityIconsOf(status);
+    showSecurityIcons(icons.red, icons.orange);
     const ProgrammeFile* programme = file();
     if (!programme) {
         controls_.Fraregrou(23)->hide();
