@@ -23,6 +23,7 @@
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <set>
 #include <vector>
 
@@ -226,6 +227,45 @@ TEST_P(PavementCompareClicks, TheRunwayFieldsShowTheLastChoice) {
     EXPECT_EQ(shownPavement().toStdString(), order.pavement);
     EXPECT_EQ(field(0)->text().toStdString(), "ASPHALT");
     EXPECT_EQ(field(8)->text().toStdString(), "NORTH CONNEL OBAN");
+    form->close();
+}
+
+// A runway whose designator has a side letter: the next cycle of the copy gives LFPG's runway
+// 27R, the last of its eight, "64/F/B/W/T" where the current cycle has "63/F/B/W/T". Either line
+// opens runway 27R, not the first runway of the list.
+class PavementCompareSideLetter : public ::testing::Test, public test::SampleMainWindow {
+  protected:
+    PavementCompareSideLetter()
+        : SampleMainWindow(kDec13, nullptr, [](SampleMainWindow& sample) {
+              const std::filesystem::path next = sample.dataFolder / "APT2613.txt";
+              std::string bytes = *readFileBytes(next);
+              const std::string from = "[266\xB0]sd0revtASPHALTpcn63/F/B/W/T";
+              const std::size_t at = bytes.find(from);
+              ASSERT_NE(at, std::string::npos);
+              bytes.replace(at, from.size(), "[266\xB0]sd0revtASPHALTpcn64/F/B/W/T");
+              std::ofstream(next, std::ios::binary) << bytes;
+          }) {}
+};
+
+TEST_F(PavementCompareSideLetter, EitherLineOpensItsRunway) {
+    ASSERT_TRUE(loaded);
+    clickMenu(57); // "ACN/PCN"
+    auto* form = window->findChild<PcnForm*>(QStringLiteral("PCNForm"));
+    ASSERT_NE(form, nullptr);
+    QTest::mouseClick(in<QPushButton>("PCNForm", "Command4"), Qt::LeftButton); // "Comparer"
+    test::clickText(in<QListWidget>("PCNForm", "List5"), QStringLiteral("LFPG"));
+    ASSERT_FALSE(HasFatalFailure());
+    auto* runways = in<QListWidget>("PCNForm", "Piste");
+    const struct {
+        const char* list;
+        const char* line;
+    } lines[] = {{"List6", "LFPG : RW27R : 63/F/B/W/T"}, {"List7", "LFPG : RW27R : 64/F/B/W/T"}};
+    for (const auto& line : lines) {
+        test::clickText(in<QListWidget>("PCNForm", line.list), QString::fromLatin1(line.line));
+        ASSERT_FALSE(HasFatalFailure()) << line.line;
+        ASSERT_NE(runways->currentItem(), nullptr) << line.line;
+        EXPECT_EQ(runways->currentItem()->text().toStdString(), "RW27R") << line.line;
+    }
     form->close();
 }
 

@@ -365,6 +365,11 @@ TEST_F(PavementWindow, AerodromesChosenByIcaoOrIataCode) {
     QTest::mouseClick(w<QPushButton>("Command2"), Qt::LeftButton);
     EXPECT_EQ(w<QPushButton>("Command2")->text(), "-> IATA");
     EXPECT_FALSE(text3->isHidden());
+    // The code List1 still selects, typed again after another aerodrome came by its IATA code,
+    // loads its aerodrome again.
+    ASSERT_EQ(w<QListWidget>("List1")->currentItem()->text(), "LFXX");
+    typeInto(text3, "LFXX");
+    EXPECT_EQ(field(8)->text(), "PISTE COURTE");
 
     // A line of the cycle comparison loads the aerodrome from the other cycle and selects its
     // runway there.
