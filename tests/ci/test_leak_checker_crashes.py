@@ -18,6 +18,8 @@ CASES = [
     ("crash-alone.log", RERUN, "3", []),
     ("two-crashes.log", RERUN, "9,4", []),
     ("failed-check-then-crash.log", FAIL, "", ["#2 FleetStatusWindow.EachAerodromeShowsItsOwnPanel"]),
+    # Two checks passed beside the failed one: a failure all the same.
+    ("some-checks-failed-then-crash.log", FAIL, "", ["#2 FleetStatusWindow.EachAerodromeShowsItsOwnPanel"]),
     ("leak-report.log", FAIL, "", ["#1 Shutdown.OffersOnlyTheExportFilesOfThisRun"]),
     ("sanitizer-report-then-crash.log", FAIL, "",
      ["#1 ExitWindow.OuiRemovesEveryFileARunWroteIntoCouloirAndNothingElse"]),
