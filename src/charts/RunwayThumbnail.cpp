@@ -204,11 +204,10 @@ void paintSecurityMark(Canvas& canvas, const StatusPanelView& status) {
     if (!icons.red && !icons.orange) {
         return;
     }
-    const bool red = icons.red;
-    const TextStyle style = font(18, false, red ? kSecurityRed : kSecurityOrange);
+    const TextStyle style = font(18, false, icons.red ? kSecurityRed : kSecurityOrange);
     canvas.text({3300, 5000}, "SECURITY", style);
     canvas.text({3600, 5300}, "LEVEL", style);
-    canvas.text({3400, 5600}, red ? "   RED" : "ORANGE", style);
+    canvas.text({3400, 5600}, icons.red ? "   RED" : "ORANGE", style);
 }
 
 } // namespace
