@@ -45,6 +45,13 @@ TEST_F(FmsWindow, LoadsAFileIntoColumnsUnderTypeLabels) {
         types << form->findChild<QLabel*>(QStringLiteral("TypAv(%1)").arg(j))->text();
     }
     EXPECT_EQ(types, (QStringList{"320", "772", "350"})); // KIVO keeps the type before it; the rows reset it
+    // The second row's caption at the left edge, level with that row's first category label.
+    auto* nextBase = w<QLabel>("Label2");
+    EXPECT_EQ(nextBase->text(), "Base suivante :");
+    EXPECT_TRUE(nextBase->isVisible());
+    EXPECT_LT(nextBase->geometry().right(), lab(3)->x());
+    EXPECT_GT(nextBase->geometry().center().y(), lab(3)->geometry().top());
+    EXPECT_LT(nextBase->geometry().center().y(), lab(3)->geometry().bottom());
     // A second file replaces every column.
     load("ZQ2611.ini");
     EXPECT_EQ(lab(0)->text(), "380-All");

@@ -1,12 +1,15 @@
 // A click that asks for an aerodrome by writing its code into a text box shows it also when the
 // box holds that code already, because the window showed something else since without writing
 // the box: on a copy of the sample, each such click's box given the code (by the click itself, or
-// by the window's opening), then something else shown, then the click made.
+// by the window's opening), then something else shown, then the click made. Each click builds what
+// it shows once, the box holding the code or not. And a station of the programme window's network
+// ends the same chosen by its IATA code or by its ICAO code.
 #include "mainwindow/SampleMainWindow.h"
 #include "programme/ui/AlternateWindow.h"
 #include "suitability/ui/PcnForm.h"
 #include "support/ListClicks.h"
 
+#include <QAbstractItemModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -15,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace orb {
@@ -32,10 +36,20 @@ struct AskedAgain {
     std::function<void(SameCodeAgain&)> other;        // something else shown, the box left as it is
     std::function<std::string(SameCodeAgain&)> shown; // what the window shows, as the row reads it
     const char* asked;                                // what it shows for the click
+    // The list the window fills each time it shows an aerodrome (null: not counted).
+    std::function<QListWidget*(SameCodeAgain&)> built = {};
 };
 void PrintTo(const AskedAgain& row, std::ostream* out) {
     *out << row.name;
 }
+
+// Counts the fillings of a list (each empties it first) while it lives.
+struct Fillings : QObject {
+    explicit Fillings(QListWidget* list) {
+        connect(list->model(), &QAbstractItemModel::modelReset, this, [this] { ++count; });
+    }
+    int count = 0;
+};
 
 class SameCodeAgain : public ::testing::TestWithParam<AskedAgain>, public test::SampleMainWindow {
   public: // the rows' steps take the fixture
@@ -58,6 +72,10 @@ class SameCodeAgain : public ::testing::TestWithParam<AskedAgain>, public test::
         ASSERT_EQ(window->state().shownIcao, "KJFK");
     }
     std::string mainShown() const { return window->state().shownIcao; }
+    // The main window's runway list, filled by each display of an aerodrome.
+    QListWidget* mainRunways() const { return controls->List8(); }
+    // The programme window's type list, filled by each opening of its destination view.
+    QListWidget* programmeTypes() const { return list("Alternate", "List2"); }
     // The runway chosen in the pavement window and its published pavement.
     std::string pavementShown() const {
         return current("PCNForm", "Piste") + " " +
@@ -102,6 +120,22 @@ void clickComparisonCode(SameCodeAgain& t) {
     ASSERT_NE(code, nullptr);
     QTest::mouseClick(code, Qt::LeftButton);
 }
+// The name of the aerodrome last chosen in a category of the FMS content window.
+void clickFmsName(SameCodeAgain& t) {
+    auto* name = t.in<QLabel>("ForFMS", "Label4");
+    ASSERT_NE(name, nullptr);
+    ASSERT_TRUE(name->isVisible());
+    ASSERT_EQ(name->text(), "Paris Charles De Gaulle");
+    EXPECT_EQ(name->cursor().shape(), Qt::PointingHandCursor); // it looks clickable
+    QTest::mouseClick(name, Qt::LeftButton);
+    EXPECT_EQ(t.controls->Text2(0)->text(), "LFPG"); // the main window's search box
+}
+QListWidget* mainRunways(SameCodeAgain& t) {
+    return t.mainRunways();
+}
+QListWidget* programmeTypes(SameCodeAgain& t) {
+    return t.programmeTypes();
+}
 
 const AskedAgain kRows[] = {
     // "ACN/PCN" on EGEO: the current cycle's runways, the first one chosen, after the comparison
@@ -128,7 +162,8 @@ const AskedAgain kRows[] = {
          t.choose("Pays", "List1(1)", " Paris Charles De Gaulle - LFPG");
      },
      [](SameCodeAgain& t) { t.choose("Pays", "List1(1)", " Paris Charles De Gaulle - LFPG"); },
-     [](SameCodeAgain& t) { t.mainShowsAnother(); }, [](SameCodeAgain& t) { return t.mainShown(); }, "LFPG"},
+     [](SameCodeAgain& t) { t.mainShowsAnother(); }, [](SameCodeAgain& t) { return t.mainShown(); }, "LFPG",
+     mainRunways},
     // A code looked up in the FMS content window.
     {"FmsContentLookup",
      [](SameCodeAgain& t) {
@@ -136,7 +171,18 @@ const AskedAgain kRows[] = {
          t.typeInto(t.in<QLineEdit>("ForFMS", "Text1"), "LFPG");
      },
      [](SameCodeAgain& t) { t.typeInto(t.in<QLineEdit>("ForFMS", "Text1"), "LFPG"); },
-     [](SameCodeAgain& t) { t.mainShowsAnother(); }, [](SameCodeAgain& t) { return t.mainShown(); }, "LFPG"},
+     [](SameCodeAgain& t) { t.mainShowsAnother(); }, [](SameCodeAgain& t) { return t.mainShown(); }, "LFPG",
+     mainRunways},
+    // The FMS content window's name of the aerodrome chosen in a category.
+    {"FmsContentName",
+     [](SameCodeAgain& t) {
+         t.clickMenu(51);
+         t.choose("ForFMS", "File1", "ZQ2612.ini");
+         t.choose("ForFMS", "Lis(0)", "LFPG"); // 787-Desti
+         clickFmsName(t);
+     },
+     clickFmsName, [](SameCodeAgain& t) { t.mainShowsAnother(); },
+     [](SameCodeAgain& t) { return t.mainShown(); }, "LFPG", mainRunways},
     // The code of the comparison window's changed aerodrome.
     {"ComparisonCode",
      [](SameCodeAgain& t) {
@@ -146,17 +192,17 @@ const AskedAgain kRows[] = {
          clickComparisonCode(t);
      },
      clickComparisonCode, [](SameCodeAgain& t) { t.mainShowsAnother(); },
-     [](SameCodeAgain& t) { return t.mainShown(); }, "LFPG"},
+     [](SameCodeAgain& t) { return t.mainShown(); }, "LFPG", mainRunways},
     // Programme window: a station the flights leave from, one they arrive at, a station of the
     // network by IATA code and by ICAO code, after another destination was chosen in its list.
     {"ProgrammeDeparture", openProgramme, [](SameCodeAgain& t) { t.choose("Alternate", "List7", "CDG"); },
-     programmeShowsAnother, programmeShown, "LFPG"},
+     programmeShowsAnother, programmeShown, "LFPG", programmeTypes},
     {"ProgrammeArrival", openProgramme, [](SameCodeAgain& t) { t.choose("Alternate", "List8", "CDG"); },
-     programmeShowsAnother, programmeShown, "LFPG"},
+     programmeShowsAnother, programmeShown, "LFPG", programmeTypes},
     {"ProgrammeNetworkByIata", openNetwork, [](SameCodeAgain& t) { t.choose("Alternate", "List11", "CDG"); },
-     programmeShowsAnother, programmeShown, "LFPG"},
+     programmeShowsAnother, programmeShown, "LFPG", programmeTypes},
     {"ProgrammeNetworkByIcao", openNetwork, [](SameCodeAgain& t) { t.choose("Alternate", "List13", "LFPG"); },
-     programmeShowsAnother, programmeShown, "LFPG"},
+     programmeShowsAnother, programmeShown, "LFPG", programmeTypes},
 };
 
 TEST_P(SameCodeAgain, TheClickShowsWhatItAsksForAgain) {
@@ -168,12 +214,97 @@ TEST_P(SameCodeAgain, TheClickShowsWhatItAsksForAgain) {
     row.other(*this);
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_NE(row.shown(*this), row.asked);
+    std::optional<Fillings> fills;
+    if (row.built) {
+        ASSERT_NE(row.built(*this), nullptr);
+        fills.emplace(row.built(*this));
+    }
     row.ask(*this);
     EXPECT_EQ(row.shown(*this), row.asked);
+    if (fills) {
+        EXPECT_EQ(fills->count, 1) << "what the click shows is built once";
+    }
+}
+
+// The same again while the box holds the code the click writes and the window shows it: the click
+// builds it once all the same.
+TEST_P(SameCodeAgain, TheClickBuildsWhatItShowsOnce) {
+    const AskedAgain& row = GetParam();
+    if (!row.built) {
+        GTEST_SKIP() << "not counted";
+    }
+    ASSERT_TRUE(loaded);
+    row.open(*this);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_EQ(row.shown(*this), row.asked);
+    const Fillings fills(row.built(*this));
+    row.ask(*this);
+    EXPECT_EQ(row.shown(*this), row.asked);
+    EXPECT_EQ(fills.count, 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Clicks, SameCodeAgain, ::testing::ValuesIn(kRows),
                          [](const ::testing::TestParamInfo<AskedAgain>& info) {
+                             return std::string(info.param.name);
+                         });
+
+// A catalogue shaped like the sample's whose Montréal-Trudeau offers only the A350-900, while the
+// first type of the sample's schedule arriving at YUL is the 343 (A340); the 744 arrives there too.
+// The B747 lines are never listed.
+constexpr const char* kMontrealCatalogue = "Destination;Operateur;Type;Degagement;Nom;Distance\r\n"
+                                           "CYUL;ZQ;A359;CYMX;MONTREAL (MIRABEL);17.71\r\n"
+                                           "CYUL;ZQ;A359;CYOW;OTTAWA MACDONALD-CARTIER;81.73\r\n"
+                                           "CYUL;ZQ;B747;CYMX;MONTREAL (MIRABEL);17.71\r\n"
+                                           "LFPG;ZQ;A340;LFPO;PARIS-ORLY;18.63\r\n";
+
+struct StationChoice {
+    const char* name;
+    const char* list; // the network list clicked
+    const char* code; // its entry
+};
+void PrintTo(const StationChoice& row, std::ostream* out) {
+    *out << row.name;
+}
+
+// The programme window opened on that catalogue and the sample's schedule, with all the
+// schedule's types ("**ALL**") and the network open.
+class StationByEitherCode : public ::testing::TestWithParam<StationChoice>, public test::SampleMainWindow {
+  protected:
+    StationByEitherCode()
+        : SampleMainWindow(kDec13, nullptr, [](SampleMainWindow& t) {
+              t.tmp.write("alterMontreal.csv", kMontrealCatalogue);
+              t.settings.save("data", "AltF1", "alterMontreal.csv");
+          }) {}
+    QListWidget* list(const char* name) const { return in<QListWidget>("Alternate", name); }
+};
+
+TEST_P(StationByEitherCode, EndsWithTheTypeOfItsFirstArrivingFlightsOnceBuilt) {
+    const StationChoice& row = GetParam();
+    ASSERT_TRUE(loaded);
+    clickMenu(39);
+    ASSERT_NE(in<AlternateWindow>(nullptr, "Alternate"), nullptr);
+    ASSERT_EQ(list("List1")->count(), 2);
+    test::clickText(list("List6"), QStringLiteral("**ALL**"));
+    QTest::mouseClick(in<QPushButton>("Alternate", "Command4"), Qt::LeftButton); // "Réseau"
+    QListWidget* types = list("List2");
+    const Fillings fills(types);
+
+    test::clickText(list(row.list), QString::fromLatin1(row.code));
+
+    EXPECT_EQ(list("List1")->currentItem() ? list("List1")->currentItem()->text() : QString(), "CYUL");
+    EXPECT_EQ(list("List12")->currentItem() ? list("List12")->currentItem()->text() : QString(), "343");
+    EXPECT_EQ(test::listTexts(types), QStringList{"A359"});
+    EXPECT_EQ(fills.count, 1) << "the destination view is built once";
+    // The first arriving type is the wanted one, and the catalogue does not offer it.
+    EXPECT_EQ(in<QLineEdit>("Alternate", "Text1")->text().toStdString(), "A340");
+    EXPECT_EQ(in<QLabel>("Alternate", "AVDESIRE")->text().toStdString(), "A340");
+    EXPECT_TRUE(types->property("alarm").toBool());
+}
+
+INSTANTIATE_TEST_SUITE_P(Network, StationByEitherCode,
+                         ::testing::Values(StationChoice{"ByIata", "List11", "YUL"},
+                                           StationChoice{"ByIcao", "List13", "CYUL"}),
+                         [](const ::testing::TestParamInfo<StationChoice>& info) {
                              return std::string(info.param.name);
                          });
 

@@ -131,6 +131,10 @@ void FmsContentWindow::buildTools(QVBoxLayout* side) {
 
 bool FmsContentWindow::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::MouseButtonPress) {
+        if (watched == Label4_) {
+            Label4_Click();
+            return true;
+        }
         for (const auto& [k, label] : TypAv_) {
             if (label == watched) {
                 TypAv_Click(k);

@@ -55,8 +55,12 @@ constexpr int kRed = 255;
 // Column geometry in twips.
 constexpr int kColumnWidth = 950;
 constexpr int kColumnPitch = 950 + 15;
-constexpr int kFirstLeft = 0;
 constexpr int kRowTop[2] = {270, 4650};
+// The caption of the second row, at the left edge, level with that row's category labels; the
+// columns start right of it.
+constexpr int kNextBaseLeft = 105;
+constexpr int kNextBaseTop = 4785;
+constexpr int kFirstLeft = 1440;
 constexpr int kListHeight = 3630;
 // A category label holds two lines: a key too long for the column folds after its first "-".
 constexpr int kLabelHeight = 420;
@@ -119,6 +123,9 @@ FmsContentWindow::FmsContentWindow(SessionState& state, std::function<const Aero
     command10->setObjectName(QStringLiteral("Command10"));
     Label4_ = new QLabel(this);
     Label4_->setObjectName(QStringLiteral("Label4"));
+    // A click on the name shows the aerodrome in the main window.
+    Label4_->setCursor(Qt::PointingHandCursor);
+    Label4_->installEventFilter(this);
     Label6_ = new QLabel(this);
     Label6_->setObjectName(QStringLiteral("Label6"));
     auto* command2 = new QPushButton(QStringLiteral("Enregistrer"), this);
@@ -180,6 +187,12 @@ FmsContentWindow::FmsContentWindow(SessionState& state, std::function<const Aero
 
     columns_ = new QWidget;
     columns_->setObjectName(QStringLiteral("Columns"));
+    auto* nextBase = new QLabel(QStringLiteral("Base suivante :"), columns_);
+    nextBase->setObjectName(QStringLiteral("Label2"));
+    nextBase->adjustSize();
+    nextBase->move(twipsToPixels(kNextBaseLeft), twipsToPixels(kNextBaseTop));
+    firstLeft_ = std::max(kFirstLeft, kNextBaseLeft + pixelsToTwips(nextBase->width()) + 60);
+    columns_->resize(twipsToPixels(firstLeft_), twipsToPixels(kRowTop[1] + 270 + kListHeight + 300));
     // Two rows of as many columns as the file has categories: wider than the window for most
     // files, they scroll sideways.
     auto* scroll = new QScrollArea(this);
@@ -402,7 +415,7 @@ void FmsContentWindow::buildColumns() {
     int typeIndex = 0;
     for (int i = 0; i < n; ++i) {
         const int row = i < half ? 0 : 1;
-        const int left = kFirstLeft + (row == 0 ? i : i - half) * kColumnPitch;
+        const int left = firstLeft_ + (row == 0 ? i : i - half) * kColumnPitch;
         const int top = kRowTop[row];
         const FmsCategory& category = lists_.categories[static_cast<std::size_t>(i)];
 
@@ -597,6 +610,12 @@ void FmsContentWindow::Command10_Click() {
         setLabColour(i, content.isCoded(s(categoryKey(i)), s(code)) ? kYellow : kWhite);
     }
     emit searchRequested(code);
+}
+
+void FmsContentWindow::Label4_Click() {
+    if (!Text1_->text().isEmpty()) {
+        emit searchRequested(Text1_->text());
+    }
 }
 
 } // namespace orb

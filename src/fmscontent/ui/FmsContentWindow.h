@@ -59,6 +59,8 @@ class FmsContentWindow : public QWidget {
     // that cycle's status file, and Label6 names it.
     void showCycle();
     void Command10_Click(); // "?"
+    // The aerodrome's name: the code of Text1 handed to the main window's search.
+    void Label4_Click();
     void File2_Click(const QString& fileName); // the file to compare with
     void Command3_Click();                     // "Comparer": shows or hides the report
     void Command11_Click();                    // "Fichier Simu 777": opens the requirements file
@@ -157,6 +159,7 @@ class FmsContentWindow : public QWidget {
     QCheckBox* Check3_ = nullptr; // "Français"
     QRadioButton* Option1_[3] = {nullptr, nullptr, nullptr};
     QWidget* columns_ = nullptr; // the area of the category columns
+    int firstLeft_ = 0;          // the left of the first column, in twips
     std::map<int, QPushButton*> LAB_;
     std::map<int, QListWidget*> Lis_;
     std::map<int, QLabel*> PCB_;

@@ -187,6 +187,9 @@ class AlternateWindow : public QWidget {
     // Writes `code` into Text2, whose change opens the destination view on it; the same code
     // opens it again all the same (the view may show another destination since).
     void openDestinationView(const QString& code);
+    // The station chosen in List11: its types in List12, its arriving flights, the destination
+    // view on its ICAO code and its first type chosen; returns that code.
+    QString showNetworkStation();
     void TypeProgramme(const std::string& code);
     void drawMap(const std::vector<PlannedAlternate>& alternates);
     std::string icaoOf(std::string_view iata) const;

@@ -172,6 +172,10 @@ void AlternateWindow::Command4_Click() {
 }
 
 void AlternateWindow::List11_Click() {
+    showNetworkStation();
+}
+
+QString AlternateWindow::showNetworkStation() {
     const std::string station = selectedText(List11_).toStdString();
     Shape1_->hide();
     setListEntries(List12_, typesArrivingAt(schedule_.index, station));
@@ -188,10 +192,12 @@ void AlternateWindow::List11_Click() {
         query.origin = origin.toStdString();
     }
     showFlights(query);
-    openDestinationView(q(icaoOf(station)));
+    const QString icao = q(icaoOf(station));
+    openDestinationView(icao);
     if (List12_->count() > 0) {
         List12_->setCurrentRow(0);
     }
+    return icao;
 }
 
 void AlternateWindow::List12_Click() {
@@ -208,13 +214,32 @@ void AlternateWindow::List12_Click() {
 void AlternateWindow::List13_Click() {
     const QString code = selectedText(List13_);
     setAlarm(List2_, false);
-    const QString iata = q(iataOf(code.toStdString()));
-    const QList<QListWidgetItem*> found = List11_->findItems(iata, Qt::MatchExactly);
+    // The station by its IATA code in List11, and that list's handler for it, chosen there
+    // already or not: its types, its flights, the destination view on its ICAO code.
+    QString opened;
+    const QList<QListWidgetItem*> found = List11_->findItems(q(iataOf(code.toStdString())), Qt::MatchExactly);
     if (!found.isEmpty()) {
-        List11_->setCurrentItem(found.first()); // its types, its flights, the destination view
+        {
+            const QSignalBlocker block(List11_);
+            List11_->setCurrentItem(found.first());
+        }
+        opened = showNetworkStation();
     }
+    DayList_->hide();
+    frames_[QStringLiteral("FraCAL")]->hide();
     Shape1_->hide();
-    openDestinationView(code);
+    // The view opens on the code once: the station's handler opened it already when the code is
+    // its station's.
+    if (opened != code) {
+        openDestinationView(code);
+    }
+    if (List3_->count() > 0 && List12_->count() > 0) {
+        {
+            const QSignalBlocker block(List12_);
+            List12_->setCurrentRow(0);
+        }
+        List12_Click();
+    }
 }
 
 // ---------------------------------------------------------------------------------------------
