@@ -17,6 +17,7 @@ struct PavementRunway {
     std::string sortPrefix;
     std::string designator;
     std::string line;
+    bool operator==(const PavementRunway&) const = default;
 };
 
 struct PavementAerodrome {
@@ -27,6 +28,7 @@ struct PavementAerodrome {
     std::vector<PavementRunway> runways;  // "RW" lines sorted as a list box by prefix then line
     // The designators as the window shows them: the sorted runways in reverse order.
     std::vector<std::string> designatorList() const;
+    bool operator==(const PavementAerodrome&) const = default;
 };
 
 // The aerodrome of `icao` (exact) or of `iata` in the cycle's index. A record runs to the next

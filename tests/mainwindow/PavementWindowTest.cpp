@@ -378,7 +378,7 @@ TEST_F(PavementWindow, AerodromesChosenByIcaoOrIataCode) {
         "liLFPOiaORYcy2613noPARIS ORLY NOUVEAU@1.0\xB0Wal291'hoCA00Ylr11975poN48433500E002222300\r\n"
         "RW06 3650X45poN48434000E002200000[062\xB0]sd0revtASPHALTpcn31/F/B/X/T\r\n"
         "RW24 3650X45poN48434000E002200000[242\xB0]sd0revtASPHALTpcn16/F/B/W/T\r\n");
-    form->List7_Click(QStringLiteral("LFPO   RW24 16/F/B/W/T"), next, "2613");
+    form->showComparisonLine(QStringLiteral("LFPO   RW24 16/F/B/W/T"), next, "2613");
     EXPECT_EQ(field(8)->text(), "PARIS ORLY NOUVEAU");
     EXPECT_EQ(w<QListWidget>("Piste")->currentItem()->text(), "RW24");
     EXPECT_EQ(field(2)->text(), "16");
@@ -387,7 +387,7 @@ TEST_F(PavementWindow, AerodromesChosenByIcaoOrIataCode) {
         "Fichier terrains 2613\r\n"
         "liLFPOiaORYcy2613noPARIS ORLY NOUVEAU@1.0\xB0Wal291'hoCA00Ylr11975poN48433500E002222300\r\n"
         "RW06 3650X45poN48434000E002200000[062\xB0]sd0revtASPHALTpcn31/F/B/X/T\r\n");
-    form->List7_Click(QStringLiteral("LFPO   RW24 16/F/B/W/T"), oneRunway, "2613");
+    form->showComparisonLine(QStringLiteral("LFPO   RW24 16/F/B/W/T"), oneRunway, "2613");
     EXPECT_EQ(entries(w<QListWidget>("Piste")), QStringList({"RW06"}));
     EXPECT_EQ(w<QListWidget>("Piste")->currentRow(), 0);
     EXPECT_EQ(field(2)->text(), "31");

@@ -98,7 +98,8 @@ void PavementCompareFrame::Command4_Click() {
     Label8_->setText(q(cycleB));
     Label9_->setText(QStringLiteral("Orbelins modifiés entre le cycle %1 et le cycle %2.").arg(q(state_.currentCycle), q(cycleB)));
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const AerodromeIndex indexA = AerodromeIndex::load(*fileA);
+    firstCycle_ = AerodromeIndex::load(*fileA);
+    firstCycleCode_ = state_.currentCycle;
     otherCycle_ = AerodromeIndex::load(*fileB);
     otherCycleCode_ = cycleB;
     std::optional<std::unordered_set<std::string>> manex;
@@ -106,7 +107,7 @@ void PavementCompareFrame::Command4_Click() {
         manex.emplace(form_->listeManex().begin(), form_->listeManex().end());
     }
     const auto* filter = manex ? &*manex : nullptr;
-    result_ = comparePavement(pavementEntries(indexA, filter), pavementEntries(otherCycle_, filter));
+    result_ = comparePavement(pavementEntries(firstCycle_, filter), pavementEntries(otherCycle_, filter));
     setListEntries(List5_, result_.codes);
     QApplication::restoreOverrideCursor();
 }
@@ -122,26 +123,14 @@ void PavementCompareFrame::List5_Click() {
 }
 
 void PavementCompareFrame::List6_Click() {
-    QListWidgetItem* item = List6_->currentItem();
-    if (!item) {
-        return;
-    }
-    const QString entry = item->text();
-    // Loaded again whatever the window shows or its box holds (the other cycle's runways, a
-    // runway's figures edited): the line is this cycle's.
-    form_->setAerodromeCode(entry.left(4));
-    form_->repaint(); // the pavement window shows the aerodrome before a runway is selected
-    if (auto* runways = form_->findChild<QListWidget*>(QStringLiteral("Piste"))) {
-        const auto found = runways->findItems(entry.mid(7, 5).trimmed(), Qt::MatchExactly);
-        if (!found.isEmpty()) {
-            runways->setCurrentItem(found.front());
-        }
+    if (QListWidgetItem* item = List6_->currentItem()) {
+        form_->showComparisonLine(item->text(), firstCycle_, firstCycleCode_);
     }
 }
 
 void PavementCompareFrame::List7_Click() {
     if (QListWidgetItem* item = List7_->currentItem()) {
-        form_->List7_Click(item->text(), otherCycle_, otherCycleCode_);
+        form_->showComparisonLine(item->text(), otherCycle_, otherCycleCode_);
     }
 }
 

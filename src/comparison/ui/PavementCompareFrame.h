@@ -34,7 +34,11 @@ public:
 private:
     PcnForm* form_;
     const SessionState& state_;
-    AerodromeIndex otherCycle_; // side b, for List7
+    // The two cycles compared, as read when the comparison was made: the lines of each side
+    // open their runway from that side's file, whatever cycle the main window shows since.
+    AerodromeIndex firstCycle_;  // side a, for List6
+    std::string firstCycleCode_; // its cycle
+    AerodromeIndex otherCycle_;  // side b, for List7
     std::string otherCycleCode_; // its cycle
     PavementComparisonResult result_;
     QGroupBox* FraCompare_ = nullptr;

@@ -191,11 +191,11 @@ void PcnForm::buildControls() {
 
     connect(Text3_, &QLineEdit::textChanged, this, [this] { Text3_Change(); });
     connect(Text4_, &QLineEdit::textChanged, this, [this] { Text4_Change(); });
-    // Selecting an aerodrome or a runway from the window (a typed code, a comparison line) runs
-    // its handler as a click does.
+    // A click on the row highlighted asks for it again (the window may show another cycle's
+    // runways, or figures typed since). A selection made by code runs the handler as a click does.
     const auto byProgramToo = [](std::function<void()> click) {
         return ListHandlers{.click = std::move(click),
-                            .currentRow = ClickOnCurrentRow::Ignored,
+                            .currentRow = ClickOnCurrentRow::Runs,
                             .byProgram = SelectionByProgram::RunsHandler};
     };
     connectListHandlers(List1_, this, byProgramToo([this] { List1_Click(); }));

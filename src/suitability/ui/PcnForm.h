@@ -6,12 +6,13 @@
 #include "aerodromes/AerodromeFile.h"
 #include "common/JobRunner.h"
 #include "common/ui/JobSlot.h"
+#include "platform/Dialogs.h"
 #include "session/SessionState.h"
 #include "suitability/AircraftPavement.h"
 #include "suitability/PavementEvaluation.h"
 #include "suitability/PavementProgramme.h"
 #include "suitability/PavementRunways.h"
-#include "platform/Dialogs.h"
+#include "suitability/PavementShown.h"
 
 #include <QWidget>
 
@@ -44,19 +45,19 @@ public:
             char decimalSeparator, QWidget* parent = nullptr);
     ~PcnForm() override;
 
-    // `icao` goes into Text3 and the current cycle's aerodrome of that code is loaded, as a typed
-    // code loads it, also when the box held the code already: what the "ACN/PCN" command and a
-    // current-cycle line of the comparison ask for, whatever the window showed since.
+    // "ACN/PCN": `icao` goes into Text3 and the current cycle's aerodrome of that code is shown, its
+    // runway and the fields as they are when the window shows it from that cycle already.
     void setAerodromeCode(const QString& icao);
 
-    // Aerodrome choice: the ICAO and IATA lists, the typed codes, and a line of the cycle
-    // comparison (its first four characters the code, characters 8 to 12 the designator),
-    // loaded from `secondCycle`, the index of the comparison's other cycle `cycle`.
+    // Aerodrome choice: the ICAO and IATA lists and the typed codes.
     void List1_Click();
     void List2_Click();
     void Text3_Change();
     void Text4_Change();
-    void List7_Click(const QString& line, const AerodromeIndex& secondCycle, const std::string& cycle);
+    // A line of the cycle comparison (its first four characters the code, characters 8 to 12 the
+    // designator): that runway of the aerodrome of `index`, the file of the comparison's cycle
+    // `cycle` the line comes from.
+    void showComparisonLine(const QString& line, const AerodromeIndex& index, const std::string& cycle);
     // Runway choice in the designator list, and a user's edit of a runway field.
     void Piste_Click();
     void RWYINF_Change(int index);
@@ -101,20 +102,19 @@ protected:
 
     const AerodromeIndex* currentIndex();
     const ProgrammeTypes& programme();
-    // The aerodrome selected in `list` (ICAO or IATA codes, found by `lookup`), its code
-    // echoed into `echo`; an empty selection resets the results.
-    void loadFromList(QListWidget* list, QLineEdit* echo,
-                      PavementAerodrome (*lookup)(const AerodromeIndex&, std::string_view));
-    // The code of Text3 loaded when it has four characters: selected in List1, or read from the
-    // current cycle's file when List1 lacks it. An aerodrome of that code already loaded from the
-    // current cycle is loaded again only when `again`.
-    void loadTypedCode(bool again);
-    // Shows `aerodrome` (found or not), read from `cycle`'s file: name, banner, runway list, first
-    // runway judged.
-    void showAerodrome(const PavementAerodrome& aerodrome, bool refreshBanner, const std::string& cycle);
+    // Shows what `request` asks for, as pavementLoad decides from what the window shows.
+    void showRequest(PavementRequest request);
+    // The aerodrome of IATA code `iata` in the current cycle's `index`.
+    void showByIata(const AerodromeIndex& index, const QString& iata, RunwayWanted runway);
+    // `code` written into `box` for a choice made elsewhere; a box that holds it already is left
+    // as the user typed it.
+    void echoCode(QLineEdit* box, const QString& code);
+    // Row `row` of `list` made current without running its handler; -1 changes nothing.
+    void selectQuietly(QListWidget* list, int row);
+    // The runway of row `row` of the runway list parsed into the fields and judged.
+    void chooseRunway(int row);
     void showBanner(const std::string& icao);
     void ListePistesPCN();
-    void selectFirstRunway();
     void resetResults();
     void clearGrid();
     // Starts the evaluation when the classification is complete, clears the grid when it is
@@ -141,8 +141,7 @@ protected:
 
     std::vector<AircraftPavement> aircraft_;
     std::set<std::string> listeManex_;
-    PavementAerodrome aerodrome_;     // the aerodrome loaded
-    std::string aerodromeCycle_;      // the cycle it was read from
+    PavementShown shown_;             // the aerodrome, its cycle, the runway, its fields edited
     std::string tyreLimit_;           // the runway's tyre-pressure limit text (MPa)
     std::string banner_;              // programme types of the aerodrome; empty when none
     RunwayEvaluation evaluation_;     // the grid shown

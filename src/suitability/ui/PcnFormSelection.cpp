@@ -39,11 +39,30 @@ QString currentText(const QListWidget* list) {
 } // namespace
 
 void PcnForm::setAerodromeCode(const QString& icao) {
-    {
-        const QSignalBlocker block(Text3_);
-        fillLineEdit(Text3_, icao);
+    echoCode(Text3_, icao);
+    const int row = rowOf(List1_, icao);
+    selectQuietly(List1_, row);
+    LabnotinMan_->setVisible(row < 0);
+    if (const AerodromeIndex* index = currentIndex()) {
+        showRequest({icao.toStdString(), state_.currentCycle, pavementAerodrome(*index, icao.toStdString()),
+                     RunwayWanted::AsShown});
     }
-    loadTypedCode(true);
+}
+
+void PcnForm::echoCode(QLineEdit* box, const QString& code) {
+    // What the user typed stays as it is, the cursor where it was; a code written for another
+    // choice is shown from its start.
+    if (box->text() != code) {
+        const QSignalBlocker block(box);
+        fillLineEdit(box, code);
+    }
+}
+
+void PcnForm::selectQuietly(QListWidget* list, int row) {
+    if (row >= 0 && list->currentRow() != row) {
+        const QSignalBlocker block(list);
+        list->setCurrentRow(row);
+    }
 }
 
 const AerodromeIndex* PcnForm::currentIndex() {
@@ -76,13 +95,8 @@ PavementClassification PcnForm::classification() const {
                                   field(6).toStdString(), field(7).toStdString()};
 }
 
-void PcnForm::List1_Click() { loadFromList(List1_, Text3_, &pavementAerodrome); }
-
-void PcnForm::List2_Click() { loadFromList(List2_, Text4_, &pavementAerodromeByIata); }
-
-void PcnForm::loadFromList(QListWidget* list, QLineEdit* echo,
-                           PavementAerodrome (*lookup)(const AerodromeIndex&, std::string_view)) {
-    const QString code = currentText(list);
+void PcnForm::List1_Click() {
+    const QString code = currentText(List1_);
     if (code.isEmpty()) {
         resetResults();
         return;
@@ -92,28 +106,44 @@ void PcnForm::loadFromList(QListWidget* list, QLineEdit* echo,
     if (!index) {
         return;
     }
-    showAerodrome(lookup(*index, code.toStdString()), true, state_.currentCycle);
-    const QSignalBlocker block(echo);
-    fillLineEdit(echo, code);
+    showRequest({code.toStdString(), state_.currentCycle, pavementAerodrome(*index, code.toStdString()),
+                 RunwayWanted::First});
+    echoCode(Text3_, code);
 }
 
-void PcnForm::List7_Click(const QString& line, const AerodromeIndex& secondCycle, const std::string& cycle) {
+void PcnForm::List2_Click() {
+    const QString code = currentText(List2_);
+    if (code.isEmpty()) {
+        resetResults();
+        return;
+    }
+    LabnotinMan_->hide();
+    if (const AerodromeIndex* index = currentIndex()) {
+        showByIata(*index, code, RunwayWanted::First);
+    }
+    echoCode(Text4_, code);
+}
+
+void PcnForm::showByIata(const AerodromeIndex& index, const QString& iata, RunwayWanted runway) {
+    PavementAerodrome aerodrome = pavementAerodromeByIata(index, iata.toStdString());
+    const std::string code = aerodrome.found ? aerodrome.icao : std::string();
+    showRequest({code, state_.currentCycle, std::move(aerodrome), runway});
+}
+
+void PcnForm::showComparisonLine(const QString& line, const AerodromeIndex& index, const std::string& cycle) {
     if (line.isEmpty()) {
         resetResults();
         return;
     }
-    fillLineEdit(Text3_, line.left(4));
+    const QString code = line.left(4);
+    echoCode(Text3_, code);
+    selectQuietly(List1_, rowOf(List1_, code));
     LabnotinMan_->hide();
-    showAerodrome(pavementAerodrome(secondCycle, line.left(4).toStdString()), true, cycle);
-    const int row = rowOf(Piste_, line.mid(7, 5).trimmed());
-    if (row >= 0) {
-        Piste_->setCurrentRow(row);
-    }
+    showRequest({code.toStdString(), cycle, pavementAerodrome(index, code.toStdString()),
+                 RunwayWanted::Designator, line.mid(7, 5).trimmed().toStdString()});
 }
 
-void PcnForm::Text3_Change() { loadTypedCode(false); }
-
-void PcnForm::loadTypedCode(bool again) {
+void PcnForm::Text3_Change() {
     LabnotinMan_->hide();
     const QString typed = Text3_->text();
     if (typed.size() != 4) {
@@ -122,21 +152,15 @@ void PcnForm::loadTypedCode(bool again) {
     const QString code = typed.toUpper();
     if (code != typed) {
         const QSignalBlocker block(Text3_);
-        Text3_->setText(code);
+        Text3_->setText(code); // the cursor stays after what was typed
     }
+    // A code the list does not hold is said, and loaded from the cycle's file all the same.
     const int row = rowOf(List1_, code);
-    if (row >= 0) {
-        if (List1_->currentRow() != row) {
-            List1_->setCurrentRow(row); // loads it (List1_Click)
-        } else if (again || aerodrome_.icao != code.toStdString() || aerodromeCycle_ != state_.currentCycle) {
-            List1_Click(); // listed and selected, but another aerodrome or cycle was loaded since
-        }
-        return;
-    }
-    // A code the list does not hold: said, and loaded from the cycle's file all the same.
-    LabnotinMan_->show();
+    selectQuietly(List1_, row);
+    LabnotinMan_->setVisible(row < 0);
     if (const AerodromeIndex* index = currentIndex()) {
-        showAerodrome(pavementAerodrome(*index, code.toStdString()), true, state_.currentCycle);
+        showRequest({code.toStdString(), state_.currentCycle, pavementAerodrome(*index, code.toStdString()),
+                     RunwayWanted::First});
     }
 }
 
@@ -150,31 +174,45 @@ void PcnForm::Text4_Change() {
         const QSignalBlocker block(Text4_);
         Text4_->setText(code);
     }
-    if (currentText(List2_) != code) {
-        const int row = rowOf(List2_, code);
-        if (row >= 0) {
-            List2_->setCurrentRow(row);
-        }
+    const int row = rowOf(List2_, code);
+    if (row < 0) {
+        return;
+    }
+    // A code the IATA list already highlights asks for what is shown; another one is chosen there.
+    const bool another = currentText(List2_) != code;
+    selectQuietly(List2_, row);
+    LabnotinMan_->hide();
+    if (const AerodromeIndex* index = currentIndex()) {
+        showByIata(*index, code, another ? RunwayWanted::First : RunwayWanted::AsShown);
     }
 }
 
-void PcnForm::showAerodrome(const PavementAerodrome& aerodrome, bool refreshBanner, const std::string& cycle) {
+void PcnForm::showRequest(PavementRequest request) {
+    const PavementLoad load = pavementLoad(shown_, request);
+    if (load == PavementLoad::Nothing) {
+        return;
+    }
     const WaitCursor wait;
-    aerodrome_ = aerodrome;
-    aerodromeCycle_ = cycle;
-    if (refreshBanner) {
-        showBanner(aerodrome.found ? aerodrome.icao : std::string());
+    if (load == PavementLoad::Aerodrome) {
+        shown_ =
+            PavementShown{std::move(request.code), std::move(request.cycle), std::move(request.aerodrome)};
+        showBanner(shown_.aerodrome.found ? shown_.aerodrome.icao : std::string());
+        ListePistesPCN();
     }
-    if (aerodrome.found) {
-        setField(8, q(aerodrome.name));
-    }
-    ListePistesPCN();
-    if (Piste_->count() > 0) {
-        selectFirstRunway();
-    } else {
+    const int row =
+        requestedRunwayRow(shown_.aerodrome, request, load == PavementLoad::Runway ? shown_.runway : -1);
+    if (row < 0) {
+        shown_.runway = -1;
         resetResults();
-        setField(8, q(aerodrome.name));
+        setField(8, q(shown_.aerodrome.name));
+        return;
     }
+    // The name with the runway: a click into a PCN part emptied it with the runway's description.
+    if (shown_.aerodrome.found) {
+        setField(8, q(shown_.aerodrome.name));
+    }
+    selectQuietly(Piste_, row);
+    chooseRunway(row);
 }
 
 void PcnForm::showBanner(const std::string& icao) {
@@ -186,26 +224,30 @@ void PcnForm::showBanner(const std::string& icao) {
 void PcnForm::ListePistesPCN() {
     const QSignalBlocker block(Piste_);
     Piste_->clear();
-    for (const auto& designator : aerodrome_.designatorList()) {
+    for (const auto& designator : shown_.aerodrome.designatorList()) {
         Piste_->addItem(q(designator));
     }
 }
 
-void PcnForm::selectFirstRunway() {
-    {
-        const QSignalBlocker block(Piste_);
-        Piste_->setCurrentRow(0);
-    }
-    Piste_Click();
-}
-
 void PcnForm::Piste_Click() {
     const int row = Piste_->currentRow();
-    if (row < 0 || row >= static_cast<int>(aerodrome_.runways.size())) {
+    if (row < 0) {
         return;
     }
+    PavementRequest request{shown_.code, shown_.cycle, shown_.aerodrome, RunwayWanted::Row};
+    request.row = row;
+    showRequest(std::move(request));
+}
+
+void PcnForm::chooseRunway(int row) {
+    const auto& runways = shown_.aerodrome.runways;
+    if (row < 0 || row >= static_cast<int>(runways.size())) {
+        return;
+    }
+    shown_.runway = row;
+    shown_.fieldsEdited = false;
     // The list shows the runways in reverse order.
-    const PavementRunway& runway = aerodrome_.runways[aerodrome_.runways.size() - 1 - static_cast<std::size_t>(row)];
+    const PavementRunway& runway = runways[runways.size() - 1 - static_cast<std::size_t>(row)];
     Command3_->show();
     const RunwayPavementFields f = parseRunwayPavement(runway.line);
     clearGrid();
@@ -234,6 +276,7 @@ void PcnForm::Piste_Click() {
 }
 
 void PcnForm::RWYINF_Change(int index) {
+    shown_.fieldsEdited = true;
     if (!isPcnField(index)) {
         return;
     }
@@ -259,6 +302,7 @@ void PcnForm::RWYINF_Change(int index) {
 
 void PcnForm::RWYINF_MouseDown(int index) {
     if (isPcnField(index)) {
+        shown_.fieldsEdited = true;
         // The classification no longer is the one published for that runway.
         for (int i : {0, 3, 8}) {
             setField(i, QString());
@@ -271,6 +315,7 @@ void PcnForm::RWYINF_Click(int index) {
     if (field(index).isEmpty()) {
         return;
     }
+    shown_.fieldsEdited = true;
     setField(index, QString());
     if (isPcnField(index)) {
         classificationChanged();
