@@ -132,7 +132,7 @@ std::size_t removeStaleTemporaries(const std::filesystem::path& folder, std::chr
 void sweepStaleTemporariesOnce(const std::filesystem::path& folder) {
     static std::mutex mutex;
     static std::set<std::filesystem::path> swept;
-    const std::filesystem::path key = normalFolder(folder); // "data/" and "data" are one folder
+    const std::filesystem::path key = resolvedPath(folder); // "data/", "data" and a link to it are one folder
     const std::lock_guard lock(mutex);
     if (swept.insert(key).second) {
         removeStaleTemporaries(folder);

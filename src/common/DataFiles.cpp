@@ -103,16 +103,28 @@ bool FileExiste(const fs::path& path) {
     return false;
 }
 
-fs::path normalFolder(const fs::path& folder) {
+fs::path absoluteFolder(const fs::path& folder) {
     std::error_code ec;
-    fs::path normal = fs::absolute(folder, ec).lexically_normal();
-    if (ec) {
-        normal = folder.lexically_normal();
+    const fs::path absolute = fs::absolute(folder, ec);
+    const fs::path& given = ec ? folder : absolute;
+    fs::path result = given.root_path();
+    for (const fs::path& step : given.relative_path()) {
+        if (!step.empty() && step != ".") {
+            result /= step;
+        }
     }
-    if (!normal.has_filename() && normal.has_relative_path()) {
-        normal = normal.parent_path(); // the separator at the end
-    }
-    return normal;
+    return result;
+}
+
+fs::path resolvedPath(const fs::path& path) {
+    const fs::path given = absoluteFolder(path);
+    std::error_code ec;
+    const fs::path resolved = fs::weakly_canonical(given, ec);
+    return ec ? given : absoluteFolder(resolved);
+}
+
+bool sameFolder(const fs::path& a, const fs::path& b) {
+    return resolvedPath(a) == resolvedPath(b);
 }
 
 std::filesystem::path fmsContentPath(const std::filesystem::path& dataFolder, std::string_view cycle) {

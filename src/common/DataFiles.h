@@ -29,11 +29,21 @@ bool FileExiste(const std::filesystem::path& path);
 bool equalsIgnoreCase(std::string_view a, std::string_view b);
 bool globMatchIgnoreCase(std::string_view pattern, std::string_view name);
 
-// A folder in one form however it was written: absolute, without "." or ".." steps, doubled
-// separators or a separator at its end ("/data/", "/data/." and "/data" give "/data"), so that two
-// names of one folder compare equal. A relative folder is taken from the current folder; links
-// are not followed and the folder need not exist.
-std::filesystem::path normalFolder(const std::filesystem::path& folder);
+// A folder as it was given, made absolute (a relative folder is taken from the current folder)
+// and without "." steps, doubled separators or a separator at its end ("/data/", "/data/." and
+// "/data" give "/data"). ".." steps are kept: after a link, ".." leads to the parent of the link's
+// target, which the text alone cannot tell, so "/a/lnk/../data" stays as the system reads it.
+// The folder need not exist.
+std::filesystem::path absoluteFolder(const std::filesystem::path& folder);
+
+// The path the system reaches through `path`: links followed and "." and ".." steps taken in
+// order, as the kernel takes them; a part that does not exist yet is kept as written. When the
+// path cannot be examined (a folder that cannot be read on the way), absoluteFolder(path).
+std::filesystem::path resolvedPath(const std::filesystem::path& path);
+
+// True when `a` and `b` name one folder on the system (the one function that decides it): "/data",
+// "/data/", a link to "/data" and "/a/lnk/../data" with "lnk" a link to "/data/x" are one folder.
+bool sameFolder(const std::filesystem::path& a, const std::filesystem::path& b);
 
 // The FMS content file of a cycle: <data folder>/ZQ<cycle>.ini.
 std::filesystem::path fmsContentPath(const std::filesystem::path& dataFolder, std::string_view cycle);

@@ -1,5 +1,7 @@
 #include "common/TextNotices.h"
 
+#include "common/DataFiles.h"
+
 #include <mutex>
 #include <set>
 #include <utility>
@@ -31,9 +33,12 @@ std::string utf8WithoutMarkNotice(const std::filesystem::path& file) {
 }
 
 void noteUtf8WithoutMark(const std::filesystem::path& file) {
+    // One file however it is named: through a link, or ".." after a link (which the text alone
+    // would take to another file).
+    std::filesystem::path key = resolvedPath(file);
     Notices& all = notices();
     const std::lock_guard lock(all.mutex);
-    if (!all.noted.insert(file.lexically_normal()).second) {
+    if (!all.noted.insert(std::move(key)).second) {
         return;
     }
     std::string notice = utf8WithoutMarkNotice(file);

@@ -27,6 +27,7 @@
 #include "mainwindow/MenuHover.h"
 #include "platform/Colors.h"
 #include "platform/Companion.h"
+#include "platform/OpenPage.h"
 #include "platform/SettingsStore.h"
 #include "platform/UrlPolicy.h"
 #include "preferences/ui/PreferencesPanel.h"
@@ -91,7 +92,7 @@ void MainWindow::buildMenuCommands() {
         return true;
     });
     add({63}, true, [this](int) {
-        QDesktopServices::openUrl(QUrl::fromLocalFile(q(state_.dataFolder.string())));
+        QDesktopServices::openUrl(localFileUrl(state_.dataFolder));
         return true;
     });
     add({38}, true, [this](int) {
@@ -457,7 +458,7 @@ void MainWindow::openRoutePaste(bool opened) {
 void MainWindow::Label2_Click(int index) {
     switch (index) {
     case 20: cycles_->ForceCYCFUTUR(); break;
-    case 24: QDesktopServices::openUrl(QUrl::fromLocalFile(q(state_.dataFolder.string()))); break;
+    case 24: QDesktopServices::openUrl(localFileUrl(state_.dataFolder)); break;
     case 22: {
         QGroupBox* panel = controls_->Fraregrou(27);
         panel->setVisible(panel->isHidden());
@@ -560,7 +561,7 @@ void MainWindow::Text2_DblClick(int index) {
         dialogs_.information(QStringLiteral("Orbelins"), QStringLiteral("Ce dossier n'existe pas : %1").arg(typed));
         return;
     }
-    QDesktopServices::openUrl(QUrl::fromLocalFile(typed));
+    QDesktopServices::openUrl(localFileUrl(typed));
 }
 
 } // namespace orb

@@ -11,12 +11,12 @@ namespace orb {
 
 std::filesystem::path baseDataFolder() {
     if (const char* env = std::getenv("ORBELINS_DATA"); env != nullptr && *env != '\0') {
-        return normalFolder(std::filesystem::path(env));
+        return absoluteFolder(std::filesystem::path(env));
     }
     if (QCoreApplication::instance() != nullptr) {
         const QFileInfo program(QCoreApplication::applicationFilePath());
         if (program.fileName() == QStringLiteral("Orbelins")) {
-            return normalFolder(std::filesystem::path(program.absolutePath().toStdString()));
+            return absoluteFolder(std::filesystem::path(program.absolutePath().toStdString()));
         }
     }
     return kInstallDataFolder;

@@ -7,16 +7,17 @@ namespace {
 
 enum class Place { None, Exp, Couloir, Kml };
 
-// Where the file lies, by its folder and the data folder in one form ("/data/" is "/data").
-Place placeOf(const std::filesystem::path& folder, const std::filesystem::path& file) {
-    const std::filesystem::path parent = normalFolder(file.parent_path());
-    if (parent == folder / "EXP") {
+// Where the file lies: its folder and the places of the data folder compared as the system
+// resolves them, however either was named ("/data/", "/data/./EXP", a link, ".." after a link).
+Place placeOf(const std::filesystem::path& dataFolder, const std::filesystem::path& file) {
+    const std::filesystem::path parent = file.parent_path();
+    if (sameFolder(parent, dataFolder / "EXP")) {
         return Place::Exp;
     }
-    if (parent == folder / "Couloir") {
+    if (sameFolder(parent, dataFolder / "Couloir")) {
         return Place::Couloir;
     }
-    if (parent == folder && globMatchIgnoreCase("*.kml", file.filename().string())) {
+    if (sameFolder(parent, dataFolder) && globMatchIgnoreCase("*.kml", file.filename().string())) {
         return Place::Kml;
     }
     return Place::None;
@@ -28,9 +29,8 @@ std::optional<ExportCleanup> exportFilesToOffer(const std::filesystem::path& dat
                                                 const std::set<std::filesystem::path>& created) {
     ExportCleanup cleanup;
     bool couloir = false, kml = false;
-    const std::filesystem::path folder = normalFolder(dataFolder);
     for (const auto& file : created) {
-        const Place place = placeOf(folder, file);
+        const Place place = placeOf(dataFolder, file);
         std::error_code ec;
         if (place == Place::None || !std::filesystem::is_regular_file(file, ec)) {
             continue;

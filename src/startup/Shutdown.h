@@ -18,8 +18,9 @@ struct ExportCleanup {
 
 // The files this run created (`created`) that still exist in the export places of the data
 // folder: EXP/, Couloir/ and the KML files of the folder itself. nullopt when there are none.
-// Files of earlier runs or of other programs are never offered. Folders are compared in one form
-// (normalFolder), so a data folder named "/data/" holds "/data/Route.kml".
+// Files of earlier runs or of other programs are never offered. Folders are compared as the
+// system resolves them (sameFolder), so a data folder named "/data/" or through a link holds
+// "/data/Route.kml".
 std::optional<ExportCleanup> exportFilesToOffer(const std::filesystem::path& dataFolder,
                                                 const std::set<std::filesystem::path>& created);
 

@@ -4,12 +4,14 @@
 #include "common/AtomicFile.h"
 
 #include "common/TextFile.h"
+#include "support/LinkedFolders.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <csignal>
+#include <fstream>
 #include <sys/mman.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -200,6 +202,43 @@ TEST(AtomicFileRecovery, OneSweepPerFolderAndRun) {
     ASSERT_TRUE(writeFileAtomically(tmp.path() / "Info.txt", "1"));
     sweepStaleTemporariesOnce(tmp.path());
     EXPECT_TRUE(fs::exists(tmp.path() / ".SSIM.zip.tmpQwErTy"));
+}
+
+// The sweep is once per folder on the system, however the folder is named: the start-up sweeps it
+// under one name, and a write through another name of it (a link, ".." after a link, relative,
+// a separator at its end) sweeps nothing, so the download under way stays. A name whose text
+// reads like a swept folder but leads elsewhere ("<root>/lnk/../<name>" beside the swept
+// "<root>/<name>") sweeps its own folder at its first write.
+TEST(AtomicFileRecovery, OneSweepPerFolderHoweverItIsNamed) {
+    const auto staleIn = [](const fs::path& folder, const char* name) {
+        std::ofstream(folder / name) << "left";
+        fs::last_write_time(folder / name, fs::last_write_time(folder / name) - std::chrono::minutes(10));
+    };
+    for (std::size_t row = 0, rows = 1; row < rows; ++row) {
+        const test::TempDir tmp; // a folder of its own each time: the once holds for the whole run
+        const test::LinkedFolders links(tmp.path());
+        const test::CurrentFolder here(links.root());
+        rows = links.names().size();
+        const auto name = links.names()[row];
+        SCOPED_TRACE(name.form);
+        staleIn(tmp.path(), ".left.txt.tmpAAAAAA");
+        sweepStaleTemporariesOnce(tmp.path());
+        EXPECT_FALSE(fs::exists(tmp.path() / ".left.txt.tmpAAAAAA"));
+        staleIn(tmp.path(), ".SSIM.zip.tmpQwErTy"); // a download under way
+        ASSERT_TRUE(writeFileAtomically(name.path / "Info.txt", "1"));
+        EXPECT_EQ(*readFileBytes(tmp.path() / "Info.txt"), "1");
+        EXPECT_TRUE(fs::exists(tmp.path() / ".SSIM.zip.tmpQwErTy"));
+    }
+    // The namesake swept first, then the folder through "<root>/lnk/../<name>".
+    const test::TempDir tmp;
+    const test::LinkedFolders links(tmp.path());
+    staleIn(links.namesake(), ".left.txt.tmpAAAAAA");
+    staleIn(tmp.path(), ".left.txt.tmpBBBBBB");
+    sweepStaleTemporariesOnce(links.namesake());
+    EXPECT_FALSE(fs::exists(links.namesake() / ".left.txt.tmpAAAAAA"));
+    ASSERT_TRUE(writeFileAtomically(links.names()[0].path / "Info.txt", "1"));
+    EXPECT_EQ(*readFileBytes(tmp.path() / "Info.txt"), "1");
+    EXPECT_FALSE(fs::exists(tmp.path() / ".left.txt.tmpBBBBBB"));
 }
 
 TEST(AtomicFileRecovery, LaterWritesLeaveOtherFilesAlone) {

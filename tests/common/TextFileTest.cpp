@@ -2,6 +2,7 @@
 #include "common/TextLines.h"
 #include "common/TextNotices.h"
 
+#include "support/LinkedFolders.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -427,6 +428,30 @@ TEST(TextFile, SaysOncePerFileThatAFileIsUtf8WithoutTheMark) {
     setTextNoticeHandler({});
     EXPECT_EQ(heard.size(), 2u);
     forgetTextNotices();
+}
+
+// Once per file on the system: the file read through a link to its folder, ".." after a link or a
+// relative name is the same file; the namesake where the text of "<root>/lnk/../<name>" reads is
+// another file, with a notice of its own.
+TEST(TextFile, SaysOncePerFileHoweverItIsNamed) {
+    const test::TempDir tmp;
+    tmp.write("Surete.txt", "LFPG|REMferm\xC3\xA9\r\n");
+    const test::LinkedFolders links(tmp.path());
+    links.writeInNamesake("Surete.txt", "LFPG|REMferm\xC3\xA9\r\n");
+    const test::CurrentFolder here(links.root());
+    forgetTextNotices();
+    std::vector<std::string> heard;
+    setTextNoticeHandler([&heard](const std::string& notice) { heard.push_back(notice); });
+    ASSERT_TRUE(readTextBytes(links.namesake() / "Surete.txt"));
+    EXPECT_EQ(heard.size(), 1u);
+    for (const auto& name : links.names()) {
+        ASSERT_TRUE(readTextBytes(name.path / "Surete.txt")) << name.form;
+        EXPECT_EQ(heard.size(), 2u) << name.form;
+    }
+    ASSERT_TRUE(readTextBytes(tmp.path() / "Surete.txt"));
+    setTextNoticeHandler({});
+    forgetTextNotices();
+    EXPECT_EQ(heard.size(), 2u);
 }
 
 TEST(TextFile, ReadsWindows1252Lines) {

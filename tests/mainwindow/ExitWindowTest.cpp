@@ -4,10 +4,13 @@
 // view first shows; the offscreen platform never does it), whatever the exit's question about the
 // files created was answered. And every file a run writes into the places that question covers
 // (EXP, Couloir, the KML files of the data folder, also when the folder is named with a slash at
-// its end) is offered, so that "Oui" leaves none of them and nothing else is touched.
+// its end, through a link, through a link followed by ".." or by a relative path with "..") is
+// offered, so that "Oui" leaves none of them and nothing else is touched.
 #include "kml/ui/KmlFileWriter.h"
 #include "mainwindow/SampleMainWindow.h"
+#include "platform/DataFolder.h"
 #include "support/FileTimes.h"
+#include "support/LinkedFolders.h"
 #include "support/RunAlone.h"
 
 #include <QApplication>
@@ -25,6 +28,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <set>
 #include <string>
@@ -36,15 +40,35 @@ namespace fs = std::filesystem;
 
 const FixedClock kDec13(makeLocalDateTime(2026, 12, 13, 10, 45, 50));
 
+// Another data set, in the namesake folder where the text of "<root>/lnk/../<name>" reads.
+constexpr const char* kOtherDataSet = "Fichier terrains 2612\r\n"
+                                      "liLFOAcy2612noAVORD@1\xB0"
+                                      "Eal580'hoMA60Ylr11000poN47030000E002380000\r\n";
+
+// The links a run names its data folder through; made before the window.
+struct RunLinks {
+    std::unique_ptr<test::LinkedFolders> links;
+};
+
 // The main window started on a fresh copy of the sample data, showing LFPG; `withSlash`: the
-// folder named with a separator at its end, as a shell's completion writes it.
-struct SampleRun : test::SampleMainWindow {
-    explicit SampleRun(bool withSlash = false)
-        : SampleMainWindow(kDec13, "LFPG", [withSlash](SampleMainWindow& s) {
+// folder named with a separator at its end, as a shell's completion writes it; `named`: the folder
+// given in ORBELINS_DATA as LinkedFolders::names() names it, beside a namesake holding another data
+// set, and read as main() reads it.
+struct SampleRun : RunLinks, test::SampleMainWindow {
+    explicit SampleRun(bool withSlash = false, std::optional<std::size_t> named = {})
+        : SampleMainWindow(kDec13, "LFPG", [this, withSlash, named](SampleMainWindow& s) {
               test::dateFilesFrom(s.tmp.path(),
                                   kDec13.now() - std::chrono::days(1)); // fetched the day before
               if (withSlash) {
                   s.dataFolder = s.tmp.path() / "";
+              }
+              if (named) {
+                  links = std::make_unique<test::LinkedFolders>(s.tmp.path());
+                  links->writeInNamesake("APT2612.txt", kOtherDataSet);
+                  const test::CurrentFolder here(links->root());
+                  qputenv("ORBELINS_DATA", links->names().at(*named).path.c_str());
+                  s.dataFolder = baseDataFolder();
+                  qunsetenv("ORBELINS_DATA");
               }
           }) {
         window->kmlWriter().setOpener([](const fs::path&) { return true; });
@@ -80,8 +104,9 @@ struct NativeWindow : QWidget {
 struct CouloirRun {
     const char* name;
     std::function<void(SampleRun&)> run;
-    std::set<std::string> written; // some of what it writes: each must be there after it
-    bool withSlash = false;        // the data folder named "<folder>/"
+    std::set<std::string> written;      // some of what it writes: each must be there after it
+    bool withSlash = false;             // the data folder named "<folder>/"
+    std::optional<std::size_t> named{}; // the data folder named in ORBELINS_DATA (SampleRun)
 };
 
 // The corridor LFPG-KJFK of 420 NM with its map file and its pictures.
@@ -126,6 +151,21 @@ const CouloirRun kCouloirRuns[] = {
      corridorWithPictures,
      {"Couloir/CouloirLFPG_KJFK_420Nm.html", "Couloir/legende.jpg", "LFPG_KJFK_420Nm.kml"},
      true},
+    {"corridor with its pictures, the data folder named through a link followed by \"..\"",
+     corridorWithPictures,
+     {"Couloir/CouloirLFPG_KJFK_420Nm.html", "Couloir/legende.jpg", "LFPG_KJFK_420Nm.kml"},
+     false,
+     0},
+    {"corridor with its pictures, the data folder named through a link alone",
+     corridorWithPictures,
+     {"Couloir/CouloirLFPG_KJFK_420Nm.html", "Couloir/legende.jpg", "LFPG_KJFK_420Nm.kml"},
+     false,
+     1},
+    {"corridor with its pictures, the data folder named by a relative path with \"..\"",
+     corridorWithPictures,
+     {"Couloir/CouloirLFPG_KJFK_420Nm.html", "Couloir/legende.jpg", "LFPG_KJFK_420Nm.kml"},
+     false,
+     2},
 };
 
 // After any run that writes into Couloir, "Oui" at the exit removes every file the run wrote in
@@ -133,8 +173,9 @@ const CouloirRun kCouloirRuns[] = {
 TEST(ExitWindow, OuiRemovesEveryFileARunWroteIntoCouloirAndNothingElse) {
     for (const CouloirRun& c : kCouloirRuns) {
         SCOPED_TRACE(c.name);
-        SampleRun r(c.withSlash);
+        SampleRun r(c.withSlash, c.named);
         ASSERT_TRUE(r.loaded);
+        ASSERT_TRUE(r.window->state().lists.count > 1) << "the sample, not the other data set, is read";
         for (const char* own :
              {"Couloir/Mes notes.txt", "Couloir/ZZZZ.jpg", "EXP/Mon dossier.html", "Mon trajet.kml"}) {
             r.tmp.write(own, "fait à la main\r\n");
@@ -149,6 +190,9 @@ TEST(ExitWindow, OuiRemovesEveryFileARunWroteIntoCouloirAndNothingElse) {
         r.window->close();
         EXPECT_EQ(r.dialogs.questions.filter(QStringLiteral("voulez-vous les supprimer ?")).size(), 1);
         EXPECT_EQ(exportPlaceFiles(r.tmp.path()), before);
+        if (r.links) { // nothing was written where the folder's name reads
+            EXPECT_EQ(test::fileCount(r.links->namesake()), 1u);
+        }
     }
 }
 

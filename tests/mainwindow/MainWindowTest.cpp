@@ -6,7 +6,9 @@
 #include "common/TextNotices.h"
 #include "mainwindow/MainControlsWidget.h"
 #include "platform/Colors.h"
+#include "platform/DataFolder.h"
 #include "platform/TimeZone.h"
+#include "support/LinkedFolders.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempDir.h"
 
@@ -132,6 +134,39 @@ TEST(MainWindow, WithoutAnyAerodromeFileTheProgramEndsAndSavesNothing) {
     EXPECT_TRUE(f.dialogs.messages[0].contains(QStringLiteral("ORBELINS_DATA")));
     window.close();
     EXPECT_TRUE(f.settings.values().empty());
+}
+
+// The program started as main() starts it, with ORBELINS_DATA naming the data folder through a
+// link followed by "..", a link alone, a relative path with ".." or with a separator at its end:
+// it reads the folder the shell lists under that name, not the namesake where the text of
+// "<root>/lnk/../<name>" reads (another data set here), and takes its placemark icons from it.
+TEST(MainWindow, StartsOnTheFolderTheEnvironmentNames) {
+    Fixture f;
+    f.tmp.write("APT2612.txt", kSmallCycle);
+    std::filesystem::copy_file(std::filesystem::path(ORBELINS_SAMPLE_DIR) / "PTA.BMP",
+                               f.tmp.path() / "PTA.BMP");
+    const test::LinkedFolders links(f.tmp.path());
+    links.writeInNamesake("APT2612.txt", "Fichier terrains 2612\r\n"
+                                         "liLFOAcy2612noAVORD@1\xB0"
+                                         "Eal580'hoMA60Ylr11000poN47030000E002380000\r\n");
+    for (const auto& name : links.names()) {
+        SCOPED_TRACE(name.form);
+        std::filesystem::path folder;
+        {
+            const test::CurrentFolder here(links.root());
+            qputenv("ORBELINS_DATA", name.path.c_str());
+            folder = baseDataFolder();
+            qunsetenv("ORBELINS_DATA");
+        }
+        MainWindow window(folder, kDec13, f.settings, f.dialogs);
+        ASSERT_TRUE(window.Form_Load()) << f.dialogs.messages.join('\n').toStdString();
+        EXPECT_EQ(window.state().lists.count, 3);
+        EXPECT_EQ(window.findChild<QListWidget*>("List1")->count(), 3);
+        auto* icon = window.findChild<QLabel*>("PT(0)");
+        ASSERT_NE(icon, nullptr);
+        EXPECT_FALSE(icon->pixmap().isNull());
+        window.close();
+    }
 }
 
 TEST(MainWindow, SettingsAndCompanyCommandsReachTheControls) {

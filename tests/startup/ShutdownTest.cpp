@@ -1,5 +1,6 @@
 #include "startup/Shutdown.h"
 
+#include "support/LinkedFolders.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -48,18 +49,33 @@ TEST(Shutdown, OffersOnlyTheExportFilesOfThisRun) {
     EXPECT_TRUE(std::filesystem::exists(tmp.path() / "EXP")); // folders stay
 }
 
-// The data folder however it is named ("<folder>/", "<folder>/.", relative), and the files of the
-// run named apart from it or through it: those in each place are offered, the KML files of the
-// folder itself included.
+// The data folder however it is named ("<folder>/", "<folder>/.", relative, through a link alone, a
+// link followed by "..", a relative path with ".." after a link), and the files of the run named
+// apart from it or through it: those in each place are offered, the KML files of the folder itself
+// included. Files the run wrote in the namesake folder (where the text of "<root>/lnk/../data"
+// reads, not where it leads) are never offered.
 TEST(Shutdown, OffersTheFilesOfTheDataFolderHoweverItIsNamed) {
     const test::TempDir tmp;
     const auto kml = tmp.write("Route.kml", "x");
     const auto exp = tmp.write("EXP/briefing.html", "x");
     const auto couloir = tmp.write("Couloir/Dossier.html", "x");
-    const std::filesystem::path relative = std::filesystem::relative(tmp.path());
-    for (const std::filesystem::path& folder :
-         {tmp.path(), tmp.path() / "", tmp.path() / ".", tmp.path() / "EXP" / "..", relative / ""}) {
-        SCOPED_TRACE(folder.string());
+    const test::LinkedFolders links(tmp.path());
+    const std::vector<std::filesystem::path> namesakes = {links.writeInNamesake("Route.kml", "y"),
+                                                          links.writeInNamesake("EXP/briefing.html", "y"),
+                                                          links.writeInNamesake("Couloir/Dossier.html", "y")};
+    const std::set<std::filesystem::path> inNamesake(namesakes.begin(), namesakes.end());
+    const test::CurrentFolder here(links.root()); // relative names are read from there
+    const std::filesystem::path relative = std::filesystem::relative(tmp.path()); // "../<name>"
+    std::vector<test::LinkedFolders::Name> names = {{"as it is", tmp.path()},
+                                                    {"with \".\" at its end", tmp.path() / "."},
+                                                    {"with \"EXP/..\" at its end", tmp.path() / "EXP" / ".."},
+                                                    {"relative", relative / ""}};
+    for (auto& name : links.names()) {
+        names.push_back(name);
+    }
+    for (const auto& [form, folder] : names) {
+        SCOPED_TRACE(form + ": " + folder.string());
+        EXPECT_FALSE(exportFilesToOffer(folder, inNamesake));
         for (const auto& [file, word] : {std::pair{kml, "Google Earth"}, std::pair{exp, "d'exportation"},
                                          std::pair{couloir, "pour générer un dossier"}}) {
             const auto cleanup = exportFilesToOffer(folder, {file});

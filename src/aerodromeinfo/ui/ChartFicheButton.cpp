@@ -3,6 +3,7 @@
 #include "common/ui/ControlTree.h"
 #include "common/ui/QtText.h"
 #include "platform/Colors.h"
+#include "platform/OpenPage.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -22,7 +23,7 @@ constexpr int kCyan = 0xFFFF00;
 ChartFicheButton::ChartFicheButton(ControlTree& controls, const SessionState& state,
                                    const Clock& clock, Dialogs& dialogs, QObject* parent)
     : QObject(parent), controls_(controls), state_(state), clock_(clock), dialogs_(dialogs),
-      openFile_([](const QString& path) { QDesktopServices::openUrl(QUrl::fromLocalFile(path)); }) {}
+      openFile_([](const QString& path) { QDesktopServices::openUrl(localFileUrl(path)); }) {}
 
 void ChartFicheButton::check() {
     QLabel* button = controls_.Btn(59);

@@ -8,6 +8,7 @@
 #include "common/ui/JobProgress.h"
 #include "common/ui/QtText.h"
 #include "platform/Colors.h"
+#include "platform/OpenPage.h"
 
 #include <QDesktopServices>
 #include <QUrl>
@@ -22,7 +23,7 @@ const LongJob kEgpwsBatch("La vérification EGPWS de la liste");
 EgpwsPanel::EgpwsPanel(ControlTree& controls, const SessionState& state, Dialogs& dialogs, Hooks hooks,
                        QObject* parent)
     : QObject(parent), controls_(controls), state_(state), dialogs_(dialogs), hooks_(std::move(hooks)),
-      openFile_([](const QString& path) { QDesktopServices::openUrl(QUrl::fromLocalFile(path)); }),
+      openFile_([](const QString& path) { QDesktopServices::openUrl(localFileUrl(path)); }),
       slot_(new JobSlot(this)) {}
 
 const RaasRunways* EgpwsPanel::raas() {

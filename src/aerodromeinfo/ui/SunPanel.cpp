@@ -7,6 +7,7 @@
 #include "common/ui/ControlTree.h"
 #include "common/ui/QtText.h"
 #include "platform/Colors.h"
+#include "platform/OpenPage.h"
 
 #include <QDesktopServices>
 #include <QEvent>
@@ -28,7 +29,7 @@ SunPanel::SunPanel(ControlTree& controls, const SessionState& state, const Clock
                    Dialogs& dialogs, Hooks hooks, QObject* parent)
     : QObject(parent), controls_(controls), state_(state), clock_(clock), dialogs_(dialogs),
       hooks_(std::move(hooks)),
-      openFile_([](const QString& path) { QDesktopServices::openUrl(QUrl::fromLocalFile(path)); }) {
+      openFile_([](const QString& path) { QDesktopServices::openUrl(localFileUrl(path)); }) {
     QRadioButton* sixDegrees = controls_.Option7(0);
     QRadioButton* offset = controls_.Option7(1);
     sixDegrees->setText(QStringLiteral("6 Degrés"));

@@ -4,6 +4,7 @@
 #include "common/Twips.h"
 #include "common/ui/ControlTree.h"
 #include "common/ui/QtText.h"
+#include "platform/OpenPage.h"
 #include "platform/PictureFiles.h"
 #include "platform/QPainterCanvas.h"
 #include "platform/UrlPolicy.h"
@@ -16,7 +17,7 @@ namespace orb {
 RunwayThumbnailPanel::RunwayThumbnailPanel(ControlTree& controls, SessionState& state, Dialogs& dialogs,
                                            QObject* parent)
     : QObject(parent), controls_(controls), state_(state), dialogs_(dialogs),
-      openFile_([](const QString& path) { QDesktopServices::openUrl(QUrl::fromLocalFile(path)); }) {
+      openFile_([](const QString& path) { QDesktopServices::openUrl(localFileUrl(path)); }) {
     for (int i = 0; i < 3; ++i) {
         if (QPushButton* button = controls_.Command36(i)) {
             connect(button, &QPushButton::clicked, this, [this, i] { Command36_Click(i); });

@@ -3,6 +3,7 @@
 #include "common/AtomicFile.h"
 #include "common/DataFiles.h"
 #include "platform/Dialogs.h"
+#include "platform/OpenPage.h"
 
 #include <QDesktopServices>
 #include <QUrl>
@@ -10,7 +11,7 @@
 namespace orb {
 
 FileOpener desktopFileOpener() {
-    return [](const QString& path) { QDesktopServices::openUrl(QUrl::fromLocalFile(path)); };
+    return [](const QString& path) { QDesktopServices::openUrl(localFileUrl(path)); };
 }
 
 bool writeDataFileAndOpen(SessionState& state, Dialogs& dialogs, const FileOpener& open, const std::string& fileName,

@@ -9,6 +9,7 @@
 #include "common/Windows1252.h"
 #include "common/ui/JobProgress.h"
 #include "comparison/LdaComparison.h"
+#include "platform/OpenPage.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -35,7 +36,7 @@ const LongJob kLdaComparison("La comparaison des LDA");
 
 LdaComparePanel::LdaComparePanel(QWidget* window, std::filesystem::path dataFolder, Dialogs& dialogs)
     : QObject(window), dataFolder_(std::move(dataFolder)), dialogs_(dialogs),
-      openFile_([](const QString& path) { QDesktopServices::openUrl(QUrl::fromLocalFile(path)); }),
+      openFile_([](const QString& path) { QDesktopServices::openUrl(localFileUrl(path)); }),
       slot_(new JobSlot(window, [this] { requestStop(); })) {
     Frame4_ = new QGroupBox(window);
     Frame4_->setObjectName(QStringLiteral("Frame4"));

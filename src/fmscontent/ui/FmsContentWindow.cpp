@@ -17,6 +17,7 @@
 #include "fmscontent/FmsContent.h"
 #include "fmscontent/FmsFileNames.h"
 #include "fmscontent/FmsSimulatorCheck.h"
+#include "platform/OpenPage.h"
 #include "platform/UrlPolicy.h"
 #include "session/FmsContentInUse.h"
 
@@ -292,7 +293,7 @@ void FmsContentWindow::File2_Click(const QString& fileName) {
 
 void FmsContentWindow::Command11_Click() {
     if (const auto file = resolveDataFile(state_.dataFolder, kSimulatorRequirementsFile)) {
-        QDesktopServices::openUrl(QUrl::fromLocalFile(q(file->string())));
+        QDesktopServices::openUrl(localFileUrl(*file));
     }
 }
 

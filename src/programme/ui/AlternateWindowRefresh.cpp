@@ -130,8 +130,7 @@ void AlternateWindow::Command12_Click() {
     const auto open = openOnDesktop_ ? openOnDesktop_ : [](const std::string& address) { return openPage(address); };
     // Both go through the check of every address handed to the desktop: the data folder, and a
     // web page; an address of any other kind (a program, a file elsewhere, a script) is not opened.
-    const QUrl folder =
-        QUrl::fromLocalFile(QString::fromStdString(state_.dataFolder.string()) + QLatin1Char('/'));
+    const QUrl folder = localFileUrl(state_.dataFolder / "");
     if (mayHandToDesktop(folder, state_.dataFolder)) {
         open(folder.toString().toStdString());
     }

@@ -47,7 +47,7 @@ void runExitSequence(const SessionState& state, Settings& settings, Dialogs& dia
                                  .arg(path);
         if (dialogs.question(QStringLiteral("Mise à jour"), text)) {
             openDataFile(state.downloadedProgram, state.dataFolder);
-            QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(state.dataFolder.string())));
+            QDesktopServices::openUrl(localFileUrl(state.dataFolder));
         }
     }
 }

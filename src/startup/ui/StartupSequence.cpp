@@ -576,7 +576,10 @@ void StartupSequence::loadPlacemarkIcons() {
         if (!pt) {
             break;
         }
-        const QString path = folder.absoluteFilePath(icons[i]);
+        // The file as the system resolves it (not QDir's absolute name, which takes ".." after a
+        // link out of the text): the KML exports name it in their placemarks, and a map program
+        // reads that name as an address, which loses ".." steps the same way.
+        const QString path = q(resolvedPath(state_.dataFolder / icons[i].toStdString()).string());
         pt->setPixmap(QPixmap(path));
         pt->setProperty("tag", path);
     }

@@ -12,6 +12,7 @@
 #include "common/ui/ListClicks.h"
 #include "comparison/ui/PavementCompareFrame.h"
 #include "platform/Colors.h"
+#include "platform/OpenPage.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -102,7 +103,7 @@ PcnForm::PcnForm(SessionState& state, std::function<std::shared_ptr<const Aerodr
                  char decimalSeparator, QWidget* parent)
     : QWidget(parent, Qt::Window), state_(state), aerodromes_(std::move(aerodromes)), dialogs_(dialogs),
       decimalSeparator_(decimalSeparator),
-      openFile_([](const QString& path) { QDesktopServices::openUrl(QUrl::fromLocalFile(path)); }) {
+      openFile_([](const QString& path) { QDesktopServices::openUrl(localFileUrl(path)); }) {
     setObjectName(QStringLiteral("PCNForm"));
     setWindowTitle(QStringLiteral("Resistance de pistes."));
     if (parent) {

@@ -3,6 +3,7 @@
 #include "common/ui/ControlTree.h"
 #include "common/ui/FilledText.h"
 #include "common/ui/ListClicks.h"
+#include "platform/OpenPage.h"
 #include "platform/SettingsStore.h"
 #include "platform/SystemLibrary.h"
 #include "platform/UrlPolicy.h"
@@ -174,7 +175,14 @@ Browser* WebPanel::browser(const QUrl& page) {
     return browser_;
 }
 
-bool WebPanel::showPage(const QUrl& url) {
+bool WebPanel::showPage(const QUrl& address) {
+    // A file as the system resolves it: the browser takes ".." steps out of an address's text.
+    QUrl url = address;
+    if (address.isLocalFile()) {
+        url = localFileUrl(address.toLocalFile());
+        url.setQuery(address.query(QUrl::FullyEncoded), QUrl::StrictMode);
+        url.setFragment(address.fragment(QUrl::FullyEncoded), QUrl::StrictMode);
+    }
     if (!mayHandToDesktop(url, state_.dataFolder)) {
         tell(QStringLiteral("Cette adresse ne peut pas être affichée : seules les pages web (http, https) et "
                             "les fichiers du dossier de données sont ouverts."));

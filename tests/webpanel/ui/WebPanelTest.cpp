@@ -4,6 +4,7 @@
 
 #include "mainwindow/MainControlsWidget.h"
 #include "support/LibraryCopies.h"
+#include "support/LinkedFolders.h"
 #include "support/PageScript.h"
 #include "support/RunAlone.h"
 #include "support/ScriptedDialogs.h"
@@ -201,6 +202,25 @@ TEST_F(WebPanelTest, ShowsAPageOfTheDataFolderAndHandsItToTheDesktop) {
     panel.Command28_Click(2);
     EXPECT_EQ(dialogs.messages.join('\n').toStdString(), "Orbelins: Le navigateur du poste n'a pas pu ouvrir la page.");
     EXPECT_EQ(dialogs.warnings, dialogs.messages);
+}
+
+// The data folder named through a link followed by "..": the page shown is the one the system
+// reaches through that name, not the namesake's, where the text of the name leads (a browser reads
+// an address's ".." steps by their text).
+TEST_F(WebPanelTest, ShowsThePageTheSystemReachesThroughALinkFollowedByDotDot) {
+    tmp.write("EXP/LFPG.html", "<html><head><title>Briefing LFPG</title></head><body>LFPG</body></html>");
+    const test::LinkedFolders links(tmp.path());
+    links.writeInNamesake("EXP/LFPG.html",
+                          "<html><head><title>Autre</title></head><body>autre</body></html>");
+    state.dataFolder = links.names().at(0).path;
+    const std::filesystem::path page = state.dataFolder / "EXP" / "LFPG.html";
+    ASSERT_TRUE(panel.showPage(QUrl::fromLocalFile(QString::fromStdString(page.string()))));
+    QString title;
+    ASSERT_TRUE(test::waitForScript(
+        panel.browser(), QStringLiteral("document.title"),
+        [](const QString& shown) { return !shown.isEmpty(); }, &title, kLoadTimeoutMs));
+    EXPECT_EQ(title, QStringLiteral("Briefing LFPG"));
+    EXPECT_TRUE(dialogs.messages.isEmpty());
 }
 
 TEST_F(WebPanelTest, RefusesScriptsAndFilesOutsideTheDataFolder) {
