@@ -18,7 +18,6 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <optional>
 #include <string>
 
 namespace orb {
@@ -36,8 +35,11 @@ struct AskedAgain {
     std::function<void(SameCodeAgain&)> other;        // something else shown, the box left as it is
     std::function<std::string(SameCodeAgain&)> shown; // what the window shows, as the row reads it
     const char* asked;                                // what it shows for the click
-    // The list the window fills each time it shows an aerodrome (null: not counted).
-    std::function<QListWidget*(SameCodeAgain&)> built = {};
+    // The list the window fills each time it shows an aerodrome.
+    std::function<QListWidget*(SameCodeAgain&)> built;
+    // How often the click fills it while the window shows what it asks for already: once, but
+    // for the pavement command, which keeps the runway and the figures of the aerodrome shown.
+    int fillsWhenShown = 1;
 };
 void PrintTo(const AskedAgain& row, std::ostream* out) {
     *out << row.name;
@@ -154,7 +156,8 @@ const AskedAgain kRows[] = {
          t.choose("PCNForm", "List5", "EGEO");
          t.choose("PCNForm", "List7", "EGEO : RW01 : 28/F/A/Y/T");
      },
-     [](SameCodeAgain& t) { return t.pavementShown(); }, "RW19 33/F/A/Y/T"},
+     [](SameCodeAgain& t) { return t.pavementShown(); }, "RW19 33/F/A/Y/T",
+     [](SameCodeAgain& t) { return t.list("PCNForm", "Piste"); }, 0},
     // An aerodrome of the country browser.
     {"CountryBrowser",
      [](SameCodeAgain& t) {
@@ -214,25 +217,17 @@ TEST_P(SameCodeAgain, TheClickShowsWhatItAsksForAgain) {
     row.other(*this);
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_NE(row.shown(*this), row.asked);
-    std::optional<Fillings> fills;
-    if (row.built) {
-        ASSERT_NE(row.built(*this), nullptr);
-        fills.emplace(row.built(*this));
-    }
+    ASSERT_NE(row.built(*this), nullptr);
+    const Fillings fills(row.built(*this));
     row.ask(*this);
     EXPECT_EQ(row.shown(*this), row.asked);
-    if (fills) {
-        EXPECT_EQ(fills->count, 1) << "what the click shows is built once";
-    }
+    EXPECT_EQ(fills.count, 1) << "what the click shows is built once";
 }
 
 // The same again while the box holds the code the click writes and the window shows it: the click
-// builds it once all the same.
+// builds it once all the same (the pavement command keeps it as it is).
 TEST_P(SameCodeAgain, TheClickBuildsWhatItShowsOnce) {
     const AskedAgain& row = GetParam();
-    if (!row.built) {
-        GTEST_SKIP() << "not counted";
-    }
     ASSERT_TRUE(loaded);
     row.open(*this);
     ASSERT_FALSE(HasFatalFailure());
@@ -240,7 +235,7 @@ TEST_P(SameCodeAgain, TheClickBuildsWhatItShowsOnce) {
     const Fillings fills(row.built(*this));
     row.ask(*this);
     EXPECT_EQ(row.shown(*this), row.asked);
-    EXPECT_EQ(fills.count, 1);
+    EXPECT_EQ(fills.count, row.fillsWhenShown);
 }
 
 INSTANTIATE_TEST_SUITE_P(Clicks, SameCodeAgain, ::testing::ValuesIn(kRows),
