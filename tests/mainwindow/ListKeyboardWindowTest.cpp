@@ -773,6 +773,47 @@ TEST(ListKeyboardTable, TheProcedurePagesScrollByTheKeys) {
     EXPECT_TRUE(approaches->selectedItems().isEmpty());
 }
 
+// The row shown keeps its highlight, and nothing on screen changes: a Ctrl+click on the aerodrome
+// chosen in the main list and a Ctrl+Space where the focus then is; a click in the empty space
+// below the rows of a short list (LFPO's two MSA centres).
+TEST(ListKeyboardTable, TheRowShownKeepsItsHighlight) {
+    Bench b;
+    ASSERT_TRUE(b.loaded);
+    const auto highlighted = [](const QListWidget* list) {
+        const auto selected = list->selectedItems();
+        return selected.size() == 1 ? selected.front()->text() : QString();
+    };
+    auto* centres = b.controls->control<QListWidget>(QStringLiteral("List4"));
+    ASSERT_NE(centres, nullptr);
+    ASSERT_EQ(centres->count(), 2);
+    ASSERT_NO_FATAL_FAILURE(userClick(centres, centres->item(1)->text()));
+    const QString centre = centres->item(1)->text();
+    QStringList before = shown(b);
+    const QPoint below(centres->viewport()->width() / 2, centres->viewport()->height() - 3);
+    ASSERT_EQ(centres->itemAt(below), nullptr) << "no empty space below the rows";
+    QTest::mousePress(centres->viewport(), Qt::LeftButton, {}, below);
+    QTest::mouseMove(centres->viewport(), below + QPoint(2, -1));
+    QTest::mouseRelease(centres->viewport(), Qt::LeftButton, {}, below + QPoint(2, -1));
+    EXPECT_EQ(highlighted(centres), centre);
+    EXPECT_TRUE(shown(b) == before) << "a click below the rows shows:" << differences(shown(b), before);
+
+    QListWidget* aerodromes = b.controls->List1();
+    ASSERT_NO_FATAL_FAILURE(userClick(aerodromes, QStringLiteral("LFPG")));
+    ASSERT_EQ(QApplication::focusWidget(), aerodromes);
+    before = shown(b);
+    const QPoint at = aerodromes->visualItemRect(aerodromes->currentItem()).center();
+    QTest::mousePress(aerodromes->viewport(), Qt::LeftButton, Qt::ControlModifier, at);
+    QTest::mouseMove(aerodromes->viewport(), at + QPoint(1, 0));
+    QTest::mouseRelease(aerodromes->viewport(), Qt::LeftButton, Qt::ControlModifier, at + QPoint(1, 0));
+    EXPECT_EQ(aerodromes->currentItem()->text(), "LFPG");
+    EXPECT_EQ(highlighted(aerodromes), "LFPG");
+    EXPECT_TRUE(shown(b) == before) << "a Ctrl+click shows:" << differences(shown(b), before);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space, Qt::ControlModifier);
+    EXPECT_EQ(aerodromes->currentItem()->text(), "LFPG");
+    EXPECT_EQ(highlighted(aerodromes), "LFPG");
+    EXPECT_TRUE(shown(b) == before) << "a Ctrl+Space shows:" << differences(shown(b), before);
+}
+
 // The list of the aerodromes left out closes at a double click in it, and at Return as well.
 TEST(ListKeyboardTable, ReturnDoesWhatADoubleClickDoes) {
     Bench b;
