@@ -244,6 +244,10 @@ void MainWindow::buildControls() {
     connect(web_, &WebPanel::notamRequested, this, [this] { Btn_Click(6); }, Qt::QueuedConnection);
     connect(web_, &WebPanel::firChosen, this, [this] { Btn_Click(6); }, Qt::QueuedConnection);
     connect(web_, &WebPanel::closed, this, [this] { hover_->ReinitSurvolMenu(false); });
+    // A click on a menu entry ends its hover once its command has run: a window it opened, or
+    // the view it changed, takes the pointer's moves, and no move over the main window would
+    // put the entry back at rest. A move over it lights it again.
+    connect(controls_, &MainControlsWidget::btnClicked, hover_, [this] { hover_->ReinitSurvolMenu(true); });
     timers_ = new AnimationTimers(controls_->Timer1(), controls_->Timer2(), this);
     timers_->addHoverPicture(controls_->Image5(3));
     connect(hover_, &MenuHover::helpHovered, timers_, &AnimationTimers::startHover);
