@@ -745,6 +745,43 @@ INSTANTIATE_TEST_SUITE_P(Table, ListKeyboardWriting, ::testing::ValuesIn(writing
                              return std::string(info.param.name);
                          });
 
+// The keys move the highlight only while the cleaner is ticked: the cleaner unticked, the
+// schedule list highlights the schedule in use again, not the file the keys left it on.
+TEST(ListKeyboardTable, TheScheduleInUseIsHighlightedAgainOnceTheCleanerIsUnticked) {
+    Bench b;
+    ASSERT_TRUE(b.loaded);
+    openAlternates(b);
+    files(b);
+    auto* schedules = b.in<QListWidget>("Alternate", "File3");
+    auto* cleaner = b.in<QCheckBox>("Alternate", "Check3");
+    ASSERT_TRUE(schedules->isVisible());
+    const auto highlighted = [schedules] {
+        const auto selected = schedules->selectedItems();
+        return selected.size() == 1 ? selected.front()->text() : QString();
+    };
+    ASSERT_EQ(highlighted(), "SSIM.txt");
+    const auto before = readFileBytes(b.tmp.path() / "SSIM.txt");
+    // The cleaner ticked with the mouse, then by the keys: Shift+Tab back into the list, the
+    // highlight moved off the schedule in use, Tab back to the box and Space.
+    test::activate(cleaner);
+    QTest::mouseClick(cleaner, Qt::LeftButton);
+    ASSERT_TRUE(cleaner->isChecked());
+    ASSERT_EQ(QApplication::focusWidget(), cleaner);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    ASSERT_EQ(QApplication::focusWidget(), schedules);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+    ASSERT_EQ(highlighted(), "SSIM-export.txt");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), cleaner);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    ASSERT_FALSE(cleaner->isChecked());
+    EXPECT_EQ(highlighted(), "SSIM.txt");
+    ASSERT_NE(schedules->currentItem(), nullptr);
+    EXPECT_EQ(schedules->currentItem()->text(), "SSIM.txt");
+    EXPECT_TRUE(readFileBytes(b.tmp.path() / "SSIM.txt") == before);
+    EXPECT_TRUE(b.dialogs.questions.isEmpty());
+}
+
 // A page of 44 approaches (KDFW) goes by the page keys to its last line, though a click on a line
 // unselects it.
 TEST(ListKeyboardTable, TheProcedurePagesScrollByTheKeys) {
