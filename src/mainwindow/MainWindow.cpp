@@ -244,6 +244,10 @@ void MainWindow::buildControls() {
     connect(web_, &WebPanel::notamRequested, this, [this] { Btn_Click(6); }, Qt::QueuedConnection);
     connect(web_, &WebPanel::firChosen, this, [this] { Btn_Click(6); }, Qt::QueuedConnection);
     connect(web_, &WebPanel::closed, this, [this] { hover_->ReinitSurvolMenu(false); });
+    // A click on a menu entry ends its hover once its command has run: a window it opened, or
+    // the view it changed, takes the pointer's moves, and no move over the main window would
+    // put the entry back at rest. A move over it lights it again.
+    connect(controls_, &MainControlsWidget::btnClicked, hover_, [this] { hover_->ReinitSurvolMenu(true); });
     timers_ = new AnimationTimers(controls_->Timer1(), controls_->Timer2(), this);
     timers_->addHoverPicture(controls_->Image5(3));
     connect(hover_, &MenuHover::helpHovered, timers_, &AnimationTimers::startHover);
@@ -408,7 +412,7 @@ void MainWindow::showSelection(const Selection& selection, const char* listUsed)
     state_.highestMsaFt = selection.highestMsaFt;
     state_.highestMsaCentre = selection.highestMsaCentre;
     state_.shownFromList = listUsed;
-    QListWidget* list = state_.shownFromList == "L1" ? controls_->List1() : controls_->List2();
+    QListWidget* list = aerodromeListShownFrom();
     const QString key = state_.shownFromList == "L1" ? q(selection.icao) : list->currentItem() ? list->currentItem()->text() : QString();
     const auto items = list->findItems(key, Qt::MatchExactly);
     if (!items.isEmpty() && list->currentItem() != items.front()) {
@@ -422,6 +426,10 @@ void MainWindow::showSelection(const Selection& selection, const char* listUsed)
     // The display ends in the name box; the list that chose takes the focus back, so that the
     // keys walk it on. A search or tool that wants the focus elsewhere takes it after this.
     list->setFocus();
+}
+
+QListWidget* MainWindow::aerodromeListShownFrom() const {
+    return state_.shownFromList == "L1" ? controls_->List1() : controls_->List2();
 }
 
 namespace {
@@ -442,6 +450,9 @@ std::shared_ptr<const MinimaIndex> MainWindow::shortMinimaFile() {
 
 void MainWindow::buildAerodromeTools() {
     minima_ = new MinimaPanel(*controls_, state_, minimaFiles_, this);
+    // The keys typed after a close go on walking the aerodrome list, not into the next box.
+    connect(minima_, &MinimaPanel::closingWithTheFocus, this,
+            [this] { aerodromeListShownFrom()->setFocus(); });
     EgpwsPanel::Hooks hooks;
     hooks.display = [this]() -> const AerodromeDisplay& { return display_; };
     hooks.redrawChart = [this](const AerodromeDisplay& marked) { chartView_->draw(marked, chartOptionsOf(state_)); };

@@ -23,6 +23,8 @@
 #include <memory>
 #include <map>
 
+class QListWidget;
+
 namespace orb {
 
 class AbbreviationsWindow;
@@ -347,6 +349,8 @@ signals:
     template <typename T> T* find(const QString& name) const { return findChild<T*>(name); }
 
     void showSelection(const struct Selection& selection, const char* listUsed);
+    // The aerodrome list the aerodrome shown was chosen from (List1 or List2).
+    QListWidget* aerodromeListShownFrom() const;
 
     MainControlsWidget* controls_ = nullptr;
     SearchPanel* search_ = nullptr;

@@ -136,6 +136,9 @@ std::string probeFailureReason(const TransferResult& result) {
     if (timedOut(result)) {
         return "délai dépassé";
     }
+    if (encryptionRefused(result)) {
+        return "le serveur refuse le chiffrement";
+    }
     // A server that is up but turns the session away (421 "too many connections", or a reply
     // that is not a greeting) before the account is sent.
     for (const char* busy : {"serveur occupé", "réponse inattendue"}) {

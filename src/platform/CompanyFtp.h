@@ -64,7 +64,8 @@ bool testCompanyConnection(const CompanyFtpAccount& account, TransferResult* res
 std::optional<std::string> fetchRoleFile(const CompanyFtpAccount& account, TransferResult* result = nullptr);
 
 // The short reason of a failed probe, for the timed probe's caption: "mot de passe refusé",
-// "serveur occupé", "délai dépassé", or "serveur injoignable" for anything else.
+// "serveur occupé", "délai dépassé", "le serveur refuse le chiffrement" (no TLS where it is
+// required, or a failed TLS handshake), or "serveur injoignable" for anything else.
 std::string probeFailureReason(const TransferResult& result);
 
 } // namespace orb

@@ -162,6 +162,11 @@ bool timedOut(const TransferResult& result) {
                           result.error.find(kTotalTimeout) != std::string::npos);
 }
 
+bool encryptionRefused(const TransferResult& result) {
+    return !result.ok && (result.error.find(curlFailure(CURLE_USE_SSL_FAILED)) != std::string::npos ||
+                          result.error.find(curlFailure(CURLE_SSL_CONNECT_ERROR)) != std::string::npos);
+}
+
 std::string withLowerCaseScheme(std::string url) {
     const std::size_t end = url.find("://");
     if (end == std::string::npos || !std::all_of(url.begin(), url.begin() + static_cast<std::ptrdiff_t>(end),

@@ -92,6 +92,9 @@ long transferTimeLimitS(const TransferRequest& request, std::uint64_t announcedB
 bool accountRefused(const TransferResult& result);
 // The transfer ran out of time (connection, slowness or total).
 bool timedOut(const TransferResult& result);
+// The server answered but the encrypted connection did not come about: it refused to start TLS
+// (an error answer to AUTH TLS) or the TLS handshake failed.
+bool encryptionRefused(const TransferResult& result);
 // The transfer was stopped through its abort flag.
 bool aborted(const TransferResult& result);
 

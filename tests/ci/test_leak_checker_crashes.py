@@ -29,6 +29,10 @@ CASES = [
      ["#1 ExitWindow.OuiRemovesEveryFileARunWroteIntoCouloirAndNothingElse"]),
     # A crash beside a real failure: the run fails, whatever a second run of the crash would say.
     ("crash-beside-a-failure.log", FAIL, "2", ["#5 Shutdown.OffersOnlyTheExportFilesOfThisRun"]),
+    # Checks passed, then the process ended on something other than the leak checker's crash (an
+    # abort): a failure, not run again.
+    ("crash-after-checks-passed.log", FAIL, "",
+     ["#2 ExitWindow.OuiRemovesEveryFileARunWroteIntoCouloirAndNothingElse"]),
     ("all-passed.log", NO_FAILED_TEST, "", []),
 ]
 

@@ -7,6 +7,7 @@
 #include "mainwindow/MainControlsWidget.h"
 #include "mainwindow/MainWindow.h"
 #include "platform/Colors.h"
+#include "support/ListClicks.h"
 #include "support/ListEntries.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempDir.h"
@@ -16,12 +17,14 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QRadioButton>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 
 namespace orb {
 namespace {
@@ -72,6 +75,49 @@ class Approaches : public ::testing::Test {
     std::unique_ptr<MainWindow> window;
     MainControlsWidget* controls = nullptr;
 };
+
+// Closing the panel while it holds the focus (a line chosen, a category ticked) gives the focus
+// back to the aerodrome list, whichever way it closes ("Fermer", a click on the panel's bare
+// part): the next key typed goes there, not into the radius box of the search opened before.
+TEST_F(Approaches, ClosingThePanelGivesTheFocusBackToTheAerodromeList) {
+    tmp.write("MINIMA2612-C-.txt", kMinimaC);
+    tmp.write("MINIMA2612-D-.txt", kMinimaD);
+    start();
+    window->resize(1600, 1000);
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    QListWidget* aerodromes = controls->List1();
+    auto* radius = controls->control<QLineEdit>(QStringLiteral("Text10"));
+    auto* lines = controls->element<QListWidget>("List25", 2);
+    QWidget* panel = controls->Fraregrou(4);
+    test::activate(aerodromes);
+    QTest::mouseClick(controls->Btn(0), Qt::LeftButton); // "Proximité": the radius box in sight
+    ASSERT_TRUE(radius->isVisible());
+    ASSERT_EQ(radius->text(), "2000");
+    test::clickText(aerodromes, QStringLiteral("LFPG"));
+    ASSERT_EQ(QApplication::focusWidget(), aerodromes);
+    QTest::mouseClick(controls->Btn(60), Qt::LeftButton); // the approach types in the runway labels
+    const std::function<void()> closings[] = {
+        [&] { QTest::mouseClick(controls->Btn(52), Qt::LeftButton); }, // "Fermer"
+        [&] { QTest::mouseClick(panel, Qt::LeftButton, {}, QPoint(3, panel->height() - 3)); },
+    };
+    for (const auto& close : closings) {
+        QTest::mouseClick(controls->Piste(0), Qt::LeftButton);
+        ASSERT_TRUE(panel->isVisible());
+        test::clickRow(lines, 1);
+        ASSERT_EQ(QApplication::focusWidget(), lines);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+        ASSERT_EQ(lines->currentRow(), 0);
+        QRadioButton* other = controls->Option2(5)->isChecked() ? controls->Option2(6) : controls->Option2(5);
+        QTest::mouseClick(other, Qt::LeftButton); // the other category
+        ASSERT_EQ(QApplication::focusWidget(), other);
+        close();
+        ASSERT_FALSE(panel->isVisible());
+        EXPECT_EQ(QApplication::focusWidget(), aerodromes);
+        QTest::keyClicks(QApplication::focusWidget(), "5");
+        EXPECT_EQ(radius->text(), "2000");
+    }
+}
 
 TEST_F(Approaches, ARunwayLabelOpensItsMinimaAndTheCategoriesSwitch) {
     tmp.write("MINIMA2612-C-.txt", kMinimaC);

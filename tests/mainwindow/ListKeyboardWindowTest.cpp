@@ -745,6 +745,43 @@ INSTANTIATE_TEST_SUITE_P(Table, ListKeyboardWriting, ::testing::ValuesIn(writing
                              return std::string(info.param.name);
                          });
 
+// The keys move the highlight only while the cleaner is ticked: the cleaner unticked, the
+// schedule list highlights the schedule in use again, not the file the keys left it on.
+TEST(ListKeyboardTable, TheScheduleInUseIsHighlightedAgainOnceTheCleanerIsUnticked) {
+    Bench b;
+    ASSERT_TRUE(b.loaded);
+    openAlternates(b);
+    files(b);
+    auto* schedules = b.in<QListWidget>("Alternate", "File3");
+    auto* cleaner = b.in<QCheckBox>("Alternate", "Check3");
+    ASSERT_TRUE(schedules->isVisible());
+    const auto highlighted = [schedules] {
+        const auto selected = schedules->selectedItems();
+        return selected.size() == 1 ? selected.front()->text() : QString();
+    };
+    ASSERT_EQ(highlighted(), "SSIM.txt");
+    const auto before = readFileBytes(b.tmp.path() / "SSIM.txt");
+    // The cleaner ticked with the mouse, then by the keys: Shift+Tab back into the list, the
+    // highlight moved off the schedule in use, Tab back to the box and Space.
+    test::activate(cleaner);
+    QTest::mouseClick(cleaner, Qt::LeftButton);
+    ASSERT_TRUE(cleaner->isChecked());
+    ASSERT_EQ(QApplication::focusWidget(), cleaner);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    ASSERT_EQ(QApplication::focusWidget(), schedules);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+    ASSERT_EQ(highlighted(), "SSIM-export.txt");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), cleaner);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    ASSERT_FALSE(cleaner->isChecked());
+    EXPECT_EQ(highlighted(), "SSIM.txt");
+    ASSERT_NE(schedules->currentItem(), nullptr);
+    EXPECT_EQ(schedules->currentItem()->text(), "SSIM.txt");
+    EXPECT_TRUE(readFileBytes(b.tmp.path() / "SSIM.txt") == before);
+    EXPECT_TRUE(b.dialogs.questions.isEmpty());
+}
+
 // A page of 44 approaches (KDFW) goes by the page keys to its last line, though a click on a line
 // unselects it.
 TEST(ListKeyboardTable, TheProcedurePagesScrollByTheKeys) {
@@ -771,6 +808,47 @@ TEST(ListKeyboardTable, TheProcedurePagesScrollByTheKeys) {
     EXPECT_EQ(approaches->currentRow(), 43);
     EXPECT_EQ(approaches->verticalScrollBar()->value(), approaches->verticalScrollBar()->maximum());
     EXPECT_TRUE(approaches->selectedItems().isEmpty());
+}
+
+// The row shown keeps its highlight, and nothing on screen changes: a Ctrl+click on the aerodrome
+// chosen in the main list and a Ctrl+Space where the focus then is; a click in the empty space
+// below the rows of a short list (LFPO's two MSA centres).
+TEST(ListKeyboardTable, TheRowShownKeepsItsHighlight) {
+    Bench b;
+    ASSERT_TRUE(b.loaded);
+    const auto highlighted = [](const QListWidget* list) {
+        const auto selected = list->selectedItems();
+        return selected.size() == 1 ? selected.front()->text() : QString();
+    };
+    auto* centres = b.controls->control<QListWidget>(QStringLiteral("List4"));
+    ASSERT_NE(centres, nullptr);
+    ASSERT_EQ(centres->count(), 2);
+    ASSERT_NO_FATAL_FAILURE(userClick(centres, centres->item(1)->text()));
+    const QString centre = centres->item(1)->text();
+    QStringList before = shown(b);
+    const QPoint below(centres->viewport()->width() / 2, centres->viewport()->height() - 3);
+    ASSERT_EQ(centres->itemAt(below), nullptr) << "no empty space below the rows";
+    QTest::mousePress(centres->viewport(), Qt::LeftButton, {}, below);
+    QTest::mouseMove(centres->viewport(), below + QPoint(2, -1));
+    QTest::mouseRelease(centres->viewport(), Qt::LeftButton, {}, below + QPoint(2, -1));
+    EXPECT_EQ(highlighted(centres), centre);
+    EXPECT_TRUE(shown(b) == before) << "a click below the rows shows:" << differences(shown(b), before);
+
+    QListWidget* aerodromes = b.controls->List1();
+    ASSERT_NO_FATAL_FAILURE(userClick(aerodromes, QStringLiteral("LFPG")));
+    ASSERT_EQ(QApplication::focusWidget(), aerodromes);
+    before = shown(b);
+    const QPoint at = aerodromes->visualItemRect(aerodromes->currentItem()).center();
+    QTest::mousePress(aerodromes->viewport(), Qt::LeftButton, Qt::ControlModifier, at);
+    QTest::mouseMove(aerodromes->viewport(), at + QPoint(1, 0));
+    QTest::mouseRelease(aerodromes->viewport(), Qt::LeftButton, Qt::ControlModifier, at + QPoint(1, 0));
+    EXPECT_EQ(aerodromes->currentItem()->text(), "LFPG");
+    EXPECT_EQ(highlighted(aerodromes), "LFPG");
+    EXPECT_TRUE(shown(b) == before) << "a Ctrl+click shows:" << differences(shown(b), before);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space, Qt::ControlModifier);
+    EXPECT_EQ(aerodromes->currentItem()->text(), "LFPG");
+    EXPECT_EQ(highlighted(aerodromes), "LFPG");
+    EXPECT_TRUE(shown(b) == before) << "a Ctrl+Space shows:" << differences(shown(b), before);
 }
 
 // The list of the aerodromes left out closes at a double click in it, and at Return as well.

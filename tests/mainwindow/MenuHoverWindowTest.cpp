@@ -24,7 +24,7 @@ constexpr int kWaitMs = 30000;
 constexpr int kHandStepPx = 12; // the distance between two motion events at a normal hand speed
 
 class MenuHoverWindow : public ::testing::Test {
-  protected:
+  public:
     void SetUp() override {
         tmp.write(
             "APT2612.txt",
@@ -259,6 +259,77 @@ TEST_F(MenuHoverWindow, EveryEntryKeepsItsHoverColoursUnderThePointer) {
         EXPECT_FALSE(hovered(entry));
     }
 }
+
+// An entry whose click opens a window, or switches the view of the runway labels: the window comes
+// up where the pointer was, or the pointer leaves for the runways, and no move over the main
+// window comes to put the entry back at rest; the click does, and a move over it lights it again.
+struct ClickedEntry {
+    int entry;
+    const char* window; // the object name of the window it opens; null: it opens none
+    // Brings the entry in sight: the sub-menu, the LDA panel.
+    void (*open)(MenuHoverWindow&) = nullptr;
+};
+
+void PrintTo(const ClickedEntry& c, std::ostream* out) {
+    *out << "Btn(" << c.entry << ")";
+}
+
+class MenuHoverAfterAClick : public MenuHoverWindow, public ::testing::WithParamInterface<ClickedEntry> {
+  public:
+    void SetUp() override {
+        // The pavement file, which "ACN/PCN" needs to be offered.
+        std::filesystem::copy_file(std::filesystem::path(ORBELINS_SAMPLE_DIR) / "ResPistes.csv",
+                                   tmp.path() / "ResPistes.csv");
+        MenuHoverWindow::SetUp();
+    }
+    static void subMenu(MenuHoverWindow& t) { t.pointAt(t.centreOf(t.controls->Btn(38))); }
+    static void ldaPanel(MenuHoverWindow& t) {
+        subMenu(t);
+        QTest::mouseClick(t.controls->Btn(37), Qt::LeftButton); // "LDA Mini"
+    }
+};
+
+TEST_P(MenuHoverAfterAClick, TheEntryIsAtRest) {
+    const ClickedEntry& c = GetParam();
+    if (c.open) {
+        c.open(*this);
+        settle();
+    }
+    QLabel* entry = controls->Btn(c.entry);
+    ASSERT_TRUE(entry->isVisible());
+    const QPoint centre = centreOf(entry);
+    pointAt(centre);
+    pointAt(centre + QPoint(2, 0));
+    ASSERT_TRUE(hovered(entry));
+    QTest::mouseClick(entry, Qt::LeftButton, {}, entry->mapFromGlobal(centre + QPoint(2, 0)));
+    settle();
+    if (c.window) {
+        const QWidget* opened = window->findChild<QWidget*>(QString::fromLatin1(c.window));
+        ASSERT_NE(opened, nullptr);
+        EXPECT_TRUE(opened->isVisible());
+    }
+    EXPECT_EQ(MainControlsWidget::backColor(entry), fromWindowsColor(0x400000));
+    EXPECT_EQ(MainControlsWidget::foreColor(entry), fromWindowsColor(0xFFFFFF));
+    if (entry->isVisible()) {
+        pointAt(centre);
+        EXPECT_TRUE(hovered(entry)) << "a move over it lights it again";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, MenuHoverAfterAClick,
+    ::testing::Values(ClickedEntry{1, "Pays"},                                     // "Pays"
+                      ClickedEntry{35, "NomTerrain"},                              // "Exportation Données"
+                      ClickedEntry{39, "Alternate"},                               // "Programme Dégagement"
+                      ClickedEntry{8, "Form2", MenuHoverAfterAClick::subMenu},     // "Comparaison"
+                      ClickedEntry{51, "ForFMS", MenuHoverAfterAClick::subMenu},   // "FMS"
+                      ClickedEntry{57, "PCNForm", MenuHoverAfterAClick::subMenu},  // "ACN/PCN"
+                      ClickedEntry{58, "ForAbrev", MenuHoverAfterAClick::subMenu}, // "Abréviations"
+                      ClickedEntry{64, "Form2", MenuHoverAfterAClick::ldaPanel},   // "Compare"
+                      ClickedEntry{60, nullptr}), // "Approches /  Minima par QFU."
+    [](const ::testing::TestParamInfo<ClickedEntry>& info) {
+        return "Btn" + std::to_string(info.param.entry);
+    });
 
 } // namespace
 } // namespace orb

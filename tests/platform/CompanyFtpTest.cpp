@@ -166,8 +166,12 @@ TEST(CompanyFtp, TheProbeSaysWhyItFailed) {
     SKIP_WITHOUT_FTP_SERVER(*s.server);
     test::ScriptedFtpGreeter busy("421 Too many connections, try again later");
     test::ScriptedFtpGreeter silent("");
+    // It says yes to AUTH TLS, then answers the handshake in clear.
+    test::ScriptedFtpGreeter noHandshake("220 Serveur de la compagnie",
+                                         {"234 AUTH TLS successful", "500 Command not understood."});
     ASSERT_GT(busy.port(), 0);
     ASSERT_GT(silent.port(), 0);
+    ASSERT_GT(noHandshake.port(), 0);
     CompanyFtpAccount wrongPassword = s.account();
     wrongPassword.password = "wrongPass99";
     CompanyFtpAccount atBusy = s.account();
@@ -177,11 +181,20 @@ TEST(CompanyFtp, TheProbeSaysWhyItFailed) {
     atSilent.totalTimeoutS = 1;
     CompanyFtpAccount down = s.account();
     down.port = 1;
+    // The server runs without TLS: it answers AUTH TLS with an error.
+    const CompanyFtpAccount tlsRequired = s.account(false);
+    CompanyFtpAccount atNoHandshake = s.account(false);
+    atNoHandshake.port = noHandshake.port();
+    CompanyFtpAccount downTlsRequired = s.account(false);
+    downTlsRequired.port = 1;
     const std::pair<CompanyFtpAccount, const char*> cases[] = {
         {wrongPassword, "mot de passe refusé"},
         {atBusy, "serveur occupé"},
         {atSilent, "délai dépassé"},
+        {tlsRequired, "le serveur refuse le chiffrement"},
+        {atNoHandshake, "le serveur refuse le chiffrement"},
         {down, "serveur injoignable"},
+        {downTlsRequired, "serveur injoignable"},
     };
     for (const auto& [account, reason] : cases) {
         TransferResult result;

@@ -4,6 +4,7 @@
 #include "common/ui/ListClicks.h"
 #include "common/ui/QtText.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QMouseEvent>
 #include <QRegularExpression>
@@ -30,6 +31,10 @@ MinimaPanel::MinimaPanel(ControlTree& controls, const SessionState& state, Minim
     if (QWidget* lines = controls_.element(QStringLiteral("List25"), 3)) {
         lines->hide(); // the whole lines are kept here, not shown
     }
+    panel_ = controls_.Fraregrou(4);
+    if (panel_) {
+        panel_->installEventFilter(this);
+    }
     if (QRadioButton* categoryC = controls_.Option2(5)) {
         categoryC->setChecked(true);
     }
@@ -50,6 +55,15 @@ MinimaPanel::MinimaPanel(ControlTree& controls, const SessionState& state, Minim
 }
 
 bool MinimaPanel::eventFilter(QObject* watched, QEvent* event) {
+    // Closed ("Fermer", a click on its bare part, the next aerodrome), not hidden with the window.
+    // Only the type is read before: the controls may be going.
+    if (event->type() == QEvent::Hide && watched == panel_ && panel_->isHidden()) {
+        const QWidget* focus = QApplication::focusWidget();
+        if (focus && panel_->isAncestorOf(focus)) {
+            emit closingWithTheFocus();
+        }
+        return QObject::eventFilter(watched, event);
+    }
     if (event->type() == QEvent::MouseButtonRelease &&
         static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
         for (int i : controls_.indexes(QStringLiteral("Piste"))) {

@@ -7,6 +7,8 @@
 #include "session/SessionState.h"
 
 #include <QObject>
+#include <QPointer>
+#include <QWidget>
 
 #include <string>
 #include <vector>
@@ -37,6 +39,10 @@ class MinimaPanel : public QObject {
     // Dimensions mode: the runway's threshold position as a point file ("RW09L", ARINC latitude
     // and longitude); the name is "RW", two digits and L, C or R at most.
     void runwayPointRequested(const QString& name, const QString& latitude, const QString& longitude);
+    // The panel is closing with the focus in it (a line or a category chosen): the focus is to go
+    // back where the aerodrome was chosen, before the closing moves it to the next box of the
+    // window.
+    void closingWithTheFocus();
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -45,6 +51,7 @@ class MinimaPanel : public QObject {
     void showLine(int row);
 
     ControlTree& controls_;
+    QPointer<QWidget> panel_; // Fraregrou(4)
     const SessionState& state_;
     MinimaFiles& files_;
     std::shared_ptr<const MinimaIndex> index_; // the file the lines below come from, kept for them

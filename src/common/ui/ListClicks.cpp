@@ -6,6 +6,7 @@
 #include <QMouseEvent>
 #include <QPointer>
 
+#include <functional>
 #include <optional>
 
 namespace orb {
@@ -54,6 +55,9 @@ class ListClickBinding : public QObject {
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event == delivering_) {
+            return false; // handed on by this filter itself
+        }
         // Only the user's buttons, keys and focus are heard. Anything else may come while the list
         // is being destroyed (its viewport goes after the list has stopped being a list), when the
         // list must not be looked at.
@@ -90,9 +94,9 @@ class ListClickBinding : public QObject {
     }
 
   private:
-    // True when the event is kept from the list: a button other than the left one, which in a
-    // list box neither highlights nor chooses.
-    bool mouseEvent(const QEvent& event) {
+    // True when the event is kept from the list (a button other than the left one, which in a
+    // list box neither highlights nor chooses) or handed to it here (the left button's release).
+    bool mouseEvent(QEvent& event) {
         const auto& mouse = static_cast<const QMouseEvent&>(event);
         if (mouse.button() != Qt::LeftButton) {
             return true;
@@ -109,15 +113,54 @@ class ListClickBinding : public QObject {
                 run(handlers_.doubleClick); // the first click of the two has been handed over
             }
             break;
-        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonRelease: {
+            const QPointer<ListClickBinding> alive(this);
             if (gesture_) { // the left button's, whatever other button is held
                 endGesture(mouse.position().toPoint());
             }
-            break;
+            if (!alive || !list_) {
+                return false;
+            }
+            // Handed on through the list's own filters, as Qt would next.
+            keepingTheHighlight([this, &event] {
+                delivering_ = &event;
+                QCoreApplication::sendEvent(list_->viewport(), &event);
+            });
+            return true;
+        }
         default:
             break;
         }
         return false;
+    }
+
+    // The row highlighted, in a list of one row at a time; -1 when none is.
+    int highlightedRow() const {
+        if (list_->selectionMode() != QAbstractItemView::SingleSelection) {
+            return -1;
+        }
+        const auto highlighted = list_->selectedItems();
+        return highlighted.size() == 1 ? list_->row(highlighted.front()) : -1;
+    }
+
+    // Runs `deliver`, which hands the user's key or button release to the list, and gives the row
+    // highlighted before it its highlight back when the list took it off and highlighted nothing
+    // else: a list of one row at a time takes a Ctrl+click or a Ctrl+Space on its highlighted row,
+    // and the left button released over no row (the empty space below a short list's rows), for
+    // an unhighlight, while its window still shows that row.
+    void keepingTheHighlight(const std::function<void()>& deliver) {
+        const int highlighted = highlightedRow();
+        const QPointer<ListClickBinding> alive(this);
+        deliver();
+        if (!alive) {
+            return;
+        }
+        delivering_ = nullptr;
+        if (list_ && highlighted >= 0 && highlighted < list_->count() && list_->selectedItems().isEmpty()) {
+            restoring_ = true; // the row was chosen before: nothing is chosen anew
+            list_->item(highlighted)->setSelected(true);
+            restoring_ = false;
+        }
     }
 
     // The list takes the focus as usual, but the row it makes current when it had none (Tab or
@@ -166,10 +209,12 @@ class ListClickBinding : public QObject {
         // The list takes the key now (its own handling, as Qt would deliver it next); its
         // acceptance decides, as usual, whether the window around it sees the key.
         const QPointer<ListClickBinding> alive(this);
-        QObject* receiver = list_;
         keyChosen_ = true;
         chosen_ = false;
-        receiver->event(key);
+        keepingTheHighlight([this, key] {
+            QObject* receiver = list_;
+            receiver->event(key);
+        });
         if (!alive) {
             return true;
         }
@@ -210,7 +255,7 @@ class ListClickBinding : public QObject {
 
     // A space highlights the current row without moving it.
     void selectionChanged() {
-        if (keyChosen_ && list_->currentItem() && list_->currentItem()->isSelected()) {
+        if (keyChosen_ && !restoring_ && list_->currentItem() && list_->currentItem()->isSelected()) {
             chosen_ = true;
         }
     }
@@ -256,6 +301,8 @@ class ListClickBinding : public QObject {
     bool keyChosen_ = false; // a key is being delivered to the list
     bool chosen_ = false;    // and it chose a row
     bool running_ = false;
+    QEvent* delivering_ = nullptr;     // the event this filter is handing on itself
+    bool restoring_ = false;           // a highlight taken off by the list is put back
     bool hidden_ = false;              // the handler running has hidden the list
     QPointer<QWidget> focusWhenShown_; // where the focus was when it showed it again
 };

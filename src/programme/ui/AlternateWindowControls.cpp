@@ -2,8 +2,10 @@
 #include "programme/ui/AlternateWindow.h"
 
 #include "common/ui/ElidedRows.h"
+#include "common/ui/ListBoxes.h"
 #include "common/ui/ListClicks.h"
 #include "common/ui/PanelLayouts.h"
+#include "common/ui/QtText.h"
 #include "common/ui/ScrolledColumn.h"
 
 #include <QCheckBox>
@@ -452,6 +454,12 @@ void AlternateWindow::connectHandlers() {
     connectListHandlers(File3_, this,
                         {.click = fileClick(File3_, [this](const QString& name) { File3_Click(name); }),
                          .keysOnlyHighlight = [this] { return Check3_->isChecked(); }});
+    // Unticked, the list leaves the file the keys highlighted for the schedule in use.
+    connect(Check3_, &QCheckBox::toggled, this, [this](bool ticked) {
+        if (!ticked) {
+            highlightEntry(File3_, q(scheduleName_));
+        }
+    });
     const std::pair<QListWidget*, void (AlternateWindow::*)()> withTheirHandler[] = {
         {List1_, &AlternateWindow::List1_Click},   {List3_, &AlternateWindow::List3_Click},
         {List4_, &AlternateWindow::List4_Click},   {List5_, &AlternateWindow::List5_Click},

@@ -140,6 +140,66 @@ TEST(ListClicks, AClickOnTheCurrentRowRunsTheHandlerWhereAsked) {
     EXPECT_EQ(runs.clicks, (std::vector<int>{1, 1, 2}));
 }
 
+// The row shown keeps its highlight whatever the user does to it. A list of one row at a time
+// takes a Ctrl+click or a Ctrl+Space on its highlighted row for an unhighlight: here they are a
+// click and a space. A click in the empty space below the rows, with the little move of a hand
+// that clicks, is on no row and leaves the list as it was.
+struct KeptHighlight {
+    const char* name;
+    std::function<void(Bench&)> act; // on row 1, current and highlighted
+    int row;                         // then current and highlighted
+    std::vector<int> runs;           // the handler's runs where a click on the current row runs it
+    std::vector<int> ignored;        // and where it does not
+};
+
+void PrintTo(const KeptHighlight& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class ListClicksKeptHighlight : public ::testing::TestWithParam<KeptHighlight> {};
+
+TEST_P(ListClicksKeptHighlight, TheRowShownStaysHighlighted) {
+    const KeptHighlight& c = GetParam();
+    for (const ClickOnCurrentRow currentRow : {ClickOnCurrentRow::Runs, ClickOnCurrentRow::Ignored}) {
+        SCOPED_TRACE(currentRow == ClickOnCurrentRow::Runs ? "runs on the current row" : "ignores it");
+        Bench b({.currentRow = currentRow});
+        ASSERT_NO_FATAL_FAILURE(c.act(b));
+        EXPECT_EQ(b.list->currentRow(), c.row);
+        EXPECT_EQ(b.highlighted(), c.row);
+        EXPECT_EQ(b.clicks, currentRow == ClickOnCurrentRow::Runs ? c.runs : c.ignored);
+    }
+}
+
+const auto ctrlClick = [](int row) {
+    return [row](Bench& b) {
+        QTest::mouseClick(b.list->viewport(), Qt::LeftButton, Qt::ControlModifier, b.centre(row));
+    };
+};
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ListClicksKeptHighlight,
+    ::testing::Values(KeptHighlight{"CtrlClickOnTheHighlightedRow", ctrlClick(1), 1, {1}, {}},
+                      KeptHighlight{"CtrlClickOnAnotherRow", ctrlClick(3), 3, {3}, {3}},
+                      KeptHighlight{
+                          "CtrlSpaceOnTheHighlightedRow",
+                          [](Bench& b) { QTest::keyClick(b.list.get(), Qt::Key_Space, Qt::ControlModifier); },
+                          1,
+                          {},
+                          {}},
+                      KeptHighlight{"AClickInTheEmptySpaceBelowTheRows",
+                                    [](Bench& b) {
+                                        QWidget* view = b.list->viewport();
+                                        const QPoint below(b.centre(5).x(), view->height() - 20);
+                                        ASSERT_EQ(b.list->itemAt(below), nullptr);
+                                        QTest::mousePress(view, Qt::LeftButton, {}, below);
+                                        QTest::mouseMove(view, below + QPoint(2, 1));
+                                        QTest::mouseRelease(view, Qt::LeftButton, {}, below + QPoint(2, 1));
+                                    },
+                                    1,
+                                    {},
+                                    {}}),
+    [](const ::testing::TestParamInfo<KeptHighlight>& info) { return std::string(info.param.name); });
+
 // The mouse-up handler ends every gesture of the left button, on a row or not, and nothing else.
 TEST(ListClicks, TheMouseUpHandlerRunsAtTheEndOfEveryLeftGesture) {
     int ups = 0;
