@@ -2,21 +2,25 @@
 // sample and writes what the windows show after each step to ORBELINS_DUMP_DIR/walk.txt, for
 // tools/window-walk-compare, which runs it on two builds and prints the differences step by step.
 // Built as a "Window" bench so that it links the UI and the offscreen app; ctest runs it once,
-// which keeps it running.
+// which keeps it running. It uses only what the main window has offered for long (its public
+// interface, the object names) so that it builds on older commits too.
 //
 // The tour, the same on every build (everything in object-name order, found by enumeration so
 // that a control added later is walked too):
-//  - the main window as the start shows it, then each window and panel the menu's commands open:
-//    every shown list clicked on another row and on its highlighted row, then Down, Down, Up sent
-//    where the focus is; every shown box a user types in clicked, typed into, and a Backspace;
-//    every command button and clickable label pressed, but those that need a server, start the
-//    update tool or another program, print, quit or delete the user's files (kLeftAlone);
+//  - the main window as the start shows it, then every menu command in index order, and each
+//    window and panel a command opens: every shown list clicked on another row and on its
+//    highlighted row, then Down, Down, Up sent where the focus is; every shown box a user types in
+//    clicked, typed into, and a Backspace; every command button and clickable label pressed, but
+//    those that need a server, start the update tool or another program, print or quit
+//    (kLeftAlone);
 //  - a window a command opens is walked the same way (once), then closed; the controls a command
-//    shows in its own window are walked (once per command);
-//  - the cycle switch ("Voir <cycle>") pressed, and pressed again to come back.
+//    shows in its own window are walked (once per command); a control an earlier step hid is
+//    shown again by the command that showed it;
+//  - the cycle switch ("Voir <cycle>") pressed, and pressed again to come back; the commands that
+//    move to the next cycle for good last (kPressedLast).
 // The clock is fixed, the files of the copy are dated by it after every step, message boxes are
-// answered (and written with the step), and what the program asks the desktop to open is written
-// instead of opened.
+// answered (a critical question, before a deletion, by no) and written with the step, and what the
+// program asks the desktop to open is written instead of opened.
 #include "WindowBenchMain.h"
 #include "WindowWalkInput.h"
 #include "WindowWalkState.h"
@@ -95,8 +99,10 @@ const std::map<QString, const char*> kLeftAlone = {
     {QStringLiteral("Alternate/Command12"), "downloads the programme (a server)"},
 };
 
-// Commands pressed after all the others: they change the cycle in use for the rest of the run.
-const std::set<QString> kPressedLast = {QStringLiteral("Btn(43)")};
+// Commands pressed after all the others, named as in kLeftAlone: they move the window to the next
+// cycle for good, which the rest of the tour would otherwise walk.
+const std::set<QString> kPressedLast = {QStringLiteral("Btn(43)"), QStringLiteral("Main/OP(11)"),
+                                        QStringLiteral("Main/Label2(20)")};
 
 // What a box is given, by its object name or the name of its array ("MiniPisteDirect" for every
 // MiniPisteDirect(i)); the others by what they accept, else a code and a number.
@@ -310,9 +316,17 @@ bool menuLabel(const QWidget* w) {
            w->window()->objectName() == QLatin1String("Main");
 }
 
+template <class Names> bool named(const Names& names, const QWidget* w) {
+    return names.contains(w->objectName()) ||
+           names.contains(pathOf(w->window()) + QLatin1Char('/') + w->objectName());
+}
+
 bool leftAlone(const QWidget* w) {
-    return kLeftAlone.contains(w->objectName()) ||
-           kLeftAlone.contains(pathOf(w->window()) + QLatin1Char('/') + w->objectName());
+    return named(kLeftAlone, w);
+}
+
+bool pressedLast(const QWidget* w) {
+    return named(kPressedLast, w);
 }
 
 class Tour {
@@ -323,6 +337,19 @@ class Tour {
         record_.step(QStringLiteral("start"));
         walk(targetsIn(&main_), {}, 0);
         menu();
+        std::set<QString> last;
+        for (const QWidget* w : main_.findChildren<QWidget*>()) {
+            if (pressedLast(w) && !menuLabel(w)) {
+                last.insert(pathOf(w));
+            }
+        }
+        for (const QString& path : last) {
+            if (usable(find(path))) {
+                press(path, kDeepest);
+            } else {
+                record_.heading(path + QStringLiteral(": not shown, left"));
+            }
+        }
         for (QWidget* window : shownWindows()) {
             if (window != &main_) {
                 close(window);
@@ -367,7 +394,8 @@ class Tour {
     static std::vector<Target> targetsIn(QWidget* window, const std::set<QString>* only = nullptr) {
         std::map<QString, Kind> found;
         for (QWidget* w : window->findChildren<QWidget*>()) {
-            if (!usable(w) || internalName(w->objectName()) || leftAlone(w) || menuLabel(w)) {
+            if (!usable(w) || internalName(w->objectName()) || leftAlone(w) || pressedLast(w) ||
+                menuLabel(w)) {
                 continue;
             }
             const QString path = pathOf(w);
@@ -551,9 +579,8 @@ class Tour {
         QList<int> order;
         QList<int> last;
         for (int i : controls->indexes(QStringLiteral("Btn"))) {
-            const QString name = controls->Btn(i)->objectName();
             if (!leftAlone(controls->Btn(i))) {
-                (kPressedLast.contains(name) ? last : order) << i;
+                (pressedLast(controls->Btn(i)) ? last : order) << i;
             }
         }
         for (int i : order + last) {
