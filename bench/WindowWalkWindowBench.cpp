@@ -14,8 +14,8 @@
 //    those that need a server, start the update tool or another program, print or quit
 //    (kLeftAlone);
 //  - a window a command opens is walked the same way (once), then closed; the controls a command
-//    shows in its own window are walked (once per command); a control an earlier step hid is
-//    shown again by the command that showed it;
+//    shows or captions anew in its own window are walked (once per command); a control an earlier
+//    step hid is shown again by the command that showed it;
 //  - the cycle switch ("Voir <cycle>") pressed, and pressed again to come back; the commands that
 //    move to the next cycle for good last (kPressedLast).
 // The clock is fixed, the files of the copy are dated by it after every step, message boxes are
@@ -61,6 +61,7 @@ namespace fs = std::filesystem;
 using namespace orb::walk;
 
 const orb::LocalDateTime kNow = orb::makeLocalDateTime(2026, 12, 13, 10, 45, 50);
+const fs::file_time_type kNowFileTime = orb::test::fileTimeAt(kNow);
 
 // Controls the tour never presses, by object name ("Btn(6)", in any window) or by window and
 // object name ("Alternate/Command12"), with the reason.
@@ -103,6 +104,14 @@ const std::map<QString, const char*> kLeftAlone = {
 // cycle for good, which the rest of the tour would otherwise walk.
 const std::set<QString> kPressedLast = {QStringLiteral("Btn(43)"), QStringLiteral("Main/OP(11)"),
                                         QStringLiteral("Main/Label2(20)")};
+
+// Labels pressed though they show no hand over them, named as in kLeftAlone or by their array
+// ("Piste" for every Piste(i)): the runway labels open the minima panel, the sun-time captions
+// their table, the restrictions' caption the list of the aerodromes left out, two fleet-status
+// pictures their panel.
+const std::set<QString> kClickedToo = {QStringLiteral("Main/Piste"),     QStringLiteral("Main/Label2(4)"),
+                                       QStringLiteral("Main/Label2(5)"), QStringLiteral("Main/Label6(0)"),
+                                       QStringLiteral("Main/Image5(4)"), QStringLiteral("Main/Image5(5)")};
 
 // What a box is given, by its object name or the name of its array ("MiniPisteDirect" for every
 // MiniPisteDirect(i)); the others by what they accept, else a code and a number.
@@ -224,8 +233,10 @@ class NoDesktop : public QTextBrowser {
 // The state file: a heading per step, what was said and opened during it, then the visible state.
 class Recorder {
   public:
+    // The state goes to `file`, the time each step took to times.txt beside it (not compared).
     Recorder(const fs::path& file, fs::path data, WalkDialogs& dialogs, NoDesktop& desktop)
-        : out_(file), data_(std::move(data)), dialogs_(dialogs), desktop_(desktop) {
+        : out_(file), times_(file.parent_path() / "times.txt"), data_(std::move(data)), dialogs_(dialogs),
+          desktop_(desktop) {
         normalise_.add(QString::fromStdString(data_.string()), QStringLiteral("<data>"));
         std::error_code ignored;
         normalise_.add(QString::fromStdString(fs::canonical(data_, ignored).string()),
@@ -263,9 +274,15 @@ class Recorder {
     // A step that did nothing (its control is not shown): the heading alone.
     void heading(const QString& what) {
         settle();
-        orb::test::dateFilesFrom(data_, kNow); // files written now read as written at the fixed time
+        // The files of the data folder written by the step read as written at the fixed time, as
+        // the sample's do (what the folders below hold is left: thousands of pages and pictures,
+        // whose times nothing shows; a walk with the date moved shows the same).
+        std::error_code ignored;
+        for (const auto& entry : fs::directory_iterator(data_, ignored)) {
+            fs::last_write_time(entry.path(), kNowFileTime, ignored);
+        }
         out_ << "== step " << ++count_ << ": " << what.toStdString() << "\n";
-        sinceLastStep_.restart();
+        times_ << count_ << " " << sinceLastStep_.restart() << " ms " << what.toStdString() << std::endl;
         const auto write = [this](const char* key, const QStringList& lines) {
             int n = 0;
             for (const QString& line : lines) {
@@ -283,6 +300,7 @@ class Recorder {
 
   private:
     std::ofstream out_;
+    std::ofstream times_;
     fs::path data_;
     WalkDialogs& dialogs_;
     NoDesktop& desktop_;
@@ -292,14 +310,6 @@ class Recorder {
     QTimer watchdog_;
     QElapsedTimer sinceLastStep_;
 };
-
-bool clickable(const QWidget* w) {
-    if (qobject_cast<const QPushButton*>(w)) {
-        return true;
-    }
-    return qobject_cast<const QLabel*>(w) && w->testAttribute(Qt::WA_SetCursor) &&
-           w->cursor().shape() == Qt::PointingHandCursor;
-}
 
 bool typedIn(const QWidget* w) {
     if (const auto* edit = qobject_cast<const QLineEdit*>(w)) {
@@ -316,9 +326,25 @@ bool menuLabel(const QWidget* w) {
            w->window()->objectName() == QLatin1String("Main");
 }
 
+// Whether `names` holds the object name of `w` or the name of its array, alone or after the name of
+// its window ("Btn(6)", "Main/Command12(1)", "Main/Piste").
 template <class Names> bool named(const Names& names, const QWidget* w) {
-    return names.contains(w->objectName()) ||
-           names.contains(pathOf(w->window()) + QLatin1Char('/') + w->objectName());
+    const QString window = pathOf(w->window()) + QLatin1Char('/');
+    for (const QString& name : {w->objectName(), w->objectName().section(QLatin1Char('('), 0, 0)}) {
+        if (names.contains(name) || names.contains(window + name)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool clickable(const QWidget* w) {
+    if (qobject_cast<const QPushButton*>(w)) {
+        return true;
+    }
+    return qobject_cast<const QLabel*>(w) &&
+           ((w->testAttribute(Qt::WA_SetCursor) && w->cursor().shape() == Qt::PointingHandCursor) ||
+            named(kClickedToo, w));
 }
 
 bool leftAlone(const QWidget* w) {
@@ -421,15 +447,17 @@ class Tour {
         return targets;
     }
 
-    // The named widgets shown in `window`, by path.
-    static std::set<QString> shownIn(QWidget* window) {
-        std::set<QString> paths;
+    // The named widgets shown in `window`, by path, with the caption of each command.
+    static std::map<QString, QString> shownIn(QWidget* window) {
+        std::map<QString, QString> shown;
         for (QWidget* w : window->findChildren<QWidget*>()) {
             if (w->isVisible() && !internalName(w->objectName())) {
-                paths.insert(pathOf(w));
+                const auto* label = qobject_cast<QLabel*>(w);
+                const auto* button = qobject_cast<QPushButton*>(w);
+                shown[pathOf(w)] = label ? label->text() : button ? button->text() : QString();
             }
         }
-        return paths;
+        return shown;
     }
 
     // Acts on each target in turn. A target an earlier step hid is brought back by `reopen` (the
@@ -521,7 +549,7 @@ class Tour {
         QWidget* command = find(path);
         const QString windowPath = pathOf(command->window());
         const QList<QWidget*> windowsBefore = shownWindows();
-        const std::set<QString> shownBefore = shownIn(command->window());
+        const std::map<QString, QString> shownBefore = shownIn(command->window());
         if (const auto* label = qobject_cast<QLabel*>(command)) {
             record_.note(QStringLiteral("caption ") + oneLine(label->text(), 120));
         } else if (const auto* button = qobject_cast<QPushButton*>(command)) {
@@ -555,9 +583,12 @@ class Tour {
         if (!host || !walkedPanels_.insert(path).second) {
             return;
         }
+        // What the command showed, and the commands it gave another caption (the runway labels
+        // that name approaches instead of dimensions, and open the minima then).
         std::set<QString> fresh;
-        for (const QString& shown : shownIn(host)) {
-            if (!shownBefore.contains(shown)) {
+        for (const auto& [shown, caption] : shownIn(host)) {
+            const auto before = shownBefore.find(shown);
+            if (before == shownBefore.end() || before->second != caption) {
                 fresh.insert(shown);
             }
         }
