@@ -669,6 +669,12 @@ void BM_WindowWalk(benchmark::State& state) {
         window.reset();
         settle();
     }
+    // The copy of the sample with all the walk wrote (0.4 GB) stays for a look only when asked
+    // (tools/window-walk-compare asks): ctest's run keeps the state file alone.
+    if (!std::getenv("ORBELINS_WALK_KEEP_DATA")) {
+        std::error_code ignored;
+        fs::remove_all(data, ignored);
+    }
 }
 BENCHMARK(BM_WindowWalk)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 
