@@ -1,0 +1,681 @@
+// Not a benchmark: a driver that takes the real main window on a fixed tour of a copy of the world
+// sample and writes what the windows show after each step to ORBELINS_DUMP_DIR/walk.txt, for
+// tools/window-walk-compare, which runs it on two builds and prints the differences step by step.
+// Built as a "Window" bench so that it links the UI and the offscreen app; ctest runs it once,
+// which keeps it running. It uses only what the main window has offered for long (its public
+// interface, the object names) so that it builds on older commits too.
+//
+// The tour, the same on every build (everything in object-name order, found by enumeration so
+// that a control added later is walked too):
+//  - the main window as the start shows it, then every menu command in index order, and each
+//    window and panel a command opens: every shown list clicked on another row and on its
+//    highlighted row, then Down, Down, Up sent where the focus is; every shown box a user types in
+//    clicked, typed into, and a Backspace; every command button and clickable label pressed, but
+//    those that need a server, start the update tool or another program, print or quit
+//    (kLeftAlone);
+//  - a window a command opens is walked the same way (once), then closed; the controls a command
+//    shows or captions anew in its own window are walked (once per command); a control an earlier
+//    step hid is shown again by the command that showed it;
+//  - the cycle switch ("Voir <cycle>") pressed, and pressed again to come back; the commands that
+//    move to the next cycle for good last (kPressedLast).
+// The clock is fixed, the files of the copy are dated by it after every step, message boxes are
+// answered (a critical question, before a deletion, by no) and written with the step, and what the
+// program asks the desktop to open is written instead of opened.
+#include "WindowBenchMain.h"
+#include "WindowWalkInput.h"
+#include "WindowWalkState.h"
+
+#include "../tests/support/FileTimes.h"
+#include "common/Clock.h"
+#include "common/Settings.h"
+#include "mainwindow/MainControlsWidget.h"
+#include "mainwindow/MainWindow.h"
+#include "platform/Dialogs.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QDoubleValidator>
+#include <QElapsedTimer>
+#include <QHash>
+#include <QIntValidator>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTextBrowser>
+#include <QTimer>
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iostream>
+#include <map>
+#include <set>
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace orb::walk;
+
+const orb::LocalDateTime kNow = orb::makeLocalDateTime(2026, 12, 13, 10, 45, 50);
+const fs::file_time_type kNowFileTime = orb::test::fileTimeAt(kNow);
+
+// Controls the tour never presses, by object name ("Btn(6)", in any window) or by window and
+// object name ("Alternate/Command12"), with the reason.
+const std::map<QString, const char*> kLeftAlone = {
+    {QStringLiteral("Btn(6)"), "a page of the web (a server)"},
+    {QStringLiteral("Btn(27)"), "starts the update tool"},
+    {QStringLiteral("Btn(28)"), "asks the update server"},
+    {QStringLiteral("Btn(47)"), "asks the update server"},
+    {QStringLiteral("Btn(59)"), "starts the chart viewer"},
+    {QStringLiteral("Btn(85)"), "starts the chart viewer"},
+    {QStringLiteral("Btn(86)"), "starts the chart viewer"},
+    {QStringLiteral("Btn(87)"), "starts the chart viewer"},
+    {QStringLiteral("Btn(88)"), "starts the chart viewer"},
+    {QStringLiteral("Btn(89)"), "starts the chart viewer"},
+    {QStringLiteral("Btn(90)"), "starts the chart viewer"},
+    {QStringLiteral("Btn(91)"), "starts the chart viewer"},
+    {QStringLiteral("Btn(92)"), "starts the chart viewer"},
+    {QStringLiteral("Btn(93)"), "starts the chart viewer"},
+    {QStringLiteral("Main/Command12(1)"), "quits"},
+    {QStringLiteral("Main/Command12(3)"), "the help pages (a server)"},
+    {QStringLiteral("Main/Command28(0)"), "prints (a printer dialog)"},
+    {QStringLiteral("Main/Command28(1)"), "the help pages (a server)"},
+    {QStringLiteral("Main/Command28(3)"), "asks the NOTAM decoder (another program and a server)"},
+    {QStringLiteral("Main/List28"), "starts the NOTAM decoder"},
+    {QStringLiteral("Main/OP(3)"),
+     "the list jobs' pause: pressed while no job runs, the next job waits for \"Reprendre\""},
+    {QStringLiteral("Main/FtpEnregistrer"), "keeps the password in the system's keyring (a service)"},
+    {QStringLiteral("Main/Image5(7)"), "the map on line (a server)"},
+    {QStringLiteral("Main/Image12"), "the company's page (a server)"},
+    {QStringLiteral("Main/Label2(15)"), "the company's page (a server)"},
+    {QStringLiteral("Main/Label16(0)"), "a web site"},
+    {QStringLiteral("Main/Label16(1)"), "a web site"},
+    {QStringLiteral("Main/Label16(2)"), "a web site"},
+    {QStringLiteral("Main/Label21(18)"), "the help pages (a server)"},
+    {QStringLiteral("Alternate/Command7"), "the help pages (a server)"},
+    {QStringLiteral("Alternate/Command12"), "downloads the programme (a server)"},
+};
+
+// Commands pressed after all the others, named as in kLeftAlone: they move the window to the next
+// cycle for good, which the rest of the tour would otherwise walk.
+const std::set<QString> kPressedLast = {QStringLiteral("Btn(43)"), QStringLiteral("Main/OP(11)"),
+                                        QStringLiteral("Main/Label2(20)")};
+
+// Labels pressed though they show no hand over them, named as in kLeftAlone or by their array
+// ("Piste" for every Piste(i)): the runway labels open the minima panel, the sun-time captions
+// their table, the restrictions' caption the list of the aerodromes left out, two fleet-status
+// pictures their panel.
+const std::set<QString> kClickedToo = {QStringLiteral("Main/Piste"),     QStringLiteral("Main/Label2(4)"),
+                                       QStringLiteral("Main/Label2(5)"), QStringLiteral("Main/Label6(0)"),
+                                       QStringLiteral("Main/Image5(4)"), QStringLiteral("Main/Image5(5)")};
+
+// What a box is given, by its object name or the name of its array ("MiniPisteDirect" for every
+// MiniPisteDirect(i)); the others by what they accept, else a code and a number.
+const std::map<QString, QString> kTypedIn = {
+    {QStringLiteral("Text2(0)"), QStringLiteral("LFPG")},
+    {QStringLiteral("Text2(1)"), QStringLiteral("CDG")},
+    {QStringLiteral("Text2(2)"), QStringLiteral("PARIS")},
+    {QStringLiteral("Text2(3)"), QStringLiteral("LFPG")},
+    {QStringLiteral("T(0)"), QStringLiteral("LFPG")},
+    {QStringLiteral("T(1)"), QStringLiteral("CDG")},
+    {QStringLiteral("T(14)"), QStringLiteral("12")},
+    {QStringLiteral("Text4(0)"), QStringLiteral("LFPG")},
+    {QStringLiteral("Text4(1)"), QStringLiteral("KJFK")},
+    {QStringLiteral("Text4(4)"), QStringLiteral("LFPG")},
+    {QStringLiteral("Text4(2)"), QStringLiteral("12")},
+    {QStringLiteral("Text4(3)"), QStringLiteral("12")},
+    {QStringLiteral("Text4(6)"), QStringLiteral("12")},
+    {QStringLiteral("Text4(14)"), QStringLiteral("12")},
+    {QStringLiteral("Text4(15)"), QStringLiteral("12")},
+    {QStringLiteral("Text3"), QStringLiteral("LFPG")},
+    {QStringLiteral("Text7"), QStringLiteral("LFPG")},
+    {QStringLiteral("Text17"), QStringLiteral("LFPG KJFK")},
+    {QStringLiteral("Text9"), QStringLiteral("12")},
+    {QStringLiteral("Text10"), QStringLiteral("12")},
+    {QStringLiteral("Text14"), QStringLiteral("12")},
+    {QStringLiteral("Text16"), QStringLiteral("12")},
+    {QStringLiteral("TCouloir"), QStringLiteral("12")},
+    {QStringLiteral("CerclDep"), QStringLiteral("12")},
+    {QStringLiteral("CerclDes"), QStringLiteral("12")},
+    {QStringLiteral("TextLR"), QStringLiteral("12")},
+    {QStringLiteral("Minipiste"), QStringLiteral("12")},
+    {QStringLiteral("MiniPisteDirect"), QStringLiteral("12")},
+    {QStringLiteral("FtpPort"), QStringLiteral("12")},
+    {QStringLiteral("Text8"), QStringLiteral("Liste")},
+};
+
+QString textFor(const QWidget* box) {
+    const QString name = box->objectName();
+    if (box->window()->objectName() == QLatin1String("Main")) {
+        for (const QString& key : {name, name.section(QLatin1Char('('), 0, 0)}) {
+            if (const auto found = kTypedIn.find(key); found != kTypedIn.end()) {
+                return found->second;
+            }
+        }
+    }
+    if (const auto* edit = qobject_cast<const QLineEdit*>(box)) {
+        if (qobject_cast<const QIntValidator*>(edit->validator()) ||
+            qobject_cast<const QDoubleValidator*>(edit->validator())) {
+            return QStringLiteral("12");
+        }
+        if (edit->maxLength() == 4) {
+            return QStringLiteral("LFPG");
+        }
+        if (edit->maxLength() == 3) {
+            return QStringLiteral("CDG");
+        }
+        if (edit->maxLength() < 3) {
+            return QStringLiteral("12").left(edit->maxLength());
+        }
+    }
+    return QStringLiteral("LFPG 12");
+}
+
+// Message boxes answered as a careful user answers them, each written with the step it came in.
+class WalkDialogs : public orb::Dialogs {
+  public:
+    QStringList said;
+    void information(const QString& title, const QString& text) override {
+        said << "[info] " + title + ": " + text;
+    }
+    void warning(const QString& title, const QString& text) override {
+        said << "[warning] " + title + ": " + text;
+    }
+    bool question(const QString& title, const QString& text) override {
+        said << "[question] " + title + ": " + text + " -> oui";
+        return true;
+    }
+    bool criticalQuestion(const QString& title, const QString& text) override {
+        said << "[critical question] " + title + ": " + text + " -> non";
+        return false;
+    }
+    Answer questionWithCancel(const QString& title, const QString& text) override {
+        said << "[question] " + title + ": " + text + " -> oui";
+        return Answer::Yes;
+    }
+    std::optional<QString> textInput(const QString& title, const QString& prompt,
+                                     const QString& defaultText) override {
+        said << "[input] " + title + ": " + prompt + " [" + defaultText + "] -> ok";
+        return defaultText;
+    }
+    std::optional<QString> passwordInput(const QString& title, const QString& prompt) override {
+        said << "[password] " + title + ": " + prompt + " -> annuler";
+        return std::nullopt;
+    }
+};
+
+// What the program asks the desktop to open, written instead of opened.
+class NoDesktop : public QTextBrowser {
+  public:
+    NoDesktop() {
+        for (const char* scheme : kSchemes) {
+            QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), this, "setSource");
+        }
+    }
+    ~NoDesktop() override {
+        for (const char* scheme : kSchemes) {
+            QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
+        }
+    }
+    QStringList opened;
+
+  protected:
+    void doSetSource(const QUrl& url, QTextDocument::ResourceType) override { opened << url.toString(); }
+
+  private:
+    static constexpr const char* kSchemes[] = {"file", "http", "https", "ftp", "mailto"};
+};
+
+// The state file: a heading per step, what was said and opened during it, then the visible state.
+class Recorder {
+  public:
+    // The state goes to `file`, the time each step took to times.txt beside it (not compared).
+    Recorder(const fs::path& file, fs::path data, WalkDialogs& dialogs, NoDesktop& desktop)
+        : out_(file), times_(file.parent_path() / "times.txt"), data_(std::move(data)), dialogs_(dialogs),
+          desktop_(desktop) {
+        normalise_.add(QString::fromStdString(data_.string()), QStringLiteral("<data>"));
+        std::error_code ignored;
+        normalise_.add(QString::fromStdString(fs::canonical(data_, ignored).string()),
+                       QStringLiteral("<data>"));
+        normalise_.add(QStringLiteral(ORBELINS_SAMPLE_DIR), QStringLiteral("<sample>"));
+        normalise_.add(QCoreApplication::applicationDirPath(), QStringLiteral("<bin>"));
+    }
+
+    void note(const QString& line) { notes_ << line; }
+
+    // Ends the run, saying where, when one step has lasted `seconds`: a job waiting for a click
+    // (a pause) would otherwise hold it until the test's time limit.
+    void watch(int seconds) {
+        watchdog_.setInterval(1000);
+        QObject::connect(&watchdog_, &QTimer::timeout, [this, seconds] {
+            if (sinceLastStep_.elapsed() > seconds * 1000LL) {
+                std::cerr << "the window walk is stuck: no step for " << seconds << " s after step " << count_
+                          << "\n";
+                std::_Exit(3);
+            }
+        });
+        sinceLastStep_.start();
+        watchdog_.start();
+    }
+
+    // A step: its heading, what was done, said and opened during it, and what the windows show.
+    void step(const QString& what) {
+        heading(what);
+        for (const QString& line : visibleState(normalise_)) {
+            out_ << line.toStdString() << "\n";
+        }
+        out_.flush();
+    }
+
+    // A step that did nothing (its control is not shown): the heading alone.
+    void heading(const QString& what) {
+        settle();
+        // The files of the data folder written by the step read as written at the fixed time, as
+        // the sample's do (what the folders below hold is left: thousands of pages and pictures,
+        // whose times nothing shows; a walk with the date moved shows the same).
+        std::error_code ignored;
+        for (const auto& entry : fs::directory_iterator(data_, ignored)) {
+            fs::last_write_time(entry.path(), kNowFileTime, ignored);
+        }
+        out_ << "== step " << ++count_ << ": " << what.toStdString() << "\n";
+        times_ << count_ << " " << sinceLastStep_.restart() << " ms " << what.toStdString() << std::endl;
+        const auto write = [this](const char* key, const QStringList& lines) {
+            int n = 0;
+            for (const QString& line : lines) {
+                out_ << key << "[" << ++n << "] " << normalise_(oneLine(line, 2000)).toStdString() << "\n";
+            }
+        };
+        write("did", notes_);
+        write("said", dialogs_.said);
+        write("opened", desktop_.opened);
+        notes_.clear();
+        dialogs_.said.clear();
+        desktop_.opened.clear();
+    }
+    int steps() const { return count_; }
+
+  private:
+    std::ofstream out_;
+    std::ofstream times_;
+    fs::path data_;
+    WalkDialogs& dialogs_;
+    NoDesktop& desktop_;
+    Normaliser normalise_;
+    QStringList notes_;
+    int count_ = 0;
+    QTimer watchdog_;
+    QElapsedTimer sinceLastStep_;
+};
+
+bool typedIn(const QWidget* w) {
+    if (const auto* edit = qobject_cast<const QLineEdit*>(w)) {
+        return !edit->isReadOnly();
+    }
+    if (const auto* text = qobject_cast<const QPlainTextEdit*>(w)) {
+        return !text->isReadOnly();
+    }
+    return false;
+}
+
+bool menuLabel(const QWidget* w) {
+    return w->objectName().startsWith(QLatin1String("Btn(")) &&
+           w->window()->objectName() == QLatin1String("Main");
+}
+
+// Whether `names` holds the object name of `w` or the name of its array, alone or after the name of
+// its window ("Btn(6)", "Main/Command12(1)", "Main/Piste").
+template <class Names> bool named(const Names& names, const QWidget* w) {
+    const QString window = pathOf(w->window()) + QLatin1Char('/');
+    for (const QString& name : {w->objectName(), w->objectName().section(QLatin1Char('('), 0, 0)}) {
+        if (names.contains(name) || names.contains(window + name)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool clickable(const QWidget* w) {
+    if (qobject_cast<const QPushButton*>(w)) {
+        return true;
+    }
+    return qobject_cast<const QLabel*>(w) &&
+           ((w->testAttribute(Qt::WA_SetCursor) && w->cursor().shape() == Qt::PointingHandCursor) ||
+            named(kClickedToo, w));
+}
+
+bool leftAlone(const QWidget* w) {
+    return named(kLeftAlone, w);
+}
+
+bool pressedLast(const QWidget* w) {
+    return named(kPressedLast, w);
+}
+
+class Tour {
+  public:
+    Tour(orb::MainWindow& main, Recorder& record) : main_(main), record_(record) {}
+
+    void run() {
+        record_.step(QStringLiteral("start"));
+        walk(targetsIn(&main_), {}, 0);
+        menu();
+        std::set<QString> last;
+        for (const QWidget* w : main_.findChildren<QWidget*>()) {
+            if (pressedLast(w) && !menuLabel(w)) {
+                last.insert(pathOf(w));
+            }
+        }
+        for (const QString& path : last) {
+            if (usable(find(path))) {
+                press(path, kDeepest);
+            } else {
+                record_.heading(path + QStringLiteral(": not shown, left"));
+            }
+        }
+        for (QWidget* window : shownWindows()) {
+            if (window != &main_) {
+                close(window);
+            }
+        }
+        record_.step(QStringLiteral("end"));
+    }
+
+  private:
+    enum class Kind { List, Box, Command };
+    struct Target {
+        QString path;
+        Kind kind;
+    };
+    // A window or panel opened by a command is walked; what its own commands open is walked in
+    // turn, down to this depth.
+    static constexpr int kDeepest = 2;
+
+    // The widget of that path, in the shown top-level window of the path's first name.
+    static QWidget* find(const QString& path) {
+        const QString windowPath = path.section(QLatin1Char('/'), 0, 0);
+        for (QWidget* window : shownWindows()) {
+            if (pathOf(window) != windowPath) {
+                continue;
+            }
+            if (path == windowPath) {
+                return window;
+            }
+            for (QWidget* w : window->findChildren<QWidget*>()) {
+                if (!internalName(w->objectName()) && pathOf(w) == path) {
+                    return w;
+                }
+            }
+        }
+        return nullptr;
+    }
+
+    static bool usable(const QWidget* w) { return w && w->isVisible() && w->isEnabled(); }
+
+    // The controls of `window` the tour acts on, lists first, then boxes, then commands, each in
+    // path order; only those of `only` when it is given. The menu labels have a round of their own.
+    static std::vector<Target> targetsIn(QWidget* window, const std::set<QString>* only = nullptr) {
+        std::map<QString, Kind> found;
+        for (QWidget* w : window->findChildren<QWidget*>()) {
+            if (!usable(w) || internalName(w->objectName()) || leftAlone(w) || pressedLast(w) ||
+                menuLabel(w)) {
+                continue;
+            }
+            const QString path = pathOf(w);
+            if (only && !only->contains(path)) {
+                continue;
+            }
+            if (qobject_cast<QListWidget*>(w)) {
+                found.emplace(path, Kind::List);
+            } else if (typedIn(w)) {
+                found.emplace(path, Kind::Box);
+            } else if (clickable(w)) {
+                found.emplace(path, Kind::Command);
+            }
+        }
+        std::vector<Target> targets;
+        for (const Kind kind : {Kind::List, Kind::Box, Kind::Command}) {
+            for (const auto& [path, k] : found) {
+                if (k == kind) {
+                    targets.push_back({path, kind});
+                }
+            }
+        }
+        return targets;
+    }
+
+    // The named widgets shown in `window`, by path, with the caption of each command.
+    static std::map<QString, QString> shownIn(QWidget* window) {
+        std::map<QString, QString> shown;
+        for (QWidget* w : window->findChildren<QWidget*>()) {
+            if (w->isVisible() && !internalName(w->objectName())) {
+                const auto* label = qobject_cast<QLabel*>(w);
+                const auto* button = qobject_cast<QPushButton*>(w);
+                shown[pathOf(w)] = label ? label->text() : button ? button->text() : QString();
+            }
+        }
+        return shown;
+    }
+
+    // Acts on each target in turn. A target an earlier step hid is brought back by `reopen` (the
+    // command that showed it pressed again) when there is one, else left.
+    void walk(const std::vector<Target>& targets, const std::function<void()>& reopen, int depth) {
+        for (const Target& target : targets) {
+            QWidget* w = find(target.path);
+            if (!usable(w) && reopen) {
+                reopen();
+                w = find(target.path);
+            }
+            if (!usable(w)) {
+                record_.heading(target.path + QStringLiteral(": not shown, left"));
+                continue;
+            }
+            switch (target.kind) {
+            case Kind::List:
+                walkList(target.path);
+                break;
+            case Kind::Box:
+                typeIn(target.path);
+                break;
+            case Kind::Command:
+                press(target.path, depth);
+                break;
+            }
+        }
+    }
+
+    void walkList(const QString& path) {
+        auto* list = qobject_cast<QListWidget*>(find(path));
+        if (list->count() > 1) {
+            const int current = list->currentRow();
+            const int other = current < 0 ? 0 : current + 1 < list->count() ? current + 1 : current - 1;
+            record_.note(
+                QStringLiteral("clicked row %1 %2").arg(other).arg(oneLine(list->item(other)->text(), 120)));
+            clickRow(list, other);
+            record_.step(path + QStringLiteral(": click another row"));
+        }
+        list = qobject_cast<QListWidget*>(find(path));
+        if (!usable(list) || list->count() == 0) {
+            return;
+        }
+        const int highlighted = list->currentRow() < 0 ? 0 : list->currentRow();
+        record_.note(QStringLiteral("clicked row %1").arg(highlighted));
+        clickRow(list, highlighted);
+        record_.step(path + QStringLiteral(": click the highlighted row"));
+        for (const auto& [code, name] : {std::pair(Qt::Key_Down, "Down"), std::pair(Qt::Key_Down, "Down"),
+                                         std::pair(Qt::Key_Up, "Up")}) {
+            if (!key(code)) {
+                record_.note(QStringLiteral("no widget has the focus"));
+            }
+            record_.step(path + QStringLiteral(": ") + QString::fromLatin1(name));
+        }
+    }
+
+    void typeIn(const QString& path) {
+        QWidget* box = find(path);
+        const QString text = textFor(box);
+        click(box);
+        if (!type(text)) {
+            record_.note(QStringLiteral("no widget has the focus"));
+        }
+        record_.step(path + QStringLiteral(": click and type ") + text);
+        if (!key(Qt::Key_Backspace)) {
+            record_.note(QStringLiteral("no widget has the focus"));
+        }
+        record_.step(path + QStringLiteral(": Backspace"));
+    }
+
+    // A command pressed again as the user presses it; a menu label is shown first, as the pointer
+    // passing over its menu shows it (its menu itself may be closed).
+    static bool pressAgain(const QString& path) {
+        QWidget* w = find(path);
+        const bool entry = w && menuLabel(w);
+        if (entry) {
+            w->show();
+        }
+        if (!w || !w->isEnabled() || !(entry || w->isVisible())) {
+            return false;
+        }
+        click(w);
+        return true;
+    }
+
+    // Presses the command of `path`, then walks what it opened: each new window (then closed),
+    // and the controls it showed in its own window.
+    void press(const QString& path, int depth) {
+        QWidget* command = find(path);
+        const QString windowPath = pathOf(command->window());
+        const QList<QWidget*> windowsBefore = shownWindows();
+        const std::map<QString, QString> shownBefore = shownIn(command->window());
+        if (const auto* label = qobject_cast<QLabel*>(command)) {
+            record_.note(QStringLiteral("caption ") + oneLine(label->text(), 120));
+        } else if (const auto* button = qobject_cast<QPushButton*>(command)) {
+            record_.note(QStringLiteral("caption ") + oneLine(button->text(), 120));
+        }
+        click(command);
+        record_.step(path + QStringLiteral(": press"));
+        if (depth >= kDeepest) {
+            return;
+        }
+        const auto reopen = [this, path](const QString& what) {
+            return [this, path, what] {
+                if (pressAgain(path)) {
+                    record_.step(what + QStringLiteral(": shown again by ") + path);
+                }
+            };
+        };
+        for (QWidget* opened : shownWindows()) {
+            if (windowsBefore.contains(opened)) {
+                continue;
+            }
+            const QString name = pathOf(opened);
+            if (walkedWindows_.insert(name).second) {
+                walk(targetsIn(opened), reopen(name), depth + 1);
+            }
+            if (QWidget* still = find(name); still && still != &main_) {
+                close(still);
+            }
+        }
+        QWidget* host = find(windowPath);
+        if (!host || !walkedPanels_.insert(path).second) {
+            return;
+        }
+        // What the command showed, and the commands it gave another caption (the runway labels
+        // that name approaches instead of dimensions, and open the minima then).
+        std::set<QString> fresh;
+        for (const auto& [shown, caption] : shownIn(host)) {
+            const auto before = shownBefore.find(shown);
+            if (before == shownBefore.end() || before->second != caption) {
+                fresh.insert(shown);
+            }
+        }
+        if (!fresh.empty()) {
+            walk(targetsIn(host, &fresh), reopen(windowPath), depth + 1);
+        }
+    }
+
+    void close(QWidget* window) {
+        const QString name = pathOf(window);
+        window->close();
+        record_.step(name + QStringLiteral(": close"));
+    }
+
+    // Every menu command in index order (those that change the cycle for good last); the cycle
+    // switch is pressed a second time, back to the first cycle.
+    void menu() {
+        orb::MainControlsWidget* controls = main_.controls();
+        QList<int> order;
+        QList<int> last;
+        for (int i : controls->indexes(QStringLiteral("Btn"))) {
+            if (!leftAlone(controls->Btn(i))) {
+                (pressedLast(controls->Btn(i)) ? last : order) << i;
+            }
+        }
+        for (int i : order + last) {
+            QLabel* entry = controls->Btn(i);
+            entry->show();
+            const bool cycleSwitch = entry->text().startsWith(QLatin1String("Voir "));
+            press(pathOf(entry), cycleSwitch ? kDeepest : 0);
+            if (cycleSwitch) {
+                pressAgain(pathOf(entry));
+                record_.step(pathOf(entry) + QStringLiteral(": press again, back to the first cycle"));
+            }
+        }
+    }
+
+    orb::MainWindow& main_;
+    Recorder& record_;
+    std::set<QString> walkedWindows_;
+    std::set<QString> walkedPanels_;
+};
+
+void BM_WindowWalk(benchmark::State& state) {
+    const char* dir = std::getenv("ORBELINS_DUMP_DIR");
+    if (!dir) {
+        std::cerr << "ORBELINS_DUMP_DIR not set\n";
+        std::exit(1);
+    }
+    // The hashes made from now on, the control tree's among them, iterate in the same order in
+    // every run (the window lock disables its controls in that order, which moves the focus).
+    QHashSeed::setDeterministicGlobalSeed();
+    const fs::path out = dir;
+    const fs::path data = out / "data";
+    fs::remove_all(out);
+    fs::create_directories(out);
+    fs::copy(ORBELINS_SAMPLE_DIR, data, fs::copy_options::recursive);
+    orb::test::dateFilesFrom(data, kNow);
+    const orb::FixedClock clock{kNow};
+    orb::MemorySettings settings;
+    settings.save("data", "last", "LFPO");
+    WalkDialogs dialogs;
+    NoDesktop desktop;
+    for (auto _ : state) {
+        Recorder record(out / "walk.txt", data, dialogs, desktop);
+        record.watch(300);
+        auto window = std::make_unique<orb::MainWindow>(data, clock, settings, dialogs);
+        if (!window->Form_Load()) {
+            std::cerr << "the sample did not load\n";
+            std::exit(1);
+        }
+        window->resize(1600, 1000);
+        window->show();
+        activate(window.get());
+        Tour(*window, record).run();
+        std::cout << "window walk: " << record.steps() << " steps written to " << (out / "walk.txt").string()
+                  << "\n";
+        window.reset();
+        settle();
+    }
+    // The copy of the sample with all the walk wrote (0.4 GB) stays for a look only when asked
+    // (tools/window-walk-compare asks): ctest's run keeps the state file alone.
+    if (!std::getenv("ORBELINS_WALK_KEEP_DATA")) {
+        std::error_code ignored;
+        fs::remove_all(data, ignored);
+    }
+}
+BENCHMARK(BM_WindowWalk)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+
+} // namespace
