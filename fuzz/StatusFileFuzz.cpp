@@ -1,9 +1,8 @@
 // The fleet status file (StatusPPV<cycle>.txt): any bytes give records, one per record line that
-// starts with a code, keyed by their first four characters; every form of the same lines (LF
-// only, a byte order mark in front) gives the same records; tags read within their line, never in
-// its IATA field; a file of UTF-8 and Windows-1252 lines is named once; every record holds only
-// characters of Windows-1252, the code page its writers save it in (a line is read as UTF-8 only
-// when its characters are the code page's).
+// starts with a code, keyed by their first four characters, each record UTF-8 text; a byte order
+// mark in front gives the same records, with the same lines when no line of the file reads as
+// Windows-1252 without it; tags read within their line, never in its IATA field; a file of UTF-8
+// and Windows-1252 lines is named once, a file that is UTF-8 throughout never.
 #include "FuzzSupport.h"
 
 #include "common/TextFile.h"
@@ -23,8 +22,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     ORB_FUZZ_CHECK(index.records().size() <= lines.size());
     ORB_FUZZ_CHECK(index.size() <= index.records().size());
     for (const StatusRecord& record : index.records()) {
-        // Its characters are the code page's: encoded to it and decoded again, the line is the same.
-        ORB_FUZZ_CHECK(decodeWindows1252(encodeWindows1252(record.line)) == record.line);
+        // Well-formed UTF-8: a line read as Windows-1252 is decoded, any other is UTF-8 as it stands.
+        ORB_FUZZ_CHECK(isAscii(record.line) || isUtf8WithoutMark(record.line));
         // A record is one line: no line end is left inside it.
         ORB_FUZZ_CHECK(record.line.find_first_of("\r\n") == std::string::npos);
         ORB_FUZZ_CHECK(record.lineNumber >= 1 && record.lineNumber <= lines.size());
@@ -67,22 +66,27 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
         ORB_FUZZ_CHECK(problem.lineNumber >= 1 && problem.lineNumber <= lines.size());
     }
-    // A file of UTF-8 and Windows-1252 lines is named once.
+    // A file of UTF-8 and Windows-1252 lines is named once; a file that is UTF-8 throughout (with
+    // or without the mark), never.
     ORB_FUZZ_CHECK(encodingProblems == (decoded.mixed() ? 1u : 0u));
+    ORB_FUZZ_CHECK(!decoded.mixed() || !isUtf8WithoutMark(withoutUtf8Bom(bytes)));
     ORB_FUZZ_CHECK(index.find("") == nullptr);
 
-    // The same records with a byte order mark in front: each line is read in its own encoding,
-    // mark or not.
+    // The same records with a byte order mark in front; their lines are the same too when no line
+    // of the file without the mark reads as Windows-1252: the mark only makes UTF-8 the lines that
+    // are well-formed UTF-8.
     const std::string_view unmarked = withoutUtf8Bom(bytes);
     if (withoutUtf8Bom(unmarked).size() != unmarked.size()) {
         return 0; // two marks: the second is text
     }
     const StatusFileIndex plain = StatusFileIndex::parseBytes(unmarked);
     const StatusFileIndex marked = StatusFileIndex::parseBytes("\xEF\xBB\xBF" + std::string(unmarked));
+    const bool sameLines = !decodeStatusFile(unmarked).windows1252Lines;
     ORB_FUZZ_CHECK(marked.records().size() == plain.records().size());
-    for (std::size_t i = 0; i < marked.records().size(); ++i) {
+    for (std::size_t i = 0; i < marked.records().size() && i < plain.records().size(); ++i) {
         ORB_FUZZ_CHECK(marked.records()[i].lineNumber == plain.records()[i].lineNumber);
-        ORB_FUZZ_CHECK(marked.records()[i].line == plain.records()[i].line);
+        ORB_FUZZ_CHECK(marked.records()[i].line.substr(0, 4) == plain.records()[i].line.substr(0, 4));
+        ORB_FUZZ_CHECK(!sameLines || marked.records()[i].line == plain.records()[i].line);
     }
     return 0;
 }

@@ -2,7 +2,9 @@
 // then splitLines), as views inside the one text; the plain bytes are their own text; a copy's
 // views outlive the first; the record split at the most used line end puts the text back
 // together with that line end; the reading line by line takes each line as UTF-8 or as
-// Windows-1252, as UTF-8 exactly when its bytes are UTF-8 of characters of the code page.
+// Windows-1252: as UTF-8 exactly when it is well-formed UTF-8 and the mark is in front, or a
+// character of the line shows it is UTF-8, or one of another line does and no line is anything
+// but UTF-8.
 #include "FuzzSupport.h"
 
 #include "common/TextFile.h"
@@ -13,17 +15,49 @@
 
 namespace {
 
-// Whether the bytes are UTF-8 of characters Windows-1252 has, found without the decoder's own
-// test: encoded to the code page and decoded again they are the same, which invalid UTF-8 and a
-// character outside the code page never are, nor a C1 control but those of the five undefined
-// bytes, which are taken out here.
-bool codePageUtf8(std::string_view bytes) {
-    for (const char* control : {"\xC2\x81", "\xC2\x8D", "\xC2\x8F", "\xC2\x90", "\xC2\x9D"}) {
-        if (bytes.find(control) != std::string_view::npos) {
-            return false;
+// What the line-by-line reading needs to know of a line's bytes, found without the decoder's own
+// walk: whether they are well-formed UTF-8, and whether one of their characters shows that they
+// are: a character of two bytes or more that the code page has, one of U+2000 to U+2FFF, or a
+// byte that the code page leaves undefined (81, 8D, 8F, 90, 9D).
+struct LineFacts {
+    bool wellFormed = true;
+    bool shown = false;
+};
+
+LineFacts factsOf(std::string_view line) {
+    LineFacts facts;
+    for (std::size_t i = 0; i < line.size();) {
+        const auto lead = static_cast<unsigned char>(line[i]);
+        if (lead < 0x80) {
+            ++i;
+            continue;
         }
+        const std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 0;
+        if (length == 0 || lead > 0xF7 || i + length > line.size()) {
+            facts.wellFormed = false;
+            return facts;
+        }
+        char32_t cp = lead & (0x7F >> length);
+        for (std::size_t k = 1; k < length; ++k) {
+            const auto next = static_cast<unsigned char>(line[i + k]);
+            if ((next & 0xC0) != 0x80) {
+                facts.wellFormed = false;
+                return facts;
+            }
+            cp = (cp << 6) | (next & 0x3F);
+            for (const unsigned char undefined : {0x81, 0x8D, 0x8F, 0x90, 0x9D}) {
+                facts.shown = facts.shown || next == undefined;
+            }
+        }
+        const char32_t least = length == 2 ? 0x80 : length == 3 ? 0x800 : 0x10000;
+        if (cp < least || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
+            facts.wellFormed = false;
+            return facts;
+        }
+        facts.shown = facts.shown || orb::isWindows1252Character(cp) || (cp >= 0x2000 && cp <= 0x2FFF);
+        i += length;
     }
-    return orb::decodeWindows1252(orb::encodeWindows1252(bytes)) == bytes;
+    return facts;
 }
 
 } // namespace
@@ -59,16 +93,26 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         ORB_FUZZ_CHECK(copy.line(i) == again[i]);
     }
 
-    // Read line by line: ASCII lines and lines of UTF-8 of the code page's characters as they are,
-    // any other line as Windows-1252, the lines themselves unchanged in number.
+    // Read line by line: ASCII lines and the lines the rule takes as UTF-8 as they are, any other
+    // line as Windows-1252, the lines themselves unchanged in number.
     const LineByLineText byLine = decodeLineByLine(bytes);
+    const bool mark = withoutUtf8Bom(bytes).size() < bytes.size();
     const std::vector<std::string> lines = splitLines(withoutUtf8Bom(bytes));
     const std::vector<std::string> decodedLines = splitLines(byLine.text);
     ORB_FUZZ_CHECK(decodedLines.size() == lines.size());
+    bool anyIllFormed = false;
+    bool anyShown = false;
+    for (const std::string& line : lines) {
+        const LineFacts facts = factsOf(line);
+        anyIllFormed = anyIllFormed || !facts.wellFormed;
+        anyShown = anyShown || (facts.wellFormed && facts.shown);
+    }
     bool utf8 = false;
     bool windows1252 = false;
     for (std::size_t i = 0; i < lines.size() && i < decodedLines.size(); ++i) {
-        ORB_FUZZ_CHECK((decodedLines[i] == lines[i]) == (isAscii(lines[i]) || codePageUtf8(lines[i])));
+        const LineFacts facts = factsOf(lines[i]);
+        const bool utf8Line = facts.wellFormed && (mark || facts.shown || (anyShown && !anyIllFormed));
+        ORB_FUZZ_CHECK((decodedLines[i] == lines[i]) == (isAscii(lines[i]) || utf8Line));
         if (decodedLines[i] == lines[i]) {
             utf8 = utf8 || !isAscii(lines[i]);
         } else {
@@ -85,7 +129,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         ORB_FUZZ_CHECK(decodedLines[u] == lines[u] && !isAscii(lines[u]));
         ORB_FUZZ_CHECK(decodedLines[w] != lines[w]);
     }
-    ORB_FUZZ_CHECK(!isUtf8WithoutMark(bytes) || !codePageUtf8(bytes) || byLine.text == bytes);
+    // A file that is well-formed UTF-8 throughout is never mixed: all its lines read alike.
+    ORB_FUZZ_CHECK(anyIllFormed || !byLine.mixed());
 
     // Records joined again with the line end they were cut at give the text back, but for a
     // final line end and the CR of a CR LF that ended an LF or CR record.

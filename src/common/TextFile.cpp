@@ -240,41 +240,56 @@ char32_t codePointOf(const unsigned char* s, std::size_t length) {
     return cp;
 }
 
-// Whether `text` is well-formed UTF-8 (no stray continuation byte, no overlong form, no
-// surrogate, nothing past U+10FFFF); with `windows1252Only`, also whether every character it
-// holds is one Windows-1252 has (isWindows1252Character).
-template <bool windows1252Only> bool isWellFormedUtf8(std::string_view text) {
-    const auto* s = reinterpret_cast<const unsigned char*>(text.data());
-    const std::size_t n = text.size();
+// Whether the well-formed character of two bytes or more at `s` (`length` bytes) shows on its own
+// that its line is UTF-8, its bytes being what no Windows-1252 writer types: it holds a byte the
+// code page leaves undefined; it is led by E2 (U+2000 to U+2FFF: curly quotes, dashes, the euro
+// sign, the narrow no-break space, arrows, mathematical signs), "â" and two symbols in the code
+// page; or it is a character the code page has, an accented capital and a symbol in the code page
+// ("é" is C3 A9, "Ã©", which French text never writes). The others (two bytes outside the code
+// page, three not led by E2, four) are also what an accented letter and the symbols after it make
+// in Windows-1252: "FERMÉ£" is the bytes of "FERMɣ".
+bool showsUtf8(const unsigned char* s, std::size_t length) {
+    for (std::size_t k = 1; k < length; ++k) {
+        if (isUndefinedWindows1252Byte(s[k])) {
+            return true;
+        }
+    }
+    return s[0] == 0xE2 || isWindows1252Character(codePointOf(s, length));
+}
+
+// What a walk over bytes as UTF-8 finds.
+struct Utf8Walk {
+    bool wellFormed = true;
+    bool shown = false; // with `lookForShow`: a character that showsUtf8
+};
+
+// Walks [begin, end) as UTF-8 (no stray continuation byte, no overlong form, no surrogate, nothing
+// past U+10FFFF), up to the first character that is not well-formed; the plain runs between
+// characters are skipped a step at a time.
+template <bool lookForShow> Utf8Walk walkUtf8(const char* begin, const char* end) {
+    Utf8Walk walk;
+    const auto* s = reinterpret_cast<const unsigned char*>(begin);
+    const auto n = static_cast<std::size_t>(end - begin);
     for (std::size_t i = 0; i < n;) {
         if (s[i] < 0x80) {
-            const char* next = nextHighByte(text.data() + i, text.data() + n);
-            i = static_cast<std::size_t>(next - text.data());
+            i = static_cast<std::size_t>(nextHighByte(begin + i, end) - begin);
             continue;
         }
         const std::size_t len = wellFormedLength(s, i, n);
         if (len == 0) {
-            return false;
+            walk.wellFormed = false;
+            return walk;
         }
-        if constexpr (windows1252Only) {
-            if (!isWindows1252Character(codePointOf(s + i, len))) {
-                return false;
-            }
+        if constexpr (lookForShow) {
+            walk.shown = walk.shown || showsUtf8(s + i, len);
         }
         i += len;
     }
-    return true;
+    return walk;
 }
 
 bool isUtf8(std::string_view text) {
-    return isWellFormedUtf8<false>(text);
-}
-
-// Whether `text` is UTF-8 that a Windows-1252 writer can have saved: well-formed, and every
-// character one of the code page's. Bytes of Windows-1252 text can form valid UTF-8 of other
-// characters ("É£" is the bytes of "ɣ", "é’°" those of U+94B0): such bytes are that code page.
-bool isUtf8OfWindows1252(std::string_view text) {
-    return isWellFormedUtf8<true>(text);
+    return walkUtf8<false>(text.data(), text.data() + text.size()).wellFormed;
 }
 
 // The byte after the line end at `p` (a CR or LF before `end`).
@@ -613,6 +628,7 @@ std::string decodeTextBytes(std::string_view bytes) {
 
 LineByLineText decodeLineByLine(std::string_view bytes) {
     LineByLineText decoded;
+    const bool mark = bytes.starts_with(kUtf8Bom);
     bytes = withoutUtf8Bom(bytes);
     const char* const begin = bytes.data();
     const char* const end = begin + bytes.size();
@@ -621,12 +637,24 @@ LineByLineText decodeLineByLine(std::string_view bytes) {
         decoded.text = std::string(bytes);
         return decoded;
     }
-    if (isUtf8OfWindows1252(std::string_view(high, static_cast<std::size_t>(end - high)))) {
-        decoded.text = std::string(bytes); // every line is UTF-8 or ASCII
-        decoded.utf8Lines = true;
+    // The whole file first: when it is UTF-8 throughout, its lines are read alike, as UTF-8 when
+    // the mark or one of its characters shows it, as Windows-1252 otherwise.
+    const Utf8Walk whole = walkUtf8<true>(high, end);
+    if (whole.wellFormed) {
+        if (mark || whole.shown) {
+            decoded.text = std::string(bytes);
+            decoded.utf8Lines = true;
+        } else {
+            decoded.text.reserve(bytes.size() + 2 * survey(high, end).high);
+            decoded.text.append(begin, static_cast<std::size_t>(high - begin));
+            appendWindows1252(decoded.text, high, end);
+            decoded.windows1252Lines = true;
+        }
         return decoded;
     }
-    // Sized for the worst case, every byte above 127 read as Windows-1252 (three bytes each).
+    // A line is no UTF-8: each line is read on its own, as UTF-8 when it is UTF-8 and the mark or
+    // one of its characters shows it, as Windows-1252 otherwise. Sized for the worst case, every
+    // byte above 127 read as Windows-1252 (three bytes each).
     decoded.text.reserve(bytes.size() + 2 * survey(high, end).high);
     const char* utf8At = nullptr;
     const char* windows1252At = nullptr;
@@ -635,9 +663,9 @@ LineByLineText decodeLineByLine(std::string_view bytes) {
         // The rest of the line from its first byte above 127: what comes before it is ASCII.
         const char* lineEnd = nextStop<false>(high, end);
         decoded.text.append(plain, static_cast<std::size_t>(high - plain));
-        const std::string_view rest(high, static_cast<std::size_t>(lineEnd - high));
-        if (isUtf8OfWindows1252(rest)) {
-            decoded.text.append(rest);
+        const Utf8Walk line = walkUtf8<true>(high, lineEnd);
+        if (line.wellFormed && (mark || line.shown)) {
+            decoded.text.append(high, static_cast<std::size_t>(lineEnd - high));
             utf8At = utf8At ? utf8At : high;
         } else {
             appendWindows1252(decoded.text, high, lineEnd);

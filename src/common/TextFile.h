@@ -82,13 +82,16 @@ std::string_view withoutUtf8Bom(std::string_view bytes);
 // otherwise); without the mark the bytes are Windows-1252.
 std::string decodeTextBytes(std::string_view bytes);
 
-// The characters of a Windows-1252 file whose lines may each have been saved in UTF-8 (a file
-// edited with two tools), as UTF-8, line ends untouched: a UTF-8 byte order mark in front is
-// dropped, then line by line (a line ends at a CR or an LF), a line is read as UTF-8 when it is
-// valid UTF-8 holding characters of two bytes or more, all of them characters of Windows-1252
-// (isWindows1252Character), and as Windows-1252 otherwise. So a Windows-1252 line whose bytes
-// happen to form UTF-8 of other characters ("FERMÉ£" is the bytes of "FERMɣ") stays Windows-1252.
-// Plain ASCII bytes come back as they are.
+// The characters of a file whose lines may each have been saved in UTF-8 or in Windows-1252 (a
+// file edited with two tools), as UTF-8, line ends untouched; a UTF-8 byte order mark in front is
+// dropped. A line (a CR or an LF ends it) that is no well-formed UTF-8 is Windows-1252. A line that
+// is, with characters of two bytes or more, is UTF-8 when the mark is in front, when one of its
+// characters shows it is UTF-8 (one of Windows-1252's, such as "é", C3 A9, which Windows-1252
+// reads "Ã©"; one led by E2, U+2000 to U+2FFF, such as the narrow no-break space or an arrow; or
+// a byte Windows-1252 leaves undefined, such as the 81 of "Ł", C5 81), or when another line shows
+// it and every line of the file is UTF-8 or ASCII; it is Windows-1252 otherwise: an accented
+// letter and the symbols after it can form UTF-8 of another character ("FERMÉ£" is the bytes of
+// "FERMɣ", "fermé£«" those of "ferm" and U+98EB). Plain ASCII bytes come back as they are.
 struct LineByLineText {
     std::string text;
     bool utf8Lines = false;        // a line was read as UTF-8

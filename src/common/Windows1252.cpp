@@ -78,6 +78,10 @@ bool isWindows1252Character(char32_t cp) {
     return cp > 0xFF && std::find(kHighControls.begin(), kHighControls.end(), cp) != kHighControls.end();
 }
 
+bool isUndefinedWindows1252Byte(unsigned char byte) {
+    return byte >= 0x80 && byte <= 0x9F && kHighControls[byte - 0x80] == byte;
+}
+
 char* putWindows1252AsUtf8(unsigned char byte, char* out) {
     const char32_t cp = codePointOfByte(byte);
     if (cp < 0x800) {

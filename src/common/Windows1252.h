@@ -21,6 +21,10 @@ char* putWindows1252AsUtf8(unsigned char byte, char* out);
 // page leaves undefined decode to theirs only so that their bytes survive a round trip.
 bool isWindows1252Character(char32_t codePoint);
 
+// Whether the byte is one of the five the code page leaves undefined (0x81, 0x8D, 0x8F, 0x90,
+// 0x9D): no text written in Windows-1252 holds one.
+bool isUndefinedWindows1252Byte(unsigned char byte);
+
 // Code points outside Windows-1252 become "?"; malformed UTF-8 bytes are taken as Windows-1252
 // bytes, so text that was never UTF-8 survives the round trip.
 std::string encodeWindows1252(std::string_view utf8);

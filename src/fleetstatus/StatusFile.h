@@ -107,11 +107,13 @@ std::string statusProblemsNote(std::string_view fileName, const std::vector<Stat
 std::string statusProblemsLine(std::string_view fileName, const std::vector<StatusFileProblem>& problems);
 
 // A status file's text as every reader of the file takes it: its lines decoded one by one
-// (decodeLineByLine: a line in UTF-8 of characters Windows-1252 has as UTF-8, any other as
-// Windows-1252, a UTF-8 byte order mark dropped), so that the file saved as UTF-8, with or
-// without the mark, reads as its Windows-1252 original, and a Windows-1252 line never reads as
-// UTF-8 of characters its writers could not have saved ("FERMÉ£CONSULTER" stays "FERMÉ£CONSULTER",
-// its "£" a line break of the remark).
+// (decodeLineByLine: a UTF-8 byte order mark dropped, a line that is UTF-8 as UTF-8 when the mark,
+// one of its characters or, in a file that is UTF-8 throughout, another line shows it, any other
+// line as Windows-1252), so that the file saved as UTF-8 with the mark, or with a character that
+// shows it (any French accent does), reads as written, characters Windows-1252 lacks included
+// ("fermée" and the narrow no-break space before ":"), and a Windows-1252 line does not read as
+// UTF-8 of characters its writers could not have saved ("FERMÉ£CONSULTER" stays
+// "FERMÉ£CONSULTER", its "£" a line break of the remark).
 LineByLineText decodeStatusFile(std::string_view bytes);
 
 // The problem of a decoded status file whose lines mix both encodings (the readers that report

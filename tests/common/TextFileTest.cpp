@@ -9,6 +9,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace orb {
@@ -94,9 +95,11 @@ TEST(TextFile, AMarkedTextIsUtf8OnlyWhenWellFormed) {
     }
 }
 
-// Each line in its own encoding: a line that is valid UTF-8 with characters of two bytes or more
-// as UTF-8, any other line holding a byte above 127 as Windows-1252, whatever the lines around it
-// (CR LF, LF or a lone CR end a line), and a file of both says where each begins.
+// Each line in its own encoding, whatever the lines around it (CR LF, LF or a lone CR end a line),
+// and a file of both says where each begins. A line that is no UTF-8 is Windows-1252; a UTF-8
+// line whose bytes alone do not show it is UTF-8 ("İ" is C4 B0, which Windows-1252 also reads
+// as "Ä°") follows the rest of its file: UTF-8 after the mark, or when another line shows UTF-8
+// and no line is anything but UTF-8; Windows-1252 otherwise.
 TEST(TextFile, DecodesEachLineInItsOwnEncoding) {
     struct Case {
         const char* name;
@@ -107,6 +110,7 @@ TEST(TextFile, DecodesEachLineInItsOwnEncoding) {
         std::size_t firstUtf8Line; // in a text of both
         std::size_t firstWindows1252Line;
     };
+    const std::string istanbul = "LTBA|REM\xC4\xB0STANBUL";
     const Case cases[] = {
         {"ASCII", "LFPG|PPV3\r\nLFPO|PPV1", "LFPG|PPV3\r\nLFPO|PPV1", false, false, 0, 0},
         {"Windows-1252", "LFPG|REMarriv\xE9" "e\r\nLFPO|REM\xB0", "LFPG|REMarriv\u00E9" "e\r\nLFPO|REM\u00B0", false, true, 0, 0},
@@ -133,6 +137,23 @@ TEST(TextFile, DecodesEachLineInItsOwnEncoding) {
          false, true, 0, 0},
         {"a three-byte form cut short by a plain byte", "LFPO|REM\xE2\x80\"x", "LFPO|REM\u00E2\u20AC\"x", false, true, 0,
          0},
+        // A UTF-8 line that does not show it on its own.
+        {"alone", istanbul, "LTBA|REM\u00C4\u00B0STANBUL", false, true, 0, 0},
+        {"after the mark", "\xEF\xBB\xBF" + istanbul, "LTBA|REM\u0130STANBUL", true, false, 0, 0},
+        {"after the mark, in a file that also holds a Windows-1252 line",
+         "\xEF\xBB\xBF" + istanbul + "\r\nEGLL|REMd\xE9part", "LTBA|REM\u0130STANBUL\r\nEGLL|REMd\u00E9part", true,
+         true, 1, 2},
+        {"in a UTF-8 file, after a line that shows it",
+         "LFPG|REMarriv\xC3\xA9" "e\r\n" + istanbul + "\r\n",
+         "LFPG|REMarriv\u00E9" "e\r\nLTBA|REM\u0130STANBUL\r\n", true, false, 0, 0},
+        {"in a UTF-8 file, before a line that shows it", istanbul + "\nLFPG|REM\xE2\x86\x92",
+         "LTBA|REM\u0130STANBUL\nLFPG|REM\u2192", true, false, 0, 0},
+        {"in a file that also holds a Windows-1252 line",
+         "LFPG|REMarriv\xC3\xA9" "e\r\n" + istanbul + "\r\nEGLL|REMd\xE9part\r\n",
+         "LFPG|REMarriv\u00E9" "e\r\nLTBA|REM\u00C4\u00B0STANBUL\r\nEGLL|REMd\u00E9part\r\n", true, true, 1,
+         2},
+        {"beside other lines that do not show it either", istanbul + "\r\nLFPO|REMPISTE FERM\xC9\x85",
+         "LTBA|REM\u00C4\u00B0STANBUL\r\nLFPO|REMPISTE FERM\u00C9\u2026", false, true, 0, 0},
         {"empty", "", "", false, false, 0, 0},
     };
     for (const Case& c : cases) {
@@ -147,6 +168,71 @@ TEST(TextFile, DecodesEachLineInItsOwnEncoding) {
     }
 }
 
+// Lines as their writers saved them, each read in the encoding it was written in, alone, among
+// lines of its own file, and after the mark for a UTF-8 line. UTF-8 holding characters the code
+// page lacks: the narrow no-break space French puts before ":", an arrow, mathematical signs,
+// Polish and Turkish capitals. Windows-1252 whose accented capital or small letter and the
+// symbols after it form UTF-8 of some other character, or no UTF-8 at all.
+TEST(TextFile, ReadsUtf8AndWindows1252LinesAsTheyWereWritten) {
+    struct Row {
+        const char* name;
+        std::string bytes;
+        std::string text; // what the line reads
+        bool utf8;
+    };
+    const Row rows[] = {
+        // "é" is a character of the code page; the narrow no-break space is E2 80 AF.
+        {"fermée and a narrow no-break space", "ferm\xC3\xA9" "e\xE2\x80\xAF: travaux",
+         "ferm\u00E9" "e\u202F: travaux", true},
+        {"an arrow, E2 86 92", "RWY 09 \xE2\x86\x92 27", "RWY 09 \u2192 27", true},
+        {"minus and greater-or-equal, E2 88 92 and E2 89 A5", "TEMP \xE2\x88\x92" "5 \xE2\x89\xA5 3",
+         "TEMP \u2212" "5 \u2265 3", true},
+        // "Ó" is the code page's; "Ł" is C5 81, and 81 is undefined in the code page.
+        {"Ł, Ó and Ź", "VOIR \xC5\x81\xC3\x93" "D\xC5\xB9", "VOIR \u0141\u00D3" "D\u0179", true},
+        {"Ł alone", "\xC5\x81" "ODZ", "\u0141" "ODZ", true},
+        {"İ and é", "\xC4\xB0STANBUL ferm\xC3\xA9", "\u0130STANBUL ferm\u00E9", true},
+        // "É£" is C9 A3, the bytes of "ɣ"; "É…" C9 85, those of "Ʌ"; "é£«" E9 A3 AB, those of
+        // U+98EB, and the "»" after "voir" is no UTF-8; "«" in front is no UTF-8 either.
+        {"É and £", "FERM\xC9\xA3" "CONSULTER", "FERM\u00C9\u00A3" "CONSULTER", false},
+        {"É and an ellipsis", "PISTE FERM\xC9\x85", "PISTE FERM\u00C9\u2026", false},
+        {"guillemets around FERMÉ", "\xAB FERM\xC9\xBB", "\u00AB FERM\u00C9\u00BB", false},
+        {"é, £ and guillemets", "ferm\xE9\xA3\xAB" "voir\xBB", "ferm\u00E9\u00A3\u00AB" "voir\u00BB", false},
+    };
+    // Lines of each file around the row: French in UTF-8 or in Windows-1252.
+    const std::string utf8Before = "LFPG|PPV3\r\nLFPO|REMPr\xC3\xA9" "avis 24 h\r\n";
+    const std::string utf8After = "\r\nLFPB|REMd\xC3\xA9part\r\n";
+    const std::string windows1252Before = "LFPG|PPV3\r\nLFPO|REMPr\xE9" "avis 24 h\r\n";
+    const std::string windows1252After = "\r\nLFPB|REMd\xE9part\r\n";
+    const std::string textBefore = "LFPG|PPV3\r\nLFPO|REMPr\u00E9" "avis 24 h\r\n";
+    const std::string textAfter = "\r\nLFPB|REMd\u00E9part\r\n";
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const std::string line = "EDLV|REM" + row.bytes;
+        const std::string text = "EDLV|REM" + row.text;
+        const LineByLineText alone = decodeLineByLine(line);
+        EXPECT_EQ(alone.text, text);
+        EXPECT_EQ(alone.utf8Lines, row.utf8);
+        EXPECT_EQ(alone.windows1252Lines, !row.utf8);
+        const std::string file =
+            row.utf8 ? utf8Before + line + utf8After : windows1252Before + line + windows1252After;
+        const LineByLineText among = decodeLineByLine(file);
+        EXPECT_EQ(among.text, textBefore + text + textAfter);
+        EXPECT_EQ(among.utf8Lines, row.utf8);
+        EXPECT_EQ(among.windows1252Lines, !row.utf8);
+        if (row.utf8) {
+            const std::pair<std::string, std::string> markedFiles[] = {
+                {"\xEF\xBB\xBF" + line, text},
+                {"\xEF\xBB\xBF" + utf8Before + line + utf8After, textBefore + text + textAfter}};
+            for (const auto& [file, fileText] : markedFiles) {
+                const LineByLineText marked = decodeLineByLine(file);
+                EXPECT_EQ(marked.text, fileText);
+                EXPECT_TRUE(marked.utf8Lines);
+                EXPECT_FALSE(marked.windows1252Lines);
+            }
+        }
+    }
+}
+
 // The code points of bytes 0x80 to 0x9F in Windows-1252, from the code page's own table; the five
 // bytes it leaves undefined (0x81, 0x8D, 0x8F, 0x90, 0x9D) read as the C1 control of their value.
 constexpr char32_t kCodePage80To9F[32] = {
@@ -158,11 +244,15 @@ char32_t codePageCharacter(unsigned char byte) {
     return byte >= 0x80 && byte <= 0x9F ? kCodePage80To9F[byte - 0x80] : byte;
 }
 
+bool undefinedInCodePage(unsigned char byte) {
+    return byte == 0x81 || byte == 0x8D || byte == 0x8F || byte == 0x90 || byte == 0x9D;
+}
+
 // Whether the code point is one of the 251 characters the code page's defined bytes stand for.
 bool inCodePage(char32_t cp) {
     for (int byte = 0; byte < 256; ++byte) {
-        const bool undefined = byte == 0x81 || byte == 0x8D || byte == 0x8F || byte == 0x90 || byte == 0x9D;
-        if (!undefined && codePageCharacter(static_cast<unsigned char>(byte)) == cp) {
+        if (!undefinedInCodePage(static_cast<unsigned char>(byte)) &&
+            codePageCharacter(static_cast<unsigned char>(byte)) == cp) {
             return true;
         }
     }
@@ -176,8 +266,13 @@ std::string utf8Of(char32_t cp) {
     } else if (cp < 0x800) {
         out += static_cast<char>(0xC0 | (cp >> 6));
         out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
+    } else if (cp < 0x10000) {
         out += static_cast<char>(0xE0 | (cp >> 12));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (cp >> 18));
+        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
         out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
         out += static_cast<char>(0x80 | (cp & 0x3F));
     }
@@ -193,38 +288,65 @@ std::string asCodePage(std::string_view bytes) {
     return out;
 }
 
-// A Windows-1252 line whose accented capital and the symbol after it, or whose accented small
-// letter and the symbols after it, are valid UTF-8 ("FERMÉ£" is the bytes of "FERMɣ"): the line
-// is read as UTF-8 only when that character is one the code page has (a file saved as UTF-8 by
-// a tool of the code page's writers), and as Windows-1252 otherwise, alone in its file or after a
-// Windows-1252 line, which the file then does not mix with UTF-8. Every pair a capital À to ß
-// (C2 to DF) makes with a byte 80 to BF, every three-byte form a small letter à to ï (E0 to EF)
-// makes with two of them, and every four-byte form of ð to ÷ (F0 to F7), none of which is the
-// code page's.
-TEST(TextFile, ReadsALineAsUtf8OnlyForCharactersOfTheCodePage) {
+// Every pair an accented capital À to ß (C2 to DF) makes with a byte 80 to BF, every three-byte
+// form of a small letter à to ï (E0 to EF) and two of them, and every four-byte form of ð to ÷
+// (F0 to F7), two of them and "°" (B0), in a Windows-1252 line ("FERMÉ£" is the bytes of
+// "FERMɣ"). Alone, or after a Windows-1252 line, the line reads as UTF-8 only when it is UTF-8
+// whose bytes show it: a character the code page has (a Windows-1252 reading of an accented
+// capital and a symbol, "Ã©", which French never writes), one of U+2000 to U+2FFF ("â" and two
+// symbols), or a byte the code page leaves undefined; after a UTF-8 line that shows it, and after
+// the mark, whenever it is UTF-8. Any other line reads as Windows-1252, and a file of both is
+// mixed.
+TEST(TextFile, ReadsALineAsUtf8WhenItsBytesShowIt) {
     const std::string before = "ESSA|PPV3|REMPISTE 05 FERM";
     const std::string after = "CONSULTER LE NOTAM.";
-    const std::string plainLine = "LFPG|REMarriv\xE9" "e"; // a Windows-1252 line that is no UTF-8
+    // The lines the row comes after, and whether the row is then UTF-8 whenever it is well-formed.
+    const struct Context {
+        const char* name;
+        std::string bytes;
+        std::string text;
+        bool utf8; // the line is UTF-8; otherwise Windows-1252, or none
+        bool windows1252;
+        bool everyUtf8Line;
+    } contexts[] = {
+        {"alone", "", "", false, false, false},
+        {"after a Windows-1252 line", "LFPG|REMarriv\xE9" "e\r\n", "LFPG|REMarriv\u00E9" "e\r\n", false, true,
+         false},
+        {"after a UTF-8 line", "LFPG|REMarriv\xC3\xA9" "e\r\n", "LFPG|REMarriv\u00E9" "e\r\n", true, false,
+         true},
+        {"after the mark", "\xEF\xBB\xBF", "", false, false, true},
+        {"after the mark and a Windows-1252 line", "\xEF\xBB\xBF" "LFPG|REMarriv\xE9" "e\r\n",
+         "LFPG|REMarriv\u00E9" "e\r\n", false, true, true},
+    };
     std::vector<std::string> wrong;
-    std::size_t utf8Rows = 0;
-    std::size_t windows1252Rows = 0;
+    std::size_t shownRows = 0;
+    std::size_t wellFormedRows = 0;
     const auto check = [&](const std::string& form, std::optional<char32_t> utf8Character) {
-        const bool utf8 = utf8Character && inCodePage(*utf8Character);
-        (utf8 ? utf8Rows : windows1252Rows) += 1;
+        bool undefinedByte = false;
+        for (const char b : form) {
+            undefinedByte = undefinedByte || undefinedInCodePage(static_cast<unsigned char>(b));
+        }
+        const bool wellFormed = utf8Character.has_value();
+        const bool shown = wellFormed && (inCodePage(*utf8Character) || undefinedByte ||
+                                          (*utf8Character >= 0x2000 && *utf8Character <= 0x2FFF));
+        shownRows += shown ? 1 : 0;
+        wellFormedRows += wellFormed ? 1 : 0;
         const std::string line = before + form + after;
-        const std::string expected = utf8 ? before + utf8Of(*utf8Character) + after : asCodePage(line);
-        const LineByLineText alone = decodeLineByLine(line);
-        const LineByLineText second = decodeLineByLine(plainLine + "\r\n" + line + "\r\n");
-        const std::string secondText = "LFPG|REMarriv\u00E9" "e\r\n" + expected + "\r\n";
-        const bool right = alone.text == expected && alone.utf8Lines == utf8 &&
-                           alone.windows1252Lines == !utf8 && second.text == secondText &&
-                           second.mixed() == utf8 && second.windows1252Lines;
-        if (!right && wrong.size() < 20) {
-            std::string hex;
-            for (const char b : form) {
-                hex += " " + std::to_string(static_cast<unsigned char>(b));
+        for (const Context& c : contexts) {
+            const bool utf8 = c.everyUtf8Line ? wellFormed : shown;
+            const std::string expected = utf8 ? before + utf8Of(*utf8Character) + after : asCodePage(line);
+            const LineByLineText decoded = decodeLineByLine(c.bytes + line + "\r\n");
+            const bool right = decoded.text == c.text + expected + "\r\n" &&
+                               decoded.utf8Lines == (utf8 || c.utf8) &&
+                               decoded.windows1252Lines == (!utf8 || c.windows1252);
+            if (!right && wrong.size() < 20) {
+                std::string hex;
+                for (const char b : form) {
+                    hex += " " + std::to_string(static_cast<unsigned char>(b));
+                }
+                wrong.push_back(hex + " " + c.name + (utf8 ? " (UTF-8)" : " (Windows-1252)") + ": read " +
+                                decoded.text);
             }
-            wrong.push_back(hex + (utf8 ? " (UTF-8)" : " (Windows-1252)") + ": read " + alone.text);
         }
     };
     for (unsigned lead = 0xC2; lead <= 0xDF; ++lead) {
@@ -246,16 +368,28 @@ TEST(TextFile, ReadsALineAsUtf8OnlyForCharactersOfTheCodePage) {
     for (unsigned lead = 0xF0; lead <= 0xF7; ++lead) {
         for (unsigned b1 = 0x80; b1 <= 0xBF; ++b1) {
             for (unsigned b2 = 0x80; b2 <= 0xBF; ++b2) {
+                const char32_t cp = ((lead & 0x07) << 18) | ((b1 & 0x3F) << 12) | ((b2 & 0x3F) << 6) | 0x30;
+                // Below U+10000 the form is overlong; past U+10FFFF there is no character.
+                const bool valid = cp >= 0x10000 && cp <= 0x10FFFF;
                 check({static_cast<char>(lead), static_cast<char>(b1), static_cast<char>(b2), '\xB0'},
-                      std::nullopt);
+                      valid ? std::optional<char32_t>(cp) : std::nullopt);
             }
         }
     }
     EXPECT_EQ(wrong, std::vector<std::string>{});
-    // What the code page has among them: U+00A0 to U+00FF (C2 A0 to C3 BF), ten more of two
-    // bytes (Œ œ Š š Ÿ Ž ž ƒ ˆ ˜) and seventeen of three (– — ‘ ’ ‚ “ ” „ † ‡ • … ‰ ‹ › € ™).
-    EXPECT_EQ(utf8Rows, 96u + 10u + 17u);
-    EXPECT_EQ(windows1252Rows, 30u * 64u + 16u * 64u * 64u + 8u * 64u * 64u - utf8Rows);
+    // Well-formed: every pair of two bytes; of three bytes all but E0 80-9F and ED A0-BF; of four,
+    // F0 90-BF, F1 to F3, F4 80-8F.
+    EXPECT_EQ(wellFormedRows, 30u * 64u + (16u * 64u - 64u) * 64u + (48u + 3u * 64u + 16u) * 64u);
+    // Shown: of two bytes, the code page's U+00A0 to U+00FF (C2 A0 to C3 BF) and Œ œ Š š Ÿ Ž ž ƒ ˆ
+    // ˜, and the 30 leads with one of the five undefined bytes, five of which (C3 81, 8D, 8F, 90,
+    // 9D) are the code page's Á Í Ï Ð Ý; of three, every E2 form, and the other leads' forms that
+    // hold an undefined byte (of 64 by 64 bytes, 64² - 59² = 615; E0 A0-BF: 32 × 5; ED 80-9F,
+    // which holds all five: 32 × 64 - 27 × 59); of four, those that hold an undefined byte (F0
+    // 90-BF, with 90 and 9D: 48 × 64 - 46 × 59; F1 to F3: 615 each; F4 80-8F, with 81, 8D and 8F:
+    // 16 × 64 - 13 × 59).
+    EXPECT_EQ(shownRows, (96u + 10u + 30u * 5u - 5u) +
+                             (64u * 64u + 13u * 615u + 32u * 5u + (32u * 64u - 27u * 59u)) +
+                             ((48u * 64u - 46u * 59u) + 3u * 615u + (16u * 64u - 13u * 59u)));
 
     // The very line: "FERMÉ" and "£", the remark's line break.
     const LineByLineText closed = decodeLineByLine("ESSA|REMPISTE 05 FERM\xC9\xA3" "CONSULTER LE NOTAM.\r\n");
@@ -263,6 +397,7 @@ TEST(TextFile, ReadsALineAsUtf8OnlyForCharactersOfTheCodePage) {
     EXPECT_FALSE(closed.utf8Lines);
 
     // French saved as UTF-8 reads as UTF-8, alone, after a Windows-1252 line, and after the mark.
+    const std::string plainLine = "LFPG|REMarriv\xE9" "e"; // a Windows-1252 line that is no UTF-8
     const std::string french =
         "LFPG|REMPr\u00E9avis \u00E8 \u00E0 \u00E7 \u0153 \u20AC \u2019 \u00AB \u00BB 12\u00B0";
     for (const std::string& bytes : {french, plainLine + "\r\n" + french, "\xEF\xBB\xBF" + french}) {

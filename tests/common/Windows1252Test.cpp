@@ -31,5 +31,16 @@ TEST(Windows1252, UnmappableAndMalformedInput) {
     EXPECT_EQ(encodeWindows1252("\xC3"), "\xC3");
 }
 
+// The five bytes the code page leaves undefined, and no other of the 256.
+TEST(Windows1252, UndefinedBytes) {
+    std::string undefined;
+    for (int b = 0; b < 256; ++b) {
+        if (isUndefinedWindows1252Byte(static_cast<unsigned char>(b))) {
+            undefined.push_back(static_cast<char>(b));
+        }
+    }
+    EXPECT_EQ(undefined, "\x81\x8D\x8F\x90\x9D");
+}
+
 } // namespace
 } // namespace orb

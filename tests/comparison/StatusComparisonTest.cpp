@@ -106,5 +106,34 @@ TEST(StatusComparison, FilesAbsentNewAndTheListedForm) {
     EXPECT_TRUE(compare("LFAA|AAA\r\n", "LFAA|AAA\r\n").entries.empty());
 }
 
+// A status file as the comparison reads it: a UTF-8 file holding a character Windows-1252 lacks
+// (the narrow no-break space before ":") reads as written, with or without the mark, and is not
+// named; a file whose lines are UTF-8 and Windows-1252 is.
+TEST(StatusComparison, AFileIsNamedBeforeTheCountOnlyWhenItMixesEncodings) {
+    const std::string utf8 = "EDLV|NRN|REMPiste 05 ferm\xC3\xA9"
+                             "e\xE2\x80\xAF: consulter le NOTAM\r\n";
+    const std::string text = "EDLV|NRN|REMPiste 05 ferm\u00E9e\u202F: consulter le NOTAM\r\n";
+    const struct {
+        const char* name;
+        std::string bytes;
+        std::string text;
+        std::string note;
+    } cases[] = {
+        {"UTF-8", utf8, text, ""},
+        {"UTF-8 with its mark", "\xEF\xBB\xBF" + utf8, text, ""},
+        {"a UTF-8 line and a Windows-1252 line", utf8 + "LFPB|BVA|REMd\xE9part\r\n",
+         text + "LFPB|BVA|REMd\u00E9part\r\n",
+         "StatusPPV2613.txt : lignes en UTF-8 (dès la ligne 1) et en Windows-1252 (dès la ligne 2) mêlées : "
+         "chaque ligne est lue dans son codage."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ComparedStatusText read = comparedStatusText("StatusPPV2613.txt", c.bytes);
+        EXPECT_EQ(read.text, c.text);
+        EXPECT_EQ(read.note, c.note);
+        EXPECT_EQ(read.refusal, "");
+    }
+}
+
 } // namespace
 } // namespace orb

@@ -3,6 +3,7 @@
 // code "CIA", the A340, A380 and B747 statuses of the programme's stations, the levels 0 to 4.
 #include "common/TextFile.h"
 #include "common/Windows1252.h"
+#include "fleetstatus/StatusFile.h"
 #include "fleetstatus/StatusLookups.h"
 #include "fleetstatus/StatusPanel.h"
 #include "support/SampleDifferences.h"
@@ -78,6 +79,29 @@ TEST(SampleStatusFile, ReadersFindTheRadiusLevelAndStatusesTheLinesHold) {
     for (const char* key : {"ST340", "ST380", "ST744"}) {
         for (const std::string& code : test::codesOf(facts, "key", key)) {
             EXPECT_FALSE(status.find(code)->codesOf(key).empty()) << code << " " << key;
+        }
+    }
+}
+
+// The bundled status files are Windows-1252: each reads exactly as the code page gives it, every
+// line that holds an accent as Windows-1252; saved as UTF-8, with or without the mark, each reads
+// as the same text, all in UTF-8.
+TEST(SampleStatusFile, EachFormOfTheSampleFilesReadsAsTheCodePageGivesIt) {
+    for (const char* name : {"StatusPPV2612.txt", "StatusPPV2613.txt"}) {
+        SCOPED_TRACE(name);
+        const auto bytes = readFileBytes(std::filesystem::path(ORBELINS_SAMPLE_DIR) / name);
+        ASSERT_TRUE(bytes);
+        const std::string text = decodeWindows1252(*bytes);
+        ASSERT_NE(text, *bytes); // accents are there
+        const LineByLineText asShipped = decodeStatusFile(*bytes);
+        EXPECT_EQ(asShipped.text, text);
+        EXPECT_FALSE(asShipped.utf8Lines);
+        EXPECT_TRUE(asShipped.windows1252Lines);
+        for (const std::string& utf8 : {text, "\xEF\xBB\xBF" + text}) {
+            const LineByLineText saved = decodeStatusFile(utf8);
+            EXPECT_EQ(saved.text, text);
+            EXPECT_TRUE(saved.utf8Lines);
+            EXPECT_FALSE(saved.windows1252Lines);
         }
     }
 }

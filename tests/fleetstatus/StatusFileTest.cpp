@@ -324,6 +324,11 @@ TEST(StatusFile, EveryFormOfTheFileGivesTheSameRecords) {
 const std::string kClosedRunway = "ESSA|ST320-3|PPV3|REMPISTE 05 FERM\xC9\xA3" "CONSULTER LE NOTAM.\r\n"
                                   "LFPB|PPV2|REMd\xE9part\r\n";
 
+// A UTF-8 status file whose remark has a narrow no-break space (E2 80 AF) before its ":".
+const std::string kNarrowSpace =
+    "EDLV|ST320-2|PPV3|REMPiste 05 ferm\xC3\xA9" "e\xE2\x80\xAF: consulter le NOTAM\r\n"
+    "LFPO|PPV1|REMarriv\xC3\xA9" "e\r\n";
+
 // What the readers say of each kind of problem, in the status bar (one line) and in the writers'
 // notes (a sentence a kind): a record cut at a stray line break is said to be read apart, nothing
 // being ignored; a file of UTF-8 and Windows-1252 lines is named once.
@@ -355,6 +360,17 @@ TEST(StatusFile, EachKindOfProblemIsSaidForWhatHappened) {
         {"a file saved as UTF-8", "LFPG|PPV3\r\nLFPO|REMarriv\xC3\xA9" "e\r\n", "", ""},
         // "FERMÉ£" in Windows-1252 is the bytes of "FERMɣ" in UTF-8: the file is Windows-1252 alone.
         {"a Windows-1252 capital before the line break", kClosedRunway, "", ""},
+        // A UTF-8 file holding a character Windows-1252 lacks (the narrow no-break space before
+        // ":"), with or without the mark, is UTF-8 throughout.
+        {"a file saved as UTF-8, a narrow no-break space in it", kNarrowSpace, "", ""},
+        {"the same with the mark", "\xEF\xBB\xBF" + kNarrowSpace, "", ""},
+        // "Ł" (C5 81) holds a byte Windows-1252 leaves undefined: that line is UTF-8, the other
+        // Windows-1252.
+        {"a Polish name in UTF-8 beside Windows-1252", "LFPB|REMd\xE9part\r\nEPLL|REM\xC5\x81ODZ\r\n",
+         "StatusPPV2612.txt : lignes en UTF-8 (dès la ligne 2) et en Windows-1252 (dès la ligne 1) mêlées : "
+         "chaque ligne est lue dans son codage",
+         "StatusPPV2612.txt : lignes en UTF-8 (dès la ligne 2) et en Windows-1252 (dès la ligne 1) mêlées : "
+         "chaque ligne est lue dans son codage."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -370,6 +386,12 @@ TEST(StatusFile, EachKindOfProblemIsSaidForWhatHappened) {
     const StatusFileIndex closed = StatusFileIndex::parseBytes(kClosedRunway);
     EXPECT_EQ(closed.find("ESSA")->remark(), "PISTE 05 FERM\u00C9\u00A3" "CONSULTER LE NOTAM.");
     EXPECT_EQ(closed.find("LFPB")->remark(), "d\u00E9part");
+    for (const std::string& bytes : {kNarrowSpace, "\xEF\xBB\xBF" + kNarrowSpace}) {
+        const StatusFileIndex utf8 = StatusFileIndex::parseBytes(bytes);
+        EXPECT_EQ(utf8.find("EDLV")->remark(), "Piste 05 ferm\u00E9" "e\u202F: consulter le NOTAM");
+        EXPECT_EQ(utf8.find("LFPO")->remark(), "arriv\u00E9" "e");
+    }
+    EXPECT_EQ(StatusFileIndex::parseBytes(cases[7].bytes).find("EPLL")->remark(), "\u0141" "ODZ");
 }
 
 TEST(StatusFile, CodesAndRanks) {

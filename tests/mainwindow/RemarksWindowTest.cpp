@@ -226,6 +226,36 @@ TEST(RemarksOfAWindows1252StatusFile, ACapitalBeforeTheLineBreakReadsAsWritten) 
     EXPECT_EQ(summary->joined(), "319 320 321 32A |||PISTE 05 FERM\u00C9 \r\nCONSULTER LE NOTAM.");
 }
 
+// The sample's status file saved as UTF-8, with and without the mark, EDLV's remark holding the
+// narrow no-break space French puts before ":" (a character Windows-1252 lacks), typed in on a
+// copy of the sample: the report shows the remark as written, its words capitalised; nothing
+// calls the file mixed.
+TEST(RemarksOfAUtf8StatusFile, ANarrowNoBreakSpaceReadsAsWritten) {
+    for (const std::string mark : {"", "\xEF\xBB\xBF"}) {
+        SCOPED_TRACE(mark.empty() ? "without the mark" : "with the mark");
+        test::SampleMainWindow sample(kDec13, nullptr, [&mark](test::SampleMainWindow& s) {
+            std::string text = decodeWindows1252(test::readFile(s.tmp.path() / "StatusPPV2612.txt"));
+            const std::size_t edlv = text.find("\r\nEDLV|");
+            const std::size_t remark = text.find("|REM", edlv) + 4;
+            const std::size_t end = text.find("\r\n", remark);
+            ASSERT_TRUE(edlv != std::string::npos && remark < end && end != std::string::npos);
+            text.replace(remark, end - remark, "Piste 05 ferm\u00E9e\u202F: consulter le NOTAM");
+            s.tmp.write("StatusPPV2612.txt", mark + text);
+        });
+        ASSERT_TRUE(sample.loaded);
+        QTest::mouseClick(sample.controls->Text2(0), Qt::LeftButton);
+        sample.showInMain("EDLV");
+        ASSERT_EQ(sample.window->state().shownIcao, "EDLV");
+        EXPECT_EQ(sample.controls->RES(0)->toPlainText().toStdString(),
+                  "- Piste 05 Ferm\u00E9e\u202F: Consulter Le Notam");
+        const QString bar = sample.window->statusBar()->currentMessage();
+        EXPECT_FALSE(bar.contains(QStringLiteral("StatusPPV2612.txt"))) << bar.toStdString();
+        const auto* notices = sample.window->findChild<QLabel*>(QStringLiteral("TextNotices"));
+        ASSERT_NE(notices, nullptr);
+        EXPECT_TRUE(notices->isHidden()) << notices->text().toStdString();
+    }
+}
+
 // The summary the fleet files read gives the status remark as the report leaves it: "|O2"
 // dropped, "£" a new line, the official remark after it.
 TEST_F(RemarksWindow, TheProgrammeSummaryEndsWithTheRemark) {
