@@ -253,6 +253,12 @@ bool MenuHover::eventFilter(QObject* watched, QEvent* event) {
         closeChartSectionsAway();
         return QObject::eventFilter(watched, event);
     }
+    if (type == QEvent::Leave && watched == &controls_) {
+        // The pointer left the window's controls, most often for a window an entry opened, where
+        // no move over this window comes to reset the menu: no entry stays lit.
+        ReinitSurvolMenu(true);
+        return QObject::eventFilter(watched, event);
+    }
     if (type == QEvent::MouseButtonDblClick) {
         for (const char* name : {"Text17", "Text7"}) {
             if (watched == controls_.control(QString::fromLatin1(name))) {

@@ -314,6 +314,18 @@ TEST_P(MenuHoverAfterAClick, TheEntryIsAtRest) {
         pointAt(centre);
         EXPECT_TRUE(hovered(entry)) << "a move over it lights it again";
     }
+    if (c.window) {
+        // The pointer leaves the main window for the window the entry opened: no entry stays lit.
+        const auto* opened = window->findChild<QWidget*>(QString::fromLatin1(c.window));
+        pointAt(centreOf(opened));
+        ASSERT_EQ(QApplication::widgetAt(QCursor::pos())->window(), opened);
+        // What the window system tells the window the pointer left (the offscreen platform
+        // tells nothing).
+        QEvent left(QEvent::Leave);
+        QCoreApplication::sendEvent(window->windowHandle(), &left);
+        EXPECT_EQ(MainControlsWidget::backColor(entry), fromWindowsColor(0x400000));
+        EXPECT_EQ(MainControlsWidget::foreColor(entry), fromWindowsColor(0xFFFFFF));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
