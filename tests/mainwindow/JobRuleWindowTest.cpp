@@ -221,16 +221,23 @@ TEST(JobRule, ARefusedStartDoesNothing) {
     EXPECT_TRUE(saidAfterQuitter.isEmpty()) << saidAfterQuitter.join('\n').toStdString();
 }
 
-// A stop ends the pause too: "Pause", a list scan started (it waits at its first aerodrome),
-// "Stop": the pause button reads "Pause" again and the next scan runs to its end; the same for
-// the walks' pause under Frame9.
+// A stop ends the pause too: a list scan paused while it runs ("Pause"), then "Stop": the pause
+// button reads "Pause" again and the next scan runs to its end; the same for the walks' pause
+// under Frame9.
 TEST(JobRule, AStopEndsThePause) {
     Bench b;
     ASSERT_TRUE(b.loaded);
     QPushButton* listPause = b.controls->OP(3);
-    b.click(listPause);
-    ASSERT_EQ(listPause->text(), "Reprendre");
-    startWith(b, [&b] { b.click(b.controls->OP(9)); }, [&b] { b.click(b.controls->OP(4)); });
+    QString pausedReads;
+    startWith(
+        b, [&b] { b.click(b.controls->OP(9)); },
+        [&] {
+            b.click(listPause);
+            pausedReads = listPause->text();
+            QTimer::singleShot(0, b.window.get(),
+                               [&b] { b.click(b.controls->OP(4)); }); // Stop, out of the pause
+        });
+    EXPECT_EQ(pausedReads, "Reprendre");
     EXPECT_EQ(listPause->text(), "Pause");
     const std::size_t found = static_cast<std::size_t>(b.controls->List18()->count());
     b.click(b.controls->OP(9)); // runs to its end
