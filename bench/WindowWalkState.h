@@ -119,20 +119,10 @@ inline QList<QWidget*> shownWindows() {
     return windows;
 }
 
-// Pictures written by their size alone, by object name: their pixels differ from run to run.
-// Image8(2), the enlarged world map, has its left column and top row blended with whatever the
-// memory held (its picture is not cleared before the sea is painted over it).
-inline bool unsteadyPicture(const QLabel* label) {
-    return label->objectName() == QLatin1String("Image8(2)");
-}
-
 inline QString pictureOf(const QLabel* label) {
     const QPixmap pixmap = label->pixmap();
     if (pixmap.isNull()) {
         return {};
-    }
-    if (unsteadyPicture(label)) {
-        return QStringLiteral(" picture %1x%2").arg(pixmap.width()).arg(pixmap.height());
     }
     const QImage image = pixmap.toImage();
     const QByteArray bytes(reinterpret_cast<const char*>(image.constBits()),

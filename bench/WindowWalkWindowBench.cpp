@@ -36,7 +36,6 @@
 #include <QDesktopServices>
 #include <QDoubleValidator>
 #include <QElapsedTimer>
-#include <QHash>
 #include <QIntValidator>
 #include <QLabel>
 #include <QLineEdit>
@@ -86,8 +85,6 @@ const std::map<QString, const char*> kLeftAlone = {
     {QStringLiteral("Main/Command28(1)"), "the help pages (a server)"},
     {QStringLiteral("Main/Command28(3)"), "asks the NOTAM decoder (another program and a server)"},
     {QStringLiteral("Main/List28"), "starts the NOTAM decoder"},
-    {QStringLiteral("Main/OP(3)"),
-     "the list jobs' pause: pressed while no job runs, the next job waits for \"Reprendre\""},
     {QStringLiteral("Main/FtpEnregistrer"), "keeps the password in the system's keyring (a service)"},
     {QStringLiteral("Main/Image5(7)"), "the map on line (a server)"},
     {QStringLiteral("Main/Image12"), "the company's page (a server)"},
@@ -638,9 +635,6 @@ void BM_WindowWalk(benchmark::State& state) {
         std::cerr << "ORBELINS_DUMP_DIR not set\n";
         std::exit(1);
     }
-    // The hashes made from now on, the control tree's among them, iterate in the same order in
-    // every run (the window lock disables its controls in that order, which moves the focus).
-    QHashSeed::setDeterministicGlobalSeed();
     const fs::path out = dir;
     const fs::path data = out / "data";
     fs::remove_all(out);

@@ -26,6 +26,9 @@ QImage renderBaseMap(QSize size, MapPicture colours) {
     QImage image(size, QImage::Format_RGB32);
     {
         QPainterCanvas canvas(image);
+        // The sea painted over the picture covers half of its left column and top row (a pixel is
+        // painted from its centre): the other half is the sea too, not what the memory held.
+        canvas.clear(baseMapColours(colours).sea);
         paintBaseMap(canvas, builtInLand(), {0, 0, canvas.widthTw(), canvas.heightTw()}, colours);
     }
     return image;

@@ -90,8 +90,12 @@ void paintMoon(Canvas& canvas, PointTw corner) {
 
 } // namespace
 
+const mapcolour::BaseMapColours& baseMapColours(MapPicture colours) {
+    return colours == MapPicture::Day ? mapcolour::kDay : mapcolour::kNight;
+}
+
 void paintBaseMap(Canvas& canvas, const LandOutlines& land, const RectTw& picture, MapPicture colours) {
-    const mapcolour::BaseMapColours& c = colours == MapPicture::Day ? mapcolour::kDay : mapcolour::kNight;
+    const mapcolour::BaseMapColours& c = baseMapColours(colours);
     const PointTw frame[] = {{picture.left, picture.top},
                              {picture.left + picture.width, picture.top},
                              {picture.left + picture.width, picture.top + picture.height},

@@ -4,12 +4,16 @@
 // twips of its frame Frame1. Painters draw what they are given and fetch nothing.
 #include "charts/Canvas.h"
 #include "worldmap/LandOutlines.h"
+#include "worldmap/WorldMapColours.h"
 #include "worldmap/WorldMapLayout.h"
 #include "worldmap/WorldMapOverlay.h"
 
 namespace orb {
 
 enum class MapPicture { Day, Night };
+
+// The sea and land colours of the base map in `colours`.
+const mapcolour::BaseMapColours& baseMapColours(MapPicture colours);
 
 // The equirectangular base map in `picture`: the rectangle filled with sea, the land rings on
 // it, then the water inside land. Nothing is drawn outside the rectangle but what the land

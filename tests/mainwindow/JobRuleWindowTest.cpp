@@ -1,6 +1,7 @@
 // The job rule where features meet, on two cycles of the sample: a window refuses what would change
 // the inputs of its running job; a job hands over only what it started with; one hold per job in
-// the whole program, whichever window asks; a refused start does nothing; a stop ends the pause.
+// the whole program, whichever window asks; a refused start does nothing; a stop ends the pause;
+// the window lock gives the focus back.
 #include "mainwindow/CutSampleBench.h"
 
 #include "aerodromes/ui/ListToolWindow.h"
@@ -10,7 +11,9 @@
 #include "programme/ui/AlternateWindow.h"
 #include "suitability/ui/PcnForm.h"
 #include "suitability/ui/RunwayExportsRunner.h"
+#include "support/ListClicks.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -221,16 +224,23 @@ TEST(JobRule, ARefusedStartDoesNothing) {
     EXPECT_TRUE(saidAfterQuitter.isEmpty()) << saidAfterQuitter.join('\n').toStdString();
 }
 
-// A stop ends the pause too: "Pause", a list scan started (it waits at its first aerodrome),
-// "Stop": the pause button reads "Pause" again and the next scan runs to its end; the same for
-// the walks' pause under Frame9.
+// A stop ends the pause too: a list scan paused while it runs ("Pause"), then "Stop": the pause
+// button reads "Pause" again and the next scan runs to its end; the same for the walks' pause
+// under Frame9.
 TEST(JobRule, AStopEndsThePause) {
     Bench b;
     ASSERT_TRUE(b.loaded);
     QPushButton* listPause = b.controls->OP(3);
-    b.click(listPause);
-    ASSERT_EQ(listPause->text(), "Reprendre");
-    startWith(b, [&b] { b.click(b.controls->OP(9)); }, [&b] { b.click(b.controls->OP(4)); });
+    QString pausedReads;
+    startWith(
+        b, [&b] { b.click(b.controls->OP(9)); },
+        [&] {
+            b.click(listPause);
+            pausedReads = listPause->text();
+            QTimer::singleShot(0, b.window.get(),
+                               [&b] { b.click(b.controls->OP(4)); }); // Stop, out of the pause
+        });
+    EXPECT_EQ(pausedReads, "Reprendre");
     EXPECT_EQ(listPause->text(), "Pause");
     const std::size_t found = static_cast<std::size_t>(b.controls->List18()->count());
     b.click(b.controls->OP(9)); // runs to its end
@@ -246,6 +256,35 @@ TEST(JobRule, AStopEndsThePause) {
         });
     });
     EXPECT_EQ(walkPause->text(), "Pause");
+}
+
+// The e-RM export, started from its menu label (which takes no focus) with the focus in the search
+// box: its move to the next cycle runs the start-up, which gives the focus to the free search box
+// Text2(3), and its walk then locks the window, Text2(3) with it. After the job the focus is in
+// Text2(3) again, not on whichever control followed it in the focus chain as the lock took the
+// controls. (The map exports, the lock's other users, start from a click that takes the focus out
+// of the locked controls: to the scroll area around their labels, or to OP(14).)
+TEST(JobRule, ALockedJobGivesTheFocusBackToTheControlThatHadIt) {
+    Bench b;
+    ASSERT_TRUE(b.loaded);
+    b.dialogs.threeWayAnswer = Dialogs::Answer::Yes; // "Faire le hors Manex ?"
+    QLineEdit* search = b.controls->Text2(0);
+    test::activate(search);
+    QTest::mouseClick(search, Qt::LeftButton);
+    ASSERT_EQ(QApplication::focusWidget(), search);
+    QLineEdit* freeSearch = b.controls->Text2(3);
+    bool locked = false;
+    QTimer watch; // at every turn of the events the job lets run
+    QObject::connect(&watch, &QTimer::timeout,
+                     [&locked, freeSearch] { locked = locked || !freeSearch->isEnabled(); });
+    watch.start(0);
+    b.clickMenu(48);
+    watch.stop();
+    ASSERT_EQ(b.window->state().currentCycle, "2613"); // the start-up ran again, on the next cycle
+    EXPECT_TRUE(locked) << "the job ran without the lock";
+    const QWidget* focus = QApplication::focusWidget();
+    EXPECT_EQ(focus, freeSearch) << "the focus is on "
+                                 << (focus ? focus->objectName().toStdString() : "nothing");
 }
 
 } // namespace

@@ -8,7 +8,8 @@
 //  (c) the close of the window that hosts it stops it: nothing is opened or said after the close,
 //      and the window goes once the job has returned;
 //  (d) "Quitter" (the main window's close) stops it, also out of a pause: nothing is opened or said,
-//      and the program's exit then runs.
+//      and the program's exit then runs;
+//  (e) a pause clicked while no job runs on its panel does not hold it: it runs to its end.
 // The jobs are the program's own list (common/LongJob.h): a job declared there without a row here,
 // or a row naming no declared job, fails the table.
 #include "mainwindow/CutSampleBench.h"
@@ -83,8 +84,8 @@ struct JobCase {
     // The controls of its window that stop it or close the window (a stop writes less than an
     // undisturbed run): left out when every control of the window is clicked during the run.
     std::set<std::string> stops = {};
-    // Pauses the job, where its panel has a pause.
-    std::function<void(Bench&)> pause = {};
+    // The object name of its panel's pause button, where its panel has one.
+    const char* pause = nullptr;
     // What the job shows in the window besides its files (a result list, a report).
     std::function<std::string(Bench&)> shown = {};
     // What its window shows of the job's inputs beside its results (a list and its count), which
@@ -171,13 +172,11 @@ const std::vector<JobCase>& table() {
         std::vector<JobCase> t;
         const auto menu = [](int index) { return [index](Bench& b) { b.window->Btn_Click(index); }; };
         const auto op = [](int index) { return [index](Bench& b) { b.click(b.controls->OP(index)); }; };
-        const auto listPause = op(3);
-        const auto walkPause = [](Bench& b) { b.click(b.controls->control<QPushButton>(QStringLiteral("Command16"))); };
         const auto results = [](Bench& b) { return listText(b.controls->List18()); };
 
         // The walks of Frame9.
-        t.push_back({.job = "La synthèse des terrains", .start = menu(15), .second = menu(16), .pause = walkPause});
-        t.push_back({.job = "L'album des vignettes", .start = menu(16), .second = menu(15), .pause = walkPause,
+        t.push_back({.job = "La synthèse des terrains", .start = menu(15), .second = menu(16), .pause = "Command16"});
+        t.push_back({.job = "L'album des vignettes", .start = menu(16), .second = menu(15), .pause = "Command16",
                      .shown = [](Bench& b) { return listText(b.controls->List22()); }});
         t.push_back({.job = "Le calcul du couloir",
                      .prepare =
@@ -242,7 +241,7 @@ const std::vector<JobCase>& table() {
         // The list tools' panel: OP(3) pause, OP(4) stop.
         t.push_back({.job = "Le fichier global",
                      .prepare = [](Bench& b) { b.controls->Check9(2)->setChecked(true); },
-                     .start = menu(36), .second = op(7), .pause = listPause});
+                     .start = menu(36), .second = op(7), .pause = "OP(3)"});
         t.push_back({.job = "La liste des terrains sans carte",
                      .prepare =
                          [](Bench& b) {
@@ -254,13 +253,13 @@ const std::vector<JobCase>& table() {
                              ASSERT_TRUE(b.window->rebuildLists());
                              ASSERT_TRUE(b.window->state().lists.companyMode);
                          },
-                     .start = op(7), .second = op(9), .pause = listPause, .shown = results});
+                     .start = op(7), .second = op(9), .pause = "OP(3)", .shown = results});
         t.push_back({.job = "La liste des terrains en NDB à piste courte", .start = op(9), .second = op(7),
-                     .pause = listPause, .shown = results});
+                     .pause = "OP(3)", .shown = results});
         t.push_back({.job = "La liste des terrains en NDB hors Manex", .start = op(10), .second = op(7),
-                     .pause = listPause, .shown = results});
+                     .pause = "OP(3)", .shown = results});
         t.push_back({.job = "La liste des terrains à piste courte", .start = op(8), .second = op(7),
-                     .pause = listPause, .shown = results});
+                     .pause = "OP(3)", .shown = results});
         t.push_back({.job = "Le tableau QMT",
                      .prepare =
                          [](Bench& b) {
@@ -269,7 +268,7 @@ const std::vector<JobCase>& table() {
                              }
                              b.dialogs.answers = {true, false}; // a KML file, without arcs
                          },
-                     .start = op(13), .second = op(7), .pause = listPause});
+                     .start = op(13), .second = op(7), .pause = "OP(3)"});
         t.push_back({.job = "L'export du calque", .prepare = chooseMapLayer,
                      .start = [](Bench& b) { QTest::mouseClick(b.controls->element("Image11", 0), Qt::LeftButton); },
                      .second = op(7)});
@@ -286,7 +285,7 @@ const std::vector<JobCase>& table() {
         t.push_back({.job = "L'export des fichiers de flotte", .prepare = chooseMapLayer,
                      .start = [](Bench& b) { QTest::mouseClick(b.controls->Label2(31), Qt::LeftButton); },
                      .second = op(7)});
-        t.push_back({.job = "L'export KML du cycle", .start = op(14), .second = op(7), .pause = listPause});
+        t.push_back({.job = "L'export KML du cycle", .start = op(14), .second = op(7), .pause = "OP(3)"});
 
         // The jobs with a panel of their own.
         t.push_back({.job = "L'export des pistes", .start = op(16), .second = op(16)});
@@ -967,8 +966,8 @@ TEST_P(LongJobsTable, QuitterStopsItAlsoOutOfAPauseAndTheProgramEnds) {
     ASSERT_TRUE(b.loaded);
     bool stillShownAtClose = false;
     const JobRun run = runJob(b, row(), [this, &stillShownAtClose](Bench& bench) {
-        if (row().pause) {
-            row().pause(bench); // a paused job ends with the program too
+        if (row().pause) { // a paused job ends with the program too
+            bench.click(bench.controls->control<QPushButton>(QString::fromLatin1(row().pause)));
         }
         bench.window->close();
         stillShownAtClose = bench.window->isVisible();
@@ -983,6 +982,36 @@ TEST_P(LongJobsTable, QuitterStopsItAlsoOutOfAPauseAndTheProgramEnds) {
     EXPECT_EQ(b.desktop.opened, run.openedBefore);
     EXPECT_FALSE(run.pageShownAfter);
     EXPECT_EQ(b.dialogs.messages.size(), run.saidBefore) << b.dialogs.messages.join("\n").toStdString();
+}
+
+// "Pause" clicked while no job runs on its panel (the list tools', opened by their entry; the button
+// then reads "Reprendre"): the job started next is not born paused, and runs to its end without a click on
+// "Reprendre", as an undisturbed run does.
+TEST_P(LongJobsTable, APauseClickedWhileNoJobRanDoesNotHoldItsStart) {
+    if (!row().pause) {
+        GTEST_SKIP() << "its panel has no pause";
+    }
+    Bench b;
+    ASSERT_TRUE(b.loaded);
+    QTest::mouseClick(b.controls->control(QStringLiteral("Label26")), Qt::LeftButton); // "Outils listes..."
+    auto* pause = b.controls->control<QPushButton>(QString::fromLatin1(row().pause));
+    ASSERT_NE(pause, nullptr);
+    if (!pause->isVisible()) {
+        GTEST_SKIP() << "its pause button shows only while its job runs (Frame9)";
+    }
+    QTest::mouseClick(pause, Qt::LeftButton);
+    ASSERT_EQ(pause->text(), "Reprendre");
+    bool bornPaused = false;
+    const JobRun run = runJob(b, row(), [pause, &bornPaused](Bench& bench) {
+        bornPaused = pause->text() == "Reprendre";
+        if (bornPaused) {
+            bench.click(pause); // lets it go on, so that the test ends
+        }
+    });
+    ASSERT_TRUE(run.acted) << "the job was never seen running";
+    EXPECT_FALSE(bornPaused) << "the job waited for \"Reprendre\" from its start";
+    EXPECT_EQ(pause->text(), "Pause");
+    expectSameFiles(run.outcome, undisturbed(row()));
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, LongJobsTable, ::testing::ValuesIn(jobNames()), testName);

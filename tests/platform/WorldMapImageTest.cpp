@@ -5,6 +5,8 @@
 #include <QColor>
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace orb {
 namespace {
 
@@ -46,6 +48,35 @@ TEST(WorldMapImage, BaseMapShowsLandAndSeaWhereTheyAre) {
         }
     }
     EXPECT_TRUE(renderBaseMap(QSize(), MapPicture::Day).isNull());
+}
+
+// Every pixel of the base map is painted, whatever the memory of its picture held before: two
+// renderings after pictures of other colours are alike, and the left column and top row, half
+// covered by the sea's rectangle (pixels are painted from their centres), read the sea where the
+// map is sea (the top row all along, the 180th meridian in the open Pacific).
+TEST(WorldMapImage, BaseMapEdgesReadTheSeaWhateverTheMemoryHeld) {
+    const QSize size(1000, 500);
+    for (const MapPicture picture : {MapPicture::Day, MapPicture::Night}) {
+        const QString sea =
+            colour((picture == MapPicture::Day ? mapcolour::kDay : mapcolour::kNight).sea).name();
+        std::vector<QImage> renderings;
+        for (const Qt::GlobalColor leftover : {Qt::magenta, Qt::green}) {
+            {
+                QImage before(size, QImage::Format_RGB32); // memory the next picture may be given
+                before.fill(leftover);
+            }
+            renderings.push_back(renderBaseMap(size, picture));
+            const QImage& image = renderings.back();
+            for (int x = 0; x < size.width(); ++x) {
+                ASSERT_EQ(image.pixelColor(x, 0).name(), sea) << "top row, x " << x;
+            }
+            for (const double lat : {40.0, 20.0, 0.0, -30.0, -50.0}) {
+                EXPECT_EQ(image.pixelColor(0, static_cast<int>((90 - lat) * size.height() / 180)).name(), sea)
+                    << "left column, latitude " << lat;
+            }
+        }
+        EXPECT_EQ(renderings[0], renderings[1]);
+    }
 }
 
 // The small map: the frame's colour above the picture, which starts 60 twips (4 pixels) down.

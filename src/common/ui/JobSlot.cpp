@@ -97,10 +97,7 @@ std::optional<JobSlot::Hold> JobSlot::Hold::alsoTake(JobSlot& panel, Dialogs& di
     if (!slot_ || !slot_->job_ || panel.windowClosing() || panel.busy(dialogs)) {
         return std::nullopt;
     }
-    panel.job_ = slot_->job_;
-    panel.stopAsked_ = false;
-    panel.quiet_ = false;
-    return Hold(&panel, true);
+    return panel.hold(*slot_->job_, true);
 }
 
 bool JobSlot::busy(Dialogs& dialogs) const {
@@ -128,11 +125,18 @@ std::optional<JobSlot::Hold> JobSlot::take(const LongJob& job, Dialogs& dialogs)
         dialogs.information(QStringLiteral("Orbelins"), QString::fromStdString(job.busyMessage()));
         return std::nullopt;
     }
+    runningJobs()[&job] = this;
+    return hold(job, false);
+}
+
+JobSlot::Hold JobSlot::hold(const LongJob& job, bool panelOnly) {
     job_ = &job;
     stopAsked_ = false;
     quiet_ = false;
-    runningJobs()[&job] = this;
-    return Hold(this, false);
+    if (paused()) {
+        pause_->setText(kPause); // a pause clicked while the panel served no job holds no job
+    }
+    return Hold(this, panelOnly);
 }
 
 bool JobSlot::running(const LongJob& job) { return runningJobs().contains(&job); }

@@ -59,8 +59,9 @@ class JobSlot : public QObject {
         // Lets the window's events run for `milliseconds` on the steady clock (a moment for a
         // viewer to take a file), then as letEventsRun does; returns early on a stop or a close.
         bool letEventsRunFor(int milliseconds) const;
-        // The job takes a second panel (the corridor's pictures under Frame9) for the same run:
-        // refused as take() refuses, and given back with the returned hold.
+        // The job takes a second panel (the corridor's pictures under Frame9) for the same run,
+        // its stop and pause cleared as take() clears them: refused as take() refuses, and given
+        // back with the returned hold.
         [[nodiscard]] std::optional<Hold> alsoTake(JobSlot& panel, Dialogs& dialogs) const;
 
       private:
@@ -70,18 +71,19 @@ class JobSlot : public QObject {
         bool panelOnly_ = false; // a second panel of a job held elsewhere
     };
 
-    // Holds the slot for `job`, the stop request cleared. When a job holds the slot, or `job` runs
-    // from another panel or window, nothing changes and the user is told "<running job> est déjà
-    // en cours.". While a window that hosts the panel is closing (after "Quitter", or its close
-    // waits for a job), nothing starts and nothing is said. A refused start must do nothing.
+    // Holds the slot for `job`, the stop request cleared and the pause button reading "Pause" (a
+    // pause clicked while no job ran holds no job). When a job holds the slot, or `job` runs from
+    // another panel or window, nothing changes and the user is told "<running job> est déjà en
+    // cours.". While a window that hosts the panel is closing (after "Quitter", or its close waits
+    // for a job), nothing starts and nothing is said. A refused start must do nothing.
     [[nodiscard]] std::optional<Hold> take(const LongJob& job, Dialogs& dialogs);
 
     // True, after telling the user as take() does, when a job holds the slot: for the steps that
     // prepare a job, and the commands that would change what the running one reads or writes.
     [[nodiscard]] bool busy(Dialogs& dialogs) const;
 
-    // The panel's pause button: the job waits while it reads "Reprendre"; a stop puts it back to
-    // "Pause". None by default.
+    // The panel's pause button: the job waits while it reads "Reprendre"; a stop, and the start of
+    // the next job, put it back to "Pause". None by default.
     void setPauseButton(QAbstractButton* button);
     bool paused() const;
 
@@ -106,6 +108,9 @@ class JobSlot : public QObject {
     void freed();
 
   private:
+    // The slot taken for `job` (a second panel of a job held elsewhere when `panelOnly`): no stop
+    // asked, no pause.
+    Hold hold(const LongJob& job, bool panelOnly);
     void release(bool panelOnly);
     // Some window among the slot's parents is closing (JobWindowGuard).
     bool windowClosing() const;

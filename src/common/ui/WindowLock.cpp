@@ -4,6 +4,8 @@
 
 #include <QLabel>
 
+#include <algorithm>
+
 namespace orb {
 namespace {
 
@@ -19,12 +21,25 @@ bool lockedByName(const QString& name) {
 } // namespace
 
 WindowLock::WindowLock(ControlTree& controls) {
+    std::vector<QWidget*> locked;
     for (const QString& name : controls.controlNames()) {
         QWidget* widget = controls.control(name);
         if (widget && lockedByName(name)) {
-            saved_.emplace_back(widget, widget->isEnabled());
-            widget->setEnabled(false);
+            locked.push_back(widget);
         }
+    }
+    // A control disabled with the focus hands it down the focus chain to the next control still
+    // enabled at that moment, which depends on the order the controls are taken in: the focus is
+    // set aside instead, and given back with the controls.
+    QWidget* focus = controls.window()->focusWidget();
+    if (focus && std::any_of(locked.begin(), locked.end(),
+                             [focus](const QWidget* w) { return w == focus || w->isAncestorOf(focus); })) {
+        focus_ = focus;
+        focus->clearFocus();
+    }
+    for (QWidget* widget : locked) {
+        saved_.emplace_back(widget, widget->isEnabled());
+        widget->setEnabled(false);
     }
     if (QLabel* stop = controls.Btn(49)) {
         stop->setEnabled(true);
@@ -39,6 +54,9 @@ WindowLock::~WindowLock() {
         if (widget) {
             widget->setEnabled(enabled);
         }
+    }
+    if (focus_ && focus_->isVisible() && focus_->isEnabled()) {
+        focus_->setFocus(Qt::OtherFocusReason);
     }
 }
 

@@ -15,7 +15,8 @@ class ControlTree;
 // scroll bars) and keeps the jobs' stop controls Btn(49) and Command39 usable (the list tools'
 // OP(3) pause and OP(4) stop are never taken). The destructor gives every control
 // back the state it had, also when the job ends with an exception; a control that was disabled
-// before stays disabled.
+// before stays disabled. A locked control that had the focus loses it for the job (rather than
+// handing it down the focus chain) and gets it back after, when it is still shown and enabled.
 class WindowLock {
   public:
     explicit WindowLock(ControlTree& controls);
@@ -25,6 +26,7 @@ class WindowLock {
 
   private:
     std::vector<std::pair<QPointer<QWidget>, bool>> saved_;
+    QPointer<QWidget> focus_;
 };
 
 } // namespace orb

@@ -25,9 +25,6 @@ BatchProgress::BatchProgress(ControlTree& controls, QObject* parent)
 }
 
 void BatchProgress::begin() {
-    if (auto* pause = controls_.control<QPushButton>(QStringLiteral("Command16"))) {
-        pause->setText(kPause);
-    }
     if (QGroupBox* panel = controls_.frame(QStringLiteral("Frame9"))) {
         panel->move(0, panel->y());
         panel->show();

@@ -19,8 +19,8 @@ class BatchProgress : public QObject {
 
     // The panel's one job: a walk takes it before it starts, or is refused.
     JobSlot& slot() { return *slot_; }
-    // The walk holding the slot starts: the panel shown at the left edge, the pause button reading
-    // "Pause" whatever it read before. A stop already asked stays asked.
+    // The walk holding the slot starts: the panel shown at the left edge (its pause button reads
+    // "Pause" from the slot's take). A stop already asked stays asked.
     void begin();
     // The walk ended: the panel hidden.
     void end();

@@ -1,5 +1,5 @@
-// One job per panel and a window that outlives its jobs: the slot's take, refusal, stop and quiet
-// stop, and the guard that puts a window's close off until its jobs have returned.
+// One job per panel and a window that outlives its jobs: the slot's take, refusal, stop, quiet
+// stop and pause, and the guard that puts a window's close off until its jobs have returned.
 #include "common/LongJob.h"
 #include "common/ui/JobSlot.h"
 #include "common/ui/JobWindowGuard.h"
@@ -7,6 +7,7 @@
 
 #include <QCoreApplication>
 #include <QPointer>
+#include <QPushButton>
 #include <QWidget>
 #include <gtest/gtest.h>
 
@@ -55,6 +56,38 @@ TEST(JobSlot, AQuietStopSaysNothingOfALaterStart) {
     EXPECT_TRUE(hold->quiet());
     EXPECT_FALSE(slot.take(kOther, dialogs)); // the program closes: refused without a word
     EXPECT_TRUE(dialogs.messages.isEmpty());
+}
+
+// A pause clicked while the panel serves no job holds no job: the next take, and the take of a
+// second panel for a job held elsewhere, put the pause button back to "Pause". A stop with no job
+// leaves the button as the user left it, and a refused start leaves the running job's pause.
+TEST(JobSlot, APauseClickedWhileNoJobRanHoldsNoJob) {
+    test::ScriptedDialogs dialogs;
+    QPushButton pause(QStringLiteral("Reprendre")); // clicked once while the panel was idle
+    JobSlot slot(nullptr);
+    slot.setPauseButton(&pause);
+    EXPECT_TRUE(slot.paused());
+    slot.requestStop();
+    EXPECT_EQ(pause.text(), "Reprendre");
+
+    std::optional<JobSlot::Hold> hold = slot.take(kWalk, dialogs);
+    ASSERT_TRUE(hold);
+    EXPECT_EQ(pause.text(), "Pause");
+    EXPECT_FALSE(slot.paused());
+    pause.setText(QStringLiteral("Reprendre")); // paused while it runs
+    EXPECT_FALSE(slot.take(kOther, dialogs));
+    EXPECT_TRUE(slot.paused());
+    hold.reset();
+
+    QPushButton picturesPause(QStringLiteral("Reprendre"));
+    JobSlot pictures(nullptr);
+    pictures.setPauseButton(&picturesPause);
+    hold = slot.take(kWalk, dialogs);
+    ASSERT_TRUE(hold);
+    const std::optional<JobSlot::Hold> second = hold->alsoTake(pictures, dialogs);
+    ASSERT_TRUE(second);
+    EXPECT_FALSE(pictures.paused());
+    EXPECT_EQ(picturesPause.text(), "Pause");
 }
 
 TEST(LongJob, EveryJobIsListedByItsName) {
