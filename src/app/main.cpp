@@ -2,7 +2,7 @@
 #include "common/Clock.h"
 #include "mainwindow/MainWindow.h"
 #include "updates/ui/CompanyFtpAccess.h"
-#include "common/ui/FrenchTranslation.h"
+#include "common/ui/ApplicationSetup.h"
 #include "common/ui/MessageDialog.h"
 #include "platform/BackgroundWork.h"
 #include "platform/DataFolder.h"
@@ -11,8 +11,6 @@
 #include "platform/SettingsStore.h"
 
 #include <QApplication>
-
-#include <clocale>
 
 #include <unistd.h>
 
@@ -26,12 +24,7 @@ int runProgram(int argc, char* argv[]) {
         qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--no-sandbox");
     }
     QApplication app(argc, argv);
-    // Qt takes the desktop's locale for the C library too; numbers read and written with the C
-    // functions (files, KML coordinates) keep a full stop under a French desktop.
-    std::setlocale(LC_NUMERIC, "C");
-    QApplication::setOrganizationName(QStringLiteral("Orbelins"));
-    QApplication::setApplicationName(QStringLiteral("Orbelins"));
-    orb::installQtFrenchTranslation(app);
+    orb::prepareApplication(app);
 
     orb::SettingsStore settings;
     orb::MessageDialog dialogs;
