@@ -163,6 +163,47 @@ TEST(BalloonStatusTable, CellsFromTheFinalColours) {
     EXPECT_EQ(statusTable(status, false).find("#FF00FF"), std::string::npos);
 }
 
+// The FMS cell's word and colour for every label colour and key group, and a colour next to one of
+// the table's (65534) that no key shows.
+TEST(BalloonStatusTable, FmsCellForEveryColourAndKey) {
+    struct Key {
+        const char* key;
+        std::size_t label;
+        int group; // 0 the 777s, 1 the 787 and the 350, 2 the A340, 3 the A320
+    };
+    const Key keys[] = {{"B772", 0, 0}, {"B773", 2, 0}, {"B787", 6, 1}, {"A350", 7, 1}, {"A340", 5, 2}, {"A320", 3, 3}};
+    struct Row {
+        int colour;
+        const char* cells[4]; // "word on colour", "" for the empty text
+    };
+    const Row rows[] = {
+        {255, {"RIEN #FF0000", "RIEN #FF0000", "RIEN #FF0000", "RIEN #FF0000"}},
+        {49152, {"Complet #00CCCC", "Complet #00CCCC", "Complet #00FF00", "Complet #00FF00"}},
+        {12632064, {"Complet #00CCCC", "Complet #00CCCC", "", ""}},
+        {12582912, {"Complet #00CCCC", "", "", ""}},
+        {65280, {"", "Complet+AR #00CCCC", "", ""}},
+        {65535, {"No Sid #FFFF00", "No Sid #FFFF00", "No Sid #FFFF00", ""}},
+        {33023, {"No Sid/Star #FF9900", "Pistes only #FF9900", "Pistes only #FF9900", "Pistes only #FF9900"}},
+        {16512, {"No Sid/Star #FF9900", "", "", ""}},
+        {16728319, {"Pistes only #FF9900", "", "", ""}},
+        {65534, {"", "", "", ""}},
+    };
+    for (const Row& row : rows) {
+        for (const Key& key : keys) {
+            StatusPanelView status = noStatusPanelView();
+            status.fms[key.label].backColour = row.colour;
+            const std::string cell = row.cells[key.group];
+            std::string expected;
+            if (!cell.empty()) {
+                const std::size_t space = cell.rfind(' ');
+                expected = "<TD bgcolor='" + cell.substr(space + 1) + "'><div align='center'><B>" + cell.substr(0, space) +
+                           "</B></div></TD>";
+            }
+            EXPECT_EQ(fmsCell(status, key.key), expected) << "colour " << row.colour << ", key " << key.key;
+        }
+    }
+}
+
 TEST(BalloonStatusTable, FmsCellKeys) {
     StatusPanelView status = noStatusPanelView();
     status.fms[6].backColour = 65280;
