@@ -47,12 +47,6 @@ Parts splitField(std::string_view field, std::size_t degreeWidth) {
     return p;
 }
 
-std::string_view latitudeField(std::string_view text) { return text.substr(0, std::min<std::size_t>(9, text.size())); }
-
-std::string_view longitudeField(std::string_view text) {
-    return text.size() <= 10 ? text : text.substr(text.size() - 10);
-}
-
 // Seconds with hundredths; a sub-field that is not digits makes the whole term 0.
 double secondsTerm(const Parts& p) {
     if (!p.seconds || !p.hundredths) {
@@ -144,6 +138,14 @@ bool isArincPosition(std::string_view position) {
         }
     }
     return true;
+}
+
+std::string_view latitudeField(std::string_view position) {
+    return position.substr(0, std::min<std::size_t>(9, position.size()));
+}
+
+std::string_view longitudeField(std::string_view position) {
+    return position.size() <= 10 ? position : position.substr(position.size() - 10);
 }
 
 } // namespace orb

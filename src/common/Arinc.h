@@ -26,6 +26,11 @@ std::string ConvertCooARINC2Dec(std::string_view position);
 // Empty when a field is not made of digits.
 std::string FormateCooARINC(std::string_view position);
 
+// The latitude field, the first 9 characters, and the longitude field, the last 10 characters; a
+// shorter text is its own field.
+std::string_view latitudeField(std::string_view position);
+std::string_view longitudeField(std::string_view position);
+
 // True for a well-formed 19-character position: N or S and 8 digits, E or W and 9 digits.
 bool isArincPosition(std::string_view position);
 

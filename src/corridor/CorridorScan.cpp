@@ -133,7 +133,7 @@ void CorridorScan::selectAround(double latDeg, double lonDeg, double radiusM, do
 void CorridorScan::addListed(const Place& place, double refLatDeg, double refLonDeg) {
     listed_.insert(place.icao);
     const std::string& position = place.record->position;
-    aerodromePlacemarks_.addIconPoint(place.icao, position.substr(0, 9), position.substr(position.size() - 10),
+    aerodromePlacemarks_.addIconPoint(place.icao, latitudeField(position), longitudeField(position),
                                       options_.icons[0]);
     result_.codes.push_back(place.icao);
     std::string name = place.record->name;

@@ -1,5 +1,6 @@
 #include "kml/MapLayers.h"
 
+#include "common/Arinc.h"
 #include "common/VbText.h"
 #include "kml/KmlBuilder.h"
 #include "kml/KmlText.h"
@@ -264,7 +265,7 @@ std::optional<std::string> displayCoordinates(const AerodromeDisplay& display) {
     if (arinc.size() < 19) {
         return std::nullopt;
     }
-    return arincCoordinates(arinc.substr(0, 9), arinc.substr(arinc.size() - 10));
+    return arincCoordinates(latitudeField(arinc), longitudeField(arinc));
 }
 
 std::optional<std::string> layerPlacemark(int layer, const LayerAerodrome& aerodrome, const NameOptions& options,

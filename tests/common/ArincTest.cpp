@@ -37,6 +37,29 @@ TEST(Arinc, SignsAndLimits) {
     }
 }
 
+// The two fields every reader of a position takes: the first 9 characters and the last 10, a
+// shorter text being its own field.
+TEST(Arinc, LatitudeAndLongitudeFields) {
+    struct Case {
+        const char* text;
+        const char* latitude;
+        const char* longitude;
+    };
+    const Case cases[] = {
+        {"N48433500E002225600", "N48433500", "E002225600"},
+        {"N48433500 PARIS E002225600", "N48433500", "E002225600"},
+        {"N48433500E0", "N48433500", "48433500E0"},
+        {"E002225600", "E00222560", "E002225600"},
+        {"E00222560", "E00222560", "E00222560"},
+        {"N4843", "N4843", "N4843"},
+        {"", "", ""},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(latitudeField(c.text), c.latitude) << c.text;
+        EXPECT_EQ(longitudeField(c.text), c.longitude) << c.text;
+    }
+}
+
 TEST(Arinc, DisplayTextRoundsTenthsAndCarries) {
     struct Case {
         const char* text;

@@ -1,5 +1,6 @@
 #include "kml/ui/KmlListExports.h"
 
+#include "common/Arinc.h"
 #include "common/ui/ControlTree.h"
 #include "kml/KmlBuilder.h"
 #include "kml/TypedList.h"
@@ -16,11 +17,8 @@ namespace {
 
 const QString kTitle = QStringLiteral("Orbelins");
 
-std::string latitudeOf(const AerodromeDisplay& display) { return display.position.arinc.substr(0, 9); }
-std::string longitudeOf(const AerodromeDisplay& display) {
-    const std::string& arinc = display.position.arinc;
-    return arinc.size() >= 10 ? arinc.substr(arinc.size() - 10) : std::string();
-}
+std::string latitudeOf(const AerodromeDisplay& display) { return std::string(latitudeField(display.position.arinc)); }
+std::string longitudeOf(const AerodromeDisplay& display) { return std::string(longitudeField(display.position.arinc)); }
 
 } // namespace
 

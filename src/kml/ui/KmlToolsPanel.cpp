@@ -1,5 +1,6 @@
 #include "kml/ui/KmlToolsPanel.h"
 
+#include "common/Arinc.h"
 #include "common/ui/ControlTree.h"
 #include "common/ui/QtText.h"
 #include "kml/KmlBuilder.h"
@@ -136,8 +137,8 @@ void KmlToolsPanel::ExpPointGoogle(const std::string& name, const std::string& l
 void KmlToolsPanel::VoirPosition(int mode) {
     const AerodromeDisplay& display = display_();
     const std::string& arinc = display.position.arinc;
-    const std::string latitude = arinc.substr(0, 9);
-    const std::string longitude = arinc.size() >= 10 ? arinc.substr(arinc.size() - 10) : std::string();
+    const std::string latitude(latitudeField(arinc));
+    const std::string longitude(longitudeField(arinc));
     switch (mode) {
     case 0: ExpPointGoogle(display.header.icao, latitude, longitude); break;
     case 1: openMap(); break;
@@ -149,8 +150,8 @@ void KmlToolsPanel::VoirPosition(int mode) {
 void KmlToolsPanel::openMap() {
     const AerodromeDisplay& display = display_();
     const std::string& arinc = display.position.arinc;
-    const auto latitude = kml::arincLatitudeText(arinc.substr(0, 9));
-    const auto longitude = kml::arincLongitudeText(arinc.size() >= 10 ? arinc.substr(arinc.size() - 10) : "");
+    const auto latitude = kml::arincLatitudeText(latitudeField(arinc));
+    const auto longitude = kml::arincLongitudeText(longitudeField(arinc));
     if (!latitude || !longitude || !kml::arincCoordinates(arinc.substr(0, 9), arinc.substr(9))) {
         dialogs_.information(kTitle, QStringLiteral("L'aérodrome affiché n'a pas de position lisible."));
         return;
