@@ -12,6 +12,7 @@
 
 #include <QCheckBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
@@ -95,6 +96,31 @@ TEST_F(GlobalSynthesisWindow, MenuLabelWritesAndOpensTheTable) {
     EXPECT_TRUE(window->state().createdFiles.contains(file("Global2612.csv")));
     EXPECT_EQ(QString::fromStdString(window->state().shownIcao), shownBefore); // the walk shows nothing
     EXPECT_TRUE(dialogs.messages.empty());
+}
+
+// The runway count and the shortest LDA count only the runway ends whose LDA is longer than the
+// minimum length typed beside "Limite:" (Text4(6)); LFPG's ends are 4215 m: one runway under 4214,
+// none at 4215 (the shortest LDA then 9999), the retained LDA 4215 either way.
+TEST_F(GlobalSynthesisWindow, TheMinimumLengthTypedDecidesWhichRunwaysCount) {
+    startOnFixture();
+    const struct {
+        const char* typed;
+        const char* fields;
+    } cases[] = {{"4214", ";01;4215;4215;"}, {"4215", ";00;9999;4215;"}};
+    for (const auto& c : cases) {
+        QLineEdit* minimum = controls->Text4(6);
+        ASSERT_NE(minimum, nullptr);
+        minimum->show();
+        QTest::mouseClick(minimum, Qt::LeftButton);
+        QTest::keyClick(minimum, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(minimum, QString::fromLatin1(c.typed));
+        ASSERT_EQ(minimum->text(), c.typed);
+        click(controls->Btn(36));
+        const auto rows = lines(file("Global2612.csv"));
+        ASSERT_GE(rows.size(), 2u);
+        EXPECT_EQ(rows[1].rfind("LFPG;", 0), 0u) << rows[1];
+        EXPECT_NE(rows[1].find(c.fields), std::string::npos) << c.typed << ": " << rows[1];
+    }
 }
 
 // Another FMS content file loaded in "Contenu FMS" during the run, and the status panel shown
