@@ -44,6 +44,18 @@ TEST(CorridorPanelRules, FleetBoxesAreExclusiveAndSetTheEtopsCriteria) {
     }
 }
 
+// "Tout" unticked by its own click: the release ticks it again while the lists are the whole
+// world's, and leaves it unticked while they hold the company's aerodromes.
+TEST(CorridorPanelRules, ToutUntickedByItsClickIsTickedAgainOnlyForTheWholeWorld) {
+    for (const bool companyLists : {false, true}) {
+        CorridorPanelState s;
+        s.companyListsShown = companyLists;
+        s.fleetBoxes[3] = true;
+        fleetBoxReleased(s, 0, "250");
+        EXPECT_EQ(ticked(s), companyLists ? std::vector<int>{} : std::vector<int>{0}) << companyLists;
+    }
+}
+
 TEST(CorridorPanelRules, PpvAfter777KeepsTheCriteria) {
     CorridorPanelState s;
     s.companyListsShown = true;
