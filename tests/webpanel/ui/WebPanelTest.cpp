@@ -12,6 +12,7 @@
 #include "webpanel/ui/Browser.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -19,6 +20,7 @@
 #include <QPrinter>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -397,6 +399,27 @@ TEST_F(WebPanelTest, PrintsThePageToTheChosenPrinter) {
     QFile out(pdf);
     ASSERT_TRUE(out.open(QIODevice::ReadOnly));
     EXPECT_TRUE(out.read(4) == "%PDF");
+}
+
+// The system's print dialog, as the panel asks it: "Annuler" prints nothing, and the next click on
+// the print button asks again.
+TEST_F(WebPanelTest, TheSystemPrintDialogCancelledPrintsNothing) {
+    tmp.write("print.html", "<html><head><title>Print</title></head><body><h1>LFPG</h1></body></html>");
+    ASSERT_TRUE(panel.showPage(file("print.html")));
+    ASSERT_TRUE(waitForTitle(QStringLiteral("Print")));
+    QSignalSpy finished(&panel, &WebPanel::printFinished);
+    int shown = 0;
+    for (int click = 0; click < 2; ++click) {
+        QTimer::singleShot(0, [&shown] {
+            if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+                ++shown;
+                dialog->reject();
+            }
+        });
+        panel.Command28_Click(0);
+    }
+    EXPECT_EQ(shown, 2);
+    EXPECT_FALSE(finished.wait(1000));
 }
 
 } // namespace
