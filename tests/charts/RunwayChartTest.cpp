@@ -125,6 +125,16 @@ TEST(RunwayChartFrame, ExtentStartsEmptyAndTakesBothBoundsFromItsFirstPoint) {
     EXPECT_EQ(extent.maxLonDeg, -3.0f);
 }
 
+// No point at all (no runway end, no readable reference position): the chart is framed as the
+// single point 0°N 0°E.
+TEST(RunwayChartFrame, AnEmptyExtentIsFramedAsThePointZeroNorthZeroEast) {
+    const ChartProjection p = frameChart(ChartExtent{}, kW, kH, 0.8, 1.1);
+    EXPECT_EQ(p.latcDeg, 0.0);
+    EXPECT_EQ(p.loncDeg, 0.0);
+    EXPECT_EQ(p.k, 1.0);
+    EXPECT_NEAR(p.degreesPerTwip, 0.00001 / 0.8, 1e-15);
+}
+
 TEST(RunwayChartFrame, AerodromeWithoutRunway) {
     AerodromeDisplay display = displayOf(recordText({45, 5}, "1.0°E", {}));
     display.navaids = {decodeNavaid("NEAR|N45000180|E005000000|112.00|VD|NEAR|1.0E"),
