@@ -1,14 +1,14 @@
 // Starts Qt and the main window on the data folder.
 #include "common/Clock.h"
-#include "mainwindow/MainWindow.h"
-#include "updates/ui/CompanyFtpAccess.h"
 #include "common/ui/ApplicationSetup.h"
 #include "common/ui/MessageDialog.h"
+#include "mainwindow/MainWindow.h"
 #include "platform/BackgroundWork.h"
 #include "platform/DataFolder.h"
 #include "platform/FontsAhead.h"
 #include "platform/Secrets.h"
 #include "platform/SettingsStore.h"
+#include "updates/ui/CompanyFtpAccess.h"
 
 #include <QApplication>
 

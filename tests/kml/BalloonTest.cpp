@@ -171,7 +171,8 @@ TEST(BalloonStatusTable, FmsCellForEveryColourAndKey) {
         std::size_t label;
         int group; // 0 the 777s, 1 the 787 and the 350, 2 the A340, 3 the A320
     };
-    const Key keys[] = {{"B772", 0, 0}, {"B773", 2, 0}, {"B787", 6, 1}, {"A350", 7, 1}, {"A340", 5, 2}, {"A320", 3, 3}};
+    const Key keys[] = {{"B772", 0, 0}, {"B773", 2, 0}, {"B787", 6, 1},
+                        {"A350", 7, 1}, {"A340", 5, 2}, {"A320", 3, 3}};
     struct Row {
         int colour;
         const char* cells[4]; // "word on colour", "" for the empty text
@@ -196,8 +197,8 @@ TEST(BalloonStatusTable, FmsCellForEveryColourAndKey) {
             std::string expected;
             if (!cell.empty()) {
                 const std::size_t space = cell.rfind(' ');
-                expected = "<TD bgcolor='" + cell.substr(space + 1) + "'><div align='center'><B>" + cell.substr(0, space) +
-                           "</B></div></TD>";
+                expected = "<TD bgcolor='" + cell.substr(space + 1) + "'><div align='center'><B>" +
+                           cell.substr(0, space) + "</B></div></TD>";
             }
             EXPECT_EQ(fmsCell(status, key.key), expected) << "colour " << row.colour << ", key " << key.key;
         }

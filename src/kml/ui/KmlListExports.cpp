@@ -17,8 +17,12 @@ namespace {
 
 const QString kTitle = QStringLiteral("Orbelins");
 
-std::string latitudeOf(const AerodromeDisplay& display) { return std::string(latitudeField(display.position.arinc)); }
-std::string longitudeOf(const AerodromeDisplay& display) { return std::string(longitudeField(display.position.arinc)); }
+std::string latitudeOf(const AerodromeDisplay& display) {
+    return std::string(latitudeField(display.position.arinc));
+}
+std::string longitudeOf(const AerodromeDisplay& display) {
+    return std::string(longitudeField(display.position.arinc));
+}
 
 } // namespace
 
