@@ -1,7 +1,13 @@
-"""The comparison of tools/window-walk-compare on small state files written by hand."""
+"""The comparison of tools/window-walk-compare on small state files written by hand, and its refusal
+to walk the commit checked out while the working tree holds changes it would leave out (on small
+git repositories made here)."""
 
 import importlib.machinery
 import importlib.util
+import shutil
+import subprocess
+import sys
+import tempfile
 import unittest
 from pathlib import Path
 
@@ -66,6 +72,105 @@ class CompareTest(unittest.TestCase):
         self.assertIn("step 3 only in new: Main/B: press", lines)
         self.assertEqual(differing, 3)
         self.assertTrue(lines[-1].startswith("3 steps in base, 4 in new"))
+
+
+def git(repo, *args):
+    return subprocess.run(["git", "-C", str(repo), "-c", "user.name=Walk", "-c", "user.email=walk@example.org",
+                           *args], check=True, capture_output=True, text=True).stdout.strip()
+
+
+class Repository:
+    """A git repository of two commits (the second checked out) holding a.txt, b.txt and a
+    .gitignore that leaves out build*/."""
+
+    def __init__(self, folder):
+        self.path = Path(folder)
+        self.path.mkdir(parents=True, exist_ok=True)
+        git(self.path, "init", "-q")
+        (self.path / ".gitignore").write_text("/build*/\n")
+        (self.path / "a.txt").write_text("one\n")
+        git(self.path, "add", ".")
+        git(self.path, "commit", "-q", "-m", "first")
+        self.first = git(self.path, "rev-parse", "HEAD")
+        (self.path / "b.txt").write_text("two\n")
+        git(self.path, "add", ".")
+        git(self.path, "commit", "-q", "-m", "second")
+        self.second = git(self.path, "rev-parse", "HEAD")
+
+
+def change_a(repo):
+    (repo.path / "a.txt").write_text("changed\n")
+
+
+def stage_c(repo):
+    (repo.path / "c.txt").write_text("staged\n")
+    git(repo.path, "add", "c.txt")
+
+
+def add_new_file(repo):
+    (repo.path / "sub").mkdir()
+    (repo.path / "sub" / "new.txt").write_text("new\n")
+
+
+def delete_b(repo):
+    (repo.path / "b.txt").unlink()
+
+
+def add_ignored_file(repo):
+    (repo.path / "build-walk").mkdir()
+    (repo.path / "build-walk" / "x.o").write_text("built\n")
+
+
+class DirtyTreeTest(unittest.TestCase):
+    # (what the working tree holds, how it is made, which commits are walked, the path the refusal
+    # names or None when the walk goes on).
+    CASES = [
+        ("nothing changed", None, "second", None),
+        ("a tracked file changed", change_a, "second", "a.txt"),
+        ("a file staged", stage_c, "second", "c.txt"),
+        ("a new file in a folder", add_new_file, "second", "sub/new.txt"),
+        ("a tracked file deleted", delete_b, "second", "b.txt"),
+        ("an ignored file (a build)", add_ignored_file, "second", None),
+        ("a tracked file changed, the commits walked not the one checked out", change_a, "first", None),
+    ]
+
+    def test_the_commit_checked_out_is_walked_only_from_a_clean_tree(self):
+        for name, make, walked, named in self.CASES:
+            with self.subTest(name), tempfile.TemporaryDirectory() as folder:
+                repo = Repository(folder)
+                if make:
+                    make(repo)
+                sha = getattr(repo, walked)
+                message = walk.dirty_tree_message(repo.path, [repo.first, sha])
+                if named is None:
+                    self.assertIsNone(message)
+                else:
+                    self.assertIsNotNone(message)
+                    self.assertIn("  " + named + "\n", message + "\n")
+                    self.assertIn("--allow-dirty", message)
+
+    def test_the_tool_refuses_before_building_and_walks_on_when_allowed(self):
+        with tempfile.TemporaryDirectory() as folder:
+            repo = Repository(Path(folder) / "repo")
+            (repo.path / "tools").mkdir()
+            shutil.copy(_path, repo.path / "tools" / "window-walk-compare")
+            git(repo.path, "add", ".")
+            git(repo.path, "commit", "-q", "-m", "the tool")
+            change_a(repo)
+            cache = Path(folder) / "cache"
+            command = [sys.executable, str(repo.path / "tools" / "window-walk-compare"), "HEAD~1", "--jobs", "1",
+                       "--cache", str(cache)]
+            refused = subprocess.run(command, capture_output=True, text=True)
+            self.assertNotEqual(refused.returncode, 0)
+            self.assertIn("refused", refused.stderr)
+            self.assertIn("  a.txt", refused.stderr)
+            self.assertFalse(cache.exists(), "nothing exported or built")
+            # Allowed: a warning naming the change, then the commits are exported (the build that
+            # follows fails here, a repository without the project).
+            allowed = subprocess.run(command + ["--allow-dirty"], capture_output=True, text=True)
+            self.assertIn("WARNING", allowed.stderr)
+            self.assertIn("  a.txt", allowed.stderr)
+            self.assertTrue((cache / git(repo.path, "rev-parse", "HEAD") / ".exported").exists())
 
 
 if __name__ == "__main__":
