@@ -1,8 +1,10 @@
 #pragma once
-// The window walk's hands: mouse clicks and keys given to the widgets as the window system gives
-// them. The events are marked spontaneous (QTest's own header-only way, without linking QtTest),
-// so that a press gives the focus by the widget's focus policy and a key goes through the
-// application as a typed one does. Nothing here waits on a timer: `settle` runs what is due.
+// The window walk's hands: mouse clicks (of any button, with modifiers held) and keys given to the
+// widgets as the window system gives them. The events are marked spontaneous (QTest's own
+// header-only way, without linking QtTest), so that a press gives the focus by the widget's focus
+// policy and a key goes through the application as a typed one does. A right click sends no
+// context-menu event (no menu opens to wait for a choice). Nothing here waits on a timer: `settle`
+// runs what is due.
 #include <QApplication>
 #include <QKeyEvent>
 #include <QListWidget>
@@ -42,39 +44,57 @@ inline void sendSpontaneous(QWidget* receiver, QEvent* event) {
     QApplication::instance()->notify(receiver, event);
 }
 
-// A left click at `at` (widget coordinates): press and release.
-inline void clickAt(QWidget* widget, QPoint at) {
+// A click of `button` at `at` (widget coordinates), with `modifiers` held: press and release.
+inline void clickAt(QWidget* widget, QPoint at, Qt::MouseButton button = Qt::LeftButton,
+                    Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
     activate(widget);
     for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
-        QMouseEvent event(type, QPointF(at), widget->mapToGlobal(QPointF(at)), Qt::LeftButton,
-                          type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+        QMouseEvent event(type, QPointF(at), widget->mapToGlobal(QPointF(at)), button,
+                          type == QEvent::MouseButtonPress ? button : Qt::NoButton, modifiers);
         sendSpontaneous(widget, &event);
     }
 }
 
-inline void click(QWidget* widget) {
-    clickAt(widget, widget->rect().center());
+inline void click(QWidget* widget, Qt::MouseButton button = Qt::LeftButton) {
+    clickAt(widget, widget->rect().center(), button);
 }
 
-// A left click on row `row` of `list`, scrolled into view first.
-inline void clickRow(QListWidget* list, int row) {
+// A left click on row `row` of `list`, scrolled into view first, with `modifiers` held.
+inline void clickRow(QListWidget* list, int row, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
     QListWidgetItem* item = list->item(row);
     if (!item) {
         return;
     }
     list->scrollToItem(item);
-    clickAt(list->viewport(), list->visualItemRect(item).center());
+    clickAt(list->viewport(), list->visualItemRect(item).center(), Qt::LeftButton, modifiers);
 }
 
-// One key pressed and released where the focus is; false when no widget has it.
-inline bool key(int code, const QString& text = {}) {
+// A left click in the empty space under the last row of `list`, scrolled to its end first; false
+// (and no click) when the rows fill the view to its bottom.
+inline bool clickUnderLastRow(QListWidget* list) {
+    if (list->count() == 0) {
+        return false;
+    }
+    list->scrollToItem(list->item(list->count() - 1));
+    const int below = list->visualItemRect(list->item(list->count() - 1)).bottom() + 1;
+    const int height = list->viewport()->height();
+    if (below >= height - 1) {
+        return false;
+    }
+    clickAt(list->viewport(), QPoint(list->viewport()->width() / 2, (below + height) / 2));
+    return true;
+}
+
+// One key pressed and released where the focus is, with `modifiers` held; false when no widget
+// has the focus.
+inline bool key(int code, const QString& text = {}, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
     QWidget* target = QApplication::focusWidget();
     if (!target) {
         return false;
     }
-    QKeyEvent press(QEvent::KeyPress, code, Qt::NoModifier, text);
+    QKeyEvent press(QEvent::KeyPress, code, modifiers, text);
     sendSpontaneous(target, &press);
-    QKeyEvent release(QEvent::KeyRelease, code, Qt::NoModifier, text);
+    QKeyEvent release(QEvent::KeyRelease, code, modifiers, text);
     sendSpontaneous(target, &release);
     return true;
 }

@@ -2,19 +2,22 @@
 // What the window walk writes after each step: the visible state of every shown top-level window,
 // one line per shown widget that has an object name, keyed by its path of object names
 // ("Alternate/Frame1/List6"), in path order, then the window that is active and the widget that
-// has the focus. A line is "<key> <what it shows>"; the compare script reads the first word as the
-// key. What differs between two runs for no reason is written the same way every time: the data
-// folder and the program's own folders by a name ("<data>", "<bin>"), memory addresses as
-// "<addr>".
+// has the focus, and what the program's set-up gives every window (`setupState`). A line is
+// "<key> <what it shows>"; the compare script reads the first word as the key. What differs
+// between two runs for no reason is written the same way every time: the data folder and the
+// program's own folders by a name ("<data>", "<bin>"), memory addresses as "<addr>".
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCryptographicHash>
+#include <QDialogButtonBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QLocale>
 #include <QMainWindow>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QStatusBar>
@@ -22,6 +25,8 @@
 #include <QUrl>
 
 #include <algorithm>
+#include <clocale>
+#include <cstdio>
 #include <map>
 #include <vector>
 
@@ -226,6 +231,31 @@ inline QString widgetState(const QWidget* w) {
         line += QStringLiteral(" style ") + oneLine(w->styleSheet(), 300);
     }
     return line;
+}
+
+// What the program's set-up gives every window, on one line: a number as the C library writes it
+// (files and KML coordinates are written so: a full stop whatever the desktop's locale), the
+// C library's numeric locale, Qt's standard buttons as a dialog captions them (Qt's French texts
+// when installed), the name settings are kept under, and the locale Qt reads numbers by.
+inline QString setupState() {
+    char number[32];
+    std::snprintf(number, sizeof number, "%.2f", 1234.5);
+    const char* numeric = std::setlocale(LC_NUMERIC, nullptr);
+    QDialogButtonBox box(QDialogButtonBox::Yes | QDialogButtonBox::No | QDialogButtonBox::Ok |
+                         QDialogButtonBox::Cancel | QDialogButtonBox::Open | QDialogButtonBox::Save |
+                         QDialogButtonBox::Close);
+    QStringList buttons;
+    for (const QDialogButtonBox::StandardButton button :
+         {QDialogButtonBox::Yes, QDialogButtonBox::No, QDialogButtonBox::Ok, QDialogButtonBox::Cancel,
+          QDialogButtonBox::Open, QDialogButtonBox::Save, QDialogButtonBox::Close}) {
+        buttons << box.button(button)->text();
+    }
+    return QStringLiteral("setup numbers %1 numeric-locale %2 buttons %3 settings %4 qt-locale %5")
+        .arg(oneLine(QString::fromLatin1(number)), oneLine(QString::fromLatin1(numeric ? numeric : "-")),
+             oneLine(buttons.join(QLatin1Char('|'))),
+             oneLine(QCoreApplication::organizationName() + QLatin1Char('/') +
+                     QCoreApplication::applicationName()),
+             oneLine(QLocale().name() + QLatin1Char(' ') + QLocale().decimalPoint()));
 }
 
 // Every shown window, each shown named widget in it, then the active window and the focus.

@@ -13,14 +13,27 @@
 //    clicked, typed into, and a Backspace; every command button and clickable label pressed, but
 //    those that need a server, start the update tool or another program, print or quit
 //    (kLeftAlone);
+//  - every shown list also given the gestures with modifiers and on its empty space: Ctrl+click on
+//    its highlighted row, Ctrl+Space where the focus is, Shift+click on another row, a click under
+//    its last row;
+//  - every clickable label (menu entries included) clicked with the right button, then the middle
+//    one, before it is pressed: a window either click opens is closed at once, so that the press
+//    that follows opens and walks it as on a build where those buttons do nothing;
 //  - a window a command opens is walked the same way (once), then closed; the controls a command
 //    shows or captions anew in its own window are walked (once per command); a control an earlier
 //    step hid is shown again by the command that showed it;
 //  - the cycle switch ("Voir <cycle>") pressed, and pressed again to come back; the commands that
-//    move to the next cycle for good last (kPressedLast).
-// The clock is fixed, the files of the copy are dated by it after every step, message boxes are
-// answered (a critical question, before a deletion, by no) and written with the step, and what the
-// program asks the desktop to open is written instead of opened.
+//    move to the next cycle for good last (kPressedLast);
+//  - last, the exit, twice, each on a fresh copy of the sample in a window of its own: a point file
+//    written (kWritesAKml), then "Quitter" (kExit), its offer to delete the files of this run
+//    answered "Non", then "Oui"; the files the exit kept and deleted and the settings it saved are
+//    written with the step.
+// The application is set up as the program's main sets it up (prepareApplication), over a French
+// desktop's numbers where that locale is installed; every step writes what the set-up gives (a
+// number written by the C library, Qt's standard buttons). The clock is fixed, the files of the
+// copy are dated by it after every step, message boxes are answered (a critical question, before
+// a deletion, by no) and written with the step, and what the program asks the desktop to open is
+// written instead of opened.
 #include "WindowBenchMain.h"
 #include "WindowWalkInput.h"
 #include "WindowWalkState.h"
@@ -31,6 +44,11 @@
 #include "mainwindow/MainControlsWidget.h"
 #include "mainwindow/MainWindow.h"
 #include "platform/Dialogs.h"
+
+#if __has_include("common/ui/ApplicationSetup.h")
+#include "common/ui/ApplicationSetup.h"
+#define ORBELINS_WALK_SETS_UP_THE_APPLICATION 1
+#endif
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -46,12 +64,16 @@
 #include <QTimer>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <clocale>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iostream>
+#include <iterator>
 #include <map>
+#include <memory>
 #include <set>
 
 namespace {
@@ -79,7 +101,7 @@ const std::map<QString, const char*> kLeftAlone = {
     {QStringLiteral("Btn(91)"), "starts the chart viewer"},
     {QStringLiteral("Btn(92)"), "starts the chart viewer"},
     {QStringLiteral("Btn(93)"), "starts the chart viewer"},
-    {QStringLiteral("Main/Command12(1)"), "quits"},
+    {QStringLiteral("Main/Command12(1)"), "quits (the exit has a round of its own, last)"},
     {QStringLiteral("Main/Command12(3)"), "the help pages (a server)"},
     {QStringLiteral("Main/Command28(0)"), "prints (a printer dialog)"},
     {QStringLiteral("Main/Command28(1)"), "the help pages (a server)"},
@@ -96,6 +118,12 @@ const std::map<QString, const char*> kLeftAlone = {
     {QStringLiteral("Alternate/Command7"), "the help pages (a server)"},
     {QStringLiteral("Alternate/Command12"), "downloads the programme (a server)"},
 };
+
+// The exit's round, by window and object name: the command that quits, and the one pressed before
+// it so that the exit has a file of this run to offer (a runway end's point file, RW<runway>.kml in
+// the data folder).
+const QString kExit = QStringLiteral("Main/Command12(1)");
+const QString kWritesAKml = QStringLiteral("Main/Piste(0)");
 
 // Commands pressed after all the others, named as in kLeftAlone: they move the window to the next
 // cycle for good, which the rest of the tour would otherwise walk.
@@ -176,6 +204,8 @@ QString textFor(const QWidget* box) {
 class WalkDialogs : public orb::Dialogs {
   public:
     QStringList said;
+    // The answer to a plain question: yes, but at the exit's offer answered "Non".
+    bool yes = true;
     void information(const QString& title, const QString& text) override {
         said << "[info] " + title + ": " + text;
     }
@@ -183,8 +213,8 @@ class WalkDialogs : public orb::Dialogs {
         said << "[warning] " + title + ": " + text;
     }
     bool question(const QString& title, const QString& text) override {
-        said << "[question] " + title + ": " + text + " -> oui";
-        return true;
+        said << "[question] " + title + ": " + text + (yes ? " -> oui" : " -> non");
+        return yes;
     }
     bool criticalQuestion(const QString& title, const QString& text) override {
         said << "[critical question] " + title + ": " + text + " -> non";
@@ -244,6 +274,15 @@ class Recorder {
 
     void note(const QString& line) { notes_ << line; }
 
+    // The data folder the steps from now on work on (the exit's copies), written "<data>" too.
+    void useData(const fs::path& data) {
+        data_ = data;
+        normalise_.add(QString::fromStdString(data_.string()), QStringLiteral("<data>"));
+        std::error_code ignored;
+        normalise_.add(QString::fromStdString(fs::canonical(data_, ignored).string()),
+                       QStringLiteral("<data>"));
+    }
+
     // Ends the run, saying where, when one step has lasted `seconds`: a job waiting for a click
     // (a pause) would otherwise hold it until the test's time limit.
     void watch(int seconds) {
@@ -259,11 +298,15 @@ class Recorder {
         watchdog_.start();
     }
 
-    // A step: its heading, what was done, said and opened during it, and what the windows show.
-    void step(const QString& what) {
+    // A step: its heading, what was done, said and opened during it, what the windows show and
+    // what the set-up gives them, then `more` (lines of the state only this step has).
+    void step(const QString& what, const QStringList& more = {}) {
         heading(what);
         for (const QString& line : visibleState(normalise_)) {
             out_ << line.toStdString() << "\n";
+        }
+        for (const QString& line : QStringList{setupState()} + more) {
+            out_ << normalise_(line).toStdString() << "\n";
         }
         out_.flush();
     }
@@ -487,8 +530,7 @@ class Tour {
     void walkList(const QString& path) {
         auto* list = qobject_cast<QListWidget*>(find(path));
         if (list->count() > 1) {
-            const int current = list->currentRow();
-            const int other = current < 0 ? 0 : current + 1 < list->count() ? current + 1 : current - 1;
+            const int other = anotherRow(list);
             record_.note(
                 QStringLiteral("clicked row %1 %2").arg(other).arg(oneLine(list->item(other)->text(), 120)));
             clickRow(list, other);
@@ -509,6 +551,52 @@ class Tour {
             }
             record_.step(path + QStringLiteral(": ") + QString::fromLatin1(name));
         }
+        listGestures(path);
+    }
+
+    // The row beside the current one (the next, the one before for the last row), the first when
+    // none is current or the list has one row.
+    static int anotherRow(const QListWidget* list) {
+        const int current = list->currentRow();
+        return current < 0 || list->count() < 2 ? 0 : current + 1 < list->count() ? current + 1 : current - 1;
+    }
+
+    // The gestures with modifiers and on the empty space, each on the list of `path` while it is
+    // shown with rows: Ctrl+click on its highlighted row, Ctrl+Space where the focus is, Shift+click
+    // on another row, a left click under its last row.
+    void listGestures(const QString& path) {
+        const auto gesture = [this, &path](const QString& what,
+                                           const std::function<void(QListWidget*)>& act) {
+            auto* list = qobject_cast<QListWidget*>(find(path));
+            if (!usable(list) || list->count() == 0) {
+                record_.heading(path + QStringLiteral(": ") + what + QStringLiteral(": not shown, left"));
+                return;
+            }
+            act(list);
+            record_.step(path + QStringLiteral(": ") + what);
+        };
+        gesture(QStringLiteral("Ctrl+click the highlighted row"), [this](QListWidget* list) {
+            const int row = list->currentRow() < 0 ? 0 : list->currentRow();
+            record_.note(QStringLiteral("ctrl-clicked row %1").arg(row));
+            clickRow(list, row, Qt::ControlModifier);
+        });
+        gesture(QStringLiteral("Ctrl+Space"), [this](QListWidget*) {
+            if (!key(Qt::Key_Space, QStringLiteral(" "), Qt::ControlModifier)) {
+                record_.note(QStringLiteral("no widget has the focus"));
+            }
+        });
+        gesture(QStringLiteral("Shift+click another row"), [this](QListWidget* list) {
+            const int row = anotherRow(list);
+            record_.note(QStringLiteral("shift-clicked row %1 %2")
+                             .arg(row)
+                             .arg(oneLine(list->item(row)->text(), 120)));
+            clickRow(list, row, Qt::ShiftModifier);
+        });
+        gesture(QStringLiteral("click under the last row"), [this](QListWidget* list) {
+            if (!clickUnderLastRow(list)) {
+                record_.note(QStringLiteral("the rows fill the view: no space under the last row, no click"));
+            }
+        });
     }
 
     void typeIn(const QString& path) {
@@ -547,6 +635,14 @@ class Tour {
         const QString windowPath = pathOf(command->window());
         const QList<QWidget*> windowsBefore = shownWindows();
         const std::map<QString, QString> shownBefore = shownIn(command->window());
+        if (qobject_cast<QLabel*>(command)) {
+            otherButtons(path);
+            command = find(path);
+            if (!command) {
+                record_.heading(path + QStringLiteral(": not shown, left"));
+                return;
+            }
+        }
         if (const auto* label = qobject_cast<QLabel*>(command)) {
             record_.note(QStringLiteral("caption ") + oneLine(label->text(), 120));
         } else if (const auto* button = qobject_cast<QPushButton*>(command)) {
@@ -594,6 +690,28 @@ class Tour {
         }
     }
 
+    // A right click, then a middle click, on the label of `path` (while it is there), each a step;
+    // a window either opened is closed at once.
+    void otherButtons(const QString& path) {
+        for (const auto& [button, name] :
+             {std::pair(Qt::RightButton, "right click"), std::pair(Qt::MiddleButton, "middle click")}) {
+            QWidget* label = find(path);
+            if (!label) {
+                record_.heading(path + QStringLiteral(": ") + QString::fromLatin1(name) +
+                                QStringLiteral(": not shown, left"));
+                continue;
+            }
+            const QList<QWidget*> before = shownWindows();
+            click(label, button);
+            record_.step(path + QStringLiteral(": ") + QString::fromLatin1(name));
+            for (QWidget* opened : shownWindows()) {
+                if (!before.contains(opened) && opened != &main_) {
+                    close(opened);
+                }
+            }
+        }
+    }
+
     void close(QWidget* window) {
         const QString name = pathOf(window);
         window->close();
@@ -629,6 +747,101 @@ class Tour {
     std::set<QString> walkedPanels_;
 };
 
+// The files of the places the exit offers to clean (EXP, Couloir, the KML files of the data folder
+// itself), by their path in the data folder.
+std::set<QString> exportPlaceFiles(const fs::path& data) {
+    std::set<QString> files;
+    std::error_code ignored;
+    for (auto entry = fs::recursive_directory_iterator(data, ignored);
+         entry != fs::recursive_directory_iterator(); entry.increment(ignored)) {
+        const fs::path name = entry->path().lexically_relative(data);
+        const std::string top = name.begin()->string();
+        const bool inPlace = top == "EXP" || top == "Couloir" ||
+                             (name == name.filename() && entry->path().extension() == ".kml");
+        if (inPlace && entry->is_regular_file(ignored)) {
+            files.insert(QString::fromStdString(name.generic_string()));
+        }
+    }
+    return files;
+}
+
+QString joined(const std::set<QString>& names) {
+    return oneLine(QStringList(names.begin(), names.end()).join(QLatin1Char('|')));
+}
+
+// The main window on `data` as the start shows it, on LFPO, at 1600x1000; null when the data did
+// not load.
+std::unique_ptr<orb::MainWindow> startWindow(const fs::path& data, const orb::Clock& clock,
+                                             orb::Settings& settings, WalkDialogs& dialogs) {
+    auto window = std::make_unique<orb::MainWindow>(data, clock, settings, dialogs);
+    if (!window->Form_Load()) {
+        return nullptr;
+    }
+    window->resize(1600, 1000);
+    window->show();
+    activate(window.get());
+    return window;
+}
+
+// The exit on a fresh copy of the sample (`data`), in a window of its own: the start, a point file
+// written, then "Quitter" with the offer to delete the files of this run answered `yes` or not.
+// The step of "Quitter" writes the files of the offer's places the exit deleted and kept, and the
+// settings it saved.
+void walkTheExit(const fs::path& data, bool yes, const orb::Clock& clock, WalkDialogs& dialogs,
+                 Recorder& record) {
+    const QString round =
+        yes ? QStringLiteral("exit, offer answered Oui: ") : QStringLiteral("exit, offer answered Non: ");
+    fs::copy(ORBELINS_SAMPLE_DIR, data, fs::copy_options::recursive);
+    orb::test::dateFilesFrom(data, kNow);
+    record.useData(data);
+    orb::MemorySettings settings;
+    settings.save("data", "last", "LFPO");
+    std::unique_ptr<orb::MainWindow> window = startWindow(data, clock, settings, dialogs);
+    if (!window) {
+        std::cerr << "the sample did not load for the exit\n";
+        std::exit(1);
+    }
+    record.step(round + QStringLiteral("start"));
+    for (const QString& path : {kWritesAKml, kExit}) {
+        QWidget* command = nullptr;
+        for (QWidget* w : window->findChildren<QWidget*>()) {
+            if (pathOf(w->window()) + QLatin1Char('/') + w->objectName() == path) {
+                command = w;
+            }
+        }
+        if (!command || !command->isVisible() || !command->isEnabled()) {
+            record.heading(round + path + QStringLiteral(": not shown, left"));
+            continue;
+        }
+        const bool exit = path == kExit;
+        const std::set<QString> filesBefore = exportPlaceFiles(data);
+        const std::map<std::string, std::string> settingsBefore = settings.values();
+        dialogs.yes = !exit || yes;
+        click(command);
+        dialogs.yes = true;
+        QStringList more;
+        if (exit) {
+            const std::set<QString> filesAfter = exportPlaceFiles(data);
+            std::set<QString> deleted;
+            std::set_difference(filesBefore.begin(), filesBefore.end(), filesAfter.begin(), filesAfter.end(),
+                                std::inserter(deleted, deleted.end()));
+            more << QStringLiteral("exit-files deleted ") + joined(deleted) + QStringLiteral(" kept ") +
+                        joined(filesAfter);
+            QStringList saved;
+            for (const auto& [key, value] : settings.values()) {
+                if (const auto before = settingsBefore.find(key);
+                    before == settingsBefore.end() || before->second != value) {
+                    saved << QString::fromStdString(key + "=" + value);
+                }
+            }
+            more << QStringLiteral("exit-settings ") + oneLine(saved.join(QLatin1Char('|')));
+        }
+        record.step(round + path + QStringLiteral(": press"), more);
+    }
+    window.reset();
+    settle();
+}
+
 void BM_WindowWalk(benchmark::State& state) {
     const char* dir = std::getenv("ORBELINS_DUMP_DIR");
     if (!dir) {
@@ -641,6 +854,15 @@ void BM_WindowWalk(benchmark::State& state) {
     fs::create_directories(out);
     fs::copy(ORBELINS_SAMPLE_DIR, data, fs::copy_options::recursive);
     orb::test::dateFilesFrom(data, kNow);
+    const fs::path exitCopies[] = {out / "exit-non", out / "exit-oui"};
+    // The desktop's numbers as a French desktop has them (where that locale is installed), then
+    // the application set up over them as the program's main sets it up.
+    if (!std::setlocale(LC_NUMERIC, "fr_FR.UTF-8")) {
+        std::setlocale(LC_NUMERIC, "C.UTF-8");
+    }
+#ifdef ORBELINS_WALK_SETS_UP_THE_APPLICATION
+    orb::prepareApplication(*qApp);
+#endif
     const orb::FixedClock clock{kNow};
     orb::MemorySettings settings;
     settings.save("data", "last", "LFPO");
@@ -649,25 +871,27 @@ void BM_WindowWalk(benchmark::State& state) {
     for (auto _ : state) {
         Recorder record(out / "walk.txt", data, dialogs, desktop);
         record.watch(300);
-        auto window = std::make_unique<orb::MainWindow>(data, clock, settings, dialogs);
-        if (!window->Form_Load()) {
+        std::unique_ptr<orb::MainWindow> window = startWindow(data, clock, settings, dialogs);
+        if (!window) {
             std::cerr << "the sample did not load\n";
             std::exit(1);
         }
-        window->resize(1600, 1000);
-        window->show();
-        activate(window.get());
         Tour(*window, record).run();
-        std::cout << "window walk: " << record.steps() << " steps written to " << (out / "walk.txt").string()
-                  << "\n";
         window.reset();
         settle();
+        walkTheExit(exitCopies[0], false, clock, dialogs, record);
+        walkTheExit(exitCopies[1], true, clock, dialogs, record);
+        std::cout << "window walk: " << record.steps() << " steps written to " << (out / "walk.txt").string()
+                  << "\n";
     }
     // The copy of the sample with all the walk wrote (0.4 GB) stays for a look only when asked
     // (tools/window-walk-compare asks): ctest's run keeps the state file alone.
     if (!std::getenv("ORBELINS_WALK_KEEP_DATA")) {
         std::error_code ignored;
         fs::remove_all(data, ignored);
+        for (const fs::path& copy : exitCopies) {
+            fs::remove_all(copy, ignored);
+        }
     }
 }
 BENCHMARK(BM_WindowWalk)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
