@@ -173,5 +173,41 @@ class DirtyTreeTest(unittest.TestCase):
             self.assertTrue((cache / git(repo.path, "rev-parse", "HEAD") / ".exported").exists())
 
 
+class DriverTest(unittest.TestCase):
+    def test_each_tree_gets_the_driver_asked_for_whatever_an_earlier_run_left(self):
+        with tempfile.TemporaryDirectory() as folder:
+            repo = Path(folder) / "repo"
+            (repo / "bench").mkdir(parents=True)
+            git(repo, "init", "-q")
+            (repo / "bench" / "WindowWalkWindowBench.cpp").write_text("old driver\n")
+            (repo / "bench" / "OtherBench.cpp").write_text("not the driver\n")
+            git(repo, "add", ".")
+            git(repo, "commit", "-q", "-m", "old")
+            old = git(repo, "rev-parse", "HEAD")
+            (repo / "bench" / "WindowWalkWindowBench.cpp").write_text("new driver\n")
+            (repo / "bench" / "WindowWalkState.h").write_text("new header\n")
+            git(repo, "add", ".")
+            git(repo, "commit", "-q", "-m", "new")
+            new = git(repo, "rev-parse", "HEAD")
+            trees = [Path(folder) / "cache" / sha for sha in (old, new)]
+            for sha, tree in zip((old, new), trees):
+                walk.export(repo, sha, tree)
+            # An earlier run of "compare NEW OLD" left OLD's driver in NEW's folder.
+            (trees[1] / "bench" / "WindowWalkWindowBench.cpp").write_text("old driver\n")
+            (trees[1] / "bench" / "WindowWalkState.h").unlink()
+
+            def driver(tree):
+                return {f.name: f.read_text() for f in walk.driver_files(tree)}
+
+            new_driver = {"WindowWalkWindowBench.cpp": "new driver\n", "WindowWalkState.h": "new header\n"}
+            walk.place_drivers(repo, [old, new], trees, own_drivers=False)
+            self.assertEqual(driver(trees[0]), new_driver)
+            self.assertEqual(driver(trees[1]), new_driver)
+            walk.place_drivers(repo, [old, new], trees, own_drivers=True)
+            self.assertEqual(driver(trees[0]), {"WindowWalkWindowBench.cpp": "old driver\n"})
+            self.assertEqual(driver(trees[1]), new_driver)
+            self.assertEqual((trees[0] / "bench" / "OtherBench.cpp").read_text(), "not the driver\n")
+
+
 if __name__ == "__main__":
     unittest.main()
