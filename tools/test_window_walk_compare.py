@@ -53,6 +53,22 @@ class CompareTest(unittest.TestCase):
         every, _ = walk.compare(base, new, every_step=True)
         self.assertEqual(len([l for l in every if l.startswith("step ")]), 2)
 
+    def test_a_lasting_difference_lasts_through_a_step_written_as_its_heading_alone(self):
+        base = state(("start", ["Main/Label1 QLabel text \"a\""]),
+                     ("Main/Btn(1): not shown, left", ["did[1] \"x\""]),
+                     ("Main/Btn(2): press", ["Main/Label1 QLabel text \"a\""]),
+                     ("Main/Btn(3): not shown, left", []),
+                     ("end", ["Main/Label1 QLabel text \"a\""]))
+        new = state(("start", ["Main/Label1 QLabel text \"b\""]),
+                    ("Main/Btn(1): not shown, left", ["did[1] \"x\""]),
+                    ("Main/Btn(2): press", ["Main/Label1 QLabel text \"b\""]),
+                    ("Main/Btn(3): not shown, left", []),
+                    ("end", ["Main/Label1 QLabel text \"a\""]))
+        lines, differing = walk.compare(base, new)
+        self.assertEqual(differing, 2)
+        self.assertEqual(lines[:-1], ["step 1: start", "  Main/Label1", "    base: QLabel text \"a\"",
+                                      "    new:  QLabel text \"b\"", "    (the same through step 3)"])
+
     def test_a_difference_that_changes_is_printed_again(self):
         base = state(("a", ["k v1"]), ("b", ["k v1"]))
         new = state(("a", ["k v2"]), ("b", ["k v3"]))
