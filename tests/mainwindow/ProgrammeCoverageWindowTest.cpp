@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QScrollBar>
 
 namespace orb {
 namespace {
@@ -363,6 +364,32 @@ TEST_F(ProgrammeCoverage, NetworkStationShowsTheCoverageOfItsFirstArrivingType) 
         EXPECT_EQ(colourOf(label(QStringLiteral("Label7"))), windows(c.colour));
         EXPECT_EQ(rows(), c.alternates);
     }
+}
+
+// On the sample, with the A350-900 wanted, FIMP has two alternates and FTTJ, four rows further in
+// the destination list, seven: the coverage labels grow under the list, and each destination
+// chosen stays in the list's view.
+TEST_F(ProgrammeCoverage, TheDestinationChosenStaysInViewWhenTheCoverageGrows) {
+    open(ORBELINS_SAMPLE_DIR);
+    QListWidget* destinations = list("List1");
+    auto* wanted = w<QLineEdit>(QStringLiteral("Text1"));
+    QTest::mouseClick(wanted, Qt::LeftButton);
+    QTest::keyClicks(wanted, QStringLiteral("A359"));
+    auto* code = w<QLineEdit>(QStringLiteral("Text2"));
+    for (const char* destination : {"FIMP", "FTTJ"}) {
+        SCOPED_TRACE(destination);
+        QTest::mouseClick(code, Qt::LeftButton);
+        code->selectAll();
+        QTest::keyClicks(code, QString::fromLatin1(destination));
+        QCoreApplication::processEvents(); // the window laid out again
+        QCoreApplication::processEvents();
+        ASSERT_NE(destinations->currentItem(), nullptr);
+        ASSERT_EQ(destinations->currentItem()->text(), QString::fromLatin1(destination));
+        ASSERT_GT(destinations->verticalScrollBar()->maximum(), 0); // the list is longer than its view
+        EXPECT_TRUE(destinations->viewport()->rect().contains(
+            destinations->visualItemRect(destinations->currentItem())));
+    }
+    EXPECT_FALSE(row(6)->isHidden()); // FTTJ's seventh alternate
 }
 
 // On the sample, ATL's first arriving type, 744, has no ICAO type: after another destination's
