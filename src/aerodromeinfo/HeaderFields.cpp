@@ -45,16 +45,6 @@ int zoneLetterValue(std::string_view letter) {
     return 0; // Z and anything else
 }
 
-// Length in bytes of the UTF-8 character that starts `text`.
-std::size_t firstCharLength(std::string_view text) {
-    if (text.empty()) {
-        return 0;
-    }
-    const auto b = static_cast<unsigned char>(text[0]);
-    std::size_t n = b < 0x80 ? 1 : b >= 0xF0 ? 4 : b >= 0xE0 ? 3 : b >= 0xC0 ? 2 : 1;
-    return n <= text.size() ? n : text.size();
-}
-
 } // namespace
 
 UseAndZone decodeUseAndZone(std::string_view ho) {
@@ -93,10 +83,8 @@ LongestRunway longestRunway(double lengthFt, double minipisteM) {
 std::string nameInTitleCase(std::string_view name) {
     std::string out;
     for (const std::string& word : Split(name, " ")) {
-        const std::size_t first = firstCharLength(word);
         out += ' ';
-        out += word.substr(0, first);
-        out += toLowerLatin(std::string_view(word).substr(first));
+        out += capitalisedWord(word);
     }
     return out;
 }

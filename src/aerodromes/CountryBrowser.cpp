@@ -1,7 +1,5 @@
 #include "aerodromes/CountryBrowser.h"
 
-#include "common/Utf8.h"
-
 #include "aerodromes/CountryTable.h"
 #include "common/Numbers.h"
 #include "common/VbText.h"
@@ -26,9 +24,7 @@ std::string countryDisplayName(std::string_view name) {
         if (piece.empty()) {
             continue;
         }
-        const std::size_t first = std::min(utf8CharLength(static_cast<unsigned char>(piece[0])), piece.size());
-        out.append(piece, 0, first);
-        out += toLowerLatin(std::string_view(piece).substr(first));
+        out += capitalisedWord(piece);
     }
     return out;
 }

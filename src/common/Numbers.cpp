@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
+#include <utility>
 
 namespace orb {
 namespace {
@@ -156,7 +158,128 @@ std::string changeLatinCase(std::string_view text, bool upper) {
     return out;
 }
 
+// The lower case of a capital letter of the scripts aerodrome names are written in (Latin with
+// its extensions, Greek, Cyrillic, Armenian), one character for one; any other character is its
+// own lower case.
+char32_t lowerCaseOf(char32_t c) {
+    const auto within = [c](char32_t from, char32_t to) { return c >= from && c <= to; };
+    const bool even = c % 2 == 0;
+    if (within('A', 'Z') || (within(0xC0, 0xDE) && c != 0xD7) || within(0x391, 0x3A1) ||
+        within(0x3A3, 0x3AB) || within(0x410, 0x42F)) {
+        return c + 0x20;
+    }
+    // Blocks where a capital and its small letter sit side by side, the capital first.
+    if (even &&
+        (within(0x100, 0x12F) || within(0x132, 0x137) || within(0x14A, 0x177) || within(0x1DE, 0x1EF) ||
+         within(0x1F8, 0x21F) || within(0x222, 0x233) || within(0x460, 0x481) || within(0x48A, 0x4BF) ||
+         within(0x4D0, 0x52F) || within(0x1E00, 0x1E95) || within(0x1EA0, 0x1EFF))) {
+        return c + 1;
+    }
+    if (!even &&
+        (within(0x139, 0x148) || within(0x179, 0x17E) || within(0x1CD, 0x1DC) || within(0x4C1, 0x4CE))) {
+        return c + 1;
+    }
+    if (within(0x400, 0x40F)) {
+        return c + 0x50;
+    }
+    if (within(0x531, 0x556)) {
+        return c + 0x30;
+    }
+    if (within(0x388, 0x38A)) {
+        return c + 0x25;
+    }
+    if (within(0x38E, 0x38F)) {
+        return c + 0x3F;
+    }
+    switch (c) {
+    case 0x130:
+        return U'i';
+    case 0x178:
+        return 0xFF;
+    case 0x18F:
+        return 0x259;
+    case 0x1A0:
+    case 0x1AF:
+    case 0x1F4:
+        return c + 1;
+    case 0x386:
+        return 0x3AC;
+    case 0x38C:
+        return 0x3CC;
+    case 0x4C0:
+        return 0x4CF;
+    case 0x1E9E:
+        return 0xDF;
+    default:
+        return c;
+    }
+}
+
+// The character that starts `text` and its length in bytes; nullopt when the bytes there are no
+// well-formed UTF-8 character.
+std::optional<std::pair<char32_t, std::size_t>> utf8CharAt(std::string_view text) {
+    const auto lead = static_cast<unsigned char>(text[0]);
+    const std::size_t length = utf8CharLength(lead);
+    if (lead < 0x80) {
+        return std::pair{static_cast<char32_t>(lead), std::size_t{1}};
+    }
+    if (lead < 0xC2 || lead > 0xF4 || length > text.size()) {
+        return std::nullopt;
+    }
+    char32_t c = lead & (0xFF >> (length + 1));
+    for (std::size_t i = 1; i < length; ++i) {
+        const auto next = static_cast<unsigned char>(text[i]);
+        if ((next & 0xC0) != 0x80) {
+            return std::nullopt;
+        }
+        c = (c << 6) | (next & 0x3F);
+    }
+    const bool shortest = length == 2 || (length == 3 && c >= 0x800) || (length == 4 && c >= 0x10000);
+    if (!shortest || (c >= 0xD800 && c <= 0xDFFF) || c > 0x10FFFF) {
+        return std::nullopt;
+    }
+    return std::pair{c, length};
+}
+
+void appendUtf8(std::string& out, char32_t c) {
+    if (c < 0x80) {
+        out.push_back(static_cast<char>(c));
+    } else if (c < 0x800) {
+        out.push_back(static_cast<char>(0xC0 | (c >> 6)));
+        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+    } else if (c < 0x10000) {
+        out.push_back(static_cast<char>(0xE0 | (c >> 12)));
+        out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+    } else {
+        out.push_back(static_cast<char>(0xF0 | (c >> 18)));
+        out.push_back(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+    }
+}
+
 } // namespace
+
+std::string capitalisedWord(std::string_view word) {
+    std::string out;
+    out.reserve(word.size());
+    if (word.empty()) {
+        return out;
+    }
+    std::size_t at = std::min(utf8CharLength(static_cast<unsigned char>(word[0])), word.size());
+    out.append(word.substr(0, at));
+    while (at < word.size()) {
+        if (const auto c = utf8CharAt(word.substr(at))) {
+            appendUtf8(out, lowerCaseOf(c->first));
+            at += c->second;
+        } else {
+            out.push_back(word[at]);
+            ++at;
+        }
+    }
+    return out;
+}
 
 std::string toLowerLatin(std::string_view text) {
     return changeLatinCase(text, false);
@@ -183,10 +306,8 @@ std::string Polonaise(std::string& text, bool keepFleetWords) {
     for (const std::string& word : Split(text, " ")) {
         if (keepFleetWords && isKeptWord(word)) {
             result += word;
-        } else if (!word.empty()) {
-            const std::size_t first = std::min(utf8CharLength(static_cast<unsigned char>(word[0])), word.size());
-            result += word.substr(0, first);
-            result += toLowerLatin(std::string_view(word).substr(first));
+        } else {
+            result += capitalisedWord(word);
         }
         result.push_back(' ');
     }

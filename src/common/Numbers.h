@@ -25,6 +25,11 @@ std::string Polonaise(std::string& text, bool keepFleetWords);
 // The same with no kept words; takes its argument by value.
 std::string PolonaiseSimple(std::string text);
 
+// One word in name casing: its first character as it is, the rest in lower case, letters of every
+// script the names carry included (Łódź from ŁÓDŹ, Greek, Cyrillic...). Bytes that are no UTF-8
+// character stay as they are.
+std::string capitalisedWord(std::string_view word);
+
 // UTF-8 lower and upper case of the letters of Windows-1252 (ASCII, Latin-1, Œ, Š, Ž, Ÿ), as the
 // files' French texts carry them; any other character stays as it is.
 std::string toLowerLatin(std::string_view text);

@@ -139,6 +139,9 @@ std::string probeFailureReason(const TransferResult& result) {
     if (encryptionRefused(result)) {
         return "le serveur refuse le chiffrement";
     }
+    if (certificateRefused(result)) {
+        return "certificat du serveur refusé";
+    }
     // A server that is up but turns the session away (421 "too many connections", or a reply
     // that is not a greeting) before the account is sent.
     for (const char* busy : {"serveur occupé", "réponse inattendue"}) {

@@ -65,7 +65,8 @@ std::optional<std::string> fetchRoleFile(const CompanyFtpAccount& account, Trans
 
 // The short reason of a failed probe, for the timed probe's caption: "mot de passe refusé",
 // "serveur occupé", "délai dépassé", "le serveur refuse le chiffrement" (no TLS where it is
-// required, or a failed TLS handshake), or "serveur injoignable" for anything else.
+// required, or a failed TLS handshake), "certificat du serveur refusé" (a certificate the program
+// does not trust), or "serveur injoignable" for anything else.
 std::string probeFailureReason(const TransferResult& result);
 
 } // namespace orb

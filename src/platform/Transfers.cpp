@@ -167,6 +167,10 @@ bool encryptionRefused(const TransferResult& result) {
                           result.error.find(curlFailure(CURLE_SSL_CONNECT_ERROR)) != std::string::npos);
 }
 
+bool certificateRefused(const TransferResult& result) {
+    return !result.ok && result.error.find(curlFailure(CURLE_PEER_FAILED_VERIFICATION)) != std::string::npos;
+}
+
 std::string withLowerCaseScheme(std::string url) {
     const std::size_t end = url.find("://");
     if (end == std::string::npos || !std::all_of(url.begin(), url.begin() + static_cast<std::ptrdiff_t>(end),

@@ -95,6 +95,9 @@ bool timedOut(const TransferResult& result);
 // The server answered but the encrypted connection did not come about: it refused to start TLS
 // (an error answer to AUTH TLS) or the TLS handshake failed.
 bool encryptionRefused(const TransferResult& result);
+// The server's certificate was not trusted (not signed by a trusted authority, expired, or for
+// another name): the program refused the encrypted connection.
+bool certificateRefused(const TransferResult& result);
 // The transfer was stopped through its abort flag.
 bool aborted(const TransferResult& result);
 

@@ -3,6 +3,7 @@
 #include "common/FrenchDate.h"
 #include "common/Numbers.h"
 #include "common/TextReplace.h"
+#include "common/Utf8.h"
 #include "common/VbText.h"
 
 namespace orb {
@@ -34,21 +35,28 @@ std::string combinedRemark(std::string status, const std::string& official) {
 }
 
 int alternatesTopTwips(const std::string& text) {
+    // Positions and lengths count characters as the window does, not the bytes of the text.
+    std::vector<std::size_t> breaks; // the 1-based character position of each CR
+    std::size_t length = 0;
+    std::size_t lineStart = 0;
+    for (std::size_t cr = text.find('\r'); cr != std::string::npos; cr = text.find('\r', cr + 1)) {
+        length += utf16Length(std::string_view(text).substr(lineStart, cr + 1 - lineStart));
+        breaks.push_back(length);
+        lineStart = cr + 1;
+    }
+    length += utf16Length(std::string_view(text).substr(lineStart));
     int n = 0;
-    long p = 0;
-    while (true) {
-        const long q = p;
-        p = static_cast<long>(InStr(text, "\r", static_cast<std::size_t>(q + 1)));
+    std::size_t q = 0;
+    for (const std::size_t p : breaks) {
         if (p - q > 50) {
             ++n;
         }
-        if (p > 1) {
-            ++n;
-        } else {
-            break;
+        if (p <= 1) {
+            break; // a text that starts with its line break is not measured further
         }
+        ++n;
+        q = p;
     }
-    std::size_t length = text.size();
     if (n == 1 && length < 33) {
         length = 35;
     } else if (n == 2 && length < 55) {

@@ -78,6 +78,7 @@ TEST(Name, TitleCaseWordByWord) {
     EXPECT_EQ(nameInTitleCase("SAINT-ÉTIENNE BOUTHÉON"), " Saint-étienne Bouthéon");
     EXPECT_EQ(nameInTitleCase("ÉPINAL"), " Épinal"); // a two-byte first letter is kept whole
     EXPECT_EQ(nameInTitleCase(""), "");
+    EXPECT_EQ(nameInTitleCase("ŁÓDŹ LUBLINEK"), " Łódź Lublinek"); // letters outside the code page too
 }
 
 TEST(HeaderFields, TitleCountryAndVariation) {

@@ -40,6 +40,10 @@ TEST(CountryBrowser, DisplayNamesAndListEntries) {
         {"SAINT-\xC3\x89TIENNE BOUTH\xC3\x89ON", " Saint-\xC3\xA9tienne Bouth\xC3\xA9on"},
         {"\xC3\x89PINAL", " \xC3\x89pinal"}, // the first character stays a whole UTF-8 character
         {"O'HARE ", " O'hare "},
+        {"\xC5\x81\xC3\x93"
+         "D\xC5\xB9",
+         " \xC5\x81\xC3\xB3"
+         "d\xC5\xBA"}, // ŁÓDŹ: Łódź, letters outside the code page too
         {"", ""},
     };
     for (const auto& c : names) {

@@ -82,6 +82,33 @@ TEST(LatinCase, UpperAndLowerOfTheFilesLetters) {
     EXPECT_EQ(toLowerLatin("Ω Ж"), "Ω Ж");
 }
 
+// A word's first letter stays as it is and the rest goes to lower case, in every script a name may
+// be written in, letters outside the Windows-1252 code page included.
+TEST(Polonaise, LowersTheRestOfEachWordInEveryScript) {
+    const struct {
+        const char* text;
+        const char* result;
+    } cases[] = {
+        {"ŁÓDŹ", "Łódź"},
+        {"ŁódŹ", "Łódź"},
+        {"ŁÓDŹ LUBLINEK", "Łódź Lublinek"},
+        {"ĐÀ NẴNG", "Đà Nẵng"},
+        {"SİVAS", "Sivas"},
+        {"CONSTANȚA", "Constanța"},
+        {"ΑΘΗΝΑ ΆΡΑΧΩΒΑ", "Αθηνα Άραχωβα"},
+        {"МОСКВА ШЕРЕМЕТЬЕВО", "Москва Шереметьево"},
+        {"ЁЖ ЇЖАК", "Ёж Їжак"},
+        {"ԵՐԵՎԱՆ", "Երեվան"},
+        {"ŒUVRE ÆRØ", "Œuvre Ærø"},
+        {"ÉCOLE-ÇA", "École-ça"},
+        {"Ł\xC3 ÓÓ", "Ł\xC3 Óó"}, // a byte that starts no whole character stays
+        {"東京 NARITA", "東京 Narita"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(PolonaiseSimple(c.text), c.result) << c.text;
+    }
+}
+
 TEST(Polonaise, WidensSlashesInTheArgument) {
     std::string text = "LFPG/CDG";
     EXPECT_EQ(Polonaise(text, true), "Lfpg / Cdg");

@@ -129,6 +129,46 @@ TEST(PavementCompareWindow, WithoutTheNextCycleThePreviousOneIsSideB) {
     form->close();
 }
 
+// "Voir 2613" makes the next cycle current: "Comparer" then sets it beside the cycle the switch
+// left (2612), not beside itself; switched back, the current cycle is beside the next one again.
+TEST(PavementCompareWindow, AfterASwitchTheOtherCycleOfTheSwitchIsSideB) {
+    test::SampleMainWindow sample(kDec13, nullptr);
+    ASSERT_TRUE(sample.loaded);
+    ASSERT_EQ(sample.controls->Btn(7)->text(), "Voir 2613");
+    const std::set<std::string> changed = test::codesOf(test::sampleDifferences(), "pavement");
+    ASSERT_FALSE(changed.empty());
+    const struct {
+        bool switchFirst;
+        const char* a;
+        const char* b;
+    } steps[] = {{false, "2612", "2613"}, {true, "2613", "2612"}, {true, "2612", "2613"}};
+    for (const auto& step : steps) {
+        SCOPED_TRACE(std::string(step.a) + " " + step.b);
+        if (step.switchFirst) {
+            sample.clickMenu(7); // "Voir <cycle>"
+        }
+        ASSERT_EQ(sample.window->state().currentCycle, step.a);
+        auto* form = sample.window->findChild<PcnForm*>(QStringLiteral("PCNForm"));
+        if (!form || !form->isVisible()) {
+            sample.clickMenu(57); // "ACN/PCN"
+            form = sample.window->findChild<PcnForm*>(QStringLiteral("PCNForm"));
+        }
+        ASSERT_NE(form, nullptr);
+        auto* compare = form->findChild<QPushButton*>(QStringLiteral("Command4"));
+        if (form->findChild<QWidget*>(QStringLiteral("FraCompare"))->isVisible()) {
+            QTest::mouseClick(compare, Qt::LeftButton); // hidden, to be shown again
+        }
+        QTest::mouseClick(compare, Qt::LeftButton);
+        EXPECT_EQ(form->findChild<QLabel*>(QStringLiteral("Label7"))->text().toStdString(), step.a);
+        EXPECT_EQ(form->findChild<QLabel*>(QStringLiteral("Label8"))->text().toStdString(), step.b);
+        EXPECT_EQ(
+            form->findChild<QLabel*>(QStringLiteral("Label9"))->text(),
+            QString::fromUtf8("Orbelins modifiés entre le cycle %1 et le cycle %2.").arg(step.a, step.b));
+        const auto listed = test::listEntries(form->findChild<QListWidget*>(QStringLiteral("List5")));
+        EXPECT_EQ(std::set<std::string>(listed.begin(), listed.end()), changed);
+    }
+}
+
 // What a user does in the pavement window with "Comparer" open on EGEO, whose runway 01 has
 // "21/F/A/Y/T" in the sample's current cycle (2612) and "28/F/A/Y/T" in the next one (2613).
 enum class Step {

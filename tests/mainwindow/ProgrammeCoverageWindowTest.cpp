@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QScrollBar>
 
 namespace orb {
 namespace {
@@ -307,6 +308,113 @@ TEST_F(ProgrammeCoverage, SampleDestinationShowsItsAlternatesCoverage) {
         }
     }
     EXPECT_NE(colourOf(label(QStringLiteral("Label7"))), windows(kRed)); // the sample codes LFPG for its types
+}
+
+// A station chosen in the network view: its first arriving type, translated to an ICAO type, is
+// the type of the view; the type list is in alarm when the destination does not offer it, and
+// the coverage labels are for that type ("DataBase FMS" colours), red "-" without one.
+TEST_F(ProgrammeCoverage, NetworkStationShowsTheCoverageOfItsFirstArrivingType) {
+    tmp.write("APT2612.txt", kAerodromes);
+    tmp.write("alternateOrbelinsForZQ.csv", "Destination;Oper;Type;Alternate;Name;Distance\r\n"
+                                            "LFPG;ZQ;A320;LFPO;x;18.63\r\n"
+                                            "LFPG;ZQ;A320;LFOB;x;31.55\r\n"
+                                            "LFPG;ZQ;B772;KJFK;x;3150.4\r\n"
+                                            "LFMN;ZQ;A320;LFPO;x;370.2\r\n"
+                                            "KJFK;ZQ;B772;LFPG;x;3150.4\r\n");
+    tmp.write("ZQ2612.ini", "[320-All]\r\nLFPG=1\r\nLFPO=1\r\nLFMN=1\r\n[320-Rwy]\r\nLFOB=1\r\n"
+                            "[772-Des]\r\nLFPG=1\r\nKJFK=1\r\n");
+    tmp.write("StatusPPV2612.txt", kStatus);
+    const auto leg = [](const char* number, const char* from, const char* to, const char* type) {
+        return LegSpec{
+            .number = number, .first = "01DEC26", .last = "27MAR27", .from = from, .to = to, .type = type};
+    };
+    tmp.write("SSIM.txt", schedule("01DEC26", {leg("1", "CDG", "NCE", "320"), leg("2", "CDG", "JFK", "77W"),
+                                               leg("3", "JFK", "CDG", "744"), leg("4", "JFK", "CDG", "77W"),
+                                               leg("5", "NCE", "BVA", "320")}));
+    tmp.write("SSIMOLD.txt", schedule("02NOV26", {}));
+    const struct {
+        const char* firstType;
+        const char* station;
+        bool alarm;             // List2 red
+        const char* aircraft;   // labAvion
+        const char* caption;    // Label7
+        int colour;             // Label7's
+        QStringList alternates; // the shown LabFMS rows
+    } cases[] = {
+        // 320: A320, which LFMN offers.
+        {"translated and offered", "NCE", false, "A320", "LFMN", kFull, {shown("LFPO", kFull)}},
+        // 77W: B773, which KJFK does not offer (its B772 is in the 772 categories).
+        {"translated and not offered", "JFK", true, "B773", "KJFK", kRed, {}},
+        // 744 has no ICAO type: none is in view, every label red "-".
+        {"untranslated", "CDG", false, "", "-", kRed, {shown("-", kRed), shown("-", kRed)}},
+        // LFOB is no destination of the catalogue: no destination and no alternate in view.
+        {"of a station the catalogue lacks", "BVA", true, "A320", "", kRunways, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.firstType);
+        open(tmp.path());
+        QTest::mouseClick(w<QRadioButton>(QStringLiteral("Option2(1)")), Qt::LeftButton); // "DataBase FMS"
+        click("Command4");                                                                // "Réseau"
+        test::clickText(list("List11"), QString::fromLatin1(c.station));
+        ASSERT_FALSE(HasFatalFailure());
+        EXPECT_EQ(list("List12")->currentRow(), 0);
+        EXPECT_EQ(list("List2")->property("alarm").toBool(), c.alarm);
+        EXPECT_EQ(label(QStringLiteral("labAvion"))->text(), QString::fromLatin1(c.aircraft));
+        EXPECT_EQ(label(QStringLiteral("Label7"))->text(), QString::fromLatin1(c.caption));
+        EXPECT_EQ(colourOf(label(QStringLiteral("Label7"))), windows(c.colour));
+        EXPECT_EQ(rows(), c.alternates);
+    }
+}
+
+// On the sample, with the A350-900 wanted, FIMP has two alternates and FTTJ, four rows further in
+// the destination list, seven: the coverage labels grow under the list, and each destination
+// chosen stays in the list's view.
+TEST_F(ProgrammeCoverage, TheDestinationChosenStaysInViewWhenTheCoverageGrows) {
+    open(ORBELINS_SAMPLE_DIR);
+    QListWidget* destinations = list("List1");
+    auto* wanted = w<QLineEdit>(QStringLiteral("Text1"));
+    QTest::mouseClick(wanted, Qt::LeftButton);
+    QTest::keyClicks(wanted, QStringLiteral("A359"));
+    auto* code = w<QLineEdit>(QStringLiteral("Text2"));
+    for (const char* destination : {"FIMP", "FTTJ"}) {
+        SCOPED_TRACE(destination);
+        QTest::mouseClick(code, Qt::LeftButton);
+        code->selectAll();
+        QTest::keyClicks(code, QString::fromLatin1(destination));
+        QCoreApplication::processEvents(); // the window laid out again
+        QCoreApplication::processEvents();
+        ASSERT_NE(destinations->currentItem(), nullptr);
+        ASSERT_EQ(destinations->currentItem()->text(), QString::fromLatin1(destination));
+        ASSERT_GT(destinations->verticalScrollBar()->maximum(), 0); // the list is longer than its view
+        EXPECT_TRUE(destinations->viewport()->rect().contains(
+            destinations->visualItemRect(destinations->currentItem())));
+    }
+    EXPECT_FALSE(row(6)->isHidden()); // FTTJ's seventh alternate
+}
+
+// On the sample, ATL's first arriving type, 744, has no ICAO type: after another destination's
+// view, ATL's leaves the type list white and no type in view; 772 then is B772, and 773, without
+// an ICAO type of its own, leaves it so.
+TEST_F(ProgrammeCoverage, NetworkOnTheSample) {
+    open(ORBELINS_SAMPLE_DIR);
+    showInMain("LFPG");
+    ASSERT_FALSE(label(QStringLiteral("labAvion"))->text().isEmpty());
+    click("Command4"); // "Réseau"
+    test::clickText(list("List11"), QStringLiteral("ATL"));
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ(entries(list("List12")), (QStringList{"744", "772", "773"}));
+    EXPECT_FALSE(list("List2")->property("alarm").toBool());
+    EXPECT_EQ(label(QStringLiteral("labAvion"))->text(), QString());
+    EXPECT_EQ(label(QStringLiteral("Label7"))->text(), QStringLiteral("-"));
+    for (const char* type : {"772", "773"}) {
+        SCOPED_TRACE(type);
+        test::clickText(list("List12"), QString::fromLatin1(type));
+        ASSERT_NE(list("List2")->currentItem(), nullptr);
+        EXPECT_EQ(list("List2")->currentItem()->text(), QStringLiteral("B772"));
+        EXPECT_FALSE(list("List2")->property("alarm").toBool());
+        EXPECT_EQ(label(QStringLiteral("labAvion"))->text(), QStringLiteral("B772"));
+        EXPECT_EQ(label(QStringLiteral("Label7"))->text(), QStringLiteral("KATL"));
+    }
 }
 
 } // namespace

@@ -203,6 +203,46 @@ TEST(CompanyFtp, TheProbeSaysWhyItFailed) {
     }
 }
 
+// A server speaking TLS with a certificate the program does not trust (signed by no authority it
+// was given): the probe says the certificate was refused. Trusted, the same server answers.
+TEST(CompanyFtp, TheProbeSaysWhenItRefusesTheServersCertificate) {
+    test::TestCertificate certificate;
+    test::TestCertificate another;
+    if (!certificate.available() || !another.available()) {
+        GTEST_SKIP() << "needs openssl to make a test certificate";
+    }
+    test::TempDir served;
+    served.write("Quelt-Ssim/MajSuiteDravik/Yes.txt", "yes");
+    test::LocalFtpServer server(served.path(), kUser, kPassword,
+                                {.certificate = certificate.certificate(), .key = certificate.key()});
+    const CompanyServer plain(false);
+    SKIP_WITHOUT_FTP_SERVER(*plain.server);
+    ASSERT_TRUE(server.available()) << "the TLS server needs Python's OpenSSL module (python3-openssl)";
+    for (const bool clearAllowed : {false, true}) {
+        SCOPED_TRACE(clearAllowed ? "clear allowed" : "TLS required");
+        CompanyFtpAccount account;
+        account.host = "127.0.0.1";
+        account.port = server.port();
+        account.user = kUser;
+        account.password = kPassword;
+        account.clearAllowed = clearAllowed;
+        account.connectTimeoutS = 30;
+        account.trustedAuthorities = another.certificate();
+        TransferResult result;
+        EXPECT_FALSE(testCompanyConnection(account, &result));
+        EXPECT_EQ(probeFailureReason(result), "certificat du serveur refusé") << result.error;
+        account.trustedAuthorities = certificate.certificate();
+        EXPECT_TRUE(testCompanyConnection(account, &result)) << result.error;
+    }
+    // The account went out only once the certificate was trusted: once per trusted probe.
+    const std::string log = server.log();
+    std::size_t logins = 0;
+    for (std::size_t at = log.find("<- USER"); at != std::string::npos; at = log.find("<- USER", at + 1)) {
+        ++logins;
+    }
+    EXPECT_EQ(logins, 2u) << log;
+}
+
 TEST(CompanyFtp, SettingsAndTheClearFtpPermission) {
     struct Case {
         const char* port;

@@ -217,6 +217,31 @@ TEST(ProgrammeReport, AlternatesBoxStartsBelowTheDestinationLines) {
     }
 }
 
+// Accented letters count one character each, as the window counts them, not by their two bytes.
+TEST(ProgrammeReport, AlternatesBoxPlacedByCharacters) {
+    const auto repeated = [](const std::string& piece, int times) {
+        std::string text;
+        for (int i = 0; i < times; ++i) {
+            text += piece;
+        }
+        return text;
+    };
+    const struct {
+        std::string text;
+        int top;
+    } cases[] = {
+        {repeated("é", 32), 450},                                 // 32 characters, 64 bytes
+        {repeated("é", 33), 650},                                 // 33 characters
+        {repeated("x", 39) + repeated("é", 10) + "\r\nend", 650}, // a line of 49 characters is not a long one
+        {repeated("x", 41) + repeated("é", 10) + "\r\nend", 1000}, // one of 51 is
+        {repeated("é", 54), 650},                                  // 54 characters
+        {repeated("→", 100), 1400},                                // 100 characters of three bytes
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(alternatesTopTwips(c.text), c.top) << c.text;
+    }
+}
+
 TEST(ProgrammeListing, DestinationsThenAlternatesRankByRank) {
     const ProgrammeFile file = sampleFile();
     const auto now = makeLocalDateTime(2024, 5, 14, 10);

@@ -91,6 +91,12 @@ void PavementCompareFrame::Command4_Click() {
         cycleB = state_.previousCycle;
         fileB = cycleFile(state_, cycleB);
     }
+    // After a switch the current cycle may be the next or previous one itself: a cycle compared
+    // with itself would list no change. The other cycle of the switch is compared instead.
+    if (cycleB == state_.currentCycle) {
+        cycleB = state_.otherCycle;
+        fileB = cycleFile(state_, cycleB);
+    }
     if (!fileA || !fileB) {
         return;
     }

@@ -11,6 +11,7 @@
 #include "platform/Colors.h"
 
 #include <QCheckBox>
+#include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -42,9 +43,36 @@ void paint(QLabel* label, const ViewLabel& view, bool keepShown = false) {
     }
 }
 
+// Brings the current row of a list back into view once the list has been resized (the coverage
+// labels under the destination list grow and shrink with the alternates shown).
+class CurrentRowKeptInView final : public QObject {
+  public:
+    explicit CurrentRowKeptInView(QListWidget* list) : QObject(list), list_(list) {
+        list->viewport()->installEventFilter(this);
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Resize) {
+            // Once the list has laid its rows out for the new size.
+            QMetaObject::invokeMethod(
+                list_,
+                [list = list_] {
+                    if (QListWidgetItem* item = list->currentItem()) {
+                        list->scrollToItem(item);
+                    }
+                },
+                Qt::QueuedConnection);
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+  private:
+    QListWidget* list_;
+};
+
 } // namespace
 
 void AlternateWindow::buildCoverageFrame(QWidget* frame) {
+    new CurrentRowKeptInView(List1_);
     auto* grid = new QGridLayout(frame);
     Option2_[0] = new QRadioButton(QStringLiteral("Statut Infra"), frame);
     Option2_[0]->setObjectName(QStringLiteral("Option2(0)"));

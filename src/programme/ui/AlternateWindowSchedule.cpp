@@ -203,12 +203,24 @@ QString AlternateWindow::showNetworkStation() {
 void AlternateWindow::List12_Click() {
     setAlarm(List2_, false);
     TypeProgramme(selectedText(List12_).toStdString());
-    Shape1_->hide();
-    if (List2_->count() > 0 && !selectEntry(List2_, Text1_->text())) {
-        setAlarm(List2_, true);
-    } else if (List2_->currentItem()) {
+    DayList_->hide();
+    frames_[QStringLiteral("FraCAL")]->hide();
+    // The type then in view: the wanted one when the destination offers it, none otherwise. The
+    // list is in alarm when it differs from the view's type: a wanted type the destination does
+    // not offer; a schedule type without ICAO type and no type wanted yet leave it white.
+    const QString inView = selectEntry(List2_, Text1_->text()) ? Text1_->text() : QString();
+    if (!inView.isEmpty()) {
         List2_Click();
+    } else if (!AVDESIRE_->text().isEmpty() && List2_->currentItem()) {
+        // Not offered: the type the destination opened on leaves the view with its alternates.
+        highlightEntry(List2_, QString());
+        List3_->clear();
+        rangeNm_ = 1;
+        drawMap({});
     }
+    setAlarm(List2_, AVDESIRE_->text() != inView);
+    Shape1_->hide();
+    AffFMS(q(icaoOf(selectedText(List11_).toStdString())), AVDESIRE_->text());
 }
 
 void AlternateWindow::List13_Click() {
