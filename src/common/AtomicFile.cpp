@@ -139,6 +139,38 @@ void sweepStaleTemporariesOnce(const std::filesystem::path& folder) {
     }
 }
 
+std::optional<std::filesystem::file_time_type> keptOutputTime(const std::filesystem::path& file) {
+    std::error_code ec;
+    if (std::filesystem::symlink_status(file, ec).type() != std::filesystem::file_type::regular) {
+        return std::nullopt;
+    }
+    const auto time = std::filesystem::last_write_time(file, ec);
+    return ec ? std::nullopt : std::optional(time);
+}
+
+bool makeOutputFolder(const std::filesystem::path& folder, std::string* error) {
+    namespace fs = std::filesystem;
+    std::error_code created;
+    fs::create_directories(folder, created);
+    std::error_code ec;
+    const fs::file_type type = fs::symlink_status(folder, ec).type();
+    if (type == fs::file_type::directory) {
+        return true;
+    }
+    if (error) {
+        const std::string named = "Le dossier " + folder.string();
+        if (type == fs::file_type::symlink) {
+            *error =
+                named + " est un lien : les fichiers écrits au travers iraient hors du dossier des données.";
+        } else if (type == fs::file_type::not_found) {
+            *error = named + " n'a pas pu être créé : " + systemErrorText(created ? created : ec);
+        } else {
+            *error = named + " n'a pas pu être créé : un fichier porte ce nom.";
+        }
+    }
+    return false;
+}
+
 bool writeFileAtomically(const std::filesystem::path& target, std::string_view bytes, std::string* error,
                          FileFlush flush) {
     const std::filesystem::path folder = target.has_parent_path() ? target.parent_path() : ".";

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstddef>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -24,6 +25,18 @@ enum class FileFlush {
 // into a folder therefore sweeps the stale temporaries found there first (see below).
 bool writeFileAtomically(const std::filesystem::path& target, std::string_view bytes,
                          std::string* error = nullptr, FileFlush flush = FileFlush::Now);
+
+// Makes `folder` ready to hold output files: creates it (with the folders above it) when missing.
+// False, with `error` (when given) saying why in French, when it cannot be created, or when the
+// name is a symbolic link or no folder: files written through a link planted there would land
+// wherever it leads, outside the data folder. Only the last element is examined: the data folder
+// itself may well be reached through a link.
+bool makeOutputFolder(const std::filesystem::path& folder, std::string* error = nullptr);
+
+// When `file` was last written, when it is a plain file under its own name: an output kept from an
+// earlier run. A link planted at the name is no output (the next write replaces it), nor is a
+// missing file or a folder: nullopt.
+std::optional<std::filesystem::file_time_type> keptOutputTime(const std::filesystem::path& file);
 
 // Creates, exclusively (never an existing file, whatever another thread or process draws), a new
 // empty file ".<target name>.tmpXXXXXX" beside `target` for writing, named as writeFileAtomically

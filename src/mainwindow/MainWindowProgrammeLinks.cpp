@@ -129,7 +129,7 @@ void MainWindow::connectProgrammeWindow() {
             cycleFiles_.sharedAerodromes(state_.dataFolder, state_.currentCycle));
     };
     inputs.writeAndOpen = [this](const std::string& name, const std::string& bytes, bool quiet) {
-        return writeDataFileAndOpen(state_, dialogs_, desktopFileOpener(), name, bytes, quiet);
+        return writeDataFileAndOpen(state_, dialogs_, desktopFileOpener(state_), name, bytes, quiet);
     };
     inputs.studies = [this] { return fleetStatus_->sharedStudiesFile(); };
     inputs.fmsContent = [this] { return fleetStatus_->sharedFmsFile(); };

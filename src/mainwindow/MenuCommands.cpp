@@ -41,7 +41,6 @@
 #include "worldmap/ui/WorldMapPanel.h"
 
 #include <QCheckBox>
-#include <QDesktopServices>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QUrl>
@@ -92,7 +91,7 @@ void MainWindow::buildMenuCommands() {
         return true;
     });
     add({63}, true, [this](int) {
-        QDesktopServices::openUrl(localFileUrl(state_.dataFolder));
+        openFolder(state_.dataFolder);
         return true;
     });
     add({38}, true, [this](int) {
@@ -458,7 +457,7 @@ void MainWindow::openRoutePaste(bool opened) {
 void MainWindow::Label2_Click(int index) {
     switch (index) {
     case 20: cycles_->ForceCYCFUTUR(); break;
-    case 24: QDesktopServices::openUrl(localFileUrl(state_.dataFolder)); break;
+    case 24: openFolder(state_.dataFolder); break;
     case 22: {
         QGroupBox* panel = controls_->Fraregrou(27);
         panel->setVisible(panel->isHidden());
@@ -561,7 +560,7 @@ void MainWindow::Text2_DblClick(int index) {
         dialogs_.information(QStringLiteral("Orbelins"), QStringLiteral("Ce dossier n'existe pas : %1").arg(typed));
         return;
     }
-    QDesktopServices::openUrl(localFileUrl(typed));
+    openFolder(typed.toStdString());
 }
 
 } // namespace orb

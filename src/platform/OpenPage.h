@@ -1,6 +1,8 @@
 #pragma once
-// Opening an address with the desktop's browser, the program's stand-in for the shell's "open",
-// and a written file of the data folder with the desktop's program for its type.
+// The one door to the desktop: every address, file or folder the program hands to the desktop's
+// browser or to the program the desktop gives a file's type goes through handToDesktop, which lets
+// through only what the data-folder rule allows (mayHandToDesktop), a local file by the path the
+// system resolves. The other functions here are its forms for a web page, a file and a folder.
 #include <QString>
 #include <QUrl>
 
@@ -16,12 +18,30 @@ namespace orb {
 QUrl localFileUrl(const std::filesystem::path& path);
 QUrl localFileUrl(const QString& path);
 
-// Asks the desktop to open `address`; false when it could not hand it over. Callers may ignore
-// the result: a missing browser shows nothing.
-bool openPage(const std::string& address);
+// Hands `url` to the desktop when mayHandToDesktop(url, folder) allows it: a web page (http or
+// https with a host) whatever `folder`, a local file or folder only when it lies inside `folder`
+// once links and ".." are resolved, and then by its resolved path. An empty `folder` lets no local
+// address through. False when refused, or when the desktop could not take it.
+bool handToDesktop(const QUrl& url, const std::filesystem::path& folder);
 
-// Asks the desktop to open `file` with its default program, only when it is an existing file
-// inside `dataFolder` (mayHandToDesktop); false when refused or not handed over.
-bool openDataFile(const std::filesystem::path& file, const std::filesystem::path& dataFolder);
+// A web page for the desktop's browser (handToDesktop with no folder: a local address is refused).
+// Callers may ignore the result: a missing browser shows nothing.
+bool openPage(const std::string& address);
+bool openPage(const QUrl& address);
+
+// Why `file` is not handed to the desktop as a file of `folder`, in French and naming the file: it
+// does not exist, is no plain file (a folder), or leads out of `folder` (a link, ".." steps).
+// Empty when it may be handed over.
+QString dataFileRefusal(const std::filesystem::path& file, const std::filesystem::path& folder);
+
+// Asks the desktop to open `file` with its default program, only when dataFileRefusal finds
+// nothing: an existing plain file inside `folder` (the data folder, or the folder that holds the
+// kind of file, such as the company documents folder for a chart fiche). False when refused or
+// not handed over.
+bool openDataFile(const std::filesystem::path& file, const std::filesystem::path& folder);
+
+// Asks the desktop to show `folder` itself (the data folder, the company documents folder), by the
+// path the system resolves; false when it does not exist or was not handed over.
+bool openFolder(const std::filesystem::path& folder);
 
 } // namespace orb

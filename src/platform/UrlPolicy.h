@@ -21,9 +21,9 @@ inline constexpr const char* kCompanyInfoPageKey = "PageInfoCie"; // the company
 
 // True for an http: or https: address with a host, and for a file: address of an existing file
 // or folder whose canonical path (links and ".." resolved) lies inside the canonical
-// `dataFolder`. Everything else is refused: javascript:, data:, other schemes, a file elsewhere,
-// a file on another host, a relative or empty address, and any address when `dataFolder` does
-// not exist.
+// `dataFolder`, or is that folder itself (the folder shown to the user). Everything else is refused:
+// javascript:, data:, other schemes, a file elsewhere, a file on another host, a relative or empty address,
+// and any address when `dataFolder` does not exist.
 bool mayHandToDesktop(const QUrl& url, const std::filesystem::path& dataFolder);
 
 // The code in upper case when `text` is exactly four ASCII letters or digits ("lfpg" gives

@@ -71,5 +71,97 @@ TEST(AtomicFile, ConcurrentDeferredWritesAreWholeWithOrdinaryPermissions) {
     EXPECT_NE(error.find("missing"), std::string::npos);
 }
 
+// The data folder may be shared: a link planted at an output's name, or at the fixed temporary
+// name ".<name>.tmp" a write could have used, must lead the write nowhere. The link is replaced by
+// the whole file; what it pointed at, outside the folder, is left as it was, and nothing is
+// created where a dangling link points.
+TEST(AtomicFile, ALinkPlantedAtTheNameIsReplacedNeverFollowed) {
+    namespace fs = std::filesystem;
+    struct Case {
+        const char* name;
+        bool atTarget;  // the link at the output's name, else at ".<name>.tmp"
+        bool dangling;  // the link points at a file that does not exist
+        bool toAFolder; // the link points at a folder
+    };
+    const Case cases[] = {
+        {"a link at the name", true, false, false},
+        {"a dangling link at the name", true, true, false},
+        {"a link to a folder at the name", true, false, true},
+        {"a link at the fixed temporary name", false, false, false},
+        {"a dangling link at the fixed temporary name", false, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const test::TempDir root;
+        const fs::path data = root.path() / "data";
+        fs::create_directories(data);
+        const fs::path precious = root.write("outside/precious.txt", "precious");
+        const fs::path pointed = c.dangling    ? root.path() / "outside" / "created.txt"
+                                 : c.toAFolder ? root.path() / "outside"
+                                               : precious;
+        const fs::path target = data / "LFPO.bmp";
+        fs::create_symlink(pointed, c.atTarget ? target : data / ".LFPO.bmp.tmp");
+
+        ASSERT_TRUE(writeFileAtomically(target, "BM new map"));
+
+        EXPECT_EQ(fs::symlink_status(target).type(), fs::file_type::regular);
+        EXPECT_EQ(*readFileBytes(target), "BM new map");
+        // Outside the data folder: the one file it held before, unchanged.
+        std::vector<std::string> outside;
+        for (const auto& entry : fs::directory_iterator(root.path() / "outside")) {
+            outside.push_back(entry.path().filename().string());
+        }
+        EXPECT_EQ(outside, std::vector<std::string>{"precious.txt"});
+        EXPECT_EQ(*readFileBytes(root.path() / "outside" / "precious.txt"), "precious");
+    }
+}
+
+// An output folder is made where it is missing and taken as it is when it is a folder; a link
+// planted at its name (to a folder elsewhere, or dangling) or a file there is refused with a
+// message, and nothing is created through it. A kept output is a plain file under its own name.
+TEST(AtomicFile, OutputFoldersAndKeptOutputsAreNeverLinks) {
+    namespace fs = std::filesystem;
+    const test::TempDir root;
+    const fs::path data = root.path() / "data";
+    root.write("data/EXP/LFPG.html", "page");
+    root.write("data/Direct", "a file");
+    root.write("outside/LFPG.jpg", "precious");
+    fs::create_directory_symlink(root.path() / "outside", data / "Couloir");
+    fs::create_directory_symlink(root.path() / "nowhere", data / "Vide");
+
+    struct Case {
+        const char* folder;
+        bool ready;
+        const char* says; // a piece of the message
+    };
+    const Case cases[] = {
+        {"Synthese2612", true, ""},
+        {"EXP", true, ""},
+        {"Couloir", false, "est un lien"},
+        {"Vide", false, "est un lien"},
+        {"Direct", false, "un fichier porte ce nom"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.folder);
+        std::string error;
+        EXPECT_EQ(makeOutputFolder(data / c.folder, &error), c.ready);
+        EXPECT_NE(error.find(c.says), std::string::npos) << error;
+        if (c.ready) {
+            EXPECT_TRUE(error.empty()) << error;
+            EXPECT_EQ(fs::symlink_status(data / c.folder).type(), fs::file_type::directory);
+        } else {
+            EXPECT_NE(error.find(c.folder), std::string::npos) << error;
+        }
+    }
+    EXPECT_FALSE(fs::exists(root.path() / "nowhere"));
+    EXPECT_EQ(fileCount(root.path() / "outside"), 1u);
+
+    fs::create_symlink(root.path() / "outside" / "LFPG.jpg", data / "EXP" / "KJFK.jpg");
+    EXPECT_TRUE(keptOutputTime(data / "EXP" / "LFPG.html").has_value());
+    EXPECT_FALSE(keptOutputTime(data / "EXP" / "KJFK.jpg").has_value()); // a link to a file elsewhere
+    EXPECT_FALSE(keptOutputTime(data / "EXP" / "none.jpg").has_value());
+    EXPECT_FALSE(keptOutputTime(data / "EXP").has_value());
+}
+
 } // namespace
 } // namespace orb

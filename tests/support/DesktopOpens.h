@@ -1,7 +1,7 @@
 #pragma once
 // Whatever the program asks the desktop to open through QDesktopServices (a file shown in its
-// program), recorded instead of opened, for as long as the object lives: it is the handler of the
-// "file" scheme, called by its slot setSource.
+// program, a page in the browser), recorded instead of opened, for as long as the object lives: it
+// is the handler of the schemes given ("file" by default), called by its slot setSource.
 #include <QDesktopServices>
 #include <QStringList>
 #include <QTextBrowser>
@@ -11,8 +11,16 @@ namespace orb::test {
 
 class DesktopOpens : public QTextBrowser {
   public:
-    DesktopOpens() { QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "setSource"); }
-    ~DesktopOpens() override { QDesktopServices::unsetUrlHandler(QStringLiteral("file")); }
+    explicit DesktopOpens(QStringList schemes = {QStringLiteral("file")}) : schemes_(std::move(schemes)) {
+        for (const QString& scheme : schemes_) {
+            QDesktopServices::setUrlHandler(scheme, this, "setSource");
+        }
+    }
+    ~DesktopOpens() override {
+        for (const QString& scheme : schemes_) {
+            QDesktopServices::unsetUrlHandler(scheme);
+        }
+    }
     DesktopOpens(const DesktopOpens&) = delete;
     DesktopOpens& operator=(const DesktopOpens&) = delete;
 
@@ -20,6 +28,9 @@ class DesktopOpens : public QTextBrowser {
 
   protected:
     void doSetSource(const QUrl& url, QTextDocument::ResourceType) override { opened << url.toString(); }
+
+  private:
+    QStringList schemes_;
 };
 
 } // namespace orb::test

@@ -6,7 +6,6 @@
 #include "platform/OpenPage.h"
 
 #include <QApplication>
-#include <QDesktopServices>
 #include <QUrl>
 
 namespace orb {
@@ -23,7 +22,8 @@ constexpr int kCyan = 0xFFFF00;
 ChartFicheButton::ChartFicheButton(ControlTree& controls, const SessionState& state,
                                    const Clock& clock, Dialogs& dialogs, QObject* parent)
     : QObject(parent), controls_(controls), state_(state), clock_(clock), dialogs_(dialogs),
-      openFile_([](const QString& path) { QDesktopServices::openUrl(localFileUrl(path)); }) {}
+      // A fiche lies in the company documents folder, not in the data folder.
+      openFile_([this](const QString& path) { openDataFile(path.toStdString(), foundIn_); }) {}
 
 void ChartFicheButton::check() {
     QLabel* button = controls_.Btn(59);
@@ -41,6 +41,7 @@ void ChartFicheButton::check() {
         return;
     }
     foundFor_ = state_.shownIcao;
+    foundIn_ = documents;
     button->show();
     button->setToolTip(q(found_->exportName));
     switch (found_->freshness) {

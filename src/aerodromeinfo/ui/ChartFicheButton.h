@@ -40,6 +40,7 @@ class ChartFicheButton : public QObject {
     ChartFicheFinder finder_;
     std::optional<FicheFound> found_; // what the last check found, for the click
     std::string foundFor_;            // the aerodrome it was found for
+    std::filesystem::path foundIn_;   // the documents folder it was found in
 };
 
 } // namespace orb

@@ -5,12 +5,12 @@
 #include "common/VbText.h"
 #include "common/Windows1252.h"
 #include "common/ui/ControlTree.h"
+#include "common/ui/DataFileOutput.h"
 #include "common/ui/JobProgress.h"
 #include "common/ui/QtText.h"
 #include "platform/Colors.h"
 #include "platform/OpenPage.h"
 
-#include <QDesktopServices>
 #include <QUrl>
 
 namespace orb {
@@ -23,8 +23,7 @@ const LongJob kEgpwsBatch("La vérification EGPWS de la liste");
 EgpwsPanel::EgpwsPanel(ControlTree& controls, const SessionState& state, Dialogs& dialogs, Hooks hooks,
                        QObject* parent)
     : QObject(parent), controls_(controls), state_(state), dialogs_(dialogs), hooks_(std::move(hooks)),
-      openFile_([](const QString& path) { QDesktopServices::openUrl(localFileUrl(path)); }),
-      slot_(new JobSlot(this)) {}
+      openFile_(desktopFileOpener(state_)), slot_(new JobSlot(this)) {}
 
 const RaasRunways* EgpwsPanel::raas() {
     return raasFile_.get(resolveDataFile(state_.dataFolder, kEgpwsFile),

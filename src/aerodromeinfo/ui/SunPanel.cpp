@@ -5,11 +5,11 @@
 #include "common/DataFiles.h"
 #include "common/Windows1252.h"
 #include "common/ui/ControlTree.h"
+#include "common/ui/DataFileOutput.h"
 #include "common/ui/QtText.h"
 #include "platform/Colors.h"
 #include "platform/OpenPage.h"
 
-#include <QDesktopServices>
 #include <QEvent>
 #include <QUrl>
 
@@ -28,8 +28,7 @@ std::chrono::year_month_day today(const Clock& clock) {
 SunPanel::SunPanel(ControlTree& controls, const SessionState& state, const Clock& clock,
                    Dialogs& dialogs, Hooks hooks, QObject* parent)
     : QObject(parent), controls_(controls), state_(state), clock_(clock), dialogs_(dialogs),
-      hooks_(std::move(hooks)),
-      openFile_([](const QString& path) { QDesktopServices::openUrl(localFileUrl(path)); }) {
+      hooks_(std::move(hooks)), openFile_(desktopFileOpener(state_)) {
     QRadioButton* sixDegrees = controls_.Option7(0);
     QRadioButton* offset = controls_.Option7(1);
     sixDegrees->setText(QStringLiteral("6 Degrés"));

@@ -5,11 +5,11 @@
 #include "common/DataFiles.h"
 #include "common/Windows1252.h"
 #include "common/ui/ControlTree.h"
+#include "common/ui/DataFileOutput.h"
 #include "common/ui/ListClicks.h"
 #include "common/ui/QtText.h"
 #include "platform/OpenPage.h"
 
-#include <QDesktopServices>
 #include <QUrl>
 
 namespace orb {
@@ -25,8 +25,8 @@ const LongJob kFmsOutsideManex("La liste des terrains en NDB hors Manex");
 BatchToolsPanel::BatchToolsPanel(ControlTree& controls, SessionState& state, Settings& settings,
                                  Dialogs& dialogs, std::function<JobSnapshot()> snapshot, QObject* parent)
     : QObject(parent), controls_(controls), state_(state), settings_(settings), dialogs_(dialogs),
-      openFile_([](const QString& path) { QDesktopServices::openUrl(localFileUrl(path)); }),
-      snapshot_(std::move(snapshot)), slot_(new JobSlot(this, [this] { state_.stopRequested = true; })) {
+      openFile_(desktopFileOpener(state_)), snapshot_(std::move(snapshot)),
+      slot_(new JobSlot(this, [this] { state_.stopRequested = true; })) {
     slot_->setPauseButton(controls_.OP(3));
     for (int i : controls_.indexes(QStringLiteral("OP"))) {
         connect(controls_.OP(i), &QPushButton::clicked, this, [this, i] { OP_Click(i); });
@@ -60,7 +60,7 @@ void BatchToolsPanel::OP_Click(int index) {
     case 10: ListeInfraFMS(); break;
     case 11: emit forceNextCycleRequested(); break;
     case 14: emit cycleKmlRequested(); break;
-    case 12: QDesktopServices::openUrl(localFileUrl(state_.dataFolder)); break;
+    case 12: openFolder(state_.dataFolder); break;
     case 13: emit nearestGridRequested(); break;
     case 15:
         for (QWidget* w : {static_cast<QWidget*>(controls_.List18()), controls_.element(QStringLiteral("Text2"), 5),

@@ -3,13 +3,13 @@
 #include "common/DataFiles.h"
 #include "common/Twips.h"
 #include "common/ui/ControlTree.h"
+#include "common/ui/DataFileOutput.h"
 #include "common/ui/QtText.h"
 #include "platform/OpenPage.h"
 #include "platform/PictureFiles.h"
 #include "platform/QPainterCanvas.h"
 #include "platform/UrlPolicy.h"
 
-#include <QDesktopServices>
 #include <QPixmap>
 #include <QUrl>
 
@@ -17,7 +17,7 @@ namespace orb {
 RunwayThumbnailPanel::RunwayThumbnailPanel(ControlTree& controls, SessionState& state, Dialogs& dialogs,
                                            QObject* parent)
     : QObject(parent), controls_(controls), state_(state), dialogs_(dialogs),
-      openFile_([](const QString& path) { QDesktopServices::openUrl(localFileUrl(path)); }) {
+      openFile_(desktopFileOpener(state_)) {
     for (int i = 0; i < 3; ++i) {
         if (QPushButton* button = controls_.Command36(i)) {
             connect(button, &QPushButton::clicked, this, [this, i] { Command36_Click(i); });

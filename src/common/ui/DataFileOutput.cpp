@@ -5,13 +5,10 @@
 #include "platform/Dialogs.h"
 #include "platform/OpenPage.h"
 
-#include <QDesktopServices>
-#include <QUrl>
-
 namespace orb {
 
-FileOpener desktopFileOpener() {
-    return [](const QString& path) { QDesktopServices::openUrl(localFileUrl(path)); };
+FileOpener desktopFileOpener(const SessionState& state) {
+    return [&state](const QString& path) { openDataFile(path.toStdString(), state.dataFolder); };
 }
 
 bool writeDataFileAndOpen(SessionState& state, Dialogs& dialogs, const FileOpener& open, const std::string& fileName,

@@ -16,8 +16,9 @@ class Dialogs;
 
 using FileOpener = std::function<void(const QString& path)>;
 
-// The desktop's default program for the file.
-FileOpener desktopFileOpener();
+// The desktop's default program for the file, through the one door to the desktop: only a plain
+// file inside the data folder of `state` is handed over (openDataFile).
+FileOpener desktopFileOpener(const SessionState& state);
 
 // Writes `bytes` to `fileName` of the data folder and opens it; false (after a message) on failure.
 // After "Quitter" (`state.closing`), or when `quiet` (the job writing it was stopped by a close), the

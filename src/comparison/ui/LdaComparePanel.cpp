@@ -13,7 +13,6 @@
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QDesktopServices>
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
@@ -36,7 +35,7 @@ const LongJob kLdaComparison("La comparaison des LDA");
 
 LdaComparePanel::LdaComparePanel(QWidget* window, std::filesystem::path dataFolder, Dialogs& dialogs)
     : QObject(window), dataFolder_(std::move(dataFolder)), dialogs_(dialogs),
-      openFile_([](const QString& path) { QDesktopServices::openUrl(localFileUrl(path)); }),
+      openFile_([this](const QString& path) { openDataFile(path.toStdString(), dataFolder_); }),
       slot_(new JobSlot(window, [this] { requestStop(); })) {
     Frame4_ = new QGroupBox(window);
     Frame4_->setObjectName(QStringLiteral("Frame4"));

@@ -382,24 +382,28 @@ void CorridorPanel::finishFiles(const CorridorResult& r, const CorridorOptions& 
         if (!pictures->stopAsked()) {
             makeThumbnails(r, kit, *pictures);
         }
-        std::error_code folderError;
-        std::filesystem::create_directories(state_.dataFolder / "Couloir", folderError);
-        const AerodromeIndex& aerodromes = *kit.aerodromes;
-        const std::string html = tube ? tubeReportHtml(r, options,
-                                                       [&aerodromes](const std::string& code) {
-                                                           return LibelleTerrain(aerodromes, code);
-                                                       })
-                                      : corridorReportHtml(r, options);
-        const std::filesystem::path report = state_.dataFolder / "Couloir" / r.reportName;
         std::string error;
-        if (writeFileAtomically(report, html + "\r\n", &error)) {
-            lastReport_ = report;
-            state_.createdFiles.insert(report);
-            if (web_ && !quiet && !pictures->quiet()) {
-                web_->showPage(QUrl::fromLocalFile(QString::fromStdString(report.string())));
+        if (!makeOutputFolder(state_.dataFolder / "Couloir", &error)) {
+            if (!quiet && !pictures->quiet()) {
+                tell("Le dossier du couloir n'a pas pu être écrit : " + error);
             }
-        } else if (!quiet && !pictures->quiet()) {
-            tell("Le dossier du couloir n'a pas pu être écrit : " + error);
+        } else {
+            const AerodromeIndex& aerodromes = *kit.aerodromes;
+            const std::string html = tube ? tubeReportHtml(r, options,
+                                                           [&aerodromes](const std::string& code) {
+                                                               return LibelleTerrain(aerodromes, code);
+                                                           })
+                                          : corridorReportHtml(r, options);
+            const std::filesystem::path report = state_.dataFolder / "Couloir" / r.reportName;
+            if (writeFileAtomically(report, html + "\r\n", &error)) {
+                lastReport_ = report;
+                state_.createdFiles.insert(report);
+                if (web_ && !quiet && !pictures->quiet()) {
+                    web_->showPage(QUrl::fromLocalFile(QString::fromStdString(report.string())));
+                }
+            } else if (!quiet && !pictures->quiet()) {
+                tell("Le dossier du couloir n'a pas pu être écrit : " + error);
+            }
         }
     }
     const bool closing = quiet || state_.closing;
@@ -426,8 +430,8 @@ void CorridorPanel::finishFiles(const CorridorResult& r, const CorridorOptions& 
 
 void CorridorPanel::makeThumbnails(const CorridorResult& r, const WalkKit& kit, const JobSlot::Hold& hold) {
     const std::filesystem::path folder = state_.dataFolder / "Couloir";
-    std::error_code error;
-    std::filesystem::create_directories(folder, error);
+    std::string folderError;
+    const bool folderReady = makeOutputFolder(folder, &folderError); // else no picture is written
     auto* label37 = controls_.control<QLabel>(QStringLiteral("Label37"));
     QListWidget* log = controls_.List22();
     QStringList problems;
@@ -439,7 +443,9 @@ void CorridorPanel::makeThumbnails(const CorridorResult& r, const WalkKit& kit, 
                 std::chrono::year_month_day{std::chrono::floor<std::chrono::days>(hooks_.now())})));
         }
     }
-    if (!std::filesystem::exists(folder / "legende.jpg") && hooks_.saveLegend) {
+    if (!folderReady) {
+        problems << q(folderError);
+    } else if (!keptOutputTime(folder / "legende.jpg") && hooks_.saveLegend) {
         if (const PictureSaveResult saved = hooks_.saveLegend(folder / "legende.jpg"); saved.ok) {
             state_.createdFiles.insert(folder / "legende.jpg");
         } else {
@@ -457,12 +463,14 @@ void CorridorPanel::makeThumbnails(const CorridorResult& r, const WalkKit& kit, 
     // same picture is never drawn by two workers at a time.
     std::vector<std::string> codes;
     std::vector<char> toDraw;
-    for (const std::string& key : r.keys) {
-        const std::string code = key.size() >= 4 ? key.substr(key.size() - 4) : key;
-        const std::filesystem::path file = folder / (code + ".jpg");
-        toDraw.push_back(std::find(codes.begin(), codes.end(), code) == codes.end() &&
-                         (!std::filesystem::exists(file) || modified(file) < newest));
-        codes.push_back(code);
+    if (folderReady) {
+        for (const std::string& key : r.keys) {
+            const std::string code = key.size() >= 4 ? key.substr(key.size() - 4) : key;
+            const auto kept = keptOutputTime(folder / (code + ".jpg")); // a link planted there is drawn over
+            toDraw.push_back(std::find(codes.begin(), codes.end(), code) == codes.end() &&
+                             (!kept || *kept < newest));
+            codes.push_back(code);
+        }
     }
     // What each aerodrome leaves for the log and the closing message, kept by its place in the list.
     struct Drawn {

@@ -18,7 +18,7 @@ namespace orb {
 GlobalSynthesisRunner::GlobalSynthesisRunner(ControlTree& controls, SessionState& state, Dialogs& dialogs,
                                              BatchToolsPanel& batch, Hooks hooks, QObject* parent)
     : QObject(parent), controls_(controls), state_(state), dialogs_(dialogs), batch_(batch), hooks_(std::move(hooks)),
-      open_(desktopFileOpener()) {
+      open_(desktopFileOpener(state_)) {
     if (QPushButton* button = controls_.OP(6)) {
         connect(button, &QPushButton::clicked, this, [this] { ExportGlobal(false); });
     }

@@ -28,7 +28,6 @@
 #include <QRadioButton>
 
 #include <algorithm>
-#include <QDesktopServices>
 #include <QDir>
 #include <QUrl>
 #include <QHBoxLayout>
@@ -90,7 +89,7 @@ FmsContentWindow::FmsContentWindow(SessionState& state, std::function<const Aero
                                    Dialogs& dialogs, const Settings& settings,
                                    std::function<std::vector<std::string>()> mainList, QWidget* parent)
     : QWidget(parent, Qt::Window), state_(state), aerodromes_(std::move(aerodromes)), dialogs_(dialogs),
-      settings_(settings), mainList_(std::move(mainList)), openFile_(desktopFileOpener()) {
+      settings_(settings), mainList_(std::move(mainList)), openFile_(desktopFileOpener(state_)) {
     setObjectName(QStringLiteral("ForFMS"));
     setWindowTitle(kTitle);
     slot_ = new JobSlot(this, [this] { Check1_->setChecked(true); });
@@ -292,9 +291,16 @@ void FmsContentWindow::File2_Click(const QString& fileName) {
 }
 
 void FmsContentWindow::Command11_Click() {
-    if (const auto file = resolveDataFile(state_.dataFolder, kSimulatorRequirementsFile)) {
-        QDesktopServices::openUrl(localFileUrl(*file));
+    const auto file = resolveDataFile(state_.dataFolder, kSimulatorRequirementsFile);
+    if (!file) {
+        return;
     }
+    // A name that leads out of the data folder (a link) hands nothing to the desktop.
+    if (const QString refused = dataFileRefusal(*file, state_.dataFolder); !refused.isEmpty()) {
+        dialogs_.information(kTitle, refused);
+        return;
+    }
+    openFile_(q(file->string()));
 }
 
 void FmsContentWindow::Command12_Click() {

@@ -7,9 +7,9 @@
 #include "kml/KmlText.h"
 #include "platform/Companion.h"
 #include "platform/Dialogs.h"
+#include "platform/OpenPage.h"
 #include "platform/UrlPolicy.h"
 
-#include <QDesktopServices>
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -49,10 +49,11 @@ MapPage mapPageUrl(const Settings& settings, const std::string& latitudeText, co
 }
 
 KmlToolsPanel::KmlToolsPanel(ControlTree& controls, SessionState& state, const Settings& settings,
-                             Dialogs& dialogs, KmlFileWriter& writer, std::function<const AerodromeDisplay&()> display,
-                             QObject* parent)
-    : QObject(parent), controls_(controls), state_(state), settings_(settings), dialogs_(dialogs), writer_(writer),
-      display_(std::move(display)), openPage_([](const QUrl& url) { return QDesktopServices::openUrl(url); }) {
+                             Dialogs& dialogs, KmlFileWriter& writer,
+                             std::function<const AerodromeDisplay&()> display, QObject* parent)
+    : QObject(parent), controls_(controls), state_(state), settings_(settings), dialogs_(dialogs),
+      writer_(writer), display_(std::move(display)),
+      openPage_([this](const QUrl& url) { return handToDesktop(url, state_.dataFolder); }) {
     for (int i : controls_.indexes(QStringLiteral("PT"))) {
         controls_.element(QStringLiteral("PT"), i)->installEventFilter(this);
     }

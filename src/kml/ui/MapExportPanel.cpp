@@ -188,9 +188,11 @@ kml::MapFlavour MapExportPanel::flavour() const {
 
 kml::PictureHref MapExportPanel::pictureHref() const {
     const std::filesystem::path folder = state_.dataFolder;
+    // The picture as the system resolves it, as the start-up names the placemark icons: a map
+    // program reads the name as an address, which loses ".." steps after a link by its text.
     return [folder](std::string_view name) {
         const auto found = resolveDataFile(folder, std::string(name));
-        return (found ? *found : folder / std::string(name)).string();
+        return resolvedPath(found ? *found : folder / std::string(name)).string();
     };
 }
 

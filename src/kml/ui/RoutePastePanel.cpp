@@ -74,8 +74,9 @@ void RoutePastePanel::ExpRouteGoogle() {
     kml::RouteKmlInput input;
     input.routeColour = state_.kml.lineColour;
     input.routeOnly = controls_.Check(7) && controls_.Check(7)->isChecked();
-    input.routeIcon = dataFilePath(state_.dataFolder, "PTB.bmp").string();
-    input.alternateIcon = dataFilePath(state_.dataFolder, "PTJ.bmp").string();
+    // The icons as the system resolves them: the map program reads them as addresses.
+    input.routeIcon = resolvedPath(dataFilePath(state_.dataFolder, "PTB.bmp")).string();
+    input.alternateIcon = resolvedPath(dataFilePath(state_.dataFolder, "PTJ.bmp")).string();
     const kml::RouteKmlResult result = kml::routeKml(state_.kml.routeList, input);
     if (!result.kml) {
         // A refused plan leaves no route for the corridor tools either.

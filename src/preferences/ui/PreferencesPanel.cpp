@@ -5,9 +5,9 @@
 #include "aerodromeinfo/AerodromeDisplay.h"
 #include "common/VbText.h"
 #include "common/ui/ControlTree.h"
+#include "platform/OpenPage.h"
 #include "platform/UrlPolicy.h"
 
-#include <QDesktopServices>
 #include <QEvent>
 #include <QUrl>
 
@@ -184,7 +184,7 @@ void PreferencesPanel::Command12_Click(int index) {
             dialogs_.information(QStringLiteral("Orbelins"), help.error);
             break;
         }
-        QDesktopServices::openUrl(help.url);
+        openPage(help.url);
         break;
     }
     default: break;

@@ -10,6 +10,7 @@
 #include "common/VbText.h"
 #include "common/ui/ListBoxes.h"
 #include "platform/OpenPage.h"
+#include "platform/PictureFiles.h"
 #include "platform/QPainterCanvas.h"
 #include "platform/UrlPolicy.h"
 #include "programme/AlternatesMap.h"
@@ -213,13 +214,13 @@ void AlternateWindow::Image1_Click() {
         return;
     }
     const std::filesystem::path file = state_.dataFolder / (code + ".bmp");
-    const std::filesystem::path temporary = state_.dataFolder / ("." + code + ".bmp.tmp");
-    std::error_code ec;
-    if (!map_.save(QString::fromStdString(temporary.string()), "BMP") ||
-        (std::filesystem::rename(temporary, file, ec), ec)) {
-        std::filesystem::remove(temporary, ec);
-        dialogs_.information(windowTitle(), QStringLiteral("La carte n'a pas pu être enregistrée sous %1.")
-                                                .arg(QString::fromStdString(file.string())));
+    // Written whole under a name of its own, then renamed: a link planted at either name is replaced,
+    // never followed.
+    const PictureSaveResult saved = savePicture(map_, file, PictureFormat::Bmp);
+    if (!saved.ok) {
+        dialogs_.information(windowTitle(),
+                             QStringLiteral("La carte n'a pas pu être enregistrée sous %1 : %2")
+                                 .arg(QString::fromStdString(file.string()), q(saved.reason)));
         return;
     }
     openDataFile(file, state_.dataFolder);

@@ -127,7 +127,9 @@ void AlternateWindow::endRefresh() {
 }
 
 void AlternateWindow::Command12_Click() {
-    const auto open = openOnDesktop_ ? openOnDesktop_ : [](const std::string& address) { return openPage(address); };
+    const auto open = openOnDesktop_ ? openOnDesktop_ : [this](const std::string& address) {
+        return handToDesktop(QUrl(QString::fromStdString(address), QUrl::StrictMode), state_.dataFolder);
+    };
     // Both go through the check of every address handed to the desktop: the data folder, and a
     // web page; an address of any other kind (a program, a file elsewhere, a script) is not opened.
     const QUrl folder = localFileUrl(state_.dataFolder / "");

@@ -68,11 +68,8 @@ BriefingFilesResult writeBriefingFiles(const std::filesystem::path& folder, cons
         result.problems << QStringLiteral("Aucun terrain valide n'est affiché : la page n'est pas écrite.");
         return result;
     }
-    std::error_code ec;
-    std::filesystem::create_directories(folder, ec);
-    if (ec) {
-        result.problems << QStringLiteral("Le dossier %1 n'a pas pu être créé : %2")
-                               .arg(QString::fromStdString(folder.string()), QString::fromStdString(systemErrorText(ec)));
+    if (std::string error; !makeOutputFolder(folder, &error)) {
+        result.problems << QString::fromStdString(error);
         return result;
     }
     const auto savePictureFile = [&result, &folder, flush](const QImage& image, const std::string& name) {

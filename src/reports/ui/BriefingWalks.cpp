@@ -66,11 +66,8 @@ std::filesystem::path BriefingWalks::Btn15_Click() {
     problems_.clear();
     const WalkKit kit = hooks_.kit();
     const std::filesystem::path folder = state_.dataFolder / synthesisFolderName(kit.cycle);
-    std::error_code ec;
-    std::filesystem::create_directories(folder, ec);
-    if (ec) {
-        dialogs_.information(QStringLiteral("Orbelins"), QStringLiteral("Le dossier %1 n'a pas pu être créé : %2")
-                                                             .arg(q(folder.string()), q(systemErrorText(ec))));
+    if (std::string error; !makeOutputFolder(folder, &error)) {
+        dialogs_.information(QStringLiteral("Orbelins"), q(error));
         return {};
     }
     const std::vector<std::string> codes = state_.lists.icaoCodes;
@@ -157,11 +154,8 @@ std::filesystem::path BriefingWalks::Btn16_Click() {
     }
     problems_.clear();
     const std::filesystem::path folder = state_.dataFolder / "Direct";
-    std::error_code ec;
-    std::filesystem::create_directories(folder, ec);
-    if (ec) {
-        dialogs_.information(QStringLiteral("Orbelins"), QStringLiteral("Le dossier %1 n'a pas pu être créé : %2")
-                                                             .arg(q(folder.string()), q(systemErrorText(ec))));
+    if (std::string error; !makeOutputFolder(folder, &error)) {
+        dialogs_.information(QStringLiteral("Orbelins"), q(error));
         return {};
     }
     QListWidget* log = controls_.List22();

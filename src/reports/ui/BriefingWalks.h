@@ -66,7 +66,7 @@ class BriefingWalks : public QObject {
     Hooks hooks_;
     BatchProgress* progress_ = nullptr;
     JobRunner runner_;
-    FileOpener open_ = desktopFileOpener();
+    FileOpener open_ = desktopFileOpener(state_);
     QStringList problems_;
     unsigned threads_ = 0;
 };

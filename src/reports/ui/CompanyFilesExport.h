@@ -65,7 +65,7 @@ class CompanyFilesExport : public QObject {
     JobRunner runner_;
     QStringList written_;
     QStringList problems_;
-    FileOpener open_ = desktopFileOpener();
+    FileOpener open_ = desktopFileOpener(state_);
 };
 
 } // namespace orb

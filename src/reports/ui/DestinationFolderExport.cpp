@@ -23,13 +23,13 @@ namespace {
 
 // A thumbnail drawn after the cycle's aerodrome file was last written still shows it.
 bool upToDate(const std::filesystem::path& picture, const std::optional<std::filesystem::path>& aerodromeFile) {
-    std::error_code ec;
-    const auto pictureTime = std::filesystem::last_write_time(picture, ec);
-    if (ec || !aerodromeFile) {
+    const auto pictureTime = keptOutputTime(picture); // a link planted there is no picture of ours
+    if (!pictureTime || !aerodromeFile) {
         return false;
     }
+    std::error_code ec;
     const auto fileTime = std::filesystem::last_write_time(*aerodromeFile, ec);
-    return !ec && pictureTime > fileTime;
+    return !ec && *pictureTime > fileTime;
 }
 
 const LongJob kDestinationFolder("Le dossier des vignettes");
@@ -50,11 +50,8 @@ std::filesystem::path DestinationFolderExport::DossierVignettes(const QString& l
     }
     const QString caption = QStringLiteral("Orbelins");
     const std::filesystem::path folder = state_.dataFolder / "Couloir";
-    std::error_code ec;
-    std::filesystem::create_directories(folder, ec);
-    if (ec) {
-        dialogs_.information(caption, QStringLiteral("Le dossier %1 n'a pas pu être créé : %2")
-                                          .arg(q(folder.string()), q(systemErrorText(ec))));
+    if (std::string error; !makeOutputFolder(folder, &error)) {
+        dialogs_.information(caption, q(error));
         return {};
     }
     const WalkKit kit = hooks_.kit();

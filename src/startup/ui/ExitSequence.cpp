@@ -6,7 +6,6 @@
 
 #include "platform/OpenPage.h"
 
-#include <QDesktopServices>
 #include <QString>
 #include <QUrl>
 
@@ -47,7 +46,7 @@ void runExitSequence(const SessionState& state, Settings& settings, Dialogs& dia
                                  .arg(path);
         if (dialogs.question(QStringLiteral("Mise à jour"), text)) {
             openDataFile(state.downloadedProgram, state.dataFolder);
-            QDesktopServices::openUrl(localFileUrl(state.dataFolder));
+            openFolder(state.dataFolder);
         }
     }
 }

@@ -23,7 +23,7 @@ constexpr double kMaxThresholdM = 9999;
 LandingDistancePanel::LandingDistancePanel(ControlTree& controls, SessionState& state, Dialogs& dialogs,
                                            Hooks hooks, QObject* parent)
     : QObject(parent), controls_(controls), state_(state), dialogs_(dialogs), hooks_(std::move(hooks)),
-      open_(desktopFileOpener()) {
+      open_(desktopFileOpener(state_)) {
     if (QLineEdit* threshold = controls_.Text4(6)) {
         lastThreshold_ = threshold->text(); // "1500" at design time
     }

@@ -1,5 +1,6 @@
 // The pavement window: its controls and their places, the result grid, the aircraft details and
 // the small switches (ICAO/IATA entry, "Tous / Aucun", "Fermer").
+#include "common/ui/DataFileOutput.h"
 #include "common/ui/FilledText.h"
 #include "common/ui/QtText.h"
 #include "suitability/ui/PcnForm.h"
@@ -16,7 +17,6 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <QDesktopServices>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
@@ -102,8 +102,7 @@ void placeInRows(QWidget* w, int left, int top, int width, int height) {
 PcnForm::PcnForm(SessionState& state, std::function<std::shared_ptr<const AerodromeIndex>()> aerodromes, Dialogs& dialogs,
                  char decimalSeparator, QWidget* parent)
     : QWidget(parent, Qt::Window), state_(state), aerodromes_(std::move(aerodromes)), dialogs_(dialogs),
-      decimalSeparator_(decimalSeparator),
-      openFile_([](const QString& path) { QDesktopServices::openUrl(localFileUrl(path)); }) {
+      decimalSeparator_(decimalSeparator), openFile_(desktopFileOpener(state_)) {
     setObjectName(QStringLiteral("PCNForm"));
     setWindowTitle(QStringLiteral("Resistance de pistes."));
     if (parent) {

@@ -18,7 +18,7 @@ const LongJob kRunwayExport("L'export des pistes");
 RunwayExportsRunner::RunwayExportsRunner(ControlTree& controls, SessionState& state, Dialogs& dialogs,
                                          Hooks hooks, QObject* parent)
     : QObject(parent), controls_(controls), state_(state), dialogs_(dialogs), hooks_(std::move(hooks)),
-      open_(desktopFileOpener()), slot_(new JobSlot(this, [this] { controls_.Btn(61)->hide(); })) {
+      open_(desktopFileOpener(state_)), slot_(new JobSlot(this, [this] { controls_.Btn(61)->hide(); })) {
     if (QPushButton* globPavo = controls_.OP(16)) {
         connect(globPavo, &QPushButton::clicked, this, [this] { run(RunwayExportKind::Runways); });
     }

@@ -12,7 +12,6 @@
 #include "webpanel/ui/Browser.h"
 
 #include <QApplication>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
 #include <QLibrary>
@@ -109,7 +108,7 @@ MakeBrowser browserMaker(QString& error) {
 WebPanel::WebPanel(ControlTree& controls, const SessionState& state, Settings& settings, Dialogs& dialogs,
                    QObject* parent)
     : QObject(parent), controls_(controls), state_(state), settings_(settings), dialogs_(dialogs),
-      openOnDesktop_([](const QUrl& url) { return QDesktopServices::openUrl(url); }),
+      openOnDesktop_([this](const QUrl& url) { return handToDesktop(url, state_.dataFolder); }),
       choosePrinter_([this](QPrinter& printer) {
           QPrintDialog dialog(&printer, controls_.window());
           return dialog.exec() == QDialog::Accepted;

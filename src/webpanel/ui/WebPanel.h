@@ -59,7 +59,7 @@ public:
     // Whether the browser was made (a page was shown or the browser asked for).
     bool hasView() const { return browser_ != nullptr; }
 
-    // What hands an address to the desktop (default: QDesktopServices::openUrl), and what lets
+    // What hands an address to the desktop (default: handToDesktop, the one door to it), and what lets
     // the user choose the printer (default: the print dialog; false when cancelled).
     void setDesktopOpener(std::function<bool(const QUrl&)> opener) { openOnDesktop_ = std::move(opener); }
     void setPrinterChooser(std::function<bool(QPrinter&)> chooser) { choosePrinter_ = std::move(chooser); }

@@ -1,9 +1,9 @@
 #include "welcome/ui/SmallHandlers.h"
 
 #include "common/ui/ControlTree.h"
+#include "platform/OpenPage.h"
 #include "platform/UrlPolicy.h"
 
-#include <QDesktopServices>
 #include <QEvent>
 #include <QMouseEvent>
 
@@ -12,7 +12,7 @@ namespace orb {
 SmallHandlers::SmallHandlers(ControlTree& controls, const Settings& settings, Dialogs& dialogs,
                              QObject* parent)
     : QObject(parent), controls_(controls), settings_(settings), dialogs_(dialogs),
-      openPage_([](const QUrl& url) { return QDesktopServices::openUrl(url); }) {
+      openPage_([](const QUrl& url) { return openPage(url); }) {
     setObjectName(QStringLiteral("SmallHandlers"));
     if (QLabel* help = controls_.Label21(18)) {
         help->installEventFilter(this);

@@ -27,7 +27,7 @@ class SmallHandlers : public QObject {
     // Index 4 (the minima panel) hides the panel; other indexes do nothing.
     void Fraregrou_Click(int index);
 
-    // What hands a page to the desktop's browser (default: QDesktopServices::openUrl).
+    // What hands a page to the desktop's browser (default: openPage, the one door to the desktop).
     void setPageOpener(std::function<bool(const QUrl&)> opener) { openPage_ = std::move(opener); }
 
   protected:

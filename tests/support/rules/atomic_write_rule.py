@@ -1,0 +1,48 @@
+"""Every output file is written one way: its bytes made in memory, written to a temporary file of
+its own created exclusively beside the target, then renamed over the target. A file opened for
+writing by its name (a picture saved on a path, a stream, a file opened with a write mode) follows
+a link planted at that name, in a data folder others can write to, and leaves half a file when
+the program is stopped or the disk fills."""
+
+RULE = ("an output file is written whole through the atomic writer (a temporary of its own, then a "
+        "rename): a file opened for writing by its name follows a link planted there")
+CALL = ("writeFileAtomically (common/AtomicFile.h) on bytes made in memory, savePicture "
+        "(platform/PictureFiles.h) for a picture, and makeOutputFolder (common/AtomicFile.h) for the "
+        "folder that holds them")
+PATTERNS = [
+    # QImage::save or QPixmap::save on a path (a QPainter's save() takes no argument; the settings
+    # store's save is no file of the program's own).
+    r"(?<![sS]ettings_)(?<![sS]ettings)(?:\.|->)\s*save\s*\(\s*[^)\s]",
+    r"\bQImageWriter\b(?!>)",
+    r"\bQ(?:IODevice|IODeviceBase|File)::(?:WriteOnly|ReadWrite|Append|Truncate|NewOnly)\b",
+    r"\bQ(?:Save|Temporary)File\b",
+    r"\b(?:basic_)?w?o?fstream\b(?!>)",  # a stream that writes; its header alone is no offence
+    r"\b(?:fopen|fdopen|freopen|creat|open64|openat)\s*\(",
+    r"\bO_(?:WRONLY|RDWR|CREAT|TRUNC|APPEND)\b",
+    r"\b(?:copy_file|copy_symlink)\s*\(|\bQFile::copy\b|\bfilesystem::copy\s*\(",
+    r"\bSQLITE_OPEN_(?:READWRITE|CREATE)\b",
+    # A folder made for output files: through a link planted at its name they would land elsewhere.
+    r"\bcreate_director(?:y|ies)\s*\(|\bmkdir\s*\(|\bmkpath\s*\(",
+]
+HOME = ["common/AtomicFile.cpp"]
+EXEMPT = {
+    "platform/PictureFiles.cpp: buffer.open(QIODevice::WriteOnly)":
+        "the picture is encoded into a buffer in memory, which writeFileAtomically then writes",
+    "platform/PictureFiles.cpp: QImageWriter writer(&buffer":
+        "Qt's encoder writes into that buffer in memory, not into a file",
+    "platform/Transfers.cpp: ::fdopen(fd, \"wb\")":
+        "a download streams into a temporary of its own that createTemporaryBeside (common/AtomicFile.h) "
+        "created exclusively, renamed over the target once whole and checked: a body of any size is "
+        "not held in memory",
+    "platform/ZipArchive.cpp: ::open(planned.staged.c_str(), O_WRONLY | O_CREAT | O_EXCL":
+        "an archive's entries stream into a staging folder of the unpacking's own, each file created "
+        "exclusively, and are renamed into place only once every entry was read whole",
+    "updates/ui/RoleNotesPanel.cpp: store_->save(":
+        "a note saved into the role notes database through its store, not a file the program writes",
+    "platform/ZipArchive.cpp: std::filesystem::create_directory(at, ec)":
+        "a folder an archive holds is created only where nothing, not even a link, bears its name, "
+        "and removed again when the unpacking fails",
+    "platform/NotesStore.cpp: SQLITE_OPEN_READWRITE":
+        "the role notes database is an existing file that SQLite changes in place and keeps whole "
+        "through its own journal; the program never replaces it",
+}
