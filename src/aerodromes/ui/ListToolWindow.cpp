@@ -1,6 +1,7 @@
 #include "aerodromes/ui/ListToolWindow.h"
 
 #include "common/ui/JobWindowGuard.h"
+#include "common/ui/LabelClicks.h"
 #include "common/ui/QtText.h"
 #include "common/ui/ScrolledColumn.h"
 #include "fleetstatus/ui/StatusQueryCommands.h"
@@ -16,7 +17,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPlainTextEdit>
@@ -108,8 +108,7 @@ QLabel* ListToolWindow::clickLabel(const QString& name, const QString& caption, 
     auto* label = new QLabel(caption, this);
     label->setObjectName(name);
     label->setCursor(Qt::PointingHandCursor);
-    label->installEventFilter(this);
-    clickActions_.insert(label, std::move(onClick));
+    connectLabelClicks(label, this, {.press = std::move(onClick)});
     return label;
 }
 
@@ -335,19 +334,6 @@ void ListToolWindow::buildControls() {
     layout->addLayout(outputColumn, 1);
     layout->addLayout(sideColumn);
     resize(1003, 622);
-}
-
-bool ListToolWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::MouseButtonPress && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
-        const auto it = clickActions_.constFind(watched);
-        auto* widget = qobject_cast<QWidget*>(watched);
-        if (it != clickActions_.constEnd() && widget && widget->isEnabled()) {
-            const auto action = it.value(); // the action may run the event loop: keep a copy
-            action();
-            return true;
-        }
-    }
-    return QWidget::eventFilter(watched, event);
 }
 
 std::string ListToolWindow::NomAPT(std::string_view code) const { return listToolAnswer(aerodromes_(), code, mode()); }

@@ -5,6 +5,7 @@
 #include "aerodromeinfo/AerodromeDisplay.h"
 #include "common/VbText.h"
 #include "common/ui/ControlTree.h"
+#include "common/ui/LabelClicks.h"
 #include "platform/UrlPolicy.h"
 
 #include <QDesktopServices>
@@ -74,24 +75,14 @@ PreferencesPanel::PreferencesPanel(ControlTree& controls, SessionState& state, S
         });
     }
     // Minipiste is held and named by the runway-suitability tools (MinimumRunwayLength).
-    for (QWidget* toggle : {static_cast<QWidget*>(controls_.Label1()), static_cast<QWidget*>(controls_.Image7())}) {
-        if (toggle) {
-            toggle->installEventFilter(this);
-        }
+    for (QWidget* toggle :
+         {static_cast<QWidget*>(controls_.Label1()), static_cast<QWidget*>(controls_.Image7())}) {
+        connectLabelClicks(toggle, this, {.press = [this] { Label1_Click(); }});
     }
     if (auto* corridor = controls_.TCouloir()) {
         connect(corridor, &QLineEdit::textEdited, this,
                 [this](const QString& text) { state_.options.corridorWidthNm = text.toStdString(); });
     }
-}
-
-bool PreferencesPanel::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::MouseButtonPress &&
-        (watched == controls_.Label1() || watched == controls_.Image7())) {
-        Label1_Click();
-        return true;
-    }
-    return QObject::eventFilter(watched, event);
 }
 
 void PreferencesPanel::tick(QCheckBox* box, bool on) {
