@@ -4,6 +4,7 @@
 #include "common/ui/LabelClicks.h"
 #include "common/ui/QtText.h"
 #include "common/ui/ScrolledColumn.h"
+#include "common/ui/WindowLock.h"
 #include "fleetstatus/ui/StatusQueryCommands.h"
 
 #include <algorithm>
@@ -370,12 +371,18 @@ void ListToolWindow::Image1_Click() {
         return; // one translation at a time: a second start is refused, not interleaved
     }
     // The list and the mode stay those the answers come from.
-    const auto lockInputs = [this](bool locked) {
-        Image1_->setEnabled(!locked);
+    std::optional<WindowLock> lock;
+    const auto lockInputs = [this, &lock](bool locked) {
         Text1_->setReadOnly(locked);
-        for (const auto& [index, option] : Option1_) {
-            option->setEnabled(!locked);
+        if (!locked) {
+            lock.reset();
+            return;
         }
+        std::vector<QWidget*> inputs = {Image1_};
+        for (const auto& [index, option] : Option1_) {
+            inputs.push_back(option);
+        }
+        lock.emplace(inputs);
     };
     lockInputs(true);
     ChSTOP_->setChecked(false);
