@@ -321,6 +321,7 @@ QWidget* MainControlsWidget::buildWorkArea() {
     // that the first letter of "Centré sur" (printed from 2110) is hidden too.
     captionCover->setGeometry(140, 44, 54, 51);
     setBackColor(captionCover, kWhite);
+    captionCover->setAttribute(Qt::WA_TransparentForMouseEvents); // a click there is on the diagram
     centreCaption->raise();
     msaLayout->addWidget(picMsa);
     QListWidget* centres = listBox(msa, "List4");

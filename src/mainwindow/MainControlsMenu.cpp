@@ -3,6 +3,7 @@
 // panel. Part of MainControlsWidget.
 #include "mainwindow/MainControlsWidget.h"
 #include "mainwindow/ControlIcons.h"
+#include "common/ui/LabelClicks.h"
 #include "common/ui/PanelLayouts.h"
 
 #include <QGridLayout>
@@ -149,7 +150,9 @@ QList<QLabel*> MainControlsWidget::menuLabels(const QString& container, QWidget*
         menuLabel->setCursor(Qt::PointingHandCursor);
         setBackColor(menuLabel, entry.index == 4 || entry.index == 84 ? kMenuDarkRed : kMenuRest);
         setForeColor(menuLabel, kMenuWhite);
-        menuLabel->installEventFilter(this);
+        connectLabelClicks(menuLabel, this,
+                           {.press = [this, index = entry.index] { emit btnClicked(index); },
+                            .after = AfterClick::PassedOn});
         if (entry.hidden) {
             hidden(menuLabel);
         }

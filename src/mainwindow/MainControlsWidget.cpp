@@ -9,7 +9,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -453,15 +452,6 @@ bool MainControlsWidget::eventFilter(QObject* watched, QEvent* event) {
         if (button && button->isEnabled() && (key == Qt::Key_Return || key == Qt::Key_Enter)) {
             button->click();
             return true;
-        }
-        break;
-    }
-    case QEvent::MouseButtonPress: {
-        const QVariant menuIndex = watched->property("menuIndex");
-        auto* widget = qobject_cast<QWidget*>(watched);
-        if (menuIndex.isValid() && widget && widget->isEnabled() &&
-            static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
-            emit btnClicked(menuIndex.toInt());
         }
         break;
     }

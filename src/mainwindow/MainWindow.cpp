@@ -21,6 +21,7 @@
 #include "common/TextNotices.h"
 #include "common/ui/FilledText.h"
 #include "common/ui/JobWindowGuard.h"
+#include "common/ui/LabelClicks.h"
 #include "common/ui/ListClicks.h"
 #include "common/ui/PlainText.h"
 #include "common/ui/QtText.h"
@@ -178,7 +179,8 @@ void MainWindow::buildControls() {
         connect(studyRow, &QCheckBox::clicked, this, [this] { refreshStatusPanel(); });
     }
     for (int i : {4, 5}) {
-        controls_->Image5(i)->installEventFilter(this);
+        connectLabelClicks(controls_->Image5(i), this,
+                           {.press = [this, i] { fleetStatus_->Image5_Click(i); }});
     }
 
     roleNotes_ = new RoleNotesPanel(*controls_, state_, dialogs_, this);
@@ -298,17 +300,20 @@ void MainWindow::buildControls() {
                                         updates_->Btn47_Click();
                                         return true;
                                     }};
+    // The panels that answer some of these labels themselves hear their presses as well.
     for (int i : controls_->indexes(QStringLiteral("Label2"))) {
-        controls_->Label2(i)->installEventFilter(this);
+        connectLabelClicks(controls_->Label2(i), this,
+                           {.press = [this, i] { Label2_Click(i); }, .after = AfterClick::PassedOn});
     }
     // "Quitter" and the close box stop every job of the window and of the windows it opened, which
     // then open, show and say nothing; the exit runs once the last of them has returned.
     new JobWindowGuard(this, [this] { state_.closing = true; }, false);
-    for (QWidget* w : {controls_->control(QStringLiteral("Image12")), controls_->element(QStringLiteral("Text2"), 4),
-                       static_cast<QWidget*>(controls_->Text2(7))}) {
-        if (w) {
-            w->installEventFilter(this);
-        }
+    connectLabelClicks(controls_->control(QStringLiteral("Image12")), this,
+                       {.press = [this] { Label2_Click(15); }});
+    // Text boxes: the box has the double click as well.
+    for (int i : {4, 7}) {
+        connectLabelClicks(controls_->element(QStringLiteral("Text2"), i), this,
+                           {.doubleClick = [this, i] { Text2_DblClick(i); }, .after = AfterClick::PassedOn});
     }
 }
 

@@ -298,7 +298,6 @@ signals:
 
   protected:
     void closeEvent(QCloseEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
     // After every layout pass the window takes its own size again: the size it was given at the
     // start or by the user, within the available screen, once its layout allows it.
     bool event(QEvent* event) override;

@@ -8,6 +8,7 @@
 #include "charts/ui/RunwayThumbnailPanel.h"
 #include "fleetstatus/ui/StatusPanelMirror.h"
 #include "common/Twips.h"
+#include "common/ui/LabelClicks.h"
 #include "mainwindow/MainControlsWidget.h"
 #include "platform/QPainterCanvas.h"
 
@@ -35,9 +36,8 @@ void MainWindow::buildPictureHandlers() {
             connect(controls_->Text2(i), &QLineEdit::textChanged, zoom, [zoom] { zoom->setValue(800); });
         }
     }
-    if (QLabel* button = controls_->control<QLabel>(QStringLiteral("Image9"))) {
-        button->installEventFilter(this);
-    }
+    connectLabelClicks(controls_->control<QLabel>(QStringLiteral("Image9")), this,
+                       {.release = [this] { Image9_Click(); }});
 }
 
 void MainWindow::HScroll1_Change() {

@@ -1,6 +1,7 @@
 // The main window's menu commands: the table behind Btn_Click and its common step, the chart
 // viewer, the aerodrome-panel label commands, the double clicks of the search column, and the
 // small handlers that only show, hide or forward (wired by buildSmallHandlers).
+#include "common/ui/LabelClicks.h"
 #include "common/ui/ListClicks.h"
 #include "common/ui/QtText.h"
 #include "mainwindow/MainWindow.h"
@@ -371,7 +372,8 @@ void MainWindow::buildSmallHandlers() {
         },
         this);
     for (int i : controls_->indexes(QStringLiteral("Label6"))) {
-        controls_->element(QStringLiteral("Label6"), i)->installEventFilter(this);
+        connectLabelClicks(controls_->element(QStringLiteral("Label6"), i), this,
+                           {.press = [this, i] { Label6_Click(i); }});
     }
     // The list of the aerodromes left out closes at a double click in it, or Return.
     QListWidget* leftOut = controls_->ListeExc();
@@ -502,47 +504,6 @@ void MainWindow::Label2_Click(int index) {
         // own handler), 40 (performance file) are run by their subsystems.
         break;
     }
-}
-
-bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::MouseButtonDblClick) {
-        if (watched == controls_->element(QStringLiteral("Text2"), 4)) {
-            Text2_DblClick(4);
-        } else if (watched == controls_->Text2(7)) {
-            Text2_DblClick(7);
-        }
-    }
-    if (event->type() == QEvent::MouseButtonRelease && watched == controls_->control(QStringLiteral("Image9"))) {
-        Image9_Click();
-        return true;
-    }
-    if (event->type() == QEvent::MouseButtonPress) {
-        for (int i : {4, 5}) {
-            if (watched == controls_->Image5(i)) {
-                fleetStatus_->Image5_Click(i);
-                return true;
-            }
-        }
-    }
-    if (event->type() == QEvent::MouseButtonPress && watched == controls_->control(QStringLiteral("Image12"))) {
-        Label2_Click(15);
-        return true;
-    }
-    if (event->type() == QEvent::MouseButtonPress) {
-        for (int i : controls_->indexes(QStringLiteral("Label2"))) {
-            if (watched == controls_->Label2(i)) {
-                Label2_Click(i);
-                break;
-            }
-        }
-        for (int i : controls_->indexes(QStringLiteral("Label6"))) {
-            if (watched == controls_->element(QStringLiteral("Label6"), i)) {
-                Label6_Click(i);
-                return true;
-            }
-        }
-    }
-    return QMainWindow::eventFilter(watched, event);
 }
 
 void MainWindow::Text2_DblClick(int index) {

@@ -1,5 +1,6 @@
 #include "mainwindow/MenuHover.h"
 
+#include "common/ui/LabelClicks.h"
 #include "mainwindow/MainControlsWidget.h"
 
 #include <QCursor>
@@ -91,6 +92,29 @@ MenuHover::MenuHover(MainControlsWidget& controls, std::function<bool()> chartVi
     for (const char* name : {"Frame6", "FraCouloir", "FraInfo", "Frame2", "Frame8", "Label38", "Carte", "List20",
                              "List7", "Label26", "Text17", "Text7"}) {
         watch(controls_.control(QString::fromLatin1(name)));
+    }
+    // "Outils listes..." shows or hides the list tools.
+    connectLabelClicks(controls_.control(QStringLiteral("Label26")), this,
+                       {.press =
+                            [this] {
+                                QGroupBox* tools = controls_.Fraregrou(12);
+                                tools->setVisible(tools->isHidden());
+                                tools->raise();
+                            },
+                        .after = AfterClick::PassedOn});
+    // The route and list boxes: a double click empties them; a press in the route box puts its hint
+    // at rest. The boxes have the events as well.
+    for (const char* name : {"Text17", "Text7"}) {
+        auto* text = controls_.control<QPlainTextEdit>(QString::fromLatin1(name));
+        LabelHandlers handlers{.doubleClick = [text] { text->clear(); }, .after = AfterClick::PassedOn};
+        if (QLatin1String(name) == QLatin1String("Text17")) {
+            handlers.press = [this] {
+                if (auto* hint = controls_.control(QStringLiteral("Label41"))) {
+                    hint->setProperty("displayFlag", false);
+                }
+            };
+        }
+        connectLabelClicks(text, this, std::move(handlers));
     }
     for (const char* array : {"Image5", "List9", "Piste", "RES", "TMSA"}) {
         for (int i : controls_.indexes(QString::fromLatin1(array))) {
@@ -257,28 +281,6 @@ bool MenuHover::eventFilter(QObject* watched, QEvent* event) {
         // The pointer left the window's controls, most often for a window an entry opened, where
         // no move over this window comes to reset the menu: no entry stays lit.
         ReinitSurvolMenu(true);
-        return QObject::eventFilter(watched, event);
-    }
-    if (type == QEvent::MouseButtonDblClick) {
-        for (const char* name : {"Text17", "Text7"}) {
-            if (watched == controls_.control(QString::fromLatin1(name))) {
-                if (auto* text = controls_.control<QPlainTextEdit>(QString::fromLatin1(name))) {
-                    text->clear();
-                }
-            }
-        }
-        return QObject::eventFilter(watched, event);
-    }
-    if (type == QEvent::MouseButtonPress) {
-        if (watched == controls_.control(QStringLiteral("Label26"))) {
-            QGroupBox* tools = controls_.Fraregrou(12);
-            tools->setVisible(tools->isHidden());
-            tools->raise();
-        } else if (watched == controls_.control(QStringLiteral("Text17"))) {
-            if (auto* hint = controls_.control(QStringLiteral("Label41"))) {
-                hint->setProperty("displayFlag", false);
-            }
-        }
         return QObject::eventFilter(watched, event);
     }
     if (type != QEvent::MouseMove && type != QEvent::Enter) {

@@ -362,10 +362,12 @@ TEST_F(DisplayWindow, MsaDiagramIsDrawnRedrawnAndCopied) {
     EXPECT_GT(cornerInk(trueNorth, QColor(255, 0, 255)), 5);
     EXPECT_EQ(cornerInk(trueNorth, QColor(0, 0, 255)), 0);
 
-    // A right press copies the picture as drawn (without the labels over it), from the picture or
-    // from the centre caption; the numeric frame stays closed.
+    // A right press copies the picture as drawn (without the labels over it), from the picture (at
+    // a point no caption covers: a press there is the picture's own) or from the centre caption;
+    // the numeric frame stays closed.
     QGuiApplication::clipboard()->clear();
-    QTest::mouseClick(picture, Qt::RightButton);
+    ASSERT_EQ(picture->childAt(4, 4), nullptr);
+    QTest::mouseClick(picture, Qt::RightButton, {}, QPoint(4, 4));
     EXPECT_EQ(QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32),
               trueNorth.convertToFormat(QImage::Format_RGB32));
     QGuiApplication::clipboard()->clear();

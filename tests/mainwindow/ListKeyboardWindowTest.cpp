@@ -4,6 +4,7 @@
 // every list's rows and highlight.
 #include "common/TextFile.h"
 #include "mainwindow/SampleMainWindow.h"
+#include "mainwindow/ShownControls.h"
 #include "preferences/ui/PreferencesPanel.h"
 #include "support/ListClicks.h"
 
@@ -16,6 +17,7 @@
 #include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QStatusBar>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -49,89 +51,12 @@ struct Bench : test::SampleMainWindow {
     }
 };
 
-QString pictureOf(const QLabel* label) {
-    const QImage image = label->pixmap().toImage();
-    return image.isNull()
-               ? QString()
-               : QString::number(qHashBits(image.constBits(), static_cast<std::size_t>(image.sizeInBytes())));
-}
-
-// What the program shows: one line per named control in sight. The programme window's running
-// total of flights adds up every search made, by design.
 QStringList shown(const Bench& b) {
-    QStringList lines;
-    lines << QStringLiteral("status bar: ") + b.window->statusBar()->currentMessage();
-    for (QWidget* w : QApplication::allWidgets()) {
-        // A marker counts even on a map out of sight: it shows when the map does.
-        const bool marker = w->objectName().startsWith(QLatin1String("Shape"));
-        // A list's own scroll bars and viewport belong to its line.
-        if (!(w->isVisible() || (marker && !w->isHidden())) || w->objectName().isEmpty() ||
-            w->objectName().startsWith(QLatin1String("qt_"))) {
-            continue;
-        }
-        const QString name = w->window()->objectName() + QLatin1Char('/') + w->objectName();
-        if (name == QLatin1String("Alternate/Label22")) {
-            continue;
-        }
-        QString line = name + QStringLiteral(": ");
-        if (w->isWindow()) {
-            line += QStringLiteral("title ") + w->windowTitle();
-        } else if (auto* label = qobject_cast<QLabel*>(w)) {
-            line += label->text() + QStringLiteral(" picture ") + pictureOf(label);
-        } else if (auto* edit = qobject_cast<QLineEdit*>(w)) {
-            line += edit->text();
-        } else if (auto* text = qobject_cast<QPlainTextEdit*>(w)) {
-            line += text->toPlainText();
-        } else if (auto* button = qobject_cast<QAbstractButton*>(w)) {
-            line += button->text() + (button->isChecked() ? QStringLiteral(" checked") : QString());
-        } else if (auto* list = qobject_cast<QListWidget*>(w)) {
-            QStringList rows;
-            for (int i = 0; i < list->count(); ++i) {
-                rows << list->item(i)->text();
-            }
-            QStringList highlighted;
-            for (const QListWidgetItem* item : list->selectedItems()) {
-                highlighted << item->text();
-            }
-            line += QStringLiteral("current %1, highlighted [%2], rows [%3]")
-                        .arg(list->currentRow())
-                        .arg(highlighted.join(QLatin1Char('|')), rows.join(QLatin1Char('|')));
-        }
-        if (marker) { // where it stands
-            line += QStringLiteral(" at %1,%2").arg(w->x()).arg(w->y());
-        }
-        // The colour of the text of a label without text or picture shows nowhere.
-        const auto* label = qobject_cast<QLabel*>(w);
-        const bool blank = label && label->text().isEmpty() && label->pixmap().isNull();
-        line += QStringLiteral(" colour ") + w->palette().color(w->backgroundRole()).name() +
-                (blank ? QString() : QLatin1Char('/') + w->palette().color(w->foregroundRole()).name()) +
-                (w->isEnabled() ? QString() : QStringLiteral(" disabled"));
-        lines << line;
-    }
-    lines.sort();
-    return lines;
+    return test::shownControls(b);
 }
 
-// The lines of `actual` and `expected` that differ, a few of each (a line twice in one and once in
-// the other counts once).
 std::string differences(const QStringList& actual, const QStringList& expected) {
-    QMap<QString, int> count;
-    for (const QString& line : actual) {
-        ++count[line];
-    }
-    for (const QString& line : expected) {
-        --count[line];
-    }
-    std::string out;
-    int shows = 0, showed = 0;
-    for (auto it = count.cbegin(); it != count.cend(); ++it) {
-        if (it.value() > 0 && shows++ < 6) {
-            out += "\n  shows     " + it.key().left(300).toStdString();
-        } else if (it.value() < 0 && showed++ < 6) {
-            out += "\n  click showed " + it.key().left(300).toStdString();
-        }
-    }
-    return out;
+    return test::shownDifferences(actual, expected, "click");
 }
 
 struct ListRow {
@@ -653,6 +578,76 @@ TEST_P(ListKeyboard, KeysWhereTheFocusIsShowWhatAClickOnTheRowReachedShows) {
         << "another button shows:" << differences(keys.afterOtherButtons, keys.beforeOtherButtons);
 }
 
+// The lists whose handler a click on the row they highlight does not run, each with its reason;
+// every other list runs it.
+const std::map<std::string, const char*>& listsIgnoringAClickOnTheirHighlightedRow() {
+    static const std::map<std::string, const char*> lists = {
+        {"Main_List4",
+         "an MSA centre chosen gives its index to the MSA records, whose change of row draws the "
+         "diagram: the centre chosen already changes no row there, and nothing else changes the "
+         "diagram while it stays chosen"},
+    };
+    return lists;
+}
+
+// What the window shows after a click on the first row of the row's list, a click on the next
+// row, and a click on the first row again. With `highlightedBefore`, the first row is highlighted
+// again before that last click without its handler, as when another view of the window has
+// replaced what the row showed: the last click is then one on the row the list highlights.
+void clickTheFirstRowAgain(const ListRow& row, bool highlightedBefore, QStringList& out) {
+    Bench b;
+    QListWidget* list = nullptr;
+    ASSERT_NO_FATAL_FAILURE(openList(b, row, list));
+    int first = 0;
+    if (row.firstRow) {
+        const auto found = list->findItems(QString::fromLatin1(row.firstRow), Qt::MatchExactly);
+        ASSERT_FALSE(found.isEmpty()) << row.firstRow;
+        first = list->row(found.front());
+    }
+    ASSERT_GT(list->count(), first + 1);
+    const QString firstText = list->item(first)->text();
+    const QString nextText = list->item(first + 1)->text();
+    const auto again = [&] {
+        if (row.again) {
+            row.again(b);
+        }
+    };
+    again();
+    userClick(list, firstText);
+    again();
+    userClick(list, nextText);
+    again();
+    if (highlightedBefore) {
+        const auto found = list->findItems(firstText, Qt::MatchExactly);
+        ASSERT_FALSE(found.isEmpty()) << firstText.toStdString();
+        {
+            const QSignalBlocker silent(list);
+            list->setCurrentItem(found.front());
+        }
+        ASSERT_EQ(list->selectedItems(), QList<QListWidgetItem*>{found.front()});
+    }
+    userClick(list, firstText);
+    out = shown(b);
+}
+
+// A click on the row a list highlights shows what a click on that row shows when another row was
+// highlighted: the list runs its handler for it.
+TEST_P(ListKeyboard, AClickOnItsHighlightedRowShowsWhatAClickOnAnotherRowShows) {
+    const ListRow& row = GetParam();
+    if (const auto kept = listsIgnoringAClickOnTheirHighlightedRow().find(row.name);
+        kept != listsIgnoringAClickOnTheirHighlightedRow().end()) {
+        GTEST_SKIP() << kept->second;
+    }
+    if (row.unselects) {
+        GTEST_SKIP() << "a list only read highlights no row";
+    }
+    QStringList fromAnother, highlighted;
+    ASSERT_NO_FATAL_FAILURE(clickTheFirstRowAgain(row, false, fromAnother));
+    ASSERT_NO_FATAL_FAILURE(clickTheFirstRowAgain(row, true, highlighted));
+    EXPECT_TRUE(highlighted == fromAnother)
+        << "the click on the highlighted row shows:" << differences(highlighted, fromAnother);
+}
+
 void PrintTo(const ListRow& row, std::ostream* out) {
     *out << row.name;
 }
@@ -916,6 +911,11 @@ TEST(ListKeyboardTable, EveryListOfEveryWindowHasItsRow) {
     }
     for (const QString& name : inTable) {
         EXPECT_TRUE(found.contains(name)) << name.toStdString() << " is not a list of the program";
+    }
+    for (const auto& [name, why] : listsIgnoringAClickOnTheirHighlightedRow()) {
+        EXPECT_TRUE(std::any_of(rows().begin(), rows().end(),
+                                [&name](const ListRow& row) { return row.name == name; }))
+            << name << " is not a row of the table";
     }
 }
 

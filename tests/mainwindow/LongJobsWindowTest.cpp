@@ -9,7 +9,8 @@
 //      and the window goes once the job has returned;
 //  (d) "Quitter" (the main window's close) stops it, also out of a pause: nothing is opened or said,
 //      and the program's exit then runs;
-//  (e) a pause clicked while no job runs on its panel does not hold it: it runs to its end.
+//  (e) a pause clicked while no job runs on its panel does not hold it: it runs to its end;
+//  (f) the focus on a control it disables while it runs is there again after it.
 // The jobs are the program's own list (common/LongJob.h): a job declared there without a row here,
 // or a row naming no declared job, fails the table.
 #include "mainwindow/CutSampleBench.h"
@@ -23,6 +24,7 @@
 #include "suitability/ui/PcnForm.h"
 #include "platform/ZipArchive.h"
 #include "suitability/ui/RunwayExportsRunner.h"
+#include "support/ListClicks.h"
 #include "support/LocalHttpServer.h"
 #include "updates/ui/UpdateCommands.h"
 
@@ -959,6 +961,96 @@ TEST(LongJobs, ARefusedCloseOfTheFmsContentWindowLeavesItsRunWhole) {
     Bench alone;
     ASSERT_TRUE(alone.loaded);
     expectSameFiles(run.outcome, runJob(alone, row).outcome);
+}
+
+// A control's name with its window's, "<window>/<name>".
+std::string pathOf(const QWidget* w) {
+    return (w->window()->objectName() + QLatin1Char('/') + w->objectName()).toStdString();
+}
+
+// The controls that can hold the focus which the job disables while it runs and gives back after
+// it, by their path, as an undisturbed run shows them (made once per job).
+const std::vector<std::string>& controlsItLocks(const JobCase& row) {
+    static std::map<std::string, std::vector<std::string>> found;
+    auto known = found.find(row.name());
+    if (known != found.end()) {
+        return known->second;
+    }
+    Bench b;
+    EXPECT_TRUE(b.loaded);
+    std::vector<QPointer<QWidget>> disabled;
+    const JobRun run = runJob(b, row, [&disabled](Bench& bench) {
+        for (QWidget* w : bench.window->findChildren<QWidget*>()) {
+            if (!w->isEnabled() && w->focusPolicy() != Qt::NoFocus && !w->objectName().isEmpty() &&
+                !w->objectName().startsWith(QLatin1String("qt_"))) {
+                disabled.emplace_back(w);
+            }
+        }
+    });
+    EXPECT_TRUE(run.acted) << "the job was never seen running";
+    std::set<std::string> paths;
+    for (const QPointer<QWidget>& w : disabled) {
+        if (w && w->isEnabled() && w->isVisible()) {
+            paths.insert(pathOf(w));
+        }
+    }
+    return found.emplace(row.name(), std::vector<std::string>(paths.begin(), paths.end())).first->second;
+}
+
+// The focus on a control the job disables while it runs (the first of them, by path, that is in
+// sight when the job starts), the job started as the user starts it: once it has returned, the
+// focus is where it was as the job began, on that control unless the start moved it (a click on a
+// label gives it to the panel around the label; a start-up run by the job gives it to the search
+// box), not on the control that followed it in the focus chain when it was disabled.
+TEST_P(LongJobsTable, TheFocusIsWhereItWasAfterIt) {
+    const std::vector<std::string>& locked = controlsItLocks(row());
+    if (locked.empty()) {
+        GTEST_SKIP() << "the job disables no control that can hold the focus";
+    }
+    Bench b;
+    ASSERT_TRUE(b.loaded);
+    if (row().prepare) {
+        row().prepare(b);
+    }
+    QWidget* focus = nullptr;
+    for (QWidget* w : b.window->findChildren<QWidget*>()) {
+        if (w->isVisible() && w->isEnabled() &&
+            std::find(locked.begin(), locked.end(), pathOf(w)) != locked.end() &&
+            (!focus || pathOf(w) < pathOf(focus))) {
+            focus = w;
+        }
+    }
+    ASSERT_NE(focus, nullptr) << "none of the controls it locks is in sight at its start: " << locked.front();
+    SCOPED_TRACE("the focus on " + pathOf(focus));
+    test::activate(focus);
+    focus->setFocus(Qt::OtherFocusReason);
+    ASSERT_EQ(QApplication::focusWidget(), focus);
+    // Where the focus is as the job begins: where its start left it, or where the job found it
+    // when it set it aside for its run.
+    QPointer<QWidget> began = focus;
+    bool underWay = false; // the job has been seen running: what follows is its own
+    bool setAside = false;
+    const QMetaObject::Connection watch =
+        QObject::connect(qApp, &QApplication::focusChanged, b.window.get(), [&](QWidget* from, QWidget* to) {
+            underWay = underWay || running(b, row().job);
+            if (!underWay && to) {
+                began = to;
+            } else if (underWay && !to && !setAside) {
+                setAside = true;
+                began = from;
+            }
+        });
+    QTimer poll; // at every turn of the events the job lets run
+    QObject::connect(&poll, &QTimer::timeout, [&] { underWay = underWay || running(b, row().job); });
+    poll.start(0);
+    row().start(b);
+    poll.stop();
+    QObject::disconnect(watch);
+    ASSERT_FALSE(running(b, row().job));
+    ASSERT_FALSE(began.isNull());
+    const QWidget* after = QApplication::focusWidget();
+    EXPECT_EQ(after, began.data()) << "the focus is on " << (after ? pathOf(after) : std::string("nothing"))
+                                   << ", not on " << pathOf(began);
 }
 
 TEST_P(LongJobsTable, QuitterStopsItAlsoOutOfAPauseAndTheProgramEnds) {

@@ -10,6 +10,7 @@
 #include "support/ScriptedDialogs.h"
 #include "support/TempDir.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -447,6 +448,35 @@ TEST_F(PavementWindow, TheBatchExportIsWrittenWholeAndOpened) {
     const std::string only777 = readBytes(file);
     EXPECT_EQ(only777.find("A320"), std::string::npos);
     EXPECT_NE(only777.find("777-300ER;LFXX;---;RW10;26.5;Non Praticable.;;"), std::string::npos);
+}
+
+// "Go" clicked by the mouse, then pressed by the keys: after each export the focus is on the
+// button again, so that a Space there prepares the next export rather than ticking the runway
+// filter beside it (which would leave short runways out of the next one unseen).
+TEST_F(PavementWindow, AfterTheExportTheFocusIsOnGoAgainAndASpaceLeavesTheFilterAlone) {
+    start();
+    open();
+    form->setFileOpener([](const QString&) {});
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return QApplication::activeWindow() == form; }));
+    auto* command3 = w<QPushButton>("Command3");
+    auto* filter = w<QCheckBox>("Check1");
+    ASSERT_FALSE(filter->isChecked());
+    QTest::mouseClick(command3, Qt::LeftButton); // "Exporter"
+    ASSERT_EQ(command3->text(), "Go");
+    ASSERT_EQ(QApplication::focusWidget(), command3);
+    QTest::mouseClick(command3, Qt::LeftButton); // "Go"
+    ASSERT_EQ(command3->text(), "Exporter");
+    EXPECT_EQ(QApplication::focusWidget(), command3);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space); // "Exporter" again
+    EXPECT_FALSE(filter->isChecked());
+    ASSERT_EQ(command3->text(), "Go");
+    ASSERT_EQ(QApplication::focusWidget(), command3);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space); // "Go"
+    ASSERT_EQ(command3->text(), "Exporter");
+    EXPECT_EQ(QApplication::focusWidget(), command3);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    EXPECT_FALSE(filter->isChecked());
 }
 
 // "Stop" is clicked where it shows: the widget under the mouse at its centre is the box itself,

@@ -1,9 +1,10 @@
 // A click that asks for an aerodrome by writing its code into a text box shows it also when the
 // box holds that code already, because the window showed something else since without writing
 // the box: on a copy of the sample, each such click's box given the code (by the click itself, or
-// by the window's opening), then something else shown, then the click made. Each click builds what
-// it shows once, the box holding the code or not. And a station of the programme window's network
-// ends the same chosen by its IATA code or by its ICAO code.
+// by the window's opening), then something else shown, then the click made. The same when the click
+// is on the row its list highlights already, or the code typed again where it was typed. Each click builds
+// what it shows once, the box holding the code or not. And a station of the programme window's network ends
+// the same chosen by its IATA code or by its ICAO code.
 #include "mainwindow/SampleMainWindow.h"
 #include "programme/ui/AlternateWindow.h"
 #include "suitability/ui/PcnForm.h"
@@ -205,6 +206,50 @@ const AskedAgain kRows[] = {
     {"ProgrammeNetworkByIata", openNetwork, [](SameCodeAgain& t) { t.choose("Alternate", "List11", "CDG"); },
      programmeShowsAnother, programmeShown, "LFPG", programmeTypes},
     {"ProgrammeNetworkByIcao", openNetwork, [](SameCodeAgain& t) { t.choose("Alternate", "List13", "LFPG"); },
+     programmeShowsAnother, programmeShown, "LFPG", programmeTypes},
+    // The same once the station's list highlights it already: a click on the highlighted row, or
+    // its code typed again in the network's boxes.
+    {"ProgrammeDepartureHighlighted",
+     [](SameCodeAgain& t) {
+         openProgramme(t);
+         t.choose("Alternate", "List7", "CDG");
+     },
+     [](SameCodeAgain& t) { t.choose("Alternate", "List7", "CDG"); }, programmeShowsAnother, programmeShown,
+     "LFPG", programmeTypes},
+    {"ProgrammeArrivalHighlighted",
+     [](SameCodeAgain& t) {
+         openProgramme(t);
+         t.choose("Alternate", "List8", "CDG");
+     },
+     [](SameCodeAgain& t) { t.choose("Alternate", "List8", "CDG"); }, programmeShowsAnother, programmeShown,
+     "LFPG", programmeTypes},
+    {"ProgrammeNetworkByIataHighlighted",
+     [](SameCodeAgain& t) {
+         openNetwork(t);
+         t.choose("Alternate", "List11", "CDG");
+     },
+     [](SameCodeAgain& t) { t.choose("Alternate", "List11", "CDG"); }, programmeShowsAnother, programmeShown,
+     "LFPG", programmeTypes},
+    {"ProgrammeNetworkByIcaoHighlighted",
+     [](SameCodeAgain& t) {
+         openNetwork(t);
+         t.choose("Alternate", "List13", "LFPG");
+     },
+     [](SameCodeAgain& t) { t.choose("Alternate", "List13", "LFPG"); }, programmeShowsAnother, programmeShown,
+     "LFPG", programmeTypes},
+    {"ProgrammeNetworkIataTypedAgain",
+     [](SameCodeAgain& t) {
+         openNetwork(t);
+         t.typeInto(t.in<QLineEdit>("Alternate", "Text8"), "cdg");
+     },
+     [](SameCodeAgain& t) { t.typeInto(t.in<QLineEdit>("Alternate", "Text8"), "CDG"); },
+     programmeShowsAnother, programmeShown, "LFPG", programmeTypes},
+    {"ProgrammeNetworkIcaoTypedAgain",
+     [](SameCodeAgain& t) {
+         openNetwork(t);
+         t.typeInto(t.in<QLineEdit>("Alternate", "Text9"), "LFPG");
+     },
+     [](SameCodeAgain& t) { t.typeInto(t.in<QLineEdit>("Alternate", "Text9"), "lfpg"); },
      programmeShowsAnother, programmeShown, "LFPG", programmeTypes},
 };
 

@@ -4,12 +4,12 @@
 #include "common/Twips.h"
 #include "common/ui/ControlTree.h"
 #include "common/ui/FilledText.h"
+#include "common/ui/LabelClicks.h"
 #include "common/ui/ListBoxes.h"
 #include "common/ui/ListClicks.h"
 #include "common/ui/QtText.h"
 
 #include <QEvent>
-#include <QMouseEvent>
 
 namespace orb {
 namespace {
@@ -35,15 +35,26 @@ constexpr int kIconPx = 16;
 AerodromePanel::AerodromePanel(ControlTree& controls, QObject* parent) : QObject(parent), controls_(controls) {
     for (int i = 0; i < 3; ++i) {
         if (QLabel* tab = controls_.LabPROC(i)) {
-            tab->installEventFilter(this);
+            tab->installEventFilter(this); // its strip follows it
             tab->setCursor(Qt::PointingHandCursor);
+            connectLabelClicks(tab, this, {.press = [this, i] {
+                                   LabPROC_MouseDown(i);
+                                   LabPROC_Click(i);
+                               }});
         }
     }
-    for (const char* name : {"PicMSA", "Label12", "FraMSA"}) {
-        if (QWidget* w = controls_.control(QString::fromLatin1(name))) {
-            w->installEventFilter(this);
-        }
+    // The centre caption lies over the diagram and answers as the picture under it. The right
+    // button copies the diagram, as the chart's does.
+    for (const char* name : {"PicMSA", "Label12"}) {
+        connectLabelClicks(controls_.control(QString::fromLatin1(name)), this,
+                           {.press = [this] { PicMSA_MouseDown(Qt::LeftButton); },
+                            .rightPress = [this] { PicMSA_MouseDown(Qt::RightButton); }});
     }
+    connectLabelClicks(controls_.control(QStringLiteral("FraMSA")), this,
+                       {.press = [this] { FraMSA_Click(); }});
+    // A centre chosen gives its index to the MSA records (List3), whose change of row decodes and
+    // draws that record: a click on the centre chosen already changes no row there, and so draws
+    // nothing anew. Nothing else changes the diagram while the centre stays chosen.
     if (auto* centres = controls_.control<QListWidget>(QStringLiteral("List4"))) {
         connectListHandlers(centres, this,
                             {.click = [this] { List4_Click(); }, .currentRow = ClickOnCurrentRow::Ignored});
@@ -60,25 +71,6 @@ bool AerodromePanel::eventFilter(QObject* watched, QEvent* event) {
     if ((event->type() == QEvent::Resize || event->type() == QEvent::Move) && chosenTab_ >= 0 &&
         watched == controls_.LabPROC(chosenTab_)) {
         placeTabStrip(); // the strip follows its tab
-    }
-    if (event->type() == QEvent::MouseButtonPress) {
-        for (int i = 0; i < 3; ++i) {
-            if (watched == controls_.LabPROC(i)) {
-                LabPROC_MouseDown(i);
-                LabPROC_Click(i);
-                return true;
-            }
-        }
-        // The centre caption lies over the diagram and reacts as the picture under it.
-        if (watched == controls_.control(QStringLiteral("PicMSA")) ||
-            watched == controls_.control(QStringLiteral("Label12"))) {
-            PicMSA_MouseDown(static_cast<QMouseEvent*>(event)->button());
-            return true;
-        }
-        if (watched == controls_.control(QStringLiteral("FraMSA"))) {
-            FraMSA_Click();
-            return true;
-        }
     }
     return QObject::eventFilter(watched, event);
 }

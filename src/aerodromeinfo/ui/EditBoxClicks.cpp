@@ -2,8 +2,10 @@
 
 #include "common/VbText.h"
 #include "common/ui/ControlTree.h"
+#include "common/ui/LabelClicks.h"
 
-#include <QEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 
 namespace orb {
 
@@ -11,27 +13,15 @@ EditBoxClicks::EditBoxClicks(ControlTree& controls, QObject* parent)
     : QObject(parent), controls_(controls) {
     for (int i : controls_.indexes(QStringLiteral("Text4"))) {
         QWidget* box = controls_.element(QStringLiteral("Text4"), i);
-        box->installEventFilter(this);
+        // Text boxes: the box has the press and the double click as well.
+        const LabelHandlers handlers{.press = [this, i] { Text4_Click(i); },
+                                     .doubleClick = [this, i] { Text4_DblClick(i); },
+                                     .after = AfterClick::PassedOn};
+        connectLabelClicks(box, this, handlers);
         if (auto* lines = qobject_cast<QPlainTextEdit*>(box)) {
-            lines->viewport()->installEventFilter(this);
+            connectLabelClicks(lines->viewport(), this, handlers);
         }
     }
-}
-
-bool EditBoxClicks::eventFilter(QObject* watched, QEvent* event) {
-    const bool press = event->type() == QEvent::MouseButtonPress;
-    const bool doubleClick = event->type() == QEvent::MouseButtonDblClick;
-    if (press || doubleClick) {
-        for (int i : controls_.indexes(QStringLiteral("Text4"))) {
-            QWidget* box = controls_.element(QStringLiteral("Text4"), i);
-            auto* lines = qobject_cast<QPlainTextEdit*>(box);
-            if (watched == box || (lines && watched == lines->viewport())) {
-                press ? Text4_Click(i) : Text4_DblClick(i);
-                break;
-            }
-        }
-    }
-    return QObject::eventFilter(watched, event);
 }
 
 void EditBoxClicks::Text4_Click(int index) {

@@ -20,9 +20,6 @@ class EditBoxClicks : public QObject {
     // The landing distance available typed (metres; 0 when the box holds no number).
     void landingDistanceCheckRequested(double distanceM);
 
-  protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
   private:
     ControlTree& controls_;
 };

@@ -1,12 +1,12 @@
 #include "aerodromeinfo/ui/MinimaPanel.h"
 
 #include "common/ui/ControlTree.h"
+#include "common/ui/LabelClicks.h"
 #include "common/ui/ListClicks.h"
 #include "common/ui/QtText.h"
 
 #include <QApplication>
 #include <QEvent>
-#include <QMouseEvent>
 #include <QRegularExpression>
 
 namespace orb {
@@ -26,7 +26,8 @@ MinimaPanel::MinimaPanel(ControlTree& controls, const SessionState& state, Minim
                          QObject* parent)
     : QObject(parent), controls_(controls), state_(state), files_(files) {
     for (int i : controls_.indexes(QStringLiteral("Piste"))) {
-        controls_.Piste(i)->installEventFilter(this);
+        connectLabelClicks(controls_.Piste(i), this,
+                           {.release = [this, i] { Piste_Click(i); }, .after = AfterClick::PassedOn});
     }
     if (QWidget* lines = controls_.element(QStringLiteral("List25"), 3)) {
         lines->hide(); // the whole lines are kept here, not shown
@@ -63,15 +64,6 @@ bool MinimaPanel::eventFilter(QObject* watched, QEvent* event) {
             emit closingWithTheFocus();
         }
         return QObject::eventFilter(watched, event);
-    }
-    if (event->type() == QEvent::MouseButtonRelease &&
-        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
-        for (int i : controls_.indexes(QStringLiteral("Piste"))) {
-            if (watched == controls_.Piste(i)) {
-                Piste_Click(i);
-                break;
-            }
-        }
     }
     return QObject::eventFilter(watched, event);
 }

@@ -6,11 +6,11 @@
 #include "common/Windows1252.h"
 #include "common/ui/ControlTree.h"
 #include "common/ui/DataFileOutput.h"
+#include "common/ui/LabelClicks.h"
 #include "common/ui/QtText.h"
 #include "platform/Colors.h"
 #include "platform/OpenPage.h"
 
-#include <QEvent>
 #include <QUrl>
 
 #include <chrono>
@@ -44,32 +44,19 @@ SunPanel::SunPanel(ControlTree& controls, const SessionState& state, const Clock
     for (QRadioButton* option : {sixDegrees, offset}) {
         connect(option, &QRadioButton::clicked, this, [this] { AffSoleilJour(); });
     }
+    // A press on the header's ICAO or IATA code gives the focus to its search box (the field
+    // never has that press); T(11) and T(12) have theirs as well.
+    for (int i : {0, 1, 11, 12}) {
+        connectLabelClicks(controls_.element(QStringLiteral("T"), i), this,
+                           {.press = [this, i] { T_Click(i); },
+                            .after = i == 0 || i == 1 ? AfterClick::Kept : AfterClick::PassedOn});
+    }
     for (QWidget* opener :
          {controls_.control(QStringLiteral("HLoc")), controls_.element(QStringLiteral("Image8"), 0),
-          controls_.element(QStringLiteral("Image8"), 1), controls_.element(QStringLiteral("T"), 0),
-          controls_.element(QStringLiteral("T"), 1), controls_.element(QStringLiteral("T"), 11),
-          controls_.element(QStringLiteral("T"), 12)}) {
-        if (opener) {
-            opener->installEventFilter(this);
-        }
+          controls_.element(QStringLiteral("Image8"), 1)}) {
+        connectLabelClicks(opener, this,
+                           {.press = [this] { AffSoleilJour(); }, .after = AfterClick::PassedOn});
     }
-}
-
-bool SunPanel::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::MouseButtonPress) {
-        for (int i : {0, 1, 11, 12}) {
-            if (watched == controls_.element(QStringLiteral("T"), i)) {
-                T_Click(i);
-                return i == 0 || i == 1; // the focus moves to the search box
-            }
-        }
-        if (watched == controls_.control(QStringLiteral("HLoc")) ||
-            watched == controls_.element(QStringLiteral("Image8"), 0) ||
-            watched == controls_.element(QStringLiteral("Image8"), 1)) {
-            AffSoleilJour();
-        }
-    }
-    return QObject::eventFilter(watched, event);
 }
 
 void SunPanel::T_Click(int index) {

@@ -40,9 +40,6 @@ class SunPanel : public QObject {
     // The world map goes to its sun mode.
     void sunModeRequested();
 
-  protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
   private:
     NightRule rule() const;
 

@@ -80,8 +80,7 @@ CountryWindow::CountryWindow(const SessionState& state, std::function<const Aero
     layout->addLayout(right, 5);
     resize(640, 420); // room for the country names and most aerodrome names
 
-    connectListHandlers(List18_, this,
-                        {.click = [this] { List18_Click(); }, .currentRow = ClickOnCurrentRow::Ignored});
+    connectListHandlers(List18_, this, {.click = [this] { List18_Click(); }});
     for (int i = 0; i < 2; ++i) {
         connect(Option1_[i], &QRadioButton::clicked, this, [this, i] { Option1_Click(i); });
         connectListHandlers(List1_[i], this,

@@ -1,8 +1,10 @@
 #include "aerodromes/ui/ListToolWindow.h"
 
 #include "common/ui/JobWindowGuard.h"
+#include "common/ui/LabelClicks.h"
 #include "common/ui/QtText.h"
 #include "common/ui/ScrolledColumn.h"
+#include "common/ui/WindowLock.h"
 #include "fleetstatus/ui/StatusQueryCommands.h"
 
 #include <algorithm>
@@ -16,7 +18,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPlainTextEdit>
@@ -108,8 +109,7 @@ QLabel* ListToolWindow::clickLabel(const QString& name, const QString& caption, 
     auto* label = new QLabel(caption, this);
     label->setObjectName(name);
     label->setCursor(Qt::PointingHandCursor);
-    label->installEventFilter(this);
-    clickActions_.insert(label, std::move(onClick));
+    connectLabelClicks(label, this, {.press = std::move(onClick)});
     return label;
 }
 
@@ -337,19 +337,6 @@ void ListToolWindow::buildControls() {
     resize(1003, 622);
 }
 
-bool ListToolWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::MouseButtonPress && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
-        const auto it = clickActions_.constFind(watched);
-        auto* widget = qobject_cast<QWidget*>(watched);
-        if (it != clickActions_.constEnd() && widget && widget->isEnabled()) {
-            const auto action = it.value(); // the action may run the event loop: keep a copy
-            action();
-            return true;
-        }
-    }
-    return QWidget::eventFilter(watched, event);
-}
-
 std::string ListToolWindow::NomAPT(std::string_view code) const { return listToolAnswer(aerodromes_(), code, mode()); }
 
 ListToolMode ListToolWindow::mode() const {
@@ -384,12 +371,18 @@ void ListToolWindow::Image1_Click() {
         return; // one translation at a time: a second start is refused, not interleaved
     }
     // The list and the mode stay those the answers come from.
-    const auto lockInputs = [this](bool locked) {
-        Image1_->setEnabled(!locked);
+    std::optional<WindowLock> lock;
+    const auto lockInputs = [this, &lock](bool locked) {
         Text1_->setReadOnly(locked);
-        for (const auto& [index, option] : Option1_) {
-            option->setEnabled(!locked);
+        if (!locked) {
+            lock.reset();
+            return;
         }
+        std::vector<QWidget*> inputs = {Image1_};
+        for (const auto& [index, option] : Option1_) {
+            inputs.push_back(option);
+        }
+        lock.emplace(inputs);
     };
     lockInputs(true);
     ChSTOP_->setChecked(false);

@@ -9,7 +9,6 @@
 #include "session/SessionState.h"
 #include "platform/Dialogs.h"
 
-#include <QHash>
 #include <QWidget>
 
 #include <functional>
@@ -86,7 +85,6 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void buildControls();
@@ -100,7 +98,6 @@ private:
     JobSlot* slot_ = nullptr;  // the translation and its "Stop" box ChSTOP
     bool fermerAsked_ = false; // the close comes from "Fermer"
 
-    QHash<QObject*, std::function<void()>> clickActions_;
     std::map<int, QLabel*> Label1_;
     std::map<int, QRadioButton*> Option1_;
     QPlainTextEdit* Text1_ = nullptr;

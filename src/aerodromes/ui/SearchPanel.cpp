@@ -2,6 +2,7 @@
 
 #include "common/ui/ControlTree.h"
 #include "common/ui/FilledText.h"
+#include "common/ui/LabelClicks.h"
 #include "common/ui/ListClicks.h"
 #include "common/ui/QtText.h"
 
@@ -15,49 +16,25 @@ SearchPanel::SearchPanel(ControlTree& controls, const SessionState& state,
         if (!box) {
             continue;
         }
-        box->installEventFilter(this);
+        // A text box: the box has the press as well.
+        connectLabelClicks(box, this, {.press = [this] { Text2_Click(); }, .after = AfterClick::PassedOn});
         connect(box, &QLineEdit::textChanged, this, [this, i] { Text2_Change(i); });
         connect(box, &QLineEdit::returnPressed, this, [this, i] { Text2_KeyPress(i); });
     }
     if (auto* search = controls_.control<QPushButton>(QStringLiteral("Command3"))) {
         connect(search, &QPushButton::clicked, this, &SearchPanel::Command3_Click);
     }
-    if (auto* image10 = controls_.control(QStringLiteral("Image10"))) {
-        image10->installEventFilter(this);
-    }
+    connectLabelClicks(controls_.control(QStringLiteral("Image10")), this,
+                       {.press = [this] { Command3_Click(); }});
     if (auto* close = controls_.Command2()) {
         connect(close, &QPushButton::clicked, this, &SearchPanel::Command2_Click);
     }
     for (int i = 0; i < 4; ++i) {
-        if (auto* line = controls_.Label25(i)) {
-            line->installEventFilter(this);
-        }
+        connectLabelClicks(controls_.Label25(i), this, {.press = [this] { Label25_Click(); }});
     }
     if (auto* weights = controls_.List17()) {
         connectListHandlers(weights, this, {.click = [this] { List17_Click(); }});
     }
-}
-
-bool SearchPanel::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::MouseButtonPress) {
-        if (watched == controls_.control(QStringLiteral("Image10"))) {
-            Command3_Click();
-            return true;
-        }
-        for (int i = 0; i < 4; ++i) {
-            if (watched == controls_.Label25(i)) {
-                Label25_Click();
-                return true;
-            }
-        }
-        for (int i = 0; i <= 3; ++i) {
-            if (watched == controls_.Text2(i)) {
-                Text2_Click();
-                break;
-            }
-        }
-    }
-    return QObject::eventFilter(watched, event);
 }
 
 void SearchPanel::Text2_Change(int index) {

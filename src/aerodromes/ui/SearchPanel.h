@@ -43,9 +43,6 @@ signals:
     // The entry the search found was already selected: show it again.
     void entryReselected(bool icaoList, const QString& code);
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     void showResult(const FoundAerodrome& found, QWidget* focus);
     void selectEntry(QListWidget* list, int row);

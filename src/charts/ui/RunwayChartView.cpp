@@ -1,11 +1,11 @@
 #include "charts/ui/RunwayChartView.h"
 
+#include "common/ui/LabelClicks.h"
 #include "platform/RunwayChartImage.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QPixmap>
 
 namespace orb {
@@ -14,7 +14,8 @@ RunwayChartView::RunwayChartView(QLabel* carte, QObject* parent)
     : QObject(parent), carte_(carte), size_(kCarteSizePx) {
     if (carte_) {
         carte_->setToolTip(QStringLiteral("Clic droit : Copier"));
-        carte_->installEventFilter(this);
+        // The right button copies the chart; the left one does nothing here.
+        connectLabelClicks(carte_, this, {.rightPress = [this] { copyToClipboard(); }});
     }
 }
 
@@ -35,15 +36,6 @@ void RunwayChartView::copyToClipboard() const {
     if (!picture_.isNull()) {
         QGuiApplication::clipboard()->setImage(picture_);
     }
-}
-
-bool RunwayChartView::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == carte_ && event->type() == QEvent::MouseButtonPress &&
-        static_cast<QMouseEvent*>(event)->button() == Qt::RightButton) {
-        copyToClipboard();
-        return true;
-    }
-    return QObject::eventFilter(watched, event);
 }
 
 } // namespace orb

@@ -34,9 +34,6 @@ class RunwayChartView : public QObject {
     // Main.Carte_MouseDown with the right button: the picture goes to the clipboard.
     void copyToClipboard() const;
 
-  protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
   private:
     QPointer<QLabel> carte_;
     QImage picture_;

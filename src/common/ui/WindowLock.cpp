@@ -5,6 +5,7 @@
 #include <QLabel>
 
 #include <algorithm>
+#include <iterator>
 
 namespace orb {
 namespace {
@@ -28,10 +29,28 @@ WindowLock::WindowLock(ControlTree& controls) {
             locked.push_back(widget);
         }
     }
+    lock(controls.window(), locked);
+    if (QLabel* stop = controls.Btn(49)) {
+        stop->setEnabled(true);
+    }
+    if (QWidget* stop = controls.control(QStringLiteral("Command39"))) {
+        stop->setEnabled(true); // the map exports' Stop
+    }
+}
+
+WindowLock::WindowLock(const std::vector<QWidget*>& controls) {
+    std::vector<QWidget*> locked;
+    std::copy_if(controls.begin(), controls.end(), std::back_inserter(locked), [](QWidget* w) { return w; });
+    if (!locked.empty()) {
+        lock(locked.front()->window(), locked);
+    }
+}
+
+void WindowLock::lock(QWidget* window, const std::vector<QWidget*>& locked) {
     // A control disabled with the focus hands it down the focus chain to the next control still
     // enabled at that moment, which depends on the order the controls are taken in: the focus is
     // set aside instead, and given back with the controls.
-    QWidget* focus = controls.window()->focusWidget();
+    QWidget* focus = window ? window->focusWidget() : nullptr;
     if (focus && std::any_of(locked.begin(), locked.end(),
                              [focus](const QWidget* w) { return w == focus || w->isAncestorOf(focus); })) {
         focus_ = focus;
@@ -40,12 +59,6 @@ WindowLock::WindowLock(ControlTree& controls) {
     for (QWidget* widget : locked) {
         saved_.emplace_back(widget, widget->isEnabled());
         widget->setEnabled(false);
-    }
-    if (QLabel* stop = controls.Btn(49)) {
-        stop->setEnabled(true);
-    }
-    if (QWidget* stop = controls.control(QStringLiteral("Command39"))) {
-        stop->setEnabled(true); // the map exports' Stop
     }
 }
 

@@ -11,13 +11,13 @@
 #include "common/ui/ControlTree.h"
 #include "common/ui/JobProgress.h"
 #include "common/ui/JobWindowGuard.h"
+#include "common/ui/LabelClicks.h"
 #include "common/ui/ListBoxes.h"
 #include "common/ui/ListClicks.h"
 #include "comparison/ComparedFileNotes.h"
 #include "comparison/DifferenceReport.h"
 #include "comparison/NewAndRemoved.h"
 #include "comparison/ui/DeltaView.h"
-#include "comparison/ui/LabelClicks.h"
 #include "comparison/ui/LdaComparePanel.h"
 #include "comparison/ui/StatusComparePanel.h"
 #include "platform/Colors.h"
@@ -49,6 +49,14 @@ constexpr int kWhite = 16777215;
 constexpr int kClientWidth = 15300;
 constexpr int kClientHeight = 9600;
 constexpr int kFieldsTop = 5520;
+
+// A caption that answers a click, with the hand over it that says so.
+void onClick(QWidget* label, std::function<void()> action) {
+    if (label) {
+        label->setCursor(Qt::PointingHandCursor);
+        connectLabelClicks(label, label, {.release = std::move(action)});
+    }
+}
 
 bool isRed(const QWidget* caption) { return ControlTree::foreColor(caption) == fromWindowsColor(kRed); }
 

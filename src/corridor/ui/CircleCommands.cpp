@@ -3,13 +3,13 @@
 #include "aerodromes/AerodromeFile.h"
 #include "common/ui/ControlTree.h"
 #include "common/ui/FilledText.h"
+#include "common/ui/LabelClicks.h"
 #include "corridor/CorridorWalk.h"
 #include "fleetstatus/StatusFile.h"
 #include "kml/ui/KmlFileWriter.h"
 #include "platform/Dialogs.h"
 
 #include <QCheckBox>
-#include <QEvent>
 #include <QPlainTextEdit>
 
 namespace orb {
@@ -53,17 +53,7 @@ CircleCommands::CircleCommands(ControlTree& controls, SessionState& state, Dialo
                                KmlFileWriter& writer, CorridorHooks hooks, QObject* parent)
     : QObject(parent), controls_(controls), state_(state), dialogs_(dialogs), writer_(writer),
       hooks_(std::move(hooks)) {
-    if (QLineEdit* influence = controls_.T(14)) {
-        influence->installEventFilter(this);
-    }
-}
-
-bool CircleCommands::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::MouseButtonDblClick && watched == controls_.T(14)) {
-        T14_DblClick();
-        return true;
-    }
-    return QObject::eventFilter(watched, event);
+    connectLabelClicks(controls_.T(14), this, {.doubleClick = [this] { T14_DblClick(); }});
 }
 
 CircleVariant CircleCommands::chosenVariant() const {

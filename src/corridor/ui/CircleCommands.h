@@ -48,9 +48,6 @@ public:
     // The variant Check(13) "Polygones" chooses.
     CircleVariant chosenVariant() const;
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     bool listEmpty();
     QStringList listLines() const;

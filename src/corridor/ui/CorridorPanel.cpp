@@ -219,8 +219,12 @@ CorridorOptions CorridorPanel::readOptions() const {
 void CorridorPanel::setRunning(bool running) {
     running_ = running;
     controls_.Btn(30)->setVisible(running);
-    controls_.Btn(21)->setEnabled(!running);
     controls_.control(QStringLiteral("Check16"))->setVisible(!running);
+    if (running) {
+        lock_.emplace(std::vector<QWidget*>{controls_.Btn(21)}); // "Calcul"
+    } else {
+        lock_.reset();
+    }
     if (running) {
         state_.corridorStopRequested = false;
         QApplication::setOverrideCursor(Qt::WaitCursor);

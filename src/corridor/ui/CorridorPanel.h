@@ -6,6 +6,7 @@
 #include "common/JobRunner.h"
 #include "common/Settings.h"
 #include "common/ui/JobSlot.h"
+#include "common/ui/WindowLock.h"
 #include "corridor/CorridorPanelRules.h"
 #include "corridor/CorridorTypes.h"
 #include "corridor/ui/CircleCommands.h"
@@ -19,6 +20,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace orb {
 
@@ -110,6 +112,7 @@ private:
     JobSlot* slot_ = nullptr; // Btn(30) STOP and the progress Label36
     JobRunner picturesRun_;
     bool running_ = false;
+    std::optional<WindowLock> lock_; // while it runs
     unsigned threads_ = 0;
     CorridorResult last_;
     std::filesystem::path lastReport_;

@@ -2,6 +2,7 @@
 
 #include "common/VbText.h"
 #include "common/Windows1252.h"
+#include "common/ui/LabelClicks.h"
 #include "fleetstatus/CatalogueCheck.h"
 #include "fleetstatus/FamilyAuditPage.h"
 #include "fleetstatus/FamilyFmsPart.h"
@@ -126,7 +127,15 @@ AuditPanel::AuditPanel(Inputs inputs, Dialogs& dialogs, QWidget* parent)
     report_->setObjectName(QStringLiteral("Couille"));
     report_->setReadOnly(true);
     report_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-    report_->viewport()->installEventFilter(this);
+    // A double click on a code of the report shows it: the box selects the word first, then
+    // the code is read.
+    connectLabelClicks(report_->viewport(), this,
+                       {.doubleClick =
+                            [this] {
+                                QMetaObject::invokeMethod(
+                                    this, [this] { reportDoubleClicked(); }, Qt::QueuedConnection);
+                            },
+                        .after = AfterClick::PassedOn});
     grid->addWidget(report_, 8, 0, 1, 7);
 
     connect(none, &QPushButton::clicked, this, [this] { setAllBoxes(false); });
@@ -464,16 +473,6 @@ JobResult AuditPanel::runDocumentationGaps() {
     finish(result);
     emit documentationGapsEnded(gaps.flights);
     return result;
-}
-
-bool AuditPanel::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == report_->viewport() && event->type() == QEvent::MouseButtonDblClick) {
-        const bool handled = QGroupBox::eventFilter(watched, event);
-        // Let the box select the word first, then read it.
-        QMetaObject::invokeMethod(this, [this] { reportDoubleClicked(); }, Qt::QueuedConnection);
-        return handled;
-    }
-    return QGroupBox::eventFilter(watched, event);
 }
 
 void AuditPanel::reportDoubleClicked() {

@@ -99,9 +99,6 @@ class AuditPanel : public QGroupBox {
     // "Lacunes Manex" ended (finished or stopped): the flights of the stations it visited.
     void documentationGapsEnded(double flights);
 
-  protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
   private:
     QCheckBox* box(const QString& name, int index) const;
     void reportDoubleClicked();

@@ -21,7 +21,6 @@
 
 #include <QCheckBox>
 #include <QDir>
-#include <QEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -127,22 +126,6 @@ void FmsContentWindow::buildTools(QVBoxLayout* side) {
     connect(command8, &QPushButton::clicked, Frame2_, &QWidget::hide);
     frame->addWidget(command8);
     Frame2_->hide();
-}
-
-bool FmsContentWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::MouseButtonPress) {
-        if (watched == Label4_) {
-            Label4_Click();
-            return true;
-        }
-        for (const auto& [k, label] : TypAv_) {
-            if (label == watched) {
-                TypAv_Click(k);
-                return true;
-            }
-        }
-    }
-    return QWidget::eventFilter(watched, event);
 }
 
 std::shared_ptr<const StatusFileIndex> FmsContentWindow::statusFile() {

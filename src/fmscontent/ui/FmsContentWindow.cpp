@@ -10,6 +10,7 @@
 #include "common/ui/DataFileOutput.h"
 #include "common/ui/FilledText.h"
 #include "common/ui/JobWindowGuard.h"
+#include "common/ui/LabelClicks.h"
 #include "common/ui/ListBoxes.h"
 #include "common/ui/ListClicks.h"
 #include "common/ui/QtText.h"
@@ -125,7 +126,7 @@ FmsContentWindow::FmsContentWindow(SessionState& state, std::function<const Aero
     Label4_->setObjectName(QStringLiteral("Label4"));
     // A click on the name shows the aerodrome in the main window.
     Label4_->setCursor(Qt::PointingHandCursor);
-    Label4_->installEventFilter(this);
+    connectLabelClicks(Label4_, this, {.press = [this] { Label4_Click(); }});
     Label6_ = new QLabel(this);
     Label6_->setObjectName(QStringLiteral("Label6"));
     auto* command2 = new QPushButton(QStringLiteral("Enregistrer"), this);
@@ -462,7 +463,7 @@ void FmsContentWindow::buildColumns() {
             paint(type, typeIndex % 2 == 0 ? 0xC0C000 : 0xFFFF00);
             type->setGeometry(twipsRect(left, top + 270 + kListHeight + 15, kColumnWidth, 240));
             type->setCursor(Qt::PointingHandCursor);
-            type->installEventFilter(this);
+            connectLabelClicks(type, this, {.press = [this, k = typeIndex] { TypAv_Click(k); }});
             TypAv_[typeIndex++] = type;
         } else {
             // The group's label spans every column of its type.

@@ -91,7 +91,6 @@ class FmsContentWindow : public QWidget {
 
   protected:
     void closeEvent(QCloseEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     bool confirmDiscard();

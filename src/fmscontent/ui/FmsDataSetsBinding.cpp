@@ -4,6 +4,7 @@
 #include "common/DataFiles.h"
 #include "common/TextFile.h"
 #include "common/ui/FilledText.h"
+#include "common/ui/LabelClicks.h"
 #include "common/ui/QtText.h"
 #include "fmscontent/FmsLists.h"
 
@@ -12,7 +13,6 @@
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QPlainTextEdit>
 
 namespace orb {
@@ -23,24 +23,6 @@ std::string fileText(const SessionState& state, const std::string& name) {
     const auto bytes = path ? readTextBytes(*path) : std::nullopt;
     return bytes ? decodeTextFile(*bytes) : std::string();
 }
-
-// A label that runs an action when clicked.
-class DataSetLabel : public QLabel {
-public:
-    DataSetLabel(const QString& caption, std::function<void()> onClick, QWidget* parent)
-        : QLabel(caption, parent), onClick_(std::move(onClick)) {
-        setCursor(Qt::PointingHandCursor);
-    }
-
-protected:
-    void mousePressEvent(QMouseEvent* event) override {
-        QLabel::mousePressEvent(event);
-        onClick_();
-    }
-
-private:
-    std::function<void()> onClick_;
-};
 
 } // namespace
 
@@ -69,7 +51,9 @@ void FmsDataSetsBinding::Label5_Click() {
     sets_ = fmsDataSets(content, fileText(state_, "ACMS" + state_.currentCycle + ".txt"));
     for (std::size_t i = 0; i < sets_.size(); ++i) {
         const int index = static_cast<int>(i) + 1;
-        auto* label = new DataSetLabel(q(sets_[i].caption), [this, index] { BTNDATA_Click(index); }, frame);
+        auto* label = new QLabel(q(sets_[i].caption), frame);
+        label->setCursor(Qt::PointingHandCursor);
+        connectLabelClicks(label, this, {.press = [this, index] { BTNDATA_Click(index); }});
         label->setObjectName(QStringLiteral("BTNDATA(%1)").arg(index));
         frame->layout()->addWidget(label);
     }

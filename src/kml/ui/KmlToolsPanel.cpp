@@ -2,6 +2,7 @@
 
 #include "common/Arinc.h"
 #include "common/ui/ControlTree.h"
+#include "common/ui/LabelClicks.h"
 #include "common/ui/QtText.h"
 #include "kml/KmlBuilder.h"
 #include "kml/KmlText.h"
@@ -10,7 +11,6 @@
 #include "platform/OpenPage.h"
 #include "platform/UrlPolicy.h"
 
-#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
@@ -55,46 +55,21 @@ KmlToolsPanel::KmlToolsPanel(ControlTree& controls, SessionState& state, const S
       writer_(writer), display_(std::move(display)),
       openPage_([this](const QUrl& url) { return handToDesktop(url, state_.dataFolder); }) {
     for (int i : controls_.indexes(QStringLiteral("PT"))) {
-        controls_.element(QStringLiteral("PT"), i)->installEventFilter(this);
+        connectLabelClicks(controls_.element(QStringLiteral("PT"), i), this,
+                           {.press = [this, i] { PT_Click(i); }});
     }
     for (int i : controls_.indexes(QStringLiteral("Label22"))) {
         QWidget* swatch = controls_.element(QStringLiteral("Label22"), i);
         ControlTree::setBackColor(swatch, kml::swatchWindowsColour(i));
-        swatch->installEventFilter(this);
+        connectLabelClicks(swatch, this, {.press = [this, i] { Label22_Click(i); }});
     }
     if (QWidget* bar = controls_.control(QStringLiteral("Label23"))) {
         ControlTree::setBackColor(bar, kml::swatchWindowsColour(state_.kml.colourIndex));
         bar->setProperty("tag", QString::number(state_.kml.colourIndex));
     }
     for (int i : {6, 7, 8}) {
-        if (QLabel* icon = controls_.Image5(i)) {
-            icon->installEventFilter(this);
-        }
+        connectLabelClicks(controls_.Image5(i), this, {.press = [this, i] { VoirPosition(i - 6); }});
     }
-}
-
-bool KmlToolsPanel::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::MouseButtonPress) {
-        for (int i : controls_.indexes(QStringLiteral("PT"))) {
-            if (watched == controls_.element(QStringLiteral("PT"), i)) {
-                PT_Click(i);
-                return true;
-            }
-        }
-        for (int i : controls_.indexes(QStringLiteral("Label22"))) {
-            if (watched == controls_.element(QStringLiteral("Label22"), i)) {
-                Label22_Click(i);
-                return true;
-            }
-        }
-        for (int i : {6, 7, 8}) {
-            if (watched == controls_.Image5(i)) {
-                VoirPosition(i - 6);
-                return true;
-            }
-        }
-    }
-    return QObject::eventFilter(watched, event);
 }
 
 QString KmlToolsPanel::iconPath(int index) const {

@@ -50,9 +50,6 @@ public:
     // The full path of PT(index)'s picture; empty for an empty or missing element.
     QString iconPath(int index) const;
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     void openMap();
     void startDecoder();

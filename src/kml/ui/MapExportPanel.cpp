@@ -4,6 +4,7 @@
 #include "common/DataFiles.h"
 #include "common/VbText.h"
 #include "common/ui/ControlTree.h"
+#include "common/ui/LabelClicks.h"
 #include "common/ui/QtText.h"
 #include "common/ui/WindowLock.h"
 #include "kml/BalloonFrequencies.h"
@@ -18,7 +19,6 @@
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -71,14 +71,18 @@ MapExportPanel::MapExportPanel(ControlTree& controls, SessionState& state, Setti
                                Dialogs& dialogs, KmlFileWriter& writer, Hooks hooks, QObject* parent)
     : QObject(parent), controls_(controls), state_(state), settings_(settings), dialogs_(dialogs),
       writer_(writer), hooks_(std::move(hooks)) {
-    for (QWidget* w :
-         {controls_.element(QStringLiteral("Image11"), 0), controls_.element(QStringLiteral("Image11"), 1),
-          static_cast<QWidget*>(controls_.Label2(11)), static_cast<QWidget*>(controls_.Label2(14)),
-          static_cast<QWidget*>(controls_.Label2(31)), static_cast<QWidget*>(controls_.Label2(36))}) {
-        if (w) {
-            w->installEventFilter(this);
-        }
+    // The export labels; the main window answers the presses on Label2 as well (Label2_Click).
+    const auto passedOn = [this](QWidget* label, std::function<void()> action) {
+        connectLabelClicks(label, this, {.press = std::move(action), .after = AfterClick::PassedOn});
+    };
+    passedOn(controls_.element(QStringLiteral("Image11"), 1), [this] { MontreFrame19(); });
+    for (QWidget* layer :
+         {controls_.element(QStringLiteral("Image11"), 0), static_cast<QWidget*>(controls_.Label2(11))}) {
+        connectLabelClicks(layer, this, {.press = [this] { ExpTerrainsGoogle(); }});
     }
+    passedOn(controls_.Label2(14), [this] { layerBatch(); });
+    passedOn(controls_.Label2(31), [this] { ExpFlotteGoogle('C'); });
+    passedOn(controls_.Label2(36), [this] { ExpFlotteGoogle('D'); });
     if (auto* close = controls_.control<QPushButton>(QStringLiteral("Command38"))) {
         connect(close, &QPushButton::clicked, this, &MapExportPanel::Command38_Click);
     }
@@ -93,25 +97,6 @@ MapExportPanel::MapExportPanel(ControlTree& controls, SessionState& state, Setti
             });
         }
     }
-}
-
-bool MapExportPanel::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::MouseButtonPress) {
-        if (watched == controls_.element(QStringLiteral("Image11"), 1)) {
-            MontreFrame19();
-        } else if (watched == controls_.element(QStringLiteral("Image11"), 0) ||
-                   watched == controls_.Label2(11)) {
-            ExpTerrainsGoogle();
-            return true;
-        } else if (watched == controls_.Label2(14)) {
-            layerBatch();
-        } else if (watched == controls_.Label2(31)) {
-            ExpFlotteGoogle('C');
-        } else if (watched == controls_.Label2(36)) {
-            ExpFlotteGoogle('D');
-        }
-    }
-    return QObject::eventFilter(watched, event);
 }
 
 void MapExportPanel::MontreFrame19() {

@@ -78,9 +78,6 @@ class MapExportPanel : public QObject {
     // scheme and host is left out.
     kml::MapHosts hosts() const;
 
-  protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
   private:
     // The checks every run makes first: the list tools' slot taken, a cycle code and an
     // acceptable prefix (Text11 normalised). Nullopt after a message.

@@ -3,12 +3,12 @@
 #include "common/DataFiles.h"
 #include "common/ui/ControlTree.h"
 #include "common/ui/FilledText.h"
+#include "common/ui/LabelClicks.h"
 #include "common/ui/QtText.h"
 #include "kml/RouteKml.h"
 #include "platform/Dialogs.h"
 
 #include <QCheckBox>
-#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -18,17 +18,8 @@ namespace orb {
 RoutePastePanel::RoutePastePanel(ControlTree& controls, SessionState& state, Dialogs& dialogs,
                                  KmlFileWriter& writer, QObject* parent)
     : QObject(parent), controls_(controls), state_(state), dialogs_(dialogs), writer_(writer) {
-    if (QWidget* hint = controls_.control(QStringLiteral("Label41"))) {
-        hint->installEventFilter(this);
-    }
-}
-
-bool RoutePastePanel::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::MouseButtonDblClick && watched == controls_.control(QStringLiteral("Label41"))) {
-        Label41_DblClick();
-        return true;
-    }
-    return QObject::eventFilter(watched, event);
+    connectLabelClicks(controls_.control(QStringLiteral("Label41")), this,
+                       {.doubleClick = [this] { Label41_DblClick(); }});
 }
 
 void RoutePastePanel::Label41_DblClick() {

@@ -26,9 +26,6 @@ public:
     // Label41's double click: the sample plan into Text17, nothing read or written.
     void Label41_DblClick();
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     // The route boxes painted at once, before what follows the reading of a plan.
     void paintRoute();

@@ -6,9 +6,9 @@
 #include "common/VbText.h"
 #include "common/ui/ControlTree.h"
 #include "platform/OpenPage.h"
+#include "common/ui/LabelClicks.h"
 #include "platform/UrlPolicy.h"
 
-#include <QEvent>
 #include <QUrl>
 
 namespace orb {
@@ -74,24 +74,14 @@ PreferencesPanel::PreferencesPanel(ControlTree& controls, SessionState& state, S
         });
     }
     // Minipiste is held and named by the runway-suitability tools (MinimumRunwayLength).
-    for (QWidget* toggle : {static_cast<QWidget*>(controls_.Label1()), static_cast<QWidget*>(controls_.Image7())}) {
-        if (toggle) {
-            toggle->installEventFilter(this);
-        }
+    for (QWidget* toggle :
+         {static_cast<QWidget*>(controls_.Label1()), static_cast<QWidget*>(controls_.Image7())}) {
+        connectLabelClicks(toggle, this, {.press = [this] { Label1_Click(); }});
     }
     if (auto* corridor = controls_.TCouloir()) {
         connect(corridor, &QLineEdit::textEdited, this,
                 [this](const QString& text) { state_.options.corridorWidthNm = text.toStdString(); });
     }
-}
-
-bool PreferencesPanel::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::MouseButtonPress &&
-        (watched == controls_.Label1() || watched == controls_.Image7())) {
-        Label1_Click();
-        return true;
-    }
-    return QObject::eventFilter(watched, event);
 }
 
 void PreferencesPanel::tick(QCheckBox* box, bool on) {

@@ -29,9 +29,6 @@ signals:
     void rebuildListsRequested();
     void quitRequested();
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     void savePreferences();
     void Check8_MouseUp(int index);

@@ -421,10 +421,12 @@ void AlternateWindow::connectHandlers() {
     click(QStringLiteral("Command4"), [this] { Command4_Click(); });
     click(QStringLiteral("Command17"), [this] { Command17_Click(); });
     click(QStringLiteral("Command28"), [this] { Command28_Click(); });
-    // The window's lists run their handler when the window selects a row too, as the user does.
+    // The window's lists run their handler when the window selects a row too, as the user does,
+    // and for a click on the row already chosen: what that row shows may have been replaced since
+    // by another view of the window (a destination chosen in List1 after a station of the network).
     const auto byProgramToo = [](std::function<void()> click) {
         return ListHandlers{.click = std::move(click),
-                            .currentRow = ClickOnCurrentRow::Ignored,
+                            .currentRow = ClickOnCurrentRow::Runs,
                             .byProgram = SelectionByProgram::RunsHandler};
     };
     for (QListWidget* l : List16_) {
@@ -495,23 +497,28 @@ void AlternateWindow::connectHandlers() {
             List4_Click();
         }
     });
-    auto typed = [this](QLineEdit* box, QListWidget* target, int length) {
-        connect(box, &QLineEdit::textEdited, this, [this, box, target, length](const QString& text) {
+    // A code typed whole chooses its station, which is shown again when it is the one chosen
+    // already, as a click on its highlighted row shows it.
+    auto typed = [this](QLineEdit* box, QListWidget* target, int length, void (AlternateWindow::*handler)()) {
+        connect(box, &QLineEdit::textEdited, this, [this, box, target, length, handler](const QString& text) {
             if (text.size() == length) {
                 const QString upper = text.toUpper();
                 if (upper != text) {
                     box->setText(upper);
                 }
                 const QList<QListWidgetItem*> found = target->findItems(upper, Qt::MatchExactly);
-                if (!found.isEmpty()) {
+                if (!found.isEmpty() && target->currentItem() == found.first()) {
+                    found.first()->setSelected(true);
+                    (this->*handler)();
+                } else if (!found.isEmpty()) {
                     target->setCurrentItem(found.first());
                 }
             }
             setAlarm(box, !(target->currentItem() && target->currentItem()->text() == box->text()));
         });
     };
-    typed(Text8_, List11_, 3);
-    typed(Text9_, List13_, 4);
+    typed(Text8_, List11_, 3, &AlternateWindow::List11_Click);
+    typed(Text9_, List13_, 4, &AlternateWindow::List13_Click);
 }
 
 } // namespace orb

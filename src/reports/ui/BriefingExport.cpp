@@ -1,11 +1,11 @@
 #include "reports/ui/BriefingExport.h"
 
 #include "common/ui/ControlTree.h"
+#include "common/ui/LabelClicks.h"
 #include "platform/Dialogs.h"
 #include "reports/ui/BriefingFiles.h"
 
 #include <QCheckBox>
-#include <QEvent>
 #include <QLabel>
 
 namespace orb {
@@ -14,22 +14,9 @@ BriefingExport::BriefingExport(ControlTree& controls, SessionState& state, Dialo
                                QObject* parent)
     : QObject(parent), controls_(controls), state_(state), dialogs_(dialogs), hooks_(std::move(hooks)) {
     for (int index : {5, 9}) {
-        if (QLabel* label = controls_.element<QLabel>(QStringLiteral("Label10"), index)) {
-            label->installEventFilter(this);
-        }
+        connectLabelClicks(controls_.element(QStringLiteral("Label10"), index), this,
+                           {.press = [this, index] { Label10_Click(index); }});
     }
-}
-
-bool BriefingExport::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::MouseButtonPress) {
-        for (int index : {5, 9}) {
-            if (watched == controls_.element(QStringLiteral("Label10"), index)) {
-                Label10_Click(index);
-                return true;
-            }
-        }
-    }
-    return QObject::eventFilter(watched, event);
 }
 
 void BriefingExport::Label10_Click(int index) {

@@ -39,9 +39,6 @@ class BriefingExport : public QObject {
     // Label10_Click: 5 ticks every section box, 9 clears them, any other index does nothing.
     void Label10_Click(int index);
 
-  protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
   private:
     ControlTree& controls_;
     SessionState& state_;

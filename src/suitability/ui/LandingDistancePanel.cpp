@@ -4,13 +4,13 @@
 #include "common/Windows1252.h"
 #include "common/ui/ControlTree.h"
 #include "common/ui/FilledText.h"
+#include "common/ui/LabelClicks.h"
 #include "common/ui/QtText.h"
 #include "fleetstatus/ui/StatusPanelMirror.h"
 #include "platform/Dialogs.h"
 #include "suitability/LdaNoticePage.h"
 #include "suitability/RunwaySummary.h"
 
-#include <QEvent>
 #include <QSignalBlocker>
 
 namespace orb {
@@ -35,11 +35,14 @@ LandingDistancePanel::LandingDistancePanel(ControlTree& controls, SessionState& 
     }
     if (QLabel* name = controls_.Label21(19)) {
         name->setToolTip(QStringLiteral("dbl clic pour alterner"));
-        name->installEventFilter(this);
+        connectLabelClicks(name, this,
+                           {.doubleClick = [this] { Label21_DblClick(); }, .after = AfterClick::PassedOn});
     }
-    if (QLabel* lda = controls_.Label2(27)) {
-        lda->installEventFilter(this);
-    }
+    // The main window answers the press on Label2(27) as well (Label2_Click).
+    connectLabelClicks(controls_.Label2(27), this,
+                       {.press = [this] { RecalculeLDA(); },
+                        .doubleClick = [this] { writeTableLda(); },
+                        .after = AfterClick::PassedOn});
     for (int index : {3, 6, 14, 15}) {
         if (QLineEdit* box = controls_.Text4(index)) {
             connect(box, &QLineEdit::textChanged, this, [this, index] { Text4_Change(index); });
@@ -48,19 +51,6 @@ LandingDistancePanel::LandingDistancePanel(ControlTree& controls, SessionState& 
     if (QCheckBox* table = controls_.Check(14)) {
         connect(table, &QCheckBox::clicked, this, &LandingDistancePanel::Check14_Click);
     }
-}
-
-bool LandingDistancePanel::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == controls_.Label2(27)) {
-        if (event->type() == QEvent::MouseButtonPress) {
-            RecalculeLDA();
-        } else if (event->type() == QEvent::MouseButtonDblClick) {
-            writeTableLda();
-        }
-    } else if (watched == controls_.Label21(19) && event->type() == QEvent::MouseButtonDblClick) {
-        Label21_DblClick();
-    }
-    return QObject::eventFilter(watched, event);
 }
 
 double LandingDistancePanel::fieldNumber(int index) const {

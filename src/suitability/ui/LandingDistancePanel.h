@@ -48,9 +48,6 @@ class LandingDistancePanel : public QObject {
     bool algorithm2016() const;
     void setFileOpener(FileOpener opener) { open_ = std::move(opener); }
 
-  protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
   private:
     void Text4_Change(int index);
     double fieldNumber(int index) const;

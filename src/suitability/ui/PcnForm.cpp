@@ -10,6 +10,7 @@
 #include "common/ui/ControlTree.h"
 #include "common/ui/FixedLinesLabel.h"
 #include "common/ui/JobWindowGuard.h"
+#include "common/ui/LabelClicks.h"
 #include "common/ui/ListClicks.h"
 #include "comparison/ui/PavementCompareFrame.h"
 #include "platform/Colors.h"
@@ -22,7 +23,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
@@ -223,7 +223,11 @@ void PcnForm::buildControls() {
         } else {
             setPointSize(box, i == 8 ? 8.25 : 9.75, true);
         }
-        box->installEventFilter(this);
+        // A text box: the box has the press and the release as well.
+        connectLabelClicks(box, this,
+                           {.press = [this, i] { RWYINF_MouseDown(i); },
+                            .release = [this, i] { RWYINF_Click(i); },
+                            .after = AfterClick::PassedOn});
         connect(box, &QLineEdit::textEdited, this, [this, i] { RWYINF_Change(i); });
     }
     RWYINF_[1]->hide();
@@ -284,7 +288,7 @@ void PcnForm::buildGrid() {
         auto* heading = new QLabel(QString::fromUtf8(headings[c]), this);
         heading->setObjectName(QStringLiteral("LAB(%1)").arg(c));
         place(heading, kColumnLeft[c], kGridTop, kColumnWidth[c], 210);
-        heading->installEventFilter(this);
+        connectLabelClicks(heading, this, {.release = [this, c] { LAB_Click(c); }});
         LAB_[c] = heading;
     }
     LAB_[1]->setToolTip(QStringLiteral("Max Ramp Weight"));
@@ -318,7 +322,7 @@ void PcnForm::buildGrid() {
                 cell->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
             }
             ControlTree::setBackColor(cell, kPavementWhite);
-            cell->installEventFilter(this);
+            connectLabelClicks(cell, this, {.release = [this, k] { LAB_Click(k); }});
             LAB_[k] = cell;
         }
         auto* mark = new QLabel(QStringLiteral("Limitation Pression Roues"), rows_);
@@ -462,7 +466,7 @@ void PcnForm::buildExportControls() {
     placeInRows(LabTousAucun_, kExportLeft, kRowsTop, 1185, 225); // under the last row once prepared
     ControlTree::setBackColor(LabTousAucun_, 0x800000);
     ControlTree::setForeColor(LabTousAucun_, kPavementWhite);
-    LabTousAucun_->installEventFilter(this);
+    connectLabelClicks(LabTousAucun_, this, {.release = [this] { LabTousAucun_Click(); }});
     LabTousAucun_->hide();
 
     Command3_ = new QPushButton(QStringLiteral("Exporter"), this);
@@ -704,28 +708,6 @@ bool PcnForm::eventFilter(QObject* watched, QEvent* event) {
     }
     if (watched == beside_ && (type == QEvent::ShowToParent || type == QEvent::HideToParent)) {
         fitWidth();
-    }
-    const bool press = event->type() == QEvent::MouseButtonPress;
-    const bool release = event->type() == QEvent::MouseButtonRelease;
-    if ((press || release) && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
-        for (int i = 0; i < 9; ++i) {
-            if (watched == RWYINF_[static_cast<std::size_t>(i)]) {
-                press ? RWYINF_MouseDown(i) : RWYINF_Click(i);
-                return false;
-            }
-        }
-        if (release && watched == LabTousAucun_) {
-            LabTousAucun_Click();
-            return true;
-        }
-        if (release) {
-            for (const auto& [k, label] : LAB_) {
-                if (label == watched) {
-                    LAB_Click(k);
-                    return true;
-                }
-            }
-        }
     }
     return QWidget::eventFilter(watched, event);
 }

@@ -7,6 +7,7 @@
 #include "common/DataFiles.h"
 #include "common/Windows1252.h"
 #include "common/ui/JobProgress.h"
+#include "common/ui/WindowLock.h"
 #include "suitability/PcnExport.h"
 
 #include <QCheckBox>
@@ -82,7 +83,7 @@ void PcnForm::runExport() {
     for (int i = 0; i < List1_->count(); ++i) {
         codes.push_back(List1_->item(i)->text().toStdString());
     }
-    Command3_->setEnabled(false);
+    const WindowLock lock({Command3_}); // "Go", which may hold the focus, until the file is written
     showSummary(QStringLiteral("Export en cours : 0%"));
     JobProgress sink(
         *hold, [this](int percent) { showSummary(QStringLiteral("Export en cours : %1%").arg(percent)); },
@@ -115,7 +116,6 @@ void PcnForm::runExport() {
 void PcnForm::finishExport() {
     ChSTOP_->setChecked(false);
     ChSTOP_->hide();
-    Command3_->setEnabled(true);
     Command3_->setText(QStringLiteral("Exporter"));
 }
 

@@ -2,9 +2,9 @@
 
 #include "common/ui/ControlTree.h"
 #include "common/ui/FilledText.h"
+#include "common/ui/LabelClicks.h"
 #include "updates/ui/CompanyFtpAccess.h"
 
-#include <QEvent>
 #include <QLabel>
 #include <QLocale>
 
@@ -15,22 +15,9 @@ namespace orb {
 TimedProbeLabels::TimedProbeLabels(ControlTree& controls, CompanyFtpAccess& ftp, QObject* parent)
     : QObject(parent), controls_(controls), ftp_(ftp) {
     for (const int i : {0, 1}) {
-        if (QWidget* caption = controls_.element(QStringLiteral("Label3"), i)) {
-            caption->installEventFilter(this);
-        }
+        connectLabelClicks(controls_.element(QStringLiteral("Label3"), i), this,
+                           {.release = [this, i] { Label3_Click(i); }});
     }
-}
-
-bool TimedProbeLabels::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::MouseButtonRelease) {
-        for (const int i : {0, 1}) {
-            if (watched == controls_.element(QStringLiteral("Label3"), i)) {
-                Label3_Click(i);
-                return true;
-            }
-        }
-    }
-    return QObject::eventFilter(watched, event);
 }
 
 void TimedProbeLabels::Label3_Click(int /*index*/) {

@@ -21,9 +21,6 @@ class TimedProbeLabels : public QObject {
     void Label3_Click(int index);
     bool probing() const { return probing_; }
 
-  protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
   private:
     ControlTree& controls_;
     CompanyFtpAccess& ftp_;

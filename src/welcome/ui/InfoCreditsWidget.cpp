@@ -1,6 +1,7 @@
 #include "welcome/ui/InfoCreditsWidget.h"
 
 #include "common/Twips.h"
+#include "common/ui/LabelClicks.h"
 #include "platform/OpenPage.h"
 
 #include <QEvent>
@@ -54,7 +55,9 @@ InfoCreditsWidget::InfoCreditsWidget(std::string version, PageOpener openPage, Q
         link->setObjectName(QStringLiteral("Label16(%1)").arg(i));
         link->setCursor(Qt::PointingHandCursor);
         link->setMouseTracking(true);
-        link->installEventFilter(this);
+        link->installEventFilter(this); // its moves
+        connectLabelClicks(link, this,
+                           {.release = [this, i] { Label16_Click(i); }, .after = AfterClick::PassedOn});
         lines->addWidget(link, (i + 1) / 2, (i + 1) % 2);
         links_.insert(i, link);
     }
@@ -100,9 +103,6 @@ bool InfoCreditsWidget::eventFilter(QObject* watched, QEvent* event) {
         if (event->type() == QEvent::MouseMove) {
             const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
             Label16_MouseMove(it.key(), pixelsToTwips(at.x()), pixelsToTwips(at.y()));
-        } else if (event->type() == QEvent::MouseButtonRelease &&
-                   static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
-            Label16_Click(it.key());
         }
         break;
     }

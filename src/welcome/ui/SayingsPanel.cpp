@@ -1,8 +1,7 @@
 #include "welcome/ui/SayingsPanel.h"
 
+#include "common/ui/LabelClicks.h"
 #include "platform/Colors.h"
-
-#include <QEvent>
 
 #include <chrono>
 #include <utility>
@@ -29,7 +28,7 @@ SayingsPanel::SayingsPanel(QPlainTextEdit* TexQZ, QLabel* Label17, QPushButton* 
       clock_(clock), series_(ShuffleBag(oneLiners(), seed)) {
     Command24_->setText(displayed(series_.buttonCaption()));
     connect(Command24_, &QPushButton::clicked, this, &SayingsPanel::Command24_Click);
-    Label16_->installEventFilter(this);
+    connectLabelClicks(Label16_, this, {.doubleClick = [this] { Label16_DblClick(); }});
 }
 
 void SayingsPanel::showProverbOfTheDay() {
@@ -57,14 +56,6 @@ void SayingsPanel::mirror() {
     Label17_->setPalette(palette);
     Command24_->setText(displayed(series_.buttonCaption()));
     Command24_->setEnabled(series_.buttonEnabled());
-}
-
-bool SayingsPanel::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == Label16_ && event->type() == QEvent::MouseButtonDblClick) {
-        Label16_DblClick();
-        return true;
-    }
-    return QObject::eventFilter(watched, event);
 }
 
 } // namespace orb

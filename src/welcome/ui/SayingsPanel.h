@@ -28,9 +28,6 @@ class SayingsPanel : public QObject {
 
     const SayingsSeries& series() const { return series_; }
 
-  protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
   private:
     void mirror();
 

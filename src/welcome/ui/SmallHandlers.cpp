@@ -2,10 +2,10 @@
 
 #include "common/ui/ControlTree.h"
 #include "platform/OpenPage.h"
+#include "common/ui/LabelClicks.h"
 #include "platform/UrlPolicy.h"
 
 #include <QEvent>
-#include <QMouseEvent>
 
 namespace orb {
 
@@ -14,31 +14,22 @@ SmallHandlers::SmallHandlers(ControlTree& controls, const Settings& settings, Di
     : QObject(parent), controls_(controls), settings_(settings), dialogs_(dialogs),
       openPage_([](const QUrl& url) { return openPage(url); }) {
     setObjectName(QStringLiteral("SmallHandlers"));
-    if (QLabel* help = controls_.Label21(18)) {
-        help->installEventFilter(this);
-    }
+    connectLabelClicks(controls_.Label21(18), this, {.press = [this] { Label21_Click(18); }});
     if (QWidget* result = controls_.control(QStringLiteral("Label20"))) {
         result->setMouseTracking(true); // moves without a button pressed reach the label
         result->installEventFilter(this);
     }
+    // A press on the minima panel itself, not one that a control inside it passed on.
     if (QWidget* minima = controls_.Fraregrou(4)) {
-        minima->installEventFilter(this);
+        connectLabelClicks(minima, this, {.pressAt = [this, minima](QPoint at) {
+                               if (!minima->childAt(at)) {
+                                   Fraregrou_Click(4);
+                               }
+                           }});
     }
 }
 
 bool SmallHandlers::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::MouseButtonPress) {
-        if (watched == controls_.Label21(18)) {
-            Label21_Click(18);
-            return true;
-        }
-        // A press on the panel itself, not one that a control inside it passed on.
-        QWidget* minima = controls_.Fraregrou(4);
-        if (watched == minima && !minima->childAt(static_cast<QMouseEvent*>(event)->position().toPoint())) {
-            Fraregrou_Click(4);
-            return true;
-        }
-    }
     if (event->type() == QEvent::MouseMove && watched == controls_.control(QStringLiteral("Label20"))) {
         Label20_MouseMove();
     }

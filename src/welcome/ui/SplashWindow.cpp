@@ -1,14 +1,13 @@
 #include "welcome/ui/SplashWindow.h"
 
 #include "common/Twips.h"
+#include "common/ui/LabelClicks.h"
 #include "welcome/SplashText.h"
 #include "platform/Colors.h"
 #include "platform/OpenPage.h"
 
-#include <QEvent>
 #include <QFont>
 #include <QLinearGradient>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -153,10 +152,13 @@ SplashWindow::SplashWindow(PageOpener openPage, QWidget* parent)
     Shape2_->setGeometry(rect());
     Shape2_->setAttribute(Qt::WA_TransparentForMouseEvents);
 
+    // A click anywhere on the window opens the home page: on its links, and on what passes the
+    // press on to the window.
     for (QWidget* link :
          {static_cast<QWidget*>(Image1_), static_cast<QWidget*>(Label2_), static_cast<QWidget*>(Label3_)}) {
-        link->installEventFilter(this);
+        connectLabelClicks(link, this, {.press = [this] { openHomePage(); }});
     }
+    connectLabelClicks(this, this, {.press = [this] { openHomePage(); }, .after = AfterClick::PassedOn});
 }
 
 void SplashWindow::showVersion(std::string_view programVersion, std::string_view dataVersion) {
@@ -181,22 +183,6 @@ void SplashWindow::setCompanyNetwork(bool reachable) {
 
 void SplashWindow::openHomePage() {
     openPage_(makerHomePage());
-}
-
-void SplashWindow::mousePressEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton) {
-        openHomePage();
-    }
-    QWidget::mousePressEvent(event);
-}
-
-bool SplashWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::MouseButtonPress &&
-        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
-        openHomePage();
-        return true;
-    }
-    return QWidget::eventFilter(watched, event);
 }
 
 } // namespace orb

@@ -44,10 +44,6 @@ class SplashWindow : public QWidget {
     QFrame* Shape1() const { return Shape1_; }
     QFrame* Shape2() const { return Shape2_; }
 
-  protected:
-    void mousePressEvent(QMouseEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
   private:
     PageOpener openPage_;
     QLabel* Image1_ = nullptr;

@@ -4,13 +4,13 @@
 #include "common/VbText.h"
 #include "common/ui/ControlTree.h"
 #include "common/ui/FilledText.h"
+#include "common/ui/LabelClicks.h"
 #include "platform/QPainterCanvas.h"
 #include "platform/WorldMapImage.h"
 #include "worldmap/WorldMapColours.h"
 
 #include <QGroupBox>
 #include <QLayout>
-#include <QMouseEvent>
 #include <QPixmap>
 
 #include <algorithm>
@@ -39,8 +39,8 @@ QImage enlargedMarkerPicture(int sizePx) {
 WorldMapPanel::WorldMapPanel(ControlTree& controls, QObject* parent)
     : QObject(parent), controls_(controls), map_(controls.control<QLabel>(QStringLiteral("ImMonde"))),
       enlarged_(controls.element<QLabel>(QStringLiteral("Image8"), 2)) {
-    map_->installEventFilter(this);
-    enlarged_->installEventFilter(this);
+    connectLabelClicks(map_, this, {.pressAt = [this](QPoint at) { ImMonde_MouseDown(at); }});
+    connectLabelClicks(enlarged_, this, {.press = [this] { closeEnlargedMap(); }});
     if (auto* marker = controls_.control<QLabel>(QStringLiteral("Shape1"))) {
         marker->setPixmap(QPixmap::fromImage(enlargedMarkerPicture(marker->width())));
     }
@@ -139,28 +139,15 @@ void WorldMapPanel::closeEnlargedMap() {
     controls_.Timer2()->stop();
 }
 
-bool WorldMapPanel::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() != QEvent::MouseButtonPress ||
-        static_cast<QMouseEvent*>(event)->button() != Qt::LeftButton) {
-        return QObject::eventFilter(watched, event);
+void WorldMapPanel::ImMonde_MouseDown(QPoint at) {
+    // The label spans its frame: a pixel of it is 15 twips of the frame.
+    const PointTw point{static_cast<double>(pixelsToTwips(at.x())),
+                        static_cast<double>(pixelsToTwips(at.y()))};
+    if (const auto marker = sunMarkerAt(overlay_, point)) {
+        IMSOL_Click(*marker);
+    } else if (kMapPictureTw.contains(point)) {
+        ImMonde_Click();
     }
-    if (watched == map_) {
-        // The label spans its frame: a pixel of it is 15 twips of the frame.
-        const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
-        const PointTw point{static_cast<double>(pixelsToTwips(at.x())),
-                            static_cast<double>(pixelsToTwips(at.y()))};
-        if (const auto marker = sunMarkerAt(overlay_, point)) {
-            IMSOL_Click(*marker);
-        } else if (kMapPictureTw.contains(point)) {
-            ImMonde_Click();
-        }
-        return true;
-    }
-    if (watched == enlarged_) {
-        closeEnlargedMap();
-        return true;
-    }
-    return QObject::eventFilter(watched, event);
 }
 
 void WorldMapPanel::repaint() {

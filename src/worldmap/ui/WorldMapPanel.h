@@ -11,6 +11,7 @@
 
 #include <QImage>
 #include <QObject>
+#include <QPoint>
 
 #include <array>
 
@@ -59,10 +60,10 @@ class WorldMapPanel : public QObject {
     const WorldMapOverlay& overlay() const { return overlay_; }
     MapPicture picture() const { return picture_; }
 
-  protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
   private:
+    // A press of the left button on the small map, `at` in its pixels: a sun marker or the map.
+    void ImMonde_MouseDown(QPoint at);
+
     void trace(MapMode mode);
     // Paints the small map again: its base picture with the overlay on it.
     void repaint();

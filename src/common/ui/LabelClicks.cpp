@@ -1,0 +1,80 @@
+#include "common/ui/LabelClicks.h"
+
+#include <QEvent>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QWidget>
+
+namespace orb {
+namespace {
+
+// Watches one label for the buttons its handlers answer.
+class LabelClickBinding : public QObject {
+  public:
+    LabelClickBinding(QWidget* label, QObject* context, LabelHandlers handlers)
+        : QObject(context ? context : label), label_(label), handlers_(std::move(handlers)) {
+        label->installEventFilter(this);
+    }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        const QEvent::Type type = event->type();
+        if (watched != label_ || (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonRelease &&
+                                  type != QEvent::MouseButtonDblClick)) {
+            return false;
+        }
+        if (!label_->isEnabled()) {
+            return false;
+        }
+        const auto* mouse = static_cast<const QMouseEvent*>(event);
+        // The right button's meaning is the picture's own: a press on a control that lies on it
+        // (a caption, a panel over the chart), which that control passed on, is not a press on it.
+        if (mouse->button() == Qt::RightButton && type == QEvent::MouseButtonPress && handlers_.rightPress &&
+            !label_->childAt(mouse->position().toPoint())) {
+            return run(handlers_.rightPress);
+        }
+        if (mouse->button() != Qt::LeftButton) {
+            return false; // the right and middle buttons do nothing on a label
+        }
+        // A handler may close the window, and take the label and this binding with it: what the
+        // event becomes is read first, and nothing of the binding after a handler but its life.
+        const bool keep = handlers_.after == AfterClick::Kept;
+        const QPointer<LabelClickBinding> alive(this);
+        bool ran = false;
+        if (type == QEvent::MouseButtonPress) {
+            ran = run(handlers_.press);
+            if (alive && handlers_.pressAt) {
+                ran = run(handlers_.pressAt, mouse->position().toPoint()) || ran;
+            }
+        } else if (type == QEvent::MouseButtonRelease) {
+            ran = run(handlers_.release);
+        } else {
+            ran = run(handlers_.doubleClick);
+        }
+        return ran && keep;
+    }
+
+  private:
+    // Runs a copy of `handler`, which outlives the binding should the handler end it.
+    template <class Handler, class... Args> static bool run(const Handler& handler, Args... args) {
+        if (!handler) {
+            return false;
+        }
+        const Handler copy = handler;
+        copy(args...);
+        return true;
+    }
+
+    QPointer<QWidget> label_;
+    LabelHandlers handlers_;
+};
+
+} // namespace
+
+void connectLabelClicks(QWidget* label, QObject* context, LabelHandlers handlers) {
+    if (label) {
+        new LabelClickBinding(label, context, std::move(handlers));
+    }
+}
+
+} // namespace orb

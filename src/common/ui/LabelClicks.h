@@ -1,0 +1,42 @@
+#pragma once
+// The one way a label hears its user's clicks (a caption, a picture, a frame or a read-only field
+// that acts when clicked), so that every such control of every window answers the same buttons:
+// the left one acts, as on a button; the right and middle ones do nothing there.
+#include <QPoint>
+
+#include <functional>
+
+class QObject;
+class QWidget;
+
+namespace orb {
+
+// What becomes of the left button's event once the label's action has run: most labels keep it
+// (neither the label nor the controls under it see it); a field that is a text box as well, or a
+// label that a second feature also answers, passes it on.
+enum class AfterClick { Kept, PassedOn };
+
+struct LabelHandlers {
+    // The left button goes down on the label.
+    std::function<void()> press = {};
+    // The same, told where in the label (its own pixels): a picture that acts by the place clicked.
+    std::function<void(QPoint)> pressAt = {};
+    // The left button comes up after its press on the label (a click, as most labels answer it).
+    std::function<void()> release = {};
+    // The second press of a double click of the left button.
+    std::function<void()> doubleClick = {};
+    // The right button goes down on the label itself (not on a control lying on it). Only for a
+    // picture that gives the right button a meaning of its own (its copy to the clipboard), with
+    // the reason written where it is set.
+    std::function<void()> rightPress = {};
+    AfterClick after = AfterClick::Kept;
+};
+
+// Connects `label` to its handlers until `context` (the object the handlers use) or the label goes.
+// Only the left button runs them (and `rightPress`, the right one): any other button's press,
+// release or double click goes on to the label as if nothing were connected, and so does every
+// button while the label is disabled (a window lock), when nothing runs. A label may be connected
+// more than once, by two features that answer it: the last connected hears first.
+void connectLabelClicks(QWidget* label, QObject* context, LabelHandlers handlers);
+
+} // namespace orb

@@ -1,0 +1,178 @@
+// A label's handlers hear the left button only, while the label is enabled; the right button only
+// where the label gives it a meaning; every other press goes on to the label and the frame around
+// it as if nothing were connected; a handler may close what holds the label.
+#include "common/ui/LabelClicks.h"
+
+#include <QEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace orb {
+namespace {
+
+// A frame that notes the presses, releases and double clicks that reach it from its label.
+class Frame : public QWidget {
+  public:
+    std::string reached;
+
+  protected:
+    bool event(QEvent* event) override {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+            reached += "p";
+            return true;
+        case QEvent::MouseButtonRelease:
+            reached += "r";
+            return true;
+        case QEvent::MouseButtonDblClick:
+            reached += "d";
+            return true;
+        default:
+            return QWidget::event(event);
+        }
+    }
+};
+
+// A label in its frame, with every handler noting its run ("P" press, "A" press told where, "R"
+// release, "D" double click, "C" right press) unless the case leaves it out.
+struct Bench {
+    Bench(bool rightMeaning, AfterClick after) {
+        frame = std::make_unique<Frame>();
+        frame->resize(200, 100);
+        label = new QLabel(QStringLiteral("LFPG"), frame.get());
+        label->setGeometry(10, 10, 100, 30);
+        LabelHandlers handlers{.press = [this] { ran += "P"; },
+                               .pressAt =
+                                   [this](QPoint at) {
+                                       ran += "A";
+                                       where = at;
+                                   },
+                               .release = [this] { ran += "R"; },
+                               .doubleClick = [this] { ran += "D"; },
+                               .after = after};
+        if (rightMeaning) {
+            handlers.rightPress = [this] { ran += "C"; };
+        }
+        connectLabelClicks(label, frame.get(), std::move(handlers));
+        frame->show();
+    }
+    std::unique_ptr<Frame> frame;
+    QLabel* label = nullptr;
+    std::string ran;
+    QPoint where;
+};
+
+struct Gesture {
+    const char* name;
+    Qt::MouseButton button;
+    bool doubleClick;
+};
+
+// The user's gesture on the label at (20, 5): a click, or a double click (press, release, the
+// second press as a double click, release).
+void gesture(QLabel* label, const Gesture& g) {
+    const QPoint at(20, 5);
+    QTest::mousePress(label, g.button, {}, at);
+    QTest::mouseRelease(label, g.button, {}, at);
+    if (g.doubleClick) {
+        QMouseEvent second(QEvent::MouseButtonDblClick, at, label->mapToGlobal(at), g.button, g.button, {});
+        QApplication::sendEvent(label, &second);
+        QTest::mouseRelease(label, g.button, {}, at);
+    }
+}
+
+struct Case {
+    Gesture gesture;
+    bool enabled;
+    bool rightMeaning; // the label gives the right button a meaning of its own
+    AfterClick after;
+    const char* ran;     // the handlers run, in order
+    const char* reached; // what reached the frame
+};
+
+TEST(LabelClicks, OnlyTheLeftButtonActsAndWhatItDoesNotTakeGoesOn) {
+    const Gesture left{"left click", Qt::LeftButton, false};
+    const Gesture leftDouble{"left double click", Qt::LeftButton, true};
+    const Gesture right{"right click", Qt::RightButton, false};
+    const Gesture rightDouble{"right double click", Qt::RightButton, true};
+    const Gesture middle{"middle click", Qt::MiddleButton, false};
+    const Gesture middleDouble{"middle double click", Qt::MiddleButton, true};
+    const Case cases[] = {
+        {left, true, false, AfterClick::Kept, "PAR", ""},
+        {leftDouble, true, false, AfterClick::Kept, "PARDR", ""},
+        {left, true, false, AfterClick::PassedOn, "PAR", "pr"},
+        {leftDouble, true, true, AfterClick::PassedOn, "PARDR", "prdr"},
+        {right, true, false, AfterClick::Kept, "", "pr"},
+        {rightDouble, true, false, AfterClick::Kept, "", "prdr"},
+        {middle, true, false, AfterClick::Kept, "", "pr"},
+        {middleDouble, true, true, AfterClick::Kept, "", "prdr"},
+        // The right button where the label gives it a meaning: its press, taken, and nothing else.
+        {right, true, true, AfterClick::PassedOn, "C", "r"},
+        {rightDouble, true, true, AfterClick::Kept, "C", "rdr"},
+        // A disabled label (a window lock): nothing runs, whatever the button.
+        {left, false, false, AfterClick::Kept, "", "pr"},
+        {leftDouble, false, true, AfterClick::Kept, "", "prdr"},
+        {right, false, true, AfterClick::Kept, "", "pr"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.gesture.name) + (c.enabled ? "" : ", disabled") +
+                     (c.rightMeaning ? ", with a right-button meaning" : "") +
+                     (c.after == AfterClick::Kept ? ", kept" : ", passed on"));
+        Bench b(c.rightMeaning, c.after);
+        b.label->setEnabled(c.enabled);
+        gesture(b.label, c.gesture);
+        EXPECT_EQ(b.ran, c.ran);
+        EXPECT_EQ(b.frame->reached, c.reached);
+        if (b.ran.find('A') != std::string::npos) {
+            EXPECT_EQ(b.where, QPoint(20, 5));
+        }
+    }
+}
+
+// A control lying on a picture whose right button means something (a caption on the chart) passes
+// the press it does not take on to the picture: that is no press on the picture.
+TEST(LabelClicks, TheRightButtonActsOnThePictureItselfOnly) {
+    Frame frame;
+    auto* picture = new QLabel(&frame);
+    picture->setGeometry(0, 0, 200, 100);
+    auto* caption = new QLabel(QStringLiteral("N"), picture);
+    caption->setGeometry(10, 10, 40, 20);
+    int copies = 0;
+    connectLabelClicks(picture, &frame, {.rightPress = [&copies] { ++copies; }});
+    frame.show();
+    QTest::mouseClick(caption, Qt::RightButton, {}, QPoint(5, 5));
+    EXPECT_EQ(copies, 0);
+    QTest::mouseClick(picture, Qt::RightButton, {}, QPoint(150, 80));
+    EXPECT_EQ(copies, 1);
+}
+
+// A handler may end the object its handlers use (a panel that goes), and the binding with it: the
+// rest of the gesture runs nothing, and the press has been taken.
+TEST(LabelClicks, AHandlerMayEndItsContext) {
+    Frame frame;
+    auto* label = new QLabel(QStringLiteral("LFPG"), &frame);
+    label->setGeometry(10, 10, 100, 30);
+    auto context = std::make_unique<QObject>();
+    std::string ran;
+    connectLabelClicks(label, context.get(),
+                       {.press =
+                            [&] {
+                                ran += "P";
+                                context.reset();
+                            },
+                        .pressAt = [&ran](QPoint) { ran += "A"; },
+                        .release = [&ran] { ran += "R"; }});
+    frame.show();
+    QTest::mouseClick(label, Qt::LeftButton);
+    EXPECT_EQ(ran, "P");
+    EXPECT_EQ(frame.reached, "r"); // the release, no handler's any more
+}
+
+} // namespace
+} // namespace orb

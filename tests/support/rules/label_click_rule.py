@@ -1,0 +1,16 @@
+# A control that acts when clicked without being a button or a list (a caption, a picture, a frame,
+# a field) hears its clicks through one helper, which lets only the left button act on it.
+RULE = ("a label, picture, frame or field that acts when clicked hears its clicks through "
+        "connectLabelClicks, which lets only the left button act (a right-button meaning is "
+        "given there, by name)")
+CALL = "connectLabelClicks (common/ui/LabelClicks.h)"
+PATTERNS = [
+    r"\bMouseButton(Press|Release|DblClick)\b",
+    r"\bmouse(Press|Release|DoubleClick)Event\b",
+]
+HOME = ["common/ui/LabelClicks.cpp"]
+EXEMPT = {
+    "common/ui/ListClicks.cpp: QEvent::MouseButton":
+        "the list boxes' own helper (connectListHandlers): a list box is no label, and its rows "
+        "are chosen by the left button only there",
+}
