@@ -1,8 +1,12 @@
-// The aerodrome file (APT<cycle>.txt): any bytes are indexed, and every record the index holds can
-// be found again by its codes and read back line by line.
+// The aerodrome file (APT<cycle>.txt): any bytes are indexed, every record the index holds can be
+// found again by its codes and read back line by line, and a record whose position does not read
+// is named among the skipped lines, at its own line.
 #include "FuzzSupport.h"
 
 #include "aerodromes/AerodromeFile.h"
+#include "common/Arinc.h"
+
+#include <algorithm>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace orb;
@@ -33,6 +37,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             const AerodromeRecord* byIata = index.findByIata(record.iata);
             ORB_FUZZ_CHECK(byIata != nullptr && byIata->iata == record.iata);
         }
+        const bool named =
+            std::any_of(index.skipped().begin(), index.skipped().end(), [&record](const SkippedLine& s) {
+                return s.lineNumber == record.firstLine + 1 &&
+                       s.reason.find(record.icao) != std::string::npos;
+            });
+        ORB_FUZZ_CHECK(named == !readArincPosition(record.position).has_value());
     }
 
     // Codes that the file may or may not hold, taken from the input itself.

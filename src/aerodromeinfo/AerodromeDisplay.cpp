@@ -2,6 +2,7 @@
 
 #include "aerodromeinfo/RecordFields.h"
 #include "aerodromes/AerodromeSelection.h"
+#include "common/Arinc.h"
 #include "common/Numbers.h"
 #include "common/VbText.h"
 
@@ -62,7 +63,11 @@ AerodromeDisplay computeDisplay(std::string_view recordText, const NavaidIndex& 
             }
         } else if (startsWith(line, "li")) {
             d.position = readPosition(line);
-            d.header.positionText = d.position.present ? positionDms(d.position.arinc) : std::string();
+            if (const auto position = readArincPosition(d.position.arinc)) {
+                d.header.positionText = positionDms(*position);
+            } else {
+                d.header.positionText = d.position.arinc; // shown as the record gives it
+            }
         } else if (startsWith(line, "RW")) {
             d.runways.push_back(describeRunway(line));
         } else if (startsWith(line, "msa")) {
@@ -76,15 +81,22 @@ AerodromeDisplay computeDisplay(std::string_view recordText, const NavaidIndex& 
         return d;
     }
 
+    // Where the sun and the summer time are looked for, in single precision as the display has
+    // always taken it: 0°N 0°E for a position that does not read.
+    const auto position = readArincPosition(d.position.arinc);
+    const double latDeg = position ? position->latSingle : 0.0;
+    const double lonDeg = position ? position->lonSingle : 0.0;
+
     // Step 9: local time at the aerodrome, with the present UTC time from the computer's zone.
     if (d.header.hasUseAndZone) {
         const UseAndZone& zone = d.header.useAndZone;
-        const char hemisphere = d.position.arinc.empty() ? '\0' : d.position.arinc[0];
+        const char hemisphere = position ? position->latitude[0] : '\0';
         std::optional<double> zoneSummerHours;
         if (zone.summerTime && in.daylightSaving) {
-            const AerodromeZoneQuery query{isoCountryOfAerodrome(d.header.icao), zone.zoneOffsetHours,
-                                           d.position.latDeg, d.position.lonDeg};
-            zoneSummerHours = in.daylightSaving->addedHours(query, UtcDateTime{in.now.time_since_epoch() - in.computerUtcOffset});
+            const AerodromeZoneQuery query{isoCountryOfAerodrome(d.header.icao), zone.zoneOffsetHours, latDeg,
+                                           lonDeg};
+            zoneSummerHours = in.daylightSaving->addedHours(
+                query, UtcDateTime{in.now.time_since_epoch() - in.computerUtcOffset});
         }
         d.localTime = aerodromeLocalTime(zone.zoneOffsetHours, zone.summerTime, hemisphere, in.now,
                                          in.computerUtcOffset, zoneSummerHours);
@@ -92,7 +104,7 @@ AerodromeDisplay computeDisplay(std::string_view recordText, const NavaidIndex& 
     // Step 9, sun: where the sun stands now, seen from the aerodrome. One UTC instant, so that the
     // date and the time of day cannot be read on either side of midnight.
     const UtcDateTime utcNow{in.now.time_since_epoch() - in.computerUtcOffset};
-    d.sun = SOLEIL(utcNow, d.position.latDeg, -d.position.lonDeg);
+    d.sun = SOLEIL(utcNow, latDeg, -lonDeg);
     d.sunToolTip = sunIconToolTip(*d.sun);
 
     // Step 10: runway labels and legend, at most 20.

@@ -125,8 +125,8 @@ struct AerodromeDisplay {
     RunwayApproachTypes approachTypes;       // from the runway labels and List15
     LocalTimeBox localTime;                  // HLoc, Image8(0), Image8(1)
     // The sun at the display's instant, seen from the aerodrome (from T(0).Tag's position, 0° 0°
-    // when the record has none): the world map's day or night picture and its sun marks read it.
-    // Absent in export mode, where the icons keep the previous aerodrome's tooltip.
+    // when the record has none that reads): the world map's day or night picture and its sun
+    // marks read it. Absent in export mode, where the icons keep the previous aerodrome's tooltip.
     std::optional<SunPosition> sun;
     std::string sunToolTip;                  // Image8(0) and Image8(1): "Soleil à 41.2° au 181°"
     ChartHandback chart;                     // List12 and List22, when the chart was drawn

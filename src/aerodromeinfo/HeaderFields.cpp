@@ -89,10 +89,12 @@ std::string nameInTitleCase(std::string_view name) {
     return out;
 }
 
-std::string positionDms(std::string_view p) {
-    return Mid(p, 1, 1) + Mid(p, 2, 2) + "°" + Mid(p, 4, 2) + "' " + Mid(p, 6, 2) + "." + Mid(p, 8, 2) +
-           "''     " + Mid(p, 10, 1) + Mid(p, 11, 3) + "°" + Mid(p, 14, 2) + "' " + Mid(p, 16, 2) + "." +
-           Mid(p, 18, 2) + "''";
+std::string positionDms(const ArincPosition& position) {
+    const std::string& lat = position.latitude;
+    const std::string& lon = position.longitude;
+    return Mid(lat, 1, 1) + Mid(lat, 2, 2) + "°" + Mid(lat, 4, 2) + "' " + Mid(lat, 6, 2) + "." +
+           Mid(lat, 8, 2) + "''     " + Mid(lon, 1, 1) + Mid(lon, 2, 3) + "°" + Mid(lon, 5, 2) + "' " +
+           Mid(lon, 7, 2) + "." + Mid(lon, 9, 2) + "''";
 }
 
 AerodromePosition readPosition(std::string_view liLine) {
@@ -103,11 +105,6 @@ AerodromePosition readPosition(std::string_view liLine) {
     }
     out.present = true;
     out.arinc = Mid(liLine, static_cast<long>(po) + 2);
-    out.wellFormed = isArincPosition(out.arinc);
-    out.latDeg = ConvertLatARINC(out.arinc);
-    out.lonDeg = ConvertLonARINC(out.arinc);
-    out.mapX = (out.lonDeg + 180.0) / 360.0;
-    out.mapY = 1.0 - (out.latDeg + 90.0) / 180.0;
     return out;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The header fields of the aerodrome panel (T(0) to T(13), the title, the line counter) read
 // from the first line's tags of an aerodrome record, and the position of the aerodrome.
+#include "common/Arinc.h"
 #include "cycles/CycleIndicator.h"
 
 #include <array>
@@ -42,9 +43,9 @@ LongestRunway longestRunway(double lengthFt, double minipisteM);
 // "PARIS CHARLES" gives " Paris Charles".
 std::string nameInTitleCase(std::string_view name);
 
-// The position in degrees, minutes and seconds: "N49°00' 53.50''     E002°32' 51.00''".
-// Built from the fixed places of the 19-character text; a shorter text gives shorter pieces.
-std::string positionDms(std::string_view arinc);
+// The position in degrees, minutes and seconds: "N49°00' 53.50''     E002°32' 51.00''", built
+// from the fixed places of its two fields.
+std::string positionDms(const ArincPosition& position);
 
 // The record line counter: the weight digits between the code and "ia" (or "cy") & " Lignes".
 struct LineCounter {
@@ -53,17 +54,12 @@ struct LineCounter {
     int foreColour = 0; // 255 when alert, &H808080 otherwise
 };
 
-// The aerodrome reference point: T(0).Tag, the text of the "li" line after its first "po".
+// The aerodrome reference point: T(0).Tag, the text of the "li" line after its first "po", as the
+// record gives it. Where it is, if anywhere, is for readArincPosition (common/Arinc.h) to say:
+// every reader calls it on this text.
 struct AerodromePosition {
-    std::string arinc;       // T(0).Tag: 19 characters, 9 of latitude then 10 of longitude
-    bool present = false;    // the "li" line holds "po"
-    bool wellFormed = false; // the text is a well-formed ARINC 424 position
-    double latDeg = 0;       // North positive; 0 when absent
-    double lonDeg = 0;       // East positive; 0 when absent
-    // The world-map marker Shape6 as fractions of the map ImMonde: Left = width x mapX - 50,
-    // Top = height x mapY (map units); mapX 0 at 180°W, mapY 0 at the North pole.
-    double mapX = 0.5;
-    double mapY = 0.5;
+    std::string arinc;    // T(0).Tag: the text after "po", as the record gives it
+    bool present = false; // the "li" line holds "po"
 };
 
 // The position from the record's "li" line; absent when the line has no "po".

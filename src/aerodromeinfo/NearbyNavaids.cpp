@@ -31,10 +31,11 @@ NearbyNavaid decodeNavaid(std::string_view record) {
 
 std::vector<NearbyNavaid> ChargeNavaidsProches(const NavaidIndex& navaids, std::string_view positionArinc) {
     std::vector<NearbyNavaid> out;
-    if (!isArincPosition(positionArinc)) {
+    const auto position = readArincPosition(positionArinc);
+    if (!position) {
         return out;
     }
-    for (std::string_view line : navaids.nearby(positionArinc)) {
+    for (std::string_view line : navaids.nearby(position->text())) {
         out.push_back(decodeNavaid(line));
     }
     return out;

@@ -30,8 +30,9 @@ struct NearbyNavaid {
 // Decodes one navaid record; missing fields are empty.
 NearbyNavaid decodeNavaid(std::string_view record);
 
-// The navaids in the one-degree squares around a position text, in file order. A position that
-// is not a well-formed ARINC 424 text gives none (rather than the navaids around 0°N 0°E).
+// The navaids in the one-degree squares around an aerodrome's position text, in file order. A
+// position that does not read (readArincPosition) gives none (rather than the navaids around
+// 0°N 0°E).
 std::vector<NearbyNavaid> ChargeNavaidsProches(const NavaidIndex& navaids, std::string_view positionArinc);
 
 } // namespace orb

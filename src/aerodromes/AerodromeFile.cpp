@@ -1,5 +1,6 @@
 #include "aerodromes/AerodromeFile.h"
 
+#include "common/Arinc.h"
 #include "common/TextFile.h"
 
 #include <algorithm>
@@ -156,8 +157,13 @@ void AerodromeIndex::addRecord(std::size_t firstLine, std::size_t endLine) {
         skipped_.push_back({firstLine + 1, "ligne li sans code OACI lisible, enregistrement ignoré"});
         return;
     }
+    // A record whose position does not read is kept (it is shown, searched, compared) and placed
+    // nowhere: every reader of a position refuses it alike, and the start-up names it here.
     if (fields->position.empty()) {
-        skipped_.push_back({firstLine + 1, "position absente"});
+        skipped_.push_back({firstLine + 1, "position absente pour " + std::string(fields->icao)});
+    } else if (!readArincPosition(fields->position)) {
+        skipped_.push_back({firstLine + 1, "position illisible pour " + std::string(fields->icao) + " : « " +
+                                               std::string(fields->position) + " »"});
     }
     const auto n = static_cast<std::uint32_t>(records_.size());
     AerodromeRecord& record = records_.emplace_back();

@@ -77,6 +77,8 @@ public:
     // "Initial file"; empty otherwise.
     std::string version() const;
 
+    // The "li" lines of records left out (no readable code) or kept without a place (a position
+    // absent, or one readArincPosition does not read), in file order.
     const std::vector<SkippedLine>& skipped() const { return skipped_; }
     // The file is UTF-8 without a byte order mark, read as Windows-1252 (TextFile::utf8WithoutMark).
     bool utf8WithoutMark() const { return file_.utf8WithoutMark(); }

@@ -45,8 +45,25 @@ std::string skippedRecordsMessage(const std::filesystem::path& file, const Aerod
     if (index.empty() || skipped.empty()) {
         return {};
     }
-    return "Le fichier " + file.string() + " : " + counted(skipped.size(), "enregistrement ignoré ou incomplet", "enregistrements ignorés ou incomplets") +
-           " :" + skippedLinesText(skipped);
+    std::string text = "Le fichier " + file.string() + " : " +
+                       counted(skipped.size(), "enregistrement ignoré ou incomplet",
+                               "enregistrements ignorés ou incomplets") +
+                       " :";
+    constexpr std::size_t kOneALine = 20;
+    if (skipped.size() <= kOneALine) {
+        return text + skippedLinesText(skipped, skipped.size());
+    }
+    // Every one named, in a paragraph the box wraps rather than a column past the screen.
+    text += "\n";
+    for (std::size_t i = 0; i < skipped.size(); ++i) {
+        text += (i == 0 ? "" : " ; ") + std::string("ligne ") + std::to_string(skipped[i].lineNumber) +
+                " : " + skipped[i].reason;
+    }
+    return text;
+}
+
+std::string unreadablePositionMessage(std::string_view icao) {
+    return "Le terrain " + std::string(icao) + " n'a pas de position lisible dans le fichier des terrains.";
 }
 
 std::string emptyListsMessage(const std::filesystem::path& file, const AerodromeIndex& index,

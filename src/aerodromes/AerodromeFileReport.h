@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace orb {
@@ -21,8 +22,14 @@ std::string skippedLinesText(const std::vector<SkippedLine>& skipped, std::size_
 std::string noAerodromeMessage(const std::filesystem::path& file, const AerodromeIndex& index);
 
 // The "li" lines the reader could not use in a file that does hold aerodromes (a line without a
-// readable code, a record without position), with their line numbers; empty when there is none.
+// readable code, a record without a position that reads), every one of them with its line number
+// and the record's code; empty when there is none. Up to 20 lines one under the other, more in
+// one paragraph, separated by " ; ".
 std::string skippedRecordsMessage(const std::filesystem::path& file, const AerodromeIndex& index);
+
+// What a reader of a position says of a record whose position does not read (readArincPosition):
+// "Le terrain EINN n'a pas de position lisible dans le fichier des terrains."
+std::string unreadablePositionMessage(std::string_view icao);
 
 // A file that holds aerodromes none of which passes the list rules (categories and minimum runway
 // length of the preferences): says so and points to the list of those left out; empty otherwise.

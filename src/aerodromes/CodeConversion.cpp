@@ -43,7 +43,8 @@ std::optional<TerrainCoordinates> CooTerrain(const AerodromeIndex& index, std::s
     }
     TerrainCoordinates out;
     out.name = PolonaiseSimple(r->name);
-    const std::string decimal = ConvertCooARINC2Dec(Left(r->position, 19));
+    const auto position = readArincPosition(r->position);
+    const std::string decimal = position ? ConvertCooARINC2Dec(position->text()) : std::string("|");
     const auto bar = decimal.find('|');
     out.latDeg = decimal.substr(0, bar);
     out.lonDeg = decimal.substr(bar + 1);

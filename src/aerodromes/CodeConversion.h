@@ -28,7 +28,8 @@ struct TerrainCoordinates {
     std::string lonDeg; // decimal degrees as text, EAST NEGATIVE (West positive)
 };
 
-// Name and position of the last aerodrome with that code; nullopt when unknown.
+// Name and position of the last aerodrome with that code; nullopt when unknown. Both degrees are
+// empty when its position does not read.
 std::optional<TerrainCoordinates> CooTerrain(const AerodromeIndex& index, std::string_view icao);
 
 } // namespace orb

@@ -18,11 +18,11 @@ std::string buildInfoTxt(const AerodromeIndex& index, const std::vector<std::str
     std::string out;
     out.reserve(index.size() * 22);
     for (const AerodromeRecord& r : index.records()) {
-        if (!wanted.count(r.icao) || !isArincPosition(Left(r.position, 19))) {
+        const auto position = wanted.count(r.icao) ? readArincPosition(r.position) : std::nullopt;
+        if (!position) {
             continue;
         }
-        const std::string position = Left(r.position, 19);
-        const std::string decimal = ConvertCooARINC2Dec(position);
+        const std::string decimal = ConvertCooARINC2Dec(position->text());
         const auto bar = decimal.find('|');
         const double lat = parseDecimal(decimal.substr(0, bar));
         const double lonEastNegative = parseDecimal(decimal.substr(bar + 1));

@@ -2,7 +2,6 @@
 
 #include "common/Arinc.h"
 #include "common/Geodesy.h"
-#include "common/VbText.h"
 
 #include <algorithm>
 #include <cmath>
@@ -33,12 +32,12 @@ PositionIndex PositionIndex::build(const AerodromeIndex& aerodromes) {
     std::vector<std::pair<std::size_t, IndexedPosition>> found;
     found.reserve(aerodromes.size());
     for (const AerodromeRecord& record : aerodromes.records()) {
-        // The converters read the first 9 and the last 10 characters of the text.
-        const std::string& text = record.position;
-        if (!isArincPosition(Left(text, 9) + Right(text, 10))) {
+        const auto position = readArincPosition(record.position);
+        if (!position) {
             continue;
         }
-        IndexedPosition p{record.icao, ConvertLatARINC(text), ConvertLonARINC(text)};
+        // Single precision, as the search has always taken the positions.
+        IndexedPosition p{record.icao, position->latSingle, position->lonSingle};
         p.sinLat = std::sin(Deg2Rad(p.latDeg));
         p.cosLat = std::cos(Deg2Rad(p.latDeg));
         const std::size_t square = squareOf(latitudeBand(p.latDeg), longitudeBand(p.lonDeg));

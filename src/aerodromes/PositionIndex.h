@@ -24,9 +24,8 @@ class PositionIndex {
 public:
     PositionIndex() = default;
 
-    // Every record of the file whose position reads (the first 9 characters after "po" a latitude
-    // field, the last 10 a longitude field); records without one are left out. Duplicated codes
-    // are kept, each with its own position.
+    // Every record of the file whose position reads (readArincPosition); records without one are
+    // left out. Duplicated codes are kept, each with its own position.
     static PositionIndex build(const AerodromeIndex& aerodromes);
 
     std::size_t size() const { return entries_.size(); }

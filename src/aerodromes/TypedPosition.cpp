@@ -29,11 +29,20 @@ std::string field(const std::string& box, const char* pattern) {
     return value ? formatNumber(*value, pattern) : box;
 }
 
+std::string latitudeText(const TypedPosition& typed) {
+    return std::string(typed.north ? "N" : "S") + field(typed.latDegrees, "00") +
+           field(typed.latMinutes, "00") + "3000";
+}
+
+std::string longitudeText(const TypedPosition& typed) {
+    return std::string(typed.east ? "E" : "W") + field(typed.lonDegrees, "000") +
+           field(typed.lonMinutes, "00") + "3000";
+}
+
 } // namespace
 
 std::string typedPositionText(const TypedPosition& typed) {
-    return std::string(typed.north ? "N" : "S") + field(typed.latDegrees, "00") + field(typed.latMinutes, "00") +
-           "3000" + (typed.east ? "E" : "W") + field(typed.lonDegrees, "000") + field(typed.lonMinutes, "00") + "3000";
+    return latitudeText(typed) + longitudeText(typed);
 }
 
 std::optional<TypedPoint> readTypedPosition(const TypedPosition& typed) {
@@ -46,20 +55,22 @@ std::optional<TypedPoint> readTypedPosition(const TypedPosition& typed) {
         return std::nullopt;
     }
     TypedPoint point;
-    point.arinc = typedPositionText(typed);
-    point.latDeg = ConvertLatARINC(point.arinc);
-    point.lonDeg = ConvertLonARINC(point.arinc);
+    point.latitude = latitudeText(typed);
+    point.longitude = longitudeText(typed);
+    const std::string text = point.latitude + point.longitude;
+    point.latDeg = ConvertLatARINC(text);
+    point.lonDeg = ConvertLonARINC(text);
     return point;
 }
 
-TypedPosition typedPositionOf(const std::string& arinc) {
+TypedPosition typedPositionOf(std::string_view latitude, std::string_view longitude) {
     TypedPosition boxes;
-    boxes.north = Left(arinc, 1) == "N";
-    boxes.latDegrees = Mid(arinc, 2, 2);
-    boxes.latMinutes = Mid(arinc, 4, 2);
-    boxes.east = Mid(arinc, 10, 1) != "W";
-    boxes.lonDegrees = Mid(arinc, 11, 3);
-    boxes.lonMinutes = Mid(arinc, 14, 2);
+    boxes.north = Left(latitude, 1) == "N";
+    boxes.latDegrees = Mid(latitude, 2, 2);
+    boxes.latMinutes = Mid(latitude, 4, 2);
+    boxes.east = Left(longitude, 1) != "W";
+    boxes.lonDegrees = Mid(longitude, 2, 3);
+    boxes.lonMinutes = Mid(longitude, 5, 2);
     return boxes;
 }
 

@@ -4,6 +4,7 @@
 // a position on the earth.
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace orb {
 
@@ -21,8 +22,9 @@ struct TypedPosition {
 std::string typedPositionText(const TypedPosition& typed);
 
 struct TypedPoint {
-    std::string arinc; // the 19-character text
-    double latDeg = 0; // as the ARINC converters read it: North and East positive
+    std::string latitude;  // the 9-character latitude field
+    std::string longitude; // the 10-character longitude field
+    double latDeg = 0;     // as the ARINC converters read it: North and East positive
     double lonDeg = 0;
 };
 
@@ -32,7 +34,8 @@ struct TypedPoint {
 // The half minute past 90°00' or 180°00' reads as the pole or the date line.
 std::optional<TypedPoint> readTypedPosition(const TypedPosition& typed);
 
-// The boxes showing a 19-character ARINC position (characters 2-3, 4-5, 11-13, 14-15).
-TypedPosition typedPositionOf(const std::string& arinc);
+// The boxes showing a position's latitude field (degrees, characters 2-3; minutes, 4-5) and
+// longitude field (characters 2-4 and 5-6).
+TypedPosition typedPositionOf(std::string_view latitude, std::string_view longitude);
 
 } // namespace orb

@@ -20,9 +20,9 @@ bool digits(std::string_view text) {
            std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
-// A position text whose hemisphere letters, degrees and minutes read; a text that does not would
-// put the point at 0°N 0°E.
-std::optional<GeoPoint> readablePosition(std::string_view text) {
+// A runway threshold's position text whose hemisphere letters, degrees and minutes read; a text
+// that does not would put the point at 0°N 0°E.
+std::optional<GeoPoint> thresholdPosition(std::string_view text) {
     if (text.size() < 10) {
         return std::nullopt;
     }
@@ -33,6 +33,16 @@ std::optional<GeoPoint> readablePosition(std::string_view text) {
         return std::nullopt;
     }
     return GeoPoint{ConvertLatARINC(text), ConvertLonARINC(text)};
+}
+
+// The aerodrome's reference point when its position reads (single precision, as the chart has
+// always taken it).
+std::optional<GeoPoint> referencePosition(std::string_view text) {
+    const auto position = readArincPosition(text);
+    if (!position) {
+        return std::nullopt;
+    }
+    return GeoPoint{position->latSingle, position->lonSingle};
 }
 
 std::string designatorOf(std::string_view caption) {
@@ -201,7 +211,7 @@ ChartLayout layOutChart(const AerodromeDisplay& display, const ChartOptions& opt
     for (std::size_t i = 0; i < layout.labelsInPass; ++i) {
         const RunwayLabel& label = labels[i];
         LabelReading& r = readings[i];
-        r.threshold = readablePosition(label.tag);
+        r.threshold = thresholdPosition(label.tag);
         r.bearingDeg = runwayBearingDeg(label.caption);
         r.lengthM = lengthFigure(label.caption);
         r.displacedFt = Val(label.sdText);
@@ -319,7 +329,7 @@ ChartLayout layOutChart(const AerodromeDisplay& display, const ChartOptions& opt
         }
     }
 
-    layout.reference = readablePosition(display.position.arinc);
+    layout.reference = referencePosition(display.position.arinc);
     if (layout.reference) {
         layout.extent.widen(*layout.reference);
     }

@@ -127,17 +127,52 @@ std::string FormateCooARINC(std::string_view position) {
     return *lat + " " + *lon;
 }
 
+namespace {
+
+// A field of a readable position: the hemisphere letter, digits only, minutes and seconds up to
+// 59 and the whole up to `maxDegrees`. The unsigned degrees, or nullopt.
+std::optional<double> readableField(std::string_view field, std::size_t degreeWidth, char positive,
+                                    char negative, int maxDegrees) {
+    if (field.size() != degreeWidth + 7 || (field[0] != positive && field[0] != negative)) {
+        return std::nullopt;
+    }
+    const Parts p = splitField(field, degreeWidth);
+    if (!p.degrees || !p.minutes || !p.seconds || !p.hundredths || *p.minutes > 59 || *p.seconds > 59) {
+        return std::nullopt;
+    }
+    const auto value = magnitude(p);
+    if (!value || *p.degrees > maxDegrees ||
+        (*p.degrees == maxDegrees && (*p.minutes > 0 || *p.seconds > 0 || *p.hundredths > 0))) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+} // namespace
+
+std::optional<ArincPosition> readArincPosition(std::string_view text) {
+    if (text.size() < 19) {
+        return std::nullopt;
+    }
+    const std::string_view latitude = latitudeField(text);
+    const std::string_view longitude = longitudeField(text);
+    const auto lat = readableField(latitude, 2, 'N', 'S', 90);
+    const auto lon = readableField(longitude, 3, 'E', 'W', 180);
+    if (!lat || !lon) {
+        return std::nullopt;
+    }
+    ArincPosition position;
+    position.latitude = std::string(latitude);
+    position.longitude = std::string(longitude);
+    position.latDeg = latitude[0] == 'S' ? -*lat : *lat;
+    position.lonDeg = longitude[0] == 'W' ? -*lon : *lon;
+    position.latSingle = static_cast<float>(position.latDeg);
+    position.lonSingle = static_cast<float>(position.lonDeg);
+    return position;
+}
+
 bool isArincPosition(std::string_view position) {
-    if (position.size() != 19 || (position[0] != 'N' && position[0] != 'S') ||
-        (position[9] != 'E' && position[9] != 'W')) {
-        return false;
-    }
-    for (std::size_t i = 1; i < 19; ++i) {
-        if (i != 9 && (position[i] < '0' || position[i] > '9')) {
-            return false;
-        }
-    }
-    return true;
+    return position.size() == 19 && readArincPosition(position).has_value();
 }
 
 std::string_view latitudeField(std::string_view position) {

@@ -1,5 +1,6 @@
 #include "corridor/CircleFiles.h"
 
+#include "common/Arinc.h"
 #include "common/Geodesy.h"
 #include "common/VbText.h"
 #include "corridor/CircleRing.h"
@@ -87,12 +88,12 @@ CircleFile buildCircleFile(const std::vector<std::string>& lines, const CircleLo
         if (!(radiusNm > 0)) {
             continue;
         }
-        const std::string& position = aerodrome->position;
-        const std::string latitude = Left(position, 9);
-        const std::string longitude = Right(position, 10);
-        const auto lat = decimalDegrees(kml::arincLatitudeText(latitude));
-        const auto lon = decimalDegrees(kml::arincLongitudeText(longitude));
-        if (!lat || !lon || !placemarks.addIconPoint(code, latitude, longitude, iconHref)) {
+        const auto position = readArincPosition(aerodrome->position);
+        const auto lat = position ? decimalDegrees(kml::arincLatitudeText(position->latitude)) : std::nullopt;
+        const auto lon =
+            position ? decimalDegrees(kml::arincLongitudeText(position->longitude)) : std::nullopt;
+        if (!lat || !lon ||
+            !placemarks.addIconPoint(code, position->latitude, position->longitude, iconHref)) {
             file.errors.push_back(code); // a record whose position cannot be read
             continue;
         }

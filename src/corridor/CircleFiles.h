@@ -14,7 +14,7 @@ enum class CircleVariant { Outline, Filled };
 
 // What the writer needs of a listed aerodrome.
 struct CircleAerodrome {
-    std::string position;                  // ARINC position, 9 characters of latitude then 10 of longitude
+    std::string position;                    // the record's position text, read by readArincPosition
     std::optional<double> influenceRadiusNm; // the number after "|CI" of its status record
 };
 // The aerodrome of a code; nullopt when the aerodrome list does not hold it (an error).

@@ -54,10 +54,11 @@ CorridorScan::CorridorScan(const CorridorOptions& options, const CorridorData& d
     if (data.aerodromes) {
         places_.reserve(data.aerodromes->size());
         for (const AerodromeRecord& record : data.aerodromes->records()) {
-            if (record.position.size() < 19) {
+            auto position = readArincPosition(record.position);
+            if (!position) {
                 continue;
             }
-            Place place{record.icao, ConvertLatARINC(record.position), ConvertLonARINC(record.position), &record};
+            Place place{record.icao, position->latSingle, position->lonSingle, &record, std::move(*position)};
             vectors.push_back(unitVectorOf(place.latDeg, place.lonDeg));
             places_.push_back(std::move(place));
         }
@@ -74,11 +75,12 @@ CorridorScan::CorridorScan(const CorridorOptions& options, const CorridorData& d
 
 bool CorridorScan::positionOf(const std::string& icao, double& latDeg, double& lonDeg) const {
     const AerodromeRecord* record = data_.aerodromes ? data_.aerodromes->find(icao) : nullptr;
-    if (!record || !isArincPosition(std::string_view(record->position).substr(0, 19))) {
+    const auto position = record ? readArincPosition(record->position) : std::nullopt;
+    if (!position) {
         return false;
     }
-    latDeg = ConvertLatARINC(record->position);
-    lonDeg = ConvertLonARINC(record->position);
+    latDeg = position->latSingle;
+    lonDeg = position->lonSingle;
     return true;
 }
 
@@ -132,8 +134,7 @@ void CorridorScan::selectAround(double latDeg, double lonDeg, double radiusM, do
 
 void CorridorScan::addListed(const Place& place, double refLatDeg, double refLonDeg) {
     listed_.insert(place.icao);
-    const std::string& position = place.record->position;
-    aerodromePlacemarks_.addIconPoint(place.icao, latitudeField(position), longitudeField(position),
+    aerodromePlacemarks_.addIconPoint(place.icao, place.position.latitude, place.position.longitude,
                                       options_.icons[0]);
     result_.codes.push_back(place.icao);
     std::string name = place.record->name;

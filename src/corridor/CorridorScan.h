@@ -3,6 +3,7 @@
 // the fleet filter (added to the result lists once each), the ETOPS counts of a route point, and
 // the circles of the corridor KML file. Built once per run; k-d trees over unit vectors replace
 // the rereading of the aerodrome file at every point.
+#include "common/Arinc.h"
 #include "corridor/CorridorTypes.h"
 #include "corridor/UnitVectorTree.h"
 #include "kml/KmlBuilder.h"
@@ -60,9 +61,10 @@ public:
 private:
     struct Place {
         std::string icao;
-        double latDeg = 0;
+        double latDeg = 0; // single precision, as the search has always taken the positions
         double lonDeg = 0;
         const AerodromeRecord* record = nullptr;
+        ArincPosition position; // the record's position, as it reads
     };
     bool passesFilter(const std::string& icao) const;
     // The indexes of the points of `tree` that may lie within the radius (all in the linear way).

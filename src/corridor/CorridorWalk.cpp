@@ -1,5 +1,6 @@
 #include "corridor/CorridorWalk.h"
 
+#include "aerodromes/AerodromeFileReport.h"
 #include "common/Arinc.h"
 #include "common/Geodesy.h"
 #include "common/VbText.h"
@@ -297,8 +298,8 @@ std::string checkRouteCodes(const std::string& departure, const std::string& des
         if (!record) {
             return "Le terrain " + *code + " est absent du fichier des terrains du cycle.";
         }
-        if (record->position.size() < 19 || !isArincPosition(std::string_view(record->position).substr(0, 19))) {
-            return "Le terrain " + *code + " n'a pas de position lisible dans le fichier des terrains.";
+        if (!readArincPosition(record->position)) {
+            return unreadablePositionMessage(*code);
         }
     }
     return {};

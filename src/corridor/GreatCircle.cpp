@@ -1,6 +1,7 @@
 #include "corridor/GreatCircle.h"
 
 #include "aerodromes/AerodromeFile.h"
+#include "common/Arinc.h"
 #include "common/Geodesy.h"
 #include "common/VbText.h"
 #include "kml/KmlBuilder.h"
@@ -29,15 +30,17 @@ std::string withDecimalSign(std::string text, char decimalSign) {
 
 std::optional<RouteEnd> routeEnd(const AerodromeIndex& aerodromes, std::string_view code) {
     const AerodromeRecord* record = aerodromes.find(code);
-    if (!record || record->position.size() < 19) {
+    auto position = record ? readArincPosition(record->position) : std::nullopt;
+    if (!position) {
         return std::nullopt;
     }
     RouteEnd end;
     end.code = std::string(code);
-    end.latitudeText = record->position.substr(0, 9);
-    end.longitudeText = record->position.substr(9);
+    end.latitudeText = std::move(position->latitude);
+    end.longitudeText = std::move(position->longitude);
+    // The degrees the route is drawn from are those its KML writes for the ends.
     const auto lat = readDecimal(kml::arincLatitudeText(end.latitudeText));
-    const auto lon = readDecimal(kml::arincLongitudeText(Left(end.longitudeText, 10)));
+    const auto lon = readDecimal(kml::arincLongitudeText(end.longitudeText));
     if (!lat || !lon) {
         return std::nullopt;
     }

@@ -11,17 +11,17 @@ namespace orb {
 
 class AerodromeIndex;
 
-// A route end: its code and ARINC position (9 characters of latitude, then the longitude).
+// A route end: its code and the two fields of its position.
 struct RouteEnd {
     std::string code;
-    std::string latitudeText;  // first 9 characters of the position
-    std::string longitudeText; // the rest of the position
+    std::string latitudeText;  // the latitude field of the position
+    std::string longitudeText; // its longitude field
     double latDeg = 0.0;
     double lonDeg = 0.0;
 };
 
 // The end of `code` in the aerodrome file (exact code); nullopt when the file has no record or
-// its position cannot be read.
+// its position does not read (readArincPosition).
 std::optional<RouteEnd> routeEnd(const AerodromeIndex& aerodromes, std::string_view code);
 
 struct GreatCircleRoute {

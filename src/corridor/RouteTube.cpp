@@ -146,14 +146,17 @@ CorridorResult runRouteTube(const CorridorOptions& options, const CorridorData& 
         for (const TubeCandidate& c : tubeCandidates(*data.status, tubeFleetKey(options.fleetBoxes))) {
             const auto it = listed.find(c.icao);
             if (it != listed.end() && c.radiusNm > 0) {
-                candidates.push_back({c.icao, c.radiusNm * kMetresPerNm, it->second->latDeg, it->second->lonDeg});
+                candidates.push_back(
+                    {c.icao, c.radiusNm * kMetresPerNm, it->second->latDeg, it->second->lonDeg});
             }
         }
     }
-    const AerodromeRecord* depRecord = index.find(dep);
-    const AerodromeRecord* destRecord = index.find(dest);
-    const double depLat = ConvertLatARINC(depRecord->position), depLon = ConvertLonARINC(depRecord->position);
-    const double destLat = ConvertLatARINC(destRecord->position), destLon = ConvertLonARINC(destRecord->position);
+    // Both read: checkRun refuses an end whose position does not.
+    const ArincPosition depPosition = readArincPosition(index.find(dep)->position).value();
+    const ArincPosition destPosition = readArincPosition(index.find(dest)->position).value();
+    // Single precision, as the tube has always taken the ends.
+    const double depLat = depPosition.latSingle, depLon = depPosition.lonSingle;
+    const double destLat = destPosition.latSingle, destLon = destPosition.lonSingle;
     TubeSearch search(std::move(candidates), result, depLat, depLon);
 
     const double total = measure(depLat, depLon, destLat, destLon).distanceM;

@@ -173,11 +173,11 @@ GlobalRow globalRow(const GlobalAerodrome& a, const GlobalSources& sources, Glob
 
     // Fields 4 to 48 of the usual row: the part both layouts share after the IATA code.
     std::string shared;
-    if (a.positionArinc.empty()) {
-        shared += "0;0";
+    // A position that does not read is written as none is: "0;0".
+    if (const auto position = readArincPosition(a.positionArinc)) {
+        shared += coordinateText(position->latSingle) + ";" + coordinateText(position->lonSingle);
     } else {
-        shared += coordinateText(ConvertLatARINC(Left(a.positionArinc, 9))) + ";" +
-                  coordinateText(ConvertLonARINC(Mid(a.positionArinc, 10)));
+        shared += "0;0";
     }
     for (const auto& column : kFmsColumns) {
         add(shared, fmsCode(sources.fms, column, a.icao));

@@ -27,13 +27,13 @@ std::string globalHeader(GlobalLayout layout);
 
 // What the display of one aerodrome gives the synthesis.
 struct GlobalAerodrome {
-    std::string icao;           // the List1 entry
-    std::string name;           // T(2)
-    std::string iata;           // T(1): "---" when the record has none
-    std::string positionArinc;  // T(0).Tag: 9 characters of latitude, then the longitude
-    std::string runwaySummary;  // DescriptifPiste: "02|2700|3200"
-    std::optional<long> longestRunwayM; // none: the aerodrome file has no line for the code
-    std::string radiusText;     // T(14): the influence radius the status panel shows
+    std::string icao;                          // the List1 entry
+    std::string name;                          // T(2)
+    std::string iata;                          // T(1): "---" when the record has none
+    std::string positionArinc;                 // T(0).Tag: the position text; "0;0" when it does not read
+    std::string runwaySummary;                 // DescriptifPiste: "02|2700|3200"
+    std::optional<long> longestRunwayM;        // none: the aerodrome file has no line for the code
+    std::string radiusText;                    // T(14): the influence radius the status panel shows
     std::vector<std::string> programmeEntries; // List26: "A332", "B772 2"
 };
 

@@ -114,7 +114,7 @@ std::string balloonRunwayLine(const RunwayLabel& label, const std::vector<std::s
 std::string balloonRunways(const RunwayBalloonInputs& inputs) {
     const AerodromeDisplay& display = inputs.display;
     const auto t = display.T();
-    const std::string& arinc = display.position.arinc;
+    const auto position = readArincPosition(display.position.arinc);
 
     std::string runways;
     if (inputs.status.infrastructure != "Inconnu") {
@@ -163,7 +163,8 @@ std::string balloonRunways(const RunwayBalloonInputs& inputs) {
     std::string text = escapeHtml(t[0]) + " (" + escapeHtml(t[1]) + ")" + crlf;
     text += escapeHtml(trimmed(t[2])) + " " + escapeHtml(t[8]) + crlf;
     text += "Var: " + escapeHtml(t[4]) + " Alti: " + escapeHtml(t[5]) + crlf;
-    text += "<center><b>" + escapeHtml(FormateCooARINC(arinc)) + "</b>" + crlf;
+    text += "<center><b>" + escapeHtml(position ? FormateCooARINC(position->text()) : std::string()) +
+            "</b>" + crlf;
     text += security;
     text += "</center>" + msa + crlf;
     text += "<B>Heure loc:</B> " + zone + crlf;

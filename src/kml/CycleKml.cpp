@@ -1,5 +1,6 @@
 #include "kml/CycleKml.h"
 
+#include "common/Arinc.h"
 #include "common/TextReplace.h"
 #include "kml/KmlBuilder.h"
 #include "kml/KmlText.h"
@@ -142,30 +143,31 @@ std::string singlePrecisionText(double degrees) {
 
 std::optional<std::string> cyclePlacemark(const CycleAerodrome& aerodrome, const MapHosts& hosts) {
     const AerodromeDisplay& display = aerodrome.display;
-    if (!displayCoordinates(display)) {
+    const auto position = readArincPosition(display.position.arinc);
+    if (!position) {
         return std::nullopt;
     }
     const auto t = display.T();
-    const std::string msa = display.highestMsaFt > 0
-                                ? std::to_string(std::lround(display.highestMsaFt))
-                                : std::string("N/A");
-    const std::string description = cycleRunwayText(aerodrome.runways) + " " + cycleRemark(aerodrome.record) + " " +
-                                    cycleIlsList(display.procedures.pages[0].entries) + "  var:" + t[4] + "  " +
-                                    cycleFleets(aerodrome.record);
+    const std::string msa =
+        display.highestMsaFt > 0 ? std::to_string(std::lround(display.highestMsaFt)) : std::string("N/A");
+    const std::string description = cycleRunwayText(aerodrome.runways) + " " + cycleRemark(aerodrome.record) +
+                                    " " + cycleIlsList(display.procedures.pages[0].entries) +
+                                    "  var:" + t[4] + "  " + cycleFleets(aerodrome.record);
     const std::string weather =
         hosts.weatherHost.empty()
             ? std::string()
             : hosts.weatherHost + "/adds/metars/?station_ids=" + std::string(aerodrome.code) +
                   "&std_trans=standard&chk_metars=on&hoursStr=past+2+hours&chk_tafs=on&submitmet=Submit";
-    std::string out = "<Placemark><name>" +
-                      escapeText(std::string(aerodrome.code) + " " + t[2] + "  alt:" + Replace(t[5], "'", "") +
-                                 "  msa:" + msa) +
-                      "</name><styleUrl>#poi.png134</styleUrl> <ExtendedData><SchemaData schemaUrl='#schema0'>"
-                      "<SimpleData name='Description'>" +
-                      cdata(description) + "</SimpleData><SimpleData name='URL: metar+taf'>" + cdata(weather) +
-                      "</SimpleData></SchemaData> </ExtendedData> <Point><coordinates>" +
-                      singlePrecisionText(display.position.lonDeg) + "," +
-                      singlePrecisionText(display.position.latDeg) + " </coordinates> </Point> </Placemark>";
+    std::string out =
+        "<Placemark><name>" +
+        escapeText(std::string(aerodrome.code) + " " + t[2] + "  alt:" + Replace(t[5], "'", "") +
+                   "  msa:" + msa) +
+        "</name><styleUrl>#poi.png134</styleUrl> <ExtendedData><SchemaData schemaUrl='#schema0'>"
+        "<SimpleData name='Description'>" +
+        cdata(description) + "</SimpleData><SimpleData name='URL: metar+taf'>" + cdata(weather) +
+        "</SimpleData></SchemaData> </ExtendedData> <Point><coordinates>" +
+        singlePrecisionText(position->lonSingle) + "," + singlePrecisionText(position->latSingle) +
+        " </coordinates> </Point> </Placemark>";
     return out + std::string(kCrlf);
 }
 

@@ -261,11 +261,11 @@ LayerChoice layerChoice(int layer, const AerodromeDisplay& display, const Status
 }
 
 std::optional<std::string> displayCoordinates(const AerodromeDisplay& display) {
-    const std::string& arinc = display.position.arinc;
-    if (arinc.size() < 19) {
+    const auto position = readArincPosition(display.position.arinc);
+    if (!position) {
         return std::nullopt;
     }
-    return arincCoordinates(latitudeField(arinc), longitudeField(arinc));
+    return arincCoordinates(position->latitude, position->longitude);
 }
 
 std::optional<std::string> layerPlacemark(int layer, const LayerAerodrome& aerodrome, const NameOptions& options,

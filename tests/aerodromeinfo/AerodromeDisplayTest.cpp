@@ -282,7 +282,7 @@ TEST_F(World, EveryAerodromeOfTheSample) {
     for (const AerodromeRecord& r : world_->records()) {
         const AerodromeDisplay d = computeDisplay(r, *world_, *navaids_, in);
         ASSERT_EQ(d.header.icao, r.icao);
-        ASSERT_TRUE(d.position.wellFormed) << r.icao;
+        ASSERT_TRUE(readArincPosition(d.position.arinc)) << r.icao;
         ASSERT_EQ(d.runwayLabels.size(), std::min(d.runways.size(), kRunwayLabelCount)) << r.icao;
         for (const RunwayLabel& label : d.runwayLabels) {
             ASSERT_TRUE(isArincPosition(label.tag)) << r.icao << " " << label.caption;

@@ -156,26 +156,22 @@ TEST(HeaderFields, MissingTagsGiveEmptyFields) {
     EXPECT_EQ(headerTexts(readHeaderFields("", 2000, true)), (std::array<std::string, 15>{"", "---"}));
 }
 
-TEST(Position, DegreesMinutesSecondsAndMapMarker) {
+TEST(Position, TheTextAfterPoAndItsDegreesMinutesSeconds) {
     const AerodromePosition p = readPosition("liLFPGcy2612poN49005350E002325100");
     EXPECT_TRUE(p.present);
-    EXPECT_TRUE(p.wellFormed);
     EXPECT_EQ(p.arinc, "N49005350E002325100");
-    EXPECT_EQ(positionDms(p.arinc), "N49°00' 53.50''     E002°32' 51.00''");
-    EXPECT_NEAR(p.latDeg, 49.0 + 53.5 / 3600, 1e-5);
-    EXPECT_NEAR(p.lonDeg, 2.0 + 32.0 / 60 + 51.0 / 3600, 1e-5);
-    EXPECT_NEAR(p.mapX, (p.lonDeg + 180) / 360, 1e-12);
-    EXPECT_NEAR(p.mapY, 1 - (p.latDeg + 90) / 180, 1e-12);
-
-    const AerodromePosition south = readPosition("liNFFNpoS17451500W177263000");
-    EXPECT_LT(south.latDeg, 0);
-    EXPECT_LT(south.lonDeg, 0);
+    const auto position = readArincPosition(p.arinc);
+    ASSERT_TRUE(position);
+    EXPECT_EQ(positionDms(*position), "N49°00' 53.50''     E002°32' 51.00''");
+    // Text between the two fields is no part of either.
+    const AerodromePosition between = readPosition("liLFPGcy2612poN49005350 (CDG) E002325100");
+    EXPECT_EQ(between.arinc, "N49005350 (CDG) E002325100");
+    EXPECT_EQ(positionDms(*readArincPosition(between.arinc)), "N49°00' 53.50''     E002°32' 51.00''");
 
     // Without "po" there is no position, rather than the line read from its second character.
     const AerodromePosition none = readPosition("liLFPGcy2612");
     EXPECT_FALSE(none.present);
     EXPECT_EQ(none.arinc, "");
-    EXPECT_EQ(none.latDeg, 0);
 }
 
 TEST(LineCounter, WeightDigitsAndAlertAbove1000) {

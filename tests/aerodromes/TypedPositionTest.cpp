@@ -29,9 +29,11 @@ TEST(TypedPosition, ValidPositionsReadAsSignedDegrees) {
     for (const Case& c : cases) {
         const auto point = readTypedPosition(c.typed);
         ASSERT_TRUE(point.has_value()) << typedPositionText(c.typed);
-        EXPECT_EQ(point->arinc.size(), 19u);
-        EXPECT_NEAR(point->latDeg, c.latDeg, 1e-5) << point->arinc;
-        EXPECT_NEAR(point->lonDeg, c.lonDeg, 1e-4) << point->arinc;
+        EXPECT_EQ(point->latitude + point->longitude, typedPositionText(c.typed));
+        EXPECT_EQ(point->latitude.size(), 9u);
+        EXPECT_EQ(point->longitude.size(), 10u);
+        EXPECT_NEAR(point->latDeg, c.latDeg, 1e-5) << point->latitude;
+        EXPECT_NEAR(point->lonDeg, c.lonDeg, 1e-4) << point->longitude;
     }
 }
 
@@ -51,15 +53,15 @@ TEST(TypedPosition, WhatIsNotAPositionIsRefused) {
 }
 
 TEST(TypedPosition, BoxesOfAnAerodromePosition) {
-    const TypedPosition boxes = typedPositionOf("S33563300E151103800");
+    const TypedPosition boxes = typedPositionOf("S33563300", "E151103800");
     EXPECT_FALSE(boxes.north);
     EXPECT_TRUE(boxes.east);
     EXPECT_EQ(boxes.latDegrees, "33");
     EXPECT_EQ(boxes.latMinutes, "56");
     EXPECT_EQ(boxes.lonDegrees, "151");
     EXPECT_EQ(boxes.lonMinutes, "10");
-    EXPECT_FALSE(typedPositionOf("N40382300W073464400").east);
-    EXPECT_EQ(typedPositionText(typedPositionOf("N40382300W073464400")), "N40383000W073463000");
+    EXPECT_FALSE(typedPositionOf("N40382300", "W073464400").east);
+    EXPECT_EQ(typedPositionText(typedPositionOf("N40382300", "W073464400")), "N40383000W073463000");
 }
 
 } // namespace

@@ -60,6 +60,61 @@ TEST(Arinc, LatitudeAndLongitudeFields) {
     }
 }
 
+// Whether a record's position text reads, and where: the first 9 characters a latitude field,
+// the last 10 a longitude field, each a capital hemisphere letter and digits within the earth.
+// Degrees by hand: 48 + 43/60 + 35/3600 = 48.7263888..., 2 + 22/60 + 56/3600 = 2.3822222...
+TEST(Arinc, OneRuleSaysWhetherAPositionReadsAndWhere) {
+    constexpr double kLat = 48.0 + 43.0 / 60 + 35.0 / 3600;
+    constexpr double kLon = 2.0 + 22.0 / 60 + 56.0 / 3600;
+    struct Case {
+        const char* text;
+        bool readable;
+        double latDeg;
+        double lonDeg;
+    };
+    const Case cases[] = {
+        {"N48433500E002225600", true, kLat, kLon},
+        {"N48433500 (ORLY) E002225600", true, kLat, kLon}, // text between the fields
+        {"N48433500XE002225600", true, kLat, kLon},
+        {"N48433500E002225600 (ORLY)", false, 0, 0}, // a tail: the last 10 are no longitude
+        {"N48433500E002225600 ", false, 0, 0},
+        {"N48433500E0", false, 0, 0}, // 11: the fields would overlap
+        {"N48433500", false, 0, 0},
+        {"", false, 0, 0},
+        {"S33565500W070473000", true, -(33 + 56.0 / 60 + 55.0 / 3600), -(70 + 47.0 / 60 + 30.0 / 3600)},
+        {"N90000000W180000000", true, 90, -180},
+        {"S00000000E180000000", true, 0, 180},
+        {"N90000001E002225600", false, 0, 0}, // past the pole by a hundredth of a second
+        {"N48433500E180000100", false, 0, 0}, // past the date line
+        {"N91000000E002225600", false, 0, 0},
+        {"N48603500E002225600", false, 0, 0}, // 60 minutes
+        {"N48436000E002225600", false, 0, 0}, // 60 seconds
+        {"N48433500E002605600", false, 0, 0},
+        {"s48433500E002225600", false, 0, 0}, // hemisphere letters are capitals
+        {"N48433500e002225600", false, 0, 0},
+        {"E48433500N002225600", false, 0, 0},
+        {"N4843XX00E002225600", false, 0, 0},
+        {"N48433500E0022256 0", false, 0, 0},
+    };
+    for (const auto& c : cases) {
+        const auto position = readArincPosition(c.text);
+        ASSERT_EQ(position.has_value(), c.readable) << c.text;
+        EXPECT_EQ(isArincPosition(c.text), c.readable && std::string_view(c.text).size() == 19) << c.text;
+        if (!position) {
+            continue;
+        }
+        EXPECT_NEAR(position->latDeg, c.latDeg, 1e-12) << c.text;
+        EXPECT_NEAR(position->lonDeg, c.lonDeg, 1e-12) << c.text;
+        const std::string text = c.text;
+        EXPECT_EQ(position->latitude, text.substr(0, 9)) << c.text;
+        EXPECT_EQ(position->longitude, text.substr(text.size() - 10)) << c.text;
+        EXPECT_EQ(position->text(), position->latitude + position->longitude);
+        // The converters read the fields the rule reads: the same Single values.
+        EXPECT_EQ(position->latSingle, ConvertLatARINC(c.text)) << c.text;
+        EXPECT_EQ(position->lonSingle, ConvertLonARINC(c.text)) << c.text;
+    }
+}
+
 TEST(Arinc, DisplayTextRoundsTenthsAndCarries) {
     struct Case {
         const char* text;

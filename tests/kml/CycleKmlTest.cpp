@@ -74,8 +74,6 @@ AerodromeDisplay display(const char* position) {
     d.header.elevationText = "1'200'";
     d.header.variationText = "1.0°W";
     d.position.arinc = position;
-    d.position.latDeg = 48.5;
-    d.position.lonDeg = -2.25;
     d.highestMsaFt = 4500;
     d.procedures.pages[0].entries = {"ILS 10 - Z"};
     return d;

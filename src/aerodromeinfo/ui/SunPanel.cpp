@@ -1,6 +1,7 @@
 #include "aerodromeinfo/ui/SunPanel.h"
 
 #include "aerodromeinfo/SunTable.h"
+#include "common/Arinc.h"
 #include "common/AtomicFile.h"
 #include "common/DataFiles.h"
 #include "common/Windows1252.h"
@@ -15,12 +16,21 @@
 
 #include <chrono>
 #include <cmath>
+#include <utility>
 
 namespace orb {
 namespace {
 
 std::chrono::year_month_day today(const Clock& clock) {
     return std::chrono::year_month_day{std::chrono::floor<std::chrono::days>(clock.now())};
+}
+
+// Latitude and longitude (North and East positive) the sun is computed for: the aerodrome's, or
+// 0°N 0°E as the display takes them when its position does not read.
+std::pair<double, double> sunPlace(const AerodromeDisplay& shown) {
+    const auto position = readArincPosition(shown.position.arinc);
+    return position ? std::pair<double, double>{position->latSingle, position->lonSingle}
+                    : std::pair{0.0, 0.0};
 }
 
 } // namespace
@@ -87,8 +97,7 @@ void SunPanel::AffSoleilJour() {
     controls_.Btn(50)->show();
 
     const AerodromeDisplay& shown = hooks_.display();
-    const double lat = shown.position.latDeg;
-    const double lon = shown.position.lonDeg;
+    const auto [lat, lon] = sunPlace(shown);
     QRadioButton* offset = controls_.Option7(1);
     offset->setText(std::abs(lat) <= 30 ? QStringLiteral("15 Minutes") : QStringLiteral("30 Minutes"));
     if (std::abs(lat) > 60) {
@@ -119,8 +128,8 @@ void SunPanel::EditeHorairesSoleil() {
     const auto texts = shown.T(); // T(0), T(1), T(2) as the display wrote them
     const SunTableHeader header{texts[0], texts[1], texts[2]};
     const int year = static_cast<int>(today(clock_).year());
-    const std::string page =
-        yearlySunTable(header, year, shown.position.latDeg, shown.position.lonDeg, rule());
+    const auto [lat, lon] = sunPlace(shown);
+    const std::string page = yearlySunTable(header, year, lat, lon, rule());
     const std::filesystem::path file = dataFilePath(state_.dataFolder, kSunTableFile);
     std::string error;
     if (!writeFileAtomically(file, encodeWindows1252(page), &error)) {

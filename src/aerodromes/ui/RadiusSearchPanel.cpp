@@ -1,7 +1,9 @@
 #include "aerodromes/ui/RadiusSearchPanel.h"
 
+#include "aerodromes/AerodromeFileReport.h"
 #include "aerodromes/PositionCache.h"
 #include "aerodromes/RadiusSearch.h"
+#include "common/Arinc.h"
 #include "common/DataFiles.h"
 #include "common/Numbers.h"
 #include "common/ui/ControlTree.h"
@@ -62,12 +64,17 @@ void RadiusSearchPanel::Proximite() {
     if (auto* radius = controls_.control<QLineEdit>(QStringLiteral("Text10"))) {
         fillLineEdit(radius, QStringLiteral("2000"));
     }
-    if (!reference.wellFormed) {
-        dialogs_.information(kTitle, QStringLiteral("Position invalide"));
+    const auto position = readArincPosition(reference.arinc);
+    if (!position) {
+        dialogs_.information(kTitle, state_.shownIcao.empty()
+                                         ? QStringLiteral("Position invalide")
+                                         : q(unreadablePositionMessage(state_.shownIcao)));
         return;
     }
     searchCentreIcao_ = state_.shownIcao;
-    search(reference.arinc, reference.latDeg, reference.lonDeg);
+    // Single precision, as the index holds the positions: the aerodrome is its own centre, 0 Nm away.
+    search(typedPositionOf(position->latitude, position->longitude), position->latSingle,
+           position->lonSingle);
 }
 
 void RadiusSearchPanel::SaisiePosition() {
@@ -78,10 +85,10 @@ void RadiusSearchPanel::SaisiePosition() {
         return;
     }
     searchCentreIcao_.clear(); // a typed point is no aerodrome
-    search(point->arinc, point->latDeg, point->lonDeg);
+    search(typedPositionOf(point->latitude, point->longitude), point->latDeg, point->lonDeg);
 }
 
-void RadiusSearchPanel::search(const std::string& arinc, double latDeg, double lonDeg) {
+void RadiusSearchPanel::search(const TypedPosition& boxes, double latDeg, double lonDeg) {
     if (QWidget* frame = controls_.control(QStringLiteral("Frame14"))) {
         frame->show();
         frame->raise();
@@ -96,7 +103,7 @@ void RadiusSearchPanel::search(const std::string& arinc, double latDeg, double l
     }
     radiusNm = searchRadiusNm(radiusNm);
     emit searched(latDeg, lonDeg, radiusNm);
-    showTyped(typedPositionOf(arinc));
+    showTyped(boxes);
 
     RadiusQuery query{latDeg, lonDeg, radiusNm, Quadrant::All, nullptr};
     for (int i = 1; i <= 4; ++i) {

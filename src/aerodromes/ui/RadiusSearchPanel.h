@@ -55,7 +55,7 @@ private:
     void SaisiePosition();
     void ListeAdequats();
     // Shows the panel, the reference in the boxes, and lists the aerodromes around it.
-    void search(const std::string& arinc, double latDeg, double lonDeg);
+    void search(const TypedPosition& boxes, double latDeg, double lonDeg);
     TypedPosition typed() const;
     void showTyped(const TypedPosition& boxes);
     void fillResults();

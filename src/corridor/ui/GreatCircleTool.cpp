@@ -1,9 +1,12 @@
 #include "corridor/ui/GreatCircleTool.h"
 
+#include "aerodromes/AerodromeFile.h"
+#include "aerodromes/AerodromeFileReport.h"
 #include "common/ui/ControlTree.h"
 #include "common/ui/FilledText.h"
 #include "corridor/GreatCircle.h"
 #include "kml/ui/KmlFileWriter.h"
+#include "platform/Dialogs.h"
 
 #include <QCheckBox>
 #include <QLocale>
@@ -52,9 +55,18 @@ bool GreatCircleTool::drawRoute(const JobSnapshot& snapshot, const JobSlot::Hold
         return true;
     }
     const AerodromeIndex& aerodromes = *snapshot.aerodromes;
+    // A code the file lacks stops the route without a word; a record whose position does not read
+    // is named, as every other reader of a position names it.
+    const auto refused = [&](const std::string& code) {
+        if (aerodromes.find(code) && !hold.quiet()) {
+            dialogs_.information(QStringLiteral("Orbelins"),
+                                 QString::fromStdString(unreadablePositionMessage(code)));
+        }
+        return true;
+    };
     const auto from = routeEnd(aerodromes, a);
     if (!from) {
-        return true;
+        return refused(a);
     }
     const bool endFiles = ticked("Check6");
     if (endFiles) {
@@ -68,7 +80,7 @@ bool GreatCircleTool::drawRoute(const JobSnapshot& snapshot, const JobSlot::Hold
     }
     const auto to = routeEnd(aerodromes, b);
     if (!to) {
-        return true;
+        return refused(b);
     }
     if (endFiles) {
         hooks_.pointFile(b, to->latitudeText, to->longitudeText);

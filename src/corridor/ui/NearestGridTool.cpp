@@ -148,8 +148,12 @@ void NearestGridTool::GrilleTerrainsProches() {
     const std::unordered_set<std::string> chosen(codes.begin(), codes.end());
     std::vector<AerodromeSite> sites;
     for (const AerodromeRecord& record : snapshot.aerodromes->records()) {
-        if (chosen.count(record.icao) && isArincPosition(record.position)) {
-            sites.push_back({record.icao, ConvertLatARINC(record.position), ConvertLonARINC(record.position)});
+        if (!chosen.count(record.icao)) {
+            continue;
+        }
+        if (const auto position = readArincPosition(record.position)) {
+            // Single precision, as the grid has always taken the positions.
+            sites.push_back({record.icao, position->latSingle, position->lonSingle});
         }
     }
     std::optional<GridKmlOptions> kml;

@@ -17,13 +17,6 @@ namespace {
 
 const QString kTitle = QStringLiteral("Orbelins");
 
-std::string latitudeOf(const AerodromeDisplay& display) {
-    return std::string(latitudeField(display.position.arinc));
-}
-std::string longitudeOf(const AerodromeDisplay& display) {
-    return std::string(longitudeField(display.position.arinc));
-}
-
 } // namespace
 
 KmlListExports::KmlListExports(ControlTree& controls, SessionState& state, Dialogs& dialogs,
@@ -78,10 +71,15 @@ void KmlListExports::exportTypedList(const std::string& codesText, std::string d
     }
     const Lookup lookup = lookUp(codesText);
     kml::PlacemarkList placemarks;
+    std::vector<kml::RefusedPoint> refused;
     for (const AerodromeDisplay& display : lookup.found) {
-        placemarks.addIconPoint(display.header.icao, latitudeOf(display), longitudeOf(display), icon);
+        if (const auto position = readArincPosition(display.position.arinc)) {
+            placemarks.addIconPoint(display.header.icao, position->latitude, position->longitude, icon);
+        } else {
+            refused.push_back({display.header.icao, display.position.arinc});
+        }
     }
-    reportMissing(lookup.missing, placemarks.refused());
+    reportMissing(lookup.missing, refused);
     if (!placemarks.empty()) {
         writer_.write(documentName, placemarks.document(documentName), open);
     }
@@ -116,22 +114,30 @@ std::vector<std::string> KmlListExports::ExpClasseurKML(const std::string& binde
     state_.kml.style = kml::kBinderStyle;
     const Lookup lookup = lookUp(codes, inputs.snapshot.scanDisplayOf, inputs.snapshot.inAerodromeList);
     kml::PlacemarkList placemarks;
+    std::vector<kml::RefusedPoint> refused;
     std::vector<std::string> found;
     for (const AerodromeDisplay& display : lookup.found) {
         found.push_back(display.header.icao);
-        if (std::find(inputs.leftOut.begin(), inputs.leftOut.end(), display.header.icao) != inputs.leftOut.end()) {
+        if (std::find(inputs.leftOut.begin(), inputs.leftOut.end(), display.header.icao) !=
+            inputs.leftOut.end()) {
+            continue;
+        }
+        const auto position = readArincPosition(display.position.arinc);
+        if (!position) {
+            refused.push_back({display.header.icao, display.position.arinc});
             continue;
         }
         std::vector<std::string> ilsLines;
         for (const IlsLine& line : display.ilsLines) {
             ilsLines.push_back(line.text);
         }
-        const std::string runway = display.header.longestRunway ? display.header.longestRunway->text : std::string();
-        placemarks.addDescribedPoint(display.header.icao, latitudeOf(display), longitudeOf(display), runway, ilsLines,
-                                     std::string(kml::kBinderStyle));
+        const std::string runway =
+            display.header.longestRunway ? display.header.longestRunway->text : std::string();
+        placemarks.addDescribedPoint(display.header.icao, position->latitude, position->longitude, runway,
+                                     ilsLines, std::string(kml::kBinderStyle));
     }
     if (!quiet) {
-        reportMissing(lookup.missing, placemarks.refused());
+        reportMissing(lookup.missing, refused);
     }
     if (!placemarks.empty()) {
         const std::string document = placemarks.document(documentName, kml::binderStyle(inputs.icon));

@@ -1,5 +1,6 @@
 #include "kml/ui/KmlToolsPanel.h"
 
+#include "aerodromes/AerodromeFileReport.h"
 #include "common/Arinc.h"
 #include "common/ui/ControlTree.h"
 #include "common/ui/LabelClicks.h"
@@ -112,25 +113,32 @@ void KmlToolsPanel::ExpPointGoogle(const std::string& name, const std::string& l
 
 void KmlToolsPanel::VoirPosition(int mode) {
     const AerodromeDisplay& display = display_();
-    const std::string& arinc = display.position.arinc;
-    const std::string latitude(latitudeField(arinc));
-    const std::string longitude(longitudeField(arinc));
-    switch (mode) {
-    case 0: ExpPointGoogle(display.header.icao, latitude, longitude); break;
-    case 1: openMap(); break;
-    case 2: startDecoder(); break;
-    default: break;
+    if (mode == 0 || mode == 1) {
+        const auto position = readArincPosition(display.position.arinc);
+        if (!position) {
+            if (!display.header.icao.empty()) {
+                dialogs_.information(kTitle, q(unreadablePositionMessage(display.header.icao)));
+            } else if (mode == 1) {
+                dialogs_.information(kTitle,
+                                     QStringLiteral("L'aérodrome affiché n'a pas de position lisible."));
+            }
+            return;
+        }
+        if (mode == 0) {
+            ExpPointGoogle(display.header.icao, position->latitude, position->longitude);
+        } else {
+            openMap(*position);
+        }
+    } else if (mode == 2) {
+        startDecoder();
     }
 }
 
-void KmlToolsPanel::openMap() {
-    const AerodromeDisplay& display = display_();
-    const std::string& arinc = display.position.arinc;
-    const auto latitude = kml::arincLatitudeText(latitudeField(arinc));
-    const auto longitude = kml::arincLongitudeText(longitudeField(arinc));
-    if (!latitude || !longitude || !kml::arincCoordinates(arinc.substr(0, 9), arinc.substr(9))) {
-        dialogs_.information(kTitle, QStringLiteral("L'aérodrome affiché n'a pas de position lisible."));
-        return;
+void KmlToolsPanel::openMap(const ArincPosition& position) {
+    const auto latitude = kml::arincLatitudeText(position.latitude);
+    const auto longitude = kml::arincLongitudeText(position.longitude);
+    if (!latitude || !longitude) {
+        return; // the fields of a position that reads always convert
     }
     const MapPage page = mapPageUrl(settings_, *latitude, *longitude);
     if (!page.error.isEmpty()) {

@@ -4,6 +4,7 @@
 // aerodrome shown) and the three position icons of the aerodrome panel: Image5(6) writes the
 // aerodrome's point file, Image5(7) opens the online map there, Image5(8) starts the decoder.
 #include "aerodromeinfo/AerodromeDisplay.h"
+#include "common/Arinc.h"
 #include "common/Settings.h"
 #include "kml/ui/KmlFileWriter.h"
 #include "session/SessionState.h"
@@ -51,7 +52,8 @@ public:
     QString iconPath(int index) const;
 
 private:
-    void openMap();
+    // The online map page centred on a position that reads.
+    void openMap(const ArincPosition& position);
     void startDecoder();
 
     ControlTree& controls_;

@@ -84,9 +84,10 @@ void AlternateWindow::List1_Click() {
     const auto coordinates = CooTerrain(hooks_.aerodromes(), destination.toStdString());
     Label1_->setText(coordinates ? q(coordinates->name) : QString());
     const AerodromeRecord* record = hooks_.aerodromes().findLast(destination.toStdString());
-    const std::string position = record ? Left(record->position, 19) : std::string();
-    Label2_[0]->setText(isArincPosition(position) ? QString::number(ConvertLatARINC(position), 'f', 4) : QString());
-    Label2_[1]->setText(isArincPosition(position) ? QString::number(ConvertLonARINC(position), 'f', 4) : QString());
+    const auto position = record ? readArincPosition(record->position) : std::nullopt;
+    // Single precision, as the labels have always shown them.
+    Label2_[0]->setText(position ? QString::number(position->latSingle, 'f', 4) : QString());
+    Label2_[1]->setText(position ? QString::number(position->lonSingle, 'f', 4) : QString());
     setAlarm(List2_, false);
     if (List2_->count() == 0) {
         refreshCoverage();
@@ -177,11 +178,11 @@ void AlternateWindow::drawMap(const std::vector<PlannedAlternate>& alternates) {
     const AerodromeIndex& aerodromes = hooks_.aerodromes();
     auto positionOf = [&aerodromes](const std::string& icao) -> std::optional<GeoPoint> {
         const AerodromeRecord* record = aerodromes.findLast(icao);
-        const std::string position = record ? Left(record->position, 19) : std::string();
-        if (!isArincPosition(position)) {
+        const auto position = record ? readArincPosition(record->position) : std::nullopt;
+        if (!position) {
             return std::nullopt;
         }
-        return GeoPoint{ConvertLatARINC(position), ConvertLonARINC(position)};
+        return GeoPoint{position->latSingle, position->lonSingle};
     };
     const auto centre = positionOf(selectedText(List1_).toStdString());
     int missing = 0;

@@ -1,5 +1,6 @@
 #include "worldmap/ui/WorldMapPanel.h"
 
+#include "common/Arinc.h"
 #include "common/Twips.h"
 #include "common/VbText.h"
 #include "common/ui/ControlTree.h"
@@ -49,12 +50,15 @@ WorldMapPanel::WorldMapPanel(ControlTree& controls, QObject* parent)
 
 void WorldMapPanel::showAerodrome(const AerodromeDisplay& display) {
     clearWorldMap(overlay_);
-    if (!display.header.icao.empty()) {
-        reference_ = {display.position.latDeg, display.position.lonDeg};
+    const auto position =
+        display.header.icao.empty() ? std::nullopt : readArincPosition(display.position.arinc);
+    if (position) {
+        reference_ = {position->latSingle, position->lonSingle};
         overlay_.aerodromeMarker = positionMarkerCorner(reference_.latDeg, reference_.lonDeg,
                                                         kMapPictureTw.width, kMapPictureTw.height);
     } else {
-        // Nothing shown (a code the file lacks): the marker must not stay on the previous aerodrome.
+        // Nothing shown (a code the file lacks), or a position that does not read: the marker must
+        // not stay on the previous aerodrome, nor stand at 0°N 0°E.
         overlay_.aerodromeMarker = kAerodromeMarkerRest;
     }
     repaint();

@@ -1,0 +1,65 @@
+# An aerodrome's position text (the text after "po") is read by one rule: whether it reads at all
+# and where it is. readArincPosition takes the first 9 characters as the latitude field and the
+# last 10 as the longitude field, each well formed, and every reader of a position calls it; a
+# place that cuts the text itself, judges it by its length or converts it raw reads it by a rule
+# of its own, and refuses what the others place (or places what they refuse).
+RULE = ("an ARINC position is cut, judged and converted only by readArincPosition: a place that "
+        "cuts a position text (the first 9, the last 10, the first 19 characters), judges it by its "
+        "length or hands it to a raw converter reads it by a rule of its own")
+CALL = "readArincPosition (common/Arinc.h), and the converters only on its text()"
+PATTERNS = [
+    # Cutting the fields out of a position text.
+    r"\.substr\(\s*0\s*,\s*(9|19)\s*\)",
+    r"\.substr\(\s*9\s*[,)]",
+    r"\bLeft\([^;]*,\s*(9|19)\s*\)",
+    r"\bRight\([^;]*,\s*10\s*\)",
+    r"\bMid\([^;]*,\s*10\b",
+    r"size\(\)\s*-\s*10\b",
+    # Judging a position by its length.
+    r"size\(\)\s*(<|>|<=|>=|==|!=)\s*19\b",
+    # The rule's own field cutters.
+    r"\b(latitudeField|longitudeField)\s*\(",
+    # The raw converters, on anything but the text of a position the rule has read.
+    r"\b(ConvertLatARINC|ConvertLonARINC|ConvertCooARINC2Dec|FormateCooARINC|isArincPosition)\s*\("
+    r"(?!\s*[\w.]+(->|\.)text\(\)\s*\))",
+]
+HOME = ["common/Arinc.cpp", "common/Arinc.h"]
+EXEMPT = {
+    # Navaids and runway thresholds: positions of the navaid file and of the runway lines, not an
+    # aerodrome's; their readers keep the converters' own leniency (a navaid's fields 1 and 2, a
+    # threshold read for its degrees and minutes), and the navaid index squares by the first
+    # characters of each field.
+    "aerodromeinfo/NearbyNavaids.cpp: n.latDeg = ConvertLatARINC(position);":
+        "a navaid's position: fields 1 and 2 of its record, not an aerodrome's position text",
+    "aerodromeinfo/NearbyNavaids.cpp: n.lonDeg = ConvertLonARINC(position);":
+        "a navaid's position: fields 1 and 2 of its record, not an aerodrome's position text",
+    "aerodromeinfo/NearbyNavaids.cpp: n.dmeLatDeg = ConvertLatARINC(dmeLat + dmeLon);":
+        "a navaid's DME position: fields 7 and 8 of its record, checked 9 and 10 characters long",
+    "aerodromeinfo/NearbyNavaids.cpp: n.dmeLonDeg = ConvertLonARINC(dmeLat + dmeLon);":
+        "a navaid's DME position: fields 7 and 8 of its record, checked 9 and 10 characters long",
+    "aerodromeinfo/RunwayLabels.cpp: r.thresholdLatDeg = ConvertLatARINC(r.thresholdArinc);":
+        "a runway threshold's position from its runway line, not the aerodrome's position",
+    "aerodromeinfo/RunwayLabels.cpp: r.thresholdLonDeg = ConvertLonARINC(r.thresholdArinc);":
+        "a runway threshold's position from its runway line, not the aerodrome's position",
+    "charts/RunwayChartLayout.cpp: const std::string_view lon = text.substr(text.size() - 10, 6);":
+        "a runway threshold's position (thresholdPosition); the reference point reads by the rule",
+    "charts/RunwayChartLayout.cpp: return GeoPoint{ConvertLatARINC(text), ConvertLonARINC(text)};":
+        "a runway threshold's position (thresholdPosition); the reference point reads by the rule",
+    "aerodromes/NavaidFile.cpp: const int lon = band(Mid(positionText, 10, 4), 'E', 'W', 3)":
+        "the navaid index's square of the 19-character text of a position the rule has read "
+        "(ChargeNavaidsProches hands it the text())",
+    "comparison/DifferenceReport.cpp: Mid(s, 10, 1) + \" \" + Mid(s, 11, 3)":
+        "a runway line's threshold written as the comparison reads it in the file, readable or not: "
+        "a report of what changed, not a place",
+    # A point the user typed: built from the boxes, checked there (degrees, minutes), its half
+    # minute past 90° or 180° read as the pole or the date line, which the rule would refuse.
+    "aerodromes/TypedPosition.cpp: point.latDeg = ConvertLatARINC(text);":
+        "a typed point built and range-checked by readTypedPosition, not a record's position",
+    "aerodromes/TypedPosition.cpp: point.lonDeg = ConvertLonARINC(text);":
+        "a typed point built and range-checked by readTypedPosition, not a record's position",
+    "kml/KmlText.cpp: if (!isArincPosition(position)) {":
+        "the KML pair of two fields already cut (a runway end's, a read position's), joined and "
+        "held to the rule's 19 characters",
+    "updates/UpdateList.cpp: const bool withSeconds = text.size() == 19;":
+        "a date of the update list, not a position",
+}
