@@ -23,7 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     ORB_FUZZ_CHECK(index.size() <= index.records().size());
     for (const StatusRecord& record : index.records()) {
         // Well-formed UTF-8: a line read as Windows-1252 is decoded, any other is UTF-8 as it stands.
-        ORB_FUZZ_CHECK(isAscii(record.line) || isUtf8WithoutMark(record.line));
+        ORB_FUZZ_CHECK(isWellFormedUtf8(record.line));
         // A record is one line: no line end is left inside it.
         ORB_FUZZ_CHECK(record.line.find_first_of("\r\n") == std::string::npos);
         ORB_FUZZ_CHECK(record.lineNumber >= 1 && record.lineNumber <= lines.size());
@@ -69,7 +69,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // A file of UTF-8 and Windows-1252 lines is named once; a file that is UTF-8 throughout (with
     // or without the mark), never.
     ORB_FUZZ_CHECK(encodingProblems == (decoded.mixed() ? 1u : 0u));
-    ORB_FUZZ_CHECK(!decoded.mixed() || !isUtf8WithoutMark(withoutUtf8Bom(bytes)));
+    ORB_FUZZ_CHECK(!decoded.mixed() || !isWellFormedUtf8(withoutUtf8Bom(bytes)));
     ORB_FUZZ_CHECK(index.find("") == nullptr);
 
     // The same records with a byte order mark in front; their lines are the same too when no line

@@ -1,6 +1,7 @@
 // The common text reader: any bytes give the lines the copying functions give (decodeTextBytes,
-// then splitLines), as views inside the one text; the plain bytes are their own text; a copy's
-// views outlive the first; the record split at the most used line end puts the text back
+// then splitLines), as views inside the one text, decoded by the line rule (decodeLineByLine),
+// which it reports as the rule does; the plain bytes are their own text; a copy's views outlive
+// the first; the record split at the most used line end puts the text back
 // together with that line end; the reading line by line takes each line as UTF-8 or as
 // Windows-1252: as UTF-8 exactly when it is well-formed UTF-8 and the mark is in front, or a
 // character of the line shows it is UTF-8, or one of another line does and no line is anything
@@ -81,7 +82,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         ORB_FUZZ_CHECK(text == decodeTextBytes(bytes));
         ORB_FUZZ_CHECK(file.encoding() != TextEncoding::Ascii ||
                        (isAscii(withoutUtf8Bom(bytes)) && text == withoutUtf8Bom(bytes)));
-        ORB_FUZZ_CHECK(!file.utf8WithoutMark() || isUtf8WithoutMark(bytes));
+        // The reader's lines are decoded by the line rule, and it says what it found as the rule does.
+        const LineByLineText ruled = decodeLineByLine(bytes);
+        ORB_FUZZ_CHECK(text == ruled.text);
+        ORB_FUZZ_CHECK(TextFile::ofBytes(bytes).text() == ruled.text);
+        const LineEncodings& found = file.encodings();
+        ORB_FUZZ_CHECK(found.utf8Lines == ruled.utf8Lines &&
+                       found.windows1252Lines == ruled.windows1252Lines &&
+                       found.firstUtf8Line == ruled.firstUtf8Line &&
+                       found.firstWindows1252Line == ruled.firstWindows1252Line);
+        const LineEncodings looked = lineEncodingsOf(bytes);
+        ORB_FUZZ_CHECK(looked.utf8Lines == ruled.utf8Lines &&
+                       looked.windows1252Lines == ruled.windows1252Lines &&
+                       looked.firstUtf8Line == ruled.firstUtf8Line &&
+                       looked.firstWindows1252Line == ruled.firstWindows1252Line);
+        ORB_FUZZ_CHECK((file.encoding() == TextEncoding::Mixed) == ruled.mixed());
         std::size_t walked = forEachLineOfText(
             text, [&](std::size_t n, std::string_view line) { ORB_FUZZ_CHECK(line == expected[n - 1]); });
         ORB_FUZZ_CHECK(walked == expected.size());

@@ -41,7 +41,7 @@ class MinimaIndex {
     MinimaIndex(const MinimaIndex&) = delete;
     MinimaIndex& operator=(const MinimaIndex&) = delete;
 
-    // Reads a whole file (UTF-8 text; the caller decodes Windows-1252), lines in file order.
+    // Reads a whole file (UTF-8 text; the caller decodes the file), lines in file order.
     static MinimaIndex parse(std::string_view text);
     // Reads a file read by the text reader; the lines are views into its text.
     static MinimaIndex read(TextFile file);
@@ -65,7 +65,7 @@ class MinimaIndex {
 class MinimaFiles {
   public:
     // The index of category 'C' or 'D' of `cycle` in `dataFolder` (names resolved without regard
-    // to case, text decoded from Windows-1252), kept alive by the pointer returned even when the
+    // to case, text read by the text reader), kept alive by the pointer returned even when the
     // file is read again or another cycle's replaces it; null when the file is missing or unreadable.
     std::shared_ptr<const MinimaIndex> sharedIndex(const std::filesystem::path& dataFolder, std::string_view cycle,
                                                    char category);

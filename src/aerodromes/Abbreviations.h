@@ -38,7 +38,8 @@ struct AbbreviationGlossary {
 // line is listed even when its abbreviation is empty (";meaning"); an empty line adds nothing.
 AbbreviationGlossary parseAbbreviations(const std::vector<std::string>& lines);
 
-// Reads abrev.csv (any letter case) from `dataFolder`, Windows-1252, lines ending in CR LF or LF.
+// Reads abrev.csv (any letter case) from `dataFolder` through the text reader (each line UTF-8 or
+// Windows-1252), lines ending in CR LF or LF.
 // A missing or unreadable file gives an empty glossary.
 AbbreviationGlossary readAbbreviations(const std::filesystem::path& dataFolder);
 

@@ -44,7 +44,7 @@ class AerodromeIndex {
 public:
     AerodromeIndex() = default;
 
-    // Parses the raw (Windows-1252) bytes of an aerodrome file.
+    // Parses the raw bytes of an aerodrome file (the text reader: each line UTF-8 or Windows-1252).
     static AerodromeIndex parse(std::string_view fileBytes);
     // Indexes a file read by the text reader; the index keeps its text and hands out views into it.
     static AerodromeIndex read(TextFile file);
@@ -80,8 +80,8 @@ public:
     // The "li" lines of records left out (no readable code) or kept without a place (a position
     // absent, or one readArincPosition does not read), in file order.
     const std::vector<SkippedLine>& skipped() const { return skipped_; }
-    // The file is UTF-8 without a byte order mark, read as Windows-1252 (TextFile::utf8WithoutMark).
-    bool utf8WithoutMark() const { return file_.utf8WithoutMark(); }
+    // The encodings the file's lines were read in (TextFile::encodings).
+    const LineEncodings& encodings() const { return file_.encodings(); }
     const std::string& loadError() const { return loadError_; }
 
 private:

@@ -13,7 +13,7 @@
 
 namespace orb {
 
-// The value of `key` in `section` of `iniFile` (decoded from Windows-1252). When the value is
+// The value of `key` in `section` of `iniFile` (read by the text reader). When the value is
 // missing or empty, `defaultValue` is returned if given, else an empty text. A missing or
 // unreadable file counts as a missing value. The file is read at each call.
 std::string LitINI(const std::filesystem::path& iniFile, std::string_view section, std::string_view key,

@@ -314,12 +314,106 @@ void appendLines(const char* lineStart, const char* p, const char* end,
     }
 }
 
-// Decodes the Windows-1252 bytes [p, end) to UTF-8 at `out` and appends their lines (line ends
-// kept as written); returns the end of the text written. `out` has room for the worst case, two
-// more bytes for each byte above 127: the plain bytes are copied a step at a time before their
-// step is looked at, which stays within that room as the input has at least a step left.
-char* decodeLines(const char* p, const char* end, char* out, std::vector<std::string_view>& lines) {
+// How a text that is not UTF-8 throughout has its lines read, each by itself (decodeLineByLine's
+// rule): as UTF-8 when the line is well-formed UTF-8 and the mark is in front or one of its
+// characters shows it, as Windows-1252 otherwise. Where the first line of each kind was written
+// (in the decoded text) or found (in the bytes).
+struct LineChoices {
+    bool mark = false;
+    const char* firstUtf8 = nullptr;
+    const char* firstWindows1252 = nullptr;
+};
+
+// Whether the line whose first byte above 127 is at `high` is read as UTF-8 (LineChoices); `end`
+// bounds the bytes after the line. A Windows-1252 line mostly shows at its first character, which
+// is no UTF-8: its end is not looked for then.
+bool utf8Line(const char* high, const char* end, bool mark) {
+    const auto lead = static_cast<unsigned char>(*high);
+    if (lead < 0xC2 || lead > 0xF4 || end - high < 2 || !continuation(static_cast<unsigned char>(high[1]))) {
+        return false; // no character of two bytes or more starts here
+    }
+    const Utf8Walk walk = walkUtf8<true>(high, nextStop<false>(high, end));
+    return walk.wellFormed && (mark || walk.shown);
+}
+
+// Whether the byte above 127 at `p` belongs to a well-formed UTF-8 character of two bytes or
+// more lying within [begin, end). A line is UTF-8 only when every such byte of it does, so a byte
+// that does not makes its line Windows-1252 without looking further: in a Windows-1252 file, an
+// accented letter or a degree sign mostly stands between plain characters.
+inline bool inWellFormedCharacter(const char* p, const char* begin, const char* end) {
+    const auto* s = reinterpret_cast<const unsigned char*>(p);
+    // Most bytes above 127 of a Windows-1252 text stand after a plain byte ("23°") or before one
+    // ("é" and a letter).
+    if (continuation(*s) ? p == begin || s[-1] < 0x80 : end - p < 2 || !continuation(s[1])) {
+        return false;
+    }
+    if (!continuation(*s)) {
+        return wellFormedLength(s, 0, static_cast<std::size_t>(end - p)) > 0;
+    }
+    for (std::ptrdiff_t back = 1; back <= 3 && p - back >= begin; ++back) {
+        if (!continuation(s[-back])) { // the lead of the character that would hold `p`
+            return wellFormedLength(s - back, 0, static_cast<std::size_t>(end - (p - back))) >
+                   static_cast<std::size_t>(back);
+        }
+    }
+    return false;
+}
+
+// The line that holds the byte above 127 at `high`, within [begin, end): where its first byte
+// above 127 is, where it ends, and whether it is read as UTF-8 (LineChoices).
+struct LineLook {
+    const char* firstHigh;
+    const char* end;
+    bool utf8;
+};
+LineLook lookAtLine(const char* high, const char* begin, const char* end, bool mark) {
+    const char* lineStart = high;
+    while (lineStart > begin && !isLineEndByte(lineStart[-1])) {
+        --lineStart;
+    }
+    LineLook look{nextHighByte(lineStart, high + 1), nextStop<false>(high, end), false};
+    const Utf8Walk walk = walkUtf8<true>(look.firstHigh, look.end);
+    look.utf8 = walk.wellFormed && (mark || walk.shown);
+    return look;
+}
+
+// Walks the bytes above 127 of [firstHigh, end), a text that is not UTF-8 throughout, forwards, each
+// line decided by its own rule (LineChoices), and hands them over: `windows1252(p)` for a byte of a
+// line read as Windows-1252, `utf8(p, lineEnd)` for the rest of a line read as UTF-8 from its
+// first byte above 127. A line is looked at whole only when a byte of it belongs to a well-formed
+// character. `begin` is where the text starts.
+template <typename Windows1252, typename Utf8>
+void walkLines(const char* begin, const char* firstHigh, const char* end, LineChoices& choices,
+               Windows1252 windows1252, Utf8 utf8) {
+    const char* windows1252Until = begin; // the end of the last line looked at and read as Windows-1252
+    for (const char* high = firstHigh; high != end;) {
+        if (high >= windows1252Until && inWellFormedCharacter(high, begin, end)) {
+            const LineLook line = lookAtLine(high, begin, end, choices.mark);
+            if (line.utf8) {
+                // No byte of the line came before: each would have made it Windows-1252 or
+                // looked at it whole.
+                choices.firstUtf8 = choices.firstUtf8 ? choices.firstUtf8 : high;
+                utf8(high, line.end);
+                high = nextHighByte(line.end, end);
+                continue;
+            }
+            windows1252Until = line.end;
+        }
+        choices.firstWindows1252 = choices.firstWindows1252 ? choices.firstWindows1252 : high;
+        windows1252(high);
+        high = nextHighByte(high + 1, end);
+    }
+}
+
+// Decodes the bytes [p, end) to UTF-8 at `out` and appends their lines (line ends kept as
+// written); returns the end of the text written. Every byte above 127 is Windows-1252, or,
+// with `byLine`, each line is read by its own rule. `out` has room for the worst case, two more
+// bytes for each byte above 127: the plain bytes are copied a step at a time before their step is
+// looked at, which stays within that room as the input has at least a step left.
+char* decodeLines(const char* p, const char* end, char* out, std::vector<std::string_view>& lines,
+                  LineChoices* byLine) {
     char* lineStart = out;
+    bool windows1252Line = byLine == nullptr; // the line in progress, once its first byte above 127 is read
     while (p < end) {
         const char* stop = nullptr;
         for (; end - p >= kStep; p += kStep, out += kStep) {
@@ -347,15 +441,73 @@ char* decodeLines(const char* p, const char* end, char* out, std::vector<std::st
                 *out++ = *p++;
             }
             lineStart = out;
-        } else {
-            out = putWindows1252AsUtf8(static_cast<unsigned char>(*p), out);
-            ++p;
+            windows1252Line = byLine == nullptr;
+            continue;
         }
+        if (!windows1252Line) {
+            // The line's first byte above 127: the rest of the line is read as UTF-8 or as
+            // Windows-1252, whole.
+            if (utf8Line(p, end, byLine->mark)) {
+                const char* lineEnd = nextStop<false>(p, end);
+                byLine->firstUtf8 = byLine->firstUtf8 ? byLine->firstUtf8 : out;
+                std::memcpy(out, p, static_cast<std::size_t>(lineEnd - p));
+                out += lineEnd - p;
+                p = lineEnd;
+                continue;
+            }
+            byLine->firstWindows1252 = byLine->firstWindows1252 ? byLine->firstWindows1252 : out;
+            windows1252Line = true;
+        }
+        out = putWindows1252AsUtf8(static_cast<unsigned char>(*p), out);
+        ++p;
     }
     if (lineStart < out) {
         lines.emplace_back(lineStart, static_cast<std::size_t>(out - lineStart));
     }
     return out;
+}
+
+// Decodes the bytes [begin, rest) to UTF-8 in place, from the end: the text ends at `out`, the
+// worst case's room after the bytes, and begins at the position returned. Each character is
+// written at or after the byte it comes from, so nothing is overwritten before it is read: only
+// the bytes before `rest` are looked at. Every byte above 127 is Windows-1252, or, with `byLine`,
+// each line is read by its own rule, and where the first of each kind was written is kept.
+template <bool byLines>
+char* decodeInPlace(const char* begin, const char* rest, char* out, LineChoices* byLine) {
+    const char* previous = nullptr; // the last byte decoded as Windows-1252
+    for (const char* high = lastHighByte(begin, rest);; high = lastHighByte(begin, rest)) {
+        if (byLines && high != nullptr && inWellFormedCharacter(high, begin, rest)) {
+            // The line is looked at whole unless it is the line of the byte decoded last (no
+            // line end between them, nothing moved between them): then `high` is its last byte
+            // above 127, and the rest of the line is still there.
+            const bool lineOfPrevious = previous == rest && nextStop<false>(high, rest) == rest;
+            if (!lineOfPrevious) {
+                const LineLook line = lookAtLine(high, begin, rest, byLine->mark);
+                if (line.utf8) {
+                    out -= rest - line.firstHigh;
+                    std::memmove(out, line.firstHigh, static_cast<std::size_t>(rest - line.firstHigh));
+                    byLine->firstUtf8 = out;
+                    rest = line.firstHigh;
+                    continue;
+                }
+            }
+        }
+        const char* plain = high == nullptr ? begin : high + 1;
+        out -= rest - plain;
+        std::memmove(out, plain, static_cast<std::size_t>(rest - plain));
+        if (high == nullptr) {
+            return out;
+        }
+        char utf8[3];
+        const std::ptrdiff_t length = putWindows1252AsUtf8(static_cast<unsigned char>(*high), utf8) - utf8;
+        out -= length;
+        std::memcpy(out, utf8, static_cast<std::size_t>(length));
+        if constexpr (byLines) {
+            byLine->firstWindows1252 = out;
+            previous = high;
+        }
+        rest = high;
+    }
 }
 
 // Windows-1252 bytes decoded to UTF-8 into `out`, which has room for them (reserved).
@@ -385,7 +537,7 @@ struct TextFile::Content {
     std::string_view text;
     std::vector<std::string_view> lines;
     TextEncoding encoding = TextEncoding::Ascii;
-    bool utf8WithoutMark = false;
+    LineEncodings encodings;
 
     // Takes `bytes`; `kept`: they stay alive as long as this content (they are `bytes` or
     // `buffer`), so a text that is the bytes themselves is not copied. `room`: the bytes are in
@@ -401,9 +553,16 @@ void TextFile::Content::take(std::string_view in, bool kept, std::size_t room) {
     }
     const Survey counts = survey(in.data(), in.data() + in.size());
     lines.reserve(counts.lineEnds() + (!in.empty() && !isLineEndByte(in.back()) ? 1 : 0));
-    const bool utf8 = counts.high > 0 && isUtf8(in);
-    if (counts.high == 0 || (mark && utf8)) {
+    // The whole text first: when it is UTF-8 throughout, its lines are read alike, as UTF-8 when
+    // the mark or one of its characters shows it, as Windows-1252 otherwise; else line by line.
+    Utf8Walk whole;
+    if (counts.high > 0) {
+        const char* end = in.data() + in.size();
+        whole = walkUtf8<true>(nextHighByte(in.data(), end), end);
+    }
+    if (counts.high == 0 || (whole.wellFormed && (mark || whole.shown))) {
         encoding = counts.high == 0 ? TextEncoding::Ascii : TextEncoding::Utf8;
+        encodings.utf8Lines = counts.high > 0;
         if (!kept) {
             buffer = uninitialisedBuffer(in.size());
             std::memcpy(buffer.get(), in.data(), in.size());
@@ -413,40 +572,33 @@ void TextFile::Content::take(std::string_view in, bool kept, std::size_t room) {
         appendLines(in.data(), in.data(), in.data() + in.size(), lines);
         return;
     }
-    encoding = TextEncoding::Windows1252;
-    utf8WithoutMark = !mark && utf8;
+    LineChoices choices{mark};
+    LineChoices* const byLine = whole.wellFormed ? nullptr : &choices;
     if (room >= 2 * counts.high) {
-        // Decoded in place, from the end: each character written at or after the byte it comes
-        // from, so nothing is overwritten before it is read. The text ends the worst case's room
-        // after the bytes and begins where the last write stopped; its lines are found after.
+        // Decoded in place, from the end; its lines are found after.
         char* const begin = buffer.get() + (in.data() - buffer.get());
         char* const end = begin + in.size() + 2 * counts.high;
-        char* out = end;
-        for (const char* rest = begin + in.size();;) {
-            const char* high = lastHighByte(begin, rest);
-            const char* plain = high == nullptr ? begin : high + 1;
-            out -= rest - plain;
-            std::memmove(out, plain, static_cast<std::size_t>(rest - plain));
-            if (high == nullptr) {
-                break;
-            }
-            char utf8[3];
-            const std::ptrdiff_t length = putWindows1252AsUtf8(static_cast<unsigned char>(*high), utf8) - utf8;
-            out -= length;
-            std::memcpy(out, utf8, static_cast<std::size_t>(length));
-            rest = high;
-        }
+        char* const out = byLine ? decodeInPlace<true>(begin, begin + in.size(), end, byLine)
+                                 : decodeInPlace<false>(begin, begin + in.size(), end, nullptr);
         text = std::string_view(out, static_cast<std::size_t>(end - out));
         appendLines(out, out, end, lines);
-        return;
+    } else {
+        // Decoded in the walk that finds the lines, into one text sized for the worst case; the
+        // bytes go once it is written.
+        std::unique_ptr<char[]> decoded = uninitialisedBuffer(in.size() + 2 * counts.high);
+        const char* end = decodeLines(in.data(), in.data() + in.size(), decoded.get(), lines, byLine);
+        text = std::string_view(decoded.get(), static_cast<std::size_t>(end - decoded.get()));
+        buffer = std::move(decoded);
+        std::string().swap(bytes);
     }
-    // Decoded in the walk that finds the lines, into one text sized for the worst case; the bytes
-    // go once it is written.
-    std::unique_ptr<char[]> decoded = uninitialisedBuffer(in.size() + 2 * counts.high);
-    const char* end = decodeLines(in.data(), in.data() + in.size(), decoded.get(), lines);
-    text = std::string_view(decoded.get(), static_cast<std::size_t>(end - decoded.get()));
-    buffer = std::move(decoded);
-    std::string().swap(bytes);
+    encodings.windows1252Lines = true;
+    encodings.utf8Lines = choices.firstUtf8 != nullptr;
+    encoding = encodings.utf8Lines ? TextEncoding::Mixed : TextEncoding::Windows1252;
+    if (encodings.utf8Lines) {
+        // The line ends before each first line's start, plus one: decoding keeps every line end.
+        encodings.firstUtf8Line = survey(text.data(), choices.firstUtf8).lineEnds() + 1;
+        encodings.firstWindows1252Line = survey(text.data(), choices.firstWindows1252).lineEnds() + 1;
+    }
 }
 
 TextFile::TextFile() {
@@ -519,9 +671,7 @@ std::optional<TextFile> TextFile::read(const std::filesystem::path& path) {
         }
         file = TextFile(std::move(*bytes));
     }
-    if (file.utf8WithoutMark()) {
-        noteUtf8WithoutMark(path);
-    }
+    noteMixedLines(path, file.encodings());
     return file;
 }
 
@@ -541,8 +691,8 @@ TextEncoding TextFile::encoding() const {
     return content_->encoding;
 }
 
-bool TextFile::utf8WithoutMark() const {
-    return content_->utf8WithoutMark;
+const LineEncodings& TextFile::encodings() const {
+    return content_->encodings;
 }
 
 std::size_t lineEndAt(std::string_view text, std::size_t from) {
@@ -582,8 +732,8 @@ std::optional<std::string> readFileBytes(const std::filesystem::path& path) {
 
 std::optional<std::string> readTextBytes(const std::filesystem::path& path) {
     auto bytes = readFileBytes(path);
-    if (bytes && isUtf8WithoutMark(*bytes)) {
-        noteUtf8WithoutMark(path);
+    if (bytes) {
+        noteMixedLines(path, lineEncodingsOf(*bytes));
     }
     return bytes;
 }
@@ -592,97 +742,105 @@ bool isAscii(std::string_view bytes) {
     return nextHighByte(bytes.data(), bytes.data() + bytes.size()) == bytes.data() + bytes.size();
 }
 
-bool isUtf8WithoutMark(std::string_view bytes) {
-    if (bytes.starts_with(kUtf8Bom)) {
-        return false;
-    }
-    const char* end = bytes.data() + bytes.size();
-    const char* high = nextHighByte(bytes.data(), end);
-    return high != end && isUtf8(std::string_view(high, static_cast<std::size_t>(end - high)));
+bool isWellFormedUtf8(std::string_view bytes) {
+    return isUtf8(bytes);
 }
 
 std::string_view withoutUtf8Bom(std::string_view bytes) {
     return bytes.starts_with(kUtf8Bom) ? bytes.substr(kUtf8Bom.size()) : bytes;
 }
 
-std::string decodeTextBytes(std::string_view bytes) {
-    if (bytes.starts_with(kUtf8Bom)) {
-        bytes.remove_prefix(kUtf8Bom.size());
-        if (isUtf8(bytes)) {
-            return std::string(bytes);
+namespace {
+
+// decodeLineByLine of the bytes `in` after the mark (`mark`: there was one), which hold `high`
+// bytes above 127 (0 when they are not counted yet); the text written only with `decode`.
+template <bool decode> LineByLineText readLineByLine(std::string_view in, bool mark, std::size_t high) {
+    LineByLineText decoded;
+    const char* const begin = in.data();
+    const char* const end = begin + in.size();
+    const char* const firstHigh = nextHighByte(begin, end);
+    if (firstHigh == end) {
+        if constexpr (decode) {
+            decoded.text = std::string(in);
         }
+        return decoded;
     }
-    const char* const end = bytes.data() + bytes.size();
-    const char* const high = nextHighByte(bytes.data(), end);
-    if (high == end) {
-        return std::string(bytes);
+    // The whole text first: when it is UTF-8 throughout, its lines are read alike, as UTF-8 when
+    // the mark or one of its characters shows it, as Windows-1252 otherwise; else line by line.
+    const Utf8Walk whole = walkUtf8<true>(firstHigh, end);
+    if (whole.wellFormed && (mark || whole.shown)) {
+        if constexpr (decode) {
+            decoded.text = std::string(in);
+        }
+        decoded.utf8Lines = true;
+        return decoded;
     }
-    // Sized for the worst case (three bytes for each byte above 127) once the bytes above 127
-    // are counted, which the reading of the plain runs between them does anyway.
+    decoded.windows1252Lines = true;
+    LineChoices choices{mark};
+    if constexpr (decode) {
+        // Sized for the worst case, every byte above 127 read as Windows-1252 (three bytes each).
+        std::string& out = decoded.text;
+        out.reserve(in.size() + 2 * (high > 0 ? high : survey(firstHigh, end).high));
+        if (whole.wellFormed) {
+            out.append(begin, static_cast<std::size_t>(firstHigh - begin));
+            appendWindows1252(out, firstHigh, end);
+            return decoded;
+        }
+        const char* plain = begin; // the bytes not written yet begin here
+        walkLines(
+            begin, firstHigh, end, choices,
+            [&](const char* p) {
+                out.append(plain, static_cast<std::size_t>(p - plain));
+                char utf8[3];
+                out.append(utf8, static_cast<std::size_t>(
+                                     putWindows1252AsUtf8(static_cast<unsigned char>(*p), utf8) - utf8));
+                plain = p + 1;
+            },
+            [&](const char*, const char* lineEnd) {
+                out.append(plain, static_cast<std::size_t>(lineEnd - plain));
+                plain = lineEnd;
+            });
+        out.append(plain, static_cast<std::size_t>(end - plain));
+    } else if (!whole.wellFormed) {
+        walkLines(
+            begin, firstHigh, end, choices, [](const char*) {}, [](const char*, const char*) {});
+    }
+    decoded.utf8Lines = choices.firstUtf8 != nullptr;
+    if (decoded.mixed()) {
+        // The line ends before each first line's byte above 127, plus one.
+        decoded.firstUtf8Line = survey(begin, choices.firstUtf8).lineEnds() + 1;
+        decoded.firstWindows1252Line = survey(begin, choices.firstWindows1252).lineEnds() + 1;
+    }
+    return decoded;
+}
+
+// The text of a file with every line end written CR LF; the last line keeps its lack of one.
+std::string crLfText(const TextFile& file) {
     std::string out;
-    out.reserve(bytes.size() + 2 * survey(high, end).high);
-    out.append(bytes.data(), static_cast<std::size_t>(high - bytes.data()));
-    appendWindows1252(out, high, end);
+    out.reserve(file.text().size() + 2 * file.lineCount());
+    for (std::string_view line : file.lines()) {
+        out.append(line);
+        out.append("\r\n");
+    }
+    const std::string_view text = file.text();
+    if (!text.empty() && !isLineEndByte(text.back()) && !out.empty()) {
+        out.resize(out.size() - 2);
+    }
     return out;
 }
 
+} // namespace
+
 LineByLineText decodeLineByLine(std::string_view bytes) {
-    LineByLineText decoded;
-    const bool mark = bytes.starts_with(kUtf8Bom);
-    bytes = withoutUtf8Bom(bytes);
-    const char* const begin = bytes.data();
-    const char* const end = begin + bytes.size();
-    const char* high = nextHighByte(begin, end);
-    if (high == end) {
-        decoded.text = std::string(bytes);
-        return decoded;
-    }
-    // The whole file first: when it is UTF-8 throughout, its lines are read alike, as UTF-8 when
-    // the mark or one of its characters shows it, as Windows-1252 otherwise.
-    const Utf8Walk whole = walkUtf8<true>(high, end);
-    if (whole.wellFormed) {
-        if (mark || whole.shown) {
-            decoded.text = std::string(bytes);
-            decoded.utf8Lines = true;
-        } else {
-            decoded.text.reserve(bytes.size() + 2 * survey(high, end).high);
-            decoded.text.append(begin, static_cast<std::size_t>(high - begin));
-            appendWindows1252(decoded.text, high, end);
-            decoded.windows1252Lines = true;
-        }
-        return decoded;
-    }
-    // A line is no UTF-8: each line is read on its own, as UTF-8 when it is UTF-8 and the mark or
-    // one of its characters shows it, as Windows-1252 otherwise. Sized for the worst case, every
-    // byte above 127 read as Windows-1252 (three bytes each).
-    decoded.text.reserve(bytes.size() + 2 * survey(high, end).high);
-    const char* utf8At = nullptr;
-    const char* windows1252At = nullptr;
-    const char* plain = begin;
-    while (high != end) {
-        // The rest of the line from its first byte above 127: what comes before it is ASCII.
-        const char* lineEnd = nextStop<false>(high, end);
-        decoded.text.append(plain, static_cast<std::size_t>(high - plain));
-        const Utf8Walk line = walkUtf8<true>(high, lineEnd);
-        if (line.wellFormed && (mark || line.shown)) {
-            decoded.text.append(high, static_cast<std::size_t>(lineEnd - high));
-            utf8At = utf8At ? utf8At : high;
-        } else {
-            appendWindows1252(decoded.text, high, lineEnd);
-            windows1252At = windows1252At ? windows1252At : high;
-        }
-        plain = lineEnd;
-        high = nextHighByte(lineEnd, end);
-    }
-    decoded.text.append(plain, static_cast<std::size_t>(end - plain));
-    decoded.utf8Lines = utf8At != nullptr;
-    decoded.windows1252Lines = windows1252At != nullptr;
-    if (decoded.mixed()) {
-        // The line ends before a byte above 127, plus one.
-        decoded.firstUtf8Line = survey(begin, utf8At).lineEnds() + 1;
-        decoded.firstWindows1252Line = survey(begin, windows1252At).lineEnds() + 1;
-    }
-    return decoded;
+    return readLineByLine<true>(withoutUtf8Bom(bytes), bytes.starts_with(kUtf8Bom), 0);
+}
+
+LineEncodings lineEncodingsOf(std::string_view bytes) {
+    return readLineByLine<false>(withoutUtf8Bom(bytes), bytes.starts_with(kUtf8Bom), 0);
+}
+
+std::string decodeTextBytes(std::string_view bytes) {
+    return std::move(decodeLineByLine(bytes).text);
 }
 
 std::string decodeTextFile(std::string_view bytes) {
@@ -690,26 +848,50 @@ std::string decodeTextFile(std::string_view bytes) {
     const std::string_view in = withoutUtf8Bom(bytes);
     const Survey counts = survey(in.data(), in.data() + in.size());
     if (counts.crLf == counts.lineEnds()) {
-        if (counts.high == 0 || (in.size() < bytes.size() && isUtf8(in))) {
+        if (counts.high == 0) {
             return std::string(in);
         }
-        std::string out;
-        out.reserve(in.size() + 2 * counts.high);
-        appendWindows1252(out, in.data(), in.data() + in.size());
-        return out;
+        return std::move(readLineByLine<true>(in, in.size() < bytes.size(), counts.high).text);
     }
-    const TextFile file = TextFile::ofBytes(bytes);
+    return crLfText(TextFile::ofBytes(bytes));
+}
+
+LineRule::LineRule(std::string_view fileBytes)
+    : bytes_(withoutUtf8Bom(fileBytes)), mark_(fileBytes.starts_with(kUtf8Bom)), ascii_(isAscii(bytes_)) {}
+
+bool LineRule::utf8(std::string_view line) const {
+    if (ascii_) {
+        return false;
+    }
+    const char* const end = line.data() + line.size();
+    const char* const high = nextHighByte(line.data(), end);
+    if (high == end) {
+        return false; // ASCII reads alike either way
+    }
+    if (whole_ == 0) {
+        const char* const fileEnd = bytes_.data() + bytes_.size();
+        const Utf8Walk walk = walkUtf8<true>(nextHighByte(bytes_.data(), fileEnd), fileEnd);
+        whole_ = !walk.wellFormed ? 3 : walk.shown ? 1 : 2;
+    }
+    if (whole_ != 3) {
+        return mark_ || whole_ == 1;
+    }
+    const Utf8Walk walk = walkUtf8<true>(high, end);
+    return walk.wellFormed && (mark_ || walk.shown);
+}
+
+std::string_view LineRule::columns(std::string_view line, std::string& buffer) const {
+    if (!utf8(line)) {
+        return line;
+    }
+    buffer = encodeWindows1252(line);
+    return buffer;
+}
+
+std::string columnText(std::string_view piece) {
     std::string out;
-    out.reserve(file.text().size() + 2 * file.lineCount());
-    for (std::string_view line : file.lines()) {
-        out.append(line);
-        out.append("\r\n");
-    }
-    // The last line keeps its lack of a line end.
-    const std::string_view text = file.text();
-    if (!text.empty() && !isLineEndByte(text.back()) && !out.empty()) {
-        out.resize(out.size() - 2);
-    }
+    out.reserve(3 * piece.size());
+    appendWindows1252(out, piece.data(), piece.data() + piece.size());
     return out;
 }
 
@@ -771,11 +953,11 @@ std::vector<std::string> splitRecords(std::string_view text) {
 }
 
 std::optional<std::string> readTextFile(const std::filesystem::path& path) {
-    auto bytes = readTextBytes(path);
-    if (!bytes) {
+    const auto file = TextFile::read(path);
+    if (!file) {
         return std::nullopt;
     }
-    return decodeTextFile(*bytes);
+    return crLfText(*file);
 }
 
 std::optional<std::vector<std::string>> readTextLines(const std::filesystem::path& path) {

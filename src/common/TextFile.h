@@ -1,12 +1,18 @@
 #pragma once
 // The one way the program reads outside text files: raw bytes, then the text as every reader
-// takes it (Windows-1252 decoded to UTF-8, a UTF-8 byte order mark dropped), then its lines. Files
-// come from Windows tools, mail and hand editing: CR LF, LF only and lone CR line ends, with or
-// without a byte order mark, all give a reader the same lines.
+// takes it, then its lines. Files come from Windows tools, mail and hand editing: CR LF, LF only
+// and lone CR line ends, with or without a byte order mark, saved in Windows-1252 or in UTF-8 (a
+// file edited with two tools holds lines of both), all give a reader the same lines. Every line is
+// decoded by one rule (decodeLineByLine): a line that is UTF-8 reads as UTF-8 when the mark, one
+// of its characters or, in a file that is UTF-8 throughout, another line shows it; any other line
+// is Windows-1252.
 //
 // TextFile reads a file once: one pass finds the line ends, an ASCII file is its own text (no
-// copy), Windows-1252 is decoded in that same pass, and the lines are views into that one text.
-// The functions after it (decodeTextFile, splitLines…) give the same text and lines as copies.
+// copy), and so is a file read as UTF-8 whole; Windows-1252 is decoded in that same pass, and the
+// lines are views into that one text. The functions after it (decodeTextFile, splitLines…) give
+// the same text and lines as copies.
+#include "common/TextLines.h"
+
 #include <cstddef>
 #include <filesystem>
 #include <memory>
@@ -20,15 +26,29 @@ namespace orb {
 
 // How the text reader took a file's bytes.
 enum class TextEncoding {
-    Ascii, // every byte below 128: the bytes are the text
-    Utf8,  // a UTF-8 byte order mark, then valid UTF-8 (the bytes after the mark), or a text given as UTF-8
-    Windows1252, // bytes above 127 read as Windows-1252 and decoded to UTF-8
+    Ascii,       // every byte below 128: the bytes are the text
+    Utf8,        // every line that is not ASCII read as UTF-8 (the bytes after a byte order mark),
+                 // or a text given as UTF-8
+    Windows1252, // every line that is not ASCII read as Windows-1252 and decoded to UTF-8
+    Mixed,       // lines of both, each read in its own
 };
 
-// An outside text file as its readers take it: the text in UTF-8 without a byte order mark, line
-// ends as written, and the lines as views into that text (CR LF, LF or a lone CR end a line; the
-// last line counts without a line end; a final line end adds no empty line). Copies share the
-// same text, so a view stays valid as long as one copy of the TextFile lives.
+// Which encodings the lines of a file were read in (decodeLineByLine's rule).
+struct LineEncodings {
+    bool utf8Lines = false;        // a line was read as UTF-8
+    bool windows1252Lines = false; // a line holding a byte above 127 was read as Windows-1252
+    // In a text of both: the first line (from 1; CR LF, LF or a lone CR ends a line) of each;
+    // 0 otherwise.
+    std::size_t firstUtf8Line = 0;
+    std::size_t firstWindows1252Line = 0;
+    bool mixed() const { return utf8Lines && windows1252Lines; }
+};
+
+// An outside text file as its readers take it: the text in UTF-8 without a byte order mark, each
+// line decoded by decodeLineByLine's rule, line ends as written, and the lines as views into that
+// text (CR LF, LF or a lone CR end a line; the last line counts without a line end; a final line
+// end adds no empty line). Copies share the same text, so a view stays valid as long as one copy
+// of the TextFile lives.
 class TextFile {
   public:
     TextFile();
@@ -40,8 +60,8 @@ class TextFile {
     // Takes a text already in UTF-8 (decoded before, or made by the program): only its lines
     // are found; nothing is dropped or decoded.
     static TextFile ofText(std::string text);
-    // The file's text; nullopt when it cannot be read. Says once per file when the file is
-    // UTF-8 without a byte order mark (noteUtf8WithoutMark).
+    // The file's text; nullopt when it cannot be read. Says once per file when its lines mix
+    // UTF-8 and Windows-1252 (noteMixedLines).
     static std::optional<TextFile> read(const std::filesystem::path& path);
 
     std::string_view text() const;
@@ -50,9 +70,8 @@ class TextFile {
     // Line `i` from 0; empty past the last line.
     std::string_view line(std::size_t i) const;
     TextEncoding encoding() const;
-    // The bytes are valid UTF-8 with bytes above 127 but have no byte order mark: they are read
-    // as Windows-1252 as every file without the mark, and the accents are likely misread.
-    bool utf8WithoutMark() const;
+    // The encodings its lines were read in, and where each begins in a file of both.
+    const LineEncodings& encodings() const;
 
   private:
     struct Content;
@@ -62,25 +81,21 @@ class TextFile {
 // The whole file as bytes; nullopt when it cannot be opened or read.
 std::optional<std::string> readFileBytes(const std::filesystem::path& path);
 
-// readFileBytes for a reader of outside text that takes the bytes itself: says once per file
-// when the bytes are UTF-8 without a byte order mark (noteUtf8WithoutMark).
+// readFileBytes for a reader of outside text that takes the bytes itself and decodes them
+// through this header's functions: says once per file when its lines mix UTF-8 and Windows-1252
+// (noteMixedLines).
 std::optional<std::string> readTextBytes(const std::filesystem::path& path);
 
 // Whether every byte is below 128 (eight bytes at a time).
 bool isAscii(std::string_view bytes);
 
-// Whether `bytes` have no UTF-8 byte order mark in front but hold bytes above 127 that form
-// valid UTF-8 (a file saved as UTF-8 by a tool that writes no mark).
-bool isUtf8WithoutMark(std::string_view bytes);
+// Whether the bytes are well-formed UTF-8 (no stray continuation byte, overlong form, surrogate,
+// code past U+10FFFF or character cut short); ASCII is.
+bool isWellFormedUtf8(std::string_view bytes);
 
 // The bytes without the UTF-8 byte order mark in front, if any: for the readers that take a file
 // by byte positions (the schedule's fixed columns) or match its bytes as they are.
 std::string_view withoutUtf8Bom(std::string_view bytes);
-
-// The characters of an outside file's bytes as UTF-8, line ends untouched. A UTF-8 byte order
-// mark in front is dropped and the rest read as UTF-8 when it is valid UTF-8 (as Windows-1252
-// otherwise); without the mark the bytes are Windows-1252.
-std::string decodeTextBytes(std::string_view bytes);
 
 // The characters of a file whose lines may each have been saved in UTF-8 or in Windows-1252 (a
 // file edited with two tools), as UTF-8, line ends untouched; a UTF-8 byte order mark in front is
@@ -91,21 +106,59 @@ std::string decodeTextBytes(std::string_view bytes);
 // a byte Windows-1252 leaves undefined, such as the 81 of "Ł", C5 81), or when another line shows
 // it and every line of the file is UTF-8 or ASCII; it is Windows-1252 otherwise: an accented
 // letter and the symbols after it can form UTF-8 of another character ("FERMÉ£" is the bytes of
-// "FERMɣ", "fermé£«" those of "ferm" and U+98EB). Plain ASCII bytes come back as they are.
-struct LineByLineText {
+// "FERMɣ", "fermé£«" those of "ferm" and U+98EB). Plain ASCII bytes come back as they are. So a
+// file written in Windows-1252 reads as Windows-1252, and one saved as UTF-8, with or without the
+// mark, as UTF-8.
+struct LineByLineText : LineEncodings {
     std::string text;
-    bool utf8Lines = false;        // a line was read as UTF-8
-    bool windows1252Lines = false; // a line holding a byte above 127 was read as Windows-1252
-    // In a text of both: the first line (from 1; CR LF, LF or a lone CR ends a line) of each;
-    // 0 otherwise.
-    std::size_t firstUtf8Line = 0;
-    std::size_t firstWindows1252Line = 0;
-    bool mixed() const { return utf8Lines && windows1252Lines; }
 };
 LineByLineText decodeLineByLine(std::string_view bytes);
 
+// The encodings decodeLineByLine reads the lines of `bytes` in, without decoding them.
+LineEncodings lineEncodingsOf(std::string_view bytes);
+
+// The text of `bytes` as decodeLineByLine reads it, line ends untouched.
+std::string decodeTextBytes(std::string_view bytes);
+
 // decodeTextBytes, then every line end (CR LF, LF or lone CR) written CR LF.
 std::string decodeTextFile(std::string_view bytes);
+
+// decodeLineByLine's rule for a reader that cuts the lines of a file's bytes at fixed columns (the
+// schedule): which lines are UTF-8, and each line as one byte per character. The bytes must
+// outlive the rule; an ASCII file costs one look at its bytes.
+class LineRule {
+  public:
+    explicit LineRule(std::string_view fileBytes);
+    // Whether `line`, one line of the file's bytes (no line end), is read as UTF-8.
+    bool utf8(std::string_view line) const;
+    // `line` as one byte per character, so that its columns are its characters: as it is when
+    // the rule reads it as Windows-1252 (or it is ASCII); its characters written in Windows-1252
+    // (encodeWindows1252: one the code page lacks as its nearest, or "?") into `buffer` when the
+    // rule reads it as UTF-8.
+    std::string_view columns(std::string_view line, std::string& buffer) const;
+
+  private:
+    std::string_view bytes_;
+    bool mark_ = false;
+    bool ascii_ = true;
+    // The whole file walked as UTF-8, once a line asks: 0 not yet, 1 well-formed with a
+    // character that shows it, 2 well-formed without, 3 not well-formed.
+    mutable int whole_ = 0;
+};
+
+// Calls `visit(lineNumber, line)` for each line of a file's bytes as forEachLine does (a byte
+// order mark in front left out), each line as LineRule::columns gives it: one byte per character,
+// for a reader that cuts it at fixed columns. Returns the number of lines visited.
+template <typename Visit> std::size_t forEachColumnLine(std::string_view bytes, Visit visit) {
+    const LineRule rule(bytes);
+    std::string buffer;
+    return forEachLine(bytes, [&](std::size_t number, std::string_view line) -> decltype(auto) {
+        return visit(number, rule.columns(line, buffer));
+    });
+}
+
+// A piece cut from a line that LineRule::columns gave, as text (its bytes are Windows-1252).
+std::string columnText(std::string_view piece);
 
 // Splits on CR LF, LF or lone CR; the last line is kept even without a line end, and a final
 // line end does not add an empty line.
@@ -123,10 +176,11 @@ std::vector<std::string_view> splitRecordViews(std::string_view text);
 // splitRecordViews as copies.
 std::vector<std::string> splitRecords(std::string_view text);
 
-// The decoded text of a file (decodeTextFile); nullopt when the file cannot be read.
+// The decoded text of a file (decodeTextFile); nullopt when the file cannot be read. Says once per
+// file when its lines mix UTF-8 and Windows-1252 (noteMixedLines).
 std::optional<std::string> readTextFile(const std::filesystem::path& path);
 
-// The file's lines (decodeTextFile, then splitLines); nullopt when the file cannot be read.
+// The file's lines (TextFile::read); nullopt when the file cannot be read.
 std::optional<std::vector<std::string>> readTextLines(const std::filesystem::path& path);
 
 } // namespace orb

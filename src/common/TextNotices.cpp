@@ -26,13 +26,26 @@ Notices& notices() {
 
 } // namespace
 
-std::string utf8WithoutMarkNotice(const std::filesystem::path& file) {
-    return file.filename().string() +
-           " : fichier en UTF-8 sans marque d'ordre des octets, lu en Windows-1252 (les caractères accentués "
-           "peuvent être mal lus).";
+std::string mixedLinesText(const LineEncodings& encodings) {
+    if (!encodings.mixed()) {
+        return {};
+    }
+    return "lignes en UTF-8 (dès la ligne " + std::to_string(encodings.firstUtf8Line) +
+           ") et en Windows-1252 (dès la ligne " + std::to_string(encodings.firstWindows1252Line) +
+           ") mêlées : chaque ligne est lue dans son codage";
 }
 
-void noteUtf8WithoutMark(const std::filesystem::path& file) {
+std::string mixedLinesNotice(const std::filesystem::path& file, const LineEncodings& encodings) {
+    if (!encodings.mixed()) {
+        return {};
+    }
+    return file.filename().string() + " : " + mixedLinesText(encodings) + ".";
+}
+
+void noteMixedLines(const std::filesystem::path& file, const LineEncodings& encodings) {
+    if (!encodings.mixed()) {
+        return;
+    }
     // One file however it is named: through a link, or ".." after a link (which the text alone
     // would take to another file).
     std::filesystem::path key = resolvedPath(file);
@@ -41,7 +54,7 @@ void noteUtf8WithoutMark(const std::filesystem::path& file) {
     if (!all.noted.insert(std::move(key)).second) {
         return;
     }
-    std::string notice = utf8WithoutMarkNotice(file);
+    std::string notice = mixedLinesNotice(file, encodings);
     if (all.handler) {
         all.handler(notice);
     } else {

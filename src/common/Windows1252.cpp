@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <iterator>
+#include <string_view>
 
 namespace orb {
 namespace {
@@ -31,6 +33,17 @@ int byteOfCodePoint(char32_t cp) {
     }
     return -1;
 }
+
+// The characters the code page lacks that have a near one in it, written as that one: the narrow
+// and the thin space French puts before ":" and in numbers as the no-break space, the minus sign,
+// the arrow and the signs "≥" and "≤" as the plain characters that write them.
+struct Nearest {
+    char32_t codePoint;
+    std::string_view written;
+};
+constexpr Nearest kNearest[] = {
+    {0x2009, "\xA0"}, {0x202F, "\xA0"}, {0x2192, "->"}, {0x2212, "-"}, {0x2264, "<="}, {0x2265, ">="},
+};
 
 // Decodes one UTF-8 sequence at `pos`; returns its length, or 0 when the bytes are not valid UTF-8.
 std::size_t decodeUtf8At(std::string_view s, std::size_t pos, char32_t& cp) {
@@ -128,9 +141,14 @@ std::string encodeWindows1252(std::string_view utf8) {
             ++pos;
             continue;
         }
-        const int byte = byteOfCodePoint(cp);
-        out.push_back(byte < 0 ? '?' : static_cast<char>(byte));
         pos += len;
+        if (const int byte = byteOfCodePoint(cp); byte >= 0) {
+            out.push_back(static_cast<char>(byte));
+            continue;
+        }
+        const auto nearest = std::find_if(std::begin(kNearest), std::end(kNearest),
+                                          [cp](const Nearest& n) { return n.codePoint == cp; });
+        out.append(nearest == std::end(kNearest) ? std::string_view("?") : nearest->written);
     }
     return out;
 }

@@ -25,8 +25,11 @@ bool isWindows1252Character(char32_t codePoint);
 // 0x9D): no text written in Windows-1252 holds one.
 bool isUndefinedWindows1252Byte(unsigned char byte);
 
-// Code points outside Windows-1252 become "?"; malformed UTF-8 bytes are taken as Windows-1252
-// bytes, so text that was never UTF-8 survives the round trip.
+// The text in Windows-1252, the one encoder of every output written in the code page. A character
+// the code page lacks is written as its nearest one where it has one: the narrow no-break space
+// (U+202F) and the thin space (U+2009) as the no-break space (A0), the minus sign (U+2212) as "-",
+// "→" as "->", "≥" and "≤" as ">=" and "<="; any other becomes "?". Malformed UTF-8 bytes are
+// taken as Windows-1252 bytes, so text that was never UTF-8 survives the round trip.
 std::string encodeWindows1252(std::string_view utf8);
 
 } // namespace orb

@@ -10,10 +10,8 @@ std::string comparedFileNotes(const std::filesystem::path& file, const Aerodrome
     if (!notes.empty()) {
         notes += "\nUn enregistrement ignoré compte comme absent du cycle " + std::string(cycle) + ".";
     }
-    if (index.utf8WithoutMark()) {
-        notes += (notes.empty() ? "" : "\n\n") + utf8WithoutMarkNotice(file) +
-                 "\nSes terrains dont le texte porte un accent ou un signe degré comptent comme modifiés face à un "
-                 "fichier Windows-1252.";
+    if (index.encodings().mixed()) {
+        notes += (notes.empty() ? "" : "\n\n") + mixedLinesNotice(file, index.encodings());
     }
     if (notes.empty()) {
         return notes;

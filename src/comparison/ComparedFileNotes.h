@@ -1,7 +1,7 @@
 #pragma once
 // What the user is told about a cycle's aerodrome file that the comparison reads with faults:
-// the records its reader left out or found incomplete, and a file in UTF-8 without a byte order
-// mark, whose accented texts differ from those of a Windows-1252 file.
+// the records its reader left out or found incomplete, and a file whose lines mix UTF-8 and
+// Windows-1252 (each line read in its own, as the status file's comparison says it).
 #include "aerodromes/AerodromeFile.h"
 
 #include <filesystem>
@@ -11,7 +11,8 @@
 namespace orb {
 
 // The notes on `file` (read into `index`, which holds records) and that the cycle is compared
-// all the same; empty when the file was read whole and as Windows-1252 or ASCII.
-std::string comparedFileNotes(const std::filesystem::path& file, const AerodromeIndex& index, std::string_view cycle);
+// all the same; empty when the file was read whole and its lines in one encoding.
+std::string comparedFileNotes(const std::filesystem::path& file, const AerodromeIndex& index,
+                              std::string_view cycle);
 
 } // namespace orb

@@ -3,6 +3,7 @@
 #include "common/Numbers.h"
 #include "common/TextFile.h"
 #include "common/TextLines.h"
+#include "common/TextNotices.h"
 
 #include <algorithm>
 #include <array>
@@ -331,12 +332,7 @@ std::optional<StatusFileProblem> encodingProblemOf(const LineByLineText& decoded
     if (!decoded.mixed()) {
         return std::nullopt;
     }
-    return StatusFileProblem{0,
-                             "lignes en UTF-8 (dès la ligne " + std::to_string(decoded.firstUtf8Line) +
-                                 ") et en Windows-1252 (dès la ligne " +
-                                 std::to_string(decoded.firstWindows1252Line) +
-                                 ") mêlées : chaque ligne est lue dans son codage",
-                             StatusProblemKind::Encoding};
+    return StatusFileProblem{0, mixedLinesText(decoded), StatusProblemKind::Encoding};
 }
 
 namespace {

@@ -90,6 +90,10 @@ MainWindow::MainWindow(std::filesystem::path dataFolder, const Clock& clock, Set
     setWindowTitle(QStringLiteral("Orbelins"));
     guardPlainText(this);
     state_.dataFolder = std::move(dataFolder);
+    // Each window says once what it finds of the files it reads, the files read ahead included:
+    // their notices wait for this window's status bar, not an earlier window's.
+    forgetTextNotices();
+    setTextNoticeHandler({});
     // The files of the cycle the start-up will show are read while the window is built.
     const std::string startCycle =
         chooseCycle(state_.dataFolder, {}, CycleRun::Calendar, clock_.now()).cycles.current;
@@ -168,7 +172,6 @@ void MainWindow::buildControls() {
     showsItsEntry(controls_->List1(), &MainWindow::showAerodrome);
     showsItsEntry(controls_->List2(), &MainWindow::showAerodromeByIata);
 
-    forgetTextNotices(); // each window says once what it finds of the files it reads
     statusBar()->addPermanentWidget(new TextNoticeLabel(statusBar()));
     fleetStatus_ = new FleetStatusPanel(*controls_, state_, this);
     connect(fleetStatus_, &FleetStatusPanel::fileNote, this, [this](const QString& note) { statusBar()->showMessage(note); });

@@ -52,7 +52,8 @@ public:
     // blank line is no row; a line with neither an ICAO nor an IATA code for its station, or
     // without the type field (fewer than 16 fields), is skipped and listed in skipped().
     static ProgrammeFile parse(std::string_view text);
-    // Reads the file's bytes (the text reader: Windows-1252, any line end) and parses them.
+    // Reads the file's bytes (the text reader: each line UTF-8 or Windows-1252, any line end) and
+    // parses them.
     static ProgrammeFile parseBytes(std::string_view bytes);
     // Parses a file read by the text reader; the fields are views into its text, kept alive by
     // the ProgrammeFile and its copies.

@@ -1,8 +1,8 @@
 #include "programme/ScheduleDelta.h"
 
+#include "common/TextFile.h"
 #include "common/TextLines.h"
 #include "common/VbText.h"
-#include "common/Windows1252.h"
 #include "programme/ScheduleLeg.h"
 
 #include <algorithm>
@@ -22,7 +22,7 @@ std::string_view columns(std::string_view record, std::size_t column, std::size_
 // airline, in file order, the record taken as a view: a record whose columns moved or whose
 // period runs backwards gives no pair.
 template <typename Each> void forEachReadableLeg(std::string_view bytes, Each each) {
-    forEachLine(bytes, [&each](std::size_t, std::string_view line) {
+    forEachColumnLine(bytes, [&each](std::size_t, std::string_view line) {
         if (!line.empty() && line[0] == '3' && isReadableFlightLeg(line)) {
             each(line);
         }
@@ -77,11 +77,11 @@ std::vector<PairKey> pairKeys(std::string_view bytes, bool group) {
 // without one.
 std::string creationText(std::string_view bytes) {
     std::string date;
-    forEachLine(bytes, [&date](std::size_t, std::string_view line) {
+    forEachColumnLine(bytes, [&date](std::size_t, std::string_view line) {
         if (line.empty() || line[0] != '2') {
             return true;
         }
-        date = decodeWindows1252(trim(columns(line, 29, 7)));
+        date = columnText(trim(columns(line, 29, 7)));
         return false;
     });
     return date.empty() ? "date inconnue" : date;
@@ -146,14 +146,13 @@ PairFlights deltaPairFlights(std::string_view text, std::string_view row, bool g
         }
         const std::string first(columns(line, 15, 7));
         const std::string last(columns(line, 22, 7));
-        const std::string period =
-            first == last
-                ? "Le " + first
-                : "Du " + first + " au " + last + " (Jours:" + decodeWindows1252(columns(line, 29, 8)) + ")";
+        const std::string period = first == last ? "Le " + first
+                                                 : "Du " + first + " au " + last +
+                                                       " (Jours:" + columnText(columns(line, 29, 8)) + ")";
         out.lastType = std::string(type);
         out.lastArrival = std::string(columns(line, 55, 3));
-        out.rows.push_back(decodeWindows1252(columns(line, 3, 7)) + " " + std::string(columns(line, 37, 3)) +
-                           "->" + out.lastArrival + " " + period + " en " + out.lastType);
+        out.rows.push_back(columnText(columns(line, 3, 7)) + " " + std::string(columns(line, 37, 3)) + "->" +
+                           out.lastArrival + " " + period + " en " + out.lastType);
     });
     return out;
 }

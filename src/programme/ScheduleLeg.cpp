@@ -2,7 +2,6 @@
 
 #include "common/TextFile.h"
 #include "common/TextLines.h"
-#include "common/Windows1252.h"
 
 #include <algorithm>
 
@@ -60,8 +59,8 @@ int variationMinutes(std::string_view record, std::size_t signColumn) {
     return v[0] == '-' ? -minutes : minutes;
 }
 
-// A value of a refused record as the message shows it: decoded, a control character written
-// as its code ("\\x00") so that a NUL byte shows instead of cutting the message.
+// A value of a refused record as the message shows it: decoded (columnText), a control character
+// written as its code ("\\x00") so that a NUL byte shows instead of cutting the message.
 std::string shown(std::string_view bytes) {
     std::string text;
     for (char c : bytes) {
@@ -75,7 +74,7 @@ std::string shown(std::string_view bytes) {
             text += c;
         }
     }
-    return decodeWindows1252(text);
+    return columnText(text);
 }
 
 // Columns 29-35: position k holds the digit k or a blank.
@@ -201,7 +200,7 @@ void fillLeg(FlightLeg& leg, std::string_view line, const LegPeriod& period) {
     leg.aircraftType = text(73, 3);
     // The one text read from a column that no rule checks: as the user reads it, decoded.
     const std::string_view owner = columns(line, 129, 2);
-    leg.owner = hasHighByte(owner) ? decodeWindows1252(owner) : std::string(owner);
+    leg.owner = hasHighByte(owner) ? columnText(owner) : std::string(owner);
     leg.groupLeg = isGroupFlightLeg(line);
 }
 
@@ -250,7 +249,7 @@ double FlightLeg::approximateFlights() const {
 ScheduleFile readScheduleFile(std::string_view bytes) {
     ScheduleFile out;
     out.legs.reserve(bytes.size() / (kSsimRecordLength + 1) + 1); // most records are legs
-    out.lineCount = forEachLine(bytes, [&out](std::size_t number, std::string_view line) {
+    out.lineCount = forEachColumnLine(bytes, [&out](std::size_t number, std::string_view line) {
         if (line.empty()) {
             return;
         }
@@ -277,8 +276,8 @@ ScheduleFile readScheduleFile(std::string_view bytes) {
             carrier.validTo = parseSsimDate(carrier.validToText);
             carrier.creation = parseSsimDate(carrier.creationText);
             if (!carrier.validTo || !carrier.creation) {
-                note("date de l'enregistrement transporteur illisible: " + decodeWindows1252(carrier.creationText) + " " +
-                     decodeWindows1252(carrier.validToText));
+                note("date de l'enregistrement transporteur illisible: " + columnText(carrier.creationText) +
+                     " " + columnText(carrier.validToText));
             }
         } else if (line[0] == '3') {
             LegPeriod period;

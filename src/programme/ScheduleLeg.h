@@ -43,16 +43,17 @@ struct FlightLeg {
     double approximateFlights() const;  // operating days x days of period / 7 + 1
 };
 
-// Whether a flight-leg record reads. The record is taken byte by byte, one byte per column as in
-// Windows-1252; a record holding a byte above 127 that is not 200 bytes long is refused (a
-// character written on several bytes has moved the columns after it). Refused too: a record
+// Whether a flight-leg record reads. The record is taken one byte per column, as the schedule's
+// readers give it (forEachColumnLine: a line the text reader's rule reads as UTF-8 is written in
+// Windows-1252 first); a record holding a byte above 127 that is not 200 bytes long is refused (a
+// character read as several has moved the columns after it). Refused too: a record
 // shorter than column 75, period dates that make no date, a period that ends before it starts,
 // stations that are not three capital letters, a type that is not three capitals or digits, a
 // flight number that is not digits after blanks, days of operation where position k holds
 // neither the digit k nor a blank, times that are not HHMM of a day (0000 to 2400) and UTC
 // offsets that are not a sign and HHMM within 14 hours. readScheduleFile names the reason of a
 // refusal in French with the value ("dates de période illisibles: 05MAI24 26OCT24") and gives
-// the texts of a kept leg in UTF-8 (decoded from Windows-1252).
+// the texts of a kept leg in UTF-8 (columnText).
 bool isReadableFlightLeg(std::string_view record);
 
 // Whether a record is a flight leg of the airline or its group ("3 ZQ", "3 QX", "3 Z7").

@@ -3,6 +3,7 @@
 #include "aerodromes/AerodromeFileReport.h"
 
 #include "common/FrenchDate.h"
+#include "common/TextFile.h"
 #include "common/TextLines.h"
 #include "common/VbText.h"
 #include "common/Windows1252.h"
@@ -119,7 +120,7 @@ CleanedSchedule cleanSchedule(std::string_view text, const CleanOptions& options
     CleanedSchedule out;
     out.text.reserve(text.size() + text.size() / 64);
     const LocalDateTime limit = options.now - days{5};
-    forEachLine(text, [&](std::size_t, std::string_view line) {
+    forEachColumnLine(text, [&](std::size_t, std::string_view line) {
         const char kind = line.empty() ? ' ' : line[0];
         if (kind != '1' && kind != '2' && kind != '3') {
             return;

@@ -46,16 +46,15 @@ struct AircraftPavementFile {
     std::vector<SkippedLine> skipped;       // lines that carry data but belong to no block
 };
 
-// Parses the raw (Windows-1252) bytes. A line whose field 0 is exactly "Avion" is a header; any
-// other line with a field 0 starts an aircraft; the next line with an empty field 0 is its
-// row 2, and a further one whose field 1 is exactly "A" its row 3. Empty lines are left out
-// without breaking a block. A continuation line with no aircraft above it, or one beyond the
-// block, is reported in `skipped` with its 1-based number. An aircraft line not followed by its
-// second row (another aircraft line, a header or the end comes first), or a block whose rows hold
-// a number field the computation reads (MRW, tyre pressure, masses, ACN, OEW) that is empty or
-// not a number (digits with at most one "." or ","), or whose second-row mass field does not
-// hold exactly eight masses joined by "|" in the three-row form (one in the two-row form), is
-// kept with `unreadable` saying so.
+// Parses the raw bytes (the text reader: each line UTF-8 or Windows-1252). A line whose field 0 is exactly
+// "Avion" is a header; any other line with a field 0 starts an aircraft; the next line with an empty field 0
+// is its row 2, and a further one whose field 1 is exactly "A" its row 3. Empty lines are left out without
+// breaking a block. A continuation line with no aircraft above it, or one beyond the block, is reported in
+// `skipped` with its 1-based number. An aircraft line not followed by its second row (another aircraft line,
+// a header or the end comes first), or a block whose rows hold a number field the computation reads (MRW,
+// tyre pressure, masses, ACN, OEW) that is empty or not a number (digits with at most one "." or ","), or
+// whose second-row mass field does not hold exactly eight masses joined by "|" in the three-row form (one in
+// the two-row form), is kept with `unreadable` saying so.
 AircraftPavementFile parseAircraftPavement(std::string_view fileBytes);
 
 // Reads the file; nullopt when it is missing or unreadable.

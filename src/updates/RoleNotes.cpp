@@ -41,8 +41,9 @@ std::optional<RoleRights> rightsOfRole(std::string_view role) {
     return std::nullopt;
 }
 
-UserRoleLookup lookUpUserRole(std::string_view roleFile, std::string_view user) {
-    roleFile = withoutUtf8Bom(roleFile); // its first entry starts the file
+UserRoleLookup lookUpUserRole(std::string_view bytes, std::string_view user) {
+    const std::string text = decodeTextBytes(bytes); // no byte order mark: its first entry starts the file
+    const std::string_view roleFile = text;
     UserRoleLookup result;
     if (user.empty()) {
         return result;

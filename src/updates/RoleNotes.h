@@ -33,7 +33,9 @@ struct UserRoleLookup {
     std::optional<RoleRights> rights;  // set when that entry's role is one of the codes
 };
 
-// The first entry whose user is exactly `user` (letter case kept). The user name must be followed
+// The first entry whose user is exactly `user` (letter case kept) in the role file's bytes, read by
+// the text reader's line rule (a name with an accent matches whether the file was saved in
+// Windows-1252 or in UTF-8). The user name must be followed
 // by one separator that cannot continue a name (not a letter, digit, '.', '_' or '-'), so a name
 // never matches inside a longer one; an empty name matches nothing.
 UserRoleLookup lookUpUserRole(std::string_view roleFile, std::string_view user);

@@ -75,8 +75,7 @@ std::optional<LocalDateTime> parseUpdateDate(std::string_view text) {
 
 UpdateList parseUpdateList(std::string_view bytes) {
     UpdateList list;
-    // The list's names are plain ASCII: its text is read as Windows-1252, and an ASCII name reads
-    // the same either way.
+    // The list's names are plain ASCII; a name that is not is named in the refusal as written.
     const std::string text = decodeTextFile(bytes);
     int number = 0;
     for (std::size_t start = 0, end = text.find("\r\n"); end != std::string_view::npos;

@@ -29,7 +29,7 @@ std::optional<std::filesystem::path> latestFirFile(const std::filesystem::path& 
 // folder, its parent otherwise; empty when the setting is empty.
 std::filesystem::path decoderFolder(std::string_view decoderSetting);
 
-// The entries of the latest FIR file of `folder`, decoded from Windows-1252 and in list-box order
+// The entries of the latest FIR file of `folder`, read by the text reader and in list-box order
 // (case-insensitive, duplicates kept); nullopt when there is no FIR file or it cannot be read.
 std::optional<std::vector<std::string>> readFirList(const std::filesystem::path& folder);
 

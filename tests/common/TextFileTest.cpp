@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
@@ -156,15 +158,73 @@ TEST(TextFile, DecodesEachLineInItsOwnEncoding) {
          "LTBA|REM\u00C4\u00B0STANBUL\r\nLFPO|REMPISTE FERM\u00C9\u2026", false, true, 0, 0},
         {"empty", "", "", false, false, 0, 0},
     };
+    const test::TempDir tmp;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const LineByLineText decoded = decodeLineByLine(c.bytes);
         EXPECT_EQ(decoded.text, c.text);
-        EXPECT_EQ(decoded.utf8Lines, c.utf8Lines);
-        EXPECT_EQ(decoded.windows1252Lines, c.windows1252Lines);
-        EXPECT_EQ(decoded.mixed(), c.utf8Lines && c.windows1252Lines);
-        EXPECT_EQ(decoded.firstUtf8Line, c.firstUtf8Line);
-        EXPECT_EQ(decoded.firstWindows1252Line, c.firstWindows1252Line);
+        const auto expectFound = [&c](const LineEncodings& found) {
+            EXPECT_EQ(found.utf8Lines, c.utf8Lines);
+            EXPECT_EQ(found.windows1252Lines, c.windows1252Lines);
+            EXPECT_EQ(found.mixed(), c.utf8Lines && c.windows1252Lines);
+            EXPECT_EQ(found.firstUtf8Line, c.firstUtf8Line);
+            EXPECT_EQ(found.firstWindows1252Line, c.firstWindows1252Line);
+        };
+        expectFound(decoded);
+        expectFound(lineEncodingsOf(c.bytes));
+        // Every door of the text reader reads the lines by the same rule: the text reader owning
+        // the bytes, viewing them, or reading the file (decoded in the buffer it was read into).
+        EXPECT_EQ(decodeTextBytes(c.bytes), c.text);
+        tmp.write("f.txt", c.bytes);
+        const std::optional<TextFile> read = TextFile::read(tmp.path() / "f.txt");
+        ASSERT_TRUE(read);
+        for (const TextFile& file : {TextFile(c.bytes), TextFile::ofBytes(c.bytes), *read}) {
+            EXPECT_EQ(file.text(), c.text);
+            expectFound(file.encodings());
+            EXPECT_EQ(file.encoding(), c.utf8Lines && c.windows1252Lines ? TextEncoding::Mixed
+                                       : c.windows1252Lines              ? TextEncoding::Windows1252
+                                       : c.utf8Lines                     ? TextEncoding::Utf8
+                                                                         : TextEncoding::Ascii);
+        }
+    }
+}
+
+// The text reader's own walks, a step of eight or sixteen bytes at a time, read each line by the
+// rule whatever the runs of plain bytes around its characters and its line end: forwards (the
+// bytes handed over) and backwards (a file decoded in the buffer it was read into).
+TEST(TextFile, EveryRunLengthReadsEachLineAsTheRuleDoes) {
+    const test::TempDir tmp;
+    for (std::size_t n = 0; n < 40; ++n) {
+        const std::string run(n, 'x');
+        const std::string utf8 = run +
+                                 "ferm\xC3\xA9"
+                                 "e" +
+                                 run;                       // shows it is UTF-8
+        const std::string unshown = run + "\xC4\xB0" + run; // UTF-8 that does not show it
+        const std::string windows1252 = run +
+                                        "ferm\xE9"
+                                        "e" +
+                                        run; // no UTF-8
+        const std::string files[] = {
+            utf8 + "\r\n" + windows1252 + "\n" + run + "\r" + unshown + "\r\n" + utf8,
+            windows1252 + "\r" + utf8 + "\r\n\r\n" + windows1252 + "\xB0",
+            "\xEF\xBB\xBF" + unshown + "\n" + windows1252 + "\n" + utf8 + "\n",
+            unshown + "\r\n" + utf8,
+            run + "\n" + unshown + "\r\n" + windows1252,
+        };
+        for (const std::string& bytes : files) {
+            SCOPED_TRACE(::testing::Message() << n << " " << bytes);
+            const LineByLineText decoded = decodeLineByLine(bytes);
+            tmp.write("f.txt", bytes);
+            const std::optional<TextFile> read = TextFile::read(tmp.path() / "f.txt");
+            ASSERT_TRUE(read);
+            for (const TextFile& file : {TextFile::ofBytes(bytes), *read}) {
+                EXPECT_EQ(file.text(), decoded.text);
+                EXPECT_EQ(Lines(file.lines().begin(), file.lines().end()), splitLines(decoded.text));
+                EXPECT_EQ(file.encodings().firstUtf8Line, decoded.firstUtf8Line);
+                EXPECT_EQ(file.encodings().firstWindows1252Line, decoded.firstWindows1252Line);
+            }
+        }
     }
 }
 
@@ -440,19 +500,17 @@ TEST(TextFile, OneReadGivesTheSameLinesAsViewsWithoutCopyingPlainText) {
         const char* name;
         std::string bytes;
         TextEncoding encoding;
-        bool utf8WithoutMark;
     };
     const Case cases[] = {
-        {"CR LF", "RW09 [087\xB0]\r\nLFPG\r\n\r\nlast", TextEncoding::Windows1252, false},
-        {"LF only", "RW09 [087\xB0]\nLFPG\n\nlast\n", TextEncoding::Windows1252, false},
-        {"lone CR", "RW09 [087\xB0]\rLFPG\r\rlast\r", TextEncoding::Windows1252, false},
-        {"mixed", "RW09 [087\xB0]\nLFPG\r\n\rlast", TextEncoding::Windows1252, false},
+        {"CR LF", "RW09 [087\xB0]\r\nLFPG\r\n\r\nlast", TextEncoding::Windows1252},
+        {"LF only", "RW09 [087\xB0]\nLFPG\n\nlast\n", TextEncoding::Windows1252},
+        {"lone CR", "RW09 [087\xB0]\rLFPG\r\rlast\r", TextEncoding::Windows1252},
+        {"mixed", "RW09 [087\xB0]\nLFPG\r\n\rlast", TextEncoding::Windows1252},
         {"byte order mark, Windows-1252 after it", "\xEF\xBB\xBFRW09 [087\xB0]\r\nLFPG\r\n\r\nlast",
-         TextEncoding::Windows1252, false},
+         TextEncoding::Windows1252},
         {"byte order mark, UTF-8 after it", "\xEF\xBB\xBFRW09 [087\xC2\xB0]\nLFPG\n\nlast",
-         TextEncoding::Utf8, false},
-        {"UTF-8 without the mark: read as Windows-1252", "RW09 [087\xC2\xB0]\nLFPG\n\nlast",
-         TextEncoding::Windows1252, true},
+         TextEncoding::Utf8},
+        {"UTF-8 without the mark", "RW09 [087\xC2\xB0]\nLFPG\n\nlast", TextEncoding::Utf8},
     };
     const test::TempDir tmp;
     for (const Case& c : cases) {
@@ -464,15 +522,11 @@ TEST(TextFile, OneReadGivesTheSameLinesAsViewsWithoutCopyingPlainText) {
         const TextFile file(c.bytes);
         for (const TextFile& other : {TextFile::ofBytes(c.bytes), *read}) {
             EXPECT_EQ(other.encoding(), c.encoding);
-            EXPECT_EQ(other.utf8WithoutMark(), c.utf8WithoutMark);
             EXPECT_EQ(other.text(), decodeTextBytes(c.bytes));
             EXPECT_EQ(Lines(other.lines().begin(), other.lines().end()), Lines(file.lines().begin(), file.lines().end()));
         }
         EXPECT_EQ(file.encoding(), c.encoding);
-        EXPECT_EQ(file.utf8WithoutMark(), c.utf8WithoutMark);
-        EXPECT_EQ(isUtf8WithoutMark(c.bytes), c.utf8WithoutMark);
-        const std::string degree = c.utf8WithoutMark ? "\u00C2\u00B0" : "\u00B0";
-        const Lines expected = {"RW09 [087" + degree + "]", "LFPG", "", "last"};
+        const Lines expected = {"RW09 [087\u00B0]", "LFPG", "", "last"};
         EXPECT_EQ(Lines(file.lines().begin(), file.lines().end()), expected);
         EXPECT_EQ(splitLines(decodeTextBytes(c.bytes)), expected);
         // The text keeps its line ends as written.
@@ -536,32 +590,47 @@ TEST(TextFile, AFileReadDecodesAsItsBytesDo) {
     }
 }
 
-TEST(TextFile, SaysOncePerFileThatAFileIsUtf8WithoutTheMark) {
+// A file whose lines mix both encodings is named once, with the first line of each, by every
+// door that reads a file; a file in one encoding, whichever, is not named.
+TEST(TextFile, SaysOncePerFileThatItsLinesMixBothEncodings) {
     const test::TempDir tmp;
+    tmp.write("mixed.txt", "LFPG|PPV3\r\nLFPG|REMferm\xE9"
+                           "e\r\nLFPO|REMferm\xC3\xA9"
+                           "e\r\n");
     tmp.write("utf8.txt", "LFPG|REMferm\xC3\xA9\r\n");
     tmp.write("cp1252.txt", "LFPG|REMferm\xE9\r\n");
     tmp.write("marked.txt", "\xEF\xBB\xBFLFPG|REMferm\xC3\xA9\r\n");
     tmp.write("ascii.txt", "LFPG|REM\r\n");
-    forgetTextNotices();
-    std::vector<std::string> heard;
-    setTextNoticeHandler([&heard](const std::string& notice) { heard.push_back(notice); });
-    for (int pass = 0; pass < 2; ++pass) {
-        for (const char* name : {"utf8.txt", "cp1252.txt", "marked.txt", "ascii.txt"}) {
-            ASSERT_TRUE(TextFile::read(tmp.path() / name));
-            ASSERT_TRUE(readTextBytes(tmp.path() / name));
-            ASSERT_TRUE(readTextLines(tmp.path() / name));
+    const std::string notice =
+        "mixed.txt : lignes en UTF-8 (dès la ligne 3) et en Windows-1252 (dès la ligne 2) "
+        "mêlées : chaque ligne est lue dans son codage.";
+    using Door = std::function<bool(const std::filesystem::path&)>;
+    const std::pair<const char*, Door> doors[] = {
+        {"TextFile::read", [](const auto& path) { return TextFile::read(path).has_value(); }},
+        {"readTextBytes", [](const auto& path) { return readTextBytes(path).has_value(); }},
+        {"readTextLines", [](const auto& path) { return readTextLines(path).has_value(); }},
+        {"readTextFile", [](const auto& path) { return readTextFile(path).has_value(); }},
+    };
+    for (const auto& [name, door] : doors) {
+        SCOPED_TRACE(name);
+        forgetTextNotices();
+        std::vector<std::string> heard;
+        setTextNoticeHandler([&heard](const std::string& said) { heard.push_back(said); });
+        for (int pass = 0; pass < 2; ++pass) {
+            for (const char* file : {"mixed.txt", "utf8.txt", "cp1252.txt", "marked.txt", "ascii.txt"}) {
+                ASSERT_TRUE(door(tmp.path() / file));
+            }
         }
+        setTextNoticeHandler({});
+        EXPECT_EQ(heard, std::vector<std::string>{notice});
     }
-    setTextNoticeHandler({});
-    ASSERT_EQ(heard.size(), 1u);
-    EXPECT_EQ(heard[0], "utf8.txt : fichier en UTF-8 sans marque d'ordre des octets, lu en Windows-1252 (les "
-                        "caractères accentués peuvent être mal lus).");
     // Said before anyone hears: kept for the first to listen.
     forgetTextNotices();
-    ASSERT_TRUE(readTextBytes(tmp.path() / "utf8.txt"));
-    setTextNoticeHandler([&heard](const std::string& notice) { heard.push_back(notice); });
+    ASSERT_TRUE(readTextBytes(tmp.path() / "mixed.txt"));
+    std::vector<std::string> heard;
+    setTextNoticeHandler([&heard](const std::string& said) { heard.push_back(said); });
     setTextNoticeHandler({});
-    EXPECT_EQ(heard.size(), 2u);
+    EXPECT_EQ(heard, std::vector<std::string>{notice});
     forgetTextNotices();
 }
 
@@ -570,9 +639,10 @@ TEST(TextFile, SaysOncePerFileThatAFileIsUtf8WithoutTheMark) {
 // another file, with a notice of its own.
 TEST(TextFile, SaysOncePerFileHoweverItIsNamed) {
     const test::TempDir tmp;
-    tmp.write("Surete.txt", "LFPG|REMferm\xC3\xA9\r\n");
+    const std::string mixed = "LFPG|REMferm\xC3\xA9\r\nLFPO|REMferm\xE9\r\n";
+    tmp.write("Surete.txt", mixed);
     const test::LinkedFolders links(tmp.path());
-    links.writeInNamesake("Surete.txt", "LFPG|REMferm\xC3\xA9\r\n");
+    links.writeInNamesake("Surete.txt", mixed);
     const test::CurrentFolder here(links.root());
     forgetTextNotices();
     std::vector<std::string> heard;

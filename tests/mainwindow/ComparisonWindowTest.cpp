@@ -392,28 +392,64 @@ TEST_F(ComparisonWindowTest, OddRecordsAreNamedAndTheCyclesStillCompared) {
     EXPECT_EQ(w<QLabel>(QStringLiteral("Label4(1)"))->text(), "2613");
 }
 
-// A next cycle saved as UTF-8 without a byte order mark: its degree signs read otherwise than in
-// the current cycle's Windows-1252 file, so every aerodrome counts as changed. The window says
-// why before the count.
-TEST_F(ComparisonWindowTest, AFileInUtf8WithoutMarkIsNamedBeforeTheCount) {
-    test::TempDir tmp;
-    for (const char* name : {"APT2612.txt", "APT2613.txt"}) {
-        std::filesystem::copy_file(kSample / name, tmp.path() / name);
+// A next cycle saved as UTF-8, with or without a byte order mark, reads as the same text as the
+// sample's Windows-1252 file: only the aerodromes that changed count, and nothing is said. A file
+// whose lines mix both (lines re-saved as UTF-8 by another tool) reads each line in its own and is
+// named before the count, with the first line of each.
+TEST_F(ComparisonWindowTest, AFileSavedAsUtf8ComparesAsTheSameText) {
+    const auto facts = sampleDifferences();
+    std::set<std::string> changed;
+    for (const auto& [caption, codes] : facts.at("field")) {
+        changed.insert(codes.begin(), codes.end());
     }
-    // The same text saved as UTF-8 (the sample's file is Windows-1252), without a byte order mark.
-    const std::string next = decodeTextBytes(test::readFile(tmp.path() / "APT2613.txt"));
-    ASSERT_TRUE(isUtf8WithoutMark(next));
-    tmp.write("APT2613.txt", next);
-    start(tmp.path());
-    open(8);
-    dialogs.messages.clear();
-    click(QStringLiteral("List2(1)"), QStringLiteral("2613"));
-    ASSERT_EQ(dialogs.messages.size(), 1) << dialogs.messages.join('\n').toStdString();
-    EXPECT_TRUE(dialogs.messages[0].contains(
-        QString::fromUtf8("APT2613.txt : fichier en UTF-8 sans marque d'ordre des octets, lu en Windows-1252")))
-        << dialogs.messages[0].toStdString();
-    EXPECT_TRUE(dialogs.messages[0].endsWith(QString::fromUtf8("Le cycle 2613 est comparé malgré tout.")));
-    EXPECT_NE(w<QLabel>(QStringLiteral("Label1"))->text(), "---");
+    const std::string windows1252 = test::readFile(kSample / "APT2613.txt");
+    ASSERT_FALSE(isAscii(windows1252));
+    // The lines up to the first one that holds an accent or a degree sign re-saved as UTF-8.
+    const std::size_t firstHigh =
+        static_cast<std::size_t>(std::find_if(windows1252.begin(), windows1252.end(),
+                                              [](char c) { return static_cast<unsigned char>(c) > 127; }) -
+                                 windows1252.begin());
+    const std::size_t cut = windows1252.find('\n', firstHigh) + 1;
+    const std::size_t nextHigh = static_cast<std::size_t>(
+        std::find_if(windows1252.begin() + static_cast<std::ptrdiff_t>(cut), windows1252.end(),
+                     [](char c) { return static_cast<unsigned char>(c) > 127; }) -
+        windows1252.begin());
+    const auto lineOf = [&windows1252](std::size_t at) {
+        return std::count(windows1252.begin(), windows1252.begin() + static_cast<std::ptrdiff_t>(at), '\n') +
+               1;
+    };
+    const std::string utf8 = decodeWindows1252(windows1252);
+    struct Case {
+        const char* name;
+        std::string bytes;
+        QString note; // said before the count (the box's title, then its text)
+    };
+    const Case cases[] = {
+        {"UTF-8 without the mark", utf8, {}},
+        {"UTF-8 with the mark", "\xEF\xBB\xBF" + utf8, {}},
+        {"lines of both", decodeWindows1252(windows1252.substr(0, cut)) + windows1252.substr(cut),
+         QString::fromUtf8(
+             "Orbelins: APT2613.txt : lignes en UTF-8 (dès la ligne %1) et en Windows-1252 (dès la ligne %2) "
+             "mêlées : chaque ligne est lue dans son codage.\n\nLe cycle 2613 est comparé malgré tout.")
+             .arg(lineOf(firstHigh))
+             .arg(lineOf(nextHigh))},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::TempDir tmp;
+        std::filesystem::copy_file(kSample / "APT2612.txt", tmp.path() / "APT2612.txt");
+        tmp.write("APT2613.txt", c.bytes);
+        start(tmp.path());
+        open(8);
+        dialogs.messages.clear();
+        click(QStringLiteral("List2(1)"), QStringLiteral("2613"));
+        EXPECT_EQ(dialogs.messages, c.note.isEmpty() ? QStringList{} : QStringList{c.note});
+        EXPECT_EQ(w<QLabel>(QStringLiteral("Label1"))->text(),
+                  QStringLiteral("%1 terrains modifiés").arg(changed.size()));
+        EXPECT_EQ(entrySet(QStringLiteral("List3(1)")), facts.at("field").at("Nom"));
+        form->close();
+        window.reset();
+    }
 }
 
 // A text's UTF-16 bytes, low byte first or high byte first.
@@ -439,7 +475,7 @@ TEST_F(ComparisonWindowTest, AStatusFileSavedOtherwiseIsNamedBeforeTheCountOrNot
     }
     const std::string next = test::readFile(tmp.path() / "StatusPPV2613.txt");
     const std::string utf8 = decodeTextBytes(test::readFile(tmp.path() / "StatusPPV2612.txt"));
-    ASSERT_TRUE(isUtf8WithoutMark(utf8)); // the sample's remarks carry accents
+    ASSERT_TRUE(!isAscii(utf8) && isWellFormedUtf8(utf8)); // the sample's remarks carry accents
     // Its first "é" typed as the Windows-1252 byte: that line (the first) holds no other letter
     // outside ASCII, and the next line that holds one is UTF-8.
     const std::size_t e = utf8.find("\u00E9");

@@ -4,9 +4,11 @@
 #include "common/Windows1252.h"
 #include "mainwindow/MainWindow.h"
 #include "platform/Colors.h"
+#include "support/ListEntries.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempDir.h"
 
+#include <QPlainTextEdit>
 #include <QStatusBar>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -213,6 +215,47 @@ TEST_F(FleetStatusWindow, TheSampleStatusFileSavedOtherwiseShowsItsRemarksAndIsN
         EXPECT_EQ(window->statusView().offRemark, "");
         select("LIBP"); // in the Windows-1252 half
         EXPECT_EQ(window->statusView().remark, "Carburant disponible sur pr\u00E9avis de 24 h.");
+        window.reset();
+    }
+}
+
+// The sample's studies file saved as UTF-8, with or without the byte order mark, shows ESSA's
+// studies ("IGO34") as the sample's Windows-1252 file does: the state words as written, and the
+// fleets whose study is out of date ("Périmé"), missing or unfavourable in red, the others green.
+TEST_F(FleetStatusWindow, TheStudiesFileSavedAsUtf8ShowsTheStudiesAsWritten) {
+    std::filesystem::copy(ORBELINS_SAMPLE_DIR, tmp.path(), std::filesystem::copy_options::recursive);
+    const std::string windows1252 = test::readFile(tmp.path() / "IGO34.csv");
+    const std::string utf8 = decodeWindows1252(windows1252);
+    ASSERT_NE(utf8, windows1252);
+    const struct {
+        const char* name;
+        std::string bytes;
+    } cases[] = {
+        {"Windows-1252", windows1252}, {"UTF-8", utf8}, {"UTF-8 with the mark", "\xEF\xBB\xBF" + utf8}};
+    // ARN's lines: 321 and 772 Favorable, 332 "Aucune étude", 359 and 77W "PÉRIMÉ", 773 Favorable
+    // (no fleet label), 789 "Défavorable", 220 Favorable.
+    const std::vector<std::string> lines = {
+        "321 Favorable",        "332 Aucune \u00E9tude", "359 P\u00E9rim\u00E9", "772 Favorable",
+        "77W P\u00E9rim\u00E9", "773 Favorable",         "789 D\u00E9favorable", "220 Favorable"};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        tmp.write("IGO34.csv", c.bytes);
+        start(tmp.path());
+        select("ESSA");
+        ASSERT_FALSE(controls->Btn(55)->isHidden());
+        click(controls->Btn(55));
+        EXPECT_EQ(test::listEntries(controls->List10()), lines);
+        for (const int red : {2, 5, 13, 14}) { // 77W, 330, 787, 350
+            EXPECT_EQ(back(controls->labAvion(red)), fromWindowsColor(kRed)) << red;
+            EXPECT_EQ(controls->labAvion(red)->toolTip(), QString::fromUtf8("Pas d'IGO34")) << red;
+        }
+        for (const int green : {0, 8, 10}) { // 772, 220, 321
+            EXPECT_EQ(back(controls->labAvion(green)), fromWindowsColor(49152)) << green;
+            EXPECT_EQ(controls->labAvion(green)->toolTip(), "OK") << green;
+        }
+        const auto* remark = controls->element<QPlainTextEdit>(QStringLiteral("Text2"), 4);
+        ASSERT_NE(remark, nullptr);
+        EXPECT_EQ(remark->toPlainText(), QString::fromUtf8("Etude en cours de révision"));
         window.reset();
     }
 }

@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QSet>
 #include <QStatusBar>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -58,15 +59,17 @@ TEST(MainWindow, StartsOnTheSampleAndListsEveryAerodrome) {
     EXPECT_TRUE(window.findChildren<QWidget*>(QStringLiteral("WBView")).isEmpty());
 }
 
-TEST(MainWindow, SaysOnceWhichFileIsUtf8WithoutTheMark) {
+// A file whose lines mix UTF-8 and Windows-1252 (edited with two tools) is named once in the status
+// bar; a file saved as UTF-8 throughout, with or without the mark, reads as written and is not.
+TEST(MainWindow, SaysOnceWhichFileMixesUtf8AndWindows1252Lines) {
     Fixture f;
-    std::string windows1252 = kSmallCycle;
-    for (std::size_t at = windows1252.find("\xC2\xB0"); at != std::string::npos;
-         at = windows1252.find("\xC2\xB0")) {
-        windows1252.replace(at, 2, "\xB0"); // "°" on one byte: nothing to say
-    }
-    f.tmp.write("APT2612.txt", windows1252);
-    f.tmp.write("Surete.txt", "LFPG\r\nLFPO-OR\r\n# S\xC3\xBBret\xC3\xA9 du 12/12\r\n"); // saved as UTF-8
+    f.tmp.write("APT2612.txt", kSmallCycle); // its degree signs in UTF-8, without the mark
+    // A UTF-8 line, then a line added in Windows-1252; the studies file too, which the window reads
+    // ahead on a thread of its own while it is built.
+    f.tmp.write("Surete.txt",
+                "LFPG\r\nLFPO-OR\r\n# S\xC3\xBBret\xC3\xA9 du 12/12\r\n# modifi\xE9 le 13/12\r\n");
+    f.tmp.write("IGO34.csv", "Code;Type;Etat;Remarques\r\nCDG;320;P\xC3\xA9rim\xC3\xA9;\r\nORY;320;D\xE9"
+                             "favorable;\r\n");
     MainWindow window(f.tmp.path(), kDec13, f.settings, f.dialogs);
     ASSERT_TRUE(window.Form_Load());
     ASSERT_TRUE(window.rebuildLists()); // both files read again
@@ -74,18 +77,29 @@ TEST(MainWindow, SaysOnceWhichFileIsUtf8WithoutTheMark) {
     const auto* notices = window.findChild<QLabel*>("TextNotices");
     ASSERT_NE(notices, nullptr);
     EXPECT_FALSE(notices->isHidden());
-    EXPECT_EQ(notices->text(), QString::fromStdString(utf8WithoutMarkNotice("Surete.txt")));
-    EXPECT_TRUE(notices->text().startsWith(QStringLiteral("Surete.txt : fichier en UTF-8 sans marque")));
+    const QStringList said = notices->toolTip().split(QLatin1Char('\n'));
+    EXPECT_EQ(
+        QSet<QString>(said.begin(), said.end()),
+        QSet<QString>(
+            {QString::fromUtf8("Surete.txt : lignes en UTF-8 (dès la ligne 3) et en Windows-1252 (dès la "
+                               "ligne 4) mêlées : chaque ligne est lue dans son codage."),
+             QString::fromUtf8("IGO34.csv : lignes en UTF-8 (dès la ligne 2) et en Windows-1252 (dès la "
+                               "ligne 3) mêlées : chaque ligne est lue dans son codage.")}));
+    EXPECT_EQ(said.size(), 2);
     EXPECT_TRUE(f.dialogs.messages.isEmpty());
 
     // However many files are noted, the label fits the status bar of the window as it is, beside
     // the bar's own messages; the tool tip names every file.
+    LineEncodings mixed;
+    mixed.utf8Lines = mixed.windows1252Lines = true;
+    mixed.firstUtf8Line = 1;
+    mixed.firstWindows1252Line = 2;
     for (int i = 0; i < 6; ++i) {
-        noteUtf8WithoutMark(f.tmp.path() / ("Fichier_de_la_compagnie_" + std::to_string(i) + ".txt"));
+        noteMixedLines(f.tmp.path() / ("Fichier_de_la_compagnie_" + std::to_string(i) + ".txt"), mixed);
     }
     window.show();
     QCoreApplication::processEvents();
-    EXPECT_EQ(notices->toolTip().count(QStringLiteral("sans marque")), 7);
+    EXPECT_EQ(notices->toolTip().count(QString::fromUtf8("mêlées")), 8);
     EXPECT_GT(notices->fontMetrics().horizontalAdvance(notices->text()), window.width());
     EXPECT_LT(window.statusBar()->minimumSizeHint().width(), window.width() / 2);
 }

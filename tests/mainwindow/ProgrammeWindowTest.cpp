@@ -636,9 +636,13 @@ TEST_F(ProgrammeWindow, AScheduleWhoseEveryLegIsRefusedSaysWhy) {
 }
 
 TEST_F(ProgrammeWindow, MalformedLegsAreNamedAndGiveNoType) {
-    LegSpec reversed{.number = "14", .first = "27MAR27", .last = "01DEC26", .from = "CDG", .to = "NCE", .type = "388"};
-    std::string accented = ssimLeg({.number = "15", .first = "01DEC26", .last = "27MAR27", .to = "NCE", .type = "359"});
-    accented.replace(19, 1, "\xC3\xA9"); // a UTF-8 "é" in the period: every column after it moves
+    LegSpec reversed{
+        .number = "14", .first = "27MAR27", .last = "01DEC26", .from = "CDG", .to = "NCE", .type = "388"};
+    std::string accented =
+        ssimLeg({.number = "15", .first = "01DEC26", .last = "27MAR27", .to = "NCE", .type = "359"});
+    // "İ" saved as UTF-8 (C4 B0) in the period, in a file where nothing else shows UTF-8: read as two
+    // characters of Windows-1252, it moves every column after it.
+    accented.replace(19, 1, "\xC4\xB0");
     tmp.write("SSIM.txt", schedule("01DEC26", {kCdgNce}) + ssimLeg(reversed) + "\r\n" + accented + "\r\n");
     tmp.write("APT2612.txt", kAerodromes);
     open(tmp.path());

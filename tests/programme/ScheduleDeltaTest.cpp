@@ -59,11 +59,12 @@ TEST(ScheduleDelta, KeysComeFromFlightLegsOnly) {
     title.replace(72, 3, "772");
     const ScheduleDelta d = scheduleDelta(schedule("05NOV26", {}, title), schedule("01OCT26", {}), false);
     EXPECT_TRUE(d.rows.empty());
-    // Nor does a leg the leg reader refuses: a period running backwards, columns moved by a
-    // character written on two bytes.
+    // Nor does a leg the leg reader refuses: a period running backwards, columns moved by two
+    // bytes that the line rule reads as two characters ("İ" in UTF-8, C4 B0, which shows nothing).
     std::string moved = ssimLeg({.from = "CDG", .to = "NCE", .type = "320"});
-    moved.replace(9, 1, "\xC3\xA9");
-    const std::string faulty = schedule("05NOV26", {{.first = "26OCT24", .last = "05MAY24", .to = "LAX"}}) + moved + "\n";
+    moved.replace(9, 1, "\xC4\xB0");
+    const std::string faulty =
+        schedule("05NOV26", {{.first = "26OCT24", .last = "05MAY24", .to = "LAX"}}) + moved + "\n";
     EXPECT_TRUE(scheduleDelta(faulty, schedule("01OCT26", {}), false).rows.empty());
 }
 

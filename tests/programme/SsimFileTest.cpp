@@ -79,8 +79,10 @@ TEST(SsimLoad, AMalformedLegIsNamedOnceAndGivesNoFlightTypeOrStation) {
     // Each faulty leg is a sister-airline leg of type 388 to Nice: refused, it must leave no
     // trace in the types, the type list or the sister stations, and no flight in the index.
     const LegSpec bad{.to = "NCE", .type = "388", .owner = "QJ"};
+    // "İ" saved as UTF-8 (C4 B0) in a file where nothing else shows UTF-8: the line rule reads it
+    // as two characters of Windows-1252 ("Ä°"), so the columns after it move.
     std::string utf8Accent = ssimLeg(bad);
-    utf8Accent.replace(9, 1, "\xC3\xA9"); // "é" on two bytes in column 10: the columns after move
+    utf8Accent.replace(9, 1, "\xC4\xB0");
     LegSpec reversed = bad;
     reversed.first = "26OCT24";
     reversed.last = "05MAY24";
@@ -125,7 +127,7 @@ TEST(SsimLoad, AMalformedLegIsNamedOnceAndGivesNoFlightTypeOrStation) {
         const char* reason;
     };
     const Case cases[] = {
-        {"UTF-8 accent", utf8Accent,
+        {"two bytes read as two characters", utf8Accent,
          "caractère non ASCII qui décale les colonnes (201 octets au lieu de 200)"},
         {"end before start", ssimLeg(reversed), "période à l'envers: 26OCT24 05MAY24"},
         {"month not in English", ssimLeg(badMonth), "dates de période illisibles: 05MAI24 26OCT24"},

@@ -18,10 +18,17 @@ TEST(TextNoticeLabel, TheLabelMadeLastHearsEvenWhenAnEarlierOneGoesAfterIt) {
     auto earlier = std::make_unique<TextNoticeLabel>(nullptr);
     TextNoticeLabel later(nullptr);
     earlier.reset(); // the earlier window closes after the later one opened
-    noteUtf8WithoutMark("Surete.txt");
+    LineEncodings mixed;
+    mixed.utf8Lines = mixed.windows1252Lines = true;
+    mixed.firstUtf8Line = 3;
+    mixed.firstWindows1252Line = 1;
+    noteMixedLines("Surete.txt", mixed);
     QCoreApplication::processEvents();
-    EXPECT_EQ(later.notices(), QStringList{QString::fromStdString(utf8WithoutMarkNotice("Surete.txt"))});
-    EXPECT_EQ(later.toolTip(), QString::fromStdString(utf8WithoutMarkNotice("Surete.txt")));
+    const QString notice =
+        QString::fromUtf8("Surete.txt : lignes en UTF-8 (dès la ligne 3) et en Windows-1252 (dès la "
+                          "ligne 1) mêlées : chaque ligne est lue dans son codage.");
+    EXPECT_EQ(later.notices(), QStringList{notice});
+    EXPECT_EQ(later.toolTip(), notice);
     EXPECT_FALSE(later.isHidden());
 }
 

@@ -1,0 +1,63 @@
+# Outside text is read one way: the bytes of a file a user or the company edits are decoded by the
+# text reader's line rule (each line as UTF-8 or as Windows-1252, decodeLineByLine), through the
+# text reader's doors, which also name a file whose lines mix both. A place that decodes a file's
+# bytes itself (as Windows-1252 whole, through Qt's or the system's converters, or a stream that
+# reads lines) reads a file saved as UTF-8 as other characters.
+RULE = ("an outside text file's bytes are read and decoded by the text reader (common/TextFile.h), "
+        "whose one line rule reads each line as UTF-8 or as Windows-1252, never by a decoding of "
+        "their own")
+CALL = ("TextFile::read, readTextLines or readTextFile (a file), readTextBytes then TextFile::ofBytes, "
+        "decodeTextFile or decodeTextBytes (bytes a reader takes itself), LineRule::decode (a piece "
+        "of a fixed-column line) (common/TextFile.h)")
+PATTERNS = [
+    # Windows-1252 decoding of bytes, whole, outside the reader.
+    r"\bdecodeWindows1252\s*\(",
+    r"\bputWindows1252AsUtf8\s*\(",
+    # A file's bytes read raw (the text reader's readTextBytes says when a file mixes both).
+    r"\breadFileBytes\s*\(",
+    # Qt's and the system's ways of reading or converting text.
+    r"\bQTextStream\b",
+    r"\bQTextCodec\b",
+    r"\bQString(Decoder|Converter)\b",
+    r"\.readAll\s*\(",
+    r"\.readLine\s*\(",
+    r"\bQString::from(Latin1|Local8Bit|Utf8|StdString)\s*\([^;]*\b(readAll|readLine|readFileBytes|readTextBytes)\b",
+    r"\bifstream\b",
+    r"\bgetline\s*\(",
+    r"\bfgets\s*\(",
+    r"\biconv(_open)?\s*\(",
+    r"\b(codecvt|wstring_convert)\b",
+]
+HOME = [
+    "common/TextFile.cpp",
+    "common/TextFile.h",
+    "common/Windows1252.cpp",
+    "common/Windows1252.h",
+]
+EXEMPT = {
+    "fleetstatus/StatusFile.cpp: const auto bytes = readFileBytes(path);":
+        "the status file's bytes go to decodeStatusFile (the line rule), which names a file of both "
+        "encodings among the file's problems, where its readers report them",
+    "comparison/ui/StatusComparePanel.cpp: const auto bytes = readFileBytes(*file);":
+        "a status file's bytes for comparedStatusText (decodeStatusFile), which says a file of both "
+        "encodings before the count",
+    "cycles/ui/CyclePanel.cpp: readFileBytes(*current)":
+        "copies the current aerodrome file to the next cycle's name, byte for byte",
+    "programme/ui/AlternateWindowRefresh.cpp: const auto bytes = readFileBytes(temporary);":
+        "the schedule just downloaded, checked by the schedule reader (LineRule) before it is kept; "
+        "nothing is said of a temporary file",
+    "programme/ui/AlternateWindowRefresh.cpp: readFileBytes(current)":
+        "copies SSIM.txt to SSIMOLD.txt byte for byte",
+    "reports/ui/BriefingWalks.cpp: readFileBytes(*logo)":
+        "a picture, copied into the pages' folder",
+    "platform/SystemLibrary.cpp: std::ifstream in(path, std::ios::binary);":
+        "reads the ELF header of a library the program loads, not text",
+    "updates/ui/UpdateRun.cpp: std::ifstream in(file, std::ios::binary);":
+        "the first bytes of a download, matched as bytes to tell a web page from a file",
+    "platform/ZoneDatabase.cpp: const QByteArray bytes = file.readAll();":
+        "the system's time-zone table, ASCII by its format, not a file a user or the company edits",
+    "platform/WorldMapImage.cpp: const QByteArray text = file.readAll();":
+        "the program's own land outlines, built into it",
+    "reports/MarkupText.cpp: decodeWindows1252(":
+        "a stray byte of the program's own text, escaped for a page, not a file's bytes",
+}
