@@ -5,10 +5,18 @@ A sample tells how many behaviours of the code no test holds: each mutant is bui
 the tests; one that no test fails on points at a boundary or a guard worth a test (or is equivalent
 to the code, which the person reading it says why).
 
-The draw is deterministic from its seed. One .cpp file is drawn at random from every folder of src/
-that holds .cpp files (subfolders such as common/ui count as folders of their own), then further
-files from the whole of src/ until the sample has the count asked for. In each file drawn, one kind
-of fault is chosen at random among those the file offers, then one site of that kind:
+The draw is deterministic from its seed and its mode. Two ways of drawing the files:
+  by folder (the default)  one .cpp file at random from every folder of src/ that holds .cpp files
+                           (subfolders such as common/ui count as folders of their own), then
+                           further files from the whole of src/, each file once, until the sample
+                           has the count asked for;
+  --by-lines               each mutant's file drawn from the whole of src/ with a chance in
+                           proportion to its lines of code (comments, blank and preprocessor lines
+                           not counted), so that a file of 800 lines is drawn about ten times as
+                           often as one of 80 and can be drawn again: its later mutants take
+                           other sites of it.
+In each file drawn, one kind of fault is chosen at random among those the file offers, then one
+site of that kind:
   comparison  a relational operator moved by one (< and <=, > and >=) or an equality flipped (== and !=)
   condition   the condition of an if or a while negated
   statement   a one-line statement removed (a declaration or a value return is not offered)
@@ -19,6 +27,7 @@ next alternate and not counted.
 
 Use, from the top of the worktree:
     tools/mutation-sample.py plan --seed 8808 --count 60 > /tmp/plan.json
+    tools/mutation-sample.py plan --seed 4127 --count 60 --by-lines > /tmp/plan.json   # or so
     tools/mutation-sample.py show /tmp/plan.json                # the mutants, one per line
     tools/mutation-sample.py apply /tmp/plan.json 07            # or 07b for 07's second alternate
     cmake --build build && ctest ...                            # built and tested by hand
@@ -187,6 +196,11 @@ def sites_of(path, rng):
 def draw_in_file(path, rng):
     """Up to ALTERNATES mutants of the file, in drawing order: a kind at random, then a site of it."""
     text, sites = sites_of(path, rng)
+    return draw_from(path, text, sites, rng)
+
+
+def draw_from(path, text, sites, rng):
+    """Up to ALTERNATES mutants taken out of `sites` (the sites of the file's text by kind)."""
     drawn = []
     while sites and len(drawn) < ALTERNATES:
         kind = rng.choice(sorted(sites))
@@ -231,6 +245,38 @@ def plan(seed, count):
     return {"seed": seed, "count": count, "mutants": mutants}
 
 
+def code_lines(path):
+    """The lines of the file that hold code: comments, blank and preprocessor lines not counted."""
+    with open(os.path.join(ROOT, path), encoding="utf-8") as f:
+        text = f.read()
+    return sum(1 for line in mask_code(text).split("\n") if line.strip())
+
+
+def plan_by_lines(seed, count):
+    """Each mutant's file drawn with a chance in proportion to its lines of code.
+
+    A file drawn again gives a mutant of the sites its earlier draws left; a file with no site left
+    is drawn no more.
+    """
+    rng = random.Random(seed)
+    every_file = [f for files in source_folders().values() for f in files]
+    weights = [code_lines(f) for f in every_file]
+    left = {}  # path -> (text, sites by kind not drawn yet)
+    mutants = []
+    while len(mutants) < count and any(weights):
+        k = rng.choices(range(len(every_file)), weights=weights)[0]
+        path = every_file[k]
+        if path not in left:
+            left[path] = sites_of(path, rng)
+        text, sites = left[path]
+        alternates = draw_from(path, text, sites, rng)
+        if not sites:
+            weights[k] = 0
+        if alternates:
+            mutants.append({"id": "%02d" % (len(mutants) + 1), "alternates": alternates})
+    return {"seed": seed, "count": count, "by": "lines", "mutants": mutants}
+
+
 def find(plan_data, mutant_id):
     number, letter = re.fullmatch(r"(\d+)([a-z]?)", mutant_id).groups()
     for mutant in plan_data["mutants"]:
@@ -252,6 +298,9 @@ def main():
     p = sub.add_parser("plan", help="draw the mutants, written as JSON on the standard output")
     p.add_argument("--seed", type=int, required=True)
     p.add_argument("--count", type=int, default=60)
+    p.add_argument("--by-lines", action="store_true",
+                   help="draw each mutant's file in proportion to its lines of code (default: one "
+                        "file of every folder first, then other files, each once)")
     p = sub.add_parser("show", help="list the mutants of a plan")
     p.add_argument("plan")
     p.add_argument("--all", action="store_true", help="with their alternates")
@@ -262,7 +311,8 @@ def main():
     args = parser.parse_args()
 
     if args.command == "plan":
-        json.dump(plan(args.seed, args.count), sys.stdout, indent=1, ensure_ascii=False)
+        drawn = plan_by_lines(args.seed, args.count) if args.by_lines else plan(args.seed, args.count)
+        json.dump(drawn, sys.stdout, indent=1, ensure_ascii=False)
         print()
         return
     with open(args.plan, encoding="utf-8") as f:

@@ -54,7 +54,8 @@ std::string exportQuestion(const ExportCleanup& cleanup) {
         text += "\n" + cleanup.files[i].filename().string();
     }
     if (cleanup.files.size() > kShown) {
-        text += "\n… et " + std::to_string(cleanup.files.size() - kShown) + " autres";
+        const std::size_t others = cleanup.files.size() - kShown;
+        text += "\n… et " + std::to_string(others) + (others == 1 ? " autre" : " autres");
     }
     return text;
 }

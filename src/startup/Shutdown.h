@@ -24,7 +24,8 @@ struct ExportCleanup {
 std::optional<ExportCleanup> exportFilesToOffer(const std::filesystem::path& dataFolder,
                                                 const std::set<std::filesystem::path>& created);
 
-// "Vous avez créé des fichiers <word>, voulez-vous les supprimer ?" and the names of the files.
+// "Vous avez créé des fichiers <word>, voulez-vous les supprimer ?" and the names of the files:
+// fifteen at most, then "… et 1 autre" or "… et <n> autres".
 std::string exportQuestion(const ExportCleanup& cleanup);
 
 // Deletes the files; returns how many were deleted.

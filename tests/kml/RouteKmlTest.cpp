@@ -138,6 +138,44 @@ TEST(RouteFile, SinglePointAndNoMarker) {
               std::string::npos); // the alternate line without points
 }
 
+// The destination is the identifier of the entry just before the (last) marker. A plan that begins
+// with its separator has no entry before its first marker: that marker names no destination, so
+// the destination is the entry before a later marker, or the last entry without one; all the
+// points lie on the alternate leg.
+TEST(RouteFile, DestinationOfAPlanThatBeginsWithItsSeparator) {
+    const struct {
+        const char* plan;
+        const char* routeName;
+        std::size_t routePoints;
+        std::size_t alternatePoints;
+    } cases[] = {
+        {"---- VABB N1905.5E07252.0 VAAH N2304.3E07237.6", "DEGAGEMENT-VAAH", 0, 2},
+        {"---- VABB N1905.5E07252.0 ---- VAAH N2304.3E07237.6", "DEGAGEMENT-VABB", 0, 2},
+        // One point before the separator: the marker's entry is the second, the destination the first.
+        {"LFPG N4900.6E00232.9 ---- VAAH N2304.3E07237.6", "LFPG-LFPG", 1, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.plan);
+        const Strings list = routeOf(c.plan);
+        const auto result = routeKml(list, {});
+        ASSERT_TRUE(result.kml);
+        EXPECT_EQ(result.kml->routeName, c.routeName);
+        EXPECT_EQ(result.kml->departure + "-" + result.kml->destination, c.routeName);
+        const std::string& text = result.kml->text;
+        const std::size_t alternateLine = text.find("<LineStyle><color>FF00FFFF</color>");
+        ASSERT_NE(alternateLine, std::string::npos);
+        const auto placemarks = [&text](std::size_t from, std::size_t to) {
+            std::size_t count = 0;
+            for (std::size_t at = text.find("<Point>", from); at < to; at = text.find("<Point>", at + 1)) {
+                ++count;
+            }
+            return count;
+        };
+        EXPECT_EQ(placemarks(0, alternateLine), c.routePoints);
+        EXPECT_EQ(placemarks(alternateLine, text.size()), c.alternatePoints);
+    }
+}
+
 TEST(RouteFile, RefusedAndEmptyPlans) {
     const auto bad = routeKml(routeOf("LFPG N49X0.6E00232.9"), {});
     EXPECT_FALSE(bad.kml);

@@ -169,6 +169,63 @@ TEST(PavementCompareWindow, AfterASwitchTheOtherCycleOfTheSwitchIsSideB) {
     }
 }
 
+// With the aerodrome file of one cycle only there is nothing to compare: "Comparer" shows the frame
+// with its lists empty and its labels as they were. Once the next cycle's file is there, it
+// compares; once it is gone again, the lists that held its differences are emptied.
+TEST(PavementCompareWindow, WithOneCycleFileOnlyTheFrameShowsEmptyLists) {
+    test::TempDir tmp;
+    std::filesystem::copy_file(kSample / "APT2612.txt", tmp.path() / "APT2612.txt");
+    MemorySettings settings;
+    test::ScriptedDialogs dialogs;
+    MainWindow window(tmp.path(), kDec13, settings, dialogs);
+    ASSERT_TRUE(window.Form_Load());
+    window.show();
+    window.Btn_Click(57);
+    auto* form = window.findChild<PcnForm*>(QStringLiteral("PCNForm"));
+    ASSERT_NE(form, nullptr);
+    auto* compare = form->findChild<QPushButton*>(QStringLiteral("Command4"));
+    auto* frame = form->findChild<QWidget*>(QStringLiteral("FraCompare"));
+    const auto label = [form](const char* name) {
+        return form->findChild<QLabel*>(QString::fromLatin1(name))->text();
+    };
+    const auto entries = [form](const char* name) {
+        return test::listEntries(form->findChild<QListWidget*>(QString::fromLatin1(name)));
+    };
+
+    QTest::mouseClick(compare, Qt::LeftButton);
+    EXPECT_TRUE(frame->isVisible());
+    for (const char* list : {"List5", "List6", "List7"}) {
+        EXPECT_TRUE(entries(list).empty()) << list;
+    }
+    EXPECT_EQ(label("Label7"), "---");
+    EXPECT_EQ(label("Label8"), "---");
+    EXPECT_EQ(label("Label9"), "");
+
+    // The next cycle's file added: the same clicks compare the two cycles.
+    std::filesystem::copy_file(kSample / "APT2613.txt", tmp.path() / "APT2613.txt");
+    QTest::mouseClick(compare, Qt::LeftButton);
+    ASSERT_TRUE(frame->isHidden());
+    QTest::mouseClick(compare, Qt::LeftButton);
+    EXPECT_EQ(label("Label7"), "2612");
+    EXPECT_EQ(label("Label8"), "2613");
+    const auto listed = entries("List5");
+    EXPECT_EQ(std::set<std::string>(listed.begin(), listed.end()),
+              test::codesOf(test::sampleDifferences(), "pavement"));
+    test::clickText(form->findChild<QListWidget*>(QStringLiteral("List5")), QStringLiteral("EGEO"));
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ(entries("List6"), std::vector<std::string>{"EGEO : RW01 : 21/F/A/Y/T"});
+
+    // Gone again: shown with every list empty.
+    std::filesystem::remove(tmp.path() / "APT2613.txt");
+    QTest::mouseClick(compare, Qt::LeftButton);
+    QTest::mouseClick(compare, Qt::LeftButton);
+    EXPECT_TRUE(frame->isVisible());
+    for (const char* list : {"List5", "List6", "List7"}) {
+        EXPECT_TRUE(entries(list).empty()) << list;
+    }
+    form->close();
+}
+
 // What a user does in the pavement window with "Comparer" open on EGEO, whose runway 01 has
 // "21/F/A/Y/T" in the sample's current cycle (2612) and "28/F/A/Y/T" in the next one (2613).
 enum class Step {

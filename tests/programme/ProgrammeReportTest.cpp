@@ -242,6 +242,46 @@ TEST(ProgrammeReport, AlternatesBoxPlacedByCharacters) {
     }
 }
 
+// A line longer than about 50 characters counts as two lines: measured from one CR to the next, a
+// first line of 50 characters (its CR at position 51) counts twice and one of 49 once; a later
+// line, which starts after the previous CR and LF, counts twice from 49 characters.
+TEST(ProgrammeReport, ALongLineCountsTwiceInTheAlternatesPlace) {
+    const std::string destinations = "- Destinations: 77W "; // 20 characters
+    const struct {
+        std::string text;
+        int top;
+    } cases[] = {
+        // Two lines, 53 characters: as three lines (57), else as two.
+        {std::string(50, 'x') + "\r\ny", 1000},
+        {std::string(49, 'x') + "\r\ny", 650},
+        // Three lines whose middle one has 49 or 48 characters (76 or 75 in all): as four lines
+        // (103), else as three.
+        {destinations + "\r\n" + std::string(49, 'x') + "\r\nFin", 1400},
+        {destinations + "\r\n" + std::string(48, 'x') + "\r\nFin", 1000},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(alternatesTopTwips(c.text), c.top) << c.text;
+    }
+
+    // In the report: LFPO is a destination for 77W, and its remark's first line (up to "£", with
+    // its "- " and the blank "£" leaves) has 49 or 48 characters.
+    const ProgrammeFile file = sampleFile();
+    const struct {
+        std::string remark;
+        int top;
+    } remarks[] = {
+        {std::string(46, 'A') + "£FIN", 1400},
+        {std::string(45, 'A') + "£FIN", 1000},
+    };
+    for (const auto& r : remarks) {
+        ProgrammeReportInputs in = inputs("LFPO");
+        in.status.remark = r.remark;
+        const ProgrammeReport report = programmeReport(&file, in, nameOf);
+        ASSERT_EQ(report.destinations.substr(0, 22), destinations + "\r\n");
+        EXPECT_EQ(report.alternatesTopTwips, r.top) << r.remark;
+    }
+}
+
 TEST(ProgrammeListing, DestinationsThenAlternatesRankByRank) {
     const ProgrammeFile file = sampleFile();
     const auto now = makeLocalDateTime(2024, 5, 14, 10);

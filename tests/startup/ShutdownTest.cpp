@@ -36,17 +36,43 @@ TEST(Shutdown, OffersOnlyTheExportFilesOfThisRun) {
     EXPECT_EQ(question.rfind("Vous avez créé des fichiers Google Earth, voulez-vous les supprimer ?", 0), 0u);
     EXPECT_NE(question.find("briefing.html"), std::string::npos);
     EXPECT_NE(question.find("Route.KML"), std::string::npos);
-    // Fifteen names are listed whole; past them the rest is counted.
-    ExportCleanup many{"d'exportation", std::vector<std::filesystem::path>(15, exp)};
-    EXPECT_EQ(exportQuestion(many).find("autres"), std::string::npos);
-    many.files.push_back(kml);
-    EXPECT_NE(exportQuestion(many).find("\n… et 1 autres"), std::string::npos);
 
     EXPECT_EQ(deleteExportFiles(*both), 2);
     EXPECT_FALSE(std::filesystem::exists(exp));
     EXPECT_FALSE(std::filesystem::exists(kml));
     EXPECT_TRUE(std::filesystem::exists(older));
     EXPECT_TRUE(std::filesystem::exists(tmp.path() / "EXP")); // folders stay
+}
+
+// Fifteen names are listed whole; past them the rest is counted, "autre" in the singular for one.
+TEST(Shutdown, TheQuestionNamesFifteenFilesAndCountsTheRest) {
+    const std::string head = "Vous avez créé des fichiers d'exportation, voulez-vous les supprimer ?\n";
+    const auto files = [](int count) {
+        std::vector<std::filesystem::path> names;
+        for (int i = 1; i <= count; ++i) {
+            names.push_back(std::filesystem::path("/data/EXP") / ("f" + std::to_string(i) + ".html"));
+        }
+        return names;
+    };
+    const auto listed = [](int count) {
+        std::string names;
+        for (int i = 1; i <= count; ++i) {
+            names += "\nf" + std::to_string(i) + ".html";
+        }
+        return names;
+    };
+    const struct {
+        int files;
+        std::string tail;
+    } cases[] = {
+        {1, listed(1)},
+        {15, listed(15)},
+        {16, listed(15) + "\n… et 1 autre"},
+        {17, listed(15) + "\n… et 2 autres"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(exportQuestion(ExportCleanup{"d'exportation", files(c.files)}), head + c.tail) << c.files;
+    }
 }
 
 // The data folder however it is named ("<folder>/", "<folder>/.", relative, through a link alone, a

@@ -75,5 +75,27 @@ TEST(UpdateStatus, TestAgainstLocalFiles) {
     EXPECT_TRUE(r.question.empty());
 }
 
+// A file is out of date only when the list's date is later than the local file's: a file dated
+// exactly as the list is up to date, one a second older is not.
+TEST(UpdateStatus, OnlyALaterListDateMakesAFileOutOfDate) {
+    const UpdateList list = parseUpdateList("A.zip|01/12/2026 10:00:00|QV\n");
+    const struct {
+        LocalDateTime local;
+        const char* text;
+        int problems;
+    } cases[] = {
+        {makeLocalDateTime(2026, 12, 1, 10, 0, 0), "OK ! 1 Fichiers à jour", 0},
+        {makeLocalDateTime(2026, 12, 1, 10, 0, 1), "OK ! 1 Fichiers à jour", 0},
+        {makeLocalDateTime(2026, 12, 1, 9, 59, 59), "A.zip (Dates)\r\n", 1},
+    };
+    for (const auto& c : cases) {
+        const UpdateTestReport r = compareWithUpdateList(
+            list, false, [&c](const std::string&) { return std::optional<LocalDateTime>(c.local); });
+        EXPECT_EQ(r.text, c.text) << c.text;
+        EXPECT_EQ(r.problems, c.problems) << c.text;
+        EXPECT_EQ(r.backColour, c.problems == 0 ? 0xFFFFFF : 33023) << c.text;
+    }
+}
+
 } // namespace
 } // namespace orb
