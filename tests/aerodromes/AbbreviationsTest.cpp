@@ -122,6 +122,26 @@ TEST(Abbreviations, OnlyTheTypedTextIsUpperCased) {
     }
 }
 
+// Every lower-case letter of the code page typed finds its capital, the ones written with two bytes
+// of another lead byte (œ, š, ž, ÿ) too; the division sign, between the letters, stays itself.
+TEST(Abbreviations, EveryLowerCaseLetterOfTheCodePageFindsItsCapital) {
+    const struct {
+        const char* typed;
+        const char* entry;
+    } cases[] = {
+        {"cœur", "CŒUR"}, {"šer", "ŠER"}, {"žal", "ŽAL"}, {"ÿse", "ŸSE"},
+        {"þor", "ÞOR"},   {"àla", "ÀLA"}, {"éte", "ÉTE"}, {"÷2", "÷2"},
+    };
+    for (const auto& c : cases) {
+        // The entry among others that differ from it by one letter or by the capital of "÷" ("×").
+        const auto glossary = parseAbbreviations(
+            {std::string(c.entry) + ";trouvé;x", "×2;multiplié;x", "CEUR;autre;x", "SER;autre;x"});
+        const auto found = searchAbbreviations(glossary, c.typed);
+        EXPECT_EQ(abbreviationsOf(found.matches), std::vector<std::string>{c.entry}) << c.typed;
+        EXPECT_EQ(found.meaning, "trouvé") << c.typed;
+    }
+}
+
 TEST(Abbreviations, LaterExactMatchWins) {
     const auto glossary = parseAbbreviations({"ILS;Premier;OACI", "ILSX;Autre;OACI", "ILS;Second;Compagnie"});
     const auto found = searchAbbreviations(glossary, "ils");

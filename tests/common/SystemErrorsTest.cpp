@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <future>
 
 namespace orb {
 namespace {
@@ -25,8 +26,13 @@ TEST(SystemErrors, CommonReasonsAreInFrench) {
     };
     for (const auto& c : cases) {
         EXPECT_EQ(systemErrorText(c.err), c.text) << c.err;
+        // std::filesystem reports the system's own category on this system, errno values both.
         EXPECT_EQ(systemErrorText(std::error_code(c.err, std::generic_category())), c.text) << c.err;
+        EXPECT_EQ(systemErrorText(std::error_code(c.err, std::system_category())), c.text) << c.err;
     }
+    // An error of another kind keeps its own words: its value is not an errno value.
+    const std::error_code other = std::make_error_code(std::future_errc::broken_promise);
+    EXPECT_EQ(systemErrorText(other), other.message());
     // A rare one keeps its number and the system's words, so it can still be looked up.
     const std::string rare = "erreur système " + std::to_string(EXDEV) + " (";
     EXPECT_EQ(systemErrorText(EXDEV).substr(0, rare.size()), rare);

@@ -73,6 +73,26 @@ TEST(StatusPanel, OrderOfTheCodesPerFleet) {
     }
 }
 
+// Each key the panel reads colours its own label and no other: the key alone at "3" turns its
+// label teal, every other label stays red as the reset leaves it.
+TEST(StatusPanel, EachKeyColoursItsOwnLabel) {
+    const struct {
+        const char* key;
+        std::size_t label;
+    } keys[] = {{"ST318", 7},  {"ST319", 9},  {"ST320", 3}, {"ST321", 10}, {"ST330", 5},  {"ST350", 14},
+                {"ST787", 13}, {"ST772", 0},  {"ST773", 2}, {"ST77F", 12}, {"ST220", 8}};
+    for (const auto& k : keys) {
+        const StatusPanelView v = panelOf(std::string("LFPG|") + k.key + "-3");
+        for (std::size_t i = 0; i < v.fleets.size(); ++i) {
+            if (i == k.label) {
+                EXPECT_EQ(v.fleets[i].backColour, kTeal) << k.key << " label " << i;
+            } else if (v.fleets[i].backColour != kRed) {
+                ADD_FAILURE() << k.key << " coloured label " << i;
+            }
+        }
+    }
+}
+
 // "B777", "744", "340" and "74Y" only hold values: out of view whatever the record holds. The
 // panel reads no "ST340", "ST380" or "ST744".
 TEST(StatusPanel, LabelsThatOnlyHoldValuesAreOutOfView) {

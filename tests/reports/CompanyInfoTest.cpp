@@ -131,6 +131,13 @@ TEST(CompanyInfo, WholeFileIsAsciiAndWellFormed) {
     EXPECT_TRUE(has(xml, "Tr&#232;s bien"));
     EXPECT_TRUE(has(xml, "icao='KXYZ'"));
     EXPECT_EQ(xml.substr(xml.size() - 16), "</CompanyInfo>\r\n");
+    // After the last block: CR LF, the whole outside text, CR LF, the end tag and its CR LF; a text
+    // that does not end its last line gets the same frame.
+    const std::string tail = "</AirportInfo>\r\n\r\n" + outside + "\r\n</CompanyInfo>\r\n";
+    EXPECT_EQ(xml.substr(xml.size() - tail.size()), tail);
+    const std::string unended = companyInfoXml(index.keptRecords(), kSecurity, "<!-- fin -->");
+    const std::string unendedTail = "</AirportInfo>\r\n\r\n<!-- fin -->\r\n</CompanyInfo>\r\n";
+    EXPECT_EQ(unended.substr(unended.size() - unendedTail.size()), unendedTail);
     for (const char c : xml) {
         EXPECT_LT(static_cast<unsigned char>(c), 0x80);
     }
