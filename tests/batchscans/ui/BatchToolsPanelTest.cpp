@@ -232,5 +232,26 @@ TEST_F(ListScans, EachScanListsWhatItsCaptionSays) {
     EXPECT_TRUE(controls->Fraregrou(12)->isHidden());
 }
 
+// The three scans that show their progress in the hidden label under the lists show it while they
+// run and hide it again once they have walked the whole list.
+TEST_F(ListScans, TheProgressUnderTheListsIsShownWhileAScanRunsAndHiddenAtItsEnd) {
+    QLabel* progress = controls->control<QLabel>(QStringLiteral("Label20"));
+    ASSERT_NE(progress, nullptr);
+    ASSERT_TRUE(progress->isHidden());
+    for (const int button : {8, 9, 10}) {
+        SCOPED_TRACE(controls->OP(button)->text().toStdString());
+        bool shownWhileRunning = false;
+        QTimer watch;
+        QObject::connect(&watch, &QTimer::timeout, [&] {
+            shownWhileRunning = shownWhileRunning || (window->batchTools()->jobRunning() && !progress->isHidden());
+        });
+        watch.start(0);
+        controls->OP(button)->click();
+        watch.stop();
+        EXPECT_TRUE(shownWhileRunning);
+        EXPECT_TRUE(progress->isHidden());
+    }
+}
+
 } // namespace
 } // namespace orb
