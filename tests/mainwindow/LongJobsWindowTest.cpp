@@ -14,6 +14,7 @@
 // The jobs are the program's own list (common/LongJob.h): a job declared there without a row here,
 // or a row naming no declared job, fails the table.
 #include "mainwindow/CutSampleBench.h"
+#include "mainwindow/PublishedUpdate.h"
 
 #include "aerodromes/ui/ListToolWindow.h"
 #include "common/LongJob.h"
@@ -144,27 +145,7 @@ void chooseMapLayer(Bench& b) {
     b.controls->Option3(11)->click();
 }
 
-// A web site whose update list names two archives, and the update pointed at it.
-void publishUpdate(Bench& b) {
-    static test::TempDir site;
-    static test::LocalHttpServer server(site.path());
-    static const bool published = [] {
-        const auto zipOf = [](const std::string& name, const std::string& content) {
-            test::TempDir dir;
-            writeZipArchive(dir.path() / "a.zip", {{name, content}}, nullptr);
-            return readFileBytes(dir.path() / "a.zip").value_or("");
-        };
-        site.write("Velanor/MajDravik/Maj.txt", "Surete.zip|01/12/2026|QV\r\nDATIS.zip|01/12/2026|QV\r\n");
-        site.write("Velanor/MajDravik/Surete.zip", zipOf("Surete.txt", "LFPO-OR\r\nLFPG\r\n"));
-        site.write("Velanor/MajDravik/DATIS.zip", zipOf("DATIS.CSV", "LFPG;127.12\r\n"));
-        return true;
-    }();
-    ASSERT_TRUE(published);
-    ASSERT_GT(server.port(), 0) << "the local web site did not start";
-    b.settings.save("data", kUpdateSiteKey, "http://127.0.0.1:" + std::to_string(server.port()));
-    b.settings.save("data", kUpdateSitePlainHttpKey, "1");
-    b.window->updateCommands()->setComputerName([] { return std::string("PC-PERSO"); });
-}
+using test::publishUpdate;
 
 const char* kFolderCodes = "LFPG\nLFPO\nKJFK\nEGLL\nDAAG\nLFML\nLFMN\nLFBO\nEINN\nBIKF\nCYYT\nKBOS\n";
 const char* kRoutes = "LFPG-KJFK\nLFPO-EGLL\nDAAG-LFML\nLFMN-LFBO\nEINN-BIKF\nCYYT-KBOS\n";

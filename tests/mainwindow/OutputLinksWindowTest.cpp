@@ -14,6 +14,7 @@
 // data-file writer or the map-file writer) is driven by a row, so a writer added later fails the
 // list until it has one.
 #include "mainwindow/CutSampleBench.h"
+#include "mainwindow/PublishedUpdate.h"
 
 #include "common/LongJob.h"
 #include "common/ui/JobSlot.h"
@@ -129,27 +130,7 @@ void clickRow(OutputBench& b, const char* list, const char* text) {
     QTest::mouseClick(files->viewport(), Qt::LeftButton, {}, files->visualItemRect(found.front()).center());
 }
 
-// A web site whose update list names two archives, and the update pointed at it.
-void publishUpdate(OutputBench& b) {
-    static test::TempDir site;
-    static test::LocalHttpServer server(site.path());
-    static const bool published = [] {
-        const auto zipOf = [](const std::string& name, const std::string& content) {
-            test::TempDir dir;
-            writeZipArchive(dir.path() / "a.zip", {{name, content}}, nullptr);
-            return readFileBytes(dir.path() / "a.zip").value_or("");
-        };
-        site.write("Velanor/MajDravik/Maj.txt", "Surete.zip|01/12/2026|QV\r\nDATIS.zip|01/12/2026|QV\r\n");
-        site.write("Velanor/MajDravik/Surete.zip", zipOf("Surete.txt", "LFPO-OR\r\nLFPG\r\n"));
-        site.write("Velanor/MajDravik/DATIS.zip", zipOf("DATIS.CSV", "LFPG;127.12\r\n"));
-        return true;
-    }();
-    ASSERT_TRUE(published);
-    ASSERT_GT(server.port(), 0) << "the local web site did not start";
-    b.settings.save("data", kUpdateSiteKey, "http://127.0.0.1:" + std::to_string(server.port()));
-    b.settings.save("data", kUpdateSitePlainHttpKey, "1");
-    b.window->updateCommands()->setComputerName([] { return std::string("PC-PERSO"); });
-}
+using test::publishUpdate;
 
 // The company's FTP server, serving the sample's raw export as the new schedule.
 void serveSchedule(test::SampleMainWindow& s) {

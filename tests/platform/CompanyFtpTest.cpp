@@ -40,6 +40,20 @@ struct CompanyServer {
     }
 };
 
+// The account of a TLS server of this machine, trusting the authorities given.
+CompanyFtpAccount tlsAccount(const test::LocalFtpServer& server, bool clearAllowed,
+                             const std::filesystem::path& trusted) {
+    CompanyFtpAccount account;
+    account.host = "127.0.0.1";
+    account.port = server.port();
+    account.user = kUser;
+    account.password = kPassword;
+    account.clearAllowed = clearAllowed;
+    account.connectTimeoutS = 30;
+    account.trustedAuthorities = trusted;
+    return account;
+}
+
 TEST(CompanyFtp, FetchesTheThreeFilesAndReplacesTheSchedule) {
     CompanyServer s;
     SKIP_WITHOUT_FTP_SERVER(*s.server);
@@ -139,14 +153,7 @@ TEST(CompanyFtp, ClearAllowedStillTriesTlsFirst) {
     ASSERT_TRUE(server.available()) << "the TLS server needs Python's OpenSSL module (python3-openssl)";
     for (const bool clearAllowed : {true, false}) {
         SCOPED_TRACE(clearAllowed ? "clear allowed" : "TLS required");
-        CompanyFtpAccount account;
-        account.host = "127.0.0.1";
-        account.port = server.port();
-        account.user = kUser;
-        account.password = kPassword;
-        account.clearAllowed = clearAllowed;
-        account.connectTimeoutS = 30;
-        account.trustedAuthorities = certificate.certificate();
+        CompanyFtpAccount account = tlsAccount(server, clearAllowed, certificate.certificate());
         TransferResult why;
         EXPECT_TRUE(testCompanyConnection(account, &why)) << why.error;
         EXPECT_EQ(fetchRoleFile(account, &why), std::optional<std::string>("CIE\\dupont DUVUZU|"))
@@ -220,14 +227,7 @@ TEST(CompanyFtp, TheProbeSaysWhenItRefusesTheServersCertificate) {
     ASSERT_TRUE(server.available()) << "the TLS server needs Python's OpenSSL module (python3-openssl)";
     for (const bool clearAllowed : {false, true}) {
         SCOPED_TRACE(clearAllowed ? "clear allowed" : "TLS required");
-        CompanyFtpAccount account;
-        account.host = "127.0.0.1";
-        account.port = server.port();
-        account.user = kUser;
-        account.password = kPassword;
-        account.clearAllowed = clearAllowed;
-        account.connectTimeoutS = 30;
-        account.trustedAuthorities = another.certificate();
+        CompanyFtpAccount account = tlsAccount(server, clearAllowed, another.certificate());
         TransferResult result;
         EXPECT_FALSE(testCompanyConnection(account, &result));
         EXPECT_EQ(probeFailureReason(result), "certificat du serveur refusé") << result.error;
