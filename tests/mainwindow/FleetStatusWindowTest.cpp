@@ -135,6 +135,25 @@ TEST_F(FleetStatusWindow, EachAerodromeShowsItsOwnPanel) {
     EXPECT_EQ(controls->LabFMS(3)->text(), "FMS: Rien");
 }
 
+// The reconnaissance badge reads the class of the aerodrome shown: "Reco:C" and "Reco:B" in turn,
+// out of view for an aerodrome without the tag.
+TEST_F(FleetStatusWindow, TheReconnaissanceBadgeReadsTheClassOfTheAerodromeShown) {
+    tmp.write("StatusPPV2612.txt", "LFPG|ST772-3|PPV3|RECOC\r\nLFPO|ST772-1|PPV2|RECOB\r\nLFPB|ST772-1|PPV2\r\n");
+    start();
+    QLabel* reco = controls->Label30(4);
+    const struct {
+        const char* icao;
+        const char* text; // nullptr: out of view
+    } shown[] = {{"LFPG", "Reco:C"}, {"LFPO", "Reco:B"}, {"LFPB", nullptr}, {"LFPG", "Reco:C"}};
+    for (const auto& s : shown) {
+        select(s.icao);
+        EXPECT_EQ(reco->isHidden(), s.text == nullptr) << s.icao;
+        if (s.text) {
+            EXPECT_EQ(reco->text(), s.text) << s.icao;
+        }
+    }
+}
+
 // Without the status file every aerodrome is one without record, and the status bar says why.
 TEST_F(FleetStatusWindow, AMissingStatusFileIsSaid) {
     start();
