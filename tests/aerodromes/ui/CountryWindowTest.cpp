@@ -1,5 +1,6 @@
 #include "aerodromes/ui/CountryWindow.h"
 
+#include "common/ui/ElidedRows.h"
 #include "support/ListClicks.h"
 #include "support/ListEntries.h"
 #include "support/SampleAerodromes.h"
@@ -114,6 +115,31 @@ TEST(CountryWindow, BrowsesFranceByNameAndByCode) {
     EXPECT_EQ(c.List18->currentRow(), -1);
     EXPECT_EQ(test::listTexts(c.List1[1]), canada);
     EXPECT_TRUE(dialogs.messages.isEmpty());
+}
+
+// A row too wide for its list gives way in the name, the code staying whole: at the start of a
+// row of the list by code, at its end in the list by name.
+TEST(CountryWindow, ALongNameGivesWayAndTheCodeStaysWhole) {
+    SessionState state;
+    test::ScriptedDialogs dialogs;
+    CountryWindow window(state, []() -> const AerodromeIndex& { return test::sampleAerodromes(); }, nullptr, dialogs);
+    const Controls c = controlsOf(window);
+    const QString name = QStringLiteral(" Evreux-fauville (ba 105) Air Base Normandie");
+    const struct {
+        QListWidget* list;
+        QString row;
+        bool codeFirst;
+    } lists[] = {{c.List1[0], "LFOE - " + name, true}, {c.List1[1], name + " - LFOE", false}};
+    for (const auto& l : lists) {
+        SCOPED_TRACE(l.list->objectName().toStdString());
+        const auto* rows = dynamic_cast<const ElidedRowDelegate*>(l.list->itemDelegate());
+        ASSERT_NE(rows, nullptr);
+        const QFontMetrics metrics(l.list->font());
+        const QString shown = rows->shownText(l.row, metrics, metrics.horizontalAdvance(QStringLiteral("LFOE - Evreux-fauville")));
+        EXPECT_NE(shown, l.row);
+        EXPECT_TRUE(l.codeFirst ? shown.startsWith(QStringLiteral("LFOE - ")) : shown.endsWith(QStringLiteral(" - LFOE")))
+            << shown.toStdString();
+    }
 }
 
 TEST(CountryWindow, CompanyDocumentationModeListsOnlyItsCountriesAndPoints) {
