@@ -134,6 +134,8 @@ TEST(SsimLoad, AMalformedLegIsNamedOnceAndGivesNoFlightTypeOrStation) {
         {"type shifted", ssimLeg(badType), "type avion illisible: « 77»"},
         {"station with an accent", ssimLeg(badStation), "escales illisibles: «CDG» «NéE»"},
         {"too short", ssimLeg(bad).substr(0, 60), "vol trop court (type avion en colonnes 73-75 absent)"},
+        {"one column short of the type", ssimLeg(bad).substr(0, 74),
+         "vol trop court (type avion en colonnes 73-75 absent)"},
         {"days not in their places", daysXyz, "jours d'opération illisibles: «XYZ@#!?»"},
         {"day digit out of place", daysMoved, "jours d'opération illisibles: «2 3    »"},
         {"departure hour 25", departure25, "heure de départ illisible: «25XX»"},
@@ -168,6 +170,15 @@ TEST(SsimLoad, AMalformedLegIsNamedOnceAndGivesNoFlightTypeOrStation) {
         EXPECT_EQ(readScheduleFile(text).legs.size(), 1u);
         EXPECT_FALSE(isReadableFlightLeg(c.record));
     }
+    // A leg of the group's own that ends with the type, in columns 73-75, reads: its length is
+    // named, the leg is kept.
+    const std::string endsWithType = ssimLeg({}).substr(0, 75);
+    EXPECT_TRUE(isReadableFlightLeg(endsWithType));
+    const LoadedSchedule cut = loadSchedule(endsWithType + "\r\n", icaoOf);
+    ASSERT_EQ(cut.problems.size(), 1u);
+    EXPECT_EQ(cut.problems[0].reason, "enregistrement de 75 caractères au lieu de 200");
+    EXPECT_EQ(cut.index.legs().size(), 1u);
+    EXPECT_EQ(cut.types, std::vector<std::string>{"772"});
     // The ends of the ranges read: 2400 ends a day, and an offset may reach 14 hours either way.
     for (const char* offset : {"+1400", "-1400"}) {
         SCOPED_TRACE(offset);
