@@ -15,6 +15,7 @@
 // or a row naming no declared job, fails the table.
 #include "mainwindow/CutSampleBench.h"
 #include "mainwindow/PublishedUpdate.h"
+#include "support/AsciiName.h"
 
 #include "aerodromes/ui/ListToolWindow.h"
 #include "common/LongJob.h"
@@ -566,15 +567,7 @@ struct JobName {
     std::string text;
 };
 
-std::string asciiName(const std::string& text) {
-    std::string name;
-    for (const QChar c : QString::fromStdString(text).normalized(QString::NormalizationForm_D)) {
-        if (c.isLetterOrNumber() && c.unicode() < 128) {
-            name += static_cast<char>(c.unicode());
-        }
-    }
-    return name;
-}
+using test::asciiName;
 
 void PrintTo(const JobName& job, std::ostream* out) { *out << asciiName(job.text); }
 

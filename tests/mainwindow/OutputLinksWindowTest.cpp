@@ -15,6 +15,7 @@
 // list until it has one.
 #include "mainwindow/CutSampleBench.h"
 #include "mainwindow/PublishedUpdate.h"
+#include "support/AsciiName.h"
 
 #include "common/LongJob.h"
 #include "common/ui/JobSlot.h"
@@ -525,15 +526,7 @@ struct RowName {
     std::string text;
 };
 
-std::string asciiName(const std::string& text) {
-    std::string name;
-    for (const QChar c : QString::fromStdString(text).normalized(QString::NormalizationForm_D)) {
-        if (c.isLetterOrNumber() && c.unicode() < 128) {
-            name += static_cast<char>(c.unicode());
-        }
-    }
-    return name;
-}
+using test::asciiName;
 
 void PrintTo(const RowName& row, std::ostream* out) {
     *out << asciiName(row.text);
