@@ -116,14 +116,6 @@ class Bench : public SampleMainWindow {
         }
         return out;
     }
-    void click(QWidget* widget) const {
-        ASSERT_NE(widget, nullptr);
-        if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
-            button->click();
-        } else {
-            QTest::mouseClick(widget, Qt::LeftButton);
-        }
-    }
 };
 
 // Runs `start` with `during` done at the first turn of the window's events it lets run.

@@ -60,16 +60,6 @@ namespace fs = std::filesystem;
 
 using test::Bench;
 
-// The job of that name holds a slot of the window or of one of its windows.
-bool running(const Bench& b, std::string_view job) {
-    for (const JobSlot* slot : JobSlot::slotsOf(b.window.get())) {
-        if (slot->job() && slot->job()->name() == job) {
-            return true;
-        }
-    }
-    return false;
-}
-
 // One row of the table.
 struct JobCase {
     const char* job = ""; // its name in the program's list
@@ -419,7 +409,7 @@ const std::vector<JobCase>& table() {
                          [](Bench& b) {
                              b.click(b.controls->Btn(27)); // "Mise A Jour"
                              // The transfers end by their own time limits at worst.
-                             QTRY_VERIFY_WITH_TIMEOUT(!running(b, "Une mise à jour"), 180000);
+                             QTRY_VERIFY_WITH_TIMEOUT(!b.running("Une mise à jour"), 180000);
                          },
                      .second = [](Bench& b) { b.click(b.controls->Btn(28)); }, // "Test"
                      .shown = [](Bench& b) { return b.controls->Label39()->text().toStdString(); },
@@ -472,7 +462,7 @@ JobRun runJob(Bench& b, const JobCase& row, const std::function<void(Bench&)>& d
         if (run.acted || !during || ++turns > 100000) {
             return;
         }
-        if (!running(b, row.job) || (row.underWay && !row.underWay(b))) {
+        if (!b.running(row.job) || (row.underWay && !row.underWay(b))) {
             QTimer::singleShot(0, b.window.get(), *watch);
             return;
         }
@@ -754,7 +744,7 @@ TEST_P(LongJobsTable, ClosingItsWindowStopsItAndTheWindowGoesAfterIt) {
     EXPECT_EQ(b.desktop.opened, run.openedBefore);
     EXPECT_FALSE(run.pageShownAfter);
     EXPECT_EQ(b.dialogs.messages.size(), run.saidBefore) << b.dialogs.messages.join("\n").toStdString();
-    EXPECT_FALSE(running(b, row().job));
+    EXPECT_FALSE(b.running(row().job));
     for (int turn = 0; turn < 5 && host; ++turn) {
         QCoreApplication::processEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -885,7 +875,7 @@ TEST_P(LongJobsTable, ItsWindowClosedReopenedAndStartedAgainIsRefusedUntilItRetu
     const QString busy = QStringLiteral("Orbelins: ") + QString::fromStdString(std::string(row().job)) +
                          QStringLiteral(" est déjà en cours.");
     EXPECT_TRUE(saidAfter.contains(busy)) << saidAfter.join("\n").toStdString();
-    EXPECT_FALSE(running(b, row().job));
+    EXPECT_FALSE(b.running(row().job));
     EXPECT_TRUE(b.window->isVisible());
 }
 
@@ -1006,7 +996,7 @@ TEST_P(LongJobsTable, TheFocusIsWhereItWasAfterIt) {
     bool setAside = false;
     const QMetaObject::Connection watch =
         QObject::connect(qApp, &QApplication::focusChanged, b.window.get(), [&](QWidget* from, QWidget* to) {
-            underWay = underWay || running(b, row().job);
+            underWay = underWay || b.running(row().job);
             if (!underWay && to) {
                 began = to;
             } else if (underWay && !to && !setAside) {
@@ -1015,12 +1005,12 @@ TEST_P(LongJobsTable, TheFocusIsWhereItWasAfterIt) {
             }
         });
     QTimer poll; // at every turn of the events the job lets run
-    QObject::connect(&poll, &QTimer::timeout, [&] { underWay = underWay || running(b, row().job); });
+    QObject::connect(&poll, &QTimer::timeout, [&] { underWay = underWay || b.running(row().job); });
     poll.start(0);
     row().start(b);
     poll.stop();
     QObject::disconnect(watch);
-    ASSERT_FALSE(running(b, row().job));
+    ASSERT_FALSE(b.running(row().job));
     ASSERT_FALSE(began.isNull());
     const QWidget* after = QApplication::focusWidget();
     EXPECT_EQ(after, began.data()) << "the focus is on " << (after ? pathOf(after) : std::string("nothing"))
@@ -1040,7 +1030,7 @@ TEST_P(LongJobsTable, QuitterStopsItAlsoOutOfAPauseAndTheProgramEnds) {
     });
     ASSERT_TRUE(run.acted) << "the job was never seen running";
     EXPECT_EQ(stillShownAtClose, !row().background); // the exit waits for a job on the window's thread
-    EXPECT_FALSE(running(b, row().job));
+    EXPECT_FALSE(b.running(row().job));
     for (int turn = 0; turn < 5 && b.window->isVisible(); ++turn) {
         QCoreApplication::processEvents();
     }

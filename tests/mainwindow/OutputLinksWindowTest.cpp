@@ -67,26 +67,7 @@ class OutputBench : public test::SampleMainWindow {
                   prepare(s);
               }
           }) {}
-
-    void click(QWidget* widget) const {
-        ASSERT_NE(widget, nullptr);
-        if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
-            button->click();
-        } else {
-            QTest::mouseClick(widget, Qt::LeftButton);
-        }
-    }
 };
-
-// The job of that name holds a slot of the window or of one of its windows.
-bool running(const OutputBench& b, std::string_view job) {
-    for (const JobSlot* slot : JobSlot::slotsOf(b.window.get())) {
-        if (slot->job() && slot->job()->name() == job) {
-            return true;
-        }
-    }
-    return false;
-}
 
 // One row: a user's way to one or more outputs.
 struct OutputCase {
@@ -383,7 +364,7 @@ const std::vector<OutputCase>& table() {
                          publishUpdate(b);
                          b.click(b.controls->Btn(27)); // "Mise A Jour"
                          // The transfers end by their own time limits at worst.
-                         QTRY_VERIFY_WITH_TIMEOUT(!running(b, "Une mise à jour"), 180000);
+                         QTRY_VERIFY_WITH_TIMEOUT(!b.running("Une mise à jour"), 180000);
                      }});
         t.push_back({"Le relais à l'outil de mise à jour",
                      {"startup/ui/StartupSequence.cpp"},

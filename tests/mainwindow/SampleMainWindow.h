@@ -2,6 +2,8 @@
 // The program started on a fresh copy of the sample data (two cycles, statuses with remarks,
 // notes), as the window tests that follow a user's way drive it; what the desktop is asked to
 // open is recorded, never opened.
+#include "common/LongJob.h"
+#include "common/ui/JobSlot.h"
 #include "mainwindow/MainControlsWidget.h"
 #include "mainwindow/MainWindow.h"
 #include "support/DesktopOpens.h"
@@ -9,15 +11,18 @@
 #include "support/ScriptedDialogs.h"
 #include "support/TempDir.h"
 
+#include <QAbstractButton>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTest>
+#include <gtest/gtest.h>
 
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <string_view>
 
 namespace orb::test {
 
@@ -53,6 +58,25 @@ struct SampleMainWindow {
         QLabel* entry = controls->Btn(index);
         entry->show();
         QTest::mouseClick(entry, Qt::LeftButton);
+    }
+    // A control clicked as the user clicks it: a button through its click, any other under the
+    // pointer.
+    void click(QWidget* widget) const {
+        ASSERT_NE(widget, nullptr);
+        if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+            button->click();
+        } else {
+            QTest::mouseClick(widget, Qt::LeftButton);
+        }
+    }
+    // Whether the job of that name holds a slot of the window or of one of its windows.
+    bool running(std::string_view job) const {
+        for (const JobSlot* slot : JobSlot::slotsOf(window.get())) {
+            if (slot->job() && slot->job()->name() == job) {
+                return true;
+            }
+        }
+        return false;
     }
     // The code typed in the main window's search box.
     void showInMain(const char* code) const {
