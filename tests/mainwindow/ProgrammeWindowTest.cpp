@@ -763,6 +763,39 @@ TEST_F(ProgrammeWindow, TheWindowKeepsToTheScreenWithEveryFrameOpen) {
     EXPECT_GE(files->height(), 3 * files->fontMetrics().lineSpacing());
 }
 
+// "Pas de programme" hides the schedule list, "Pas de catalogue de dégagement" the catalogue list;
+// either one alone leaves the file frame, the two together close it. Each time from "Fichiers",
+// which shows both lists again.
+TEST_F(ProgrammeWindow, EachNoFileButtonHidesItsListAndBothCloseTheFrame) {
+    openFixture();
+    struct Case {
+        std::vector<int> clicked; // Command9 indexes, in order
+        bool schedules, catalogues, frame;
+    };
+    const Case cases[] = {
+        {{0}, false, true, true},
+        {{1}, true, false, true},
+        {{0, 1}, false, false, false},
+        {{1, 0}, false, false, false},
+    };
+    for (const Case& c : cases) {
+        click("Command6"); // "Fichiers"
+        ASSERT_TRUE(w(QStringLiteral("Frame1"))->isVisible());
+        for (int index : c.clicked) {
+            auto* button = w<QPushButton>(QStringLiteral("Command9(%1)").arg(index));
+            EXPECT_EQ(button->text(), index == 0 ? QStringLiteral("Pas de programme")
+                                                 : QStringLiteral("Pas de catalogue de dégagement"));
+            QTest::mouseClick(button, Qt::LeftButton);
+        }
+        const std::string trace = std::to_string(c.clicked.front()) + " of " + std::to_string(c.clicked.size());
+        EXPECT_EQ(w(QStringLiteral("Frame1"))->isVisible(), c.frame) << trace;
+        if (c.frame) {
+            EXPECT_EQ(list("File3")->isVisible(), c.schedules) << trace;
+            EXPECT_EQ(list("File1")->isVisible(), c.catalogues) << trace;
+        }
+    }
+}
+
 // An alternate whose catalogue line gives no distance is drawn where the positions put it: LFPO
 // lies 18.87 NM from LFPG on a true course of 202.8° (great circle on the program's sphere). The
 // range is LFOB's 32 NM, so the 400-pixel map draws it 0.9 x 200 x 18.87 / 32 = 106.1 pixels from
