@@ -73,6 +73,35 @@ TEST_F(Panels, TypingCodesAndNamesSelectsTheAerodrome) {
     EXPECT_EQ(window->state().shownIcao, "LFPG");
 }
 
+// A click on the code shown above the search boxes (T(0) the ICAO code, T(1) the IATA code) puts
+// the focus in its search box with what it holds selected from its first character: the next code
+// typed replaces it.
+TEST_F(Panels, AClickOnTheShownCodeLetsTheNextCodeBeTypedOverTheLast) {
+    tmp.write("APT2612.txt", kCycle2612);
+    start();
+    window->show(); // the focus moves between shown widgets
+    QTest::mouseClick(controls->Text2(0), Qt::LeftButton);
+    QTest::keyClicks(window->focusWidget(), "lfpg");
+    ASSERT_EQ(window->state().shownIcao, "LFPG");
+
+    QTest::mouseClick(controls->T(0), Qt::LeftButton);
+    ASSERT_EQ(window->focusWidget(), controls->Text2(0));
+    EXPECT_EQ(controls->Text2(0)->selectionStart(), 0);
+    QTest::keyClicks(window->focusWidget(), "lfpo");
+    EXPECT_EQ(controls->Text2(0)->text(), "LFPO");
+    EXPECT_EQ(window->state().shownIcao, "LFPO");
+
+    QTest::mouseClick(controls->Text2(1), Qt::LeftButton);
+    QTest::keyClicks(window->focusWidget(), "cdg");
+    ASSERT_EQ(window->state().shownIcao, "LFPG");
+    QTest::mouseClick(controls->T(1), Qt::LeftButton);
+    ASSERT_EQ(window->focusWidget(), controls->Text2(1));
+    EXPECT_EQ(controls->Text2(1)->selectionStart(), 0);
+    QTest::keyClicks(window->focusWidget(), "ory");
+    EXPECT_EQ(controls->Text2(1)->text().toUpper(), "ORY");
+    EXPECT_EQ(window->state().shownIcao, "LFPO");
+}
+
 // Enter goes through the name matches one by one: after a match outside the list the focus is on
 // "Chercher", where the next Enter clicks it, as it does after a match the list shows.
 TEST_F(Panels, EnterGoesThroughEveryNameMatch) {

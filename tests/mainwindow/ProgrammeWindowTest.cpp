@@ -87,6 +87,27 @@ TEST_F(ProgrammeWindow, OpensOnTheSavedFilesAndFollowsTheMainWindow) {
     EXPECT_EQ(settings.read("data", "AltC7"), "1");
 }
 
+// The flight count of Label22 runs across searches and starts again from nothing with every
+// schedule loaded: flight 13 flies daily from 01 Dec 26 to 27 Mar 27, 117 days, and counts
+// 7 x 117 / 7 + 1 = 118.
+TEST_F(ProgrammeWindow, TheFlightCountRunsAcrossSearchesAndStartsAgainWithEachSchedule) {
+    openFixture();
+    auto* count = w<QLabel>(QStringLiteral("Label22"));
+    for (int load = 0; load < 2; ++load) {
+        click("Command6"); // "Fichiers"
+        test::clickText(list("File3"), QStringLiteral("SSIM.txt"));
+        for (const char* total : {"118", "236"}) {
+            auto* number = w<QLineEdit>(QStringLiteral("Text11"));
+            QTest::mouseClick(number, Qt::LeftButton);
+            number->selectAll();
+            QTest::keyClicks(number, "13");
+            QTest::keyClick(number, Qt::Key_Return);
+            ASSERT_EQ(list("List10(1)")->count(), 1);
+            EXPECT_EQ(count->text(), total) << "load " << load;
+        }
+    }
+}
+
 TEST_F(ProgrammeWindow, FlightSearchTypesAndNetwork) {
     openFixture();
     auto* number = w<QLineEdit>(QStringLiteral("Text11"));
