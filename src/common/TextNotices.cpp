@@ -27,6 +27,9 @@ Notices& notices() {
 } // namespace
 
 std::string mixedLinesText(const LineEncodings& encodings) {
+    if (encodings.nulBytes) {
+        return "octets nuls, fichier illisible";
+    }
     if (!encodings.mixed()) {
         return {};
     }
@@ -36,14 +39,14 @@ std::string mixedLinesText(const LineEncodings& encodings) {
 }
 
 std::string mixedLinesNotice(const std::filesystem::path& file, const LineEncodings& encodings) {
-    if (!encodings.mixed()) {
+    if (!encodings.noted()) {
         return {};
     }
     return file.filename().string() + " : " + mixedLinesText(encodings) + ".";
 }
 
 void noteMixedLines(const std::filesystem::path& file, const LineEncodings& encodings) {
-    if (!encodings.mixed()) {
+    if (!encodings.noted()) {
         return;
     }
     // One file however it is named: through a link, or ".." after a link (which the text alone
