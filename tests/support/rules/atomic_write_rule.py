@@ -30,8 +30,9 @@ PATTERNS = [
     r"\bcreate_director(?:y|ies)\b|\bmkdir(?:at)?\s*\(|\bmkpath\s*\(",
 ]
 # The same calls as the build's object files name them, whatever the source's spelling: the C
-# library's openers and folder makers, the streams that write, the copies, Qt's writers by a file
-# name (not into a device in memory), a process's output file, a printer's file.
+# library's openers and folder makers, the streams that write, the copies, Qt's writers (a picture
+# or a page saved on a file name; an encoder into a device in memory is exempted by its place), a
+# process's output file, a printer's file.
 SYMBOLS = [
     r"(?:fopen|fopen64|freopen|freopen64|fdopen|creat|creat64|open|open64|openat|openat64)",
     r"__(?:open|open64|openat|openat64)_2",
@@ -39,9 +40,9 @@ SYMBOLS = [
     r"std::(?:__cxx11::)?basic_o?fstream<.*",
     r"std::filesystem::(?:copy|copy_file|copy_symlink|create_directory|create_directories)\(.*",
     r"QSaveFile::.*|QTemporaryFile::.*",
-    r"QImageWriter::QImageWriter\(QString const&.*|QImageWriter::setFileName\(.*",
+    r"QImageWriter::QImageWriter\(.*|QImageWriter::setFileName\(.*",
     r"Q(?:Image|Pixmap|Picture)::save\(QString const&.*",
-    r"QPdfWriter::QPdfWriter\(QString const&\)",
+    r"QPdfWriter::QPdfWriter\(.*",
     r"QPrinter::setOutputFileName\(.*",
     r"QFile::copy\(.*",
     r"QDir::(?:mkdir|mkpath)\(.*",
