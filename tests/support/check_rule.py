@@ -378,8 +378,7 @@ def object_offences(rule, symbols_by_source, used):
     for rel in sorted(symbols_by_source):
         if at_home(rel, rule.home):
             continue
-        named = " ".join(text for key, text in
-                         ((k, k.split(": ", 1)[1]) for k in rule.exempt) if key.split(": ", 1)[0] == rel)
+        named = " ".join(k.split(": ", 1)[1] for k in rule.exempt if k.split(": ", 1)[0] == rel)
         for symbol in sorted(set(symbols_by_source[rel])):
             if not any(p.fullmatch(symbol) for p in rule.symbols):
                 continue
@@ -425,8 +424,13 @@ def check_objects(rule, tree, listing, nm, out):
         if len(missing) > 5:
             print(f"{rule.name} rule: … and {len(missing) - 5} other object file(s) missing", file=out)
         return 1, []
+    try:
+        undefined = undefined_symbols(objects, nm)
+    except (OSError, RuntimeError) as error:
+        print(f"{rule.name} rule: the object files could not be read: {error}", file=out)
+        return 1, []
     symbols_by_source = {}
-    for obj, symbols in undefined_symbols(objects, nm).items():
+    for obj, symbols in undefined.items():
         symbols_by_source.setdefault(source_of(obj, tree), []).extend(symbols)
     used = set()
     offences = [f"{rule.name} rule: {rel}: uses {symbol}, found in its object file"
