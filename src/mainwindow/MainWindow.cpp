@@ -557,6 +557,8 @@ void MainWindow::AffTerrain() {
     worldMap_->showAerodrome(display_); // a bare map with the aerodrome's marker, export mode too
     if (display_.sun) {
         worldMap_->showDayOrNight(display_.sun->daylight() ? MapPicture::Day : MapPicture::Night);
+    } else if (!display_.exportMode) {
+        worldMap_->showDayOrNight(kMapPictureAtRest); // no sun where no aerodrome is placed
     }
     state_.shownIcao = display_.header.icao;       // T(0)
     state_.shownRecordCycle = display_.header.cycle; // T(3)
