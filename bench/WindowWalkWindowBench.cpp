@@ -406,7 +406,7 @@ class Recorder {
         const auto write = [this](const char* key, const QStringList& lines) {
             int n = 0;
             for (const QString& line : lines) {
-                out_ << key << "[" << ++n << "] " << normalise_(oneLine(line, 2000)).toStdString() << "\n";
+                out_ << key << "[" << ++n << "] " << oneLine(normalise_(line), 2000).toStdString() << "\n";
             }
         };
         write("did", notes_);
