@@ -83,6 +83,29 @@
 #include <QStatusBar>
 
 namespace orb {
+namespace {
+
+// The program's other windows now shown: those opened under `main`, in the order Qt lists them.
+QList<QWidget*> shownWindowsOpenedBy(const QWidget* main) {
+    const auto openedHere = [main](const QWidget* window) {
+        for (const QWidget* up = window->parentWidget(); up; up = up->parentWidget()) {
+            if (up == main) {
+                return true;
+            }
+        }
+        return false;
+    };
+    QList<QWidget*> shown;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->isVisible() && openedHere(window)) {
+            shown << window;
+        }
+    }
+    return shown;
+}
+
+} // namespace
+
 MainWindow::MainWindow(std::filesystem::path dataFolder, const Clock& clock, Settings& settings, Dialogs& dialogs,
                        QWidget* parent)
     : QMainWindow(parent), clock_(clock), settings_(settings), dialogs_(dialogs) {
@@ -310,7 +333,17 @@ void MainWindow::buildControls() {
     }
     // "Quitter" and the close box stop every job of the window and of the windows it opened, which
     // then open, show and say nothing; the exit runs once the last of them has returned.
-    new JobWindowGuard(this, [this] { state_.closing = true; }, false);
+    // Before anything of that, the end of the program asks what each window shown asks before its
+    // own close (unsaved work): a "Non" keeps the program running as it was, nothing stopped,
+    // deleted or saved; the exit's question about the files created comes after these.
+    (new JobWindowGuard(this, [this] { state_.closing = true; }, false))->askFirst([this] {
+        for (QWidget* window : shownWindowsOpenedBy(this)) {
+            if (!JobWindowGuard::mayClose(window)) {
+                return false;
+            }
+        }
+        return true;
+    });
     connectLabelClicks(controls_->control(QStringLiteral("Image12")), this,
                        {.press = [this] { Label2_Click(15); }});
     // Text boxes: the box has the double click as well.
@@ -372,18 +405,8 @@ void MainWindow::Form_Unload() {
     // The program ends at once: the windows still shown go without their own close handling. Qt
     // is not left to close them with this one: once it has rebuilt this window's native window
     // (for the browser's view) the windows opened before are no longer tied to it.
-    const auto openedHere = [this](const QWidget* window) {
-        for (const QWidget* up = window->parentWidget(); up; up = up->parentWidget()) {
-            if (up == this) {
-                return true;
-            }
-        }
-        return false;
-    };
-    for (QWidget* window : QApplication::topLevelWidgets()) {
-        if (window->isVisible() && openedHere(window)) {
-            window->hide();
-        }
+    for (QWidget* window : shownWindowsOpenedBy(this)) {
+        window->hide();
     }
     emit programEnded();
 }
