@@ -174,11 +174,14 @@ void MainWindow::buildControls() {
 
     // The status bar: its messages on the left (the fleet status file's note), then the readers'
     // notices in a few words and the version and cycle line, each keeping its room.
-    statusBar()->addPermanentWidget(new TextNoticeLabel(statusBar(), dialogs_));
+    auto* notices = new TextNoticeLabel(statusBar(), dialogs_);
     cycleLine_ = new QLabel(statusBar());
     cycleLine_->setObjectName(QStringLiteral("CycleLine"));
     cycleLine_->setTextFormat(Qt::PlainText);
-    statusBar()->addPermanentWidget(cycleLine_);
+    for (QLabel* part : {static_cast<QLabel*>(notices), cycleLine_}) {
+        part->setContentsMargins(12, 0, 0, 0); // apart from what stands on their left
+        statusBar()->addPermanentWidget(part);
+    }
     fleetStatus_ = new FleetStatusPanel(*controls_, state_, this);
     connect(fleetStatus_, &FleetStatusPanel::fileNote, this, [this](const QString& note) { statusBar()->showMessage(note); });
     statusViewOf_ = [this](const std::string& icao, const std::string& iata) { return fleetStatus_->stateOf(icao, iata); };

@@ -142,6 +142,7 @@ TEST_P(StartupBoxOfRefusedRecords, FitsTheScreenAndReachesEveryRecord) {
                                               : QString::fromUtf8("… et %1 autres.").arg(refused - 20));
     }
     const QStringList reachable = (refused > 20 ? box.details : box.text).split(QLatin1Char('\n'));
+    ASSERT_EQ(reachable.size(), refused > 20 ? refused : refused + 1); // the head first in the text
     for (int i = 0; i < refused; ++i) {
         EXPECT_TRUE(reachable[refused > 20 ? i : i + 1].startsWith(named[i])) << named[i].toStdString();
     }

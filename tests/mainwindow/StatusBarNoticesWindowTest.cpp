@@ -165,6 +165,10 @@ TEST_P(StatusBarNotices, EachFileIsNamedOnceAndTheBarsMessagesShowBesideThem) {
     }
     if (notices->isVisible()) {
         EXPECT_FALSE(notices->geometry().intersects(cycleLine->geometry()));
+        // A click gives every notice in a box.
+        sample.dialogs.messages.clear();
+        QTest::mouseClick(const_cast<QLabel*>(notices), Qt::LeftButton);
+        EXPECT_EQ(sample.dialogs.messages, QStringList{QStringLiteral("Orbelins: ") + tip});
     }
 }
 
