@@ -191,6 +191,10 @@ double readableField(std::string_view field, std::size_t degreeWidth, char posit
 } // namespace
 
 std::optional<ArincPosition> readArincPosition(std::string_view text) {
+    // An editor that pads its lines, or a decoder that ends a field with a blank, adds nothing
+    // to the position: the longitude field is the last 10 characters before them.
+    const std::size_t end = text.find_last_not_of(" \t");
+    text = text.substr(0, end == std::string_view::npos ? 0 : end + 1);
     if (text.size() < 19) {
         return std::nullopt;
     }
