@@ -207,9 +207,9 @@ std::optional<ArincPosition> readArincPosition(std::string_view text) {
     }
     const double latDeg = latitude[0] == 'S' ? -lat : lat;
     const double lonDeg = longitude[0] == 'W' ? -lon : lon;
-    // Made where it is handed back, its texts straight from the fields.
-    return std::optional<ArincPosition>(std::in_place, std::string(latitude), std::string(longitude), latDeg,
-                                        lonDeg, static_cast<float>(latDeg), static_cast<float>(lonDeg));
+    // Its texts made whole from the fields (an assignment to a string takes a general path).
+    return ArincPosition{std::string(latitude), std::string(longitude), latDeg, lonDeg, static_cast<float>(latDeg),
+                         static_cast<float>(lonDeg)};
 }
 
 bool isArincPosition(std::string_view position) {

@@ -437,14 +437,13 @@ TEST(OutsideTextReaders, EveryReaderReadsWindows1252Utf8AndUtf16Alike) {
 }
 
 // Saved as UTF-16 without its mark, each file holds NUL bytes: every reader reads it as an empty
-// file, and each file is named ("<name> : octets nuls, fichier illisible.") but for the few a
-// reader takes as raw bytes and names in its own words, or cannot name.
+// file, and each file is named ("<name> : octets nuls, fichier illisible.") but the one that is
+// no file of the data folder.
 TEST(OutsideTextReaders, AFileHoldingNulBytesReadsAsNothingAndIsNamed) {
-    // Read as bytes and named by their reader: the status file in its problems and in the
-    // comparison's refusal (held by their own tests); the roles file comes from the company's
-    // server, not from a file of the data folder.
-    const std::set<std::string> namedByTheirReader = {"StatusPPV2612.txt", "StatusPPV2613.txt", "AutorUsers"};
-    // What the comparison of the status files says instead of comparing an empty file.
+    // The roles file comes from the company's server, not from a file of the data folder.
+    const std::set<std::string> namedByTheirReader = {"AutorUsers"};
+    // What the comparison of the status files says instead of comparing an empty file, naming the
+    // file in its refusal rather than among the notices.
     const std::string comparedStatusRow = "fleet status file, compared: the remark";
     const std::string comparedStatusSays =
         "||StatusPPV2613.txt n'est pas comparé : aucune ligne n'y commence par un code OACI (le fichier "
@@ -457,7 +456,7 @@ TEST(OutsideTextReaders, AFileHoldingNulBytesReadsAsNothingAndIsNamed) {
         for (const auto& [name, text] : row.files) {
             empty.write(name, "");
             nul.write(name, utf16Bytes(text, true));
-            if (!namedByTheirReader.contains(name)) {
+            if (!namedByTheirReader.contains(name) && row.what != comparedStatusRow) {
                 expected.insert(name + " : octets nuls, fichier illisible.");
             }
         }
