@@ -28,6 +28,9 @@ Notices& notices() {
 } // namespace
 
 std::string mixedLinesText(const LineEncodings& encodings) {
+    if (encodings.nulBytes) {
+        return "octets nuls, fichier illisible";
+    }
     if (!encodings.mixed()) {
         return {};
     }
@@ -37,7 +40,7 @@ std::string mixedLinesText(const LineEncodings& encodings) {
 }
 
 std::string mixedLinesNotice(const std::filesystem::path& file, const LineEncodings& encodings) {
-    if (!encodings.mixed()) {
+    if (!encodings.noted()) {
         return {};
     }
     return file.filename().string() + " : " + mixedLinesText(encodings) + ".";
@@ -62,7 +65,9 @@ void noteFile(const std::filesystem::path& file, const std::string& sentence, co
 }
 
 void noteMixedLines(const std::filesystem::path& file, const LineEncodings& encodings) {
-    if (encodings.mixed()) {
+    if (encodings.nulBytes) {
+        noteFile(file, mixedLinesText(encodings) + ".", kNulBytesSummary);
+    } else if (encodings.mixed()) {
         noteFile(file, mixedLinesText(encodings) + ".", kMixedLinesSummary);
     }
 }

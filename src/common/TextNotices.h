@@ -1,9 +1,10 @@
 #pragma once
-// What the readers say of an outside file that they still read: a file whose lines mix UTF-8 and
-// Windows-1252 (a file edited with two tools) is read line by line, each line in its own encoding.
-// Every such notice goes through noteFile: each file is named once for the whole run, whichever
-// reader reads it first, and the main window shows the notices in one place of its status bar.
-// The fleet status file's writers of records say the same words among its problems.
+// What the readers say of an outside file: a file whose lines mix UTF-8 and Windows-1252 (a file
+// edited with two tools) is read line by line, each line in its own encoding; a file holding NUL
+// bytes (UTF-16 saved without its mark, or no text at all) is read as nothing. Every such notice
+// goes through noteFile: each file is named once for the whole run, whichever reader reads it
+// first, and the main window shows the notices in one place of its status bar. The fleet status
+// file's writers of records say the same words among its problems.
 #include "common/TextFile.h"
 
 #include <filesystem>
@@ -24,15 +25,18 @@ struct TextNotice {
 };
 
 // "lignes en UTF-8 (dès la ligne 2) et en Windows-1252 (dès la ligne 5) mêlées : chaque ligne est
-// lue dans son codage"; empty when the lines do not mix both.
+// lue dans son codage"; "octets nuls, fichier illisible" for a file holding NUL bytes; empty when
+// there is nothing to say (LineEncodings::noted).
 std::string mixedLinesText(const LineEncodings& encodings);
 
 // "IGO34.csv : lignes en UTF-8 (dès la ligne 2) et en Windows-1252 (dès la ligne 5) mêlées :
-// chaque ligne est lue dans son codage."; empty when the lines do not mix both.
+// chaque ligne est lue dans son codage.", "IGO34.csv : octets nuls, fichier illisible."; empty
+// when there is nothing to say.
 std::string mixedLinesNotice(const std::filesystem::path& file, const LineEncodings& encodings);
 
 // What the status bar calls such a file, a few words alike for every one of them.
 inline constexpr const char* kMixedLinesSummary = "lignes en UTF-8 et en Windows-1252 mêlées";
+inline constexpr const char* kNulBytesSummary = "octets nuls, fichier illisible";
 
 // The one door of every reader's notice: hands "<file name> : <sentence>" to the handler the first
 // time `file` is noted, never again after, whatever is said of it then (a link to it or ".." after a
@@ -42,7 +46,7 @@ inline constexpr const char* kMixedLinesSummary = "lignes en UTF-8 et en Windows
 void noteFile(const std::filesystem::path& file, const std::string& sentence, const std::string& summary = {});
 
 // noteFile(file, mixedLinesText(encodings) + ".", kMixedLinesSummary) for a file whose lines mix
-// both; nothing for any other file.
+// both, with kNulBytesSummary for a file holding NUL bytes; nothing for any other file.
 void noteMixedLines(const std::filesystem::path& file, const LineEncodings& encodings);
 
 // Who hears the notices. Notices given while no handler is set wait and go to the next handler

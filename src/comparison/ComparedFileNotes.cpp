@@ -11,7 +11,7 @@ ListedText comparedFileNotes(const std::filesystem::path& file, const AerodromeI
     if (!notes.empty()) {
         notes += "\nUn enregistrement ignoré compte comme absent du cycle " + std::string(cycle) + ".";
     }
-    if (index.encodings().mixed()) {
+    if (index.encodings().noted()) {
         notes += (notes.empty() ? "" : "\n\n") + mixedLinesNotice(file, index.encodings());
     }
     if (!notes.empty()) {

@@ -329,7 +329,7 @@ LineByLineText decodeStatusFile(std::string_view bytes) {
 }
 
 std::optional<StatusFileProblem> encodingProblemOf(const LineByLineText& decoded) {
-    if (!decoded.mixed()) {
+    if (!decoded.noted()) {
         return std::nullopt;
     }
     return StatusFileProblem{0, mixedLinesText(decoded), StatusProblemKind::Encoding};

@@ -117,8 +117,8 @@ std::string statusProblemsLine(std::string_view fileName, const std::vector<Stat
 // "FERMÉ£CONSULTER", its "£" a line break of the remark).
 LineByLineText decodeStatusFile(std::string_view bytes);
 
-// The problem of a decoded status file whose lines mix both encodings (the readers that report
-// problems name the file with it); nullopt when they do not.
+// The problem of a decoded status file whose lines mix both encodings, or that held NUL bytes and
+// reads as nothing (the readers that report problems name the file with it); nullopt otherwise.
 std::optional<StatusFileProblem> encodingProblemOf(const LineByLineText& decoded);
 
 // The record lines of a status file's text (UTF-8), in file order, empty lines included: the
@@ -147,7 +147,7 @@ class StatusFileIndex {
     // numbered as the next line (line numbers are those of statusRecordLines). Each is reported.
     static StatusFileIndex parse(std::string_view text);
     // Decodes the file's bytes (decodeStatusFile) and parses them; a file that mixes UTF-8 and
-    // Windows-1252 lines is reported (encodingProblemOf).
+    // Windows-1252 lines, or holds NUL bytes, is reported (encodingProblemOf).
     static StatusFileIndex parseBytes(std::string_view bytes);
     // The file at `path` (parseBytes); nullopt when it cannot be read. A file that mixes both
     // encodings is named among the readers' notices as well (noteMixedLines).

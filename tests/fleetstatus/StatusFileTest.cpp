@@ -339,7 +339,8 @@ const std::string kNarrowSpace =
 // What the readers say of each kind of problem, in the status bar (one line) and in the writers'
 // notes (a sentence a kind): a record cut at a stray line break is said to be read apart, nothing
 // being ignored; a file of UTF-8 and Windows-1252 lines is named once, in the notes, and in the
-// status bar among the readers' notices, not in the line.
+// status bar among the readers' notices, not in the line; so is a file holding NUL bytes, which
+// reads as nothing.
 TEST(StatusFile, EachKindOfProblemIsSaidForWhatHappened) {
     struct Case {
         const char* name;
@@ -375,6 +376,9 @@ TEST(StatusFile, EachKindOfProblemIsSaidForWhatHappened) {
         {"a Polish name in UTF-8 beside Windows-1252", "LFPB|REMd\xE9part\r\nEPLL|REM\xC5\x81ODZ\r\n", "",
          "StatusPPV2612.txt : lignes en UTF-8 (dès la ligne 2) et en Windows-1252 (dès la ligne 1) mêlées : "
          "chaque ligne est lue dans son codage."},
+        // Saved as UTF-16 without its mark: NUL bytes, no record read.
+        {"a file holding NUL bytes", std::string("L\0F\0P\0G\0|\0P\0P\0V\0" "3\0", 18), "",
+         "StatusPPV2612.txt : octets nuls, fichier illisible."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -396,6 +400,7 @@ TEST(StatusFile, EachKindOfProblemIsSaidForWhatHappened) {
         EXPECT_EQ(utf8.find("LFPO")->remark(), "arriv\u00E9" "e");
     }
     EXPECT_EQ(StatusFileIndex::parseBytes(cases[7].bytes).find("EPLL")->remark(), "\u0141" "ODZ");
+    EXPECT_TRUE(StatusFileIndex::parseBytes(cases[8].bytes).records().empty());
 }
 
 // Both readers of the file on disk name a file of both encodings among the readers' notices, once
