@@ -138,10 +138,12 @@ inline QString pictureOf(const QLabel* label) {
         .arg(QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Md5).toHex().left(12)));
 }
 
-inline QString listState(const QListWidget* list) {
+// Texts are written as the normaliser writes them before they are cut, so that the digest of a long
+// text holding a folder is the same on every run.
+inline QString listState(const QListWidget* list, const Normaliser& normalise) {
     QString line = QStringLiteral(" rows %1 current %2").arg(list->count()).arg(list->currentRow());
     if (const QListWidgetItem* current = list->currentItem()) {
-        line += QLatin1Char(' ') + oneLine(current->text(), 120);
+        line += QLatin1Char(' ') + oneLine(normalise(current->text()), 120);
     }
     QList<int> selected;
     for (const QListWidgetItem* item : list->selectedItems()) {
@@ -166,22 +168,22 @@ inline QString listState(const QListWidget* list) {
         texts << list->item(i)->text();
     }
     const QString all = texts.join(QLatin1Char('|'));
-    line += QStringLiteral(" items ") + oneLine(all, list->count() <= 60 ? 1200 : 0);
+    line += QStringLiteral(" items ") + oneLine(normalise(all), list->count() <= 60 ? 1200 : 0);
     return line;
 }
 
 // The line of one widget: its class, what it shows, and the flags that differ from a plain one.
-inline QString widgetState(const QWidget* w) {
+inline QString widgetState(const QWidget* w, const Normaliser& normalise) {
     QString line = QString::fromLatin1(w->metaObject()->className());
     if (w->isWindow()) {
-        line += QStringLiteral(" title ") + oneLine(w->windowTitle());
+        line += QStringLiteral(" title ") + oneLine(normalise(w->windowTitle()));
     }
     if (const auto* label = qobject_cast<const QLabel*>(w)) {
-        line += QStringLiteral(" text ") + oneLine(label->text()) + pictureOf(label);
+        line += QStringLiteral(" text ") + oneLine(normalise(label->text())) + pictureOf(label);
     } else if (const auto* edit = qobject_cast<const QLineEdit*>(w)) {
         line += QStringLiteral(" text ") +
                 (edit->echoMode() == QLineEdit::Normal
-                     ? oneLine(edit->text())
+                     ? oneLine(normalise(edit->text()))
                      : QStringLiteral("<%1 hidden chars>").arg(edit->text().size())) +
                 QStringLiteral(" cursor %1").arg(edit->cursorPosition());
         if (edit->hasSelectedText()) {
@@ -193,30 +195,30 @@ inline QString widgetState(const QWidget* w) {
             line += QStringLiteral(" read-only");
         }
     } else if (const auto* text = qobject_cast<const QPlainTextEdit*>(w)) {
-        line += QStringLiteral(" text ") + oneLine(text->toPlainText()) +
+        line += QStringLiteral(" text ") + oneLine(normalise(text->toPlainText())) +
                 QStringLiteral(" cursor %1").arg(text->textCursor().position());
         if (text->isReadOnly()) {
             line += QStringLiteral(" read-only");
         }
     } else if (const auto* rich = qobject_cast<const QTextEdit*>(w)) {
-        line += QStringLiteral(" text ") + oneLine(rich->toPlainText());
+        line += QStringLiteral(" text ") + oneLine(normalise(rich->toPlainText()));
     } else if (const auto* button = qobject_cast<const QAbstractButton*>(w)) {
-        line += QStringLiteral(" text ") + oneLine(button->text());
+        line += QStringLiteral(" text ") + oneLine(normalise(button->text()));
         if (button->isCheckable()) {
             line += button->isChecked() ? QStringLiteral(" checked") : QStringLiteral(" unchecked");
         }
     } else if (const auto* box = qobject_cast<const QGroupBox*>(w)) {
-        line += QStringLiteral(" title ") + oneLine(box->title());
+        line += QStringLiteral(" title ") + oneLine(normalise(box->title()));
         if (box->isCheckable()) {
             line += box->isChecked() ? QStringLiteral(" checked") : QStringLiteral(" unchecked");
         }
     } else if (const auto* list = qobject_cast<const QListWidget*>(w)) {
-        line += listState(list);
+        line += listState(list, normalise);
     } else if (const auto* bar = qobject_cast<const QScrollBar*>(w)) {
         line +=
             QStringLiteral(" value %1 of %2-%3").arg(bar->value()).arg(bar->minimum()).arg(bar->maximum());
     } else if (const auto* status = qobject_cast<const QStatusBar*>(w)) {
-        line += QStringLiteral(" message ") + oneLine(status->currentMessage());
+        line += QStringLiteral(" message ") + oneLine(normalise(status->currentMessage()));
     }
     if (!w->isEnabled()) {
         line += QStringLiteral(" disabled");
@@ -269,7 +271,7 @@ inline QStringList visibleState(const Normaliser& normalise) {
             if (const int count = ++seen[path]; count > 1) {
                 path += QStringLiteral("#%1").arg(count);
             }
-            byPath[path] = widgetState(w);
+            byPath[path] = widgetState(w, normalise);
         };
         add(window);
         for (const QWidget* w : window->findChildren<QWidget*>()) {
@@ -278,7 +280,7 @@ inline QStringList visibleState(const Normaliser& normalise) {
             }
         }
         if (auto* main = qobject_cast<QMainWindow*>(window); main && main->statusBar()->isVisible()) {
-            byPath[pathOf(window) + QStringLiteral("/<status>")] = widgetState(main->statusBar());
+            byPath[pathOf(window) + QStringLiteral("/<status>")] = widgetState(main->statusBar(), normalise);
         }
         for (const auto& [path, state] : byPath) {
             lines << path + QLatin1Char(' ') + normalise(state);

@@ -34,11 +34,22 @@
 // copy are dated by it after every step, message boxes are answered (a critical question, before
 // a deletion, by no) and written with the step, and what the program asks the desktop to open is
 // written instead of opened.
+//
+// The walk works on a copy of the world sample, or of the folder ORBELINS_WALK_DATA names (the
+// sample's hard twin, tools/make_sample_data.py --hard). At every step it checks, on this build
+// alone, what must always hold (WindowWalkChecks.h), message boxes measured before they are
+// answered; a breach is printed with its step and control, all of them are written to
+// checks.txt beside walk.txt, and the run then ends with exit code 2. The checks measure against
+// a 1600 x 1000 screen: run it with QT_QPA_PLATFORM=offscreen:configfile=
+// tests/fixtures/screens/offscreen-1600x1000.json, as tools/window-walk-compare and ctest do.
 #include "WindowBenchMain.h"
+#include "WindowWalkChecks.h"
 #include "WindowWalkInput.h"
 #include "WindowWalkState.h"
 
 #include "../tests/support/FileTimes.h"
+#include "aerodromes/AerodromeFile.h"
+#include "common/Arinc.h"
 #include "common/Clock.h"
 #include "common/Settings.h"
 #include "mainwindow/MainControlsWidget.h"
@@ -60,6 +71,8 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QStatusBar>
 #include <QTextBrowser>
 #include <QTimer>
 #include <benchmark/benchmark.h>
@@ -76,12 +89,30 @@
 #include <memory>
 #include <set>
 
+// Whether a position text reads, by the build's own rule (readArincPosition) where it has one,
+// else by the 19-character test of the builds before it.
+namespace orb::walk_positions {
+template <class Text>
+auto reads(const Text& text, int) -> decltype(static_cast<bool>(readArincPosition(text))) {
+    return static_cast<bool>(readArincPosition(text));
+}
+template <class Text> bool reads(const Text& text, long) {
+    return isArincPosition(text);
+}
+} // namespace orb::walk_positions
+
 namespace {
 
 namespace fs = std::filesystem;
 using namespace orb::walk;
 
 const orb::LocalDateTime kNow = orb::makeLocalDateTime(2026, 12, 13, 10, 45, 50);
+
+// The data the walk copies: the folder ORBELINS_WALK_DATA names, else the world sample.
+fs::path walkData() {
+    const char* chosen = std::getenv("ORBELINS_WALK_DATA");
+    return chosen && *chosen ? fs::path(chosen) : fs::path(ORBELINS_SAMPLE_DIR);
+}
 const fs::file_time_type kNowFileTime = orb::test::fileTimeAt(kNow);
 
 // Controls the tour never presses, by object name ("Btn(6)", in any window) or by window and
@@ -201,38 +232,51 @@ QString textFor(const QWidget* box) {
 }
 
 // Message boxes answered as a careful user answers them, each written with the step it came in.
+// Each box is measured first as the program would show it (the checks).
 class WalkDialogs : public orb::Dialogs {
   public:
+    explicit WalkDialogs(WalkChecks& checks) : checks_(checks) {}
     QStringList said;
     // The answer to a plain question: yes, but at the exit's offer answered "Non".
     bool yes = true;
     void information(const QString& title, const QString& text) override {
+        checks_.add(boxAsShown(QMessageBox::Information, title, text, QMessageBox::Ok));
         said << "[info] " + title + ": " + text;
     }
     void warning(const QString& title, const QString& text) override {
+        checks_.add(boxAsShown(QMessageBox::Warning, title, text, QMessageBox::Ok));
         said << "[warning] " + title + ": " + text;
     }
     bool question(const QString& title, const QString& text) override {
+        checks_.add(boxAsShown(QMessageBox::Question, title, text, QMessageBox::Yes | QMessageBox::No));
         said << "[question] " + title + ": " + text + (yes ? " -> oui" : " -> non");
         return yes;
     }
     bool criticalQuestion(const QString& title, const QString& text) override {
+        checks_.add(boxAsShown(QMessageBox::Critical, title, text, QMessageBox::Yes | QMessageBox::No));
         said << "[critical question] " + title + ": " + text + " -> non";
         return false;
     }
     Answer questionWithCancel(const QString& title, const QString& text) override {
+        checks_.add(boxAsShown(QMessageBox::Question, title, text,
+                               QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel));
         said << "[question] " + title + ": " + text + " -> oui";
         return Answer::Yes;
     }
     std::optional<QString> textInput(const QString& title, const QString& prompt,
                                      const QString& defaultText) override {
+        checks_.add(inputBoxAsShown(title, prompt, defaultText));
         said << "[input] " + title + ": " + prompt + " [" + defaultText + "] -> ok";
         return defaultText;
     }
     std::optional<QString> passwordInput(const QString& title, const QString& prompt) override {
+        checks_.add(inputBoxAsShown(title, prompt, {}));
         said << "[password] " + title + ": " + prompt + " -> annuler";
         return std::nullopt;
     }
+
+  private:
+    WalkChecks& checks_;
 };
 
 // What the program asks the desktop to open, written instead of opened.
@@ -257,18 +301,49 @@ class NoDesktop : public QTextBrowser {
     static constexpr const char* kSchemes[] = {"file", "http", "https", "ftp", "mailto"};
 };
 
-// The state file: a heading per step, what was said and opened during it, then the visible state.
+// The codes of the aerodromes whose position does not read, per cycle, from every aerodrome file
+// APT<cycle>.txt of `data`, parsed by the program's own reader (from bytes: a file read by name
+// would be noted for the window's notices).
+std::map<QString, std::set<QString>> refusedPositions(const fs::path& data) {
+    std::map<QString, std::set<QString>> refused;
+    std::error_code ignored;
+    for (const auto& entry : fs::directory_iterator(data, ignored)) {
+        const QString name = QString::fromStdString(entry.path().filename().string());
+        static const QRegularExpression aerodromeFile(QStringLiteral("^APT(\\d{4})\\.txt$"),
+                                                      QRegularExpression::CaseInsensitiveOption);
+        const QRegularExpressionMatch match = aerodromeFile.match(name);
+        if (!match.hasMatch()) {
+            continue;
+        }
+        std::ifstream in(entry.path(), std::ios::binary);
+        const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        std::set<QString>& codes = refused[match.captured(1)];
+        const orb::AerodromeIndex index = orb::AerodromeIndex::parse(bytes);
+        for (const orb::AerodromeRecord& record : index.records()) {
+            if (!orb::walk_positions::reads(std::string_view(record.position), 0)) {
+                codes.insert(QString::fromStdString(record.icao));
+            }
+        }
+    }
+    return refused;
+}
+
+// The state file: a heading per step, what was said and opened during it, then the visible state;
+// after each step the checks, on what `checkState` finds.
 class Recorder {
   public:
+    using StateChecks = std::function<Breaches(const QStringList& opened)>;
     // The state goes to `file`, the time each step took to times.txt beside it (not compared).
-    Recorder(const fs::path& file, fs::path data, WalkDialogs& dialogs, NoDesktop& desktop)
+    Recorder(const fs::path& file, fs::path data, WalkDialogs& dialogs, NoDesktop& desktop, WalkChecks& checks,
+             StateChecks checkState)
         : out_(file), times_(file.parent_path() / "times.txt"), data_(std::move(data)), dialogs_(dialogs),
-          desktop_(desktop) {
+          desktop_(desktop), checks_(checks), checkState_(std::move(checkState)) {
         normalise_.add(QString::fromStdString(data_.string()), QStringLiteral("<data>"));
         std::error_code ignored;
         normalise_.add(QString::fromStdString(fs::canonical(data_, ignored).string()),
                        QStringLiteral("<data>"));
         normalise_.add(QStringLiteral(ORBELINS_SAMPLE_DIR), QStringLiteral("<sample>"));
+        normalise_.add(QString::fromStdString(walkData().string()), QStringLiteral("<sample>"));
         normalise_.add(QCoreApplication::applicationDirPath(), QStringLiteral("<bin>"));
     }
 
@@ -309,6 +384,11 @@ class Recorder {
             out_ << normalise_(line).toStdString() << "\n";
         }
         out_.flush();
+        Breaches found = checkState_(opened_);
+        for (Breach& breach : found) {
+            breach.what = normalise_(breach.what);
+        }
+        checks_.endStep(count_, what, std::move(found));
     }
 
     // A step that did nothing (its control is not shown): the heading alone.
@@ -326,12 +406,13 @@ class Recorder {
         const auto write = [this](const char* key, const QStringList& lines) {
             int n = 0;
             for (const QString& line : lines) {
-                out_ << key << "[" << ++n << "] " << normalise_(oneLine(line, 2000)).toStdString() << "\n";
+                out_ << key << "[" << ++n << "] " << oneLine(normalise_(line), 2000).toStdString() << "\n";
             }
         };
         write("did", notes_);
         write("said", dialogs_.said);
         write("opened", desktop_.opened);
+        opened_ = desktop_.opened;
         notes_.clear();
         dialogs_.said.clear();
         desktop_.opened.clear();
@@ -344,8 +425,11 @@ class Recorder {
     fs::path data_;
     WalkDialogs& dialogs_;
     NoDesktop& desktop_;
+    WalkChecks& checks_;
+    StateChecks checkState_;
     Normaliser normalise_;
     QStringList notes_;
+    QStringList opened_;
     int count_ = 0;
     QTimer watchdog_;
     QElapsedTimer sinceLastStep_;
@@ -769,12 +853,42 @@ QString joined(const std::set<QString>& names) {
     return oneLine(QStringList(names.begin(), names.end()).join(QLatin1Char('|')));
 }
 
-// The main window on `data` as the start shows it, on LFPO, at 1600x1000; null when the data did
-// not load.
+// What the checks read of the walk after each step: the windows shown, and the main window it
+// walks with the aerodromes of its data whose position does not read.
+struct CheckedWalk {
+    WalkChecks checks{std::cerr};
+    std::map<QString, std::set<QString>> refused;
+    orb::MainWindow* window = nullptr;
+
+    Breaches afterStep(const QStringList& opened) {
+        Breaches found;
+        const auto add = [&found](const Breaches& more) { found.insert(found.end(), more.begin(), more.end()); };
+        for (QWidget* shown : shownWindows()) {
+            add(fitsTheScreen(shown, false));
+            add(textsReadRight(shown));
+        }
+        if (window && window->isVisible()) {
+            add(statusMessageSeen(window->statusBar()));
+            const auto* code = window->findChild<QLineEdit*>(QStringLiteral("T(0)"));
+            const auto cycle = refused.find(QString::fromStdString(window->state().shownRecordCycle));
+            if (code && code->isVisible() && cycle != refused.end() && cycle->second.count(code->text())) {
+                add(nothingAtARefusedPlace(window, code->text(), opened));
+            }
+        }
+        add(checks.messagesReplaced());
+        return found;
+    }
+};
+
+// The main window on `data` as the start shows it, on LFPO, at 1600x1000, its status bar watched
+// from before its start; null when the data did not load.
 std::unique_ptr<orb::MainWindow> startWindow(const fs::path& data, const orb::Clock& clock,
-                                             orb::Settings& settings, WalkDialogs& dialogs) {
+                                             orb::Settings& settings, WalkDialogs& dialogs, CheckedWalk& walk) {
     auto window = std::make_unique<orb::MainWindow>(data, clock, settings, dialogs);
+    walk.checks.watch(window->statusBar());
+    walk.window = window.get();
     if (!window->Form_Load()) {
+        walk.window = nullptr;
         return nullptr;
     }
     window->resize(1600, 1000);
@@ -788,15 +902,15 @@ std::unique_ptr<orb::MainWindow> startWindow(const fs::path& data, const orb::Cl
 // The step of "Quitter" writes the files of the offer's places the exit deleted and kept, and the
 // settings it saved.
 void walkTheExit(const fs::path& data, bool yes, const orb::Clock& clock, WalkDialogs& dialogs,
-                 Recorder& record) {
+                 Recorder& record, CheckedWalk& walk) {
     const QString round =
         yes ? QStringLiteral("exit, offer answered Oui: ") : QStringLiteral("exit, offer answered Non: ");
-    fs::copy(ORBELINS_SAMPLE_DIR, data, fs::copy_options::recursive);
+    fs::copy(walkData(), data, fs::copy_options::recursive);
     orb::test::dateFilesFrom(data, kNow);
     record.useData(data);
     orb::MemorySettings settings;
     settings.save("data", "last", "LFPO");
-    std::unique_ptr<orb::MainWindow> window = startWindow(data, clock, settings, dialogs);
+    std::unique_ptr<orb::MainWindow> window = startWindow(data, clock, settings, dialogs, walk);
     if (!window) {
         std::cerr << "the sample did not load for the exit\n";
         std::exit(1);
@@ -835,9 +949,11 @@ void walkTheExit(const fs::path& data, bool yes, const orb::Clock& clock, WalkDi
                 }
             }
             more << QStringLiteral("exit-settings ") + oneLine(saved.join(QLatin1Char('|')));
+            walk.checks.add(stillShownAfterTheExit(shownWindows()));
         }
         record.step(round + path + QStringLiteral(": press"), more);
     }
+    walk.window = nullptr;
     window.reset();
     settle();
 }
@@ -852,7 +968,7 @@ void BM_WindowWalk(benchmark::State& state) {
     const fs::path data = out / "data";
     fs::remove_all(out);
     fs::create_directories(out);
-    fs::copy(ORBELINS_SAMPLE_DIR, data, fs::copy_options::recursive);
+    fs::copy(walkData(), data, fs::copy_options::recursive);
     orb::test::dateFilesFrom(data, kNow);
     const fs::path exitCopies[] = {out / "exit-non", out / "exit-oui"};
     // The desktop's numbers as a French desktop has them (where that locale is installed), then
@@ -866,23 +982,43 @@ void BM_WindowWalk(benchmark::State& state) {
     const orb::FixedClock clock{kNow};
     orb::MemorySettings settings;
     settings.save("data", "last", "LFPO");
-    WalkDialogs dialogs;
+    CheckedWalk walk;
+    walk.refused = refusedPositions(data);
+    WalkDialogs dialogs(walk.checks);
     NoDesktop desktop;
+    if (const QScreen* screen = QGuiApplication::primaryScreen(); !screen || screen->geometry() != kScreenRect) {
+        walk.checks.add({{QStringLiteral("<screen>"),
+                          QStringLiteral("the walk runs on a %1 screen, not on the 1600x1000 one the checks measure "
+                                         "against (QT_QPA_PLATFORM=offscreen:configfile=tests/fixtures/screens/"
+                                         "offscreen-1600x1000.json)")
+                              .arg(screen ? rectText(screen->geometry()) : QStringLiteral("missing"))}});
+    }
     for (auto _ : state) {
-        Recorder record(out / "walk.txt", data, dialogs, desktop);
+        Recorder record(out / "walk.txt", data, dialogs, desktop, walk.checks,
+                        [&walk](const QStringList& opened) { return walk.afterStep(opened); });
         record.watch(300);
-        std::unique_ptr<orb::MainWindow> window = startWindow(data, clock, settings, dialogs);
+        std::unique_ptr<orb::MainWindow> window = startWindow(data, clock, settings, dialogs, walk);
         if (!window) {
             std::cerr << "the sample did not load\n";
             std::exit(1);
         }
         Tour(*window, record).run();
+        walk.window = nullptr;
         window.reset();
         settle();
-        walkTheExit(exitCopies[0], false, clock, dialogs, record);
-        walkTheExit(exitCopies[1], true, clock, dialogs, record);
+        walkTheExit(exitCopies[0], false, clock, dialogs, record, walk);
+        walkTheExit(exitCopies[1], true, clock, dialogs, record, walk);
         std::cout << "window walk: " << record.steps() << " steps written to " << (out / "walk.txt").string()
                   << "\n";
+    }
+    // What broke, in checks.txt beside the state file (empty when nothing did); a walk that broke
+    // a check reports an error and, once the benchmarks have reported, ends with exit code 2.
+    const QStringList broken = walk.checks.summary();
+    {
+        std::ofstream file(out / "checks.txt");
+        for (const QString& line : broken) {
+            file << line.toStdString() << "\n";
+        }
     }
     // The copy of the sample with all the walk wrote (0.4 GB) stays for a look only when asked
     // (tools/window-walk-compare asks): ctest's run keeps the state file alone.
@@ -892,6 +1028,20 @@ void BM_WindowWalk(benchmark::State& state) {
         for (const fs::path& copy : exitCopies) {
             fs::remove_all(copy, ignored);
         }
+    }
+    if (!broken.isEmpty()) {
+        std::cout << "window walk: " << broken.size() << " check(s) broken, written to "
+                  << (out / "checks.txt").string() << ":\n";
+        for (const QString& line : broken) {
+            std::cout << "  " << line.toStdString() << "\n";
+        }
+        state.SkipWithError("the window walk broke its checks");
+        orb::bench::releaseBeforeTheApplication([] {
+            std::cout.flush();
+            std::cerr.flush();
+            std::fflush(nullptr);
+            std::_Exit(2);
+        });
     }
 }
 BENCHMARK(BM_WindowWalk)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();

@@ -1,6 +1,7 @@
 // The ARINC 424 position texts of the aerodrome and navaid files: any text gives a finite
 // coordinate, a well-formed position always reads and formats, and the one rule reads a text by
-// its first 9 and last 10 characters only, within the earth, at the converters' values.
+// its first 9 and last 10 characters only (blanks and tabs at its end left out), within the
+// earth, at the converters' values.
 #include "FuzzSupport.h"
 
 #include "common/Arinc.h"
@@ -18,15 +19,21 @@ void readPosition(std::string_view position) {
     const std::string decimal = ConvertCooARINC2Dec(position);
     ORB_FUZZ_CHECK(decimal.find('|') != std::string::npos);
     const std::string shown = FormateCooARINC(position);
-    // The one rule: the first 9 characters and the last 10, within the earth, the converters'
-    // values.
+    // The one rule: the first 9 characters and the last 10 before any blanks and tabs at the
+    // end, within the earth, the converters' values.
     const auto readable = readArincPosition(position);
     if (readable) {
-        ORB_FUZZ_CHECK(position.size() >= 19);
-        ORB_FUZZ_CHECK(readable->latitude == position.substr(0, 9));
-        ORB_FUZZ_CHECK(readable->longitude == position.substr(position.size() - 10));
+        // Blanks and tabs at the end are no part of the position.
+        std::string_view kept = position;
+        while (kept.ends_with(' ') || kept.ends_with('\t')) {
+            kept.remove_suffix(1);
+        }
+        ORB_FUZZ_CHECK(kept.size() >= 19);
+        ORB_FUZZ_CHECK(readable->latitude == kept.substr(0, 9));
+        ORB_FUZZ_CHECK(readable->longitude == kept.substr(kept.size() - 10));
         ORB_FUZZ_CHECK(std::fabs(readable->latDeg) <= 90 && std::fabs(readable->lonDeg) <= 180);
-        ORB_FUZZ_CHECK(readable->latSingle == lat && readable->lonSingle == lon);
+        ORB_FUZZ_CHECK(readable->latSingle == ConvertLatARINC(kept) &&
+                       readable->lonSingle == ConvertLonARINC(kept));
         ORB_FUZZ_CHECK(isArincPosition(readable->text()));
     }
     ORB_FUZZ_CHECK(isArincPosition(position) == (position.size() == 19 && readable.has_value()));

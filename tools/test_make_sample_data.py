@@ -5,6 +5,7 @@ the generator, so that a writer fault shows up as a reader mismatch.
 Run: python3 -m unittest discover -s tools -p 'test_*.py'
 """
 
+import collections
 import csv
 import math
 import os
@@ -815,3 +816,156 @@ class FmsContentTest(unittest.TestCase):
         lines = sample_fms.simulator_lines(sections, gen.stable_fraction)
         self.assertEqual(lines, sample_fms.simulator_lines(sections, gen.stable_fraction))
         self.assertTrue(0 < len([l for l in lines if l.strip()]) < 200)
+
+
+def line_encodings(raw):
+    """Per line of a CR LF file: "ascii", "utf-8" (well-formed, with a character beyond ASCII) or
+    "cp1252" (not well-formed UTF-8)."""
+    kinds = []
+    for line in raw.split(b"\r\n")[:-1]:
+        if max(line, default=0) < 0x80:
+            kinds.append("ascii")
+            continue
+        try:
+            line.decode("utf-8")
+            kinds.append("utf-8")
+        except UnicodeDecodeError:
+            kinds.append("cp1252")
+    return kinds
+
+
+def decoded_lines(raw):
+    return [line.decode("utf-8") if kind == "utf-8" else line.decode("cp1252")
+            for line, kind in zip(raw.split(b"\r\n"), line_encodings(raw))]
+
+
+LATITUDE = re.compile(r"[NS]\d{8}")
+LONGITUDE = re.compile(r"[EW]\d{9}")
+
+
+def position_kind(text):
+    """How a position text reads, by the layout notes: "placed" when its first 9 characters are a
+    latitude field and its last 10 a longitude field, else what is wrong with it."""
+    if text == "":
+        return "empty"
+    if len(text) < 19:
+        return "%d characters" % len(text)
+    if LATITUDE.fullmatch(text[:9]) and LONGITUDE.fullmatch(text[-10:]):
+        return "placed"
+    stripped = text.rstrip(" \t")
+    if stripped != text and position_kind(stripped) == "placed":
+        return "trailing"
+    return "tailed" if LONGITUDE.fullmatch(text[9:19]) else "other"
+
+
+class HardTwinTest(unittest.TestCase):
+    """The hard twin, derived from the bundled sample: each state it is made for, read back from
+    its bytes; every other file is the sample's; the same bytes on a second run."""
+
+    @classmethod
+    def setUpClass(cls):
+        import sample_hard
+        cls.tmp = tempfile.TemporaryDirectory()
+        cls.out = os.path.join(cls.tmp.name, "hard")
+        sample_hard.write_hard_twin(SAMPLE_DIR, cls.out, "2612")
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.tmp.cleanup()
+
+    def raw(self, name, folder=None):
+        with open(os.path.join(folder or self.out, name), "rb") as f:
+            return f.read()
+
+    def li_lines(self, raw):
+        return {line[2:6]: line for line in decoded_lines(raw) if line.startswith("li")}
+
+    def test_positions_refused_by_kind_and_placed_after_a_blank(self):
+        hard = self.li_lines(self.raw("APT2612.txt"))
+        sample = self.li_lines(self.raw("APT2612.txt", SAMPLE_DIR))
+        self.assertEqual(sorted(hard), sorted(sample))
+        kinds = collections.Counter()
+        trailing = collections.Counter()
+        for code, line in hard.items():
+            position = line[line.rindex("po") + 2:]
+            before = sample[code][sample[code].rindex("po") + 2:]
+            self.assertEqual(line[:line.rindex("po")], sample[code][:sample[code].rindex("po")], code)
+            kind = position_kind(position)
+            if kind == "placed" and position != before:
+                self.fail("%s: a placed position changed: %r" % (code, position))
+            self.assertNotEqual(kind, "other", code)
+            if kind == "trailing":
+                stripped = position.rstrip(" \t")
+                self.assertEqual(stripped, before, code)
+                trailing[position[len(stripped):]] += 1
+                continue
+            if kind != "placed":
+                kinds[kind] += 1
+                self.assertTrue(position == before[:len(position)] or position.startswith(before), code)
+        self.assertEqual(kinds, {"tailed": 100, "11 characters": 100, "9 characters": 100, "empty": 100})
+        self.assertEqual(trailing, {" ": 20, "\t": 10})
+        for code in ("EIDW", "LFPO"):
+            self.assertEqual(position_kind(hard[code][hard[code].rindex("po") + 2:]), "tailed", code)
+        for code in ("LFPG", "KJFK"):
+            self.assertEqual(position_kind(hard[code][hard[code].rindex("po") + 2:]), "placed", code)
+        # The next cycle's record of each code as this cycle's: refused, or placed after a blank, alike.
+        following = self.li_lines(self.raw("APT2613.txt"))
+        common = set(following) & set(hard)
+        self.assertGreater(len(common), 6800)
+        for code in sorted(common):
+            now, then = hard[code], following[code]
+            kinds = [position_kind(line[line.rindex("po") + 2:]) for line in (now, then)]
+            self.assertEqual(kinds[0], kinds[1], code)
+
+    def test_aerodrome_and_navaid_files_mix_utf8_and_windows_1252_lines(self):
+        for name in ("APT2612.txt", "APT2613.txt", "Navaids2612.txt", "Navaids2613.txt"):
+            with self.subTest(name):
+                raw = self.raw(name)
+                kinds = collections.Counter(line_encodings(raw))
+                self.assertGreater(kinds["utf-8"], 100)
+                self.assertGreater(kinds["cp1252"], 100)
+                # The same text as the sample's, line by line, the positions apart.
+                if name.startswith("Navaids"):
+                    self.assertEqual(decoded_lines(raw), decoded_lines(self.raw(name, SAMPLE_DIR)))
+        apt = self.raw("APT2612.txt").split(b"\r\n")
+        for code, name in (("ENBO", "BODO BODØ"), ("LFPO", "PARIS-ORLY")):
+            line = next(l for l in apt if l.startswith(b"li" + code.encode()))
+            self.assertIn(("no" + name + "@").encode("utf-8"), line)
+            self.assertIn("°".encode("utf-8"), line)
+        self.assertEqual(self.raw("Navaids2612.txt"), self.raw("Navaids2613.txt"))
+
+    def test_company_files_in_other_encodings(self):
+        status = self.raw("StatusPPV2612.txt")
+        self.assertEqual(status.decode("utf-8"), self.raw("StatusPPV2612.txt", SAMPLE_DIR).decode("cp1252"))
+        self.assertIn("£".encode("utf-8"), status)
+        self.assertFalse(os.path.exists(os.path.join(self.out, "StatusPPV2613.txt")))
+        self.assertTrue(os.path.exists(os.path.join(SAMPLE_DIR, "StatusPPV2613.txt")))
+        pavement = self.raw("ResPistes.csv")
+        self.assertEqual(pavement[:2], b"\xff\xfe")
+        self.assertEqual(pavement[2:].decode("utf-16-le"), self.raw("ResPistes.csv", SAMPLE_DIR).decode("cp1252"))
+        fms = self.raw("ZQ2612.ini")
+        comments = [l for l in decoded_lines(fms) if l.startswith(";")]
+        self.assertEqual(len(comments), 2)
+        self.assertEqual(set(line_encodings(fms)) - {"ascii"}, {"utf-8"})
+        self.assertTrue(all(c not in line for line in comments for c in "[]="), comments)
+        self.assertEqual([l for l in decoded_lines(fms) if not l.startswith(";")],
+                         decoded_lines(self.raw("ZQ2612.ini", SAMPLE_DIR)))
+
+    def test_other_files_are_the_samples_and_a_second_run_gives_the_same_bytes(self):
+        import sample_hard
+        rewritten = {"APT2612.txt", "APT2613.txt", "Navaids2612.txt", "Navaids2613.txt", "StatusPPV2612.txt", "ResPistes.csv",
+                     "ZQ2612.ini", "README.md", "HardFacts2612.txt"}
+        gone = {"Info.txt", "StatusPPV2613.txt", "Facts2612.txt", "Differences2612-2613.txt"}
+        sample_files = {os.path.relpath(os.path.join(d, f), SAMPLE_DIR)
+                        for d, _, files in os.walk(SAMPLE_DIR) for f in files}
+        hard_files = {os.path.relpath(os.path.join(d, f), self.out) for d, _, files in os.walk(self.out) for f in files}
+        self.assertEqual(hard_files, (sample_files - gone) | {"HardFacts2612.txt"})
+        for name in sorted(sample_files - gone - rewritten):
+            self.assertEqual(self.raw(name), self.raw(name, SAMPLE_DIR), name)
+        again = os.path.join(self.tmp.name, "again")
+        sample_hard.write_hard_twin(SAMPLE_DIR, again, "2612")
+        # Written over an earlier twin too: the folder is replaced whole.
+        sample_hard.write_hard_twin(SAMPLE_DIR, again, "2612")
+        for name in sorted(hard_files):
+            self.assertEqual(self.raw(name, again), self.raw(name), name)
+        self.assertFalse(os.path.exists(again + ".making") or os.path.exists(again + ".old"))

@@ -2,14 +2,18 @@
 to walk the commit checked out while the working tree holds changes it would leave out (on small
 git repositories made here)."""
 
+import contextlib
 import importlib.machinery
 import importlib.util
+import io
+import os
 import shutil
 import subprocess
 import sys
 import tempfile
 import unittest
 from pathlib import Path
+from unittest import mock
 
 _path = Path(__file__).with_name("window-walk-compare")
 _loader = importlib.machinery.SourceFileLoader("window_walk_compare", str(_path))
@@ -223,6 +227,124 @@ class DriverTest(unittest.TestCase):
             self.assertEqual(driver(trees[0]), {"WindowWalkWindowBench.cpp": "old driver\n"})
             self.assertEqual(driver(trees[1]), new_driver)
             self.assertEqual((trees[0] / "bench" / "OtherBench.cpp").read_text(), "not the driver\n")
+
+
+def write_walk(folder, steps, checks=None):
+    """A walk's folder: its state file of `steps` ((title, [lines])) and, unless None, its checks.txt."""
+    folder = Path(folder)
+    folder.mkdir(parents=True, exist_ok=True)
+    text = []
+    for number, (title, lines) in enumerate(steps, start=1):
+        text.append(f"== step {number}: {title}")
+        text.extend(lines)
+    (folder / "walk.txt").write_text("\n".join(text) + "\n")
+    if checks is not None:
+        (folder / "checks.txt").write_text("".join(line + "\n" for line in checks))
+    return folder / "walk.txt"
+
+
+BROKEN = 'step 1 (start): Main/<status>: the message "Orbelins V.0.1 - Cycle: 2612" needs 166 px, 0 are left'
+
+
+class ChecksTest(unittest.TestCase):
+    # (how the walk ended: exit status, state file written, checks.txt lines or None, log) -> outcome
+    OUTCOMES = [
+        ("ran to its end", 0, True, [], "window walk: 12 steps", "ok"),
+        ("a driver without checks", 0, True, None, "window walk: 12 steps", "ok"),
+        ("a check broken", 2, True, [BROKEN], "ERROR OCCURRED: 'the window walk broke its checks'", "checks"),
+        ("status 2 without a broken check", 2, True, [], "", "failed"),
+        ("an error of another kind", 0, True, [], "ERROR OCCURRED: 'x'", "failed"),
+        ("a crash", -11, True, [], "", "failed"),
+        ("no state file", 0, False, None, "the sample did not load", "failed"),
+    ]
+
+    def test_a_walk_that_broke_a_check_is_told_from_one_that_failed(self):
+        for name, status, written, checks, log, outcome in self.OUTCOMES:
+            with self.subTest(name), tempfile.TemporaryDirectory() as folder:
+                walk_file = Path(folder) / "walk.txt"
+                if written:
+                    write_walk(folder, [("start", ["Main QLabel"])], checks)
+                self.assertEqual(walk.walk_outcome(status, walk_file, log), outcome)
+
+    def test_the_checks_of_each_side_are_listed_and_the_new_side_decides_the_status(self):
+        steps = [("start", ["Main/Label1 QLabel text \"a\""])]
+        # (checks of base, checks of new, exit status, lines the report holds)
+        cases = [
+            ([], [], 0, ["checks of base (b): none broken", "checks of new (n): none broken"]),
+            ([BROKEN], [], 0, ["checks of base (b): 1 broken", "  " + BROKEN, "checks of new (n): none broken"]),
+            ([], [BROKEN, BROKEN + "!"], 1, ["checks of base (b): none broken", "checks of new (n): 2 broken",
+                                             "  " + BROKEN, "  " + BROKEN + "!"]),
+            (None, [BROKEN], 1, ["checks of base (b): none written (a driver without checks)",
+                                 "checks of new (n): 1 broken", "  " + BROKEN]),
+        ]
+        for base_checks, new_checks, status, report in cases:
+            with self.subTest(base=base_checks, new=new_checks), tempfile.TemporaryDirectory() as folder:
+                walks = [write_walk(Path(folder) / "b", steps, base_checks),
+                         write_walk(Path(folder) / "n", steps, new_checks)]
+                lines, new_broke = walk.checks_report(zip(("base", "new"), ("b", "n"), walks))
+                self.assertEqual(lines, report)
+                self.assertEqual(new_broke, status == 1)
+                # The same through the tool's --files, after the differences (none here).
+                printed = io.StringIO()
+                with contextlib.redirect_stdout(printed):
+                    self.assertEqual(walk.main(["--files", str(walks[0]), str(walks[1])]), status)
+                self.assertIn("No differences", printed.getvalue())
+                self.assertIn(("  " + BROKEN) if (base_checks or new_checks) else "none broken", printed.getvalue())
+
+
+class DataTest(unittest.TestCase):
+    def test_the_hard_twin_is_named_to_the_walk_and_the_screen_always(self):
+        with mock.patch.dict(os.environ, {"ORBELINS_WALK_DATA": "/elsewhere"}):
+            sample = walk.walk_environment(Path("/c/walk-new"), Path("/c/screen.json"))
+            hard = walk.walk_environment(Path("/c/walk-new-hard"), Path("/c/screen.json"), Path("/c/new/sample-hard"))
+        self.assertNotIn("ORBELINS_WALK_DATA", sample)
+        self.assertEqual(hard["ORBELINS_WALK_DATA"], "/c/new/sample-hard")
+        for env, dump in ((sample, "/c/walk-new"), (hard, "/c/walk-new-hard")):
+            self.assertEqual(env["QT_QPA_PLATFORM"], "offscreen:configfile=/c/screen.json")
+            self.assertEqual(env["ORBELINS_DUMP_DIR"], dump)
+        screen = walk.SCREEN["screens"][0]
+        self.assertEqual((screen["width"], screen["height"]), (1600, 1000))
+
+    def test_the_hard_twin_comes_from_news_generator_and_sample_else_from_this_trees(self):
+        stub = ("import sys, pathlib\n"
+                "args = sys.argv[1:]\n"
+                "out = pathlib.Path(args[args.index('--out') + 1])\n"
+                "out.mkdir(parents=True, exist_ok=True)\n"
+                "(out / 'made-by').write_text(__file__ + ' from ' + args[args.index('--sample') + 1])\n")
+        with tempfile.TemporaryDirectory() as folder:
+            repo, new = Path(folder) / "repo", Path(folder) / "new"
+            for tree in (repo, new):
+                (tree / "tools").mkdir(parents=True)
+                (tree / "tools" / "make_sample_data.py").write_text(stub)
+            # NEW without the twin's generator: this tree's generator, on NEW's sample.
+            twin = walk.hard_twin(repo, new)
+            self.assertEqual(twin, new / "sample-hard")
+            self.assertEqual((twin / "made-by").read_text(),
+                             f"{repo / 'tools' / 'make_sample_data.py'} from {new / 'data' / 'sample'}")
+            (new / "tools" / "sample_hard.py").write_text("")
+            twin = walk.hard_twin(repo, new)
+            self.assertEqual((twin / "made-by").read_text(),
+                             f"{new / 'tools' / 'make_sample_data.py'} from {new / 'data' / 'sample'}")
+
+    def test_the_hard_data_is_refused_to_a_driver_that_cannot_read_it(self):
+        with tempfile.TemporaryDirectory() as folder:
+            repo = Path(folder) / "repo"
+            (repo / "bench").mkdir(parents=True)
+            (repo / "tools").mkdir()
+            git(repo, "init", "-q")
+            shutil.copy(_path, repo / "tools" / "window-walk-compare")
+            (repo / "bench" / "WindowWalkWindowBench.cpp").write_text("// walks its sample\n")
+            git(repo, "add", ".")
+            git(repo, "commit", "-q", "-m", "old driver")
+            (repo / "bench" / "WindowWalkWindowBench.cpp").write_text('getenv("ORBELINS_WALK_DATA")\n')
+            git(repo, "add", ".")
+            git(repo, "commit", "-q", "-m", "new driver")
+            command = [sys.executable, str(repo / "tools" / "window-walk-compare"), "HEAD~1", "--jobs", "1",
+                       "--cache", str(Path(folder) / "cache"), "--data", "hard", "--own-drivers"]
+            refused = subprocess.run(command, capture_output=True, text=True)
+            self.assertNotEqual(refused.returncode, 0)
+            self.assertIn("--data hard needs NEW's driver", refused.stderr)
+            self.assertFalse(list((Path(folder) / "cache").glob("*/build")), "nothing built")
 
 
 if __name__ == "__main__":

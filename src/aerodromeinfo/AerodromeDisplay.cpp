@@ -1,6 +1,7 @@
 #include "aerodromeinfo/AerodromeDisplay.h"
 
 #include "aerodromeinfo/RecordFields.h"
+#include "aerodromes/AerodromeFileReport.h"
 #include "aerodromes/AerodromeSelection.h"
 #include "common/Arinc.h"
 #include "common/Numbers.h"
@@ -82,7 +83,10 @@ AerodromeDisplay computeDisplay(std::string_view recordText, const NavaidIndex& 
     }
 
     // Where the sun and the summer time are looked for, in single precision as the display has
-    // always taken it: 0°N 0°E for a position that does not read.
+    // always taken it. The local time is the record's zone: the position only chooses between the
+    // zones of the aerodrome's country with that offset, and gives the hemisphere of the fixed
+    // summer dates; a position that does not read chooses as 0°N 0°E would and adds no summer
+    // hour by the fixed dates.
     const auto position = readArincPosition(d.position.arinc);
     const double latDeg = position ? position->latSingle : 0.0;
     const double lonDeg = position ? position->lonSingle : 0.0;
@@ -102,10 +106,15 @@ AerodromeDisplay computeDisplay(std::string_view recordText, const NavaidIndex& 
                                          in.computerUtcOffset, zoneSummerHours);
     }
     // Step 9, sun: where the sun stands now, seen from the aerodrome. One UTC instant, so that the
-    // date and the time of day cannot be read on either side of midnight.
-    const UtcDateTime utcNow{in.now.time_since_epoch() - in.computerUtcOffset};
-    d.sun = SOLEIL(utcNow, latDeg, -lonDeg);
-    d.sunToolTip = sunIconToolTip(*d.sun);
+    // date and the time of day cannot be read on either side of midnight. An aerodrome whose
+    // position does not read has no sun: its icons say why.
+    if (position) {
+        const UtcDateTime utcNow{in.now.time_since_epoch() - in.computerUtcOffset};
+        d.sun = SOLEIL(utcNow, latDeg, -lonDeg);
+        d.sunToolTip = sunIconToolTip(*d.sun);
+    } else if (!d.header.icao.empty()) {
+        d.sunToolTip = unreadablePositionMessage(d.header.icao);
+    }
 
     // Step 10: runway labels and legend, at most 20.
     const int seuil = seuilMinipiste(in.shortRunwayThresholdM);

@@ -124,11 +124,13 @@ struct AerodromeDisplay {
     ProcedurePages procedures;               // List9(0..2), LabPROC(0..2), List15
     RunwayApproachTypes approachTypes;       // from the runway labels and List15
     LocalTimeBox localTime;                  // HLoc, Image8(0), Image8(1)
-    // The sun at the display's instant, seen from the aerodrome (from T(0).Tag's position, 0° 0°
-    // when the record has none that reads): the world map's day or night picture and its sun
-    // marks read it. Absent in export mode, where the icons keep the previous aerodrome's tooltip.
+    // The sun at the display's instant, seen from the aerodrome (from T(0).Tag's position): the
+    // world map's day or night picture and its sun marks read it. Absent when the record has no
+    // position that reads, and in export mode, where the icons keep the previous tooltip.
     std::optional<SunPosition> sun;
-    std::string sunToolTip;                  // Image8(0) and Image8(1): "Soleil à 41.2° au 181°"
+    // Image8(0) and Image8(1): "Soleil à 41.2° au 181°", or why there is no sun ("Le terrain EIDW
+    // n'a pas de position lisible dans le fichier des terrains."); empty when no aerodrome is shown.
+    std::string sunToolTip;
     ChartHandback chart;                     // List12 and List22, when the chart was drawn
 
     PanelVisibility visibility;

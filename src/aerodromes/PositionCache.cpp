@@ -48,6 +48,9 @@ std::optional<std::string> RenseigneSketches(const std::filesystem::path& dataFo
     const auto writtenAt = fileModifiedLocal(cache);
     if (!writtenAt || infoTxtIsStale(*writtenAt, now)) {
         if (!writeFileAtomically(cache, encodeWindows1252(buildInfoTxt(index, listCodes)), error)) {
+            if (error) {
+                *error = std::string(kPositionCacheFileName) + " n'a pas pu être écrit : " + *error;
+            }
             return std::nullopt;
         }
     }

@@ -27,15 +27,17 @@ struct ArincPosition {
 };
 
 // The one rule for reading an aerodrome's position text (the text after "po"): every place that
-// reads one calls this. A text is readable when it holds at least 19 characters, its first 9 are
-// a well-formed latitude field and its last 10 a well-formed longitude field. A field is well
-// formed when it is a capital hemisphere letter (N or S, E or W) and digits only (2 or 3 of
-// degrees, then minutes, seconds and hundredths), with minutes and seconds up to 59 and the whole
-// up to 90 degrees of latitude, 180 of longitude. So a text with something between its two fields
-// ("N48433500 PARIS E002225600", 26 characters) reads at N48433500 E002225600, while a text with
-// anything after its longitude ("N48433500E002225600 PARIS") ends in no longitude field and does
-// not; neither does a shorter text, whose fields would overlap, nor an empty one. The degrees are
-// those the converters give.
+// reads one calls this. Blanks and tabs at the end of the text are no part of it (an editor that
+// pads its lines adds them). Without them, a text is readable when it holds at least 19
+// characters, its first 9 are a well-formed latitude field and its last 10 a well-formed longitude
+// field. A field is well formed when it is a capital hemisphere letter (N or S, E or W) and digits
+// only (2 or 3 of degrees, then minutes, seconds and hundredths), with minutes and seconds up to
+// 59 and the whole up to 90 degrees of latitude, 180 of longitude. So a text with something
+// between its two fields ("N48433500 PARIS E002225600", 26 characters) reads at N48433500
+// E002225600, and so do "N48433500E002225600 " and "N48433500E002225600<tab>", while a text with
+// anything else after its longitude ("N48433500E002225600 PARIS") ends in no longitude field and
+// does not; neither does a shorter text, whose fields would overlap, nor an empty one. The degrees
+// are those the converters give on text().
 std::optional<ArincPosition> readArincPosition(std::string_view text);
 
 // Latitude in signed degrees, North positive, single precision; magnitudes above 90 are held at

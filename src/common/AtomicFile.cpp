@@ -148,8 +148,18 @@ std::optional<std::filesystem::file_time_type> keptOutputTime(const std::filesys
     return ec ? std::nullopt : std::optional(time);
 }
 
-bool makeOutputFolder(const std::filesystem::path& folder, std::string* error) {
+bool makeOutputFolder(const std::filesystem::path& named, std::string* error) {
     namespace fs = std::filesystem;
+    // "EXP/" and "EXP/." name what "EXP" names, and the system follows a link to reach them: the
+    // name examined is the last element that is not "" or ".".
+    fs::path folder = named;
+    while (folder.filename().empty() || folder.filename() == ".") {
+        fs::path parent = folder.parent_path();
+        if (parent.empty() || parent == folder) {
+            break; // "/" or "." itself
+        }
+        folder = std::move(parent);
+    }
     std::error_code created;
     fs::create_directories(folder, created);
     std::error_code ec;
@@ -179,7 +189,7 @@ bool writeFileAtomically(const std::filesystem::path& target, std::string_view b
     const int fd = createTemporaryBeside(target, temporary);
     const std::string tmpl = temporary.string();
     if (fd < 0) {
-        return fail(error, "création du fichier temporaire impossible dans " + folder.string(), errno);
+        return fail(error, "création du fichier temporaire impossible", errno);
     }
 
     std::size_t written = 0;
@@ -192,7 +202,7 @@ bool writeFileAtomically(const std::filesystem::path& target, std::string_view b
             const int err = errno;
             ::close(fd);
             ::unlink(tmpl.c_str());
-            return fail(error, "écriture de " + target.string() + " impossible", err);
+            return fail(error, "écriture impossible", err);
         }
         written += static_cast<std::size_t>(n);
     }
@@ -201,12 +211,12 @@ bool writeFileAtomically(const std::filesystem::path& target, std::string_view b
     if (synced != 0 || closed != 0) {
         const int err = synced != 0 ? synced : closed;
         ::unlink(tmpl.c_str());
-        return fail(error, "écriture de " + target.string() + " impossible", err);
+        return fail(error, "écriture impossible", err);
     }
     if (::rename(tmpl.c_str(), target.c_str()) != 0) {
         const int err = errno;
         ::unlink(tmpl.c_str());
-        return fail(error, "remplacement de " + target.string() + " impossible", err);
+        return fail(error, "remplacement du fichier impossible", err);
     }
     return true;
 }

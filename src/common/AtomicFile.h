@@ -20,7 +20,8 @@ enum class FileFlush {
 // to disk (or leaves that to a later flushFolder), then renames it over `target`. Readers, and a
 // folder left by a stopped or killed process, only ever see the old file or the whole new one.
 // On any failure the temporary file is removed, the previous target is left as it was, false is
-// returned and `error` (when given) says why.
+// returned and `error` (when given) says in French what failed and why, without naming the file:
+// the caller's message names it, once.
 // A process killed mid-write cannot remove its temporary file: the first write of this process
 // into a folder therefore sweeps the stale temporaries found there first (see below).
 bool writeFileAtomically(const std::filesystem::path& target, std::string_view bytes,
@@ -29,8 +30,9 @@ bool writeFileAtomically(const std::filesystem::path& target, std::string_view b
 // Makes `folder` ready to hold output files: creates it (with the folders above it) when missing.
 // False, with `error` (when given) saying why in French, when it cannot be created, or when the
 // name is a symbolic link or no folder: files written through a link planted there would land
-// wherever it leads, outside the data folder. Only the last element is examined: the data folder
-// itself may well be reached through a link.
+// wherever it leads, outside the data folder. Only the last element is examined, "" and "."
+// left out ("EXP/" and "EXP/." are "EXP"): the data folder itself may well be reached through a
+// link.
 bool makeOutputFolder(const std::filesystem::path& folder, std::string* error = nullptr);
 
 // When `file` was last written, when it is a plain file under its own name: an output kept from an

@@ -114,9 +114,9 @@ std::optional<double> ValLocale(const std::optional<std::string>& text) {
 
 namespace {
 
-// The letters of Windows-1252 that change case, in UTF-8: ASCII, Latin-1 (but the signs U+00D7
-// and U+00F7), and Œ, Š, Ž, Ÿ. Other characters stay as they are.
-std::string changeLatinCase(std::string_view text, bool upper) {
+// The letters of Windows-1252 in lower case, in UTF-8: ASCII, Latin-1 (but the sign U+00D7), and
+// Œ, Š, Ž, Ÿ. Other characters stay as they are.
+std::string lowerLatinLetters(std::string_view text) {
     std::string out;
     out.reserve(text.size());
     const auto put = [&out](unsigned char b0, unsigned char b1) {
@@ -125,26 +125,17 @@ std::string changeLatinCase(std::string_view text, bool upper) {
     };
     for (std::size_t i = 0; i < text.size();) {
         const auto b0 = static_cast<unsigned char>(text[i]);
-        if (!upper && b0 >= 'A' && b0 <= 'Z') {
+        if (b0 >= 'A' && b0 <= 'Z') {
             out.push_back(static_cast<char>(b0 - 'A' + 'a'));
-            ++i;
-        } else if (upper && b0 >= 'a' && b0 <= 'z') {
-            out.push_back(static_cast<char>(b0 - 'a' + 'A'));
             ++i;
         } else if ((b0 == 0xC3 || b0 == 0xC5) && i + 1 < text.size()) {
             const auto b1 = static_cast<unsigned char>(text[i + 1]);
-            if (b0 == 0xC3 && !upper && b1 >= 0x80 && b1 <= 0x9E && b1 != 0x97) {
+            if (b0 == 0xC3 && b1 >= 0x80 && b1 <= 0x9E && b1 != 0x97) {
                 put(b0, b1 + 0x20); // À..Þ
-            } else if (b0 == 0xC3 && upper && b1 >= 0xA0 && b1 <= 0xBE && b1 != 0xB7) {
-                put(b0, b1 - 0x20); // à..þ
-            } else if (b0 == 0xC3 && upper && b1 == 0xBF) {
-                put(0xC5, 0xB8); // ÿ
-            } else if (b0 == 0xC5 && !upper && b1 == 0xB8) {
+            } else if (b0 == 0xC5 && b1 == 0xB8) {
                 put(0xC3, 0xBF); // Ÿ
-            } else if (b0 == 0xC5 && !upper && (b1 == 0x92 || b1 == 0xA0 || b1 == 0xBD)) {
+            } else if (b0 == 0xC5 && (b1 == 0x92 || b1 == 0xA0 || b1 == 0xBD)) {
                 put(b0, b1 + 1); // Œ, Š, Ž
-            } else if (b0 == 0xC5 && upper && (b1 == 0x93 || b1 == 0xA1 || b1 == 0xBE)) {
-                put(b0, b1 - 1); // œ, š, ž
             } else {
                 put(b0, b1);
             }
@@ -210,6 +201,38 @@ char32_t lowerCaseOf(char32_t c) {
         return 0x4CF;
     case 0x1E9E:
         return 0xDF;
+    default:
+        return c;
+    }
+}
+
+// The capital of a small letter of those scripts: the letter whose lower case lowerCaseOf gives
+// as `c`, so the two never disagree; a letter without a capital of its own ("ß", "µ", "ı", final
+// "ς") and any other character stay as they are.
+char32_t upperCaseOf(char32_t c) {
+    if (c >= 'a' && c <= 'z') {
+        return c - 0x20;
+    }
+    if (c < 0x80) {
+        return c;
+    }
+    // The distances from a capital to its small letter that lowerCaseOf knows.
+    for (const char32_t distance : {0x20u, 0x1u, 0x50u, 0x30u, 0x25u, 0x3Fu}) {
+        if (const char32_t capital = c - distance; lowerCaseOf(capital) == c) {
+            return capital;
+        }
+    }
+    switch (c) {
+    case 0xFF:
+        return 0x178;
+    case 0x259:
+        return 0x18F;
+    case 0x3AC:
+        return 0x386;
+    case 0x3CC:
+        return 0x38C;
+    case 0x4CF:
+        return 0x4C0;
     default:
         return c;
     }
@@ -282,11 +305,22 @@ std::string capitalisedWord(std::string_view word) {
 }
 
 std::string toLowerLatin(std::string_view text) {
-    return changeLatinCase(text, false);
+    return lowerLatinLetters(text);
 }
 
-std::string toUpperLatin(std::string_view text) {
-    return changeLatinCase(text, true);
+std::string toUpperCase(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t at = 0; at < text.size();) {
+        if (const auto c = utf8CharAt(text.substr(at))) {
+            appendUtf8(out, upperCaseOf(c->first));
+            at += c->second;
+        } else {
+            out.push_back(text[at]);
+            ++at;
+        }
+    }
+    return out;
 }
 
 std::string Polonaise(std::string& text, bool keepFleetWords) {

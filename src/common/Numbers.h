@@ -30,9 +30,14 @@ std::string PolonaiseSimple(std::string text);
 // character stay as they are.
 std::string capitalisedWord(std::string_view word);
 
-// UTF-8 lower and upper case of the letters of Windows-1252 (ASCII, Latin-1, Œ, Š, Ž, Ÿ), as the
-// files' French texts carry them; any other character stays as it is.
+// UTF-8 lower case of the letters of Windows-1252 (ASCII, Latin-1, Œ, Š, Ž, Ÿ), as the files'
+// French texts carry them; any other character stays as it is.
 std::string toLowerLatin(std::string_view text);
-std::string toUpperLatin(std::string_view text);
+
+// The text in capitals: every small letter of the scripts capitalisedWord lowers (Latin with its
+// extensions, Greek, Cyrillic, Armenian) as its capital, those outside Windows-1252 included
+// ("łódź" gives "ŁÓDŹ"); a letter without a capital of its own ("ß", "µ") and any other character
+// stay as they are, and so do bytes that are no UTF-8 character.
+std::string toUpperCase(std::string_view text);
 
 } // namespace orb

@@ -1,5 +1,7 @@
 #include "common/Windows1252.h"
 
+#include "common/Windows1252Letters.h"
+
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -34,16 +36,45 @@ int byteOfCodePoint(char32_t cp) {
     return -1;
 }
 
-// The characters the code page lacks that have a near one in it, written as that one: the narrow
-// and the thin space French puts before ":" and in numbers as the no-break space, the minus sign,
-// the arrow and the signs "≥" and "≤" as the plain characters that write them.
+// The characters the code page lacks that have a near one in it, written as that one: the
+// no-break spaces French puts before ":" and in numbers (the narrow, the thin and the figure
+// space) as the no-break space; the other spaces of the typesetter, and the line and paragraph
+// separators, as a space; the marks that only join or part letters (zero width) as nothing; the
+// non-breaking hyphen and the minus sign as "-"; the arrow and the signs "≥" and "≤" as the plain
+// characters that write them. Ranges, sorted, never overlapping.
 struct Nearest {
-    char32_t codePoint;
+    char32_t from;
+    char32_t to;
     std::string_view written;
 };
 constexpr Nearest kNearest[] = {
-    {0x2009, "\xA0"}, {0x202F, "\xA0"}, {0x2192, "->"}, {0x2212, "-"}, {0x2264, "<="}, {0x2265, ">="},
+    {0x2000, 0x2006, " "},    {0x2007, 0x2007, "\xA0"}, {0x2008, 0x2008, " "},  {0x2009, 0x2009, "\xA0"},
+    {0x200A, 0x200A, " "},    {0x200B, 0x200D, ""},     {0x2011, 0x2011, "-"},  {0x2028, 0x2029, " "},
+    {0x202F, 0x202F, "\xA0"}, {0x205F, 0x205F, " "},    {0x2060, 0x2060, ""},   {0x2192, 0x2192, "->"},
+    {0x2212, 0x2212, "-"},    {0x2264, 0x2264, "<="},   {0x2265, 0x2265, ">="},
 };
+
+// What the encoder writes for a character the code page lacks: its nearest character, else its
+// base letter, else "?".
+void appendNearest(std::string& out, char32_t cp) {
+    for (const Nearest& n : kNearest) {
+        if (cp < n.from) {
+            break;
+        }
+        if (cp <= n.to) {
+            out.append(n.written);
+            return;
+        }
+    }
+    const auto letter = std::lower_bound(
+        std::begin(windows1252::kBaseLetters), std::end(windows1252::kBaseLetters), cp,
+        [](const windows1252::BaseLetter& l, char32_t wanted) { return l.codePoint < wanted; });
+    if (letter != std::end(windows1252::kBaseLetters) && letter->codePoint == cp) {
+        out.push_back(static_cast<char>(letter->byte));
+        return;
+    }
+    out.push_back('?');
+}
 
 // Decodes one UTF-8 sequence at `pos`; returns its length, or 0 when the bytes are not valid UTF-8.
 std::size_t decodeUtf8At(std::string_view s, std::size_t pos, char32_t& cp) {
@@ -134,6 +165,16 @@ std::string encodeWindows1252(std::string_view utf8) {
     out.reserve(utf8.size());
     std::size_t pos = 0;
     while (pos < utf8.size()) {
+        // Copy runs of ASCII at once: most of every output is ASCII.
+        std::size_t run = pos;
+        while (run < utf8.size() && static_cast<unsigned char>(utf8[run]) < 0x80) {
+            ++run;
+        }
+        out.append(utf8.data() + pos, run - pos);
+        pos = run;
+        if (pos == utf8.size()) {
+            break;
+        }
         char32_t cp = 0;
         const std::size_t len = decodeUtf8At(utf8, pos, cp);
         if (len == 0) {
@@ -144,13 +185,37 @@ std::string encodeWindows1252(std::string_view utf8) {
         pos += len;
         if (const int byte = byteOfCodePoint(cp); byte >= 0) {
             out.push_back(static_cast<char>(byte));
-            continue;
+        } else {
+            appendNearest(out, cp);
         }
-        const auto nearest = std::find_if(std::begin(kNearest), std::end(kNearest),
-                                          [cp](const Nearest& n) { return n.codePoint == cp; });
-        out.append(nearest == std::end(kNearest) ? std::string_view("?") : nearest->written);
     }
     return out;
+}
+
+std::vector<Windows1252Change> linesChangedByWindows1252(std::string_view utf8) {
+    std::vector<Windows1252Change> changes;
+    std::size_t number = 0;
+    for (std::size_t start = 0; start < utf8.size();) {
+        std::size_t end = utf8.find('\n', start);
+        const std::size_t next = end == std::string_view::npos ? utf8.size() : end + 1;
+        end = end == std::string_view::npos ? utf8.size() : end;
+        if (end > start && utf8[end - 1] == '\r') {
+            --end;
+        }
+        const std::string_view line = utf8.substr(start, end - start);
+        ++number;
+        for (std::size_t pos = 0; pos < line.size();) {
+            char32_t cp = 0;
+            const std::size_t len = static_cast<unsigned char>(line[pos]) < 0x80 ? 1 : decodeUtf8At(line, pos, cp);
+            if (len > 1 && byteOfCodePoint(cp) < 0) {
+                changes.push_back({number, std::string(line), decodeWindows1252(encodeWindows1252(line))});
+                break;
+            }
+            pos += len == 0 ? 1 : len;
+        }
+        start = next;
+    }
+    return changes;
 }
 
 } // namespace orb

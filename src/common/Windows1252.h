@@ -1,8 +1,10 @@
 #pragma once
 // Conversion between Windows-1252 bytes (the code page of the data files) and the UTF-8 text used
 // everywhere inside the program.
+#include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace orb {
 
@@ -27,9 +29,27 @@ bool isUndefinedWindows1252Byte(unsigned char byte);
 
 // The text in Windows-1252, the one encoder of every output written in the code page. A character
 // the code page lacks is written as its nearest one where it has one: the narrow no-break space
-// (U+202F) and the thin space (U+2009) as the no-break space (A0), the minus sign (U+2212) as "-",
-// "→" as "->", "≥" and "≤" as ">=" and "<="; any other becomes "?". Malformed UTF-8 bytes are
-// taken as Windows-1252 bytes, so text that was never UTF-8 survives the round trip.
+// (U+202F), the thin space (U+2009) and the figure space (U+2007) as the no-break space (A0); the
+// other spaces U+2000 to U+200A, the medium mathematical space (U+205F) and the line and paragraph
+// separators (U+2028, U+2029) as a space; the zero-width space, non-joiner and joiner (U+200B to
+// U+200D) and the word joiner (U+2060) as nothing; the non-breaking hyphen (U+2011) and the minus
+// sign (U+2212) as "-"; "→" as "->", "≥" and "≤" as ">=" and "<=". A letter the page lacks is
+// written as its base letter when it has one there ("İ" as "I", "Ń" as "N", "ǘ" as "ü", "Ł" as "L":
+// common/Windows1252Letters.h); any other character becomes "?" ("∞", "Ω", "北"). Malformed UTF-8
+// bytes are taken as Windows-1252 bytes, so text that was never UTF-8 survives the round trip.
 std::string encodeWindows1252(std::string_view utf8);
+
+// A line of a text that encodeWindows1252 does not write as it is: it holds a character the code
+// page lacks, written as its nearest, its base letter, nothing or "?".
+struct Windows1252Change {
+    std::size_t lineNumber = 0; // from 1
+    std::string line;           // as it is (UTF-8, without its line end)
+    std::string written;        // as the file will read (UTF-8)
+};
+
+// The lines of `utf8` (ended by LF, CR LF or the text's end) that encodeWindows1252 changes, in
+// their order; empty when the text is written as it is. Bytes that are no UTF-8 are written as
+// they are and change nothing.
+std::vector<Windows1252Change> linesChangedByWindows1252(std::string_view utf8);
 
 } // namespace orb

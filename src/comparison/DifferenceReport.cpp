@@ -1,5 +1,6 @@
 #include "comparison/DifferenceReport.h"
 
+#include "common/Arinc.h"
 #include "common/TextReplace.h"
 #include "common/VbText.h"
 
@@ -69,6 +70,18 @@ std::string rewriteRunwayLine(std::string line) {
     return Replace(line, "revt", " ");
 }
 
+// The aerodrome's position in degrees, minutes and seconds when it reads; otherwise what the
+// record holds, said to be no position, so that no place is shown for it.
+std::string positionText(std::string_view field) {
+    if (const auto position = readArincPosition(field)) {
+        return FormateDMS("po" + position->text());
+    }
+    if (field.empty()) {
+        return "Position absente";
+    }
+    return "Position illisible : « " + std::string(field) + " »";
+}
+
 } // namespace
 
 std::string FormateDMS(std::string_view taggedPosition) {
@@ -131,7 +144,7 @@ std::string reportFieldText(int field, const RecordFields& fields, int side) {
     case FieldElevation: return f(field);
     case FieldType: return typeWord(f(FieldType));
     case FieldLongestRunway: return longestRunwayText(f(FieldLongestRunway));
-    case FieldPosition: return FormateDMS("po" + f(FieldPosition));
+    case FieldPosition: return positionText(f(FieldPosition));
     case FieldRunways: return rewriteRunwayBlock(f(FieldRunways));
     case FieldIls: return joinLines(f(FieldIls), " - ");
     case FieldFrequencies: return frequencyText(f(FieldFrequencies));

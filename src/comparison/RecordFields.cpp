@@ -1,5 +1,7 @@
 #include "comparison/RecordFields.h"
 
+#include "common/Arinc.h"
+
 #include <utility>
 
 namespace orb {
@@ -34,7 +36,12 @@ void cutFirstLine(std::string_view line, RecordFields& fields) {
     }
     fields[FieldLongestRunway] = std::move(longest);
     if (const auto po = line.find("po"); po != std::string_view::npos) {
-        fields[FieldPosition] = std::string(line.substr(po + 2, 19));
+        // The position is the rest of the line. One that reads is compared by where it is (its
+        // two fields, whatever stands between them or blanks after it); one that does not, by its
+        // text as the record gives it.
+        const std::string_view text = line.substr(po + 2);
+        const auto position = readArincPosition(text);
+        fields[FieldPosition] = position ? position->text() : std::string(text);
     }
 }
 

@@ -83,6 +83,29 @@
 #include <QStatusBar>
 
 namespace orb {
+namespace {
+
+// The program's other windows now shown: those opened under `main`, in the order Qt lists them.
+QList<QWidget*> shownWindowsOpenedBy(const QWidget* main) {
+    const auto openedHere = [main](const QWidget* window) {
+        for (const QWidget* up = window->parentWidget(); up; up = up->parentWidget()) {
+            if (up == main) {
+                return true;
+            }
+        }
+        return false;
+    };
+    QList<QWidget*> shown;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->isVisible() && openedHere(window)) {
+            shown << window;
+        }
+    }
+    return shown;
+}
+
+} // namespace
+
 MainWindow::MainWindow(std::filesystem::path dataFolder, const Clock& clock, Settings& settings, Dialogs& dialogs,
                        QWidget* parent)
     : QMainWindow(parent), clock_(clock), settings_(settings), dialogs_(dialogs) {
@@ -172,7 +195,16 @@ void MainWindow::buildControls() {
     showsItsEntry(controls_->List1(), &MainWindow::showAerodrome);
     showsItsEntry(controls_->List2(), &MainWindow::showAerodromeByIata);
 
-    statusBar()->addPermanentWidget(new TextNoticeLabel(statusBar()));
+    // The status bar: its messages on the left (the fleet status file's note), then the readers'
+    // notices in a few words and the version and cycle line, each keeping its room.
+    auto* notices = new TextNoticeLabel(statusBar(), dialogs_);
+    cycleLine_ = new QLabel(statusBar());
+    cycleLine_->setObjectName(QStringLiteral("CycleLine"));
+    cycleLine_->setTextFormat(Qt::PlainText);
+    for (QLabel* part : {static_cast<QLabel*>(notices), cycleLine_}) {
+        part->setContentsMargins(12, 0, 0, 0); // apart from what stands on their left
+        statusBar()->addPermanentWidget(part);
+    }
     fleetStatus_ = new FleetStatusPanel(*controls_, state_, this);
     connect(fleetStatus_, &FleetStatusPanel::fileNote, this, [this](const QString& note) { statusBar()->showMessage(note); });
     statusViewOf_ = [this](const std::string& icao, const std::string& iata) { return fleetStatus_->stateOf(icao, iata); };
@@ -310,7 +342,17 @@ void MainWindow::buildControls() {
     }
     // "Quitter" and the close box stop every job of the window and of the windows it opened, which
     // then open, show and say nothing; the exit runs once the last of them has returned.
-    new JobWindowGuard(this, [this] { state_.closing = true; }, false);
+    // Before anything of that, the end of the program asks what each window shown asks before its
+    // own close (unsaved work): a "Non" keeps the program running as it was, nothing stopped,
+    // deleted or saved; the exit's question about the files created comes after these.
+    (new JobWindowGuard(this, [this] { state_.closing = true; }, false))->askFirst([this] {
+        for (QWidget* window : shownWindowsOpenedBy(this)) {
+            if (!JobWindowGuard::mayClose(window)) {
+                return false;
+            }
+        }
+        return true;
+    });
     connectLabelClicks(controls_->control(QStringLiteral("Image12")), this,
                        {.press = [this] { Label2_Click(15); }});
     // Text boxes: the box has the double click as well.
@@ -372,18 +414,8 @@ void MainWindow::Form_Unload() {
     // The program ends at once: the windows still shown go without their own close handling. Qt
     // is not left to close them with this one: once it has rebuilt this window's native window
     // (for the browser's view) the windows opened before are no longer tied to it.
-    const auto openedHere = [this](const QWidget* window) {
-        for (const QWidget* up = window->parentWidget(); up; up = up->parentWidget()) {
-            if (up == this) {
-                return true;
-            }
-        }
-        return false;
-    };
-    for (QWidget* window : QApplication::topLevelWidgets()) {
-        if (window->isVisible() && openedHere(window)) {
-            window->hide();
-        }
+    for (QWidget* window : shownWindowsOpenedBy(this)) {
+        window->hide();
     }
     emit programEnded();
 }
@@ -557,6 +589,8 @@ void MainWindow::AffTerrain() {
     worldMap_->showAerodrome(display_); // a bare map with the aerodrome's marker, export mode too
     if (display_.sun) {
         worldMap_->showDayOrNight(display_.sun->daylight() ? MapPicture::Day : MapPicture::Night);
+    } else if (!display_.exportMode) {
+        worldMap_->showDayOrNight(kMapPictureAtRest); // no sun where no aerodrome is placed
     }
     state_.shownIcao = display_.header.icao;       // T(0)
     state_.shownRecordCycle = display_.header.cycle; // T(3)
@@ -600,7 +634,7 @@ void MainWindow::showCycleInUse() {
         setWindowTitle(title);
     }
     cycleTitle_ = title;
-    statusBar()->showMessage(q(splashText(ORBELINS_VERSION, state_.dataVersion)).replace(QStringLiteral("\r\n"), QStringLiteral(" - ")));
+    cycleLine_->setText(q(splashText(ORBELINS_VERSION, state_.dataVersion)).replace(QStringLiteral("\r\n"), QStringLiteral(" - ")));
     inventory_->refreshShown();
     if (programmeWindow_) {
         programmeWindow_->showCycle();

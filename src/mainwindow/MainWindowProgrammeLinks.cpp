@@ -191,10 +191,10 @@ void MainWindow::connectProgrammeWindow() {
         window->close(); // deleted once its own click is over
         openProgrammeWindow()->Command6_Click();
     });
-    // The programme window's flight count reads the flights of the stations the audit visited.
+    // The programme window's flight count is the flights of the stations the audit visited.
     connect(audits, &AuditPanel::documentationGapsEnded, this, [window](double flights) {
-        if (auto* count = window ? window->findChild<QLabel*>(QStringLiteral("Label22")) : nullptr) {
-            count->setText(QString::number(flights, 'f', 0) + QStringLiteral(" vols."));
+        if (window) {
+            window->documentationAuditCounted(flights);
         }
     });
     connect(audits, &AuditPanel::aerodromeRequested, this, [this](const QString& icao) { showAerodrome(icao.toStdString()); });

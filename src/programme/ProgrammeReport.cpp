@@ -114,7 +114,7 @@ ProgrammeReport programmeReport(const ProgrammeFile* file, const ProgrammeReport
     }
     const bool anyRole = !report.destinations.empty() || !report.alternates.empty();
     if (const std::string remark = combinedRemark(in.status.remark, in.status.offRemark); !remark.empty()) {
-        std::string upper = toUpperLatin(remark);
+        std::string upper = toUpperCase(remark);
         const std::string line = "- " + Polonaise(upper, true);
         if (report.destinations.empty()) {
             report.destinationsColour = programmecolour::kRemarkOnly;

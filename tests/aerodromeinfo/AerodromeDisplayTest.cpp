@@ -205,8 +205,8 @@ TEST_F(World, RecordWithNothingButItsCode) {
     EXPECT_FALSE(d.localTime.computed); // no time zone: the box stays empty
     EXPECT_EQ(d.localTime.text, "");
     EXPECT_TRUE(d.navaids.empty()); // no position: no navaids around 0°N 0°E
-    ASSERT_TRUE(d.sun);             // the sun is still placed, seen from 0°N 0°E
-    EXPECT_NEAR(d.sun->altitudeDeg, 52.50, 0.1);
+    EXPECT_FALSE(d.sun);            // no sun seen from 0°N 0°E: the icons say why
+    EXPECT_EQ(d.sunToolTip, "Le terrain ZZMT n'a pas de position lisible dans le fichier des terrains.");
     ASSERT_EQ(d.runwayLabels.size(), 1u);
     EXPECT_EQ(d.runwayLabels[0].caption, "RW27 2000m X 45m");
     EXPECT_EQ(d.runwayLabels[0].tag, "");

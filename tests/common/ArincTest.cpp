@@ -61,7 +61,8 @@ TEST(Arinc, LatitudeAndLongitudeFields) {
 }
 
 // Whether a record's position text reads, and where: the first 9 characters a latitude field,
-// the last 10 a longitude field, each a capital hemisphere letter and digits within the earth.
+// the last 10 a longitude field (blanks and tabs at the end left out), each a capital hemisphere
+// letter and digits within the earth.
 // Degrees by hand: 48 + 43/60 + 35/3600 = 48.7263888..., 2 + 22/60 + 56/3600 = 2.3822222...
 TEST(Arinc, OneRuleSaysWhetherAPositionReadsAndWhere) {
     constexpr double kLat = 48.0 + 43.0 / 60 + 35.0 / 3600;
@@ -77,7 +78,13 @@ TEST(Arinc, OneRuleSaysWhetherAPositionReadsAndWhere) {
         {"N48433500 (ORLY) E002225600", true, kLat, kLon}, // text between the fields
         {"N48433500XE002225600", true, kLat, kLon},
         {"N48433500E002225600 (ORLY)", false, 0, 0}, // a tail: the last 10 are no longitude
-        {"N48433500E002225600 ", false, 0, 0},
+        {"N48433500E002225600 ", true, kLat, kLon},  // a blank or a tab after it is no tail
+        {"N48433500E002225600\t", true, kLat, kLon},
+        {"N48433500E002225600 \t  ", true, kLat, kLon},
+        {"N48433500 (ORLY) E002225600 ", true, kLat, kLon},
+        {"N48433500E002225600 (ORLY) ", false, 0, 0},
+        {"N48433500E00222560 ", false, 0, 0}, // 18 characters and a blank
+        {" \t ", false, 0, 0},
         {"N48433500E0", false, 0, 0}, // 11: the fields would overlap
         {"N48433500", false, 0, 0},
         {"", false, 0, 0},
@@ -105,13 +112,16 @@ TEST(Arinc, OneRuleSaysWhetherAPositionReadsAndWhere) {
         }
         EXPECT_NEAR(position->latDeg, c.latDeg, 1e-12) << c.text;
         EXPECT_NEAR(position->lonDeg, c.lonDeg, 1e-12) << c.text;
-        const std::string text = c.text;
+        std::string text = c.text; // the fields are read before the blanks and tabs at its end
+        while (text.ends_with(' ') || text.ends_with('\t')) {
+            text.pop_back();
+        }
         EXPECT_EQ(position->latitude, text.substr(0, 9)) << c.text;
         EXPECT_EQ(position->longitude, text.substr(text.size() - 10)) << c.text;
         EXPECT_EQ(position->text(), position->latitude + position->longitude);
         // The converters read the fields the rule reads: the same Single values.
-        EXPECT_EQ(position->latSingle, ConvertLatARINC(c.text)) << c.text;
-        EXPECT_EQ(position->lonSingle, ConvertLonARINC(c.text)) << c.text;
+        EXPECT_EQ(position->latSingle, ConvertLatARINC(text)) << c.text;
+        EXPECT_EQ(position->lonSingle, ConvertLonARINC(text)) << c.text;
     }
 }
 

@@ -22,16 +22,21 @@ TEST(AtomicFile, ReplacesTheWholeFileAndLeavesNoTemporary) {
     EXPECT_EQ(fileCount(tmp.path()), 1u);
 }
 
+// The error says what failed and why, and never names the file: every caller's message names it,
+// so the file is named once.
 TEST(AtomicFile, FailureKeepsThePreviousFile) {
     const test::TempDir tmp;
     std::string error;
     EXPECT_FALSE(writeFileAtomically(tmp.path() / "missing" / "x.txt", "data", &error));
-    EXPECT_FALSE(error.empty());
+    EXPECT_NE(error.find("création du fichier temporaire impossible : "), std::string::npos) << error;
+    EXPECT_EQ(error.find("x.txt"), std::string::npos) << error;
 
     // A folder in the way of the rename: the write fails and the folder is untouched.
     std::filesystem::create_directories(tmp.path() / "busy");
     tmp.write("busy/keep.txt", "kept");
     EXPECT_FALSE(writeFileAtomically(tmp.path() / "busy", "data", &error));
+    EXPECT_NE(error.find("remplacement du fichier impossible : "), std::string::npos) << error;
+    EXPECT_EQ(error.find("busy"), std::string::npos) << error;
     EXPECT_EQ(*readFileBytes(tmp.path() / "busy" / "keep.txt"), "kept");
     EXPECT_EQ(fileCount(tmp.path()), 1u);
 }
@@ -133,13 +138,24 @@ TEST(AtomicFile, OutputFoldersAndKeptOutputsAreNeverLinks) {
         const char* folder;
         bool ready;
         const char* says; // a piece of the message
+        const char* named; // the folder made, or named by the message
     };
+    // A name ended by "/" or "/." is the folder it ends in, link or not.
     const Case cases[] = {
-        {"Synthese2612", true, ""},
-        {"EXP", true, ""},
-        {"Couloir", false, "est un lien"},
-        {"Vide", false, "est un lien"},
-        {"Direct", false, "un fichier porte ce nom"},
+        {"Synthese2612", true, "", "Synthese2612"},
+        {"EXP", true, "", "EXP"},
+        {"EXP/", true, "", "EXP"},
+        {"EXP/.", true, "", "EXP"},
+        {"Nouveau/./", true, "", "Nouveau"},
+        {"Couloir", false, "est un lien", "Couloir"},
+        {"Couloir/", false, "est un lien", "Couloir"},
+        {"Couloir/.", false, "est un lien", "Couloir"},
+        {"Couloir/./", false, "est un lien", "Couloir"},
+        {"Vide", false, "est un lien", "Vide"},
+        {"Vide/", false, "est un lien", "Vide"},
+        {"Vide/.", false, "est un lien", "Vide"},
+        {"Direct", false, "un fichier porte ce nom", "Direct"},
+        {"Direct/.", false, "un fichier porte ce nom", "Direct"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.folder);
@@ -148,9 +164,9 @@ TEST(AtomicFile, OutputFoldersAndKeptOutputsAreNeverLinks) {
         EXPECT_NE(error.find(c.says), std::string::npos) << error;
         if (c.ready) {
             EXPECT_TRUE(error.empty()) << error;
-            EXPECT_EQ(fs::symlink_status(data / c.folder).type(), fs::file_type::directory);
+            EXPECT_EQ(fs::symlink_status(data / c.named).type(), fs::file_type::directory);
         } else {
-            EXPECT_NE(error.find(c.folder), std::string::npos) << error;
+            EXPECT_NE(error.find("Le dossier " + (data / c.named).string() + " "), std::string::npos) << error;
         }
     }
     EXPECT_FALSE(fs::exists(root.path() / "nowhere"));

@@ -61,7 +61,8 @@ TEST(Polonaise, CapitalisesWordsAndKeepsFleetWordsOnRequest) {
     }
 }
 
-// The letters of Windows-1252 change case both ways; signs, digits and other scripts stay.
+// The letters of Windows-1252 change case both ways; signs and digits stay, and so do other
+// scripts going down.
 TEST(LatinCase, UpperAndLowerOfTheFilesLetters) {
     const struct {
         const char* lower;
@@ -74,12 +75,36 @@ TEST(LatinCase, UpperAndLowerOfTheFilesLetters) {
         {"", ""},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(toUpperLatin(c.lower), c.upper) << c.lower;
+        EXPECT_EQ(toUpperCase(c.lower), c.upper) << c.lower;
         EXPECT_EQ(toLowerLatin(c.upper), c.lower) << c.upper;
     }
     // ß and µ have no capital of their own in the code page.
-    EXPECT_EQ(toUpperLatin("ß µ"), "ß µ");
+    EXPECT_EQ(toUpperCase("ß µ"), "ß µ");
     EXPECT_EQ(toLowerLatin("Ω Ж"), "Ω Ж");
+}
+
+// Capitals of the letters outside the code page too, in every script a name is written in, each
+// the one whose lower case a word's casing gives back; letters without a capital of their own
+// (the final sigma and the dotless i, which a word's casing would not give back) and bytes that
+// are no character stay.
+TEST(TextCase, CapitalsOfEveryScript) {
+    const struct {
+        const char* text;
+        const char* upper;
+    } cases[] = {
+        {"voir łódź", "VOIR ŁÓDŹ"},
+        {"gdańsk, şanlıurfa, đà nẵng", "GDAŃSK, ŞANLıURFA, ĐÀ NẴNG"},
+        {"ǎ ǒ ǜ", "Ǎ Ǒ Ǜ"},
+        {"αθήνα ηράκλειο όλυμπος ώ", "ΑΘΉΝΑ ΗΡΆΚΛΕΙΟ ΌΛΥΜΠΟς Ώ"},
+        {"москва ёлка ѓ", "МОСКВА ЁЛКА Ѓ"},
+        {"երևան", "ԵՐևԱՆ"},
+        {"ə ÿ œ", "Ə Ÿ Œ"},
+        {"ß µ ς ı ÷ 北京 ∞", "ß µ ς ı ÷ 北京 ∞"},
+        {"a\xE9" "b", "A\xE9" "B"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(toUpperCase(c.text), c.upper) << c.text;
+    }
 }
 
 // A word's first letter stays as it is and the rest goes to lower case, in every script a name may

@@ -33,8 +33,9 @@ TEST(Windows1252, UnmappableAndMalformedInput) {
 
 // The encoder's edges: a character of the code page is its byte; one the page lacks is its nearest
 // character where it has one (the spaces French puts before ":" and in numbers as the no-break
-// space, the signs as the plain characters that write them), "?" otherwise, also for the
-// neighbours of those that have one; a malformed byte passes as it is.
+// space, the other spaces as a space, the zero-width marks as nothing, the signs as the plain
+// characters that write them) or its base letter, "?" otherwise, also for the neighbours of those
+// that have one; a malformed byte passes as it is.
 TEST(Windows1252, WritesACharacterTheCodePageLacksAsItsNearest) {
     struct Case {
         const char* name;
@@ -65,14 +66,64 @@ TEST(Windows1252, WritesACharacterTheCodePageLacksAsItsNearest) {
         {"each of them at the very end", "x\u202F\u2192", "x\xA0->"},
         {"the en dash and the ellipsis, the page's own", "\u2013\u2026", "\x96\x85"},
         {"the left arrow, beside the arrow", "\u2190", "?"},
-        {"the hair space, beside the thin space", "\u200A", "?"},
         {"the not-equal sign, beside the two signs", "\u2260", "?"},
+        {"infinity", "\u221E", "?"},
         {"a letter without a near one", "\u5317", "?"},
         {"a malformed sequence", "\xE2\x86", "\xE2\x86"},
+        // The typesetter's spaces, the separators, the zero-width marks and the hyphen.
+        {"the first and the last of the spaces", "a\u2000b\u200Ac", "a b c"},
+        {"the em space and the punctuation space", "a\u2003b\u2008c", "a b c"},
+        {"the figure space in a number, a no-break one",
+         "1\u2007"
+         "000",
+         "1\xA0"
+         "000"},
+        {"the medium mathematical space", "2\u205F+\u205F2", "2 + 2"},
+        {"the line and the paragraph separators", "fin\u2028suite\u2029fin", "fin suite fin"},
+        {"the zero-width space, non-joiner and joiner", "AB\u200BCD\u200CEF\u200DGH", "ABCDEFGH"},
+        {"the word joiner", "Saint\u2060-Denis", "Saint-Denis"},
+        {"the non-breaking hyphen", "Saint\u2011Exup\u00E9ry", "Saint-Exup\xE9ry"},
+        {"the neighbours of those ranges", "\u200E\u2010\u2012\u2027\u202A\u205E\u2061", "???????"},
+        // A letter the page lacks as its base letter, itself taken the same way.
+        {"a capital with a dot above", "\u0130zmir", "Izmir"},
+        {"a letter with an acute, small and capital", "Pozna\u0144 \u0143", "Poznan N"},
+        {"a stroke, which no decomposition gives", "\u0141\u00F3d\u017A \u0142",
+         "L\xF3"
+         "dz l"},
+        {"the other letters with a stroke or a bar", "\u0110\u0111\u0126\u0127\u0166\u0167\u0131", "DdHhTti"},
+        {"a base letter the page has with its accent", "\u01D8 \u1EBF", "\xFC \xEA"},
+        {"two marks over a letter the page lacks", "\u1EDD", "o"},
+        {"the first and the last letter of the table", "\u0100\U0001DF1E", "As"},
+        {"Greek and Cyrillic, whose base letters the page lacks", "\u03AC\u0439", "??"},
+        {"letters between two of the table", "\u0138\u0149", "??"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(encodeWindows1252(c.text), c.written) << c.name;
     }
+}
+
+// The lines the encoder changes, numbered from 1 whatever ends them, as they are and as they will
+// read; lines of the code page's characters, and bytes that are no UTF-8, change nothing.
+TEST(Windows1252, LinesTheEncoderChanges) {
+    const std::string text = "[320-All]\r\n"
+                             "; \u0141\u00F3d\u017A\r\n"
+                             "; d\u00E9j\u00E0 \u00AB vu \u00BB \u20AC\n"
+                             "\n"
+                             "; x\u200By \u221E\r\n"
+                             "; caf\xE9\r\n"
+                             "; \u2212" "5";
+    const std::vector<Windows1252Change> changes = linesChangedByWindows1252(text);
+    ASSERT_EQ(changes.size(), 3u);
+    EXPECT_EQ(changes[0].lineNumber, 2u);
+    EXPECT_EQ(changes[0].line, "; \u0141\u00F3d\u017A");
+    EXPECT_EQ(changes[0].written, "; L\u00F3dz");
+    EXPECT_EQ(changes[1].lineNumber, 5u);
+    EXPECT_EQ(changes[1].line, "; x\u200By \u221E");
+    EXPECT_EQ(changes[1].written, "; xy ?");
+    EXPECT_EQ(changes[2].lineNumber, 7u);
+    EXPECT_EQ(changes[2].written, "; -5");
+    EXPECT_TRUE(linesChangedByWindows1252("").empty());
+    EXPECT_TRUE(linesChangedByWindows1252("[320-All]\r\nLFPG = 1\r\n; \u00C9t\u00E9 \u2026\r\n").empty());
 }
 
 // The five bytes the code page leaves undefined, and no other of the 256.

@@ -48,6 +48,22 @@ TEST(DifferenceReport, FieldTextsPerSide) {
     EXPECT_EQ(reportFieldText(FieldMsa, f, 1), "");
 }
 
+// The aerodrome's position is shown where it reads, and said to be no position where it does not:
+// no place is made of the first 19 characters of a text the rule refuses.
+TEST(DifferenceReport, PositionShownOnlyWhereItReads) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"N52420720W008552935", "N52° 42' 07.20'' W 008° 55' 29.35'' "},
+        {"N53251668W006161225 DUBLIN", "Position illisible : « N53251668W006161225 DUBLIN »"},
+        {"N48000000E0", "Position illisible : « N48000000E0 »"},
+        {"", "Position absente"},
+    };
+    for (const auto& [field, shown] : cases) {
+        RecordFields f;
+        f[FieldPosition] = field;
+        EXPECT_EQ(reportFieldText(FieldPosition, f, 0), shown) << field;
+    }
+}
+
 TEST(LineView, ColoursLinesTheOtherSideLacks) {
     const LineViewRows rows = layOutLines("R08L\r\nD08R\r\nR26\r\n", "D08R\r\nR26R\r\nH27\r\n");
     ASSERT_GE(rows.left.size(), 3u);

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 namespace orb {
@@ -95,9 +96,45 @@ TEST(RecordFields, EdgeCases) {
         {"a line of no known kind continues the field before it",
          "iaABCnoX@1Wal1'hoC lr5000poN48432400E002221100\r\napR06|\r\nD24|\r\n", FieldApproaches, "R06|\r\nD24|\r\n"},
         {"a tag missing from the first line leaves its field empty", "iaABCnoX@1Wal1'lr5000\r\n", FieldType, ""},
+        // The position by the one rule: where it is when it reads, the record's text when not.
+        {"text between the fields", "iaABCnoX@1Wal1'hoC lr5000poN52420720 (SNN) W008552935\r\n", FieldPosition,
+         "N52420720W008552935"},
+        {"a blank and a tab after it", "iaABCnoX@1Wal1'hoC lr5000poN48432400E002221100 \t\r\n", FieldPosition,
+         "N48432400E002221100"},
+        {"a tail after it", "iaABCnoX@1Wal1'hoC lr5000poN53251668W006161225 DUBLIN\r\n", FieldPosition,
+         "N53251668W006161225 DUBLIN"},
+        {"11 characters", "iaABCnoX@1Wal1'hoC lr5000poN48000000E0\r\n", FieldPosition, "N48000000E0"},
+        {"empty", "iaABCnoX@1Wal1'hoC lr5000po\r\n", FieldPosition, ""},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(cutRecordFields(c.record)[static_cast<std::size_t>(c.field)], c.expected) << c.what;
+    }
+}
+
+// A position is changed when its place is, or when it reads on one side only: a longitude
+// moved after text between the fields is listed; a blank after it or text between the fields
+// that leave the place where it was are not.
+TEST(RecordFields, APositionChangesWithItsPlace) {
+    const auto line = [](const std::string& position) {
+        return "iaABCnoX@1Wal1'hoC lr5000po" + position + "\r\n";
+    };
+    struct Case {
+        const char* a;
+        const char* b;
+        bool listed;
+    };
+    const Case cases[] = {
+        {"N52420720 (SNN) W008552935", "N52420720 (SNN) W009000000", true},
+        {"N48432400E002221100", "N48432400E002221100 ", false},
+        {"N48432400E002221100", "N48432400 (ORY) E002221100", false},
+        {"N48432400E002221100", "N48432400E002221100 ORLY", true},
+        {"N48432400E002221100 ORLY", "N48432400E002221100 PARIS", true},
+        {"", "N48432400E002221100", true},
+    };
+    for (const Case& c : cases) {
+        const std::vector<int> changed = changedFields(line(c.a), line(c.b));
+        EXPECT_EQ(std::find(changed.begin(), changed.end(), FieldPosition) != changed.end(), c.listed)
+            << c.a << " / " << c.b;
     }
 }
 

@@ -216,6 +216,35 @@ TEST_F(CorridorToolsWindow, ListeOrthoGivesEveryLineTheNextSwatch) {
     EXPECT_EQ(window->state().kml.colourIndex, 2);
 }
 
+// "Liste Ortho" over routes some of whose ends have a position that does not read (a tail after
+// the longitude, a latitude alone): every other route is drawn, and the refused ones are said once,
+// at the end, each with the aerodrome that refused it.
+TEST_F(CorridorToolsWindow, ListeOrthoSaysTheRefusedRoutesOnceAtTheEnd) {
+    tmp.write("APT2612.txt", std::string(kCycle2612) +
+                                 "liZZCCcy2612noTAILED@0.0\xB0" "Eal10'hoCA00Ylr9000poN00000000E000000000X\r\n"
+                                 "liZZDDcy2612noLATITUDE ONLY@0.0\xB0" "Eal10'hoCA00Ylr9000poN00000000\r\n");
+    start();
+    window->state().options.openWrittenKml = 0;
+    tick("Check5");
+    dialogs.messages.clear(); // what the start-up said of the two records
+    controls->Text7()->setPlainText(QStringLiteral("ZZAA-ZZCC\nLFPG-KJFK\nZZDD-ZZBB\nZZCC-ZZDD\nZZAA-ZZBB"));
+    click(controls->Btn(18));
+    EXPECT_TRUE(exists("Ortho_LFPG-KJFK.kml"));
+    EXPECT_TRUE(exists("Ortho_ZZAA-ZZBB.kml"));
+    EXPECT_FALSE(exists("Ortho_ZZAA-ZZCC.kml"));
+    ASSERT_EQ(dialogs.messages.size(), 1) << dialogs.messages.join('\n').toStdString();
+    EXPECT_EQ(dialogs.messages[0], QStringLiteral("Orbelins: Routes non tracées, un de leurs terrains n'ayant pas de "
+                                                  "position lisible dans le fichier des terrains :\n"
+                                                  "ZZAA-ZZCC (ZZCC)\nZZDD-ZZBB (ZZDD)\nZZCC-ZZDD (ZZCC)"));
+    // A single route is still said as it was.
+    text4(0)->setText(QStringLiteral("ZZDD"));
+    text4(1)->setText(QStringLiteral("LFPG"));
+    click(controls->Btn(14)); // "Orthodromie"
+    ASSERT_EQ(dialogs.messages.size(), 2);
+    EXPECT_EQ(dialogs.messages[1], QStringLiteral("Orbelins: Le terrain ZZDD n'a pas de position lisible dans le "
+                                                  "fichier des terrains."));
+}
+
 TEST_F(CorridorToolsWindow, CerclesEtopsAroundTheListedAerodromes) {
     start();
     click(controls->Btn(41));

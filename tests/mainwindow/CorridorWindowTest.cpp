@@ -560,6 +560,21 @@ TEST_F(CorridorPicturesWindow, PicturesCountTheirProgressAndKeepTheirLog) {
 }
 
 // The pictures draw the navaids when "Navaids" is ticked, as the window does.
+// A link planted at the folder Couloir: the run says so once, in one message naming the folder,
+// and writes nothing through it (neither the pictures nor the report).
+TEST_F(CorridorPicturesWindow, ACouloirFolderThatIsALinkIsSaidOnce) {
+    const test::TempDir outside;
+    std::filesystem::remove_all(tmp.path() / "Couloir");
+    std::filesystem::create_directory_symlink(outside.path(), tmp.path() / "Couloir");
+    runTubeWithPictures();
+    ASSERT_EQ(dialogs.messages.size(), 1) << dialogs.messages.join('\n').toStdString();
+    const QString folder = QString::fromStdString((tmp.path() / "Couloir").string());
+    EXPECT_EQ(dialogs.messages[0].count(folder + QStringLiteral(" est un lien")), 1) << dialogs.messages[0].toStdString();
+    EXPECT_TRUE(std::filesystem::is_empty(outside.path()));
+    EXPECT_TRUE(std::filesystem::is_symlink(tmp.path() / "Couloir"));
+    ASSERT_EQ(list(QStringLiteral("List25(0)")).size(), 3u); // the run itself went to its end
+}
+
 TEST_F(CorridorPicturesWindow, PicturesFollowTheNavaidsOption) {
     std::map<bool, std::string> bytes;
     for (bool navaids : {true, false}) {

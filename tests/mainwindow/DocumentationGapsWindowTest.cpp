@@ -15,6 +15,7 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
@@ -137,6 +138,31 @@ TEST_F(DocumentationGapsWindow, LacunesManexInBothModesOfTheTickedFleet) {
                                        "Vers NCE LFPO (Dégagement 2) insuffisant en database. (01 déc. 26)\n"
                                        "QQQ (Destination) n'a pas l'air d'exister. (01 déc. 26)\n"));
     EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join('\n').toStdString();
+}
+
+// The flight count is one running total: the audit starts it from nothing and leaves the flights
+// of the stations it visited (NCE 118, MRS 28 and QQQ 118 flights of the 320, each leg daily from
+// 01DEC26 or 01MAR27 to 27MAR27: 117 or 27 days, plus one), and the next search, flight ZQ12's
+// 118, adds to it. A search before the audit counts for nothing after it.
+TEST_F(DocumentationGapsWindow, TheNextSearchAddsToTheAuditsFlightCount) {
+    click("Command3"); // "Retour": the programme window's search
+    auto* number = w<QLineEdit>(QStringLiteral("Text11"));
+    QTest::mouseClick(number, Qt::LeftButton);
+    QTest::keyClicks(number, QStringLiteral("12"));
+    QTest::keyClick(number, Qt::Key_Return);
+    EXPECT_EQ(w<QLabel>(QStringLiteral("Label22"))->text(), QStringLiteral("118"));
+
+    click("Command2"); // "Manex Vs Programme"
+    box("Check8(0)")->setChecked(true);
+    click("Command20");
+    ASSERT_EQ(progress(), QStringLiteral("Terminé"));
+    EXPECT_EQ(w<QLabel>(QStringLiteral("Label22"))->text(), QStringLiteral("264 vols."));
+
+    click("Command3");
+    QTest::mouseClick(number, Qt::LeftButton);
+    QTest::keyClick(number, Qt::Key_Return);
+    EXPECT_EQ(w<QLabel>(QStringLiteral("Label10"))->text(), QStringLiteral("118 vols ZQ12. (Approx)."));
+    EXPECT_EQ(w<QLabel>(QStringLiteral("Label22"))->text(), QStringLiteral("382"));
 }
 
 // Another FMS content file loaded in "Contenu FMS" while "Lacunes Manex" runs in the FMS mode, and

@@ -6,6 +6,8 @@
 // (EXP, Couloir, the KML files of the data folder, also when the folder is named with a slash at
 // its end, through a link, through a link followed by ".." or by a relative path with "..") is
 // offered, so that "Oui" leaves none of them and nothing else is touched.
+#include "common/TextFile.h"
+#include "fmscontent/ui/FmsContentWindow.h"
 #include "kml/ui/KmlFileWriter.h"
 #include "mainwindow/SampleMainWindow.h"
 #include "platform/DataFolder.h"
@@ -17,6 +19,8 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QPointer>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
@@ -282,6 +286,140 @@ TEST_P(QuitWithAWindowOpen, EndsTheProgram) {
         }
     }
 }
+
+// "Quitter" while a window holds unsaved work goes through that window's own close question first,
+// before the exit's question about the files created: "Non" keeps the program running as it was
+// (the work kept and shown, nothing saved, deleted or hidden, the exit's question not asked);
+// "Oui" goes on to the exit, which asks about the files and ends the program. A row for every
+// window that asks before its close.
+struct UnsavedWork {
+    const char* name;     // object name of the window
+    int menu;             // the menu entry that opens it
+    const char* question; // what its close asks
+    std::function<void(SampleRun&, QWidget*)> make; // the work, left unsaved
+    std::function<void(SampleRun&, QWidget*)> kept; // checks that the work is still there
+};
+void PrintTo(const UnsavedWork& row, std::ostream* out) { *out << row.name; }
+
+// ZQ2612.ini loaded in the FMS content window, and ZZZZ added to 787-Desti.
+void addZzzzTo787Desti(SampleRun& r, QWidget* fms) {
+    auto* files = fms->findChild<QListWidget*>(QStringLiteral("File1"));
+    ASSERT_NE(files, nullptr);
+    const auto zq = files->findItems(QStringLiteral("ZQ2612.ini"), Qt::MatchExactly);
+    ASSERT_EQ(zq.size(), 1);
+    QTest::mouseClick(files->viewport(), Qt::LeftButton, {}, files->visualItemRect(zq.front()).center());
+    auto* code = fms->findChild<QLineEdit*>(QStringLiteral("Text1"));
+    code->clear();
+    QTest::keyClicks(code, QStringLiteral("ZZZZ"));
+    QPushButton* category = nullptr;
+    for (auto* lab : fms->findChildren<QPushButton*>()) {
+        if (lab->objectName().startsWith(QLatin1String("LAB(")) && lab->text() == QLatin1String("787-Desti")) {
+            category = lab;
+        }
+    }
+    ASSERT_NE(category, nullptr);
+    r.dialogs.answers.push_back(true); // "Ajouter ZZZZ ... ?"
+    QTest::mouseClick(category, Qt::LeftButton);
+    ASSERT_TRUE(r.dialogs.answers.empty());
+    ASSERT_TRUE(r.dialogs.questions.filter(QStringLiteral("Ajouter ZZZZ")).size() == 1);
+}
+
+void zzzzStillIn787Desti(SampleRun&, QWidget* fms) {
+    bool found = false;
+    for (auto* lab : fms->findChildren<QPushButton*>()) {
+        if (lab->objectName().startsWith(QLatin1String("LAB(")) && lab->text() == QLatin1String("787-Desti")) {
+            QString listName = lab->objectName();
+            auto* codes = fms->findChild<QListWidget*>(listName.replace(QLatin1String("LAB"), QLatin1String("Lis")));
+            ASSERT_NE(codes, nullptr);
+            found = !codes->findItems(QStringLiteral("ZZZZ"), Qt::MatchExactly).isEmpty();
+        }
+    }
+    EXPECT_TRUE(found) << "ZZZZ is no longer in 787-Desti";
+    EXPECT_TRUE(static_cast<FmsContentWindow*>(fms)->listsModified());
+}
+
+const UnsavedWork kUnsavedWork[] = {
+    {"ForFMS", 51, "Contenu FMS: Vous n'avez pas enregistré les modifications, continuer ?", addZzzzTo787Desti,
+     zzzzStillIn787Desti},
+};
+
+class QuitWithUnsavedWork : public ::testing::TestWithParam<UnsavedWork> {};
+
+TEST_P(QuitWithUnsavedWork, AsksThatWindowsQuestionFirst) {
+    if (!test::runningAlone()) {
+        // A bound, not a budget: two starts on the sample, each ended at once.
+        const test::AloneRun alone = test::runAlone(std::chrono::minutes(8));
+        EXPECT_TRUE(alone.passed()) << alone.output;
+        return;
+    }
+    const UnsavedWork& row = GetParam();
+    for (const bool yes : {false, true}) {
+        SCOPED_TRACE(yes ? "Oui" : "Non");
+        SampleRun r;
+        ASSERT_TRUE(r.loaded);
+        r.clickMenu(row.menu);
+        QPointer<QWidget> other = r.window->findChild<QWidget*>(QString::fromLatin1(row.name));
+        ASSERT_NE(other, nullptr);
+        ASSERT_TRUE(other->isVisible());
+        const std::string zq = *readFileBytes(r.tmp.path() / "ZQ2612.ini");
+        row.make(r, other);
+        ASSERT_FALSE(HasFatalFailure());
+        // A file of this run the exit offers to delete: "Exporter".
+        const std::set<std::string> before = exportPlaceFiles(r.tmp.path());
+        r.clickMenu(2);
+        const std::set<std::string> after = exportPlaceFiles(r.tmp.path());
+        ASSERT_GT(after.size(), before.size());
+        r.settings.save("data", "last", "ZZZZ");
+        const qsizetype asked = r.dialogs.questions.size();
+        r.dialogs.answers = {yes, true}; // the window's question; "Oui", delete the files created
+
+        // "Quitter", then, when the program still runs once that click is over, the loop ended here.
+        QTimer::singleShot(0, r.window.get(), [&r] {
+            QTest::mouseClick(r.controls->Command12(1), Qt::LeftButton);
+            QTimer::singleShot(0, [] { QCoreApplication::exit(3); });
+        });
+        QTimer bound; // a bound, not a budget: the exit takes a moment
+        bound.setSingleShot(true);
+        QObject::connect(&bound, &QTimer::timeout, [] { QCoreApplication::exit(2); });
+        bound.start(std::chrono::minutes(1));
+        const int code = r.window->runEventLoop();
+        bound.stop();
+
+        const QStringList questions = r.dialogs.questions.mid(asked);
+        ASSERT_GE(questions.size(), 1);
+        EXPECT_EQ(questions.front().toStdString(), row.question);
+        EXPECT_EQ(*readFileBytes(r.tmp.path() / "ZQ2612.ini"), zq); // nothing saved
+        if (yes) {
+            EXPECT_EQ(code, 0) << "the program did not end";
+            ASSERT_EQ(questions.size(), 2) << questions.join('\n').toStdString();
+            EXPECT_TRUE(questions[1].contains(QStringLiteral("voulez-vous les supprimer ?")));
+            EXPECT_EQ(exportPlaceFiles(r.tmp.path()), before);
+            EXPECT_EQ(r.settings.read("data", "last"), "LFPG");
+            for (QWidget* window : QApplication::topLevelWidgets()) {
+                EXPECT_FALSE(window->isVisible()) << window->objectName().toStdString() << " is still shown";
+                window->hide();
+            }
+        } else {
+            EXPECT_EQ(code, 3) << "the program ended";
+            EXPECT_EQ(questions.size(), 1) << questions.join('\n').toStdString();
+            ASSERT_TRUE(other);
+            EXPECT_TRUE(other->isVisible());
+            EXPECT_TRUE(r.window->isVisible());
+            row.kept(r, other);
+            EXPECT_EQ(exportPlaceFiles(r.tmp.path()), after); // nothing deleted
+            EXPECT_EQ(r.settings.read("data", "last"), "ZZZZ"); // nothing saved
+            EXPECT_FALSE(r.window->state().closing);
+            for (QWidget* window : QApplication::topLevelWidgets()) {
+                window->hide();
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, QuitWithUnsavedWork, ::testing::ValuesIn(kUnsavedWork),
+                         [](const ::testing::TestParamInfo<UnsavedWork>& info) {
+                             return std::string(info.param.name);
+                         });
 
 INSTANTIATE_TEST_SUITE_P(Windows, QuitWithAWindowOpen,
                          ::testing::Values(OpenWindow{"ForAbrev", 58}, OpenWindow{"Pays", 1},

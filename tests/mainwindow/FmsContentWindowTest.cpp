@@ -142,6 +142,58 @@ TEST_F(FmsWindow, LookupAddRemoveAndSaveUnderAnotherCycle) {
     EXPECT_EQ(readBytes(tmp.path() / "ZQ2611.ini"), "[380-All]\r\nLFPG = 1\r\n");
 }
 
+// A file saved in UTF-8 whose kept lines (a comment before the first category, one among the
+// codes) hold characters Windows-1252 lacks: "Enregistrer" asks first, naming each line of the
+// file that would change and how; "Non" writes nothing and keeps the edit unsaved, "Oui" writes
+// the lines so. A file the code page writes as it is asks nothing.
+TEST_F(FmsWindow, SavingNamesTheKeptLinesTheCodePageWouldChange) {
+    tmp.write("ZQ2612.ini", "; mise à jour\u202F: Łódź, İzmir\r\n"
+                            "[320-All]\r\n"
+                            "LFPO = 1\r\n"
+                            "; délai ∞\r\n"
+                            "[320-RWY]\r\n"
+                            "; « vérifié »\r\n");
+    load("ZQ2612.ini");
+    dialogs.answer = true;
+    typeCode(QStringLiteral("LFPG"));
+    QTest::mouseClick(lab(1), Qt::LeftButton); // "Ajouter LFPG ..." answered Oui
+    ASSERT_EQ(entries(lis(1)), (QStringList{"LFPG"}));
+    ASSERT_TRUE(form->listsModified());
+    const int asked = dialogs.questions.size();
+
+    dialogs.answer = false;
+    dialogs.inputAnswer = QStringLiteral("2613");
+    QTest::mouseClick(w<QPushButton>("Command2"), Qt::LeftButton);
+    ASSERT_EQ(dialogs.questions.size(), asked + 1);
+    EXPECT_EQ(dialogs.questions.back(),
+              QStringLiteral("Contenu FMS: Le fichier ZQ2613.ini est écrit en Windows-1252, qui n'a pas tous les "
+                             "caractères de ces lignes :\n"
+                             "ligne 1 : « ; mise à jour\u202F: Łódź, İzmir » deviendra « ; mise à jour\u00A0: Lódz, Izmir »\n"
+                             "ligne 4 : « ; délai ∞ » deviendra « ; délai ? »\n"
+                             "Enregistrer quand même ?"));
+    EXPECT_FALSE(std::filesystem::exists(tmp.path() / "ZQ2613.ini"));
+    EXPECT_TRUE(form->listsModified());
+
+    dialogs.answer = true;
+    QTest::mouseClick(w<QPushButton>("Command2"), Qt::LeftButton);
+    EXPECT_EQ(dialogs.questions.size(), asked + 2);
+    EXPECT_FALSE(form->listsModified());
+    EXPECT_EQ(readBytes(tmp.path() / "ZQ2613.ini"), "; mise \xE0 jour\xA0: L\xF3" "dz, Izmir\r\n"
+                                                    "[320-All]\r\n"
+                                                    "LFPO = 1\r\n"
+                                                    "; d\xE9lai ?\r\n"
+                                                    "[320-RWY]\r\n"
+                                                    "LFPG = 1\r\n"
+                                                    "; \xAB v\xE9rifi\xE9 \xBB\r\n"
+                                                    "\r\n");
+    // Saved again as it now reads: nothing to ask.
+    load("ZQ2613.ini");
+    dialogs.inputAnswer = QStringLiteral("2614");
+    QTest::mouseClick(w<QPushButton>("Command2"), Qt::LeftButton);
+    EXPECT_EQ(dialogs.questions.size(), asked + 2);
+    EXPECT_EQ(readBytes(tmp.path() / "ZQ2614.ini"), readBytes(tmp.path() / "ZQ2613.ini"));
+}
+
 // Only four ASCII letters or digits are added as a code; anything else is refused with its why,
 // before any question, and the lists stay as they were ("[AB]" saved would read back as a new
 // category). A code in lower case is added in upper case.

@@ -24,6 +24,8 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
+#include <ostream>
 #include <set>
 #include <vector>
 
@@ -129,50 +131,115 @@ TEST(PavementCompareWindow, WithoutTheNextCycleThePreviousOneIsSideB) {
     form->close();
 }
 
-// "Voir 2613" makes the next cycle current: "Comparer" then sets it beside the cycle the switch
-// left (2612), not beside itself; switched back, the current cycle is beside the next one again.
-TEST(PavementCompareWindow, AfterASwitchTheOtherCycleOfTheSwitchIsSideB) {
-    test::SampleMainWindow sample(kDec13, nullptr);
-    ASSERT_TRUE(sample.loaded);
-    ASSERT_EQ(sample.controls->Btn(7)->text(), "Voir 2613");
-    const std::set<std::string> changed = test::codesOf(test::sampleDifferences(), "pavement");
-    ASSERT_FALSE(changed.empty());
-    const struct {
-        bool switchFirst;
-        const char* a;
-        const char* b;
-    } steps[] = {{false, "2612", "2613"}, {true, "2613", "2612"}, {true, "2612", "2613"}};
-    for (const auto& step : steps) {
-        SCOPED_TRACE(std::string(step.a) + " " + step.b);
-        if (step.switchFirst) {
-            sample.clickMenu(7); // "Voir <cycle>"
-        }
-        ASSERT_EQ(sample.window->state().currentCycle, step.a);
-        auto* form = sample.window->findChild<PcnForm*>(QStringLiteral("PCNForm"));
-        if (!form || !form->isVisible()) {
-            sample.clickMenu(57); // "ACN/PCN"
-            form = sample.window->findChild<PcnForm*>(QStringLiteral("PCNForm"));
-        }
-        ASSERT_NE(form, nullptr);
-        auto* compare = form->findChild<QPushButton*>(QStringLiteral("Command4"));
-        if (form->findChild<QWidget*>(QStringLiteral("FraCompare"))->isVisible()) {
-            QTest::mouseClick(compare, Qt::LeftButton); // hidden, to be shown again
-        }
-        QTest::mouseClick(compare, Qt::LeftButton);
-        EXPECT_EQ(form->findChild<QLabel*>(QStringLiteral("Label7"))->text().toStdString(), step.a);
-        EXPECT_EQ(form->findChild<QLabel*>(QStringLiteral("Label8"))->text().toStdString(), step.b);
-        EXPECT_EQ(
-            form->findChild<QLabel*>(QStringLiteral("Label9"))->text(),
-            QString::fromUtf8("Orbelins modifiés entre le cycle %1 et le cycle %2.").arg(step.a, step.b));
-        const auto listed = test::listEntries(form->findChild<QListWidget*>(QStringLiteral("List5")));
-        EXPECT_EQ(std::set<std::string>(listed.begin(), listed.end()), changed);
+// However the cycle in use was chosen, "Comparer" sets it beside another cycle: the next one when
+// its file is there, else the previous one; with no other cycle's file, it says so and shows no
+// list. The switch "Voir <cycle>" names that other cycle too, and pressed, exchanges the two sides.
+// On the sample: 2612 in use by the calendar, 2613 the next cycle, no file for 2611.
+struct CycleWay {
+    const char* name;
+    std::function<void(test::SampleMainWindow&)> prepare; // before the start
+    std::function<void(test::SampleMainWindow&)> choose;
+    const char* a;        // Label7
+    const char* b;        // Label8
+    const char* sentence; // Label9
+    const char* voir;     // the switch's caption
+};
+void PrintTo(const CycleWay& way, std::ostream* out) { *out << way.name; }
+
+void openCyclePanel(test::SampleMainWindow& b) {
+    if (b.controls->Fraregrou(22)->isHidden()) {
+        b.clickMenu(9); // "Cycle..."
     }
 }
 
-// With the aerodrome file of one cycle only there is nothing to compare: "Comparer" shows the frame
-// with its lists empty and its labels as they were. Once the next cycle's file is there, it
-// compares; once it is gone again, the lists that held its differences are emptied.
-TEST(PavementCompareWindow, WithOneCycleFileOnlyTheFrameShowsEmptyLists) {
+void chooseInCycleList(test::SampleMainWindow& b, const char* cycle) {
+    openCyclePanel(b);
+    test::clickText(b.controls->List23(), QString::fromLatin1(cycle));
+}
+
+const char* const k2612And2613 = "Orbelins modifiés entre le cycle 2612 et le cycle 2613.";
+const char* const k2613And2612 = "Orbelins modifiés entre le cycle 2613 et le cycle 2612.";
+
+const CycleWay kCycleWays[] = {
+    {"Unswitched", {}, {}, "2612", "2613", k2612And2613, "Voir 2613"},
+    {"Voir", {}, [](test::SampleMainWindow& b) { b.clickMenu(7); }, "2613", "2612", k2613And2612, "Voir 2612"},
+    {"CycleListNext", {}, [](test::SampleMainWindow& b) { chooseInCycleList(b, "2613"); }, "2613", "2612",
+     k2613And2612, "Voir 2612"},
+    {"CycleListCurrent", {}, [](test::SampleMainWindow& b) { chooseInCycleList(b, "2612"); }, "2612", "2613",
+     k2612And2613, "Voir 2613"},
+    {"ForceNextThenCycleList2612",
+     {},
+     [](test::SampleMainWindow& b) {
+         openCyclePanel(b);
+         b.clickMenu(43); // "Force NEXT": APT2613.txt is there, nothing is asked
+         ASSERT_EQ(b.window->state().currentCycle, "2613");
+         chooseInCycleList(b, "2612");
+     },
+     "2612", "2613", k2612And2613, "Voir 2613"},
+    {"OneCycleFileOnly",
+     [](test::SampleMainWindow& b) { std::filesystem::remove(b.dataFolder / "APT2613.txt"); },
+     {}, "2612", "---", "Aucun autre cycle à comparer au cycle 2612.", ""},
+};
+
+class PavementCompareCycles : public ::testing::TestWithParam<CycleWay> {};
+
+TEST_P(PavementCompareCycles, SideBIsAnotherCycle) {
+    const CycleWay& way = GetParam();
+    test::SampleMainWindow b(kDec13, nullptr, way.prepare);
+    ASSERT_TRUE(b.loaded);
+    if (way.choose) {
+        way.choose(b);
+        ASSERT_FALSE(HasFatalFailure());
+    }
+    EXPECT_EQ(b.controls->Btn(7)->text().toStdString(), way.voir);
+    const std::set<std::string> changed = test::codesOf(test::sampleDifferences(), "pavement");
+    ASSERT_FALSE(changed.empty());
+    // Twice: as the way left it, then after "Voir", which exchanges the two sides.
+    std::string a = way.a;
+    std::string bSide = way.b;
+    std::string sentence = way.sentence;
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round == 0 ? "as chosen" : "after Voir");
+        auto* form = b.window->findChild<PcnForm*>(QStringLiteral("PCNForm"));
+        if (!form || !form->isVisible()) {
+            b.clickMenu(57); // "ACN/PCN"
+            form = b.window->findChild<PcnForm*>(QStringLiteral("PCNForm"));
+        }
+        ASSERT_NE(form, nullptr);
+        auto* compare = b.in<QPushButton>("PCNForm", "Command4");
+        if (b.in("PCNForm", "FraCompare")->isVisible()) {
+            QTest::mouseClick(compare, Qt::LeftButton); // hidden, to be shown again
+        }
+        QTest::mouseClick(compare, Qt::LeftButton);
+        ASSERT_TRUE(b.in("PCNForm", "FraCompare")->isVisible());
+        EXPECT_EQ(b.in<QLabel>("PCNForm", "Label7")->text().toStdString(), a);
+        EXPECT_EQ(b.in<QLabel>("PCNForm", "Label8")->text().toStdString(), bSide);
+        EXPECT_EQ(b.in<QLabel>("PCNForm", "Label9")->text().toStdString(), sentence);
+        auto* codes = b.in<QListWidget>("PCNForm", "List5");
+        const bool compared = bSide != "---";
+        for (const char* list : {"List5", "List6", "List7"}) {
+            EXPECT_EQ(b.in("PCNForm", list)->isVisible(), compared) << list;
+        }
+        const auto listed = test::listEntries(codes);
+        EXPECT_EQ(std::set<std::string>(listed.begin(), listed.end()),
+                  compared ? changed : std::set<std::string>{});
+        if (!compared) {
+            break;
+        }
+        b.clickMenu(7); // "Voir <cycle>"
+        ASSERT_EQ(b.window->state().currentCycle, bSide);
+        std::swap(a, bSide);
+        sentence = "Orbelins modifiés entre le cycle " + a + " et le cycle " + bSide + ".";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, PavementCompareCycles, ::testing::ValuesIn(kCycleWays),
+                         [](const ::testing::TestParamInfo<CycleWay>& info) { return std::string(info.param.name); });
+
+// With the aerodrome file of one cycle only there is nothing to compare: "Comparer" says so and
+// shows no list. Once the next cycle's file is there, it compares; once it is gone again, nothing
+// names it any more and the lists that held its differences are emptied and hidden.
+TEST(PavementCompareWindow, WithOneCycleFileOnlyTheFrameSaysSo) {
     test::TempDir tmp;
     std::filesystem::copy_file(kSample / "APT2612.txt", tmp.path() / "APT2612.txt");
     MemorySettings settings;
@@ -191,15 +258,20 @@ TEST(PavementCompareWindow, WithOneCycleFileOnlyTheFrameShowsEmptyLists) {
     const auto entries = [form](const char* name) {
         return test::listEntries(form->findChild<QListWidget*>(QString::fromLatin1(name)));
     };
+    const auto shown = [form](const char* name) {
+        return form->findChild<QListWidget*>(QString::fromLatin1(name))->isVisible();
+    };
+    const std::string nothing = "Aucun autre cycle à comparer au cycle 2612.";
 
     QTest::mouseClick(compare, Qt::LeftButton);
     EXPECT_TRUE(frame->isVisible());
     for (const char* list : {"List5", "List6", "List7"}) {
         EXPECT_TRUE(entries(list).empty()) << list;
+        EXPECT_FALSE(shown(list)) << list;
     }
-    EXPECT_EQ(label("Label7"), "---");
+    EXPECT_EQ(label("Label7"), "2612");
     EXPECT_EQ(label("Label8"), "---");
-    EXPECT_EQ(label("Label9"), "");
+    EXPECT_EQ(label("Label9").toStdString(), nothing);
 
     // The next cycle's file added: the same clicks compare the two cycles.
     std::filesystem::copy_file(kSample / "APT2613.txt", tmp.path() / "APT2613.txt");
@@ -208,6 +280,7 @@ TEST(PavementCompareWindow, WithOneCycleFileOnlyTheFrameShowsEmptyLists) {
     QTest::mouseClick(compare, Qt::LeftButton);
     EXPECT_EQ(label("Label7"), "2612");
     EXPECT_EQ(label("Label8"), "2613");
+    EXPECT_EQ(label("Label9").toStdString(), "Orbelins modifiés entre le cycle 2612 et le cycle 2613.");
     const auto listed = entries("List5");
     EXPECT_EQ(std::set<std::string>(listed.begin(), listed.end()),
               test::codesOf(test::sampleDifferences(), "pavement"));
@@ -215,14 +288,17 @@ TEST(PavementCompareWindow, WithOneCycleFileOnlyTheFrameShowsEmptyLists) {
     ASSERT_FALSE(HasFatalFailure());
     EXPECT_EQ(entries("List6"), std::vector<std::string>{"EGEO : RW01 : 21/F/A/Y/T"});
 
-    // Gone again: shown with every list empty.
+    // Gone again: no caption names 2613, and no list is shown.
     std::filesystem::remove(tmp.path() / "APT2613.txt");
     QTest::mouseClick(compare, Qt::LeftButton);
     QTest::mouseClick(compare, Qt::LeftButton);
     EXPECT_TRUE(frame->isVisible());
     for (const char* list : {"List5", "List6", "List7"}) {
         EXPECT_TRUE(entries(list).empty()) << list;
+        EXPECT_FALSE(shown(list)) << list;
     }
+    EXPECT_EQ(label("Label8"), "---");
+    EXPECT_EQ(label("Label9").toStdString(), nothing);
     form->close();
 }
 

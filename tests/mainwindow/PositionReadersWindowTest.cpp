@@ -1,18 +1,24 @@
-// Every export that reads an aerodrome's position reads it by one rule (readArincPosition): a
-// record of 19 characters, or of 26 with text between its latitude and longitude fields, is placed
-// where its fields say; one of 26 whose longitude field is followed by a tail, one of 11, one of
-// 9 and an empty one are refused, and named, by every export alike. The exports are held to the
-// code: every file of src/ that calls the rule is a row of the table, or is named below as a
-// reader that exports nothing with the reason, so a reader added later fails here until it has
-// its row.
+// Every place that exports or shows anything computed from an aerodrome's position reads it by
+// one rule (readArincPosition): a record of 19 characters, of 26 with text between its latitude
+// and longitude fields, or of 19 followed by a blank or a tab, is placed where its fields say; one
+// of 26 whose longitude field is followed by a tail, one of 11, one of 9 and an empty one are
+// refused, and named, by every place alike: nothing is written, shown or kept at a place for them,
+// not even the place of the aerodrome shown before. The places are held to the code: every file of
+// src/ that calls the rule is a row of the table, or is named below as a reader that neither
+// exports nor shows a place, with the reason, so a reader added later fails here until it has its
+// row.
+#include "aerodromeinfo/ui/SunPanel.h"
 #include "common/TextFile.h"
 #include "common/VbText.h"
 #include "common/Windows1252.h"
+#include "comparison/ui/ComparisonWindow.h"
+#include "comparison/ui/DeltaView.h"
 #include "kml/ui/KmlFileWriter.h"
 #include "kml/ui/KmlListExports.h"
 #include "kml/ui/KmlToolsPanel.h"
 #include "mainwindow/MainControlsWidget.h"
 #include "mainwindow/MainWindow.h"
+#include "platform/TimeZone.h"
 #include "support/KmlWindowData.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempDir.h"
@@ -26,7 +32,9 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTest>
+#include <QTimer>
 #include <QUrlQuery>
 #include <gtest/gtest.h>
 
@@ -45,13 +53,15 @@ namespace fs = std::filesystem;
 
 const FixedClock kDec13(makeLocalDateTime(2026, 12, 13, 10, 45, 50));
 
-// The six records of the table, with two anchors the routes and searches start from (LFPG, BIKF).
+// The eight records of the table, with two anchors the routes and searches start from (LFPG, BIKF).
 //   LFPO  19 characters                     N48433500E002222300
 //   EINN  26, text between the fields       N52420720 (SNN) W008552935
 //   EIDW  26, a tail after the longitude    N53251668W006161225 DUBLIN
 //   LFQA  11                                N48000000E0
 //   LFQB  9                                 N48000000
 //   LFQC  empty
+//   LFPB  19 and a blank                    N48574100E002264100
+//   LFPN  19 and a tab                      N48451000E002063000
 const char* kCycle2612 =
     "Fichier terrains 2612\r\n"
     "liLFPGiaCDGcy2612noPARIS CHARLES DE GAULLE@1.0\xB0Wal392'hoCA00Ylr13829poN49005900E002332800\r\n"
@@ -69,7 +79,11 @@ const char* kCycle2612 =
     "liLFQBcy2612noBRAVO@1.0\xB0Wal1200'hoCA00Ylr9000poN48000000\r\n"
     "RW10 2800X45poN48100000E002000000[100\xB0]sd0revtASPHALTpcn30/F/A/W/T\r\n"
     "liLFQCcy2612noCHARLIE@1.0\xB0Wal1200'hoCA00Ylr9000po\r\n"
-    "RW10 2800X45poN48200000E002000000[100\xB0]sd0revtASPHALTpcn30/F/A/W/T\r\n";
+    "RW10 2800X45poN48200000E002000000[100\xB0]sd0revtASPHALTpcn30/F/A/W/T\r\n"
+    "liLFPBiaLBGcy2612noPARIS LE BOURGET@1.0\xB0Wal218'hoCA00Ylr9843poN48574100E002264100 \r\n"
+    "RW07 3000X45poN48573000E002260000[070\xB0]sd0revtASPHALTpcn60/F/A/W/T\r\n"
+    "liLFPNiaTNFcy2612noTOUSSUS LE NOBLE@1.0\xB0Wal538'hoCA00Ylr3609poN48451000E002063000\t\r\n"
+    "RW07 1100X30poN48450000E002060000[070\xB0]sd0revtASPHALTpcn20/F/A/W/T\r\n";
 
 // Every aerodrome has a status for every fleet, so that every fleet file and layer may hold it.
 const char* kStatus2612 = "LFPG|CDG|ST320-3|ST772-3|PPV3|CI150\r\n"
@@ -79,28 +93,35 @@ const char* kStatus2612 = "LFPG|CDG|ST320-3|ST772-3|PPV3|CI150\r\n"
                           "EIDW|DUB|ST320-3|ST772-3|PPV3|CI150\r\n"
                           "LFQA|---|ST320-3|ST772-3|PPV3|CI150\r\n"
                           "LFQB|---|ST320-3|ST772-3|PPV3|CI150\r\n"
-                          "LFQC|---|ST320-3|ST772-3|PPV3|CI150\r\n";
+                          "LFQC|---|ST320-3|ST772-3|PPV3|CI150\r\n"
+                          "LFPB|LBG|ST320-3|ST772-3|PPV3|CI150\r\n"
+                          "LFPN|TNF|ST320-3|ST772-3|PPV3|CI150\r\n";
 
-const std::vector<std::string> kCodes = {"LFPO", "EINN", "EIDW", "LFQA", "LFQB", "LFQC"};
+const std::vector<std::string> kCodes = {"LFPO", "EINN", "EIDW", "LFQA", "LFQB", "LFQC", "LFPB", "LFPN"};
 
 struct GeoPoint2 {
     double latDeg = 0;
     double lonDeg = 0;
 };
 
-// Where the two records that read are placed, by hand: degrees + minutes / 60 + seconds / 3600.
+// Where the four records that read are placed, by hand: degrees + minutes / 60 + seconds / 3600.
 //   LFPO N48°43'35.00" E002°22'23.00": 48.726389, 2.373056
 //   EINN N52°42'07.20" W008°55'29.35": 52.702, -8.924819
+//   LFPB N48°57'41.00" E002°26'41.00": 48.961389, 2.444722
+//   LFPN N48°45'10.00" E002°06'30.00": 48.752778, 2.108333
 const std::map<std::string, GeoPoint2> kPlaced = {
     {"LFPO", {48.0 + 43.0 / 60 + 35.0 / 3600, 2.0 + 22.0 / 60 + 23.0 / 3600}},
     {"EINN", {52.0 + 42.0 / 60 + 7.20 / 3600, -(8.0 + 55.0 / 60 + 29.35 / 3600)}},
+    {"LFPB", {48.0 + 57.0 / 60 + 41.0 / 3600, 2.0 + 26.0 / 60 + 41.0 / 3600}},
+    {"LFPN", {48.0 + 45.0 / 60 + 10.0 / 3600, 2.0 + 6.0 / 60 + 30.0 / 3600}},
 };
 
-// A point far from every record: what a driver gives when an export places a record in two
-// places that disagree (a route from one place, its end placemark at another).
+// A point far from every record: what a driver gives when what it reads back puts a record at
+// two places that disagree (a route from one place, its end placemark at another), or at a
+// place that is not the record's (the sun times of another place).
 constexpr GeoPoint2 kDisagreement{-89, 179};
 
-// What one export made of one record: where it placed it, and what it said meanwhile.
+// What one export or view made of one record: where it placed it, and what it said meanwhile.
 struct Outcome {
     std::optional<GeoPoint2> at;
     QString said;
@@ -129,6 +150,7 @@ struct Bench {
             return true;
         });
         window->state().options.openWrittenKml = 0;
+        window->sunPanel()->setFileOpener([this](const QString& path) { opened << path; });
     }
     void click(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton); }
     void clickMenu(int index) {
@@ -160,6 +182,7 @@ struct Bench {
     bool loaded = false;
     QString startup; // what the start-up said
     QList<QUrl> pages;
+    QStringList opened; // files handed to the desktop by the sun panel
 };
 
 // "lon,lat" as a KML coordinates element holds it, from `at`.
@@ -240,7 +263,7 @@ Outcomes eachShown(Bench& b, const std::function<std::optional<GeoPoint2>(Bench&
 }
 
 // ------------------------------------------------------------------------------------------
-// The exports
+// The exports, then the places that show
 
 Outcomes pointFile(Bench& b) {
     return eachShown(b, [](Bench& b, const std::string& code) -> std::optional<GeoPoint2> {
@@ -309,7 +332,9 @@ Outcomes fleetFile(Bench& b) {
     const std::string kml = b.fileStarting("MANEX2612");
     Outcomes out = fromKml(kml, said);
     const std::map<std::string, std::string> balloon = {{"LFPO", "N48 43.6 E002 22.4"},
-                                                        {"EINN", "N52 42.1 W008 55.5"}};
+                                                        {"EINN", "N52 42.1 W008 55.5"},
+                                                        {"LFPB", "N48 57.7 E002 26.7"},
+                                                        {"LFPN", "N48 45.2 E002 06.5"}};
     for (const auto& [code, text] : balloon) {
         const std::size_t at = kml.find("<name>" + code);
         const std::size_t next = kml.find("<Placemark>", at);
@@ -492,6 +517,219 @@ Outcomes worldMap(Bench& b) {
     });
 }
 
+// What is shown of the sun. Sunrise and sunset on 13 December (the window's date), by hand from
+// the sun formula the program uses (simplified solar position, no year), for the places above;
+// the same hand computation gives Orly 07:38 and 16:22 on 15 January at 48.72° N 2.35° E as the
+// formula's own example does.
+const std::map<std::string, std::pair<QString, QString>> kSunriseSunsetDec13 = {
+    {"LFPO", {"07:35", "15:54"}},
+    {"EINN", {"08:39", "16:20"}},
+    {"LFPB", {"07:36", "15:53"}},
+    {"LFPN", {"07:36", "15:55"}},
+};
+
+// Where sunrise and sunset times place a record: at its own place when they are its times; at
+// kDisagreement when they are another place's (0°N 0°E gives 05:51 and 17:58).
+GeoPoint2 placeOfSunTimes(const std::string& code, const QString& sunrise, const QString& sunset) {
+    const auto own = kSunriseSunsetDec13.find(code);
+    if (own != kSunriseSunsetDec13.end() && own->second == std::pair{sunrise, sunset}) {
+        return kPlaced.at(code);
+    }
+    return kDisagreement;
+}
+
+// The sun panel a click on the local time opens: today's times in RES(0).
+Outcomes sunPanel(Bench& b) {
+    return eachShown(b, [](Bench& b, const std::string& code) -> std::optional<GeoPoint2> {
+        b.click(b.controls->control(QStringLiteral("HLoc")));
+        const QString text = b.controls->RES(0)->toPlainText();
+        if (!b.controls->Fraregrou(23)->isVisible() || text.isEmpty()) {
+            return std::nullopt;
+        }
+        static const QRegularExpression rise(QStringLiteral("Lever du soleil à (\\d\\d:\\d\\d)"));
+        static const QRegularExpression set(QStringLiteral("Coucher du soleil à (\\d\\d:\\d\\d)"));
+        return placeOfSunTimes(code, rise.match(text).captured(1), set.match(text).captured(1));
+    });
+}
+
+// "Tableau complet" after the sun panel: the row of 13 December in HorairesSoleil.html, written
+// and handed to the desktop. Its four cells: end of night, sunrise, sunset, start of night.
+Outcomes yearlyTable(Bench& b) {
+    const fs::path file = b.tmp.path() / "HorairesSoleil.html";
+    return eachShown(b, [&file](Bench& b, const std::string& code) -> std::optional<GeoPoint2> {
+        b.opened.clear();
+        b.click(b.controls->control(QStringLiteral("HLoc")));
+        b.clickMenu(50);
+        if (!fs::exists(file)) {
+            return b.opened.isEmpty() ? std::nullopt : std::optional(kDisagreement);
+        }
+        const std::string page = decodeWindows1252(test::readFile(file));
+        fs::remove(file);
+        if (b.opened.size() != 1) {
+            return kDisagreement; // written and not opened, or opened twice
+        }
+        const std::size_t row = page.find("13 Décembre</td>");
+        std::vector<std::string> cells;
+        for (std::size_t at = page.find("<TD", row);
+             row != std::string::npos && at != std::string::npos && cells.size() < 4;
+             at = page.find("<TD", at + 1)) {
+            const std::size_t from = page.find('>', at) + 1;
+            cells.push_back(page.substr(from, page.find("</TD>", from) - from));
+        }
+        if (cells.size() < 4) {
+            return kDisagreement;
+        }
+        return placeOfSunTimes(code, QString::fromStdString(cells[1]), QString::fromStdString(cells[2]));
+    });
+}
+
+// The sun's altitude and azimuth (degrees, azimuth from north clockwise) seen from a place at a
+// UTC instant, by the almanac's low-precision formulas (about 0.01°): not the program's own.
+std::pair<double, double> sunSeenFrom(const GeoPoint2& place, UtcDateTime utc) {
+    const double k = std::numbers::pi / 180;
+    const double n = static_cast<double>(utc.time_since_epoch().count() - 946728000) / 86400; // from J2000.0
+    const double meanLongitude = 280.460 + 0.9856474 * n;
+    const double anomaly = (357.528 + 0.9856003 * n) * k;
+    const double ecliptic = (meanLongitude + 1.915 * std::sin(anomaly) + 0.020 * std::sin(2 * anomaly)) * k;
+    const double obliquity = (23.439 - 0.0000004 * n) * k;
+    const double rightAscension = std::atan2(std::cos(obliquity) * std::sin(ecliptic), std::cos(ecliptic));
+    const double declination = std::asin(std::sin(obliquity) * std::sin(ecliptic));
+    const double hourAngle = (280.46061837 + 360.98564736629 * n + place.lonDeg) * k - rightAscension;
+    const double lat = place.latDeg * k;
+    const double altitude = std::asin(std::sin(lat) * std::sin(declination) +
+                                      std::cos(lat) * std::cos(declination) * std::cos(hourAngle));
+    const double azimuth = std::atan2(-std::cos(declination) * std::sin(hourAngle),
+                                      std::sin(declination) * std::cos(lat) -
+                                          std::cos(declination) * std::sin(lat) * std::cos(hourAngle));
+    return {altitude / k, std::fmod(azimuth / k + 360, 360)};
+}
+
+// The sun and moon icons' tooltip, "Soleil à 10.8° au 158°", and the small map's day or night
+// picture: both the sun seen from the record's place at the window's instant (the almanac's
+// example: 48.72° N 2.35° E on 20 March 2026 at 12:00 UTC, 41.23° at 180.6°, which the program
+// shows as "Soleil à 41.2° au 181°"). A record not placed leaves the map at its resting picture.
+Outcomes sunIcon(Bench& b) {
+    const LocalDateTime now = kDec13.now();
+    const UtcDateTime utc{now.time_since_epoch() - TimeZone::computer().utcOffsetAtLocal(now)};
+    Outcomes out;
+    for (const std::string& code : kCodes) {
+        b.window->showAerodrome(code);
+        b.said();
+        const QString tip = b.controls->element<QLabel>(QStringLiteral("Image8"), 0)->toolTip();
+        const QString moonTip = b.controls->element<QLabel>(QStringLiteral("Image8"), 1)->toolTip();
+        const MapPicture picture = b.window->worldMap()->picture();
+        Outcome& outcome = out[code];
+        outcome.said = tip + QLatin1Char('\n') + b.said();
+        static const QRegularExpression shown(QStringLiteral("^Soleil à (-?\\d+\\.\\d)° au (\\d{3})°$"));
+        const QRegularExpressionMatch match = shown.match(tip);
+        if (moonTip != tip) {
+            outcome.at = kDisagreement;
+        } else if (!match.hasMatch()) {
+            outcome.at = picture == kMapPictureAtRest ? std::nullopt : std::optional(kDisagreement);
+        } else if (const auto place = kPlaced.find(code); place == kPlaced.end()) {
+            outcome.at = kDisagreement; // a sun for a record placed nowhere
+        } else {
+            const auto [altitude, azimuth] = sunSeenFrom(place->second, utc);
+            const double azimuthOff =
+                std::abs(std::fmod(match.captured(2).toDouble() - azimuth + 540, 360) - 180);
+            const bool pictureAgrees =
+                std::abs(altitude) < 0.2 || (picture == MapPicture::Day) == (altitude > 0);
+            const bool sunAgrees =
+                std::abs(match.captured(1).toDouble() - altitude) <= 0.15 && azimuthOff <= 1.0;
+            outcome.at = sunAgrees && pictureAgrees ? place->second : kDisagreement;
+        }
+    }
+    return out;
+}
+
+// The enlarged map a click on the small map opens, shown after BIKF and then the record: its
+// blinking marker Shape1 (centred on the place: Left = W (lon + 180) / 360 - w / 2, Top = H - H
+// (lat + 90) / 180 - h / 2, in pixels of the enlarged picture), or no marker at all.
+Outcomes enlargedMap(Bench& b) {
+    QWidget* marker = b.controls->control(QStringLiteral("Shape1"));
+    QLabel* enlarged = b.controls->element<QLabel>(QStringLiteral("Image8"), 2);
+    Outcomes out;
+    for (const std::string& code : kCodes) {
+        b.window->showAerodrome("BIKF"); // far from every record: its marker must not stay
+        b.window->showAerodrome(code);
+        b.said();
+        QTest::mouseClick(b.controls->control(QStringLiteral("ImMonde")), Qt::LeftButton, {},
+                          QPoint(100, 60));
+        Outcome& outcome = out[code];
+        outcome.said = b.said();
+        if (!b.controls->Fraregrou(6)->isVisible()) {
+            outcome.at = kDisagreement; // the map did not open
+            continue;
+        }
+        if (b.controls->Timer2()->isActive() || marker->isVisible()) {
+            const double x = marker->x() + marker->width() / 2.0;
+            const double y = marker->y() + marker->height() / 2.0;
+            outcome.at = GeoPoint2{(enlarged->height() - y) * 180 / enlarged->height() - 90,
+                                   x * 360 / enlarged->width() - 180};
+        }
+        QTest::mouseClick(enlarged, Qt::LeftButton, {}, QPoint(5, 5)); // closes it
+    }
+    return out;
+}
+
+// "Airport Position" in the cycle comparison of 2612 with a 2613 where every record has moved to
+// 10° S 100° W: the record's own cycle is the left column, read back from its degrees, minutes and
+// seconds (N52° 42' 07.20'' W 008° 55' 29.35''); a record the column places nowhere is not read.
+Outcomes differenceReport(Bench& b) {
+    std::string moved = "Fichier terrains 2613\r\n";
+    for (const std::string& line : Split(kCycle2612, "\r\n")) {
+        if (line.starts_with("li")) {
+            moved += line.substr(0, line.find("po")) + "poS10000000W100000000\r\n";
+        } else if (line.starts_with("RW")) {
+            moved += line + "\r\n";
+        }
+    }
+    b.tmp.write("APT2613.txt", moved);
+    b.window->Btn_Click(8);
+    auto* form = b.window->findChild<ComparisonWindow*>(QStringLiteral("Form2"));
+    Outcomes out;
+    if (!form) {
+        return out;
+    }
+    const auto clickRow = [](QListWidget* list, const QString& entry) {
+        const auto items = list->findItems(entry, Qt::MatchExactly);
+        if (items.isEmpty()) {
+            return false;
+        }
+        list->scrollToItem(items.front());
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(items.front()).center());
+        return true;
+    };
+    clickRow(form->findChild<QListWidget*>(QStringLiteral("List2(1)")), QStringLiteral("2613"));
+    const QString said = b.said();
+    auto* positions = form->findChild<QListWidget*>(QStringLiteral("List3(6)"));
+    static const QRegularExpression dms(
+        QStringLiteral("([NS])(\\d+)° (\\d+)' ([\\d.]+)'' ([EW]) (\\d+)° (\\d+)' ([\\d.]+)''"));
+    for (const std::string& code : kCodes) {
+        Outcome& outcome = out[code];
+        outcome.said = said;
+        if (!positions || !clickRow(positions, QString::fromStdString(code))) {
+            outcome.at = kDisagreement; // every record moved: each must be listed
+            continue;
+        }
+        DeltaView* view = form->deltaView();
+        QString left;
+        for (int i = 0; i < view->rowCount(); ++i) {
+            left += view->row(true, i)->text() + QLatin1Char(' ');
+        }
+        const QRegularExpressionMatch m = dms.match(left);
+        if (m.hasMatch()) {
+            const auto degrees = [&m](int at) {
+                return m.captured(at + 1).toDouble() + m.captured(at + 2).toDouble() / 60 +
+                       m.captured(at + 3).toDouble() / 3600;
+            };
+            outcome.at = GeoPoint2{m.captured(1) == "S" ? -degrees(1) : degrees(1),
+                                   m.captured(5) == "W" ? -degrees(5) : degrees(5)};
+        }
+    }
+    return out;
+}
+
 // The position cache Info.txt the list tools write: "code|lat|lon", two decimals.
 Outcomes positionCache(Bench& b) {
     b.controls->OP(5)->click();
@@ -528,19 +766,20 @@ Outcomes globalSynthesis(Bench& b) {
 // ------------------------------------------------------------------------------------------
 // The table
 
-struct ExportRow {
+struct PlaceRow {
     const char* name;
-    // The files of src/ that read the position for this export (those calling readArincPosition).
+    // The files of src/ that read the position for this place (those calling readArincPosition).
     std::vector<std::string> places;
-    // How close to the record's place the export's text lets it be read back, degrees.
+    // How close to the record's place the place's text or drawing lets it be read back, degrees.
     double toleranceDeg;
-    // A refused record is named by the export itself; otherwise the start-up notice names it.
+    // A refused record is named by the place itself; otherwise the start-up notice names it.
     bool namesItself;
     std::function<Outcomes(Bench&)> run;
 };
 
-const std::vector<ExportRow>& table() {
-    static const std::vector<ExportRow> rows = {
+// The exports, then the places that show.
+const std::vector<PlaceRow>& table() {
+    static const std::vector<PlaceRow> rows = {
         {"Google Earth", {"kml/ui/KmlToolsPanel.cpp"}, 1e-9, true, pointFile},
         {"Google Map", {"kml/ui/KmlToolsPanel.cpp"}, 1e-9, true, onlineMap},
         {"typed list", {"kml/ui/KmlListExports.cpp"}, 1e-9, true, typedList},
@@ -554,22 +793,32 @@ const std::vector<ExportRow>& table() {
         {"Orthodromie", {"corridor/GreatCircle.cpp"}, 1e-9, true, greatCircle},
         {"radius centre", {"aerodromes/ui/RadiusSearchPanel.cpp"}, 1.0 / 60, true, radiusCentre},
         {"radius results", {"aerodromes/PositionIndex.cpp"}, 0.1, false, radiusResults},
-        {"world map", {"worldmap/ui/WorldMapPanel.cpp"}, 1e-5, false, worldMap},
         {"position cache", {"aerodromes/PositionCache.cpp"}, 0.006, false, positionCache},
         {"Fichier Global", {"fleetstatus/GlobalSynthesis.cpp"}, 1e-5, false, globalSynthesis},
+        {"sun panel", {"aerodromeinfo/ui/SunPanel.cpp"}, 1e-9, true, sunPanel},
+        {"yearly sun table", {"aerodromeinfo/ui/SunPanel.cpp"}, 1e-9, true, yearlyTable},
+        {"sun icon", {"aerodromeinfo/AerodromeDisplay.cpp"}, 1e-9, true, sunIcon},
+        {"small world map", {"worldmap/ui/WorldMapPanel.cpp"}, 1e-5, false, worldMap},
+        // A pixel of the enlarged map is a third of a degree or more.
+        {"enlarged world map", {"worldmap/ui/WorldMapPanel.cpp"}, 0.7, false, enlargedMap},
+        {"difference report",
+         {"comparison/RecordFields.cpp", "comparison/DifferenceReport.cpp"},
+         1e-6,
+         false,
+         differenceReport},
     };
     return rows;
 }
 
-// Readers of a position that export nothing of it, each with the reason.
-const std::map<std::string, const char*> kNotExports = {
+// Readers of a position that neither export it nor show anything at its place, each with the
+// reason.
+const std::map<std::string, const char*> kNoPlaceShown = {
     {"aerodromes/AerodromeFile.cpp",
      "the start-up notice, which names the refused records: the table's \"named\""},
-    {"aerodromeinfo/AerodromeDisplay.cpp",
-     "the panel's position text, local time and sun of the aerodrome shown"},
-    {"aerodromeinfo/NearbyNavaids.cpp", "the navaids listed around the aerodrome shown"},
-    {"aerodromeinfo/ui/SunPanel.cpp", "the sun times shown for the aerodrome"},
-    {"charts/RunwayChartLayout.cpp", "the reference point of the runway chart"},
+    {"aerodromeinfo/NearbyNavaids.cpp",
+     "the navaids listed around the aerodrome shown: none for a refused position (NearbyNavaidsTest)"},
+    {"charts/RunwayChartLayout.cpp",
+     "the reference point of the runway chart: none drawn for a refused position (RunwayChartTest)"},
     {"aerodromes/CodeConversion.cpp", "CooTerrain, whose callers read the name only"},
     {"corridor/RouteTube.cpp",
      "the tube's two ends, which the corridor's check (CorridorWalk.cpp) has read first"},
@@ -598,23 +847,25 @@ std::set<std::string> callersOfTheRule() {
     return out;
 }
 
-TEST(PositionReaders, EveryReaderOfThePositionIsAnExportOfTheTableOrNamedWithItsReason) {
+TEST(PositionReaders, EveryReaderOfThePositionIsAPlaceOfTheTableOrNamedWithItsReason) {
     std::set<std::string> inTheTable;
-    for (const ExportRow& row : table()) {
+    for (const PlaceRow& row : table()) {
         inTheTable.insert(row.places.begin(), row.places.end());
     }
     const std::set<std::string> callers = callersOfTheRule();
     ASSERT_GT(callers.size(), 10u); // the search finds them
     for (const std::string& caller : callers) {
-        EXPECT_TRUE(inTheTable.count(caller) || kNotExports.count(caller))
-            << caller << " reads an aerodrome's position: give it a row of the export table, or name it "
-            << "among the readers that export nothing, with the reason";
+        EXPECT_TRUE(inTheTable.count(caller) || kNoPlaceShown.count(caller))
+            << caller << " reads an aerodrome's position: give it a row of the table (what it exports or "
+            << "shows), or name it among the readers that show no place, with the reason";
     }
     for (const std::string& place : inTheTable) {
         EXPECT_TRUE(callers.count(place)) << place << " no longer reads a position: take it off the table";
     }
-    for (const auto& [place, why] : kNotExports) {
+    for (const auto& [place, why] : kNoPlaceShown) {
         EXPECT_TRUE(callers.count(place)) << place << " no longer reads a position (" << why << ")";
+        EXPECT_FALSE(inTheTable.count(place)) << place << " has a row: take it off the list of readers "
+                                              << "that show no place";
     }
 }
 
@@ -632,14 +883,14 @@ TEST(PositionReaders, TheStartUpNamesEveryRefusedRecord) {
     EXPECT_TRUE(notice.contains(QStringLiteral("ligne 12 : position illisible pour LFQA : « N48000000E0 »")));
     EXPECT_TRUE(notice.contains(QStringLiteral("ligne 14 : position illisible pour LFQB : « N48000000 »")));
     EXPECT_TRUE(notice.contains(QStringLiteral("ligne 16 : position absente pour LFQC")));
-    for (const char* placed : {"LFPO", "EINN", "LFPG", "BIKF"}) {
+    for (const char* placed : {"LFPO", "EINN", "LFPG", "BIKF", "LFPB", "LFPN"}) {
         EXPECT_FALSE(notice.contains(QString::fromLatin1(placed))) << placed;
     }
 }
 
 class PositionReadersTable : public ::testing::TestWithParam<std::size_t> {
   protected:
-    const ExportRow& row() const { return table()[GetParam()]; }
+    const PlaceRow& row() const { return table()[GetParam()]; }
 };
 
 TEST_P(PositionReadersTable, PlacesWhatReadsWhereItsFieldsSayAndNamesWhatItRefuses) {
@@ -649,7 +900,7 @@ TEST_P(PositionReadersTable, PlacesWhatReadsWhereItsFieldsSayAndNamesWhatItRefus
     for (const std::string& code : kCodes) {
         SCOPED_TRACE(std::string(row().name) + ", " + code);
         const auto it = outcomes.find(code);
-        ASSERT_NE(it, outcomes.end()) << "the export says nothing of the record";
+        ASSERT_NE(it, outcomes.end()) << "the place says nothing of the record";
         const Outcome& outcome = it->second;
         if (const auto placed = kPlaced.find(code); placed != kPlaced.end()) {
             ASSERT_TRUE(outcome.at.has_value()) << "not placed; said: " << outcome.said.toStdString();
@@ -665,7 +916,7 @@ TEST_P(PositionReadersTable, PlacesWhatReadsWhereItsFieldsSayAndNamesWhatItRefus
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryExport, PositionReadersTable, ::testing::Range<std::size_t>(0, table().size()),
+INSTANTIATE_TEST_SUITE_P(EveryPlace, PositionReadersTable, ::testing::Range<std::size_t>(0, table().size()),
                          [](const ::testing::TestParamInfo<std::size_t>& info) {
                              std::string name;
                              for (const char c : std::string(table()[info.param].name)) {

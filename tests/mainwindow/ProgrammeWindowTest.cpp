@@ -108,6 +108,25 @@ TEST_F(ProgrammeWindow, TheFlightCountRunsAcrossSearchesAndStartsAgainWithEachSc
     }
 }
 
+// "Enregistrer la carte" that cannot write its file (a folder stands at its name): one message
+// that names the file once and says why; the folder stays and nothing is opened.
+TEST_F(ProgrammeWindow, AMapThatCannotBeSavedNamesItsFileOnce) {
+    openFixture();
+    showInMain("LFPG");
+    ASSERT_EQ(list("List1")->currentItem()->text(), QStringLiteral("LFPG"));
+    const std::filesystem::path bmp = tmp.path() / "LFPG.bmp";
+    std::filesystem::create_directories(bmp / "kept");
+    dialogs.messages.clear();
+    click("Image1");
+    ASSERT_EQ(dialogs.messages.size(), 1);
+    const QString said = dialogs.messages[0];
+    const QString file = QString::fromStdString(bmp.string());
+    EXPECT_EQ(said.count(file), 1) << said.toStdString();
+    EXPECT_TRUE(said.contains(QStringLiteral("L'image n'a pas pu être enregistrée dans %1 (").arg(file)))
+        << said.toStdString();
+    EXPECT_TRUE(std::filesystem::is_directory(bmp / "kept"));
+}
+
 TEST_F(ProgrammeWindow, FlightSearchTypesAndNetwork) {
     openFixture();
     auto* number = w<QLineEdit>(QStringLiteral("Text11"));

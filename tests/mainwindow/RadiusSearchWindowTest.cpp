@@ -159,8 +159,9 @@ TEST_F(RadiusWindow, ChercherSearchesAroundTheTypedPositionAndKeepsTheAerodromeP
     EXPECT_TRUE(dialogs.messages.isEmpty());
     EXPECT_EQ(controls->T(0)->property("tag"), aerodromePosition);
     // The world map takes the typed point as its reference and draws the ring around it.
-    EXPECT_NEAR(window->worldMap()->reference().latDeg, 48 + 5.5 / 60, 1e-5);
-    EXPECT_NEAR(window->worldMap()->reference().lonDeg, 2 + 20.5 / 60, 1e-5);
+    ASSERT_TRUE(window->worldMap()->reference().has_value());
+    EXPECT_NEAR(window->worldMap()->reference()->latDeg, 48 + 5.5 / 60, 1e-5);
+    EXPECT_NEAR(window->worldMap()->reference()->lonDeg, 2 + 20.5 / 60, 1e-5);
     EXPECT_FALSE(window->worldMap()->overlay().ring.empty());
 
     clickResult(1);

@@ -256,6 +256,26 @@ TEST(RemarksOfAUtf8StatusFile, ANarrowNoBreakSpaceReadsAsWritten) {
     }
 }
 
+// A remark typed in lower case in a UTF-8 status file, with letters Windows-1252 lacks at the head
+// of its words: the report capitalises each word's first letter, those letters included.
+TEST(RemarksOfAUtf8StatusFile, EachWordsFirstLetterIsCapitalisedOutsideTheCodePageToo) {
+    test::SampleMainWindow sample(kDec13, nullptr, [](test::SampleMainWindow& s) {
+        std::string text = decodeWindows1252(test::readFile(s.tmp.path() / "StatusPPV2612.txt"));
+        const std::size_t edlv = text.find("\r\nEDLV|");
+        const std::size_t remark = text.find("|REM", edlv) + 4;
+        const std::size_t end = text.find("\r\n", remark);
+        ASSERT_TRUE(edlv != std::string::npos && remark < end && end != std::string::npos);
+        text.replace(remark, end - remark, "voir łódź et şanlıurfa, ängelholm, αθήνα");
+        s.tmp.write("StatusPPV2612.txt", text);
+    });
+    ASSERT_TRUE(sample.loaded);
+    QTest::mouseClick(sample.controls->Text2(0), Qt::LeftButton);
+    sample.showInMain("EDLV");
+    ASSERT_EQ(sample.window->state().shownIcao, "EDLV");
+    EXPECT_EQ(sample.controls->RES(0)->toPlainText().toStdString(),
+              "- Voir Łódź Et Şanlıurfa, Ängelholm, Αθήνα");
+}
+
 // The summary the fleet files read gives the status remark as the report leaves it: "|O2"
 // dropped, "£" a new line, the official remark after it.
 TEST_F(RemarksWindow, TheProgrammeSummaryEndsWithTheRemark) {

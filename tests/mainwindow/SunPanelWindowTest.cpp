@@ -59,8 +59,9 @@ TEST_F(SunPanelWindow, TheLocalTimeOpensTodaysSunTimesAndTheRuleSwitches) {
     EXPECT_TRUE(controls->Option7(1)->isEnabled());
     // The world map goes to its sun mode around the sub-solar point; T(0) keeps the aerodrome's.
     ASSERT_TRUE(window->display().sun.has_value());
-    EXPECT_NEAR(window->worldMap()->reference().latDeg, window->display().sun->subsolarLatDeg, 1e-9);
-    EXPECT_NEAR(window->worldMap()->reference().lonDeg, window->display().sun->subsolarLonDeg, 1e-9);
+    ASSERT_TRUE(window->worldMap()->reference().has_value());
+    EXPECT_NEAR(window->worldMap()->reference()->latDeg, window->display().sun->subsolarLatDeg, 1e-9);
+    EXPECT_NEAR(window->worldMap()->reference()->lonDeg, window->display().sun->subsolarLonDeg, 1e-9);
     EXPECT_EQ(controls->T(0)->property("tag").toString(), "N48433500E002222300");
 
     const QString sixDegrees = controls->RES(0)->toPlainText();

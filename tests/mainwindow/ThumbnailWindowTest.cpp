@@ -117,6 +117,7 @@ TEST_F(ThumbnailWindow, AFailedSaveTellsWhyAndOpensNothing) {
     EXPECT_TRUE(said.endsWith(QStringLiteral(").")));
     EXPECT_EQ(said.count(QStringLiteral("image")), 1) << said.toStdString();
     EXPECT_EQ(said.count(QStringLiteral("n'a pas pu")), 1) << said.toStdString();
+    EXPECT_EQ(said.count(file), 1) << said.toStdString();
 }
 
 TEST_F(ThumbnailWindow, ZoomBarRedrawsTheChartAndSearchBoxesBringItBack) {

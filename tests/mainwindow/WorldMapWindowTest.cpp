@@ -229,8 +229,9 @@ TEST_F(WorldMapWindow, SunModeKeepsTheAerodromePositionAndASunMarkerClickClearsT
     EXPECT_EQ(positionTag(), lfpgTag);
 
     choose("NWWW");
-    EXPECT_NEAR(window->worldMap()->reference().latDeg, kNwww.latDeg, 1e-4);
-    EXPECT_NEAR(window->worldMap()->reference().lonDeg, kNwww.lonDeg, 1e-4);
+    ASSERT_TRUE(window->worldMap()->reference().has_value());
+    EXPECT_NEAR(window->worldMap()->reference()->latDeg, kNwww.latDeg, 1e-4);
+    EXPECT_NEAR(window->worldMap()->reference()->lonDeg, kNwww.lonDeg, 1e-4);
 }
 
 // Each aerodrome display starts from a bare map: a sun-mode drawing goes with it.

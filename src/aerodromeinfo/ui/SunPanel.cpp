@@ -1,6 +1,7 @@
 #include "aerodromeinfo/ui/SunPanel.h"
 
 #include "aerodromeinfo/SunTable.h"
+#include "aerodromes/AerodromeFileReport.h"
 #include "common/Arinc.h"
 #include "common/AtomicFile.h"
 #include "common/DataFiles.h"
@@ -23,14 +24,6 @@ namespace {
 
 std::chrono::year_month_day today(const Clock& clock) {
     return std::chrono::year_month_day{std::chrono::floor<std::chrono::days>(clock.now())};
-}
-
-// Latitude and longitude (North and East positive) the sun is computed for: the aerodrome's, or
-// 0°N 0°E as the display takes them when its position does not read.
-std::pair<double, double> sunPlace(const AerodromeDisplay& shown) {
-    const auto position = readArincPosition(shown.position.arinc);
-    return position ? std::pair<double, double>{position->latSingle, position->lonSingle}
-                    : std::pair{0.0, 0.0};
 }
 
 } // namespace
@@ -83,6 +76,16 @@ NightRule SunPanel::rule() const {
     return controls_.Option7(0)->isChecked() ? NightRule::sixDegrees : NightRule::fixedOffset;
 }
 
+std::optional<std::pair<double, double>> SunPanel::sunPlace(const AerodromeDisplay& shown) {
+    if (const auto position = readArincPosition(shown.position.arinc)) {
+        return std::pair<double, double>{position->latSingle, position->lonSingle};
+    }
+    if (!shown.header.icao.empty()) {
+        dialogs_.information(QStringLiteral("Orbelins"), q(unreadablePositionMessage(shown.header.icao)));
+    }
+    return std::nullopt;
+}
+
 void SunPanel::AffSoleilJour() {
     hooks_.showAgain();
     if (QWidget* window = controls_.window()) {
@@ -92,12 +95,17 @@ void SunPanel::AffSoleilJour() {
     QPlainTextEdit* other = controls_.RES(1);
     sunText->clear();
     other->clear();
+    const AerodromeDisplay& shown = hooks_.display();
+    const auto place = sunPlace(shown);
+    if (!place) {
+        controls_.Fraregrou(23)->hide(); // nothing to show in it
+        return;
+    }
     controls_.Fraregrou(23)->show();
     controls_.Fraregrou(23)->raise();
     controls_.Btn(50)->show();
 
-    const AerodromeDisplay& shown = hooks_.display();
-    const auto [lat, lon] = sunPlace(shown);
+    const auto [lat, lon] = *place;
     QRadioButton* offset = controls_.Option7(1);
     offset->setText(std::abs(lat) <= 30 ? QStringLiteral("15 Minutes") : QStringLiteral("30 Minutes"));
     if (std::abs(lat) > 60) {
@@ -127,8 +135,12 @@ void SunPanel::EditeHorairesSoleil() {
     const AerodromeDisplay& shown = hooks_.display();
     const auto texts = shown.T(); // T(0), T(1), T(2) as the display wrote them
     const SunTableHeader header{texts[0], texts[1], texts[2]};
+    const auto place = sunPlace(shown);
+    if (!place) {
+        return; // no table of somewhere else's times
+    }
+    const auto [lat, lon] = *place;
     const int year = static_cast<int>(today(clock_).year());
-    const auto [lat, lon] = sunPlace(shown);
     const std::string page = yearlySunTable(header, year, lat, lon, rule());
     const std::filesystem::path file = dataFilePath(state_.dataFolder, kSunTableFile);
     std::string error;

@@ -12,6 +12,8 @@
 #include <QObject>
 
 #include <functional>
+#include <optional>
+#include <utility>
 
 namespace orb {
 
@@ -27,9 +29,10 @@ class SunPanel : public QObject {
     SunPanel(ControlTree& controls, const SessionState& state, const Clock& clock, Dialogs& dialogs,
              Hooks hooks, QObject* parent = nullptr);
 
-    // AffSoleilJour.
+    // AffSoleilJour. For an aerodrome whose position does not read it says so and shows nothing.
     void AffSoleilJour();
-    // EditeHorairesSoleil (Btn(50)): writes HorairesSoleil.html and opens it.
+    // EditeHorairesSoleil (Btn(50)): writes HorairesSoleil.html and opens it; for an aerodrome
+    // whose position does not read it says so and writes nothing.
     void EditeHorairesSoleil();
     // T(index) clicked: 0 and 1 go to the search boxes, 11 and 12 open the sun panel.
     void T_Click(int index);
@@ -42,6 +45,10 @@ class SunPanel : public QObject {
 
   private:
     NightRule rule() const;
+    // Latitude and longitude (North and East positive) the sun is computed for: the aerodrome
+    // shown, when its position reads. Otherwise none, and the user is told why when an aerodrome
+    // is shown: no times of another place are shown or written for it.
+    std::optional<std::pair<double, double>> sunPlace(const AerodromeDisplay& shown);
 
     ControlTree& controls_;
     const SessionState& state_;

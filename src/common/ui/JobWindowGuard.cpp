@@ -30,6 +30,11 @@ bool JobWindowGuard::closing(const QObject* window) {
     return guard && guard->closing();
 }
 
+bool JobWindowGuard::mayClose(QWidget* window) {
+    auto* guard = window ? window->findChild<JobWindowGuard*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+    return !guard || guard->closing_ || !guard->mayClose_ || guard->mayClose_();
+}
+
 bool JobWindowGuard::eventFilter(QObject* watched, QEvent* event) {
     if (watched == window_ && event->type() == QEvent::Show && !putOff_) {
         closing_ = false; // closed and shown again: the window serves jobs again

@@ -36,6 +36,10 @@ class JobWindowGuard : public QObject {
     // as it is (a question about unsaved work answered no). Not asked again for the close that
     // follows the jobs' return.
     void askFirst(std::function<bool()> mayClose) { mayClose_ = std::move(mayClose); }
+    // What a close of `window` would ask first (its guard's askFirst), asked now for a close that
+    // comes from elsewhere (the end of the program): true when the window may go (no guard or no
+    // question, a close already on its way, or the question answered yes).
+    static bool mayClose(QWidget* window);
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -3,10 +3,16 @@
 #include <QEvent>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QVariant>
 #include <QWidget>
 
 namespace orb {
 namespace {
+
+// Marks a connected label carries (dynamic properties, read by answersLeftButton and
+// answersDoubleClick).
+constexpr const char* kAnswersLeftButton = "orbAnswersLeftButton";
+constexpr const char* kAnswersDoubleClick = "orbAnswersDoubleClick";
 
 // Watches one label for the buttons its handlers answer.
 class LabelClickBinding : public QObject {
@@ -23,10 +29,18 @@ class LabelClickBinding : public QObject {
                                   type != QEvent::MouseButtonDblClick)) {
             return false;
         }
+        const auto* mouse = static_cast<const QMouseEvent*>(event);
+        // A double click is a click and then a double click: the release that ends it is no second
+        // click (Qt sends press, release, double click, release). Noted whatever the label's state,
+        // so that a label enabled meanwhile does not take that release for a click.
+        bool endsDoubleClick = false;
+        if (mouse->button() == Qt::LeftButton) {
+            endsDoubleClick = type == QEvent::MouseButtonRelease && afterDoubleClick_;
+            afterDoubleClick_ = type == QEvent::MouseButtonDblClick;
+        }
         if (!label_->isEnabled()) {
             return false;
         }
-        const auto* mouse = static_cast<const QMouseEvent*>(event);
         // The right button's meaning is the picture's own: a press on a control that lies on it
         // (a caption, a panel over the chart), which that control passed on, is not a press on it.
         if (mouse->button() == Qt::RightButton && type == QEvent::MouseButtonPress && handlers_.rightPress &&
@@ -35,6 +49,9 @@ class LabelClickBinding : public QObject {
         }
         if (mouse->button() != Qt::LeftButton) {
             return false; // the right and middle buttons do nothing on a label
+        }
+        if (endsDoubleClick) {
+            return handlers_.release && handlers_.after == AfterClick::Kept; // kept as the click's was
         }
         // A handler may close the window, and take the label and this binding with it: what the
         // event becomes is read first, and nothing of the binding after a handler but its life.
@@ -67,14 +84,25 @@ class LabelClickBinding : public QObject {
 
     QPointer<QWidget> label_;
     LabelHandlers handlers_;
+    bool afterDoubleClick_ = false; // the left button's last event was the second press of a double click
 };
 
 } // namespace
 
 void connectLabelClicks(QWidget* label, QObject* context, LabelHandlers handlers) {
     if (label) {
+        if (handlers.press || handlers.pressAt || handlers.release || handlers.doubleClick) {
+            label->setProperty(kAnswersLeftButton, true);
+        }
+        if (handlers.doubleClick) {
+            label->setProperty(kAnswersDoubleClick, true);
+        }
         new LabelClickBinding(label, context, std::move(handlers));
     }
 }
+
+bool answersLeftButton(const QWidget* label) { return label && label->property(kAnswersLeftButton).toBool(); }
+
+bool answersDoubleClick(const QWidget* label) { return label && label->property(kAnswersDoubleClick).toBool(); }
 
 } // namespace orb

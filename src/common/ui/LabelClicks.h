@@ -22,6 +22,8 @@ struct LabelHandlers {
     // The same, told where in the label (its own pixels): a picture that acts by the place clicked.
     std::function<void(QPoint)> pressAt = {};
     // The left button comes up after its press on the label (a click, as most labels answer it).
+    // A double click is a click and then a double click: its release runs this once, its second
+    // press runs `doubleClick` (not `press`), and the release that ends it runs nothing.
     std::function<void()> release = {};
     // The second press of a double click of the left button.
     std::function<void()> doubleClick = {};
@@ -38,5 +40,10 @@ struct LabelHandlers {
 // button while the label is disabled (a window lock), when nothing runs. A label may be connected
 // more than once, by two features that answer it: the last connected hears first.
 void connectLabelClicks(QWidget* label, QObject* context, LabelHandlers handlers);
+
+// Whether `label` was connected with a handler of the left button (a press, a release or a double
+// click), and with one of a double click: what the tests that click every label find them by.
+bool answersLeftButton(const QWidget* label);
+bool answersDoubleClick(const QWidget* label);
 
 } // namespace orb

@@ -6,6 +6,7 @@
 #include "common/DataFiles.h"
 #include "common/ui/ListBoxes.h"
 #include "common/ui/ListClicks.h"
+#include "cycles/ComparedCycles.h"
 #include "session/SessionState.h"
 #include "suitability/ui/PcnForm.h"
 
@@ -84,30 +85,26 @@ void PavementCompareFrame::Command4_Click() {
         l->clear();
     }
     result_ = {};
-    const auto fileA = cycleFile(state_, state_.currentCycle);
-    std::string cycleB = state_.nextCycle;
-    auto fileB = cycleFile(state_, cycleB);
-    if (!fileB) {
-        cycleB = state_.previousCycle;
-        fileB = cycleFile(state_, cycleB);
+    // The cycle in use beside the cycle next to it, whichever way the cycle in use was chosen:
+    // never a cycle beside itself, and no caption left naming a cycle that is no longer compared.
+    const ComparedCycles cycles = compareWithCycleBeside(state_.dataFolder, state_.currentCycle);
+    const auto fileA = cycleFile(state_, cycles.a);
+    const auto fileB = cycleFile(state_, cycles.b);
+    const bool compared = fileA && fileB;
+    Label7_->setText(cycles.a.empty() ? QStringLiteral("---") : q(cycles.a));
+    Label8_->setText(compared ? q(cycles.b) : QStringLiteral("---"));
+    Label9_->setText(q(comparedCyclesSentence(cycles)));
+    for (QListWidget* l : {List5_, List6_, List7_}) {
+        l->setVisible(compared);
     }
-    // After a switch the current cycle may be the next or previous one itself: a cycle compared
-    // with itself would list no change. The other cycle of the switch is compared instead.
-    if (cycleB == state_.currentCycle) {
-        cycleB = state_.otherCycle;
-        fileB = cycleFile(state_, cycleB);
-    }
-    if (!fileA || !fileB) {
+    if (!compared) {
         return;
     }
-    Label7_->setText(q(state_.currentCycle));
-    Label8_->setText(q(cycleB));
-    Label9_->setText(QStringLiteral("Orbelins modifiés entre le cycle %1 et le cycle %2.").arg(q(state_.currentCycle), q(cycleB)));
     QApplication::setOverrideCursor(Qt::WaitCursor);
     firstCycle_ = AerodromeIndex::load(*fileA);
-    firstCycleCode_ = state_.currentCycle;
+    firstCycleCode_ = cycles.a;
     otherCycle_ = AerodromeIndex::load(*fileB);
-    otherCycleCode_ = cycleB;
+    otherCycleCode_ = cycles.b;
     std::optional<std::unordered_set<std::string>> manex;
     if (Check2_->isChecked()) {
         manex.emplace(form_->listeManex().begin(), form_->listeManex().end());

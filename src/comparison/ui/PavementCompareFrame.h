@@ -1,8 +1,9 @@
 #pragma once
 // The pavement window's comparison (frame FraCompare, button Command4 "Comparer"): the runway
-// pavement entries of the current cycle beside those of the next cycle (else the previous one),
-// the aerodromes whose entries changed in List5, the chosen one's entries of each cycle in List6
-// and List7, which open that runway in the pavement window (comparison/PavementComparison.h).
+// pavement entries of the current cycle beside those of the cycle beside it (the next cycle, else
+// the previous one: cycles/ComparedCycles.h), or why there is nothing to compare; the aerodromes
+// whose entries changed in List5, the chosen one's entries of each cycle in List6 and List7, which
+// open that runway in the pavement window (comparison/PavementComparison.h).
 #include "aerodromes/AerodromeFile.h"
 #include "comparison/PavementComparison.h"
 

@@ -383,11 +383,14 @@ void CorridorPanel::finishFiles(const CorridorResult& r, const CorridorOptions& 
     // A stop asked after the walk's last look at it leaves the pictures and the report undone too;
     // Frame9's STOP, asked before the pictures, leaves them undone and the report written.
     if (!r.stopped && !state_.corridorStopRequested && !slot_->stopAsked() && pictures) {
-        if (!pictures->stopAsked()) {
-            makeThumbnails(r, kit, *pictures);
-        }
+        // The folder is made, or refused, once for the pictures and the report: a link planted at
+        // its name is said once, and nothing is written through it.
         std::string error;
-        if (!makeOutputFolder(state_.dataFolder / "Couloir", &error)) {
+        const bool folderReady = makeOutputFolder(state_.dataFolder / "Couloir", &error);
+        if (!pictures->stopAsked()) {
+            makeThumbnails(r, kit, *pictures, folderReady);
+        }
+        if (!folderReady) {
             if (!quiet && !pictures->quiet()) {
                 tell("Le dossier du couloir n'a pas pu être écrit : " + error);
             }
@@ -406,7 +409,7 @@ void CorridorPanel::finishFiles(const CorridorResult& r, const CorridorOptions& 
                     web_->showPage(QUrl::fromLocalFile(QString::fromStdString(report.string())));
                 }
             } else if (!quiet && !pictures->quiet()) {
-                tell("Le dossier du couloir n'a pas pu être écrit : " + error);
+                tell("Le rapport " + report.string() + " n'a pas pu être écrit : " + error);
             }
         }
     }
@@ -432,10 +435,9 @@ void CorridorPanel::finishFiles(const CorridorResult& r, const CorridorOptions& 
     }
 }
 
-void CorridorPanel::makeThumbnails(const CorridorResult& r, const WalkKit& kit, const JobSlot::Hold& hold) {
+void CorridorPanel::makeThumbnails(const CorridorResult& r, const WalkKit& kit, const JobSlot::Hold& hold,
+                                   bool folderReady) {
     const std::filesystem::path folder = state_.dataFolder / "Couloir";
-    std::string folderError;
-    const bool folderReady = makeOutputFolder(folder, &folderError); // else no picture is written
     auto* label37 = controls_.control<QLabel>(QStringLiteral("Label37"));
     QListWidget* log = controls_.List22();
     QStringList problems;
@@ -447,9 +449,7 @@ void CorridorPanel::makeThumbnails(const CorridorResult& r, const WalkKit& kit, 
                 std::chrono::year_month_day{std::chrono::floor<std::chrono::days>(hooks_.now())})));
         }
     }
-    if (!folderReady) {
-        problems << q(folderError);
-    } else if (!keptOutputTime(folder / "legende.jpg") && hooks_.saveLegend) {
+    if (folderReady && !keptOutputTime(folder / "legende.jpg") && hooks_.saveLegend) {
         if (const PictureSaveResult saved = hooks_.saveLegend(folder / "legende.jpg"); saved.ok) {
             state_.createdFiles.insert(folder / "legende.jpg");
         } else {
@@ -557,8 +557,8 @@ void CorridorPanel::makeThumbnails(const CorridorResult& r, const WalkKit& kit, 
         controls_.showWithItsPanel(log, results);
     }
     if (!problems.isEmpty()) {
-        dialogs_.information(QStringLiteral("Orbelins"),
-                             QStringLiteral("Images du couloir non écrites :\n") + cutMessageLines(problems));
+        dialogs_.informationListing(QStringLiteral("Orbelins"), QStringLiteral("Images du couloir non écrites :"),
+                                    problems);
     }
 }
 

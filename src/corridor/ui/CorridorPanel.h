@@ -97,8 +97,10 @@ private:
     // with Frame9's Pause and STOP; a thumbnail older than the cycle's files is drawn again. The
     // thumbnails are drawn and written on worker threads; a stop leaves only whole files. The
     // progress is in the window caption and Label37; the drawings' log lines go to List22 in list
-    // order after the walk, and pictures not written are told in one message.
-    void makeThumbnails(const CorridorResult& result, const WalkKit& kit, const JobSlot::Hold& hold);
+    // order after the walk, and pictures not written are told in one message. Without
+    // `folderReady` (the folder refused, which the caller says) no picture is written.
+    void makeThumbnails(const CorridorResult& result, const WalkKit& kit, const JobSlot::Hold& hold,
+                        bool folderReady);
     void setRunning(bool running);
 
     ControlTree& controls_;

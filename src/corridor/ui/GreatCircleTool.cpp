@@ -36,7 +36,7 @@ void GreatCircleTool::OrthoKML() {
     }
 }
 
-bool GreatCircleTool::drawRoute(const JobSnapshot& snapshot, const JobSlot::Hold& hold) {
+bool GreatCircleTool::drawRoute(const JobSnapshot& snapshot, const JobSlot::Hold& hold, QStringList* refusals) {
     const std::string colour = state_.kml.lineColour;
     auto* result = controls_.control<QLabel>(QStringLiteral("Label20"));
     if (result) {
@@ -58,7 +58,13 @@ bool GreatCircleTool::drawRoute(const JobSnapshot& snapshot, const JobSlot::Hold
     // A code the file lacks stops the route without a word; a record whose position does not read
     // is named, as every other reader of a position names it.
     const auto refused = [&](const std::string& code) {
-        if (aerodromes.find(code) && !hold.quiet()) {
+        if (!aerodromes.find(code)) {
+            return true;
+        }
+        if (refusals) {
+            *refusals << QStringLiteral("%1-%2 (%3)").arg(QString::fromStdString(a), QString::fromStdString(b),
+                                                           QString::fromStdString(code));
+        } else if (!hold.quiet()) {
             dialogs_.information(QStringLiteral("Orbelins"),
                                  QString::fromStdString(unreadablePositionMessage(code)));
         }
@@ -133,18 +139,25 @@ void GreatCircleTool::ListeOrtho(const QStringList& lines) {
     }
     QLineEdit* fromBox = controls_.element<QLineEdit>(QStringLiteral("Text4"), 0);
     QLineEdit* toBox = controls_.element<QLineEdit>(QStringLiteral("Text4"), 1);
+    QStringList refusals;
     for (const RouteListLine& route : orb::ListeOrtho(texts, state_.kml.colourIndex)) {
         if (fromBox && toBox) {
             fillLineEdit(fromBox, QString::fromStdString(route.from));
             fillLineEdit(toBox, QString::fromStdString(route.to));
         }
-        if (!drawRoute(snapshot, *hold)) {
+        if (!drawRoute(snapshot, *hold, &refusals)) {
             return;
         }
         if (!hold->letEventsRun()) {
             return;
         }
         hooks_.chooseSwatch(nextSwatch(route.swatch));
+    }
+    if (!refusals.isEmpty() && !hold->quiet()) {
+        dialogs_.informationListing(QStringLiteral("Orbelins"),
+                                    QStringLiteral("Routes non tracées, un de leurs terrains n'ayant pas de position "
+                                                   "lisible dans le fichier des terrains :"),
+                                    refusals);
     }
 }
 

@@ -26,13 +26,16 @@ public:
     // ListeOrtho over the lines of Text7.
     void Btn18_Click();
     // ListeOrtho over `lines` ("LFPG-KJFK"). One run of the tool at a time: a second start while
-    // one lets events run is refused; a close ends it before its next file.
+    // one lets events run is refused; a close ends it before its next file. The routes refused for
+    // an aerodrome whose position does not read are said once, at the end.
     void ListeOrtho(const QStringList& lines);
 
 private:
     bool ticked(const char* box) const;
     // The route of the codes typed, from the files of `snapshot`; false when a close stopped it.
-    bool drawRoute(const JobSnapshot& snapshot, const JobSlot::Hold& hold);
+    // A route refused for an aerodrome whose position does not read is said at once, or, given
+    // `refusals`, added to them as "LFPG-EIDW (EIDW)".
+    bool drawRoute(const JobSnapshot& snapshot, const JobSlot::Hold& hold, QStringList* refusals = nullptr);
 
     ControlTree& controls_;
     SessionState& state_;

@@ -9,6 +9,7 @@
 #include "common/ui/ControlTree.h"
 #include "common/ui/ListClicks.h"
 #include "common/ui/QtText.h"
+#include "cycles/ComparedCycles.h"
 #include "cycles/CycleIndicator.h"
 #include "session/FmsContentInUse.h"
 
@@ -88,6 +89,12 @@ void CyclePanel::List23_Click() {
         return;
     }
     state_.currentCycle = item->text().toStdString();
+    // The switch goes to another cycle than the one chosen: once the cycle it named is chosen
+    // here, it names the cycle beside it (which may be the cycle left).
+    if (state_.otherCycle == state_.currentCycle) {
+        state_.otherCycle = cycleBeside(state_.dataFolder, state_.currentCycle);
+        controls_.Btn(7)->setText(state_.otherCycle.empty() ? QString() : QStringLiteral("Voir %1").arg(q(state_.otherCycle)));
+    }
     cycleChangeRefresh();
     if (auto* frame = controls_.frame(QStringLiteral("Frame6"))) {
         frame->show();

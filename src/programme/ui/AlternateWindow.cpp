@@ -305,7 +305,7 @@ void AlternateWindow::File3_Click(const QString& fileName) {
         }
         std::string error;
         if (!writeFileAtomically(dataFile(QStringLiteral("SSIM.txt")), cleaned.text, &error)) {
-            dialogs_.information(q(kTitle), QStringLiteral("Le programme nettoyé n'a pas pu être écrit : %1").arg(q(error)));
+            dialogs_.information(q(kTitle), QStringLiteral("Le programme nettoyé SSIM.txt n'a pas pu être écrit : %1").arg(q(error)));
             return;
         }
         refreshFileLists();

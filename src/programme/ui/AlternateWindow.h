@@ -138,6 +138,11 @@ class AlternateWindow : public QWidget {
     // "Tester": the new-flights check of List17 into List19.
     void Label21_Click();
 
+    // The end of the documentation audit ("Lacunes Manex"), which starts the flight count from
+    // nothing: the count becomes the flights of the stations it visited, Label22 reads it followed
+    // by " vols.", and the next flight search adds to it.
+    void documentationAuditCounted(double flights);
+
     // What the window loaded.
     const LoadedSchedule& schedule() const { return schedule_; }
     const AlternatesCatalogue& catalogue() const { return catalogue_; }

@@ -219,9 +219,7 @@ void AlternateWindow::Image1_Click() {
     // never followed.
     const PictureSaveResult saved = savePicture(map_, file, PictureFormat::Bmp);
     if (!saved.ok) {
-        dialogs_.information(windowTitle(),
-                             QStringLiteral("La carte n'a pas pu être enregistrée sous %1 : %2")
-                                 .arg(QString::fromStdString(file.string()), q(saved.reason)));
+        dialogs_.information(windowTitle(), q(saved.reason)); // it names the file
         return;
     }
     openDataFile(file, state_.dataFolder);

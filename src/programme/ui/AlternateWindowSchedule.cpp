@@ -52,6 +52,11 @@ void AlternateWindow::showFlights(FlightSearchQuery query) {
     Label24_->setProperty("tag", q(earliest_.dateNote));
 }
 
+void AlternateWindow::documentationAuditCounted(double flights) {
+    runningTotal_ = flights;
+    Label22_->setText(QString::number(runningTotal_, 'f', 0) + QStringLiteral(" vols."));
+}
+
 void AlternateWindow::Command14_Click() {
     setAlarm(Text11_, true);
     FlightSearchQuery query;

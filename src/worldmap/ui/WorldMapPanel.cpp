@@ -53,12 +53,13 @@ void WorldMapPanel::showAerodrome(const AerodromeDisplay& display) {
     const auto position =
         display.header.icao.empty() ? std::nullopt : readArincPosition(display.position.arinc);
     if (position) {
-        reference_ = {position->latSingle, position->lonSingle};
-        overlay_.aerodromeMarker = positionMarkerCorner(reference_.latDeg, reference_.lonDeg,
+        reference_ = GeoPoint{position->latSingle, position->lonSingle};
+        overlay_.aerodromeMarker = positionMarkerCorner(reference_->latDeg, reference_->lonDeg,
                                                         kMapPictureTw.width, kMapPictureTw.height);
     } else {
-        // Nothing shown (a code the file lacks), or a position that does not read: the marker must
-        // not stay on the previous aerodrome, nor stand at 0°N 0°E.
+        // Nothing shown (a code the file lacks), or a position that does not read: neither the
+        // marker nor the enlarged map's may stay on the previous aerodrome, nor stand at 0°N 0°E.
+        reference_.reset();
         overlay_.aerodromeMarker = kAerodromeMarkerRest;
     }
     repaint();
@@ -100,9 +101,12 @@ void WorldMapPanel::ModeSoleil(GeoPoint subsolarPoint) {
 }
 
 void WorldMapPanel::trace(MapMode mode) {
+    if (!reference_) {
+        return;
+    }
     const auto* radius = controls_.control<QLineEdit>(QStringLiteral("Text10"));
     const double radiusNm = radius ? Val(radius->text().toStdString()) : 0;
-    traceWorldMap(overlay_, {reference_, radiusNm, mode, kMapPictureTw.width, kMapPictureTw.height});
+    traceWorldMap(overlay_, {*reference_, radiusNm, mode, kMapPictureTw.width, kMapPictureTw.height});
     repaint();
 }
 
@@ -123,12 +127,21 @@ void WorldMapPanel::ImMonde_Click() {
     enlarged_->setPixmap(QPixmap::fromImage(enlargedBase_));
     panel->show();
     panel->raise();
-    controls_.Timer2()->start();
 
-    if (auto* marker = controls_.control<QLabel>(QStringLiteral("Shape1"))) {
+    auto* marker = controls_.control<QLabel>(QStringLiteral("Shape1"));
+    if (!reference_) {
+        // No place to mark: the map alone, no marker blinking where an aerodrome stood before.
+        controls_.Timer2()->stop();
+        if (marker) {
+            marker->hide();
+        }
+        return;
+    }
+    controls_.Timer2()->start();
+    if (marker) {
         const RectTw picture{0, 0, static_cast<double>(pixelsToTwips(size.width())),
                              static_cast<double>(pixelsToTwips(size.height()))};
-        const PointTw corner = enlargedMarkerCorner(reference_.latDeg, reference_.lonDeg, picture);
+        const PointTw corner = enlargedMarkerCorner(reference_->latDeg, reference_->lonDeg, picture);
         marker->move(twipsToPixels(corner.x), twipsToPixels(corner.y));
         marker->raise();
     }

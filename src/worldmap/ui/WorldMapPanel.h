@@ -14,6 +14,7 @@
 #include <QPoint>
 
 #include <array>
+#include <optional>
 
 class QLabel;
 
@@ -21,27 +22,34 @@ namespace orb {
 
 class ControlTree;
 
+// The picture the small map shows while no sun has been computed for a place: at start, and
+// while the aerodrome shown has no position that reads.
+inline constexpr MapPicture kMapPictureAtRest = MapPicture::Night;
+
 class WorldMapPanel : public QObject {
     Q_OBJECT
   public:
     explicit WorldMapPanel(ControlTree& controls, QObject* parent = nullptr);
 
     // At every aerodrome display, export mode included: the overlay is cleared and, when an
-    // aerodrome is shown, its marker Shape6 goes onto its position, which becomes the map's
-    // reference. A display without an aerodrome parks Shape6 off the map and leaves the reference.
+    // aerodrome is shown whose position reads, its marker Shape6 goes onto its position, which
+    // becomes the map's reference. A display without an aerodrome, or of one whose position does
+    // not read, parks Shape6 off the map and leaves the map without a reference: nothing marks the
+    // aerodrome shown before.
     void showAerodrome(const AerodromeDisplay& display);
-    // The picture under the overlay: the day map or the night map (night until told otherwise).
-    // The sun's altitude at the aerodrome shown decides; the sun mode does not change it.
+    // The picture under the overlay: the day map or the night map (kMapPictureAtRest until told
+    // otherwise). The sun's altitude at the aerodrome shown decides; the sun mode does not change it.
     void showDayOrNight(MapPicture picture);
 
     // Clears the overlay: the ring, the shading and the search and sun markers go.
     void EffaceCarteMonde();
     // The reference of the next drawing, signed degrees: a position typed for the radius search.
     void setReference(GeoPoint position);
-    GeoPoint reference() const { return reference_; }
+    // The map's reference; none while the aerodrome shown has no position that reads.
+    std::optional<GeoPoint> reference() const { return reference_; }
     // The normal-mode drawing around the reference: Shape4 on it and the ring of the radius in
     // Text10 (its leading number, nautical miles; no number is 0). The radius search lists the
-    // aerodromes around it.
+    // aerodromes around it. Without a reference nothing is drawn.
     void TraceCarteMonde();
     // Shape4 onto a position while it is being typed; nothing else changes.
     void placeSearchMarker(GeoPoint position);
@@ -51,8 +59,9 @@ class WorldMapPanel : public QObject {
     void ModeSoleil(GeoPoint subsolarPoint);
 
     // A click on the small map opens the enlarged map with its marker on the reference and
-    // starts its blinking (Timer2); a click on a sun marker clears the overlay instead; a click
-    // on the enlarged map closes it and stops the blinking.
+    // starts its blinking (Timer2), or without a marker when the map has no reference; a click on
+    // a sun marker clears the overlay instead; a click on the enlarged map closes it and stops the
+    // blinking.
     void ImMonde_Click();
     void IMSOL_Click(int index);
     void closeEnlargedMap();
@@ -72,8 +81,8 @@ class WorldMapPanel : public QObject {
     QLabel* map_ = nullptr;      // ImMonde
     QLabel* enlarged_ = nullptr; // Image8(2)
     WorldMapOverlay overlay_;
-    GeoPoint reference_;
-    MapPicture picture_ = MapPicture::Night;
+    std::optional<GeoPoint> reference_;
+    MapPicture picture_ = kMapPictureAtRest;
     std::array<QImage, 2> smallBases_; // by picture, rendered when first needed
     QImage enlargedBase_;
     MapPicture enlargedPicture_ = MapPicture::Night;

@@ -1,6 +1,7 @@
 // A label's handlers hear the left button only, while the label is enabled; the right button only
 // where the label gives it a meaning; every other press goes on to the label and the frame around
-// it as if nothing were connected; a handler may close what holds the label.
+// it as if nothing were connected; a double click acts as one click and then a double click; a
+// handler may close what holds the label.
 #include "common/ui/LabelClicks.h"
 
 #include <QEvent>
@@ -104,10 +105,12 @@ TEST(LabelClicks, OnlyTheLeftButtonActsAndWhatItDoesNotTakeGoesOn) {
     const Gesture middle{"middle click", Qt::MiddleButton, false};
     const Gesture middleDouble{"middle double click", Qt::MiddleButton, true};
     const Case cases[] = {
+        // A double click is a click and then a double click: the release that ends it runs
+        // nothing, and goes where the click's release went.
         {left, true, false, AfterClick::Kept, "PAR", ""},
-        {leftDouble, true, false, AfterClick::Kept, "PARDR", ""},
+        {leftDouble, true, false, AfterClick::Kept, "PARD", ""},
         {left, true, false, AfterClick::PassedOn, "PAR", "pr"},
-        {leftDouble, true, true, AfterClick::PassedOn, "PARDR", "prdr"},
+        {leftDouble, true, true, AfterClick::PassedOn, "PARD", "prdr"},
         {right, true, false, AfterClick::Kept, "", "pr"},
         {rightDouble, true, false, AfterClick::Kept, "", "prdr"},
         {middle, true, false, AfterClick::Kept, "", "pr"},
@@ -133,6 +136,62 @@ TEST(LabelClicks, OnlyTheLeftButtonActsAndWhatItDoesNotTakeGoesOn) {
             EXPECT_EQ(b.where, QPoint(20, 5));
         }
     }
+}
+
+// A label that acts on the release (a switch such as "Tous / Aucun"): a double click acts once, as
+// one click; the clicks that follow it act each. A label that has only a double-click handler lets
+// every release go on to what lies under it.
+TEST(LabelClicks, ADoubleClickIsOneClick) {
+    const QPoint at(20, 5);
+    const auto doubleClick = [&at](QLabel* label) {
+        QTest::mousePress(label, Qt::LeftButton, {}, at);
+        QTest::mouseRelease(label, Qt::LeftButton, {}, at);
+        QMouseEvent second(QEvent::MouseButtonDblClick, at, label->mapToGlobal(at), Qt::LeftButton,
+                           Qt::LeftButton, {});
+        QApplication::sendEvent(label, &second);
+        QTest::mouseRelease(label, Qt::LeftButton, {}, at);
+    };
+    Frame frame;
+    auto* label = new QLabel(QStringLiteral("Tous / Aucun"), &frame);
+    label->setGeometry(10, 10, 100, 30);
+    int clicks = 0;
+    connectLabelClicks(label, &frame, {.release = [&clicks] { ++clicks; }});
+    frame.show();
+    doubleClick(label);
+    EXPECT_EQ(clicks, 1);
+    doubleClick(label);
+    EXPECT_EQ(clicks, 2);
+    QTest::mouseClick(label, Qt::LeftButton, {}, at);
+    QTest::mouseClick(label, Qt::LeftButton, {}, at);
+    EXPECT_EQ(clicks, 4);
+    // A right double click between two left clicks ends no left double click.
+    QTest::mouseClick(label, Qt::LeftButton, {}, at);
+    QMouseEvent right(QEvent::MouseButtonDblClick, at, label->mapToGlobal(at), Qt::RightButton, Qt::RightButton, {});
+    QApplication::sendEvent(label, &right);
+    QTest::mouseClick(label, Qt::LeftButton, {}, at);
+    EXPECT_EQ(clicks, 6);
+    // Disabled for the first click and the second press, enabled before the last release: that
+    // release ends a double click, no click.
+    frame.reached.clear();
+    label->setEnabled(false);
+    QTest::mousePress(label, Qt::LeftButton, {}, at);
+    QTest::mouseRelease(label, Qt::LeftButton, {}, at);
+    QMouseEvent second(QEvent::MouseButtonDblClick, at, label->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, {});
+    QApplication::sendEvent(label, &second);
+    label->setEnabled(true);
+    QTest::mouseRelease(label, Qt::LeftButton, {}, at);
+    EXPECT_EQ(clicks, 6);
+    EXPECT_EQ(frame.reached, "prd"); // what the disabled label did not take went on
+
+    Frame other;
+    auto* field = new QLabel(QStringLiteral("LDA:"), &other);
+    field->setGeometry(10, 10, 100, 30);
+    int doubles = 0;
+    connectLabelClicks(field, &other, {.doubleClick = [&doubles] { ++doubles; }});
+    other.show();
+    doubleClick(field);
+    EXPECT_EQ(doubles, 1);
+    EXPECT_EQ(other.reached, "prr");
 }
 
 // A control lying on a picture whose right button means something (a caption on the chart) passes

@@ -4,24 +4,40 @@
 # place that cuts the text itself, judges it by its length or converts it raw reads it by a rule
 # of its own, and refuses what the others place (or places what they refuse).
 RULE = ("an ARINC position is cut, judged and converted only by readArincPosition: a place that "
-        "cuts a position text (the first 9, the last 10, the first 19 characters), judges it by its "
-        "length or hands it to a raw converter reads it by a rule of its own")
+        "cuts a position text (the first 9, the last 10, the first 19 characters, with substr or Qt's "
+        "left, right, mid…), judges it by its length or hands it or a piece of it to a converter "
+        "reads it by a rule of its own")
 CALL = "readArincPosition (common/Arinc.h), and the converters only on its text()"
+# A text named as a position: "po", "pos", "position", "…Position", "…Arinc…" (as a word; a
+# position's other texts are read by the rule, or exempted below).
+_POSITION = r"\b(?:po|pos|\w*[pP]osition(?:Text)?|\w*[aA]rinc\w*)\s*(?:\.|->)\s*"
+_CUT = r"(?:\.|->)\s*"
 PATTERNS = [
-    # Cutting the fields out of a position text.
-    r"\.substr\(\s*0\s*,\s*(9|19)\s*\)",
-    r"\.substr\(\s*9\s*[,)]",
-    r"\bLeft\([^;]*,\s*(9|19)\s*\)",
+    # Cutting the fields out of a position text, with std::string's cuts and Qt's: the first 9 or
+    # 19 characters, from the 10th on, the last 10.
+    _CUT + r"substr\(\s*0\s*,\s*(?:9|19)\s*\)",
+    _CUT + r"substr\(\s*9\s*[,)]",
+    _CUT + r"(?:left|first|truncate)\(\s*(?:9|19)\s*\)",
+    _CUT + r"(?:mid|sliced)\(\s*(?:0\s*,\s*(?:9|19)\s*\)|9\s*[,)])",
+    _CUT + r"(?:right|last|chopped|chop|remove_suffix)\(\s*10\s*\)",
+    _CUT + r"remove_prefix\(\s*9\s*\)",
+    r"\bLeft\([^;]*,\s*(?:9|19)\s*\)",
     r"\bRight\([^;]*,\s*10\s*\)",
     r"\bMid\([^;]*,\s*10\b",
-    r"size\(\)\s*-\s*10\b",
+    r"\b(?:size|length|count|ssize)\s*\([^()]*\)\s*-\s*10\b",
+    r"\bend\s*\(\s*\)\s*-\s*10\b|\bbegin\s*\(\s*\)\s*\+\s*(?:9|19)\b",
     # Judging a position by its length.
-    r"size\(\)\s*(<|>|<=|>=|==|!=)\s*19\b",
+    r"\b(?:size|length|count|ssize)\s*\([^()]*\)\s*(?:<|>|<=|>=|==|!=)\s*19\b",
+    r"\b19\s*(?:<|>|<=|>=|==|!=)\s*[\w.>-]*\b(?:size|length|count|ssize)\s*\(",
+    # Any cut or measure of a text named as a position (its degrees read by std::stod or
+    # toDouble on a piece of it, its length taken).
+    _POSITION + r"(?:substr|left|right|mid|first|last|sliced|chopped|chop|truncate|remove_prefix|"
+                r"remove_suffix|size|length|count)\s*\(",
     # The rule's own field cutters.
-    r"\b(latitudeField|longitudeField)\s*\(",
+    r"\b(?:latitudeField|longitudeField)\s*\(",
     # The raw converters, on anything but the text of a position the rule has read.
-    r"\b(ConvertLatARINC|ConvertLonARINC|ConvertCooARINC2Dec|FormateCooARINC|isArincPosition)\s*\("
-    r"(?!\s*[\w.]+(->|\.)text\(\)\s*\))",
+    r"\b(?:ConvertLatARINC|ConvertLonARINC|ConvertCooARINC2Dec|FormateCooARINC|isArincPosition)\s*\("
+    r"(?!\s*[\w.]+(?:->|\.)text\(\)\s*\))",
 ]
 HOME = ["common/Arinc.cpp", "common/Arinc.h"]
 EXEMPT = {
@@ -45,6 +61,9 @@ EXEMPT = {
         "a runway threshold's position (thresholdPosition); the reference point reads by the rule",
     "charts/RunwayChartLayout.cpp: return GeoPoint{ConvertLatARINC(text), ConvertLonARINC(text)};":
         "a runway threshold's position (thresholdPosition); the reference point reads by the rule",
+    "aerodromeinfo/ui/MinimaPanel.cpp: tag.left(9), tag.right(10)":
+        "a runway threshold's position (the runway label's tag, its runway line's threshold), not the "
+        "aerodrome's: handed as its two fields to the runway end's point file",
     "aerodromes/NavaidFile.cpp: const int lon = band(Mid(positionText, 10, 4), 'E', 'W', 3)":
         "the navaid index's square of the 19-character text of a position the rule has read "
         "(ChargeNavaidsProches hands it the text())",
@@ -62,4 +81,13 @@ EXEMPT = {
         "held to the rule's 19 characters",
     "updates/UpdateList.cpp: const bool withSeconds = text.size() == 19;":
         "a date of the update list, not a position",
+    # Other formats of a position, named so: not an ARINC text.
+    "kml/RouteKml.cpp: position.size() != 15":
+        "a flight plan's waypoint in degrees and tenths of minutes (N4843.6E00222.9, 15 characters), "
+        "read by readPlanPosition",
+    "kml/RouteKml.cpp: number(position.substr(":
+        "a flight plan's waypoint in degrees and tenths of minutes (N4843.6E00222.9, 15 characters), "
+        "read by readPlanPosition",
+    "aerodromeinfo/ZoneTabFile.cpp: angle(position.substr(":
+        "the time-zone table's coordinates in ISO 6709 (+DDMM+DDDMM), cut at the longitude's sign",
 }

@@ -13,16 +13,40 @@ PATTERNS = [
     # QImage::save or QPixmap::save on a path (a QPainter's save() takes no argument; the settings
     # store's save is no file of the program's own).
     r"(?<![sS]ettings_)(?<![sS]ettings)(?:\.|->)\s*save\s*\(\s*[^)\s]",
-    r"\bQImageWriter\b(?!>)",
-    r"\bQ(?:IODevice|IODeviceBase|File)::(?:WriteOnly|ReadWrite|Append|Truncate|NewOnly)\b",
-    r"\bQ(?:Save|Temporary)File\b",
+    r"\bQ(?:Image|Pdf)Writer\b(?!>)",
+    r"\bsetOutputFileName\s*\(",  # a printer writing a file by its name
+    # Every spelling of a write mode: QIODevice::, QIODeviceBase::, QFileDevice::, QFile::, their
+    # OpenModeFlag:: and OpenMode::, and a stream's std::ios::out, app or trunc.
+    r"::\s*(?:WriteOnly|ReadWrite|Append|Truncate|NewOnly)\b",
+    r"\bios(?:_base)?\s*::\s*(?:out|app|trunc)\b",
+    r"\bQ(?:Save|Temporary)File\b(?!>)",
+    r"\bsetStandard(?:Output|Error)File\b",  # a process's output written into a file by its name
     r"\b(?:basic_)?w?o?fstream\b(?!>)",  # a stream that writes; its header alone is no offence
-    r"\b(?:fopen|fdopen|freopen|creat|open64|openat)\s*\(",
+    r"\b(?:fopen|fopen64|fdopen|freopen|freopen64|creat|creat64|open64|openat|openat64)\b",
     r"\bO_(?:WRONLY|RDWR|CREAT|TRUNC|APPEND)\b",
-    r"\b(?:copy_file|copy_symlink)\s*\(|\bQFile::copy\b|\bfilesystem::copy\s*\(",
+    r"\b(?:copy_file|copy_symlink)\b|\bQFile::copy\b|\b(?:filesystem|fs)::copy\b",
     r"\bSQLITE_OPEN_(?:READWRITE|CREATE)\b",
     # A folder made for output files: through a link planted at its name they would land elsewhere.
-    r"\bcreate_director(?:y|ies)\s*\(|\bmkdir\s*\(|\bmkpath\s*\(",
+    r"\bcreate_director(?:y|ies)\b|\bmkdir(?:at)?\s*\(|\bmkpath\s*\(",
+]
+# The same calls as the build's object files name them, whatever the source's spelling: the C
+# library's openers and folder makers, the streams that write, the copies, Qt's writers (a picture
+# or a page saved on a file name; an encoder into a device in memory is exempted by its place), a
+# process's output file, a printer's file.
+SYMBOLS = [
+    r"(?:fopen|fopen64|freopen|freopen64|fdopen|creat|creat64|open|open64|openat|openat64)",
+    r"__(?:open|open64|openat|openat64)_2",
+    r"mkdir|mkdirat",
+    r"std::(?:__cxx11::)?basic_o?fstream<.*",
+    r"std::filesystem::(?:copy|copy_file|copy_symlink|create_directory|create_directories)\(.*",
+    r"QSaveFile::.*|QTemporaryFile::.*",
+    r"QImageWriter::QImageWriter\(.*|QImageWriter::setFileName\(.*",
+    r"Q(?:Image|Pixmap|Picture)::save\(QString const&.*",
+    r"QPdfWriter::QPdfWriter\(.*",
+    r"QPrinter::setOutputFileName\(.*",
+    r"QFile::copy\(.*",
+    r"QDir::(?:mkdir|mkpath)\(.*",
+    r"QProcess::setStandard(?:Output|Error)File\(.*",
 ]
 HOME = ["common/AtomicFile.cpp"]
 EXEMPT = {

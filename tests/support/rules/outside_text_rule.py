@@ -1,32 +1,52 @@
 # Outside text is read one way: the bytes of a file a user or the company edits are decoded by the
 # text reader's line rule (each line as UTF-8 or as Windows-1252, decodeLineByLine), through the
 # text reader's doors, which also name a file whose lines mix both. A place that decodes a file's
-# bytes itself (as Windows-1252 whole, through Qt's or the system's converters, or a stream that
-# reads lines) reads a file saved as UTF-8 as other characters.
+# bytes itself (as Windows-1252 whole, through Qt's or the system's converters, a stream that
+# reads lines, or bytes read raw by a device, fread or readTextBytes and then decoded by Qt, in
+# the same statement or a later one) reads a file saved as UTF-8 as other characters.
 RULE = ("an outside text file's bytes are read and decoded by the text reader (common/TextFile.h), "
         "whose one line rule reads each line as UTF-8 or as Windows-1252, never by a decoding of "
         "their own")
 CALL = ("TextFile::read, readTextLines or readTextFile (a file), readTextBytes then TextFile::ofBytes, "
         "decodeTextFile or decodeTextBytes (bytes a reader takes itself), LineRule::decode (a piece "
         "of a fixed-column line) (common/TextFile.h)")
+# Reading a file's bytes raw: the text reader's readTextBytes hands them out to be decoded by
+# decodeTextFile or TextFile::ofBytes; a device's or a stream's read (but the settings store's, and
+# a read of a key named by a literal), readFileBytes, the C library's fread.
+_RAW_READ = (r"(?:\b(?:readTextBytes|readFileBytes)\s*\(|(?<![\w.>])(?:std\s*::\s*|::\s*)?fread\s*\("
+             r"|(?<![sS]ettings_)(?<![sS]ettings)(?:\.|->)\s*(?:read|readAll|readLine|peek)\s*\(\s*(?!\"))")
+# Decoding bytes into text by a rule of one's own: Qt's converters (Latin-1, the locale's, UTF-8
+# taken whole), q(), a string view of bytes as characters.
+_DECODER = (r"(?:\bQString::from(?:Latin1|Local8Bit|Utf8|StdString|Ucs4|Utf16|RawData)"
+            r"|\bq|\bQ(?:Latin1|Utf8|Any)String(?:View)?|\bQString)\s*[({]")
 PATTERNS = [
     # Windows-1252 decoding of bytes, whole, outside the reader.
     r"\bdecodeWindows1252\s*\(",
     r"\bputWindows1252AsUtf8\s*\(",
     # A file's bytes read raw (the text reader's readTextBytes says when a file mixes both).
     r"\breadFileBytes\s*\(",
+    r"(?<![\w.>])(?:std\s*::\s*|::\s*)?(?:fread|fgets|fgetc|fscanf|getc)\s*\(",
     # Qt's and the system's ways of reading or converting text.
     r"\bQTextStream\b",
     r"\bQTextCodec\b",
-    r"\bQString(Decoder|Converter)\b",
+    r"\bQString(?:Decoder|Converter)\b",
     r"\.readAll\s*\(",
     r"\.readLine\s*\(",
-    r"\bQString::from(Latin1|Local8Bit|Utf8|StdString)\s*\([^;]*\b(readAll|readLine|readFileBytes|readTextBytes)\b",
+    # Bytes read raw and decoded in the same statement.
+    _DECODER + r"[^;]*?" + _RAW_READ,
     r"\bifstream\b",
     r"\bgetline\s*\(",
-    r"\bfgets\s*\(",
-    r"\biconv(_open)?\s*\(",
-    r"\b(codecvt|wstring_convert)\b",
+    r"\biconv(?:_open)?\s*\(",
+    r"\b(?:codecvt|wstring_convert)\b",
+]
+# Bytes read raw into a variable, then decoded by a later statement of the same block.
+_DECODED = _DECODER + r"\s*[*&]?\s*{var}\b"
+FLOWS = [
+    (r"\b(?P<var>\w+)\s*=(?!=)[^;]*?" + _RAW_READ, _DECODED),
+    (r"(?<=[\w>&*])\s+(?P<var>\w+)\s*[({][^;]*?" + _RAW_READ, _DECODED),
+    (r"(?<![\w.>])(?:std\s*::\s*|::\s*)?fread\s*\(\s*(?P<var>\w+)", _DECODED),
+    (r"(?<![sS]ettings_)(?<![sS]ettings)(?:\.|->)\s*read\s*\(\s*(?:reinterpret_cast\s*<[^>]*>\s*\(\s*)?&?\s*"
+     r"(?P<var>\w+)(?:\s*(?:\.|->)\s*data\s*\(\s*\))?\s*\)?\s*,", _DECODED),
 ]
 HOME = [
     "common/TextFile.cpp",

@@ -1,0 +1,472 @@
+#pragma once
+// What must hold at every step of the window walk, on one build alone, whatever the data: each
+// check reads the windows as a user sees them and names, per control, what breaks.
+//  - every window and message box fits the 1600 x 1000 screen, its buttons inside (a box is
+//    measured as the program would show it, before the walk answers it: `boxAsShown`);
+//  - the status bar's message is visible (not under a permanent widget, not cut), and no message
+//    is replaced by another within the step that set it;
+//  - no control shows a NUL, a UTF-16 or UTF-8 mark, or UTF-8 text read as Windows-1252 ("Ã©",
+//    "â€™": `misreadText`);
+//  - nothing is shown at a place for the aerodrome on display when its position does not read:
+//    no sun times, no sun icon, no marker on either world map, no yearly sun table opened;
+//  - the program ends when told to (the exit's round asks `stillShownAfterTheExit`).
+// `WalkChecks` runs them after each step and keeps what broke, printing a breach where it starts
+// and, at the end, each with the last step it lasted to.
+#include "WindowWalkState.h"
+
+#include <QAbstractButton>
+#include <QAbstractScrollArea>
+#include <QApplication>
+#include <QGroupBox>
+#include <QImage>
+#include <QInputDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QScreen>
+#include <QStatusBar>
+#include <QTextEdit>
+#include <QTimer>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <ostream>
+#include <set>
+#include <vector>
+
+namespace orb::walk {
+
+// The screen the windows are laid out for.
+inline const QRect kScreenRect(0, 0, 1600, 1000);
+
+// One thing a step breaks: the control (a path of object names) and what is wrong with it.
+struct Breach {
+    QString control;
+    QString what;
+    bool operator==(const Breach&) const = default;
+};
+
+using Breaches = std::vector<Breach>;
+
+inline QString rectText(const QRect& r) {
+    return QStringLiteral("%1x%2 at %3,%4").arg(r.width()).arg(r.height()).arg(r.x()).arg(r.y());
+}
+
+// The controls a user presses: buttons, and labels that show the hand (the menu entries).
+inline bool pressable(const QWidget* w) {
+    return qobject_cast<const QAbstractButton*>(w) ||
+           (qobject_cast<const QLabel*>(w) && w->testAttribute(Qt::WA_SetCursor) &&
+            w->cursor().shape() == Qt::PointingHandCursor);
+}
+
+// Whether `w` lies in the scrolled content of a scroll area of `window` (out of view is not cut).
+inline bool scrolledContent(const QWidget* w, const QWidget* window) {
+    for (const QWidget* up = w->parentWidget(); up && up != window; up = up->parentWidget()) {
+        if (const auto* area = qobject_cast<const QAbstractScrollArea*>(up->parentWidget());
+            area && area->viewport() == up) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// A window (`placed` false: its size only, the walk places windows as it likes) or a box as the
+// program shows it (`placed` true: where Qt put it on the screen) fits the screen, and each of its
+// shown buttons lies inside it.
+inline Breaches fitsTheScreen(const QWidget* window, bool placed, const QRect& screen = kScreenRect) {
+    Breaches out;
+    const QString name = pathOf(window);
+    const QRect frame = window->geometry();
+    if (frame.width() > screen.width() || frame.height() > screen.height()) {
+        out.push_back({name, QStringLiteral("%1 is larger than the %2x%3 screen")
+                                 .arg(rectText(frame))
+                                 .arg(screen.width())
+                                 .arg(screen.height())});
+    } else if (placed && !screen.contains(frame)) {
+        out.push_back({name, QStringLiteral("%1 runs past the %2x%3 screen")
+                                 .arg(rectText(frame))
+                                 .arg(screen.width())
+                                 .arg(screen.height())});
+    }
+    for (const QWidget* w : window->findChildren<QWidget*>()) {
+        if (!w->isVisible() || !pressable(w) || scrolledContent(w, window)) {
+            continue;
+        }
+        const QRect inWindow(w->mapTo(window, QPoint(0, 0)), w->size());
+        const QRect onScreen = inWindow.translated(frame.topLeft());
+        const QString caption = qobject_cast<const QAbstractButton*>(w)
+                                    ? static_cast<const QAbstractButton*>(w)->text()
+                                    : static_cast<const QLabel*>(w)->text();
+        const QString button = internalName(w->objectName())
+                                   ? name + QStringLiteral("/<button ") + oneLine(caption, 40) + QLatin1Char('>')
+                                   : pathOf(w);
+        if (!window->rect().contains(inWindow)) {
+            out.push_back({button, QStringLiteral("the button (%1 in its window) lies outside its %2x%3 window")
+                                       .arg(rectText(inWindow))
+                                       .arg(frame.width())
+                                       .arg(frame.height())});
+        } else if (placed && !screen.contains(onScreen)) {
+            out.push_back({button, QStringLiteral("the button (%1 on the screen) is out of reach, past the screen")
+                                       .arg(rectText(onScreen))});
+        }
+    }
+    return out;
+}
+
+// The characters bytes 80 to BF stand for in Windows-1252 (the undefined five as C1 controls):
+// what follows the lead of a UTF-8 sequence read as Windows-1252.
+inline bool windows1252Continuation(QChar c) {
+    static const QString kChars = [] {
+        static const char16_t kHigh[32] = {0x20AC, 0x81,   0x201A, 0x192,  0x201E, 0x2026, 0x2020, 0x2021,
+                                           0x2C6,  0x2030, 0x160,  0x2039, 0x152,  0x8D,   0x17D,  0x8F,
+                                           0x90,   0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                           0x2DC,  0x2122, 0x161,  0x203A, 0x153,  0x9D,   0x17E,  0x178};
+        QString chars = QString::fromUtf16(kHigh, 32);
+        for (char16_t c = 0xA0; c <= 0xBF; ++c) {
+            chars += QChar(c);
+        }
+        return chars;
+    }();
+    return kChars.contains(c);
+}
+
+// What is wrong with a text a control shows, or an empty text: a NUL, a replacement character, a
+// UTF-16 or UTF-8 mark read as Windows-1252 ("ÿþ", "ï»¿"), or UTF-8 read as Windows-1252: a
+// lead Â, Ã, Ä or Å (C2 to C5, the accented letters of French and their neighbours) or "â€",
+// "â‚" (E2 80, E2 82: ’ “ ” … – — €) before a character of bytes 80 to BF.
+inline QString misreadText(const QString& text) {
+    if (text.contains(QChar(0))) {
+        return QStringLiteral("a NUL character");
+    }
+    if (text.contains(QChar(0xFFFD))) {
+        return QStringLiteral("a replacement character (U+FFFD)");
+    }
+    for (const QString& mark : {QStringLiteral("ÿþ"), QStringLiteral("þÿ"), QStringLiteral("ï»¿")}) {
+        if (text.contains(mark)) {
+            return QStringLiteral("a byte-order mark read as Windows-1252 \"%1\"").arg(mark);
+        }
+    }
+    for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+        const char16_t c = text[i].unicode();
+        if (c >= 0xC2 && c <= 0xC5 && windows1252Continuation(text[i + 1])) {
+            return QStringLiteral("UTF-8 read as Windows-1252 \"%1\"").arg(text.mid(i, 2));
+        }
+        if (c == 0xE2 && i + 2 < text.size() && (text[i + 1] == QChar(0x20AC) || text[i + 1] == QChar(0x201A)) &&
+            windows1252Continuation(text[i + 2])) {
+            return QStringLiteral("UTF-8 read as Windows-1252 \"%1\"").arg(text.mid(i, 3));
+        }
+    }
+    return {};
+}
+
+// A text held to misreadText, quoted on one line (a NUL written \0): the breach of `control`
+// where it shows, if any.
+inline void checkText(Breaches& out, const QString& control, const QString& where, const QString& text) {
+    if (const QString wrong = misreadText(text); !wrong.isEmpty()) {
+        out.push_back({control, where + QStringLiteral(" shows ") + wrong + QStringLiteral(": ") +
+                                    oneLine(text, 120).replace(QChar(0), QStringLiteral("\\0"))});
+    }
+}
+
+// A box shown where Qt puts it, but not on the screen, without blocking the other windows or
+// taking the focus, measured, then hidden; its breaches named after `what` it is.
+inline Breaches measuredBox(QDialog& box, const QString& what) {
+    box.setObjectName(QStringLiteral("Box"));
+    // Not modal: a modal box blocks the other windows, which then hear the pointer leave them.
+    box.setWindowModality(Qt::NonModal);
+    box.setAttribute(Qt::WA_DontShowOnScreen);
+    box.setAttribute(Qt::WA_ShowWithoutActivating);
+    box.show();
+    Breaches out = fitsTheScreen(&box, true);
+    box.hide();
+    for (Breach& breach : out) {
+        breach.control = what + breach.control.mid(3);
+    }
+    return out;
+}
+
+// The message box the program shows for `text`, as its message dialog builds it (icon, title,
+// text, buttons). The walk answers its boxes itself; this is what the user would have had.
+inline Breaches boxAsShown(QMessageBox::Icon icon, const QString& title, const QString& text,
+                           QMessageBox::StandardButtons buttons) {
+    QMessageBox box(icon, title, text, buttons, QApplication::activeWindow());
+    const QString what = QStringLiteral("message box %1 (%2 lines of text)")
+                             .arg(oneLine(title, 80))
+                             .arg(text.count(QLatin1Char('\n')) + 1);
+    Breaches out = measuredBox(box, what);
+    checkText(out, what, QStringLiteral("the title"), title);
+    checkText(out, what, QStringLiteral("the text"), text);
+    return out;
+}
+
+// The input box the program shows to ask for a text.
+inline Breaches inputBoxAsShown(const QString& title, const QString& prompt, const QString& defaultText) {
+    QInputDialog box(QApplication::activeWindow());
+    box.setWindowTitle(title);
+    box.setLabelText(prompt);
+    box.setTextValue(defaultText);
+    const QString what = QStringLiteral("input box %1").arg(oneLine(title, 80));
+    Breaches out = measuredBox(box, what);
+    checkText(out, what, QStringLiteral("the prompt"), prompt);
+    checkText(out, what, QStringLiteral("the text"), defaultText);
+    return out;
+}
+
+// What a status bar leaves its message: from the left margin to the first permanent widget shown
+// (the others are hidden while a message shows), as QStatusBar paints it.
+inline int messageRoom(const QStatusBar* bar) {
+    int right = bar->width() - 12;
+    for (const QWidget* w : bar->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (w->isVisible()) {
+            right = std::min(right, w->x() - 2);
+        }
+    }
+    return right - 6;
+}
+
+// The status bar's message is seen whole.
+inline Breaches statusMessageSeen(const QStatusBar* bar) {
+    const QString message = bar->currentMessage();
+    if (message.isEmpty()) {
+        return {};
+    }
+    const QString name = pathOf(bar->window()) + QStringLiteral("/<status>");
+    if (!bar->isVisible()) {
+        return {{name, QStringLiteral("the message %1 is set on a status bar not shown").arg(oneLine(message, 160))}};
+    }
+    const int needed = bar->fontMetrics().horizontalAdvance(message);
+    const int room = messageRoom(bar);
+    if (needed <= room) {
+        return {};
+    }
+    QString beside;
+    for (const QWidget* w : bar->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (w->isVisible() && !internalName(w->objectName())) {
+            beside += QLatin1Char(' ') + pathOf(w);
+        }
+    }
+    return {{name, QStringLiteral("the message %1 needs %2 px, %3 are left beside%4")
+                       .arg(oneLine(message, 160))
+                       .arg(needed)
+                       .arg(std::max(room, 0))
+                       .arg(beside.isEmpty() ? QStringLiteral(" the bar's end") : beside)}};
+}
+
+// Every text a shown control of `window` shows (captions, boxes, titles, list rows, tooltips),
+// each held to misreadText; the status bar's message with them.
+inline Breaches textsReadRight(const QWidget* window) {
+    Breaches out;
+    const auto check = [&out](const QString& control, const QString& where, const QString& text) {
+        checkText(out, control, where, text);
+    };
+    QList<const QWidget*> widgets{window};
+    for (const QWidget* w : window->findChildren<QWidget*>()) {
+        if (w->isVisible() && !unsteady(w)) {
+            widgets << w;
+        }
+    }
+    for (const QWidget* w : widgets) {
+        const QString name = pathOf(w);
+        if (w->isWindow()) {
+            check(name, QStringLiteral("the title"), w->windowTitle());
+        }
+        check(name, QStringLiteral("the tooltip"), w->toolTip());
+        if (const auto* label = qobject_cast<const QLabel*>(w)) {
+            check(name, QStringLiteral("the text"), label->text());
+        } else if (const auto* edit = qobject_cast<const QLineEdit*>(w)) {
+            check(name, QStringLiteral("the text"), edit->text());
+        } else if (const auto* plain = qobject_cast<const QPlainTextEdit*>(w)) {
+            check(name, QStringLiteral("the text"), plain->toPlainText());
+        } else if (const auto* rich = qobject_cast<const QTextEdit*>(w)) {
+            check(name, QStringLiteral("the text"), rich->toPlainText());
+        } else if (const auto* button = qobject_cast<const QAbstractButton*>(w)) {
+            check(name, QStringLiteral("the caption"), button->text());
+        } else if (const auto* box = qobject_cast<const QGroupBox*>(w)) {
+            check(name, QStringLiteral("the title"), box->title());
+        } else if (const auto* list = qobject_cast<const QListWidget*>(w)) {
+            for (int row = 0; row < list->count(); ++row) {
+                check(name, QStringLiteral("row %1").arg(row), list->item(row)->text());
+            }
+        } else if (const auto* bar = qobject_cast<const QStatusBar*>(w)) {
+            check(pathOf(window) + QStringLiteral("/<status>"), QStringLiteral("the message"), bar->currentMessage());
+        }
+    }
+    return out;
+}
+
+// The named control of `window` (an object name such as "RES(0)"), or null.
+inline QWidget* named(const QWidget* window, const char* name) {
+    return window->findChild<QWidget*>(QString::fromLatin1(name));
+}
+
+// The aerodrome marker of the small world map: pixels of its pure yellow (&H00FFFF), which no
+// map, shading or sun picture holds.
+inline int smallMapMarkerPixels(const QLabel* map) {
+    const QImage image = map->pixmap().toImage().convertToFormat(QImage::Format_RGB32);
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            count += (line[x] & 0xFFFFFF) == 0xFFFF00;
+        }
+    }
+    return count;
+}
+
+// Nothing shown at a place for the aerodrome `code` on display in `main`, whose position does not
+// read: the sun times (RES), the sun's place in the tooltip of the sun or moon icon (Image8(0),
+// Image8(1); the icon itself follows the local hour, which the time zone gives), the small world map's
+// marker (ImMonde), the enlarged map's marker (Shape1, blinking by Timer2 while Fraregrou(6)
+// shows), the yearly sun table among the files the step `opened`.
+inline Breaches nothingAtARefusedPlace(const QWidget* main, const QString& code, const QStringList& opened) {
+    Breaches out;
+    const QString refused = QStringLiteral(" for %1, whose position does not read").arg(code);
+    for (const char* name : {"RES(0)", "RES(1)"}) {
+        const auto* text = qobject_cast<const QPlainTextEdit*>(named(main, name));
+        if (text && text->isVisible() && text->toPlainText().contains(QLatin1String("soleil"), Qt::CaseInsensitive) &&
+            text->toPlainText().contains(code)) {
+            out.push_back({pathOf(text), QStringLiteral("shows sun times") + refused + QStringLiteral(": ") +
+                                             oneLine(text->toPlainText(), 120)});
+        }
+    }
+    for (const char* name : {"Image8(0)", "Image8(1)"}) {
+        const QWidget* icon = named(main, name);
+        if (icon && icon->isVisible() && icon->toolTip().startsWith(QStringLiteral("Soleil à"))) {
+            out.push_back({pathOf(icon), QStringLiteral("shows the sun's place") + refused +
+                                             QStringLiteral(", tooltip ") + oneLine(icon->toolTip(), 80)});
+        }
+    }
+    if (const auto* map = qobject_cast<const QLabel*>(named(main, "ImMonde")); map && map->isVisible()) {
+        if (const int pixels = smallMapMarkerPixels(map); pixels > 0) {
+            out.push_back({pathOf(map), QStringLiteral("marks a place") + refused +
+                                            QStringLiteral(" (%1 pixels of the aerodrome marker)").arg(pixels)});
+        }
+    }
+    const QWidget* enlarged = named(main, "Fraregrou(6)");
+    const QWidget* marker = named(main, "Shape1");
+    const auto* blink = main->findChild<QTimer*>(QStringLiteral("Timer2"));
+    if (enlarged && enlarged->isVisible() && marker && (marker->isVisible() || (blink && blink->isActive()))) {
+        out.push_back({pathOf(marker), QStringLiteral("marks a place on the enlarged map") + refused +
+                                           QStringLiteral(" (at %1,%2%3)")
+                                               .arg(marker->x())
+                                               .arg(marker->y())
+                                               .arg(blink && blink->isActive() ? QStringLiteral(", blinking")
+                                                                               : QString())});
+    }
+    for (const QString& file : opened) {
+        if (file.contains(QLatin1String("HorairesSoleil"), Qt::CaseInsensitive)) {
+            out.push_back({QStringLiteral("HorairesSoleil.html"),
+                           QStringLiteral("the yearly sun table was written and opened") + refused});
+        }
+    }
+    return out;
+}
+
+// Each shown window of the program still shown after "Quitter": the program did not end.
+inline Breaches stillShownAfterTheExit(const QList<QWidget*>& shown) {
+    Breaches out;
+    for (const QWidget* window : shown) {
+        out.push_back({pathOf(window), QStringLiteral("still shown after \"Quitter\": the program did not end")});
+    }
+    return out;
+}
+
+// The checks of one walk: what broke at each step, printed where a breach starts (`log`), with
+// the steps it lasted to in the summary.
+class WalkChecks {
+  public:
+    explicit WalkChecks(std::ostream& log) : log_(log) {}
+
+    // The status bar whose messages are watched (set within a step, replaced within it).
+    void watch(QStatusBar* bar) {
+        bar_ = bar;
+        messagesSet_.clear();
+        QObject::connect(bar, &QStatusBar::messageChanged, bar, [this](const QString& message) {
+            if (!message.isEmpty()) {
+                messagesSet_ << message;
+            }
+        });
+    }
+
+    // A breach found while the step is taken (a box before the walk answers it).
+    void add(const Breaches& found) { pending_.insert(pending_.end(), found.begin(), found.end()); }
+
+    // The messages set on the watched bar during the step and replaced by another in it: never seen.
+    Breaches messagesReplaced() {
+        Breaches out;
+        const QString shownNow = bar_ ? bar_->currentMessage() : QString();
+        for (qsizetype i = 0; i < messagesSet_.size(); ++i) {
+            const QString& message = messagesSet_[i];
+            const bool last = i + 1 == messagesSet_.size();
+            if (!last && message != shownNow && message != messagesSet_[i + 1]) {
+                out.push_back({bar_ ? pathOf(bar_->window()) + QStringLiteral("/<status>") : QStringLiteral("<status>"),
+                               QStringLiteral("the message %1 was replaced in the same step by %2: never seen")
+                                   .arg(oneLine(message, 160), oneLine(messagesSet_[i + 1], 160))});
+            }
+        }
+        messagesSet_.clear();
+        return out;
+    }
+
+    // Ends step `number` (`title`) with what its state breaks: each new breach is printed, one
+    // that lasts from the step before is kept.
+    void endStep(int number, const QString& title, Breaches found) {
+        found.insert(found.begin(), pending_.begin(), pending_.end());
+        pending_.clear();
+        std::set<std::pair<QString, QString>> now;
+        for (const Breach& breach : found) {
+            const auto key = std::pair(breach.control, breach.what);
+            if (!now.insert(key).second) {
+                continue;
+            }
+            if (const auto open = lasting_.find(key); open != lasting_.end()) {
+                spans_[open->second].last = number;
+                continue;
+            }
+            spans_.push_back({number, number, title, breach});
+            lasting_[key] = spans_.size() - 1;
+            log_ << "check broken at step " << number << " (" << title.toStdString() << "): "
+                 << breach.control.toStdString() << ": " << breach.what.toStdString() << std::endl;
+        }
+        for (auto it = lasting_.begin(); it != lasting_.end();) {
+            it = now.count(it->first) ? std::next(it) : lasting_.erase(it);
+        }
+    }
+
+    bool broken() const { return !spans_.empty(); }
+
+    // Every breach, in the order found: "step N (title): control: what", with "(through step M)"
+    // when it lasted.
+    QStringList summary() const {
+        QStringList lines;
+        for (const Span& span : spans_) {
+            lines << QStringLiteral("step %1 (%2): %3: %4%5")
+                         .arg(span.first)
+                         .arg(span.title, span.breach.control, span.breach.what,
+                              span.last > span.first ? QStringLiteral(" (through step %1)").arg(span.last)
+                                                     : QString());
+        }
+        return lines;
+    }
+
+  private:
+    struct Span {
+        int first = 0;
+        int last = 0;
+        QString title;
+        Breach breach;
+    };
+    std::ostream& log_;
+    QPointer<QStatusBar> bar_;
+    Breaches pending_;
+    QStringList messagesSet_;
+    std::vector<Span> spans_;
+    std::map<std::pair<QString, QString>, std::size_t> lasting_;
+};
+
+} // namespace orb::walk

@@ -1,0 +1,361 @@
+// The window walk's checks (bench/WindowWalkChecks.h) on small windows made here: each check
+// names the control and what breaks on a state that breaks it, and nothing on one that holds; a
+// box measured before the walk answers it changes nothing the walk writes.
+#include "../../../bench/WindowWalkChecks.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMainWindow>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTest>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <sstream>
+
+namespace orb::walk {
+namespace {
+
+QStringList whats(const Breaches& breaches) {
+    QStringList out;
+    for (const Breach& b : breaches) {
+        out << b.control + QStringLiteral(": ") + b.what;
+    }
+    return out;
+}
+
+bool anyHas(const Breaches& breaches, const QString& control, const QString& what) {
+    for (const Breach& b : breaches) {
+        if (b.control == control && b.what.contains(what)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+TEST(WindowWalkChecks, AWindowLargerThanTheScreenOrAButtonOutsideItsWindowIsNamed) {
+    QWidget fits;
+    fits.setObjectName(QStringLiteral("Fits"));
+    fits.resize(1600, 1000);
+    auto* ok = new QPushButton(QStringLiteral("OK"), &fits);
+    ok->setObjectName(QStringLiteral("Ok"));
+    ok->setGeometry(1500, 960, 100, 40); // its last pixel the window's last
+    fits.show();
+    EXPECT_EQ(whats(fitsTheScreen(&fits, false)), QStringList());
+
+    QWidget tall;
+    tall.setObjectName(QStringLiteral("Tall"));
+    tall.resize(800, 1001);
+    tall.show();
+    EXPECT_TRUE(anyHas(fitsTheScreen(&tall, false), QStringLiteral("Tall"), QStringLiteral("larger than the 1600x1000")));
+
+    QWidget cut;
+    cut.setObjectName(QStringLiteral("Cut"));
+    cut.resize(600, 400);
+    auto* out = new QPushButton(QStringLiteral("Fermer"), &cut);
+    out->setObjectName(QStringLiteral("Command6"));
+    out->setGeometry(560, 10, 80, 24);
+    auto* unnamed = new QPushButton(QStringLiteral("Annuler"), &cut);
+    unnamed->setGeometry(10, 390, 80, 24);
+    auto* hidden = new QPushButton(QStringLiteral("Caché"), &cut);
+    hidden->setGeometry(700, 10, 80, 24);
+    hidden->hide();
+    cut.show();
+    const Breaches breaches = fitsTheScreen(&cut, false);
+    EXPECT_EQ(breaches.size(), 2u) << whats(breaches).join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(anyHas(breaches, QStringLiteral("Cut/Command6"), QStringLiteral("outside its 600x400 window")));
+    EXPECT_TRUE(anyHas(breaches, QStringLiteral("Cut/<button \"Annuler\">"), QStringLiteral("outside")));
+
+    // A box is also held to where it stands on the screen.
+    QWidget low;
+    low.setObjectName(QStringLiteral("Low"));
+    low.setGeometry(100, 900, 300, 200);
+    low.show();
+    EXPECT_TRUE(fitsTheScreen(&low, false).empty());
+    EXPECT_TRUE(anyHas(fitsTheScreen(&low, true), QStringLiteral("Low"), QStringLiteral("runs past the 1600x1000 screen")));
+}
+
+// What a window's widgets hear while a box is measured, and where the focus is.
+class Listener : public QObject {
+  public:
+    int heard = 0;
+    QStringList events; // "object:type" of each heard
+    bool eventFilter(QObject* object, QEvent* event) override {
+        switch (event->type()) {
+        case QEvent::Enter:
+        case QEvent::Leave:
+        case QEvent::FocusIn:
+        case QEvent::FocusOut:
+        case QEvent::WindowActivate:
+        case QEvent::WindowDeactivate:
+        case QEvent::PaletteChange:
+        case QEvent::WindowBlocked:
+        case QEvent::WindowUnblocked:
+            ++heard;
+            events << object->objectName() + QLatin1Char(':') + QString::number(event->type());
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+};
+
+TEST(WindowWalkChecks, ABoxTallerThanTheScreenIsNamedWithItsButtonOutOfReachAndMeasuringItChangesNothing) {
+    QWidget main;
+    main.setObjectName(QStringLiteral("Main"));
+    main.setGeometry(0, 0, 1600, 1000);
+    auto* box = new QLineEdit(&main);
+    box->setObjectName(QStringLiteral("Text2(0)"));
+    main.show();
+    main.activateWindow();
+    box->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), box);
+    Listener listener;
+    main.installEventFilter(&listener);
+    box->installEventFilter(&listener);
+
+    QStringList names;
+    for (int i = 1; i <= 400; ++i) {
+        names << QStringLiteral("ligne %1 : position illisible du terrain X%2").arg(i * 7).arg(i, 3, 10, QLatin1Char('0'));
+    }
+    const Breaches tall = boxAsShown(QMessageBox::Information, QStringLiteral("Orbelins"),
+                                     QStringLiteral("430 enregistrements ignorés :\n") + names.join(QStringLiteral(" ; ")),
+                                     QMessageBox::Ok);
+    EXPECT_TRUE(anyHas(tall, QStringLiteral("message box \"Orbelins\" (2 lines of text)"),
+                       QStringLiteral("larger than the 1600x1000 screen")))
+        << whats(tall).join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(anyHas(tall, QStringLiteral("message box \"Orbelins\" (2 lines of text)/<button \"OK\">"),
+                       QStringLiteral("out of reach")))
+        << whats(tall).join(QLatin1Char('\n')).toStdString();
+
+    const Breaches asked = boxAsShown(QMessageBox::Question, QStringLiteral("Orbelins"),
+                                      names.mid(0, 20).join(QLatin1Char('\n')) + QStringLiteral("\n… et 380 autres."),
+                                      QMessageBox::Yes | QMessageBox::No);
+    EXPECT_EQ(whats(asked), QStringList());
+    EXPECT_EQ(whats(inputBoxAsShown(QStringLiteral("Enregistrer"), QStringLiteral("Numero de cycle ?"),
+                                    QStringLiteral("2612"))),
+              QStringList());
+    // What a box says is read as a control's text.
+    EXPECT_EQ(whats(boxAsShown(QMessageBox::Warning, QStringLiteral("Orbelins"),
+                               QStringLiteral("«ÿþA\u0000v» n'est pas évalué."), QMessageBox::Ok)),
+              QStringList({"message box \"Orbelins\" (1 lines of text): the text shows a NUL character: "
+                           "\"«ÿþA\\0v» n'est pas évalué.\""}));
+
+    EXPECT_EQ(listener.heard, 0) << listener.events.join(QLatin1Char(' ')).toStdString();
+    EXPECT_EQ(QApplication::focusWidget(), box);
+    EXPECT_EQ(QApplication::activeWindow(), &main);
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        EXPECT_TRUE(w == &main || !w->isVisible()) << pathOf(w).toStdString();
+    }
+}
+
+TEST(WindowWalkChecks, AStatusMessageUnderAPermanentWidgetOrCutIsNamed) {
+    QMainWindow window;
+    window.setObjectName(QStringLiteral("Main"));
+    window.resize(1600, 1000);
+    auto* notices = new QLabel(&window);
+    notices->setObjectName(QStringLiteral("TextNotices"));
+    window.statusBar()->addPermanentWidget(notices);
+    window.show();
+    window.statusBar()->showMessage(QStringLiteral("Orbelins V.0.1 - Cycle: 2612"));
+    QTest::qWait(0);
+    EXPECT_EQ(whats(statusMessageSeen(window.statusBar())), QStringList());
+
+    // A notice as wide as the bar leaves the message no room.
+    notices->setText(QString(400, QLatin1Char('x')));
+    QTRY_VERIFY(notices->x() < 300);
+    const Breaches hidden = statusMessageSeen(window.statusBar());
+    EXPECT_TRUE(anyHas(hidden, QStringLiteral("Main/<status>"), QStringLiteral("are left beside Main/TextNotices")))
+        << whats(hidden).join(QLatin1Char('\n')).toStdString();
+
+    // A message longer than the bar is cut.
+    notices->hide();
+    window.statusBar()->showMessage(QStringLiteral("Fichier StatusPPV2612.txt absent : aucun statut de flotte ").repeated(30));
+    QTest::qWait(0);
+    EXPECT_TRUE(anyHas(statusMessageSeen(window.statusBar()), QStringLiteral("Main/<status>"), QStringLiteral("needs")));
+    window.statusBar()->clearMessage();
+    EXPECT_TRUE(statusMessageSeen(window.statusBar()).empty());
+}
+
+TEST(WindowWalkChecks, AMessageReplacedInTheStepThatSetItIsNamedOnce) {
+    QMainWindow window;
+    window.setObjectName(QStringLiteral("Main"));
+    std::ostringstream log;
+    WalkChecks checks(log);
+    checks.watch(window.statusBar());
+    window.statusBar()->showMessage(QStringLiteral("Fichier StatusPPV2613.txt absent : aucun statut de flotte"));
+    window.statusBar()->showMessage(QStringLiteral("Orbelins V.0.1 - Cycle: 2613"));
+    const Breaches replaced = checks.messagesReplaced();
+    ASSERT_EQ(replaced.size(), 1u);
+    EXPECT_EQ(replaced[0].control, QStringLiteral("Main/<status>"));
+    EXPECT_TRUE(replaced[0].what.startsWith(QStringLiteral("the message \"Fichier StatusPPV2613.txt absent")));
+    // The next step set one message, shown to its end; one set twice is one.
+    window.statusBar()->showMessage(QStringLiteral("Orbelins V.0.1 - Cycle: 2612"));
+    window.statusBar()->showMessage(QStringLiteral("Orbelins V.0.1 - Cycle: 2612"));
+    EXPECT_TRUE(checks.messagesReplaced().empty());
+}
+
+TEST(WindowWalkChecks, TextsReadInTheWrongEncodingAreTold) {
+    // (text, what the check says: empty when it reads right)
+    const std::pair<QString, QString> cases[] = {
+        {QStringLiteral("Périmé, « ETOPS », 20 °C, l’équipe – révisé…"), {}},
+        {QStringLiteral("BODO BODØ"), {}},
+        {QStringLiteral("ÅRE ÖSTERSUND"), {}},
+        {QStringLiteral("PÉRIMÉ\u00a0: fermé £"), {}},
+        {QStringLiteral("PÃ©rimÃ©"), QStringLiteral("UTF-8 read as Windows-1252 \"Ã©\"")},
+        {QStringLiteral("mis Ã\u00a0 jour"), QStringLiteral("UTF-8 read as Windows-1252 \"Ã\u00a0\"")},
+        {QStringLiteral("1.0Â°W"), QStringLiteral("UTF-8 read as Windows-1252 \"Â°\"")},
+        {QStringLiteral("Å“uvre"), QStringLiteral("UTF-8 read as Windows-1252 \"Å“\"")},
+        {QStringLiteral("lâ€™équipe"), QStringLiteral("UTF-8 read as Windows-1252 \"â€™\"")},
+        {QStringLiteral("100 â‚¬"), QStringLiteral("UTF-8 read as Windows-1252 \"â‚¬\"")},
+        {QStringLiteral("ÿþA"), QStringLiteral("a byte-order mark read as Windows-1252 \"ÿþ\"")},
+        {QStringLiteral("ï»¿Avion"), QStringLiteral("a byte-order mark read as Windows-1252 \"ï»¿\"")},
+        {QString::fromUtf16(u"A\u0000v\u0000", 4), QStringLiteral("a NUL character")},
+        {QStringLiteral("Dr\uFFFDme"), QStringLiteral("a replacement character (U+FFFD)")},
+    };
+    for (const auto& [text, expected] : cases) {
+        EXPECT_EQ(misreadText(text), expected) << text.toStdString();
+    }
+
+    QWidget window;
+    window.setObjectName(QStringLiteral("Pistes"));
+    window.setWindowTitle(QStringLiteral("Résistance des chaussées"));
+    auto* label = new QLabel(QStringLiteral("ÿþA"), &window);
+    label->setObjectName(QStringLiteral("Label1"));
+    auto* list = new QListWidget(&window);
+    list->setObjectName(QStringLiteral("List1"));
+    list->addItems({QStringLiteral("A320-200"), QStringLiteral("B787-9 Ã©"), QStringLiteral("A350")});
+    auto* hidden = new QLabel(QStringLiteral("Ã©"), &window);
+    hidden->setObjectName(QStringLiteral("Label2"));
+    auto* layout = new QVBoxLayout(&window);
+    layout->addWidget(label);
+    layout->addWidget(list);
+    layout->addWidget(hidden);
+    window.show();
+    hidden->hide();
+    label->setToolTip(QStringLiteral("lâ€™avion"));
+    list->addItem(QString::fromUtf16(u"A\u0000v\u0000", 4));
+    const QStringList found = whats(textsReadRight(&window));
+    EXPECT_EQ(found, QStringList({"Pistes/Label1: the tooltip shows UTF-8 read as Windows-1252 \"â€™\": \"lâ€™avion\"",
+                                  "Pistes/Label1: the text shows a byte-order mark read as Windows-1252 \"ÿþ\": \"ÿþA\"",
+                                  "Pistes/List1: row 1 shows UTF-8 read as Windows-1252 \"Ã©\": \"B787-9 Ã©\"",
+                                  "Pistes/List1: row 3 shows a NUL character: \"A\\0v\\0\""}));
+}
+
+// A main window as the aerodrome panel and the world maps show a place: the sun text in RES(0),
+// the sun icon, the small map's marker, the enlarged map blinking its marker.
+struct Panel {
+    QWidget main;
+    QPlainTextEdit* sun = new QPlainTextEdit(&main);
+    QLabel* icon = new QLabel(&main);
+    QLabel* map = new QLabel(&main);
+    QWidget* enlarged = new QWidget(&main);
+    QLabel* marker = new QLabel(enlarged);
+    QTimer* blink = new QTimer(&main);
+
+    Panel() {
+        main.setObjectName(QStringLiteral("Main"));
+        sun->setObjectName(QStringLiteral("RES(0)"));
+        icon->setObjectName(QStringLiteral("Image8(0)"));
+        map->setObjectName(QStringLiteral("ImMonde"));
+        enlarged->setObjectName(QStringLiteral("Fraregrou(6)"));
+        marker->setObjectName(QStringLiteral("Shape1"));
+        blink->setObjectName(QStringLiteral("Timer2"));
+        blink->setInterval(500);
+        main.resize(1600, 1000);
+        sun->setGeometry(0, 0, 400, 100);
+        icon->setGeometry(0, 120, 16, 16);
+        map->setGeometry(0, 140, 233, 121);
+        enlarged->setGeometry(300, 300, 1000, 500);
+        marker->setGeometry(500, 100, 10, 10);
+        main.show();
+    }
+
+    // The small map with or without the aerodrome's yellow marker.
+    void drawMap(bool marked) {
+        QImage image(233, 121, QImage::Format_RGB32);
+        image.fill(QColor(150, 190, 230));
+        QPainter painter(&image);
+        painter.setBrush(QColor(255, 200, 0)); // the sun's disc, near but not the marker's yellow
+        painter.drawEllipse(QPoint(20, 20), 6, 6);
+        if (marked) {
+            painter.setBrush(QColor(255, 255, 0));
+            painter.drawEllipse(QPoint(120, 40), 3, 3);
+        }
+        painter.end();
+        map->setPixmap(QPixmap::fromImage(image));
+    }
+};
+
+TEST(WindowWalkChecks, EveryPlaceShownForARefusedPositionIsNamed) {
+    Panel panel;
+    panel.sun->setPlainText(QStringLiteral("Le 13 Décembre à EIDW, Horaires UTC:\nLever du soleil à 05:51"));
+    panel.icon->setToolTip(QStringLiteral("Soleil à 61.5° au 146°"));
+    panel.drawMap(true);
+    panel.blink->start();
+    panel.marker->hide(); // between two blinks
+    const Breaches breaches = nothingAtARefusedPlace(&panel.main, QStringLiteral("EIDW"),
+                                                     {QStringLiteral("file:///data/HorairesSoleil.html")});
+    const QStringList found = whats(breaches);
+    EXPECT_EQ(found.size(), 5) << found.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(anyHas(breaches, QStringLiteral("Main/RES(0)"), QStringLiteral("shows sun times for EIDW")));
+    EXPECT_TRUE(anyHas(breaches, QStringLiteral("Main/Image8(0)"),
+                       QStringLiteral("shows the sun's place for EIDW, whose position does not read, tooltip "
+                                      "\"Soleil à 61.5° au 146°\"")));
+    EXPECT_TRUE(anyHas(breaches, QStringLiteral("Main/ImMonde"), QStringLiteral("marks a place for EIDW")));
+    EXPECT_TRUE(anyHas(breaches, QStringLiteral("Main/Fraregrou(6)/Shape1"), QStringLiteral("(at 500,100, blinking)")));
+    EXPECT_TRUE(anyHas(breaches, QStringLiteral("HorairesSoleil.html"), QStringLiteral("written and opened")));
+
+    // Nothing at a place: no sun text (or the text of the aerodrome shown before), the icon of the
+    // local hour without the sun's place, no marker on either map.
+    panel.sun->setPlainText(QStringLiteral("Le 13 Décembre à LFPG, Horaires UTC:\nLever du soleil à 07:35"));
+    panel.icon->setToolTip(QStringLiteral("Le terrain EIDW n'a pas de position lisible dans le fichier des terrains."));
+    panel.drawMap(false);
+    panel.blink->stop();
+    EXPECT_EQ(whats(nothingAtARefusedPlace(&panel.main, QStringLiteral("EIDW"), {QStringLiteral("file:///data/x.kml")})),
+              QStringList());
+    panel.enlarged->hide();
+    panel.marker->show();
+    panel.blink->start();
+    EXPECT_EQ(whats(nothingAtARefusedPlace(&panel.main, QStringLiteral("EIDW"), {})), QStringList());
+}
+
+TEST(WindowWalkChecks, AWindowStillShownAfterTheExitIsNamed) {
+    QWidget fms;
+    fms.setObjectName(QStringLiteral("ForFMS"));
+    EXPECT_EQ(whats(stillShownAfterTheExit({&fms})),
+              QStringList({"ForFMS: still shown after \"Quitter\": the program did not end"}));
+    EXPECT_TRUE(stillShownAfterTheExit({}).empty());
+}
+
+TEST(WindowWalkChecks, ABreachIsPrintedWhereItStartsAndSummedUpWithTheStepItLastedTo) {
+    std::ostringstream log;
+    WalkChecks checks(log);
+    const Breach hidden{QStringLiteral("Main/<status>"), QStringLiteral("the message is hidden")};
+    const Breach tall{QStringLiteral("message box \"Orbelins\""), QStringLiteral("taller than the screen")};
+    EXPECT_FALSE(checks.broken());
+    checks.add({tall}); // found while the step was taken
+    checks.endStep(1, QStringLiteral("start"), {hidden});
+    checks.endStep(2, QStringLiteral("Main/List1: Down"), {hidden});
+    checks.endStep(3, QStringLiteral("Main/List1: Up"), {});
+    checks.endStep(4, QStringLiteral("Main/Btn(9): press"), {hidden, hidden});
+    EXPECT_TRUE(checks.broken());
+    EXPECT_EQ(checks.summary(),
+              QStringList({"step 1 (start): message box \"Orbelins\": taller than the screen",
+                           "step 1 (start): Main/<status>: the message is hidden (through step 2)",
+                           "step 4 (Main/Btn(9): press): Main/<status>: the message is hidden"}));
+    EXPECT_EQ(log.str(), "check broken at step 1 (start): message box \"Orbelins\": taller than the screen\n"
+                         "check broken at step 1 (start): Main/<status>: the message is hidden\n"
+                         "check broken at step 4 (Main/Btn(9): press): Main/<status>: the message is hidden\n");
+}
+
+} // namespace
+} // namespace orb::walk
