@@ -137,7 +137,7 @@ void AlternateWindow::buildControls() {
     // The waiting panel, shown while the programme file is written or a refresh fetches: the
     // one-liners drawn (TexQZ), what the work does or the saying shown (Label17), the button that
     // draws the next one-liner (Command24) and the work's progress (Label16), whose double click
-    // grants more draws.
+    // grants more draws. It heads the column, in sight whatever frames are open under it.
     Frame7_ = named(new QGroupBox(this), QStringLiteral("Frame7"));
     frames_[QStringLiteral("Frame7")] = Frame7_;
     auto* sayingsLayout = layouts::column(Frame7_);
@@ -157,7 +157,7 @@ void AlternateWindow::buildControls() {
                                 static_cast<std::uint64_t>(clock_.now().time_since_epoch().count()), this);
     Command24_->hide(); // until a programme file is written: a fetch alone offers no one-liners
     Frame7_->hide();
-    left->addWidget(Frame7_);
+    left->insertWidget(0, Frame7_);
     left->addStretch(1);
 
     // Middle: the destination view, its map and the reverse view; the network and delta panels.
