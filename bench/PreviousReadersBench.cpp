@@ -9,8 +9,10 @@
 //
 // Reader/<file>/firstRelease and Reader/<file>/now: every reader of an outside file beside the
 // reader of the first release (FirstReleaseReaders.h), on the same sample bytes in memory (the
-// minima file and the abbreviations from the disk, as the program reads them).
-// bench/readers-table runs them interleaved and prints the table with the ratios.
+// minima file and the abbreviations from the disk, as the program reads them); the schedule's
+// cleaner and delta, which the first release did not have as readers of their own, alone.
+// bench/readers-table runs them interleaved and prints the table with the ratios, and with
+// --base runs the "now" ones of this program and of a base commit's build in turn.
 #include "aerodromeinfo/Minima.h"
 #include "aerodromes/Abbreviations.h"
 #include "aerodromes/CodeConversion.h"
@@ -541,7 +543,7 @@ BENCHMARK(BM_AerodromeFileTextPrevious)->Unit(benchmark::kMillisecond);
 
 struct ReaderPair {
     const char* name;
-    std::function<std::size_t()> firstRelease;
+    std::function<std::size_t()> firstRelease; // empty for a reader the first release did not have
     std::function<std::size_t()> now;
 };
 
@@ -554,14 +556,21 @@ std::vector<ReaderPair> readerPairs() {
     const std::string* minima = bytes("MINIMA2612-C-.txt");
     const std::string* status = bytes("StatusPPV2612.txt");
     const std::string* schedule = bytes("SSIM.txt");
+    const std::string* oldSchedule = bytes("SSIMOLD.txt");
+    const std::string* scheduleExport = bytes("SSIM-export.txt");
     const std::string* programme = bytes("Programme2612.csv");
     const std::string* content = bytes("ZQ2612.ini");
     const std::string* studies = bytes("IGO34.csv");
     const std::string* catalogue = bytes(std::string(orb::kAirlineCatalogueName).c_str());
     static const std::string minimaText = orb::decodeTextFile(*minima); // the index takes UTF-8 text
     return {
+        {"text reader APT2612.txt", [=] { return first::splitLines(first::decodeWindows1252(*aerodromes)).size(); },
+         [=] { return orb::TextFile::ofBytes(*aerodromes).lineCount(); }},
         {"aerodromes APT2612.txt", [=] { return first::AerodromeIndex::parse(*aerodromes).records.size(); },
          [=] { return orb::AerodromeIndex::parse(*aerodromes).size(); }},
+        {"aerodromes APT2612.txt (disk)",
+         [] { return first::AerodromeIndex::parse(*first::readFileBytes(kSampleDir / "APT2612.txt")).records.size(); },
+         [] { return orb::AerodromeIndex::load(kSampleDir / "APT2612.txt").size(); }},
         {"navaids Navaids2612.txt", [=] { return first::NavaidIndex::parse(*navaids).lines.size(); },
          [=] { return orb::NavaidIndex::parse(*navaids).size(); }},
         {"minima index (text)", [] { return first::MinimaIndex::parse(minimaText).lineCount; },
@@ -580,6 +589,13 @@ std::vector<ReaderPair> readerPairs() {
          [=] { return orb::StatusFileIndex::parseBytes(*status).records().size(); }},
         {"schedule SSIM.txt", [=] { return first::readScheduleLegs(*schedule).legs.size(); },
          [=] { return orb::readScheduleFile(*schedule).legs.size(); }},
+        {"schedule clean SSIM-export.txt", {},
+         [=] {
+             const orb::CleanOptions options{true, true, orb::makeLocalDateTime(2026, 12, 13)};
+             return orb::cleanSchedule(*scheduleExport, options).keptRecords;
+         }},
+        {"schedule delta SSIM.txt against SSIMOLD.txt", {},
+         [=] { return orb::scheduleDelta(*schedule, *oldSchedule, false).rows.size(); }},
         {"programme Programme2612.csv",
          [=] { return first::ProgrammeFile::parse(first::decodeWindows1252(*programme)).rows.size(); },
          [=] { return orb::ProgrammeFile::parseBytes(*programme).rowCount(); }},
@@ -605,6 +621,9 @@ std::vector<ReaderPair> readerPairs() {
 const bool kReadersRegistered = [] {
     for (const ReaderPair& pair : readerPairs()) {
         for (const auto& [way, read] : {std::pair{"firstRelease", pair.firstRelease}, std::pair{"now", pair.now}}) {
+            if (!read) {
+                continue; // a reader the first release did not have
+            }
             const std::string name = std::string("Reader/") + pair.name + "/" + way;
             benchmark::RegisterBenchmark(name.c_str(),
                                          [read](benchmark::State& state) {

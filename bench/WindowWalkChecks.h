@@ -319,7 +319,8 @@ inline int smallMapMarkerPixels(const QLabel* map) {
 }
 
 // Nothing shown at a place for the aerodrome `code` on display in `main`, whose position does not
-// read: the sun times (RES), the sun or moon icon (Image8(0), Image8(1)), the small world map's
+// read: the sun times (RES), the sun's place in the tooltip of the sun or moon icon (Image8(0),
+// Image8(1); the icon itself follows the local hour, which the time zone gives), the small world map's
 // marker (ImMonde), the enlarged map's marker (Shape1, blinking by Timer2 while Fraregrou(6)
 // shows), the yearly sun table among the files the step `opened`.
 inline Breaches nothingAtARefusedPlace(const QWidget* main, const QString& code, const QStringList& opened) {
@@ -335,11 +336,9 @@ inline Breaches nothingAtARefusedPlace(const QWidget* main, const QString& code,
     }
     for (const char* name : {"Image8(0)", "Image8(1)"}) {
         const QWidget* icon = named(main, name);
-        if (icon && icon->isVisible()) {
-            out.push_back({pathOf(icon), QStringLiteral("shows the sun or moon") + refused +
-                                             (icon->toolTip().isEmpty() ? QString()
-                                                                        : QStringLiteral(", tooltip ") +
-                                                                              oneLine(icon->toolTip(), 80))});
+        if (icon && icon->isVisible() && icon->toolTip().startsWith(QStringLiteral("Soleil à"))) {
+            out.push_back({pathOf(icon), QStringLiteral("shows the sun's place") + refused +
+                                             QStringLiteral(", tooltip ") + oneLine(icon->toolTip(), 80)});
         }
     }
     if (const auto* map = qobject_cast<const QLabel*>(named(main, "ImMonde")); map && map->isVisible()) {

@@ -5,14 +5,17 @@
 // together with that line end; the reading line by line takes each line as UTF-8 or as
 // Windows-1252: as UTF-8 exactly when it is well-formed UTF-8 and the mark is in front, or a
 // character of the line shows it is UTF-8, or one of another line does and no line is anything
-// but UTF-8.
+// but UTF-8. Bytes after a UTF-16 mark read as their characters, in either byte order; bytes
+// holding a NUL (after a UTF-16 mark: a NUL character) read as nothing.
 #include "FuzzSupport.h"
 
 #include "common/TextFile.h"
 #include "common/TextLines.h"
 #include "common/Windows1252.h"
 
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -61,6 +64,50 @@ LineFacts factsOf(std::string_view line) {
     return facts;
 }
 
+// The characters of UTF-16 bytes after their mark in UTF-8, a unit that makes no character and
+// an odd last byte as U+FFFD; nullopt when a unit is NUL.
+std::optional<std::string> utf16Text(std::string_view bytes, bool lowFirst) {
+    std::vector<char32_t> units;
+    for (std::size_t i = 2; i + 1 < bytes.size(); i += 2) {
+        const auto a = static_cast<unsigned char>(bytes[i]);
+        const auto b = static_cast<unsigned char>(bytes[i + 1]);
+        units.push_back(lowFirst ? a | b << 8 : a << 8 | b);
+    }
+    std::u32string characters;
+    for (std::size_t i = 0; i < units.size(); ++i) {
+        const char32_t u = units[i];
+        if (u == 0) {
+            return std::nullopt;
+        }
+        const bool high = u >= 0xD800 && u < 0xDC00;
+        const bool low = u >= 0xDC00 && u < 0xE000;
+        if (high && i + 1 < units.size() && units[i + 1] >= 0xDC00 && units[i + 1] < 0xE000) {
+            characters += 0x10000 + ((u - 0xD800) << 10) + (units[i + 1] - 0xDC00);
+            ++i;
+        } else {
+            characters += high || low ? 0xFFFD : u;
+        }
+    }
+    if (bytes.size() % 2 == 1) {
+        characters += 0xFFFD;
+    }
+    std::string text;
+    for (const char32_t c : characters) {
+        if (c < 0x80) {
+            text += static_cast<char>(c);
+        } else if (c < 0x800) {
+            text += {static_cast<char>(0xC0 | c >> 6), static_cast<char>(0x80 | (c & 0x3F))};
+        } else if (c < 0x10000) {
+            text += {static_cast<char>(0xE0 | c >> 12), static_cast<char>(0x80 | (c >> 6 & 0x3F)),
+                     static_cast<char>(0x80 | (c & 0x3F))};
+        } else {
+            text += {static_cast<char>(0xF0 | c >> 18), static_cast<char>(0x80 | (c >> 12 & 0x3F)),
+                     static_cast<char>(0x80 | (c >> 6 & 0x3F)), static_cast<char>(0x80 | (c & 0x3F))};
+        }
+    }
+    return text;
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -80,7 +127,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             ORB_FUZZ_CHECK(line.find_first_of("\r\n") == std::string_view::npos);
         }
         ORB_FUZZ_CHECK(text == decodeTextBytes(bytes));
-        ORB_FUZZ_CHECK(file.encoding() != TextEncoding::Ascii ||
+        const bool utf16 = bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF");
+        ORB_FUZZ_CHECK(file.encoding() != TextEncoding::Ascii || utf16 || file.encodings().nulBytes ||
                        (isAscii(withoutUtf8Bom(bytes)) && text == withoutUtf8Bom(bytes)));
         // The reader's lines are decoded by the line rule, and it says what it found as the rule does.
         const LineByLineText ruled = decodeLineByLine(bytes);
@@ -90,12 +138,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         ORB_FUZZ_CHECK(found.utf8Lines == ruled.utf8Lines &&
                        found.windows1252Lines == ruled.windows1252Lines &&
                        found.firstUtf8Line == ruled.firstUtf8Line &&
-                       found.firstWindows1252Line == ruled.firstWindows1252Line);
+                       found.firstWindows1252Line == ruled.firstWindows1252Line && found.nulBytes == ruled.nulBytes);
         const LineEncodings looked = lineEncodingsOf(bytes);
         ORB_FUZZ_CHECK(looked.utf8Lines == ruled.utf8Lines &&
                        looked.windows1252Lines == ruled.windows1252Lines &&
                        looked.firstUtf8Line == ruled.firstUtf8Line &&
-                       looked.firstWindows1252Line == ruled.firstWindows1252Line);
+                       looked.firstWindows1252Line == ruled.firstWindows1252Line && looked.nulBytes == ruled.nulBytes);
         ORB_FUZZ_CHECK((file.encoding() == TextEncoding::Mixed) == ruled.mixed());
         std::size_t walked = forEachLineOfText(
             text, [&](std::size_t n, std::string_view line) { ORB_FUZZ_CHECK(line == expected[n - 1]); });
@@ -107,6 +155,48 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (std::size_t i = 0; i < again.size(); ++i) {
         ORB_FUZZ_CHECK(copy.line(i) == again[i]);
     }
+
+    // Records joined again with the line end they were cut at give the text back, but for a
+    // final line end and the CR of a CR LF that ended an LF or CR record.
+    const std::string_view end = mostUsedLineEnd(bytes);
+    const std::vector<std::string_view> records = splitRecordViews(bytes);
+    std::size_t length = 0;
+    for (std::string_view record : records) {
+        ORB_FUZZ_CHECK(record.data() >= bytes.data() &&
+                       record.data() + record.size() <= bytes.data() + bytes.size());
+        length += record.size();
+    }
+    ORB_FUZZ_CHECK(length <= bytes.size());
+    if (end == "\r\n") {
+        std::string joined;
+        for (std::size_t i = 0; i < records.size(); ++i) {
+            joined.append(records[i]);
+            if (i + 1 < records.size() || bytes.ends_with("\r\n")) {
+                joined.append("\r\n");
+            }
+        }
+        ORB_FUZZ_CHECK(joined == bytes);
+    }
+
+    // A file in UTF-16 by its mark reads as its characters, every line that is not ASCII as UTF-8;
+    // a file holding a NUL byte, or a NUL character after the mark, reads as nothing.
+    const bool lowFirst = bytes.starts_with("\xFF\xFE");
+    const std::optional<std::string> utf16 =
+        lowFirst || bytes.starts_with("\xFE\xFF") ? utf16Text(bytes, lowFirst) : std::optional(std::string(bytes));
+    if (!utf16 || utf16->find('\0') != std::string::npos) {
+        const LineByLineText nothing = decodeLineByLine(bytes);
+        ORB_FUZZ_CHECK(nothing.nulBytes && nothing.noted() && nothing.text.empty() && !nothing.utf8Lines &&
+                       !nothing.windows1252Lines && TextFile(std::string(bytes)).lineCount() == 0);
+        ORB_FUZZ_CHECK(decodeTextFile(bytes).empty());
+        return 0;
+    }
+    if (*utf16 != bytes) {
+        const LineByLineText read = decodeLineByLine(bytes);
+        ORB_FUZZ_CHECK(!read.nulBytes && read.text == *utf16 && !read.windows1252Lines &&
+                       read.utf8Lines == !isAscii(*utf16));
+        return 0;
+    }
+    ORB_FUZZ_CHECK(!decodeLineByLine(bytes).nulBytes);
 
     // Read line by line: ASCII lines and the lines the rule takes as UTF-8 as they are, any other
     // line as Windows-1252, the lines themselves unchanged in number.
@@ -146,27 +236,5 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     // A file that is well-formed UTF-8 throughout is never mixed: all its lines read alike.
     ORB_FUZZ_CHECK(anyIllFormed || !byLine.mixed());
-
-    // Records joined again with the line end they were cut at give the text back, but for a
-    // final line end and the CR of a CR LF that ended an LF or CR record.
-    const std::string_view end = mostUsedLineEnd(bytes);
-    const std::vector<std::string_view> records = splitRecordViews(bytes);
-    std::size_t length = 0;
-    for (std::string_view record : records) {
-        ORB_FUZZ_CHECK(record.data() >= bytes.data() &&
-                       record.data() + record.size() <= bytes.data() + bytes.size());
-        length += record.size();
-    }
-    ORB_FUZZ_CHECK(length <= bytes.size());
-    if (end == "\r\n") {
-        std::string joined;
-        for (std::size_t i = 0; i < records.size(); ++i) {
-            joined.append(records[i]);
-            if (i + 1 < records.size() || bytes.ends_with("\r\n")) {
-                joined.append("\r\n");
-            }
-        }
-        ORB_FUZZ_CHECK(joined == bytes);
-    }
     return 0;
 }

@@ -56,19 +56,20 @@ std::optional<LiFields> liFields(std::string_view line) {
         pos = std::min(line.size(), cy + 6);
     }
     // The name runs from "no" to the first "@"; the variation from there to "al".
+    std::optional<std::size_t> alAfterName; // "al" looked for after the "@"
     const std::size_t no = findTag(line, "no", pos);
     if (no != std::string_view::npos) {
         const std::size_t at = line.find('@', no + 2);
         if (at != std::string_view::npos) {
             r.name = line.substr(no + 2, at - no - 2);
             pos = at + 1;
-            const std::size_t al = findTag(line, "al", pos);
-            r.magneticVariation = line.substr(pos, al == std::string_view::npos ? 0 : al - pos);
+            alAfterName = findTag(line, "al", pos);
+            r.magneticVariation = line.substr(pos, *alAfterName == std::string_view::npos ? 0 : *alAfterName - pos);
         } else {
             pos = no + 2;
         }
     }
-    const std::size_t al = findTag(line, "al", pos);
+    const std::size_t al = alAfterName ? *alAfterName : findTag(line, "al", pos);
     const std::size_t ho = findTag(line, "ho", al == std::string_view::npos ? pos : al + 2);
     if (al != std::string_view::npos) {
         // Up to "ho"; a line cut short keeps what follows "al".
@@ -95,18 +96,26 @@ std::optional<LiFields> liFields(std::string_view line) {
     return r;
 }
 
+// The fields into a record made empty: appended to its empty strings (the shortest way into a
+// string; an assignment takes a general one), an empty field left alone (most records have no
+// weight or navaid). Every record of a file is filled so as the file is read.
 void fillRecord(AerodromeRecord& r, const LiFields& f) {
-    r.icao.assign(f.icao);
-    r.weight.assign(f.weight);
-    r.iata.assign(f.iata);
-    r.cycle.assign(f.cycle);
-    r.name.assign(f.name);
-    r.magneticVariation.assign(f.magneticVariation);
-    r.elevation.assign(f.elevation);
-    r.ho.assign(f.ho);
-    r.longestRunwayFt.assign(f.longestRunwayFt);
-    r.navaid.assign(f.navaid);
-    r.position.assign(f.position);
+    const auto put = [](std::string& to, std::string_view from) {
+        if (!from.empty()) {
+            to.append(from);
+        }
+    };
+    put(r.icao, f.icao);
+    put(r.weight, f.weight);
+    put(r.iata, f.iata);
+    put(r.cycle, f.cycle);
+    put(r.name, f.name);
+    put(r.magneticVariation, f.magneticVariation);
+    put(r.elevation, f.elevation);
+    put(r.ho, f.ho);
+    put(r.longestRunwayFt, f.longestRunwayFt);
+    put(r.navaid, f.navaid);
+    put(r.position, f.position);
 }
 
 } // namespace

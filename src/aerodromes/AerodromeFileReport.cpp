@@ -40,26 +40,21 @@ std::string noAerodromeMessage(const std::filesystem::path& file, const Aerodrom
     return text + skippedLinesText(skipped);
 }
 
-std::string skippedRecordsMessage(const std::filesystem::path& file, const AerodromeIndex& index) {
+ListedText skippedRecordsMessage(const std::filesystem::path& file, const AerodromeIndex& index) {
     const auto& skipped = index.skipped();
     if (index.empty() || skipped.empty()) {
         return {};
     }
-    std::string text = "Le fichier " + file.string() + " : " +
-                       counted(skipped.size(), "enregistrement ignoré ou incomplet",
-                               "enregistrements ignorés ou incomplets") +
-                       " :";
-    constexpr std::size_t kOneALine = 20;
-    if (skipped.size() <= kOneALine) {
-        return text + skippedLinesText(skipped, skipped.size());
+    std::vector<std::string> lines;
+    lines.reserve(skipped.size());
+    for (const SkippedLine& line : skipped) {
+        lines.push_back("ligne " + std::to_string(line.lineNumber) + " : " + line.reason);
     }
-    // Every one named, in a paragraph the box wraps rather than a column past the screen.
-    text += "\n";
-    for (std::size_t i = 0; i < skipped.size(); ++i) {
-        text += (i == 0 ? "" : " ; ") + std::string("ligne ") + std::to_string(skipped[i].lineNumber) +
-                " : " + skipped[i].reason;
-    }
-    return text;
+    return listedText("Le fichier " + file.string() + " : " +
+                          counted(skipped.size(), "enregistrement ignoré ou incomplet",
+                                  "enregistrements ignorés ou incomplets") +
+                          " :",
+                      lines);
 }
 
 std::string unreadablePositionMessage(std::string_view icao) {

@@ -2,6 +2,7 @@
 // What the user is told about an aerodrome file that holds no aerodrome: which file, and what
 // its reader found in it instead.
 #include "aerodromes/AerodromeFile.h"
+#include "common/ListedText.h"
 
 #include <filesystem>
 #include <string>
@@ -22,10 +23,11 @@ std::string skippedLinesText(const std::vector<SkippedLine>& skipped, std::size_
 std::string noAerodromeMessage(const std::filesystem::path& file, const AerodromeIndex& index);
 
 // The "li" lines the reader could not use in a file that does hold aerodromes (a line without a
-// readable code, a record without a position that reads), every one of them with its line number
-// and the record's code; empty when there is none. Up to 20 lines one under the other, more in
-// one paragraph, separated by " ; ".
-std::string skippedRecordsMessage(const std::filesystem::path& file, const AerodromeIndex& index);
+// readable code, a record without a position that reads), each with its line number and the
+// record's code, one a line ("ligne 12 : position illisible pour EIDW : « … »"), bounded by
+// listedText: the first 20, then how many more, every one in the details; empty when there is
+// none.
+ListedText skippedRecordsMessage(const std::filesystem::path& file, const AerodromeIndex& index);
 
 // What a reader of a position says of a record whose position does not read (readArincPosition):
 // "Le terrain EINN n'a pas de position lisible dans le fichier des terrains."

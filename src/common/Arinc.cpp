@@ -3,7 +3,10 @@
 #include "common/VbText.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <optional>
 
 namespace orb {
@@ -47,12 +50,35 @@ Parts splitField(std::string_view field, std::size_t degreeWidth) {
     return p;
 }
 
+// n / divisor for every sub-field of two digits (0 to 99), worked out once: a division of
+// constants is rounded as the same division made at run time, so the values are the same to the
+// last bit.
+constexpr std::array<double, 100> quotients(double divisor) {
+    std::array<double, 100> q{};
+    for (int n = 0; n < 100; ++n) {
+        q[static_cast<std::size_t>(n)] = n / divisor;
+    }
+    return q;
+}
+constexpr std::array<double, 100> kHundredthsOfSecond = quotients(100.0);
+constexpr std::array<double, 100> kMinutesInDegrees = quotients(60.0);
+
+// Seconds (0 to 99) with their hundredths (0 to 99).
+double secondsWithHundredths(int seconds, int hundredths) {
+    return seconds + kHundredthsOfSecond[static_cast<std::size_t>(hundredths)];
+}
+
 // Seconds with hundredths; a sub-field that is not digits makes the whole term 0.
 double secondsTerm(const Parts& p) {
     if (!p.seconds || !p.hundredths) {
         return 0.0;
     }
-    return *p.seconds + *p.hundredths / 100.0;
+    return secondsWithHundredths(*p.seconds, *p.hundredths);
+}
+
+// Degrees, minutes (0 to 99) and seconds (with their hundredths) as degrees.
+double degreesOf(int degrees, int minutes, double seconds) {
+    return degrees + kMinutesInDegrees[static_cast<std::size_t>(minutes)] + seconds / 3600.0;
 }
 
 // Unsigned degrees, or nullopt when degrees or minutes are not digits.
@@ -60,7 +86,7 @@ std::optional<double> magnitude(const Parts& p) {
     if (!p.degrees || !p.minutes) {
         return std::nullopt;
     }
-    return *p.degrees + *p.minutes / 60.0 + secondsTerm(p) / 3600.0;
+    return degreesOf(*p.degrees, *p.minutes, secondsTerm(p));
 }
 
 // "N48 43.6": letter, degrees as written, minutes on two digits, tenths of a minute.
@@ -130,22 +156,36 @@ std::string FormateCooARINC(std::string_view position) {
 namespace {
 
 // A field of a readable position: the hemisphere letter, digits only, minutes and seconds up to
-// 59 and the whole up to `maxDegrees`. The unsigned degrees, or nullopt.
-std::optional<double> readableField(std::string_view field, std::size_t degreeWidth, char positive,
-                                    char negative, int maxDegrees) {
+// 59 and the whole up to `maxDegrees`. The unsigned degrees, or -1 (a number, not an optional one,
+// handed back in a register: every aerodrome of a file is read so as the file is read).
+double readableField(std::string_view field, std::size_t degreeWidth, char positive, char negative,
+                     int maxDegrees) {
     if (field.size() != degreeWidth + 7 || (field[0] != positive && field[0] != negative)) {
-        return std::nullopt;
+        return -1;
     }
-    const Parts p = splitField(field, degreeWidth);
-    if (!p.degrees || !p.minutes || !p.seconds || !p.hundredths || *p.minutes > 59 || *p.seconds > 59) {
-        return std::nullopt;
+    // The last eight characters at once: each a digit when its high half is 3 and adding 6 leaves
+    // it so (a carry never crosses into the next byte); a longitude's first digit alone.
+    std::uint64_t last8 = 0;
+    std::memcpy(&last8, field.data() + field.size() - 8, 8);
+    constexpr std::uint64_t kHighHalves = 0xF0F0F0F0F0F0F0F0ULL;
+    constexpr std::uint64_t kThrees = 0x3030303030303030ULL;
+    if ((last8 & kHighHalves) != kThrees || ((last8 + 0x0606060606060606ULL) & kHighHalves) != kThrees ||
+        (degreeWidth == 3 && (field[1] < '0' || field[1] > '9'))) {
+        return -1;
     }
-    const auto value = magnitude(p);
-    if (!value || *p.degrees > maxDegrees ||
-        (*p.degrees == maxDegrees && (*p.minutes > 0 || *p.seconds > 0 || *p.hundredths > 0))) {
-        return std::nullopt;
+    int degrees = 0;
+    for (std::size_t i = 1; i <= degreeWidth; ++i) {
+        degrees = degrees * 10 + (field[i] - '0');
     }
-    return value;
+    const auto twoDigits = [field](std::size_t at) { return (field[at] - '0') * 10 + (field[at + 1] - '0'); };
+    const int minutes = twoDigits(1 + degreeWidth);
+    const int seconds = twoDigits(3 + degreeWidth);
+    const int hundredths = twoDigits(5 + degreeWidth);
+    if (minutes > 59 || seconds > 59 || degrees > maxDegrees ||
+        (degrees == maxDegrees && (minutes > 0 || seconds > 0 || hundredths > 0))) {
+        return -1;
+    }
+    return degreesOf(degrees, minutes, secondsWithHundredths(seconds, hundredths));
 }
 
 } // namespace
@@ -160,19 +200,16 @@ std::optional<ArincPosition> readArincPosition(std::string_view text) {
     }
     const std::string_view latitude = latitudeField(text);
     const std::string_view longitude = longitudeField(text);
-    const auto lat = readableField(latitude, 2, 'N', 'S', 90);
-    const auto lon = readableField(longitude, 3, 'E', 'W', 180);
-    if (!lat || !lon) {
+    const double lat = readableField(latitude, 2, 'N', 'S', 90);
+    const double lon = readableField(longitude, 3, 'E', 'W', 180);
+    if (lat < 0 || lon < 0) {
         return std::nullopt;
     }
-    ArincPosition position;
-    position.latitude = std::string(latitude);
-    position.longitude = std::string(longitude);
-    position.latDeg = latitude[0] == 'S' ? -*lat : *lat;
-    position.lonDeg = longitude[0] == 'W' ? -*lon : *lon;
-    position.latSingle = static_cast<float>(position.latDeg);
-    position.lonSingle = static_cast<float>(position.lonDeg);
-    return position;
+    const double latDeg = latitude[0] == 'S' ? -lat : lat;
+    const double lonDeg = longitude[0] == 'W' ? -lon : lon;
+    // Its texts made whole from the fields (an assignment to a string takes a general path).
+    return ArincPosition{std::string(latitude), std::string(longitude), latDeg, lonDeg, static_cast<float>(latDeg),
+                         static_cast<float>(lonDeg)};
 }
 
 bool isArincPosition(std::string_view position) {

@@ -41,6 +41,14 @@ unsigned highBits(const char* p) {
     return static_cast<unsigned>(_mm_movemask_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p))));
 }
 
+// A bit per byte where a decoding walk may have to stop: a control character (below 14, CR and LF
+// among them) or a byte above 127, both negative once 14 is taken away with saturation. One
+// operation where stopBits<true> takes four; the walk passes over the other control characters.
+unsigned decodeStopBits(const char* p) {
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    return static_cast<unsigned>(_mm_movemask_epi8(_mm_subs_epi8(v, _mm_set1_epi8(14))));
+}
+
 constexpr std::ptrdiff_t kStep = 16;
 
 #else
@@ -76,6 +84,10 @@ template <bool high> std::uint64_t stopBits(const char* p) {
 
 std::uint64_t highBits(const char* p) {
     return loadWord(p) & kHighBits;
+}
+
+std::uint64_t decodeStopBits(const char* p) {
+    return stopBits<true>(p);
 }
 
 constexpr std::ptrdiff_t kStep = 8;
@@ -140,6 +152,7 @@ const char* lastHighByte(const char* begin, const char* end) {
 // What a first pass over a file's bytes learns, enough to size its text and its lines at once.
 struct Survey {
     std::size_t high = 0; // bytes above 127
+    std::size_t nul = 0;  // NUL bytes
     std::size_t lf = 0;
     std::size_t cr = 0;
     std::size_t crLf = 0; // CR directly followed by LF
@@ -168,6 +181,7 @@ Survey survey(const char* p, const char* end) {
     const __m128i zero = _mm_setzero_si128();
     while (end - p > 16) {
         __m128i high = zero;
+        __m128i nul = zero;
         __m128i lf = zero;
         __m128i cr = zero;
         __m128i crLf = zero;
@@ -176,11 +190,13 @@ Survey survey(const char* p, const char* end) {
             const __m128i next = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 1));
             const __m128i isCr = _mm_cmpeq_epi8(v, crs);
             high = _mm_sub_epi8(high, _mm_cmplt_epi8(v, zero)); // a byte above 127 reads as negative
+            nul = _mm_sub_epi8(nul, _mm_cmpeq_epi8(v, zero));
             lf = _mm_sub_epi8(lf, _mm_cmpeq_epi8(v, lfs));
             cr = _mm_sub_epi8(cr, isCr);
             crLf = _mm_sub_epi8(crLf, _mm_and_si128(isCr, _mm_cmpeq_epi8(next, lfs)));
         }
         s.high += sumOfBytes(high);
+        s.nul += sumOfBytes(nul);
         s.lf += sumOfBytes(lf);
         s.cr += sumOfBytes(cr);
         s.crLf += sumOfBytes(crLf);
@@ -188,11 +204,139 @@ Survey survey(const char* p, const char* end) {
 #endif
     for (; p < end; ++p) {
         s.high += static_cast<unsigned char>(*p) >= 0x80 ? 1 : 0;
+        s.nul += *p == '\0' ? 1 : 0;
         s.lf += *p == '\n' ? 1 : 0;
         if (*p == '\r') {
             ++s.cr;
             s.crLf += p + 1 < end && p[1] == '\n' ? 1 : 0;
         }
+    }
+    return s;
+}
+
+// Appends the UTF-8 of `cp` (below U+110000, no surrogate).
+void appendUtf8(std::string& out, char32_t cp) {
+    if (cp < 0x80) {
+        out.push_back(static_cast<char>(cp));
+    } else if (cp < 0x800) {
+        out.push_back(static_cast<char>(0xC0 | (cp >> 6)));
+        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+    } else if (cp < 0x10000) {
+        out.push_back(static_cast<char>(0xE0 | (cp >> 12)));
+        out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+    } else {
+        out.push_back(static_cast<char>(0xF0 | (cp >> 18)));
+        out.push_back(static_cast<char>(0x80 | ((cp >> 12) & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+    }
+}
+
+// Bytes that start with a UTF-16 mark (FF FE: low byte first; FE FF: high byte first) as the
+// line rule takes them: the UTF-8 mark, then the characters in UTF-8, so that every line reads as
+// UTF-8 as a file saved in UTF-8 with its mark does. A unit that makes no character (a lone
+// surrogate) and an odd last byte read as U+FFFD; a NUL character stays a NUL byte, for the rule
+// to find. nullopt for bytes without that mark: two bytes looked at.
+std::optional<std::string> utf16AsUtf8(std::string_view bytes) {
+    if (bytes.size() < 2 || !((bytes[0] == '\xFF' && bytes[1] == '\xFE') || (bytes[0] == '\xFE' && bytes[1] == '\xFF'))) {
+        return std::nullopt;
+    }
+    const bool lowFirst = bytes[0] == '\xFF';
+    const auto* s = reinterpret_cast<const unsigned char*>(bytes.data());
+    const std::size_t n = bytes.size();
+    const auto unit = [&](std::size_t i) -> char32_t {
+        return lowFirst ? s[i] | (s[i + 1] << 8) : (s[i] << 8) | s[i + 1];
+    };
+    constexpr char32_t kReplacement = 0xFFFD;
+    std::string out(kUtf8Bom);
+    out.reserve(kUtf8Bom.size() + n / 2 * 3);
+    std::size_t i = 2;
+    for (; i + 1 < n; i += 2) {
+        const char32_t u = unit(i);
+        if (u < 0xD800 || u > 0xDFFF) {
+            appendUtf8(out, u);
+        } else if (u <= 0xDBFF && i + 3 < n && unit(i + 2) >= 0xDC00 && unit(i + 2) <= 0xDFFF) {
+            appendUtf8(out, 0x10000 + ((u - 0xD800) << 10) + (unit(i + 2) - 0xDC00));
+            i += 2;
+        } else {
+            appendUtf8(out, kReplacement);
+        }
+    }
+    if (i < n) {
+        appendUtf8(out, kReplacement);
+    }
+    return out;
+}
+
+// A file's bytes as the line rule reads them: a UTF-16 file's characters in UTF-8 (kept here), any
+// other file's bytes as they are; the UTF-8 mark in front left out, and whether there was one.
+class RuleBytes {
+  public:
+    explicit RuleBytes(std::string_view bytes) {
+        if (std::optional<std::string> utf16 = utf16AsUtf8(bytes)) {
+            utf16_ = std::move(*utf16);
+            bytes = utf16_;
+        }
+        all_ = bytes;
+        mark_ = bytes.starts_with(kUtf8Bom);
+        in_ = mark_ ? bytes.substr(kUtf8Bom.size()) : bytes;
+    }
+    RuleBytes(const RuleBytes&) = delete;
+    RuleBytes& operator=(const RuleBytes&) = delete;
+
+    std::string_view all() const { return all_; } // the mark included
+    std::string_view in() const { return in_; }
+    bool mark() const { return mark_; }
+
+  private:
+    std::string utf16_;
+    std::string_view all_;
+    std::string_view in_;
+    bool mark_ = false;
+};
+
+// What TextFile needs to size a file's text and its lines, in a pass lighter than survey's: the
+// bytes above 127, whether one is NUL, and the LFs and the CRs (a CR LF counts in both, so the
+// line ends are at least the greater of the two).
+struct Sizing {
+    std::size_t high = 0;
+    std::size_t lf = 0;
+    std::size_t cr = 0;
+    bool nul = false;
+};
+
+Sizing sizing(const char* p, const char* end) {
+    Sizing s;
+#if defined(__SSE2__)
+    // Sixteen bytes at a time, each count kept in sixteen byte counters for up to 255 steps.
+    const __m128i lfs = _mm_set1_epi8('\n');
+    const __m128i crs = _mm_set1_epi8('\r');
+    const __m128i zero = _mm_setzero_si128();
+    __m128i nul = zero;
+    while (end - p >= 16) {
+        __m128i high = zero;
+        __m128i lf = zero;
+        __m128i cr = zero;
+        const std::ptrdiff_t steps = std::min<std::ptrdiff_t>(255, (end - p) / 16);
+        for (std::ptrdiff_t step = 0; step < steps; ++step, p += 16) {
+            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+            high = _mm_sub_epi8(high, _mm_cmplt_epi8(v, zero)); // a byte above 127 reads as negative
+            lf = _mm_sub_epi8(lf, _mm_cmpeq_epi8(v, lfs));
+            cr = _mm_sub_epi8(cr, _mm_cmpeq_epi8(v, crs));
+            nul = _mm_or_si128(nul, _mm_cmpeq_epi8(v, zero));
+        }
+        s.high += sumOfBytes(high);
+        s.lf += sumOfBytes(lf);
+        s.cr += sumOfBytes(cr);
+    }
+    s.nul = _mm_movemask_epi8(nul) != 0;
+#endif
+    for (; p < end; ++p) {
+        s.high += static_cast<unsigned char>(*p) >= 0x80 ? 1 : 0;
+        s.lf += *p == '\n' ? 1 : 0;
+        s.cr += *p == '\r' ? 1 : 0;
+        s.nul = s.nul || *p == '\0';
     }
     return s;
 }
@@ -297,21 +441,66 @@ const char* afterLineEnd(const char* p, const char* end) {
     return p + (*p == '\r' && p + 1 < end && p[1] == '\n' ? 2 : 1);
 }
 
-// Appends the lines of [p, end) to `lines`, the line in progress starting at `lineStart`.
-void appendLines(const char* lineStart, const char* p, const char* end,
-                 std::vector<std::string_view>& lines) {
-    while (p < end) {
-        p = nextStop<false>(p, end);
-        if (p == end) {
-            break;
+// Whether bytes hold one above 127, and one that is NUL.
+struct ByteKinds {
+    bool high = false;
+    bool nul = false;
+};
+
+// Appends the lines of [p, end) to `lines`, cut as forEachLineOfText cuts them, in one pass; with
+// `kinds`, that pass also finds whether a byte is above 127 or NUL (which of them is found after
+// it, in a file that holds one); without, it says nothing of them.
+template <bool kinds> ByteKinds cutLines(const char* p, const char* end, std::vector<std::string_view>& lines) {
+    const char* const begin = p;
+    const char* lineStart = p;
+    // A line end at `at`; the LF of a CR LF whose CR ended the line before is passed over.
+    const auto lineEnd = [&](const char* at) {
+        if (at >= lineStart) {
+            lines.emplace_back(lineStart, static_cast<std::size_t>(at - lineStart));
+            lineStart = afterLineEnd(at, end);
         }
-        lines.emplace_back(lineStart, static_cast<std::size_t>(p - lineStart));
-        p = afterLineEnd(p, end);
-        lineStart = p;
+    };
+    bool unusual = false; // a byte above 127 or a NUL
+#if defined(__SSE2__)
+    // Sixteen bytes at a time. One signed subtraction finds whether a step holds a control
+    // character (below 14: CR, LF, NUL among them) or a byte above 127 (negative), either of which
+    // comes out negative (the subtraction saturates at -128); only such a step, one of a dozen in
+    // a file of plain lines, is looked at further: its line ends, every one taken from its bits,
+    // and whether it holds a byte above 127 or a NUL.
+    const __m128i fourteen = _mm_set1_epi8(14);
+    const __m128i ones = _mm_set1_epi8(1);
+    const __m128i lfs = _mm_set1_epi8('\n');
+    const __m128i crs = _mm_set1_epi8('\r');
+    for (; end - p >= 16; p += 16) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+        if (_mm_movemask_epi8(_mm_subs_epi8(v, fourteen)) == 0) {
+            continue;
+        }
+        if constexpr (kinds) {
+            unusual = unusual || _mm_movemask_epi8(_mm_cmplt_epi8(v, ones)) != 0;
+        }
+        const __m128i ends = _mm_or_si128(_mm_cmpeq_epi8(v, lfs), _mm_cmpeq_epi8(v, crs));
+        for (auto bits = static_cast<unsigned>(_mm_movemask_epi8(ends)); bits != 0; bits &= bits - 1) {
+            lineEnd(p + std::countr_zero(bits));
+        }
+    }
+#endif
+    for (; p < end; ++p) {
+        if constexpr (kinds) {
+            unusual = unusual || static_cast<signed char>(*p) < 1;
+        }
+        if (isLineEndByte(*p)) {
+            lineEnd(p);
+        }
     }
     if (lineStart < end) {
         lines.emplace_back(lineStart, static_cast<std::size_t>(end - lineStart));
     }
+    if (!unusual) {
+        return {};
+    }
+    return {!isAscii(std::string_view(begin, static_cast<std::size_t>(end - begin))),
+            std::memchr(begin, '\0', static_cast<std::size_t>(end - begin)) != nullptr};
 }
 
 // How a text that is not UTF-8 throughout has its lines read, each by itself (decodeLineByLine's
@@ -327,7 +516,7 @@ struct LineChoices {
 // Whether the line whose first byte above 127 is at `high` is read as UTF-8 (LineChoices); `end`
 // bounds the bytes after the line. A Windows-1252 line mostly shows at its first character, which
 // is no UTF-8: its end is not looked for then.
-bool utf8Line(const char* high, const char* end, bool mark) {
+inline bool utf8Line(const char* high, const char* end, bool mark) {
     const auto lead = static_cast<unsigned char>(*high);
     if (lead < 0xC2 || lead > 0xF4 || end - high < 2 || !continuation(static_cast<unsigned char>(high[1]))) {
         return false; // no character of two bytes or more starts here
@@ -418,7 +607,7 @@ char* decodeLines(const char* p, const char* end, char* out, std::vector<std::st
         const char* stop = nullptr;
         for (; end - p >= kStep; p += kStep, out += kStep) {
             std::memcpy(out, p, kStep);
-            if (const auto bits = stopBits<true>(p)) {
+            if (const auto bits = decodeStopBits(p)) {
                 const std::ptrdiff_t plain = firstByte(bits);
                 stop = p + plain;
                 out += plain;
@@ -437,11 +626,18 @@ char* decodeLines(const char* p, const char* end, char* out, std::vector<std::st
         if (isLineEndByte(*p)) {
             lines.emplace_back(lineStart, static_cast<std::size_t>(out - lineStart));
             const char* next = afterLineEnd(p, end);
-            while (p < next) {
-                *out++ = *p++;
+            out[0] = p[0];
+            if (next - p == 2) {
+                out[1] = p[1];
             }
+            out += next - p;
+            p = next;
             lineStart = out;
             windows1252Line = byLine == nullptr;
+            continue;
+        }
+        if (static_cast<unsigned char>(*p) < 0x80) {
+            *out++ = *p++; // another control character the step stopped at, a plain byte
             continue;
         }
         if (!windows1252Line) {
@@ -547,12 +743,26 @@ struct TextFile::Content {
 };
 
 void TextFile::Content::take(std::string_view in, bool kept, std::size_t room) {
+    if (std::optional<std::string> utf16 = utf16AsUtf8(in)) {
+        bytes = std::move(*utf16); // the bytes handed over are not read again
+        buffer.reset();
+        in = bytes;
+        kept = true;
+        room = 0;
+    }
     const bool mark = in.starts_with(kUtf8Bom);
     if (mark) {
         in.remove_prefix(kUtf8Bom.size());
     }
-    const Survey counts = survey(in.data(), in.data() + in.size());
-    lines.reserve(counts.lineEnds() + (!in.empty() && !isLineEndByte(in.back()) ? 1 : 0));
+    const Sizing counts = sizing(in.data(), in.data() + in.size());
+    if (counts.nul) {
+        // No text holds a NUL: the file reads as nothing.
+        encodings.nulBytes = true;
+        buffer.reset();
+        std::string().swap(bytes);
+        return;
+    }
+    lines.reserve(std::max(counts.lf, counts.cr) + 1);
     // The whole text first: when it is UTF-8 throughout, its lines are read alike, as UTF-8 when
     // the mark or one of its characters shows it, as Windows-1252 otherwise; else line by line.
     Utf8Walk whole;
@@ -569,7 +779,7 @@ void TextFile::Content::take(std::string_view in, bool kept, std::size_t room) {
             in = std::string_view(buffer.get(), in.size());
         }
         text = in;
-        appendLines(in.data(), in.data(), in.data() + in.size(), lines);
+        cutLines<false>(in.data(), in.data() + in.size(), lines);
         return;
     }
     LineChoices choices{mark};
@@ -581,7 +791,7 @@ void TextFile::Content::take(std::string_view in, bool kept, std::size_t room) {
         char* const out = byLine ? decodeInPlace<true>(begin, begin + in.size(), end, byLine)
                                  : decodeInPlace<false>(begin, begin + in.size(), end, nullptr);
         text = std::string_view(out, static_cast<std::size_t>(end - out));
-        appendLines(out, out, end, lines);
+        cutLines<false>(out, end, lines);
     } else {
         // Decoded in the walk that finds the lines, into one text sized for the worst case; the
         // bytes go once it is written.
@@ -630,7 +840,7 @@ TextFile TextFile::ofText(std::string text) {
     const char* end = begin + content->text.size();
     const Survey counts = survey(begin, end);
     content->lines.reserve(counts.lineEnds() + 1);
-    appendLines(begin, begin, end, content->lines);
+    cutLines<false>(begin, end, content->lines);
     TextFile file;
     file.content_ = std::move(content);
     return file;
@@ -752,12 +962,17 @@ std::string_view withoutUtf8Bom(std::string_view bytes) {
 
 namespace {
 
-// decodeLineByLine of the bytes `in` after the mark (`mark`: there was one), which hold `high`
-// bytes above 127 (0 when they are not counted yet); the text written only with `decode`.
-template <bool decode> LineByLineText readLineByLine(std::string_view in, bool mark, std::size_t high) {
+// decodeLineByLine of the bytes `in` after the mark (`mark`: there was one), which `counts`
+// surveyed (nullptr when they are not surveyed yet); the text written only with `decode`.
+template <bool decode>
+LineByLineText readLineByLine(std::string_view in, bool mark, const Survey* counts = nullptr) {
     LineByLineText decoded;
     const char* const begin = in.data();
     const char* const end = begin + in.size();
+    if (counts ? counts->nul > 0 : std::memchr(begin, '\0', in.size()) != nullptr) {
+        decoded.nulBytes = true; // no text holds a NUL: the file reads as nothing
+        return decoded;
+    }
     const char* const firstHigh = nextHighByte(begin, end);
     if (firstHigh == end) {
         if constexpr (decode) {
@@ -780,7 +995,7 @@ template <bool decode> LineByLineText readLineByLine(std::string_view in, bool m
     if constexpr (decode) {
         // Sized for the worst case, every byte above 127 read as Windows-1252 (three bytes each).
         std::string& out = decoded.text;
-        out.reserve(in.size() + 2 * (high > 0 ? high : survey(firstHigh, end).high));
+        out.reserve(in.size() + 2 * (counts ? counts->high : survey(firstHigh, end).high));
         if (whole.wellFormed) {
             out.append(begin, static_cast<std::size_t>(firstHigh - begin));
             appendWindows1252(out, firstHigh, end);
@@ -832,11 +1047,13 @@ std::string crLfText(const TextFile& file) {
 } // namespace
 
 LineByLineText decodeLineByLine(std::string_view bytes) {
-    return readLineByLine<true>(withoutUtf8Bom(bytes), bytes.starts_with(kUtf8Bom), 0);
+    const RuleBytes rule(bytes);
+    return readLineByLine<true>(rule.in(), rule.mark());
 }
 
 LineEncodings lineEncodingsOf(std::string_view bytes) {
-    return readLineByLine<false>(withoutUtf8Bom(bytes), bytes.starts_with(kUtf8Bom), 0);
+    const RuleBytes rule(bytes);
+    return readLineByLine<false>(rule.in(), rule.mark());
 }
 
 std::string decodeTextBytes(std::string_view bytes) {
@@ -845,19 +1062,38 @@ std::string decodeTextBytes(std::string_view bytes) {
 
 std::string decodeTextFile(std::string_view bytes) {
     // A text whose line ends are all CR LF already reads as it is decoded.
-    const std::string_view in = withoutUtf8Bom(bytes);
+    const RuleBytes rule(bytes);
+    const std::string_view in = rule.in();
     const Survey counts = survey(in.data(), in.data() + in.size());
+    if (counts.nul > 0) {
+        return {};
+    }
     if (counts.crLf == counts.lineEnds()) {
         if (counts.high == 0) {
             return std::string(in);
         }
-        return std::move(readLineByLine<true>(in, in.size() < bytes.size(), counts.high).text);
+        return std::move(readLineByLine<true>(in, rule.mark(), &counts).text);
     }
-    return crLfText(TextFile::ofBytes(bytes));
+    return crLfText(TextFile::ofBytes(rule.all()));
 }
 
-LineRule::LineRule(std::string_view fileBytes)
-    : bytes_(withoutUtf8Bom(fileBytes)), mark_(fileBytes.starts_with(kUtf8Bom)), ascii_(isAscii(bytes_)) {}
+LineRule::LineRule(std::string_view fileBytes) {
+    if (std::optional<std::string> utf16 = utf16AsUtf8(fileBytes)) {
+        utf16_ = std::move(*utf16);
+        fileBytes = utf16_;
+    }
+    mark_ = fileBytes.starts_with(kUtf8Bom);
+    bytes_ = withoutUtf8Bom(fileBytes);
+    lines_.reserve(bytes_.size() / 128 + 1);
+    const ByteKinds kinds = cutLines<true>(bytes_.data(), bytes_.data() + bytes_.size(), lines_);
+    ascii_ = !kinds.high;
+    nul_ = kinds.nul;
+    if (nul_) {
+        // No text holds a NUL: the file reads as nothing.
+        lines_.clear();
+        bytes_ = {};
+    }
+}
 
 bool LineRule::utf8(std::string_view line) const {
     if (ascii_) {
@@ -880,7 +1116,7 @@ bool LineRule::utf8(std::string_view line) const {
     return walk.wellFormed && (mark_ || walk.shown);
 }
 
-std::string_view LineRule::columns(std::string_view line, std::string& buffer) const {
+std::string_view LineRule::nonAsciiColumns(std::string_view line, std::string& buffer) const {
     if (!utf8(line)) {
         return line;
     }

@@ -5,7 +5,10 @@
 // file edited with two tools holds lines of both), all give a reader the same lines. Every line is
 // decoded by one rule (decodeLineByLine): a line that is UTF-8 reads as UTF-8 when the mark, one
 // of its characters or, in a file that is UTF-8 throughout, another line shows it; any other line
-// is Windows-1252.
+// is Windows-1252. A file is read by its mark whatever mark it has: one saved as UTF-16 with its
+// mark (FF FE, low byte first; FE FF, high byte first: a common editor's "Unicode") reads as its
+// characters, as a UTF-8 file with the mark does. A file holding a NUL byte (UTF-16 saved without
+// its mark, or no text at all) reads as nothing, and is named (noteMixedLines).
 //
 // TextFile reads a file once: one pass finds the line ends, an ASCII file is its own text (no
 // copy), and so is a file read as UTF-8 whole; Windows-1252 is decoded in that same pass, and the
@@ -20,6 +23,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 namespace orb {
@@ -27,8 +31,8 @@ namespace orb {
 // How the text reader took a file's bytes.
 enum class TextEncoding {
     Ascii,       // every byte below 128: the bytes are the text
-    Utf8,        // every line that is not ASCII read as UTF-8 (the bytes after a byte order mark),
-                 // or a text given as UTF-8
+    Utf8,        // every line that is not ASCII read as UTF-8 (the bytes after a byte order mark,
+                 // a file in UTF-16 by its mark), or a text given as UTF-8
     Windows1252, // every line that is not ASCII read as Windows-1252 and decoded to UTF-8
     Mixed,       // lines of both, each read in its own
 };
@@ -41,7 +45,12 @@ struct LineEncodings {
     // 0 otherwise.
     std::size_t firstUtf8Line = 0;
     std::size_t firstWindows1252Line = 0;
+    // The bytes held a NUL (no mark of UTF-16 in front, or a NUL character after it): no text
+    // does, so the file reads as nothing, and is named.
+    bool nulBytes = false;
     bool mixed() const { return utf8Lines && windows1252Lines; }
+    // Whether the file is named to the user: its lines mix both encodings, or it holds NUL bytes.
+    bool noted() const { return mixed() || nulBytes; }
 };
 
 // An outside text file as its readers take it: the text in UTF-8 without a byte order mark, each
@@ -61,7 +70,7 @@ class TextFile {
     // are found; nothing is dropped or decoded.
     static TextFile ofText(std::string text);
     // The file's text; nullopt when it cannot be read. Says once per file when its lines mix
-    // UTF-8 and Windows-1252 (noteMixedLines).
+    // UTF-8 and Windows-1252, or when it holds NUL bytes (noteMixedLines).
     static std::optional<TextFile> read(const std::filesystem::path& path);
 
     std::string_view text() const;
@@ -82,8 +91,8 @@ class TextFile {
 std::optional<std::string> readFileBytes(const std::filesystem::path& path);
 
 // readFileBytes for a reader of outside text that takes the bytes itself and decodes them
-// through this header's functions: says once per file when its lines mix UTF-8 and Windows-1252
-// (noteMixedLines).
+// through this header's functions: says once per file when its lines mix UTF-8 and Windows-1252,
+// or when it holds NUL bytes (noteMixedLines).
 std::optional<std::string> readTextBytes(const std::filesystem::path& path);
 
 // Whether every byte is below 128 (eight bytes at a time).
@@ -108,7 +117,9 @@ std::string_view withoutUtf8Bom(std::string_view bytes);
 // letter and the symbols after it can form UTF-8 of another character ("FERMÉ£" is the bytes of
 // "FERMɣ", "fermé£«" those of "ferm" and U+98EB). Plain ASCII bytes come back as they are. So a
 // file written in Windows-1252 reads as Windows-1252, and one saved as UTF-8, with or without the
-// mark, as UTF-8.
+// mark, as UTF-8. Bytes after a UTF-16 mark are its characters (a unit that makes no character, a
+// lone surrogate or an odd last byte, reads as U+FFFD), every line UTF-8; bytes holding a NUL read
+// as nothing (nulBytes).
 struct LineByLineText : LineEncodings {
     std::string text;
 };
@@ -124,37 +135,64 @@ std::string decodeTextBytes(std::string_view bytes);
 std::string decodeTextFile(std::string_view bytes);
 
 // decodeLineByLine's rule for a reader that cuts the lines of a file's bytes at fixed columns (the
-// schedule): which lines are UTF-8, and each line as one byte per character. The bytes must
-// outlive the rule; an ASCII file costs one look at its bytes.
+// schedule): the file's lines, which of them are UTF-8, and each line as one byte per character.
+// The lines are found in one pass that also learns whether the file is ASCII and whether it holds
+// a NUL byte, so an ASCII file costs that pass alone. A file in UTF-16 by its mark is read as its
+// characters in UTF-8 (kept by the rule); a file holding a NUL byte has no lines. The bytes must
+// outlive the rule.
 class LineRule {
   public:
     explicit LineRule(std::string_view fileBytes);
+    LineRule(const LineRule&) = delete;
+    LineRule& operator=(const LineRule&) = delete;
+    // The lines as forEachLine cuts them (a UTF-8 mark in front left out), as views into the
+    // bytes, or into a UTF-16 file's characters in UTF-8; none for a file holding a NUL byte.
+    std::span<const std::string_view> lines() const { return lines_; }
+    // The file held a NUL byte (LineEncodings::nulBytes).
+    bool nulBytes() const { return nul_; }
     // Whether `line`, one line of the file's bytes (no line end), is read as UTF-8.
     bool utf8(std::string_view line) const;
     // `line` as one byte per character, so that its columns are its characters: as it is when
     // the rule reads it as Windows-1252 (or it is ASCII); its characters written in Windows-1252
     // (encodeWindows1252: one the code page lacks as its nearest, or "?") into `buffer` when the
-    // rule reads it as UTF-8.
-    std::string_view columns(std::string_view line, std::string& buffer) const;
+    // rule reads it as UTF-8. An ASCII file's lines are given without a call.
+    std::string_view columns(std::string_view line, std::string& buffer) const {
+        return ascii_ ? line : nonAsciiColumns(line, buffer);
+    }
 
   private:
+    std::string_view nonAsciiColumns(std::string_view line, std::string& buffer) const;
+
+    std::string utf16_; // a UTF-16 file's characters, in UTF-8
+    std::vector<std::string_view> lines_;
     std::string_view bytes_;
     bool mark_ = false;
     bool ascii_ = true;
+    bool nul_ = false;
     // The whole file walked as UTF-8, once a line asks: 0 not yet, 1 well-formed with a
     // character that shows it, 2 well-formed without, 3 not well-formed.
     mutable int whole_ = 0;
 };
 
 // Calls `visit(lineNumber, line)` for each line of a file's bytes as forEachLine does (a byte
-// order mark in front left out), each line as LineRule::columns gives it: one byte per character,
-// for a reader that cuts it at fixed columns. Returns the number of lines visited.
+// order mark in front left out; a UTF-16 file's lines in UTF-8; none in a file holding a NUL
+// byte), each line as LineRule::columns gives it: one byte per character, for a reader that cuts
+// it at fixed columns. Returns the number of lines visited.
 template <typename Visit> std::size_t forEachColumnLine(std::string_view bytes, Visit visit) {
     const LineRule rule(bytes);
     std::string buffer;
-    return forEachLine(bytes, [&](std::size_t number, std::string_view line) -> decltype(auto) {
-        return visit(number, rule.columns(line, buffer));
-    });
+    std::size_t number = 0;
+    for (const std::string_view line : rule.lines()) {
+        ++number;
+        if constexpr (std::is_same_v<decltype(visit(number, line)), bool>) {
+            if (!visit(number, rule.columns(line, buffer))) {
+                break;
+            }
+        } else {
+            visit(number, rule.columns(line, buffer));
+        }
+    }
+    return number;
 }
 
 // A piece cut from a line that LineRule::columns gave, as text (its bytes are Windows-1252).

@@ -2,6 +2,7 @@
 
 #include "common/DataFiles.h"
 
+#include <algorithm>
 #include <mutex>
 #include <set>
 #include <utility>
@@ -13,8 +14,8 @@ namespace {
 struct Notices {
     std::mutex mutex;
     std::set<std::filesystem::path> noted;
-    std::vector<std::string> waiting;
-    std::function<void(const std::string&)> handler;
+    std::vector<TextNotice> waiting;
+    std::function<void(const TextNotice&)> handler;
 };
 
 Notices& notices() {
@@ -27,6 +28,9 @@ Notices& notices() {
 } // namespace
 
 std::string mixedLinesText(const LineEncodings& encodings) {
+    if (encodings.nulBytes) {
+        return "octets nuls, fichier illisible";
+    }
     if (!encodings.mixed()) {
         return {};
     }
@@ -36,16 +40,13 @@ std::string mixedLinesText(const LineEncodings& encodings) {
 }
 
 std::string mixedLinesNotice(const std::filesystem::path& file, const LineEncodings& encodings) {
-    if (!encodings.mixed()) {
+    if (!encodings.noted()) {
         return {};
     }
     return file.filename().string() + " : " + mixedLinesText(encodings) + ".";
 }
 
-void noteMixedLines(const std::filesystem::path& file, const LineEncodings& encodings) {
-    if (!encodings.mixed()) {
-        return;
-    }
+void noteFile(const std::filesystem::path& file, const std::string& sentence, const std::string& summary) {
     // One file however it is named: through a link, or ".." after a link (which the text alone
     // would take to another file).
     std::filesystem::path key = resolvedPath(file);
@@ -54,7 +55,8 @@ void noteMixedLines(const std::filesystem::path& file, const LineEncodings& enco
     if (!all.noted.insert(std::move(key)).second) {
         return;
     }
-    std::string notice = mixedLinesNotice(file, encodings);
+    const std::string name = file.filename().string();
+    TextNotice notice{name, summary.empty() ? sentence : summary, name + " : " + sentence};
     if (all.handler) {
         all.handler(notice);
     } else {
@@ -62,12 +64,20 @@ void noteMixedLines(const std::filesystem::path& file, const LineEncodings& enco
     }
 }
 
-void setTextNoticeHandler(std::function<void(const std::string& notice)> handler) {
+void noteMixedLines(const std::filesystem::path& file, const LineEncodings& encodings) {
+    if (encodings.nulBytes) {
+        noteFile(file, mixedLinesText(encodings) + ".", kNulBytesSummary);
+    } else if (encodings.mixed()) {
+        noteFile(file, mixedLinesText(encodings) + ".", kMixedLinesSummary);
+    }
+}
+
+void setTextNoticeHandler(std::function<void(const TextNotice& notice)> handler) {
     Notices& all = notices();
     const std::lock_guard lock(all.mutex);
     all.handler = std::move(handler);
     if (all.handler) {
-        for (const std::string& notice : std::exchange(all.waiting, {})) {
+        for (const TextNotice& notice : std::exchange(all.waiting, {})) {
             all.handler(notice);
         }
     }
@@ -78,6 +88,30 @@ void forgetTextNotices() {
     const std::lock_guard lock(all.mutex);
     all.noted.clear();
     all.waiting.clear();
+}
+
+std::string noticesInBrief(const std::vector<TextNotice>& notices) {
+    struct Kind {
+        const TextNotice* first;
+        std::size_t files;
+    };
+    std::vector<Kind> kinds;
+    for (const TextNotice& notice : notices) {
+        const auto same = std::find_if(kinds.begin(), kinds.end(),
+                                       [&notice](const Kind& kind) { return kind.first->summary == notice.summary; });
+        if (same == kinds.end()) {
+            kinds.push_back({&notice, 1});
+        } else {
+            ++same->files;
+        }
+    }
+    std::string brief;
+    for (const Kind& kind : kinds) {
+        brief += (brief.empty() ? "" : " ; ") +
+                 (kind.files == 1 ? kind.first->file : std::to_string(kind.files) + " fichiers") + " : " +
+                 kind.first->summary;
+    }
+    return brief;
 }
 
 } // namespace orb

@@ -5,18 +5,19 @@
 
 namespace orb {
 
-std::string comparedFileNotes(const std::filesystem::path& file, const AerodromeIndex& index, std::string_view cycle) {
-    std::string notes = skippedRecordsMessage(file, index);
+ListedText comparedFileNotes(const std::filesystem::path& file, const AerodromeIndex& index, std::string_view cycle) {
+    ListedText skipped = skippedRecordsMessage(file, index);
+    std::string& notes = skipped.text;
     if (!notes.empty()) {
         notes += "\nUn enregistrement ignoré compte comme absent du cycle " + std::string(cycle) + ".";
     }
-    if (index.encodings().mixed()) {
+    if (index.encodings().noted()) {
         notes += (notes.empty() ? "" : "\n\n") + mixedLinesNotice(file, index.encodings());
     }
-    if (notes.empty()) {
-        return notes;
+    if (!notes.empty()) {
+        notes += "\n\nLe cycle " + std::string(cycle) + " est comparé malgré tout.";
     }
-    return notes + "\n\nLe cycle " + std::string(cycle) + " est comparé malgré tout.";
+    return skipped;
 }
 
 } // namespace orb

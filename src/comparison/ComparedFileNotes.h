@@ -3,6 +3,7 @@
 // the records its reader left out or found incomplete, and a file whose lines mix UTF-8 and
 // Windows-1252 (each line read in its own, as the status file's comparison says it).
 #include "aerodromes/AerodromeFile.h"
+#include "common/ListedText.h"
 
 #include <filesystem>
 #include <string>
@@ -11,8 +12,9 @@
 namespace orb {
 
 // The notes on `file` (read into `index`, which holds records) and that the cycle is compared
-// all the same; empty when the file was read whole and its lines in one encoding.
-std::string comparedFileNotes(const std::filesystem::path& file, const AerodromeIndex& index,
+// all the same, the records left out bounded as skippedRecordsMessage bounds them (every one in
+// the details); empty when the file was read whole and its lines in one encoding.
+ListedText comparedFileNotes(const std::filesystem::path& file, const AerodromeIndex& index,
                               std::string_view cycle);
 
 } // namespace orb

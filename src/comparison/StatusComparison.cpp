@@ -128,10 +128,7 @@ ComparedStatusText comparedStatusText(std::string_view fileName, std::string_vie
         return read;
     }
     std::string why;
-    if (bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF")) {
-        why = "aucune ligne n'y commence par un code OACI (fichier en UTF-16 : enregistrez-le en ANSI ou en "
-              "UTF-8)";
-    } else if (bytes.find('\0') != std::string_view::npos) {
+    if (decoded.nulBytes) {
         why = "aucune ligne n'y commence par un code OACI (le fichier contient des octets nuls : UTF-16 sans "
               "marque ?)";
     } else if (read.text.find_first_not_of(" \t\r\n") == std::string::npos) {

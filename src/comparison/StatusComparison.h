@@ -35,15 +35,16 @@ std::string withIataField(std::string_view line, const CycleIataLookup& iataOf);
 
 // A status file's bytes as the comparison reads them: as every reader reads them
 // (decodeStatusFile), and what the user is told of them before the count. A text in which the
-// status file reader keeps no record (UTF-16, NUL bytes, an empty file, lines without code) is not
-// compared.
+// status file reader keeps no record (NUL bytes, as UTF-16 saved without its mark holds, an empty
+// file, lines without code) is not compared.
 struct ComparedStatusText {
     std::string text; // UTF-8
     // Said before the count when the file's lines mix UTF-8 and Windows-1252, as the status
     // file's readers say it (statusProblemsNote of encodingProblemOf); empty otherwise.
     std::string note;
     // Why the file is not compared, naming it: "StatusPPV2613.txt n'est pas comparé : aucune ligne
-    // n'y commence par un code OACI (fichier en UTF-16 : …)."; empty when it is compared.
+    // n'y commence par un code OACI (le fichier contient des octets nuls : …)."; empty when it is
+    // compared.
     std::string refusal;
 };
 ComparedStatusText comparedStatusText(std::string_view fileName, std::string_view bytes);

@@ -310,7 +310,7 @@ std::string statusProblemsLine(std::string_view fileName, const std::vector<Stat
     std::string line;
     for (const ProblemKindText& kind : kProblemKinds) {
         const std::vector<const StatusFileProblem*> found = problemsOf(problems, kind.kind);
-        if (found.empty()) {
+        if (found.empty() || kind.kind == StatusProblemKind::Encoding) {
             continue;
         }
         line += line.empty() ? std::string(fileName) + " : " : " ; ";
@@ -329,7 +329,7 @@ LineByLineText decodeStatusFile(std::string_view bytes) {
 }
 
 std::optional<StatusFileProblem> encodingProblemOf(const LineByLineText& decoded) {
-    if (!decoded.mixed()) {
+    if (!decoded.noted()) {
         return std::nullopt;
     }
     return StatusFileProblem{0, mixedLinesText(decoded), StatusProblemKind::Encoding};
@@ -414,11 +414,16 @@ std::optional<std::vector<std::string>> readStatusRecordLines(const std::filesys
     if (!bytes) {
         return std::nullopt;
     }
-    return statusRecordLines(decodeStatusFile(*bytes).text);
+    const LineByLineText decoded = decodeStatusFile(*bytes);
+    noteMixedLines(path, decoded);
+    return statusRecordLines(decoded.text);
 }
 
 StatusFileIndex StatusFileIndex::parseBytes(std::string_view bytes) {
-    const LineByLineText decoded = decodeStatusFile(bytes);
+    return fromDecoded(decodeStatusFile(bytes));
+}
+
+StatusFileIndex StatusFileIndex::fromDecoded(const LineByLineText& decoded) {
     StatusFileIndex index = parse(decoded.text);
     if (std::optional<StatusFileProblem> mixed = encodingProblemOf(decoded)) {
         index.problems_.push_back(std::move(*mixed));
@@ -428,7 +433,12 @@ StatusFileIndex StatusFileIndex::parseBytes(std::string_view bytes) {
 
 std::optional<StatusFileIndex> StatusFileIndex::read(const std::filesystem::path& path) {
     const auto bytes = readFileBytes(path);
-    return bytes ? std::optional(parseBytes(*bytes)) : std::nullopt;
+    if (!bytes) {
+        return std::nullopt;
+    }
+    const LineByLineText decoded = decodeStatusFile(*bytes);
+    noteMixedLines(path, decoded);
+    return fromDecoded(decoded);
 }
 
 StatusFileIndex StatusFileIndex::parse(std::string_view text) {

@@ -103,7 +103,8 @@ std::string statusProblemsNote(std::string_view fileName, const std::vector<Stat
 // The same in one line, for the status bar: each kind with its count and its first line,
 // "StatusPPV2612.txt : 2 ligne(s) refusée(s), dont la ligne 1 (pas de code OACI en tête de
 // ligne) ; 1 enregistrement(s) lu(s) à part après un saut de ligne isolé : ligne 3 (EGLL)";
-// empty when there is none.
+// empty when there is none. The mixed encodings are left to the readers' notices, which name
+// each file once (StatusFileIndex::read).
 std::string statusProblemsLine(std::string_view fileName, const std::vector<StatusFileProblem>& problems);
 
 // A status file's text as every reader of the file takes it: its lines decoded one by one
@@ -116,8 +117,8 @@ std::string statusProblemsLine(std::string_view fileName, const std::vector<Stat
 // "FERMÉ£CONSULTER", its "£" a line break of the remark).
 LineByLineText decodeStatusFile(std::string_view bytes);
 
-// The problem of a decoded status file whose lines mix both encodings (the readers that report
-// problems name the file with it); nullopt when they do not.
+// The problem of a decoded status file whose lines mix both encodings, or that held NUL bytes and
+// reads as nothing (the readers that report problems name the file with it); nullopt otherwise.
 std::optional<StatusFileProblem> encodingProblemOf(const LineByLineText& decoded);
 
 // The record lines of a status file's text (UTF-8), in file order, empty lines included: the
@@ -127,7 +128,7 @@ std::optional<StatusFileProblem> encodingProblemOf(const LineByLineText& decoded
 std::vector<std::string> statusRecordLines(std::string_view text);
 
 // The record lines of the file at `path` (decodeStatusFile); nullopt when the file cannot be
-// read.
+// read. A file that mixes both encodings is named among the readers' notices (noteMixedLines).
 std::optional<std::vector<std::string>> readStatusRecordLines(const std::filesystem::path& path);
 
 // One record line as the reader takes it: its IATA field, its status tags and levels. A status
@@ -146,9 +147,10 @@ class StatusFileIndex {
     // numbered as the next line (line numbers are those of statusRecordLines). Each is reported.
     static StatusFileIndex parse(std::string_view text);
     // Decodes the file's bytes (decodeStatusFile) and parses them; a file that mixes UTF-8 and
-    // Windows-1252 lines is reported (encodingProblemOf).
+    // Windows-1252 lines, or holds NUL bytes, is reported (encodingProblemOf).
     static StatusFileIndex parseBytes(std::string_view bytes);
-    // The file at `path` (parseBytes); nullopt when it cannot be read.
+    // The file at `path` (parseBytes); nullopt when it cannot be read. A file that mixes both
+    // encodings is named among the readers' notices as well (noteMixedLines).
     static std::optional<StatusFileIndex> read(const std::filesystem::path& path);
 
     // The record of an aerodrome by the key rule: the first line whose first four characters are
@@ -165,6 +167,8 @@ class StatusFileIndex {
     std::size_t size() const { return byKey_.size(); }
 
   private:
+    static StatusFileIndex fromDecoded(const LineByLineText& decoded);
+
     std::vector<StatusRecord> records_;
     std::unordered_map<std::string, std::size_t> byKey_;
     std::vector<StatusFileProblem> problems_;

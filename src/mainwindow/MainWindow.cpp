@@ -195,7 +195,16 @@ void MainWindow::buildControls() {
     showsItsEntry(controls_->List1(), &MainWindow::showAerodrome);
     showsItsEntry(controls_->List2(), &MainWindow::showAerodromeByIata);
 
-    statusBar()->addPermanentWidget(new TextNoticeLabel(statusBar()));
+    // The status bar: its messages on the left (the fleet status file's note), then the readers'
+    // notices in a few words and the version and cycle line, each keeping its room.
+    auto* notices = new TextNoticeLabel(statusBar(), dialogs_);
+    cycleLine_ = new QLabel(statusBar());
+    cycleLine_->setObjectName(QStringLiteral("CycleLine"));
+    cycleLine_->setTextFormat(Qt::PlainText);
+    for (QLabel* part : {static_cast<QLabel*>(notices), cycleLine_}) {
+        part->setContentsMargins(12, 0, 0, 0); // apart from what stands on their left
+        statusBar()->addPermanentWidget(part);
+    }
     fleetStatus_ = new FleetStatusPanel(*controls_, state_, this);
     connect(fleetStatus_, &FleetStatusPanel::fileNote, this, [this](const QString& note) { statusBar()->showMessage(note); });
     statusViewOf_ = [this](const std::string& icao, const std::string& iata) { return fleetStatus_->stateOf(icao, iata); };
@@ -625,7 +634,7 @@ void MainWindow::showCycleInUse() {
         setWindowTitle(title);
     }
     cycleTitle_ = title;
-    statusBar()->showMessage(q(splashText(ORBELINS_VERSION, state_.dataVersion)).replace(QStringLiteral("\r\n"), QStringLiteral(" - ")));
+    cycleLine_->setText(q(splashText(ORBELINS_VERSION, state_.dataVersion)).replace(QStringLiteral("\r\n"), QStringLiteral(" - ")));
     inventory_->refreshShown();
     if (programmeWindow_) {
         programmeWindow_->showCycle();

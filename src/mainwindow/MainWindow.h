@@ -23,6 +23,7 @@
 #include <memory>
 #include <map>
 
+class QLabel;
 class QListWidget;
 
 namespace orb {
@@ -356,6 +357,7 @@ signals:
     CyclePanel* cycles_ = nullptr;
     InventoryPanel* inventory_ = nullptr;
     QString cycleTitle_; // the title showCycleInUse wrote last
+    QLabel* cycleLine_ = nullptr; // the status bar's version and cycle line, beside its messages
     PreferencesPanel* preferences_ = nullptr;
     BatchToolsPanel* batch_ = nullptr;
     RadiusSearchPanel* radius_ = nullptr;

@@ -1,28 +1,41 @@
 #pragma once
 // Every message box of the program goes through this interface, so that tests answer them.
+#include "common/ListedText.h"
+
 #include <QString>
 #include <QStringList>
 
 #include <optional>
+#include <string>
+#include <vector>
 
 namespace orb {
-
-// A message whose lines may run long (one per file a walk could not write): the first 20 lines,
-// then how many more there are.
-inline QString cutMessageLines(const QStringList& lines) {
-    constexpr qsizetype kShown = 20;
-    QStringList shown = lines.mid(0, kShown);
-    if (lines.size() > shown.size()) {
-        shown << QStringLiteral("… et %1 autres.").arg(lines.size() - shown.size());
-    }
-    return shown.join(QLatin1Char('\n'));
-}
 
 class Dialogs {
 public:
     virtual ~Dialogs() = default;
     // A message with an OK button.
     virtual void information(const QString& title, const QString& text) = 0;
+    // The same, with details the box shows when asked (the whole list a message names in part);
+    // without details, the message alone. The default leaves the details out.
+    virtual void informationWithDetails(const QString& title, const QString& text, const QString& details) {
+        (void)details;
+        information(title, text);
+    }
+    // A message naming many things, bounded as listedText bounds it (common/ListedText.h): `head`,
+    // the first 20 lines, then how many more, every line in the details.
+    void informationListing(const QString& title, const QString& head, const QStringList& lines) {
+        std::vector<std::string> all;
+        all.reserve(static_cast<std::size_t>(lines.size()));
+        for (const QString& line : lines) {
+            all.push_back(line.toStdString());
+        }
+        showListed(title, listedText(head.toStdString(), all));
+    }
+    // A message bounded by listedText, its details given.
+    void showListed(const QString& title, const ListedText& listed) {
+        informationWithDetails(title, QString::fromStdString(listed.text), QString::fromStdString(listed.details));
+    }
     // A failure told with an OK button and the warning icon: something the user asked for was not
     // done.
     virtual void warning(const QString& title, const QString& text) = 0;

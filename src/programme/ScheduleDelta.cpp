@@ -51,13 +51,37 @@ std::string pairKeyText(PairKey key) {
     return text;
 }
 
-// The keys of a schedule's legs, each once, in order.
-std::vector<PairKey> sortedPairKeys(std::string_view bytes, bool group) {
+// The carrier record's creation date (columns 29-35), decoded.
+std::string creationColumns(std::string_view record) {
+    return columnText(trim(columns(record, 29, 7)));
+}
+
+// A schedule as the delta reads it, in one walk: the keys of its legs that read, each once, in
+// order, and the creation date of its first carrier record ("date inconnue" without one).
+struct DeltaSide {
     std::vector<PairKey> keys;
-    forEachReadableLeg(bytes, [&](std::string_view record) { keys.push_back(pairKeyOf(record, group)); });
-    std::sort(keys.begin(), keys.end());
-    keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
-    return keys;
+    std::string creation;
+};
+DeltaSide deltaSide(std::string_view bytes, bool group) {
+    DeltaSide side;
+    bool carrier = false;
+    forEachColumnLine(bytes, [&](std::size_t, std::string_view line) {
+        if (line.empty()) {
+            return;
+        }
+        if (line[0] == '3' && isReadableFlightLeg(line)) {
+            side.keys.push_back(pairKeyOf(line, group));
+        } else if (line[0] == '2' && !carrier) {
+            carrier = true;
+            side.creation = creationColumns(line);
+        }
+    });
+    std::sort(side.keys.begin(), side.keys.end());
+    side.keys.erase(std::unique(side.keys.begin(), side.keys.end()), side.keys.end());
+    if (side.creation.empty()) {
+        side.creation = "date inconnue";
+    }
+    return side;
 }
 
 // The distinct keys of a schedule's legs, first seen first.
@@ -81,7 +105,7 @@ std::string creationText(std::string_view bytes) {
         if (line.empty() || line[0] != '2') {
             return true;
         }
-        date = columnText(trim(columns(line, 29, 7)));
+        date = creationColumns(line);
         return false;
     });
     return date.empty() ? "date inconnue" : date;
@@ -109,18 +133,19 @@ std::string scheduleCreationText(std::string_view text) {
 }
 
 ScheduleDelta scheduleDelta(std::string_view newText, std::string_view oldText, bool groupA320Family) {
-    const std::vector<PairKey> fresh = sortedPairKeys(newText, groupA320Family);
-    const std::vector<PairKey> old = sortedPairKeys(oldText, groupA320Family);
+    const DeltaSide fresh = deltaSide(newText, groupA320Family);
+    const DeltaSide old = deltaSide(oldText, groupA320Family);
     std::vector<PairKey> added;
-    std::set_difference(fresh.begin(), fresh.end(), old.begin(), old.end(), std::back_inserter(added));
+    std::set_difference(fresh.keys.begin(), fresh.keys.end(), old.keys.begin(), old.keys.end(),
+                        std::back_inserter(added));
     ScheduleDelta out;
     for (PairKey key : added) {
         const std::string text = pairKeyText(key);
         out.rows.push_back(text.substr(0, 3) + " " + text.substr(3, 3) + " en " + text.substr(6));
     }
     sortListBox(out.rows);
-    const std::string newDate = creationText(newText);
-    const std::string oldDate = creationText(oldText);
+    const std::string& newDate = fresh.creation;
+    const std::string& oldDate = old.creation;
     const std::size_t n = out.rows.size();
     if (n == 0) {
         out.summary = "Pas de vol supplémentaire depuis le  " + oldDate;

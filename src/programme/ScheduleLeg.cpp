@@ -47,6 +47,26 @@ unsigned monthNumber(char a, char b, char c) {
     }
 }
 
+} // namespace
+
+unsigned ssimDateNumber(std::string_view text) {
+    if (text.size() != 7 || !isDigit(text[0]) || !isDigit(text[1]) || !isDigit(text[5]) ||
+        !isDigit(text[6])) {
+        return 0;
+    }
+    const auto day = static_cast<unsigned>((text[0] - '0') * 10 + (text[1] - '0'));
+    const unsigned month = monthNumber(text[2], text[3], text[4]);
+    const auto year = static_cast<unsigned>(2000 + (text[5] - '0') * 10 + (text[6] - '0'));
+    static constexpr unsigned kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    const bool leap = year % 4 == 0 && (year % 100 != 0 || year % 400 == 0);
+    if (month == 0 || day == 0 || day > kDays[month - 1] + (month == 2 && leap ? 1 : 0)) {
+        return 0;
+    }
+    return year << 9 | month << 5 | day;
+}
+
+namespace {
+
 // Columns `column` to `column + length - 1` (1-based) as a view; shorter or empty past the end.
 std::string_view columns(std::string_view record, std::size_t column, std::size_t length) {
     return column - 1 < record.size() ? record.substr(column - 1, length) : std::string_view();
@@ -136,16 +156,16 @@ std::optional<std::string> legProblem(std::string_view line, LegPeriod* period =
     };
     const std::string_view firstText = column(15, 7);
     const std::string_view lastText = column(22, 7);
-    const auto first = parseSsimDate(firstText);
-    const auto last = parseSsimDate(lastText);
-    if (!first || !last) {
+    const unsigned first = ssimDateNumber(firstText);
+    const unsigned last = ssimDateNumber(lastText);
+    if (first == 0 || last == 0) {
         return "dates de période illisibles: " + shown(firstText) + " " + shown(lastText);
     }
-    if (*last < *first) {
+    if (last < first) {
         return "période à l'envers: " + shown(firstText) + " " + shown(lastText);
     }
     if (period) {
-        *period = {*first, *last};
+        *period = {*parseSsimDate(firstText), *parseSsimDate(lastText)};
     }
     const std::string_view departure = column(37, 3);
     const std::string_view arrival = column(55, 3);
@@ -215,19 +235,6 @@ bool isGroupFlightLeg(std::string_view record) {
 
 bool isReadableFlightLeg(std::string_view record) {
     return !legProblem(record);
-}
-
-std::optional<year_month_day> parseSsimDate(std::string_view text) {
-    if (text.size() != 7 || !isDigit(text[0]) || !isDigit(text[1]) || !isDigit(text[5]) ||
-        !isDigit(text[6])) {
-        return std::nullopt;
-    }
-    const unsigned day = static_cast<unsigned>((text[0] - '0') * 10 + (text[1] - '0'));
-    const int year = 2000 + (text[5] - '0') * 10 + (text[6] - '0');
-    const year_month_day date{std::chrono::year{year},
-                              std::chrono::month{monthNumber(text[2], text[3], text[4])},
-                              std::chrono::day{day}};
-    return date.ok() ? std::optional(date) : std::nullopt;
 }
 
 int periodDays(year_month_day first, year_month_day last) {

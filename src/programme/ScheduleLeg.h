@@ -13,8 +13,21 @@
 
 namespace orb {
 
-// An SSIM date DDMMMYY (month JAN..DEC in capitals, year 20YY); nullopt when it makes no date.
-std::optional<std::chrono::year_month_day> parseSsimDate(std::string_view ddmmmyy);
+// An SSIM date DDMMMYY (month JAN..DEC in capitals, year 20YY) as a number that orders as the
+// dates do (year << 9 | month << 5 | day); 0 when the text makes no date. A number, not a date,
+// for the checks every record of a schedule goes through.
+unsigned ssimDateNumber(std::string_view ddmmmyy);
+
+// The same as a date; nullopt when the text makes no date. Made where it is read (the date built
+// in registers, not handed back through memory).
+inline std::optional<std::chrono::year_month_day> parseSsimDate(std::string_view ddmmmyy) {
+    const unsigned number = ssimDateNumber(ddmmmyy);
+    if (number == 0) {
+        return std::nullopt;
+    }
+    return std::chrono::year_month_day{std::chrono::year{static_cast<int>(number >> 9)},
+                                       std::chrono::month{(number >> 5) & 15}, std::chrono::day{number & 31}};
+}
 
 // Days of a period, both ends counted (a one-day period gives 1).
 int periodDays(std::chrono::year_month_day first, std::chrono::year_month_day last);

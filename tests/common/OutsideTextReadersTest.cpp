@@ -1,8 +1,9 @@
 // Every reader of an outside text file reads the file alike whether it was saved in Windows-1252, in
-// UTF-8 or in UTF-8 with the byte order mark: each reader, on a small file shaped like its own,
-// holding an accented word that matters to it, gives the same result in the three forms. The
-// readers are found in src/ (every file that reads outside text through the text reader), so a
-// reader added later fails this test until it has its row.
+// UTF-8, in UTF-8 with the byte order mark or in UTF-16 with its mark (either byte order): each
+// reader, on a small file shaped like its own, holding an accented word that matters to it, gives
+// the same result in the five forms; saved in UTF-16 without the mark (NUL bytes), it reads as an
+// empty file, and the file is named. The readers are found in src/ (every file that reads outside
+// text through the text reader), so a reader added later fails this test until it has its row.
 #include "aerodromeinfo/EgpwsCheck.h"
 #include "aerodromeinfo/Minima.h"
 #include "aerodromes/Abbreviations.h"
@@ -14,6 +15,7 @@
 #include "common/IniFile.h"
 #include "common/JobRunner.h"
 #include "common/TextFile.h"
+#include "common/TextNotices.h"
 #include "common/Windows1252.h"
 #include "comparison/LdaComparison.h"
 #include "comparison/StatusComparison.h"
@@ -58,6 +60,33 @@ namespace fs = std::filesystem;
 // door that reports a file of both encodings).
 std::string bytesOf(const fs::path& file) {
     return readTextBytes(file).value_or("");
+}
+
+// A UTF-8 text's UTF-16 bytes (no mark), low byte first or high byte first.
+std::string utf16Bytes(std::string_view utf8, bool lowFirst) {
+    std::u16string units;
+    for (std::size_t i = 0; i < utf8.size();) {
+        const auto lead = static_cast<unsigned char>(utf8[i]);
+        const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+        char32_t cp = length == 1 ? lead : lead & (0x7F >> length);
+        for (std::size_t k = 1; k < length; ++k) {
+            cp = (cp << 6) | (static_cast<unsigned char>(utf8[i + k]) & 0x3F);
+        }
+        i += length;
+        if (cp >= 0x10000) {
+            units += static_cast<char16_t>(0xD800 + ((cp - 0x10000) >> 10));
+            units += static_cast<char16_t>(0xDC00 + ((cp - 0x10000) & 0x3FF));
+        } else {
+            units += static_cast<char16_t>(cp);
+        }
+    }
+    std::string bytes;
+    for (const char16_t unit : units) {
+        const char low = static_cast<char>(unit & 0xFF);
+        const char high = static_cast<char>(unit >> 8);
+        bytes += lowFirst ? std::string{low, high} : std::string{high, low};
+    }
+    return bytes;
 }
 
 std::string joined(const std::vector<std::string>& items, const char* between = ",") {
@@ -382,13 +411,17 @@ std::vector<ReaderRow> readerRows() {
     };
 }
 
-TEST(OutsideTextReaders, EveryReaderReadsWindows1252AndUtf8Alike) {
+TEST(OutsideTextReaders, EveryReaderReadsWindows1252Utf8AndUtf16Alike) {
     for (const ReaderRow& row : readerRows()) {
         SCOPED_TRACE(row.what);
         const std::pair<const char*, std::function<std::string(const std::string&)>> forms[] = {
             {"Windows-1252", [](const std::string& text) { return encodeWindows1252(text); }},
             {"UTF-8", [](const std::string& text) { return text; }},
             {"UTF-8 with the mark", [](const std::string& text) { return "\xEF\xBB\xBF" + text; }},
+            {"UTF-16 with its mark, low byte first",
+             [](const std::string& text) { return "\xFF\xFE" + utf16Bytes(text, true); }},
+            {"UTF-16 with its mark, high byte first",
+             [](const std::string& text) { return "\xFE\xFF" + utf16Bytes(text, false); }},
         };
         for (const auto& [form, bytes] : forms) {
             SCOPED_TRACE(form);
@@ -400,6 +433,41 @@ TEST(OutsideTextReaders, EveryReaderReadsWindows1252AndUtf8Alike) {
             }
             EXPECT_EQ(row.read(tmp.path()), row.expected);
         }
+    }
+}
+
+// Saved as UTF-16 without its mark, each file holds NUL bytes: every reader reads it as an empty
+// file, and each file is named ("<name> : octets nuls, fichier illisible.") but the one that is
+// no file of the data folder.
+TEST(OutsideTextReaders, AFileHoldingNulBytesReadsAsNothingAndIsNamed) {
+    // The roles file comes from the company's server, not from a file of the data folder.
+    const std::set<std::string> namedByTheirReader = {"AutorUsers"};
+    // What the comparison of the status files says instead of comparing an empty file, naming the
+    // file in its refusal rather than among the notices.
+    const std::string comparedStatusRow = "fleet status file, compared: the remark";
+    const std::string comparedStatusSays =
+        "||StatusPPV2613.txt n'est pas comparé : aucune ligne n'y commence par un code OACI (le fichier "
+        "contient des octets nuls : UTF-16 sans marque ?).";
+    for (const ReaderRow& row : readerRows()) {
+        SCOPED_TRACE(row.what);
+        const test::TempDir empty;
+        const test::TempDir nul;
+        std::set<std::string> expected;
+        for (const auto& [name, text] : row.files) {
+            empty.write(name, "");
+            nul.write(name, utf16Bytes(text, true));
+            if (!namedByTheirReader.contains(name) && row.what != comparedStatusRow) {
+                expected.insert(name + " : octets nuls, fichier illisible.");
+            }
+        }
+        forgetTextNotices();
+        std::set<std::string> heard;
+        setTextNoticeHandler([&heard](const std::string& notice) { heard.insert(notice); });
+        const std::string read = row.read(nul.path());
+        setTextNoticeHandler({});
+        forgetTextNotices();
+        EXPECT_EQ(read, row.what == comparedStatusRow ? comparedStatusSays : row.read(empty.path()));
+        EXPECT_EQ(heard, expected);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "common/TextFile.h"
 #include "common/TextLines.h"
 #include "common/TextNotices.h"
+#include "common/Windows1252.h"
 
 #include "support/LinkedFolders.h"
 #include "support/TempDir.h"
@@ -190,8 +191,9 @@ TEST(TextFile, DecodesEachLineInItsOwnEncoding) {
 }
 
 // The text reader's own walks, a step of eight or sixteen bytes at a time, read each line by the
-// rule whatever the runs of plain bytes around its characters and its line end: forwards (the
-// bytes handed over) and backwards (a file decoded in the buffer it was read into).
+// rule whatever the runs of plain bytes around its characters, its control characters and its line
+// end: forwards (the bytes handed over) and backwards (a file decoded in the buffer it was read
+// into).
 TEST(TextFile, EveryRunLengthReadsEachLineAsTheRuleDoes) {
     const test::TempDir tmp;
     for (std::size_t n = 0; n < 40; ++n) {
@@ -211,6 +213,8 @@ TEST(TextFile, EveryRunLengthReadsEachLineAsTheRuleDoes) {
             "\xEF\xBB\xBF" + unshown + "\n" + windows1252 + "\n" + utf8 + "\n",
             unshown + "\r\n" + utf8,
             run + "\n" + unshown + "\r\n" + windows1252,
+            // Control characters other than line ends, which some walks stop at and pass over.
+            windows1252 + "\t" + run + "\x0B\xE9\x01\r\n" + run + "\x0C\x1F",
         };
         for (const std::string& bytes : files) {
             SCOPED_TRACE(::testing::Message() << n << " " << bytes);
@@ -468,6 +472,66 @@ TEST(TextFile, ReadsALineAsUtf8WhenItsBytesShowIt) {
     }
 }
 
+// A file read by its mark, whatever mark it has: after FF FE (low byte first) or FE FF (high byte
+// first) its UTF-16 units are its characters, every line UTF-8, through every door (a schedule's
+// columns one byte per character); a unit that makes no character reads as U+FFFD. A file holding
+// a NUL byte (UTF-16 without its mark, any other) reads as nothing, and so does a NUL character
+// after the mark.
+TEST(TextFile, ReadsAFileByItsUtf16MarkAndAFileHoldingNulBytesAsNothing) {
+    // "Fermé → 𝄞" in UTF-16: 𝄞 (U+1D11E) is the surrogate pair D834 DD1E.
+    using namespace std::string_literals; // the bytes hold NULs
+    const std::string low = "\xFF\xFE" "F\0e\0r\0m\0\xE9\0 \0\x92\x21 \0\x34\xD8\x1E\xDD\r\0\n\0x\0"s;
+    const std::string high = "\xFE\xFF" "\0F\0e\0r\0m\0\xE9\0 \x21\x92\0 \xD8\x34\xDD\x1E\0\r\0\n\0x"s;
+    const std::string fermeArrowClef = "Ferm\u00E9 \u2192 \U0001D11E";
+    struct Case {
+        const char* name;
+        std::string bytes;
+        std::optional<std::string> text; // nullopt: read as nothing, the file holding NUL bytes
+    };
+    const Case cases[] = {
+        {"UTF-16, low byte first", low, fermeArrowClef + "\r\nx"},
+        {"UTF-16, high byte first", high, fermeArrowClef + "\r\nx"},
+        {"the mark alone", "\xFF\xFE", ""},
+        {"a lone high surrogate, then a letter", "\xFF\xFE\x34\xD8" "A\0"s, "\uFFFD" "A"},
+        {"a lone low surrogate", "\xFE\xFF\xDD\x1E\0" "A"s, "\uFFFD" "A"},
+        {"a high surrogate last", "\xFF\xFE" "A\0\x34\xD8"s, "A\uFFFD"},
+        {"an odd last byte", "\xFF\xFE" "A\0B"s, "A\uFFFD"},
+        {"a NUL character after the mark", "\xFF\xFE" "A\0\0\0"s, std::nullopt},
+        {"UTF-16 without its mark", "L\0F\0P\0G\0"s, std::nullopt},
+        {"one NUL byte in Windows-1252", "LFPG ferm\xE9\r\nLF\0PO\r\n"s, std::nullopt},
+        {"one NUL byte after the UTF-8 mark", "\xEF\xBB\xBF" "LFPG\0"s, std::nullopt},
+        {"the UTF-32 mark, low byte first", "\xFF\xFE\0\0" "A\0\0\0"s, std::nullopt},
+    };
+    const test::TempDir tmp;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string text = c.text.value_or("");
+        const LineByLineText decoded = decodeLineByLine(c.bytes);
+        EXPECT_EQ(decoded.text, text);
+        EXPECT_EQ(decoded.nulBytes, !c.text);
+        EXPECT_EQ(decoded.noted(), !c.text);
+        EXPECT_FALSE(decoded.windows1252Lines);
+        EXPECT_EQ(decoded.utf8Lines, c.text && !isAscii(text));
+        EXPECT_EQ(lineEncodingsOf(c.bytes).nulBytes, !c.text);
+        EXPECT_EQ(decodeTextFile(c.bytes), c.text ? decodeTextFile("\xEF\xBB\xBF" + text) : "");
+        tmp.write("f.txt", c.bytes);
+        const std::optional<TextFile> read = TextFile::read(tmp.path() / "f.txt");
+        ASSERT_TRUE(read);
+        for (const TextFile& file : {TextFile(c.bytes), TextFile::ofBytes(c.bytes), *read}) {
+            EXPECT_EQ(file.text(), text);
+            EXPECT_EQ(Lines(file.lines().begin(), file.lines().end()), splitLines(text));
+            EXPECT_EQ(file.encodings().nulBytes, !c.text);
+        }
+        Lines columns;
+        forEachColumnLine(c.bytes, [&](std::size_t, std::string_view line) { columns.emplace_back(line); });
+        Lines expected;
+        for (const std::string& line : splitLines(text)) {
+            expected.push_back(encodeWindows1252(line));
+        }
+        EXPECT_EQ(columns, expected);
+    }
+}
+
 TEST(TextFile, SplitsRecordsAtTheFilesOwnLineEnd) {
     struct Case {
         const char* text;
@@ -591,7 +655,8 @@ TEST(TextFile, AFileReadDecodesAsItsBytesDo) {
 }
 
 // A file whose lines mix both encodings is named once, with the first line of each, by every
-// door that reads a file; a file in one encoding, whichever, is not named.
+// door that reads a file, and so is a file holding NUL bytes; a file in one encoding, whichever,
+// UTF-16 by its mark included, is not named.
 TEST(TextFile, SaysOncePerFileThatItsLinesMixBothEncodings) {
     const test::TempDir tmp;
     tmp.write("mixed.txt", "LFPG|PPV3\r\nLFPG|REMferm\xE9"
@@ -601,9 +666,13 @@ TEST(TextFile, SaysOncePerFileThatItsLinesMixBothEncodings) {
     tmp.write("cp1252.txt", "LFPG|REMferm\xE9\r\n");
     tmp.write("marked.txt", "\xEF\xBB\xBFLFPG|REMferm\xC3\xA9\r\n");
     tmp.write("ascii.txt", "LFPG|REM\r\n");
+    using namespace std::string_literals; // the bytes hold NULs
+    tmp.write("utf16.txt", "\xFF\xFE" "L\0F\0P\0G\0|\0\xE9\0"s);
+    tmp.write("nul.txt", "L\0F\0P\0G\0"s);
     const std::string notice =
         "mixed.txt : lignes en UTF-8 (dès la ligne 3) et en Windows-1252 (dès la ligne 2) "
         "mêlées : chaque ligne est lue dans son codage.";
+    const std::string nulNotice = "nul.txt : octets nuls, fichier illisible.";
     using Door = std::function<bool(const std::filesystem::path&)>;
     const std::pair<const char*, Door> doors[] = {
         {"TextFile::read", [](const auto& path) { return TextFile::read(path).has_value(); }},
@@ -617,12 +686,13 @@ TEST(TextFile, SaysOncePerFileThatItsLinesMixBothEncodings) {
         std::vector<std::string> heard;
         setTextNoticeHandler([&heard](const std::string& said) { heard.push_back(said); });
         for (int pass = 0; pass < 2; ++pass) {
-            for (const char* file : {"mixed.txt", "utf8.txt", "cp1252.txt", "marked.txt", "ascii.txt"}) {
+            for (const char* file :
+                 {"mixed.txt", "utf8.txt", "cp1252.txt", "marked.txt", "ascii.txt", "utf16.txt", "nul.txt"}) {
                 ASSERT_TRUE(door(tmp.path() / file));
             }
         }
         setTextNoticeHandler({});
-        EXPECT_EQ(heard, std::vector<std::string>{notice});
+        EXPECT_EQ(heard, (std::vector<std::string>{notice, nulNotice}));
     }
     // Said before anyone hears: kept for the first to listen.
     forgetTextNotices();

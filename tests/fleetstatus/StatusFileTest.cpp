@@ -2,8 +2,15 @@
 
 #include "aerodromeinfo/StatusPanelView.h"
 #include "common/TextFile.h"
+#include "common/TextNotices.h"
+#include "support/TempDir.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace orb {
 namespace {
@@ -331,7 +338,9 @@ const std::string kNarrowSpace =
 
 // What the readers say of each kind of problem, in the status bar (one line) and in the writers'
 // notes (a sentence a kind): a record cut at a stray line break is said to be read apart, nothing
-// being ignored; a file of UTF-8 and Windows-1252 lines is named once.
+// being ignored; a file of UTF-8 and Windows-1252 lines is named once, in the notes, and in the
+// status bar among the readers' notices, not in the line; so is a file holding NUL bytes, which
+// reads as nothing.
 TEST(StatusFile, EachKindOfProblemIsSaidForWhatHappened) {
     struct Case {
         const char* name;
@@ -351,9 +360,7 @@ TEST(StatusFile, EachKindOfProblemIsSaidForWhatHappened) {
          "(code de statut inconnu ST320-Q : statut ignoré)."},
         {"UTF-8 and Windows-1252 lines, and a stray line feed",
          "LFPG|PPV3\r\nLFPO|REMarriv\xC3\xA9" "e\nEGLL|PPV2\r\nLFPB|REMd\xE9part\r\n",
-         "StatusPPV2612.txt : 1 enregistrement(s) lu(s) à part après un saut de ligne isolé : ligne 3 (EGLL) ; lignes "
-         "en UTF-8 (dès la ligne 2) et en Windows-1252 (dès la ligne 4) mêlées : chaque ligne est lue dans son "
-         "codage",
+         "StatusPPV2612.txt : 1 enregistrement(s) lu(s) à part après un saut de ligne isolé : ligne 3 (EGLL)",
          "StatusPPV2612.txt : 1 enregistrement(s) lu(s) à part après un saut de ligne isolé : ligne 3 (EGLL).\n"
          "StatusPPV2612.txt : lignes en UTF-8 (dès la ligne 2) et en Windows-1252 (dès la ligne 4) mêlées : chaque "
          "ligne est lue dans son codage."},
@@ -366,11 +373,12 @@ TEST(StatusFile, EachKindOfProblemIsSaidForWhatHappened) {
         {"the same with the mark", "\xEF\xBB\xBF" + kNarrowSpace, "", ""},
         // "Ł" (C5 81) holds a byte Windows-1252 leaves undefined: that line is UTF-8, the other
         // Windows-1252.
-        {"a Polish name in UTF-8 beside Windows-1252", "LFPB|REMd\xE9part\r\nEPLL|REM\xC5\x81ODZ\r\n",
-         "StatusPPV2612.txt : lignes en UTF-8 (dès la ligne 2) et en Windows-1252 (dès la ligne 1) mêlées : "
-         "chaque ligne est lue dans son codage",
+        {"a Polish name in UTF-8 beside Windows-1252", "LFPB|REMd\xE9part\r\nEPLL|REM\xC5\x81ODZ\r\n", "",
          "StatusPPV2612.txt : lignes en UTF-8 (dès la ligne 2) et en Windows-1252 (dès la ligne 1) mêlées : "
          "chaque ligne est lue dans son codage."},
+        // Saved as UTF-16 without its mark: NUL bytes, no record read.
+        {"a file holding NUL bytes", std::string("L\0F\0P\0G\0|\0P\0P\0V\0" "3\0", 18), "",
+         "StatusPPV2612.txt : octets nuls, fichier illisible."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -392,6 +400,35 @@ TEST(StatusFile, EachKindOfProblemIsSaidForWhatHappened) {
         EXPECT_EQ(utf8.find("LFPO")->remark(), "arriv\u00E9" "e");
     }
     EXPECT_EQ(StatusFileIndex::parseBytes(cases[7].bytes).find("EPLL")->remark(), "\u0141" "ODZ");
+    EXPECT_TRUE(StatusFileIndex::parseBytes(cases[8].bytes).records().empty());
+}
+
+// Both readers of the file on disk name a file of both encodings among the readers' notices, once
+// however often it is read; a file in one encoding is not named.
+TEST(StatusFile, TheReadersOfTheFileNameItOnceAmongTheNotices) {
+    const test::TempDir tmp;
+    tmp.write("StatusPPV2612.txt", "LFPG|PPV3\r\nLFPO|REMarriv\xC3\xA9" "e\r\nLFPB|REMd\xE9part\r\n");
+    tmp.write("StatusPPV2613.txt", "LFPG|PPV3\r\nLFPO|REMarriv\xC3\xA9" "e\r\n");
+    const std::string notice = "StatusPPV2612.txt : lignes en UTF-8 (dès la ligne 2) et en Windows-1252 (dès la "
+                               "ligne 3) mêlées : chaque ligne est lue dans son codage.";
+    using Reader = std::function<bool(const std::filesystem::path&)>;
+    const std::pair<const char*, Reader> readers[] = {
+        {"StatusFileIndex::read", [](const auto& path) { return StatusFileIndex::read(path).has_value(); }},
+        {"readStatusRecordLines", [](const auto& path) { return readStatusRecordLines(path).has_value(); }},
+    };
+    for (const auto& [name, read] : readers) {
+        SCOPED_TRACE(name);
+        forgetTextNotices();
+        std::vector<std::string> heard;
+        setTextNoticeHandler([&heard](const TextNotice& said) { heard.push_back(said.line); });
+        for (int pass = 0; pass < 2; ++pass) {
+            ASSERT_TRUE(read(tmp.path() / "StatusPPV2612.txt"));
+            ASSERT_TRUE(read(tmp.path() / "StatusPPV2613.txt"));
+        }
+        setTextNoticeHandler({});
+        forgetTextNotices();
+        EXPECT_EQ(heard, std::vector<std::string>{notice});
+    }
 }
 
 TEST(StatusFile, CodesAndRanks) {

@@ -463,11 +463,11 @@ std::string utf16Bytes(const std::string& utf8, bool lowFirst) {
     return bytes;
 }
 
-// The sample's status file against copies of it saved otherwise, as side 1. A copy in UTF-8 reads
-// as the original, with nothing to say; one whose first accented line was typed in Windows-1252 reads
-// as the original too, each line in its own encoding, and the file is named in a box before the
-// count. A copy in which no line reads (UTF-16, with or without its mark) is named in Label14 and not
-// compared: the comparison shown before stays.
+// The sample's status file against copies of it saved otherwise, as side 1. A copy in UTF-8 or in
+// UTF-16 with its mark reads as the original, with nothing to say; one whose first accented line was
+// typed in Windows-1252 reads as the original too, each line in its own encoding, and the file is
+// named in a box before the count. A copy in which no line reads (UTF-16 without its mark: NUL
+// bytes) is named in Label14 and not compared: the comparison shown before stays.
 TEST_F(ComparisonWindowTest, AStatusFileSavedOtherwiseIsNamedBeforeTheCountOrNotCompared) {
     test::TempDir tmp;
     for (const char* name : {"APT2612.txt", "APT2613.txt", "StatusPPV2612.txt", "StatusPPV2613.txt"}) {
@@ -506,11 +506,8 @@ TEST_F(ComparisonWindowTest, AStatusFileSavedOtherwiseIsNamedBeforeTheCountOrNot
              .arg(lineOf(static_cast<std::size_t>(nextAccented - utf8.begin())))
              .arg(lineOf(e)),
          {}},
-        {"UTF-16 with its mark",
-         "\xFF\xFE" + utf16Bytes(utf8, true),
-         {},
-         QString::fromUtf8("StatusPPV2613.txt n'est pas comparé : aucune ligne n'y commence par un code OACI "
-                           "(fichier en UTF-16 : enregistrez-le en ANSI ou en UTF-8).")},
+        {"UTF-16 with its mark, low byte first", "\xFF\xFE" + utf16Bytes(utf8, true), {}, {}},
+        {"UTF-16 with its mark, high byte first", "\xFE\xFF" + utf16Bytes(utf8, false), {}, {}},
         {"UTF-16 without mark",
          utf16Bytes(utf8, false),
          {},

@@ -405,9 +405,11 @@ TEST_P(CycleCaptions, NoTextNamesACycleOrAnFmsFileNoLongerInUse) {
     const QStringList stale = textsNamingWhatIsNotInUse(b.window.get(), inUse);
     EXPECT_TRUE(stale.isEmpty()) << stale.join(QLatin1Char('\n')).toStdString();
 
-    // The texts read are those of the windows after the change: the status line names the data of
-    // the cycle in use, the title what the change wrote, the row's captions what is in use.
-    EXPECT_TRUE(texts.contains(QStringLiteral("Main/: Orbelins V.%1 - Cycle: %2").arg(ORBELINS_VERSION, inUse.cycle)))
+    // The texts read are those of the windows after the change: the status bar's cycle line names
+    // the data of the cycle in use, the title what the change wrote, the row's captions what is in
+    // use.
+    EXPECT_TRUE(
+        texts.contains(QStringLiteral("Main/CycleLine: Orbelins V.%1 - Cycle: %2").arg(ORBELINS_VERSION, inUse.cycle)))
         << all.toStdString();
     if (change().title) {
         EXPECT_EQ(b.window->windowTitle().toStdString(), change().title);

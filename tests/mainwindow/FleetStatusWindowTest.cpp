@@ -1,4 +1,5 @@
 // The fleet-status panel of the main window, driven through the aerodromes a user selects.
+#include "common/ui/TextNoticeLabel.h"
 #include "fleetstatus/ui/FleetStatusPanel.h"
 #include "mainwindow/MainControlsWidget.h"
 #include "common/Windows1252.h"
@@ -177,8 +178,9 @@ TEST_F(FleetStatusWindow, AStatusFileOfMixedLineEndsGivesEachAerodromeItsRecord)
 // The sample's status file saved otherwise: as UTF-8, half UTF-8 and half Windows-1252 (its first
 // 449 lines in UTF-8), and with a bare line feed before DABB's record in its CR LF lines. Every form
 // shows the remarks of the original; the status bar says nothing of a UTF-8 file, names a file of
-// both encodings, and says that DABB's record, which starts after the stray line feed, is read
-// apart (nothing is ignored). The aerodromes are typed in the search field.
+// both encodings once, among the readers' notices, and says in its message that DABB's record,
+// which starts after the stray line feed, is read apart (nothing is ignored). The aerodromes are
+// typed in the search field.
 TEST_F(FleetStatusWindow, TheSampleStatusFileSavedOtherwiseShowsItsRemarksAndIsNamedWhenItMustBe) {
     std::filesystem::copy(ORBELINS_SAMPLE_DIR, tmp.path(), std::filesystem::copy_options::recursive);
     const std::string original = test::readFile(tmp.path() / "StatusPPV2612.txt");
@@ -197,15 +199,17 @@ TEST_F(FleetStatusWindow, TheSampleStatusFileSavedOtherwiseShowsItsRemarksAndIsN
     const struct {
         const char* name;
         std::string bytes;
-        QString said; // in the status bar; empty: nothing of the status file
+        QString said;   // in the status bar's message; empty: nothing of the status file
+        QString notice; // among the readers' notices; empty: none
     } cases[] = {
-        {"UTF-8", utf8, {}},
-        {"half UTF-8, half Windows-1252", utf8.substr(0, line450(utf8)) + original.substr(line450(original)),
+        {"UTF-8", utf8, {}, {}},
+        {"half UTF-8, half Windows-1252", utf8.substr(0, line450(utf8)) + original.substr(line450(original)), {},
          QString::fromUtf8("StatusPPV2612.txt : lignes en UTF-8 (dès la ligne 1) et en Windows-1252 (dès la ligne 451) "
-                           "mêlées : chaque ligne est lue dans son codage")},
+                           "mêlées : chaque ligne est lue dans son codage.")},
         {"a stray line feed", strayLineFeed,
          QString::fromUtf8("StatusPPV2612.txt : 1 enregistrement(s) lu(s) à part après un saut de ligne isolé : ligne 22 "
-                           "(DABB)")},
+                           "(DABB)"),
+         {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -220,10 +224,12 @@ TEST_F(FleetStatusWindow, TheSampleStatusFileSavedOtherwiseShowsItsRemarksAndIsN
         } else {
             EXPECT_EQ(message, c.said);
         }
-        // Nothing says the file is read otherwise than it is.
-        const auto* notices = window->findChild<QLabel*>(QStringLiteral("TextNotices"));
+        // Nothing says the file is read otherwise than it is; a file of both encodings is named once.
+        QCoreApplication::processEvents(); // the notice of the file read ahead
+        const auto* notices = window->findChild<TextNoticeLabel*>(QStringLiteral("TextNotices"));
         ASSERT_NE(notices, nullptr);
-        EXPECT_TRUE(notices->isHidden()) << notices->text().toStdString();
+        EXPECT_EQ(notices->isHidden(), c.notice.isEmpty()) << notices->text().toStdString();
+        EXPECT_EQ(notices->notices(), c.notice.isEmpty() ? QStringList() : QStringList{c.notice});
         select("DABB");
         EXPECT_EQ(window->statusView().offRemark, "Stationnement \u00E9loign\u00E9, pr\u00E9voir bus");
         EXPECT_EQ(back(controls->labAvion(3)), fromWindowsColor(kYellow)); // ST320-E

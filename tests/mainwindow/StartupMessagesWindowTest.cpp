@@ -1,13 +1,24 @@
 // What the start-up tells about an aerodrome file it can only partly use: a record line it skips
-// is named with its line number, and lists left empty by the list rules are said, with the list of
-// the aerodromes left out shown.
+// is named with its line number, however many there are, in a box that fits the screen, and lists
+// left empty by the list rules are said, with the list of the aerodromes left out shown.
+#include "common/ui/FrenchTranslation.h"
+#include "common/ui/MessageDialog.h"
 #include "mainwindow/MainControlsWidget.h"
 #include "mainwindow/MainWindow.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempDir.h"
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QListWidget>
+#include <QMessageBox>
+#include <QScreen>
+#include <QTimer>
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <vector>
 
 namespace orb {
 namespace {
@@ -53,6 +64,91 @@ TEST(StartupMessages, ListsThatTheRulesLeaveEmptyAreSaid) {
     EXPECT_TRUE(leftOut->isVisibleTo(s.window.get()));
     EXPECT_EQ(leftOut->count(), 2);
 }
+
+// The sample's aerodrome file with the positions of its first `refused` records followed by a
+// tail: the start-up's box, a real one, stands inside the 1600 x 1000 screen with its buttons,
+// its details opened too; it names the first 20 records and how many more, and every refused
+// record, with its line, is in its text or its details.
+class StartupBoxOfRefusedRecords : public ::testing::TestWithParam<int> {};
+
+TEST_P(StartupBoxOfRefusedRecords, FitsTheScreenAndReachesEveryRecord) {
+    const int refused = GetParam();
+    test::TempDir tmp;
+    std::filesystem::copy(ORBELINS_SAMPLE_DIR, tmp.path(), std::filesystem::copy_options::recursive);
+    std::string bytes = test::readFile(tmp.path() / "APT2612.txt");
+    QStringList named; // "ligne <n> : position illisible pour <code>", as the box must name them
+    std::size_t at = 0;
+    for (int line = 1; at < bytes.size() && named.size() < refused; ++line) {
+        const std::size_t end = bytes.find("\r\n", at);
+        if (bytes.compare(at, 2, "li") == 0) {
+            named << QStringLiteral("ligne %1 : position illisible pour %2")
+                         .arg(line)
+                         .arg(QString::fromStdString(bytes.substr(at + 2, 4)));
+            bytes.insert(end, " X");
+        }
+        at = bytes.find("\r\n", at) + 2;
+    }
+    ASSERT_EQ(named.size(), refused);
+    tmp.write("APT2612.txt", bytes);
+
+    ASSERT_TRUE(installQtFrenchTranslation(*QCoreApplication::instance()));
+    MemorySettings settings;
+    MessageDialog dialogs;
+    struct Box {
+        QString text, details;
+        QRect frame, opened, ok;
+        QRect screen;
+    };
+    std::vector<Box> boxes;
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [&boxes] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible()) {
+            return;
+        }
+        Box seen{box->text(), box->detailedText(), box->frameGeometry(), {}, {}, box->screen()->availableGeometry()};
+        QAbstractButton* ok = box->button(QMessageBox::Ok);
+        seen.ok = QRect(ok->mapToGlobal(QPoint(0, 0)), ok->size());
+        for (QAbstractButton* button : box->buttons()) {
+            if (box->standardButton(button) == QMessageBox::NoButton) {
+                button->click(); // the details shown
+                seen.opened = box->frameGeometry();
+            }
+        }
+        boxes.push_back(seen);
+        ok->click();
+    });
+    answer.start(10);
+    MainWindow window(tmp.path(), kDec13, settings, dialogs);
+    window.Form_Load();
+    answer.stop();
+
+    const auto found = std::find_if(boxes.begin(), boxes.end(), [](const Box& box) {
+        return box.text.contains(QStringLiteral("ignoré"));
+    });
+    ASSERT_NE(found, boxes.end());
+    const Box& box = *found;
+    EXPECT_EQ(box.screen, QRect(0, 0, 1600, 1000));
+    EXPECT_TRUE(box.screen.contains(box.frame)) << box.frame.top() << " " << box.frame.height();
+    EXPECT_TRUE(box.frame.contains(box.ok));
+    EXPECT_EQ(box.details.isEmpty(), refused <= 20);
+    if (refused > 20) {
+        EXPECT_TRUE(box.screen.contains(box.opened)) << box.opened.top() << " " << box.opened.height();
+    }
+    const QStringList shown = box.text.split(QLatin1Char('\n'));
+    EXPECT_EQ(shown.size(), 1 + std::min(refused, 20) + (refused > 20 ? 1 : 0));
+    if (refused > 20) {
+        EXPECT_EQ(shown.last(), refused == 21 ? QString::fromUtf8("… et 1 autre.")
+                                              : QString::fromUtf8("… et %1 autres.").arg(refused - 20));
+    }
+    const QStringList reachable = (refused > 20 ? box.details : box.text).split(QLatin1Char('\n'));
+    ASSERT_EQ(reachable.size(), refused > 20 ? refused : refused + 1); // the head first in the text
+    for (int i = 0; i < refused; ++i) {
+        EXPECT_TRUE(reachable[refused > 20 ? i : i + 1].startsWith(named[i])) << named[i].toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Counts, StartupBoxOfRefusedRecords, ::testing::Values(1, 20, 21, 400, 6872));
 
 // A clean file says nothing of the kind.
 TEST(StartupMessages, ACleanFileSaysNothing) {

@@ -114,11 +114,9 @@ TEST(SsimLoad, AMalformedLegIsNamedOnceAndGivesNoFlightTypeOrStation) {
         leg.arrivalVariation = arrivalVariation;
         return ssimLeg(leg);
     };
-    std::string nulNumber = ssimLeg(bad);
-    nulNumber.replace(5, 4,
-                      std::string("1\0\0"
-                                  "2",
-                                  4));
+    // Control characters (a file holding a NUL byte reads as nothing: the text reader's rule).
+    std::string controlNumber = ssimLeg(bad);
+    controlNumber.replace(5, 4, "1\x01\x1F" "2");
     std::string letterNumber = ssimLeg(bad);
     letterNumber.replace(5, 4, "12AB");
     struct Case {
@@ -151,7 +149,7 @@ TEST(SsimLoad, AMalformedLegIsNamedOnceAndGivesNoFlightTypeOrStation) {
          "décalage UTC de l'arrivée illisible: «+1401»"},
         {"offset without a sign", noSign, "décalage UTC du départ illisible: «00100»"},
         {"offset of 25 hours", offset25, "décalage UTC de l'arrivée illisible: «-2500»"},
-        {"NUL bytes in the flight number", nulNumber, "numéro de vol illisible: «1\\x00\\x002»"},
+        {"control characters in the flight number", controlNumber, "numéro de vol illisible: «1\\x01\\x1F2»"},
         {"letters in the flight number", letterNumber, "numéro de vol illisible: «12AB»"},
     };
     for (const Case& c : cases) {

@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include <deque>
+#include <map>
 #include <functional>
 
 namespace orb::test {
@@ -16,6 +17,13 @@ public:
         if (onInformation) {
             onInformation(title + ": " + text);
         }
+    }
+    // Recorded as information is; the details, when given, in `details` beside it.
+    void informationWithDetails(const QString& title, const QString& text, const QString& shownOnDemand) override {
+        if (!shownOnDemand.isEmpty()) {
+            details[messages.size()] = shownOnDemand;
+        }
+        information(title, text);
     }
     // Recorded in `messages` too, in their order, and shown to onInformation like them.
     void warning(const QString& title, const QString& text) override {
@@ -59,6 +67,7 @@ public:
         return passwordAnswer;
     }
     QStringList messages;
+    std::map<qsizetype, QString> details; // by the index in `messages` of the message they belong to
     QStringList warnings; // the messages shown with the warning icon
     std::function<void(const QString& message)> onInformation; // when set, runs as each message shows
     QStringList passwordPrompts;

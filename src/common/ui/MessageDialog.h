@@ -1,5 +1,7 @@
 #pragma once
-// Message boxes on screen, their standard buttons in French ("Oui", "Non", "Annuler").
+// Message boxes on screen, their standard buttons in French ("Oui", "Non", "Annuler"), none taller
+// than the screen: a text that would run past it shows its first lines, and the whole text is in
+// the box's details.
 #include "platform/Dialogs.h"
 
 class QWidget;
@@ -11,6 +13,7 @@ public:
     explicit MessageDialog(QWidget* parent = nullptr) : parent_(parent) {}
     void setParent(QWidget* parent) { parent_ = parent; }
     void information(const QString& title, const QString& text) override;
+    void informationWithDetails(const QString& title, const QString& text, const QString& details) override;
     void warning(const QString& title, const QString& text) override;
     bool question(const QString& title, const QString& text) override;
     bool criticalQuestion(const QString& title, const QString& text) override;

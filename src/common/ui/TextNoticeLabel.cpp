@@ -1,6 +1,8 @@
 #include "common/ui/TextNoticeLabel.h"
 
-#include "common/TextNotices.h"
+#include "common/ListedText.h"
+#include "common/ui/LabelClicks.h"
+#include "platform/Dialogs.h"
 
 #include <QMetaObject>
 #include <QPainter>
@@ -11,17 +13,30 @@ namespace {
 // The label that hears the notices: the last one made (window thread only).
 TextNoticeLabel* hearing = nullptr;
 
+std::vector<std::string> linesOf(const std::vector<TextNotice>& notices) {
+    std::vector<std::string> lines;
+    lines.reserve(notices.size());
+    for (const TextNotice& notice : notices) {
+        lines.push_back(notice.line);
+    }
+    return lines;
+}
+
 } // namespace
 
-TextNoticeLabel::TextNoticeLabel(QWidget* parent) : QLabel(parent) {
+TextNoticeLabel::TextNoticeLabel(QWidget* parent, Dialogs& dialogs) : QLabel(parent), dialogs_(dialogs) {
     setObjectName(QStringLiteral("TextNotices"));
     setTextFormat(Qt::PlainText);
+    setCursor(Qt::PointingHandCursor);
     hide();
     hearing = this;
+    connectLabelClicks(this, this, {.release = [this] {
+                           dialogs_.showListed(QStringLiteral("Orbelins"), listedText({}, linesOf(notices_)));
+                       }});
     // A reader on a worker thread hands the notice over to the window's thread.
-    setTextNoticeHandler([this](const std::string& notice) {
+    setTextNoticeHandler([this](const TextNotice& notice) {
         QMetaObject::invokeMethod(
-            this, [this, text = QString::fromStdString(notice)] { add(text); }, Qt::QueuedConnection);
+            this, [this, notice] { add(notice); }, Qt::QueuedConnection);
     });
 }
 
@@ -30,6 +45,14 @@ TextNoticeLabel::~TextNoticeLabel() {
         hearing = nullptr;
         setTextNoticeHandler({});
     }
+}
+
+QStringList TextNoticeLabel::notices() const {
+    QStringList out;
+    for (const TextNotice& notice : notices_) {
+        out << QString::fromStdString(notice.line);
+    }
+    return out;
 }
 
 QSize TextNoticeLabel::minimumSizeHint() const {
@@ -44,10 +67,11 @@ void TextNoticeLabel::paintEvent(QPaintEvent* /*event*/) {
                      fontMetrics().elidedText(text(), Qt::ElideRight, room.width()));
 }
 
-void TextNoticeLabel::add(const QString& notice) {
-    notices_ << notice;
-    setText(notices_.join(QStringLiteral("  ·  ")));
-    setToolTip(notices_.join(QLatin1Char('\n')));
+void TextNoticeLabel::add(TextNotice notice) {
+    notices_.push_back(std::move(notice));
+    setText(QString::fromStdString(noticesInBrief(notices_)));
+    // As tall as a box may be: the first notices, then how many more (a click gives them all).
+    setToolTip(QString::fromStdString(listedText({}, linesOf(notices_)).text));
     show();
 }
 

@@ -1,21 +1,29 @@
 #pragma once
-// The label of the status bar that shows what the text reader noticed about the files it read
-// (a file in UTF-8 without a byte order mark), each file once, from whichever thread read it.
-// However many notices it holds, it asks the status bar for no more room than a few words: what
-// does not fit is elided, and the tool tip gives every notice.
+// The one place of the status bar that shows what the readers noticed about the files they read
+// (noteFile: a file whose lines mix UTF-8 and Windows-1252…), each file once, from whichever thread
+// read it. It says them in a few words, "2 fichiers : lignes en UTF-8 et en Windows-1252 mêlées",
+// so that the status bar's messages keep their room beside it; its tool tip gives every notice,
+// and so does a click on it, in a box.
+#include "common/TextNotices.h"
+
 #include <QLabel>
 #include <QStringList>
 
+#include <vector>
+
 namespace orb {
+
+class Dialogs;
 
 class TextNoticeLabel final : public QLabel {
   public:
-    // Hears the text reader's notices from now on (notices given before it are shown at once);
-    // hidden while there is none. Named "TextNotices".
-    explicit TextNoticeLabel(QWidget* parent);
+    // Hears the readers' notices from now on (notices given before it are shown at once); hidden
+    // while there is none. Named "TextNotices"; a click shows every notice through `dialogs`.
+    TextNoticeLabel(QWidget* parent, Dialogs& dialogs);
     ~TextNoticeLabel() override;
 
-    const QStringList& notices() const { return notices_; }
+    // Every notice, "<file> : <sentence>", in the order heard.
+    QStringList notices() const;
 
     QSize minimumSizeHint() const override;
 
@@ -23,9 +31,10 @@ class TextNoticeLabel final : public QLabel {
     void paintEvent(QPaintEvent* event) override;
 
   private:
-    void add(const QString& notice);
+    void add(TextNotice notice);
 
-    QStringList notices_;
+    Dialogs& dialogs_;
+    std::vector<TextNotice> notices_;
 };
 
 } // namespace orb

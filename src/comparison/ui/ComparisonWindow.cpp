@@ -310,8 +310,8 @@ bool ComparisonWindow::loadSide(int side, const std::string& cycle) {
                              q(refusal + "\nLe cycle " + cycle + " n'est pas comparé."));
         return false;
     }
-    if (const std::string notes = comparedFileNotes(*file, index, cycle); !notes.empty()) {
-        dialogs_.information(QStringLiteral("Orbelins"), q(notes));
+    if (const ListedText notes = comparedFileNotes(*file, index, cycle); !notes.text.empty()) {
+        dialogs_.showListed(QStringLiteral("Orbelins"), notes);
     }
     return true;
 }

@@ -149,7 +149,7 @@ void StatusComparePanel::Command10_Click() {
         Label14_->setText(QStringLiteral("Fichier StatusPPV%1.txt absent ou illisible").arg(q(text1 ? cycles[0] : cycles[1])));
         return;
     }
-    // A file in which no line reads as a status record (UTF-16, NUL bytes) is named, and the last
+    // A file in which no line reads as a status record (NUL bytes, no code) is named, and the last
     // comparison stays shown.
     for (const ComparedStatusText* side : {&*text1, &*text0}) {
         if (!side->refusal.empty()) {

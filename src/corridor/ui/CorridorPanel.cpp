@@ -557,8 +557,8 @@ void CorridorPanel::makeThumbnails(const CorridorResult& r, const WalkKit& kit, 
         controls_.showWithItsPanel(log, results);
     }
     if (!problems.isEmpty()) {
-        dialogs_.information(QStringLiteral("Orbelins"),
-                             QStringLiteral("Images du couloir non écrites :\n") + cutMessageLines(problems));
+        dialogs_.informationListing(QStringLiteral("Orbelins"), QStringLiteral("Images du couloir non écrites :"),
+                                    problems);
     }
 }
 

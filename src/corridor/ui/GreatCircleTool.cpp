@@ -154,10 +154,10 @@ void GreatCircleTool::ListeOrtho(const QStringList& lines) {
         hooks_.chooseSwatch(nextSwatch(route.swatch));
     }
     if (!refusals.isEmpty() && !hold->quiet()) {
-        dialogs_.information(QStringLiteral("Orbelins"),
-                             QStringLiteral("Routes non tracées, un de leurs terrains n'ayant pas de position lisible "
-                                            "dans le fichier des terrains :\n") +
-                                 cutMessageLines(refusals));
+        dialogs_.informationListing(QStringLiteral("Orbelins"),
+                                    QStringLiteral("Routes non tracées, un de leurs terrains n'ayant pas de position "
+                                                   "lisible dans le fichier des terrains :"),
+                                    refusals);
     }
 }
 

@@ -50,9 +50,7 @@ bool FleetStatusPanel::eventFilter(QObject* watched, QEvent* event) {
 void FleetStatusPanel::note(const QString& text) {
     if (text != lastNote_) {
         lastNote_ = text;
-        if (!text.isEmpty()) {
-            emit fileNote(text);
-        }
+        emit fileNote(text); // empty: the note said before no longer holds
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "common/AtomicFile.h"
 #include "common/DataFiles.h"
+#include "common/ListedText.h"
 #include "common/Numbers.h"
 #include "common/TextFile.h"
 #include "common/Twips.h"
@@ -378,15 +379,16 @@ void FmsContentWindow::Command2_Click() {
     // character the code page lacks would change; the user sees which, and may keep the file as
     // it is.
     if (const std::vector<Windows1252Change> changes = linesChangedByWindows1252(text); !changes.empty()) {
-        QStringList lines;
+        std::vector<std::string> lines;
         for (const Windows1252Change& change : changes) {
-            lines << QStringLiteral("ligne %1 : « %2 » deviendra « %3 »")
-                         .arg(change.lineNumber)
-                         .arg(q(change.line), q(change.written));
+            lines.push_back(QStringLiteral("ligne %1 : « %2 » deviendra « %3 »")
+                                .arg(change.lineNumber)
+                                .arg(q(change.line), q(change.written))
+                                .toStdString());
         }
         if (!dialogs_.question(kTitle, QStringLiteral("Le fichier %1 est écrit en Windows-1252, qui n'a pas tous les "
                                                       "caractères de ces lignes :\n%2\nEnregistrer quand même ?")
-                                           .arg(q(*name), cutMessageLines(lines)))) {
+                                           .arg(q(*name), q(listedText({}, lines).text)))) {
             return;
         }
     }

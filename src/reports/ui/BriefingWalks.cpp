@@ -48,7 +48,7 @@ void BriefingWalks::flushWalk(const std::filesystem::path& folder) {
 
 void BriefingWalks::tellProblems() {
     if (!problems_.isEmpty()) {
-        dialogs_.information(QStringLiteral("Orbelins"), cutMessageLines(problems_));
+        dialogs_.informationListing(QStringLiteral("Orbelins"), {}, problems_);
     }
 }
 

@@ -316,8 +316,8 @@ bool StartupSequence::initialise(CycleRun run) {
     const auto aerodromeFile = dataFilePath(state_.dataFolder, aerodromeFileName(state_.currentCycle));
     if (index.empty()) {
         dialogs_.information(QStringLiteral("Orbelins"), q(noAerodromeMessage(aerodromeFile, index)));
-    } else if (const std::string skipped = skippedRecordsMessage(aerodromeFile, index); !skipped.empty()) {
-        dialogs_.information(QStringLiteral("Orbelins"), q(skipped));
+    } else if (const ListedText skipped = skippedRecordsMessage(aerodromeFile, index); !skipped.text.empty()) {
+        dialogs_.showListed(QStringLiteral("Orbelins"), skipped);
     }
     state_.listsCycle = state_.currentCycle;
     state_.dataVersion = index.version();

@@ -308,16 +308,16 @@ TEST(WindowWalkChecks, EveryPlaceShownForARefusedPositionIsNamed) {
     EXPECT_EQ(found.size(), 5) << found.join(QLatin1Char('\n')).toStdString();
     EXPECT_TRUE(anyHas(breaches, QStringLiteral("Main/RES(0)"), QStringLiteral("shows sun times for EIDW")));
     EXPECT_TRUE(anyHas(breaches, QStringLiteral("Main/Image8(0)"),
-                       QStringLiteral("shows the sun or moon for EIDW, whose position does not read, tooltip "
+                       QStringLiteral("shows the sun's place for EIDW, whose position does not read, tooltip "
                                       "\"Soleil à 61.5° au 146°\"")));
     EXPECT_TRUE(anyHas(breaches, QStringLiteral("Main/ImMonde"), QStringLiteral("marks a place for EIDW")));
     EXPECT_TRUE(anyHas(breaches, QStringLiteral("Main/Fraregrou(6)/Shape1"), QStringLiteral("(at 500,100, blinking)")));
     EXPECT_TRUE(anyHas(breaches, QStringLiteral("HorairesSoleil.html"), QStringLiteral("written and opened")));
 
-    // Nothing at a place: no sun text (or the text of the aerodrome shown before), no icon, no
-    // marker on either map.
+    // Nothing at a place: no sun text (or the text of the aerodrome shown before), the icon of the
+    // local hour without the sun's place, no marker on either map.
     panel.sun->setPlainText(QStringLiteral("Le 13 Décembre à LFPG, Horaires UTC:\nLever du soleil à 07:35"));
-    panel.icon->hide();
+    panel.icon->setToolTip(QStringLiteral("Le terrain EIDW n'a pas de position lisible dans le fichier des terrains."));
     panel.drawMap(false);
     panel.blink->stop();
     EXPECT_EQ(whats(nothingAtARefusedPlace(&panel.main, QStringLiteral("EIDW"), {QStringLiteral("file:///data/x.kml")})),
