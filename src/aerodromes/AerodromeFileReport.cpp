@@ -28,6 +28,10 @@ std::string noAerodromeMessage(const std::filesystem::path& file, const Aerodrom
     if (!index.loadError().empty()) {
         return text + " (" + index.loadError() + ").";
     }
+    if (index.encodings().nulBytes) {
+        // Read as nothing, yet not empty: a binary file, or UTF-16 saved without its mark.
+        return text + " : il contient des octets nuls (fichier binaire, ou UTF-16 sans marque ?) et n'est pas lu.";
+    }
     if (index.lineCount() == 0) {
         return text + " : il est vide.";
     }

@@ -17,9 +17,10 @@ struct AerodromeListsState;
 // "\nligne 12 : position absente"; "\n..." after them when there are more.
 std::string skippedLinesText(const std::vector<SkippedLine>& skipped, std::size_t shown = 5);
 
-// "Le fichier <file> ne contient aucun terrain" and why: it could not be read, it is empty, its
-// lines start no record, or its records were skipped (how many, and the first few with their
-// line numbers). Meant for an index with no record; `file` is the path read.
+// "Le fichier <file> ne contient aucun terrain" and why: it could not be read, it holds NUL bytes
+// (read as nothing), it is empty, its lines start no record, or its records were skipped (how
+// many, and the first few with their line numbers). Meant for an index with no record; `file` is
+// the path read.
 std::string noAerodromeMessage(const std::filesystem::path& file, const AerodromeIndex& index);
 
 // The "li" lines the reader could not use in a file that does hold aerodromes (a line without a

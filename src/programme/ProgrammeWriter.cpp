@@ -54,7 +54,11 @@ ProgrammeText programmeText(const ScheduleIndex& schedule, const ProgrammeWriter
     sortListBox(stations);
     const std::string sister = sisterStations(schedule, in);
     const std::string origin(trim(in.origin));
-    for (const std::string& icao : stations) {
+    for (std::size_t station = 0; station < stations.size(); ++station) {
+        const std::string& icao = stations[station];
+        if (in.progress) {
+            in.progress(station, stations.size());
+        }
         FlightSearchQuery query;
         query.station = in.iataOf(icao);
         query.mode = origin.empty() || origin == "*" ? SearchMode::Network : SearchMode::FromOrigin;

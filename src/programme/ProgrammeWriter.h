@@ -20,6 +20,8 @@ struct ProgrammeWriterInputs {
     std::function<std::vector<std::string>(std::string_view icao)> alternatesOf; // catalogue order
     std::string origin; // the origin station of the network view; empty or "*" for all
     std::string period; // "DD/MM/YYYYxDD/MM/YYYY" of the loaded schedule, empty without one
+    // Told before each station is written: its position from 0 and the number of stations.
+    std::function<void(std::size_t station, std::size_t stations)> progress;
 };
 
 struct ProgrammeText {

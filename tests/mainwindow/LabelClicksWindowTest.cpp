@@ -10,6 +10,7 @@
 #include "mainwindow/ShownControls.h"
 #include "common/ui/LabelClicks.h"
 #include "support/ListClicks.h"
+#include "support/ScriptedFtpGreeter.h"
 
 #include <QClipboard>
 #include <QDesktopServices>
@@ -29,6 +30,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <tuple>
@@ -112,11 +114,13 @@ const std::map<std::string, const char*> kDoubleClickHandlers = {
     {"Main/Label2(27)", "\"LDA:\": the table of the limiting data"},
     {"Main/Label21(19)", "\"Algo 2016\": the other algorithm"},
     {"Main/Label41", "the route paste panel's hint: the sample plan pasted"},
+    {"Alternate/Label16", "the programme window's waiting panel: fifty more one-liners"},
 };
 
 struct Bench : test::SampleMainWindow {
     Bench() : SampleMainWindow(kDec13, "LFPO") {}
     WebOpens web;
+    std::unique_ptr<test::ScriptedFtpGreeter> ftp; // the company's server, when a row needs one
 };
 
 // Labels never clicked with the left button here, by window and object name, with the reason:
@@ -264,6 +268,25 @@ void loadZq2612(Bench& b) {
     test::clickText(b.in<QListWidget>("ForFMS", "File1"), QStringLiteral("ZQ2612.ini"));
 }
 
+// The programme window's waiting panel, as a refresh shows it while the schedule is fetched from
+// a server that greets and then says nothing more, after a programme file brought its draw button.
+void fetchingSchedule(Bench& b) {
+    b.ftp = std::make_unique<test::ScriptedFtpGreeter>("220 Serveur de la compagnie");
+    ASSERT_GT(b.ftp->port(), 0);
+    b.settings.save("data", "FtpHote", "127.0.0.1");
+    b.settings.save("data", "FtpPort", std::to_string(b.ftp->port()));
+    b.settings.save("data", "FtpUtilisateur", "CIE\\pilote00001");
+    b.dialogs.passwordAnswer = QStringLiteral("s3cr3tPa55w");
+    b.window->state().companyNetwork = -1;
+    b.clickMenu(39); // "Programme Dégagement"
+    // "Fichiers", "Créer un fichier Programme", "Actualiser le programme".
+    for (const char* command : {"Command6", "Command10", "Command18"}) {
+        QTest::mouseClick(b.in<QPushButton>("Alternate", command), Qt::LeftButton);
+    }
+    ASSERT_TRUE(b.in("Alternate", "Frame7")->isVisible());
+    ASSERT_TRUE(b.in("Alternate", "Command24")->isVisible());
+}
+
 const LeftRow kLeftRows[] = {
     // The menu entries, each shown first as the pointer passing over its menu shows it.
     {"Menu0To23", {}, menuEntries(0, 23), {"Main/Btn(2)"}},
@@ -302,6 +325,7 @@ const LeftRow kLeftRows[] = {
      },
      ofWindow("PCNForm"),
      {"PCNForm/LabTousAucun"}},
+    {"ProgrammeWaitingPanel", fetchingSchedule, ofWindow("Alternate"), {"Alternate/Label16"}},
     {"ComparisonWindow", [](Bench& b) { b.clickMenu(8); }, ofWindow("Form2"), {}},
     {"ListTool",
      [](Bench& b) {

@@ -28,6 +28,7 @@
 #include "support/LocalHttpServer.h"
 #include "support/NotesDatabase.h"
 #include "support/ScriptedDialogs.h"
+#include "support/ScriptedFtpGreeter.h"
 #include "support/TempDir.h"
 #include "updates/ui/RoleNotesPanel.h"
 #include "updates/ui/UpdateCommands.h"
@@ -108,7 +109,8 @@ const std::vector<test::IntendedOverlay> kIntendedInWindows = {
     {"Frame2", "Label8(1)",
      "comparison: the new and removed aerodromes take the report area until \"Fermer\""},
     {"Frame5", "Label8(1)", "comparison: the fleet-status comparison takes the report area while shown"},
-    {"Frame6", "Frame7", "comparison: the fleet-status comparison's lists take the field lists' place"},
+    {"Frame6", "Frame7", "comparison: the fleet-status comparison's lists take the field lists' place",
+     "Form2"},
     {"Frame4", "*", "comparison: the landing-distance comparison takes the window's left part while shown"},
     {"Frame2", "*", "programme: the audits take the whole window until \"Retour\"", "Alternate"},
 };
@@ -283,6 +285,8 @@ class LayoutFixture {
     bool movedByUser = false;   // the state's window was moved by the user, partly off the screen
     test::TempDir siteFolder;   // the update site of the state that runs an update
     std::unique_ptr<test::LocalHttpServer> site;
+    // The company's server of the states that fetch the schedule: it greets, then says nothing.
+    std::unique_ptr<test::ScriptedFtpGreeter> ftp;
     // Each window recorded, by object name: its frames and panels, and those a state showed.
     std::map<QString, std::set<QString>> framesOf;
     std::map<QString, std::set<QString>> framesShown;
@@ -764,6 +768,32 @@ AlternateWindow* programmeWindow(LayoutFixture& t) {
     return form;
 }
 
+// "Actualiser le programme" on the company network while the company's server greets and then
+// says nothing more: the window as it is while the schedule is fetched, its waiting panel shown;
+// with `programmeFileFirst`, after "Créer un fichier Programme", which brings the draw button.
+AlternateWindow* fetchingProgrammeWindow(LayoutFixture& t, bool programmeFileFirst = false) {
+    if (!t.ftp) {
+        t.ftp = std::make_unique<test::ScriptedFtpGreeter>("220 Serveur de la compagnie");
+    }
+    EXPECT_GT(t.ftp->port(), 0);
+    t.settings.save("data", "FtpHote", "127.0.0.1");
+    t.settings.save("data", "FtpPort", std::to_string(t.ftp->port()));
+    t.settings.save("data", "FtpUtilisateur", "CIE\\pilote00001");
+    t.dialogs.passwordAnswer = QStringLiteral("s3cr3tPa55w");
+    t.window->state().companyNetwork = -1;
+    AlternateWindow* form = programmeWindow(t);
+    if (programmeFileFirst) {
+        for (const char* command : {"Command6", "Command10"}) { // "Fichiers", "Créer un fichier Programme"
+            QTest::mouseClick(form->findChild<QPushButton*>(QString::fromLatin1(command)), Qt::LeftButton);
+        }
+    }
+    QTest::mouseClick(form->findChild<QPushButton*>(QStringLiteral("Command18")), Qt::LeftButton);
+    EXPECT_TRUE(form->refreshRunning());
+    EXPECT_TRUE(form->findChild<QWidget*>(QStringLiteral("Frame7"))->isVisible());
+    EXPECT_EQ(form->findChild<QWidget*>(QStringLiteral("Command24"))->isVisible(), programmeFileFirst);
+    return form;
+}
+
 // The flights of the schedule's first departure station, all types.
 void listFlights(AlternateWindow* form) {
     auto* types = form->findChild<QListWidget*>(QStringLiteral("List6"));
@@ -1021,6 +1051,33 @@ const State kWindowStates[] = {
          QTest::mouseClick(form->findChild<QPushButton*>(QStringLiteral("Command21")), Qt::LeftButton);
          EXPECT_TRUE(form->findChild<QWidget*>(QStringLiteral("Frame3"))->isVisible());
          EXPECT_TRUE(form->findChild<QWidget*>(QStringLiteral("Frame8"))->isVisible());
+         return static_cast<QWidget*>(form);
+     }},
+    // The waiting panel while the schedule is fetched (what is done, the bytes received), with
+    // "Fichiers" and "Réseau" open beside it.
+    {"programme-refresh-waiting",
+     [](LayoutFixture& t) {
+         AlternateWindow* form = fetchingProgrammeWindow(t);
+         for (const char* command : {"Command6", "Command4"}) {
+             QTest::mouseClick(form->findChild<QPushButton*>(QString::fromLatin1(command)), Qt::LeftButton);
+         }
+         for (const char* frame : {"Frame1", "Frame3", "Frame7"}) {
+             EXPECT_TRUE(form->findChild<QWidget*>(QString::fromLatin1(frame))->isVisible()) << frame;
+         }
+         return static_cast<QWidget*>(form);
+     }},
+    // A fetch after a programme file, its draw button shown: five one-liners drawn, then the
+    // goodbye on two lines and the proverb of the day.
+    {"programme-refresh-sayings-goodbye",
+     [](LayoutFixture& t) {
+         AlternateWindow* form = fetchingProgrammeWindow(t, true);
+         auto* draw = form->findChild<QPushButton*>(QStringLiteral("Command24"));
+         for (int click = 0; click < 6; ++click) {
+             QTest::mouseClick(draw, Qt::LeftButton);
+         }
+         EXPECT_FALSE(draw->isEnabled());
+         const QString drawn = form->findChild<QPlainTextEdit*>(QStringLiteral("TexQZ"))->toPlainText();
+         EXPECT_EQ(drawn.count(QLatin1Char('\n')), 5);
          return static_cast<QWidget*>(form);
      }},
     // The current cycle's FMS content loaded: one column per category.

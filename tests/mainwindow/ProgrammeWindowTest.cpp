@@ -17,8 +17,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTest>
 #include <QUrl>
@@ -409,10 +411,16 @@ TEST_F(ProgrammeWindow, RefreshFetchesChecksCleansAndShowsTheDelta) {
         }
         EXPECT_EQ(readFileBytes(tmp.path() / "SSIM.txt"), before) << served_text;
         EXPECT_EQ(readFileBytes(tmp.path() / "SSIMOLD.txt"), oldBefore) << served_text;
+        EXPECT_TRUE(w(QStringLiteral("Frame7"))->isHidden()) << "the waiting panel stays after a failure";
     }
 
     served.write("Quelt-Ssim/PC-EXPORT-Brevanta-PRD", "0000\r\n" + fetched + "5 ZQ\r\n");
     refresh();
+    // The programme file was written from the new schedule, with its progress in the waiting
+    // panel, which then went: KJFK, LFMN and LFPG (LYS is not in the cycle's aerodromes), the last
+    // share 2 of 3.
+    EXPECT_TRUE(w(QStringLiteral("Frame7"))->isHidden());
+    EXPECT_EQ(w<QLabel>(QStringLiteral("Label16"))->text(), QStringLiteral("66%"));
     EXPECT_EQ(readFileBytes(tmp.path() / "SSIMOLD.txt"), before);
     EXPECT_EQ(readFileBytes(tmp.path() / "SSIM.txt"), fetched); // cleaned: no filler, no trailer
     EXPECT_TRUE(w<QLabel>(QStringLiteral("Label11"))->text().startsWith(QStringLiteral("Période du 10 déc. 26")));
@@ -433,9 +441,9 @@ TEST_F(ProgrammeWindow, RefreshFetchesChecksCleansAndShowsTheDelta) {
 }
 
 // A server that greets and then says nothing more: while the fetch waits, the window answers,
-// the button reads "STOP" and the bytes received are shown; a click on "STOP" ends the fetch at
-// once, says so, and leaves both schedules as they were. Closing the window during a fetch does
-// not wait on it either.
+// the button reads "STOP" and the waiting panel says what is done and the bytes received; a
+// click on "STOP" ends the fetch at once, says so, and leaves both schedules as they were.
+// Closing the window during a fetch does not wait on it either.
 TEST_F(ProgrammeWindow, ARefreshFromAStalledServerKeepsTheWindowFreeAndStops) {
     test::ScriptedFtpGreeter stalled("220 Serveur de la compagnie");
     ASSERT_GT(stalled.port(), 0);
@@ -454,8 +462,10 @@ TEST_F(ProgrammeWindow, ARefreshFromAStalledServerKeepsTheWindowFreeAndStops) {
     EXPECT_EQ(w<QPushButton>(QStringLiteral("Command18"))->text(), QStringLiteral("STOP"));
     click("Command4"); // "Réseau": the window takes the click while the fetch waits
     EXPECT_TRUE(w(QStringLiteral("Frame3"))->isVisible());
-    QTRY_COMPARE_WITH_TIMEOUT(w<QLabel>(QStringLiteral("Label17"))->text(),
-                              QStringLiteral("Chargement du fichier Programme des Vols : 0 ko reçus"), 60000);
+    EXPECT_EQ(w<QLabel>(QStringLiteral("Label17"))->text(),
+              QStringLiteral("Chargement du fichier Programme des Vols"));
+    QTRY_COMPARE_WITH_TIMEOUT(w<QLabel>(QStringLiteral("Label16"))->text(), QStringLiteral("0 ko reçus"),
+                              60000);
     QTest::qWait(1000);
     EXPECT_TRUE(ended.isEmpty()) << "the server never answers: only the stop ends the fetch";
 
@@ -487,6 +497,186 @@ TEST_F(ProgrammeWindow, ARefreshFromAStalledServerKeepsTheWindowFreeAndStops) {
     EXPECT_EQ(readFileBytes(tmp.path() / "SSIM.txt"), before);
 }
 
+// The waiting panel of the programme window on 13 December 2026 by the window's clock, its server
+// greeting and then saying nothing more. Hidden at first; a refresh shows it with what it does and
+// the bytes received, without the draw button, which the first programme file brings and which
+// stays from then on. During the next fetch, five clicks on the button show five different
+// one-liners in dark red (128), each added to TexQZ and kept in Label17 while Label16 counts the
+// bytes; the sixth says goodbye on two lines, disables the button and shows the proverb of
+// 13 December in dark blue (8388608); a double click on Label16 gives "Encore un autre ?" back,
+// the button enabled and the proverb still shown, and the next click draws a sixth one-liner. A
+// programme file written meanwhile leaves the panel up; the stop takes it away, and the next
+// refresh shows it again with the one-liners drawn, what it does staying in Label17 through a
+// double click on Label16.
+TEST_F(ProgrammeWindow, TheWaitingPanelOfARefreshDrawsOneLinersUntilItsGoodbye) {
+    test::ScriptedFtpGreeter stalled("220 Serveur de la compagnie");
+    ASSERT_GT(stalled.port(), 0);
+    settings.save("data", "FtpHote", "127.0.0.1");
+    settings.save("data", "FtpPort", std::to_string(stalled.port()));
+    settings.save("data", "FtpUtilisateur", "CIE\\pilote00001");
+    dialogs.passwordAnswer = QStringLiteral("s3cr3tPa55w");
+    openFixture(true);
+    QWidget* panel = w(QStringLiteral("Frame7"));
+    auto* box = w<QPlainTextEdit>(QStringLiteral("TexQZ"));
+    auto* saying = w<QLabel>(QStringLiteral("Label17"));
+    auto* draw = w<QPushButton>(QStringLiteral("Command24"));
+    auto* progress = w<QLabel>(QStringLiteral("Label16"));
+    const QString loading = QStringLiteral("Chargement du fichier Programme des Vols");
+    const QString proverb = QString::fromStdString(DictonDuJour(13, 12));
+    const QColor darkRed(0x80, 0, 0);
+    const QColor darkBlue(0, 0, 0x80);
+    const auto oneLiners = [box] { return box->toPlainText().split(QLatin1Char('\n'), Qt::SkipEmptyParts); };
+    const auto colour = [saying] { return saying->palette().color(QPalette::WindowText); };
+    EXPECT_TRUE(panel->isHidden());
+    EXPECT_EQ(progress->text(), QStringLiteral("----"));
+    QSignalSpy ended(form, &AlternateWindow::refreshEnded);
+    const auto stop = [&] {
+        click("Command18"); // "STOP"
+        QTRY_VERIFY_WITH_TIMEOUT(!ended.isEmpty(), 60000);
+        ended.clear();
+    };
+
+    // A refresh alone: what it does and the bytes received, no draw button.
+    click("Command18");
+    ASSERT_TRUE(form->refreshRunning());
+    ASSERT_TRUE(panel->isVisible());
+    EXPECT_EQ(saying->text(), loading);
+    EXPECT_EQ(progress->text(), QStringLiteral("0 ko reçus"));
+    EXPECT_TRUE(draw->isHidden());
+    stop();
+    EXPECT_TRUE(panel->isHidden());
+
+    // The first programme file brings the draw button; the panel goes with the file written.
+    click("Command6"); // "Fichiers"
+    click("Command10");
+    ASSERT_TRUE(std::filesystem::exists(tmp.path() / "Programme2612.csv"));
+    EXPECT_TRUE(panel->isHidden());
+
+    click("Command18");
+    ASSERT_TRUE(form->refreshRunning());
+    ASSERT_TRUE(panel->isVisible());
+    EXPECT_EQ(saying->text(), loading);
+    ASSERT_TRUE(draw->isVisible());
+    ASSERT_TRUE(draw->isEnabled());
+    EXPECT_EQ(draw->text(), QString::fromUtf8(kOneLinerButtonCaption));
+
+    for (int n = 1; n <= 5; ++n) {
+        QTest::mouseClick(draw, Qt::LeftButton);
+        ASSERT_EQ(oneLiners().size(), n);
+        EXPECT_EQ(saying->text(), oneLiners().last());
+        EXPECT_EQ(colour(), darkRed);
+        EXPECT_EQ(draw->text(), QStringLiteral("Un autre ?"));
+    }
+    const QStringList five = oneLiners();
+    EXPECT_EQ(QSet<QString>(five.begin(), five.end()).size(), 5) << five.join('\n').toStdString();
+    // The count of bytes comes again (the next tick writes it anew) and leaves the one-liner shown.
+    progress->clear();
+    QTRY_COMPARE_WITH_TIMEOUT(progress->text(), QStringLiteral("0 ko reçus"), 60000);
+    EXPECT_EQ(saying->text(), five.last());
+
+    QTest::mouseClick(draw, Qt::LeftButton);
+    EXPECT_EQ(draw->text(), QStringLiteral("C'est sympa, hein !!!\nA demain !"));
+    EXPECT_FALSE(draw->isEnabled());
+    EXPECT_EQ(saying->text(), proverb);
+    EXPECT_EQ(colour(), darkBlue);
+    EXPECT_EQ(oneLiners(), five);
+
+    QTest::mouseDClick(progress, Qt::LeftButton);
+    EXPECT_EQ(draw->text(), QStringLiteral("Encore un autre ?"));
+    EXPECT_TRUE(draw->isEnabled());
+    EXPECT_EQ(saying->text(), proverb);
+    EXPECT_EQ(colour(), darkBlue);
+    QTest::mouseClick(draw, Qt::LeftButton);
+    ASSERT_EQ(oneLiners().size(), 6);
+    EXPECT_EQ(oneLiners().mid(0, 5), five);
+    EXPECT_FALSE(five.contains(oneLiners().last()));
+    EXPECT_EQ(saying->text(), oneLiners().last());
+    EXPECT_EQ(draw->text(), QStringLiteral("Un autre ?"));
+
+    // A programme file while the fetch goes on: the panel stays, on the proverb of the day.
+    click("Command10");
+    EXPECT_TRUE(panel->isVisible());
+    EXPECT_TRUE(form->refreshRunning());
+    EXPECT_EQ(saying->text(), proverb);
+
+    stop();
+    EXPECT_TRUE(panel->isHidden());
+    EXPECT_EQ(saying->text(), proverb);
+
+    click("Command18");
+    ASSERT_TRUE(form->refreshRunning());
+    EXPECT_TRUE(panel->isVisible());
+    EXPECT_TRUE(draw->isVisible());
+    EXPECT_EQ(saying->text(), loading);
+    EXPECT_EQ(oneLiners().size(), 6);
+    QTest::mouseDClick(progress, Qt::LeftButton); // more one-liners; what is done stays said
+    EXPECT_EQ(saying->text(), loading);
+    EXPECT_EQ(draw->text(), QStringLiteral("Encore un autre ?"));
+    stop();
+    EXPECT_TRUE(panel->isHidden());
+}
+
+// "Créer un fichier Programme" on a schedule that arrives at four stations (KJFK, LFMN, LFPG,
+// LFPO): while the file is computed the waiting panel shows the proverb of 13 December in dark
+// blue and the draw button, and Label16 is painted at each station with the share done, 0 %,
+// 25 %, 50 % and 75 % (100 is never shown); then the panel goes and Label16 keeps 75 %.
+TEST_F(ProgrammeWindow, TheProgrammeFileShowsItsProgressInTheWaitingPanel) {
+    const LegSpec toOrly{
+        .number = "14", .first = "01DEC26", .last = "27MAR27", .from = "CDG", .to = "ORY", .type = "320"};
+    tmp.write("APT2612.txt", kAerodromes);
+    tmp.write("alternateOrbelinsForZQ.csv", kCatalogue);
+    tmp.write("SSIM.txt", schedule("01DEC26", {kCdgNce, kNceCdg, kCdgJfk, toOrly}));
+    tmp.write("SSIMOLD.txt", schedule("02NOV26", {kCdgNce319, kCdgJfk}));
+    open(tmp.path());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form)); // on the screen, where it is painted
+    QWidget* panel = w(QStringLiteral("Frame7"));
+    auto* saying = w<QLabel>(QStringLiteral("Label17"));
+    auto* progress = w<QLabel>(QStringLiteral("Label16"));
+    const QString proverb = QString::fromStdString(DictonDuJour(13, 12));
+    ASSERT_TRUE(panel->isHidden());
+    ASSERT_NE(saying->text(), proverb);
+
+    // What Label16 shows each time it is painted, and whether the panel and the proverb were in
+    // sight then.
+    struct Paints : QObject {
+        QLabel* label = nullptr;
+        QWidget* panel = nullptr;
+        QLabel* saying = nullptr;
+        QWidget* draw = nullptr;
+        QStringList shown;
+        QStringList sayings;
+        bool panelShown = true;
+        bool eventFilter(QObject* watched, QEvent* event) override {
+            if (watched == label && event->type() == QEvent::Paint) {
+                shown << label->text();
+                sayings << saying->text();
+                panelShown = panelShown && panel->isVisible() && draw->isVisible();
+            }
+            return false;
+        }
+    } paints;
+    paints.label = progress;
+    paints.panel = panel;
+    paints.saying = saying;
+    paints.draw = w(QStringLiteral("Command24"));
+    progress->installEventFilter(&paints);
+    click("Command10");
+    progress->removeEventFilter(&paints);
+
+    EXPECT_TRUE(std::filesystem::exists(tmp.path() / "Programme2612.csv"));
+    ASSERT_GE(paints.shown.size(), 4) << paints.shown.join(' ').toStdString();
+    EXPECT_EQ(paints.shown.mid(paints.shown.size() - 4),
+              (QStringList{QStringLiteral("0%"), QStringLiteral("25%"), QStringLiteral("50%"),
+                           QStringLiteral("75%")}))
+        << paints.shown.join(' ').toStdString();
+    EXPECT_TRUE(paints.panelShown);
+    EXPECT_EQ(paints.sayings.last(), proverb);
+    EXPECT_TRUE(panel->isHidden());
+    EXPECT_EQ(progress->text(), QStringLiteral("75%"));
+    EXPECT_EQ(saying->text(), proverb);
+    EXPECT_EQ(saying->palette().color(QPalette::WindowText), QColor(0, 0, 0x80));
+}
+
 // "Actualiser le programme" ends with the proverb of the day (13 December by the window's clock)
 // in the sayings frame and the network view hidden, whether the fetch failed (no server is set
 // here) or the schedule, fetched today, only shows its delta.
@@ -502,6 +692,8 @@ TEST_F(ProgrammeWindow, RefreshEndsOnTheProverbOfTheDayWithTheNetworkViewHidden)
     refresh();
     EXPECT_EQ(dialogs.messages.size(), 1); // the fetch failed and says so
     EXPECT_EQ(saying->text(), proverb);
+    EXPECT_EQ(saying->palette().color(QPalette::WindowText), QColor(0, 0, 0x80)); // dark blue, 8388608
+    EXPECT_TRUE(w(QStringLiteral("Frame7"))->isHidden());
     EXPECT_FALSE(w(QStringLiteral("Frame3"))->isVisible());
 
     // Fetched an hour earlier on the window's day: the delta alone, and the network view goes all

@@ -89,6 +89,18 @@ TEST(ProgrammeWriter, RowsPerStationAndTypeMatchTheGoldenFile) {
     EXPECT_TRUE(programmeText(schedule(), twelve).stationsCut.empty());
 }
 
+// Each station is told in turn, from 0, with the number of stations (KJFK, LFPG, NTAA), and the
+// text is the same as without anyone told.
+TEST(ProgrammeWriter, TellsEachStationInTurn) {
+    ProgrammeWriterInputs in = inputs();
+    std::vector<std::pair<std::size_t, std::size_t>> told;
+    in.progress = [&told](std::size_t station, std::size_t stations) {
+        told.emplace_back(station, stations);
+    };
+    EXPECT_EQ(programmeText(schedule(), in).text, golden("Programme.golden.csv"));
+    EXPECT_EQ(told, (std::vector<std::pair<std::size_t, std::size_t>>{{0, 3}, {1, 3}, {2, 3}}));
+}
+
 TEST(ProgrammeWriter, AnOriginCountsOnlyItsFlights) {
     ProgrammeWriterInputs in = inputs();
     in.origin = " NCE ";

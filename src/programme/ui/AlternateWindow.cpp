@@ -20,6 +20,7 @@
 #include "programme/ProgrammeWriter.h"
 #include "programme/ScheduleViews.h"
 #include "session/FmsContentInUse.h"
+#include "welcome/ui/SayingsPanel.h"
 
 #include <QCheckBox>
 #include <QScopeGuard>
@@ -30,6 +31,7 @@
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -378,8 +380,25 @@ void AlternateWindow::Command10_Click() {
     in.alternatesOf = [this](std::string_view icao) { return programmeAlternates(catalogue_, icao); };
     in.origin = s(Text10_->text().trimmed().toUpper());
     in.period = periodTag(schedule_);
+    // The waiting panel while the file is computed: the proverb of the day, then the share of the
+    // stations done, each new figure painted at once.
+    sayings_->showProverbOfTheDay();
+    Command24_->show();
+    Frame7_->show();
+    Frame7_->parentWidget()->layout()->activate(); // in its place before it is painted
+    Frame7_->repaint();
+    in.progress = [this](std::size_t station, std::size_t stations) {
+        const QString done = QStringLiteral("%1%").arg(station * 100 / stations);
+        if (Label16_->text() != done) {
+            Label16_->setText(done);
+            Label16_->repaint();
+        }
+    };
     const WaitCursor wait;
     const ProgrammeWriteResult result = writeProgrammeFile(state_.dataFolder, state_.currentCycle, schedule_.index, in);
+    if (!refresh_) {
+        Frame7_->hide(); // a fetch under way keeps its waiting panel
+    }
     const QString name = q(programmeFileName(state_.currentCycle));
     dialogs_.information(q(kTitle), result.written ? QStringLiteral("%1 écrit.%2").arg(name, result.message.empty() ? QString() : QStringLiteral("\n") + q(result.message))
                                                    : q(result.message));

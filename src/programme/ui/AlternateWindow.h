@@ -40,6 +40,8 @@ class QRadioButton;
 
 namespace orb {
 
+class SayingsPanel;
+
 class AlternateWindow : public QWidget {
     Q_OBJECT
   public:
@@ -74,7 +76,10 @@ class AlternateWindow : public QWidget {
     void Command6_Click();                     // "Fichiers"
     void Command9_Click(int index);            // "Pas de programme" / "Pas de catalogue de dégagement"
     void Command11_Click();                    // "Changer un des fichiers."
-    void Command10_Click();                    // the programme file
+    // The programme file, written while the waiting panel Frame7 shows the proverb of the day,
+    // the draw button and, in Label16, the share of the stations done; the panel goes after,
+    // unless a refresh still fetches.
+    void Command10_Click();
 
     // Destination view, map and reverse view.
     void List1_Click();
@@ -109,11 +114,12 @@ class AlternateWindow : public QWidget {
 
     // "Actualiser le programme" (company network only): fetch, check, clean, load, programme
     // file, delta; a schedule fetched today only shows the delta. The fetch runs with the window
-    // free, the bytes received shown in Label17; meanwhile the button reads "STOP" and a click on
-    // it ends the fetch at once, the schedule unchanged.
+    // free, in the waiting panel Frame7: what it does in Label17, the bytes received in Label16;
+    // meanwhile the button reads "STOP" and a click on it ends the fetch at once, the schedule
+    // unchanged. However the refresh ends, the waiting panel goes.
     void Command18_Click();
     bool refreshRunning() const { return refresh_.has_value(); }
-    // The bytes received are being shown in Label17 (only while a fetch runs).
+    // The bytes received are being shown in Label16 (only while a fetch runs).
     bool refreshProgressShown() const { return refreshProgress_.isActive(); }
     // The start-up's network probe answered after the window opened: "Actualiser le programme"
     // is offered when the company network answered, "Delta" otherwise.
@@ -254,6 +260,12 @@ class AlternateWindow : public QWidget {
     std::optional<BackgroundTransfer> refresh_; // the schedule's fetch under way
     QTimer refreshProgress_;
     QPushButton* Command21_ = nullptr;
+    // The waiting panel of the programme file and of the refresh, with its sayings.
+    QWidget* Frame7_ = nullptr;
+    QLabel* Label16_ = nullptr;        // progress
+    QLabel* Label17_ = nullptr;        // status, saying or proverb
+    QPushButton* Command24_ = nullptr; // draws a one-liner; shown from the first programme file on
+    SayingsPanel* sayings_ = nullptr;
     QLabel* Label1_ = nullptr;
     QLabel* Label2_[2] = {nullptr, nullptr};
     QLabel* Label3_ = nullptr;

@@ -7,6 +7,7 @@
 #include "common/ui/PanelLayouts.h"
 #include "common/ui/QtText.h"
 #include "common/ui/ScrolledColumn.h"
+#include "welcome/ui/SayingsPanel.h"
 
 #include <QCheckBox>
 #include <QFrame>
@@ -15,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -132,10 +134,30 @@ void AlternateWindow::buildControls() {
     images->addWidget(label(this, "Image2", QStringLiteral("BRELK")));
     images->addWidget(label(this, "Image3", QStringLiteral("ZQ")));
     left->addLayout(images);
-    auto* sayings = named(new QGroupBox(this), QStringLiteral("Frame7"));
-    auto* sayingsLayout = layouts::column(sayings);
-    sayingsLayout->addWidget(label(sayings, "Label17"));
-    left->addWidget(sayings);
+    // The waiting panel, shown while the programme file is written or a refresh fetches: the
+    // one-liners drawn (TexQZ), what the work does or the saying shown (Label17), the button that
+    // draws the next one-liner (Command24) and the work's progress (Label16), whose double click
+    // grants more draws. It heads the column, in sight whatever frames are open under it.
+    Frame7_ = named(new QGroupBox(this), QStringLiteral("Frame7"));
+    frames_[QStringLiteral("Frame7")] = Frame7_;
+    auto* sayingsLayout = layouts::column(Frame7_);
+    auto* TexQZ = named(new QPlainTextEdit(Frame7_), QStringLiteral("TexQZ"));
+    TexQZ->setReadOnly(true);
+    TexQZ->setMaximumHeight(6 * TexQZ->fontMetrics().lineSpacing());
+    Label17_ = label(Frame7_, "Label17");
+    Label17_->setWordWrap(true);
+    Label17_->setTextFormat(Qt::PlainText);
+    Command24_ = button(Frame7_, QStringLiteral("Command24"), {});
+    Label16_ = label(Frame7_, "Label16", QStringLiteral("----"));
+    for (QWidget* control : {static_cast<QWidget*>(TexQZ), static_cast<QWidget*>(Label17_),
+                             static_cast<QWidget*>(Command24_), static_cast<QWidget*>(Label16_)}) {
+        sayingsLayout->addWidget(control);
+    }
+    sayings_ = new SayingsPanel(TexQZ, Label17_, Command24_, Label16_, clock_,
+                                static_cast<std::uint64_t>(clock_.now().time_since_epoch().count()), this);
+    Command24_->hide(); // until a programme file is written: a fetch alone offers no one-liners
+    Frame7_->hide();
+    left->insertWidget(0, Frame7_);
     left->addStretch(1);
 
     // Middle: the destination view, its map and the reverse view; the network and delta panels.

@@ -9,7 +9,7 @@
 #include "platform/OpenPage.h"
 #include "platform/Transfers.h"
 #include "platform/UrlPolicy.h"
-#include "welcome/Sayings.h"
+#include "welcome/ui/SayingsPanel.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -44,8 +44,9 @@ void AlternateWindow::Command18_Click() {
         endRefresh();
         return;
     }
-    auto* saying = findChild<QLabel*>(QStringLiteral("Label17"));
-    saying->setText(QStringLiteral("Chargement du fichier Programme des Vols"));
+    // The waiting panel while the schedule is fetched: what is done, then the bytes received.
+    Label17_->setText(QStringLiteral("Chargement du fichier Programme des Vols"));
+    Frame7_->show();
     auto cleaned = std::make_shared<std::string>();
     const CleanOptions options{Check4_->isChecked(), Check6_->isChecked(), clock_.now()};
     // Runs on the transfer's thread, on values of its own. The raw export is kept as
@@ -74,15 +75,16 @@ void AlternateWindow::Command18_Click() {
     refresh_ = std::move(started);
     Command18_->setText(QStringLiteral("STOP"));
     Command18_->setToolTip(QStringLiteral("Arrête le téléchargement du programme des vols"));
-    refreshProgress_.setInterval(250);
-    refreshProgress_.disconnect();
-    connect(&refreshProgress_, &QTimer::timeout, this, [this, saying] {
+    const auto showReceived = [this] {
         if (refresh_) {
             const double kb = static_cast<double>(refresh_->received->load()) / 1024.0;
-            saying->setText(QStringLiteral("Chargement du fichier Programme des Vols : %1 ko reçus")
-                                .arg(QLocale().toString(kb, 'f', 0)));
+            Label16_->setText(QStringLiteral("%1 ko reçus").arg(QLocale().toString(kb, 'f', 0)));
         }
-    });
+    };
+    showReceived();
+    refreshProgress_.setInterval(250);
+    refreshProgress_.disconnect();
+    connect(&refreshProgress_, &QTimer::timeout, this, showReceived);
     refreshProgress_.start();
 }
 
@@ -90,11 +92,8 @@ void AlternateWindow::scheduleFetched(const TransferResult& result, const std::s
     refreshProgress_.stop();
     Command18_->setText(QStringLiteral("Actualiser le programme"));
     Command18_->setToolTip({});
-    // After the fetch, failed or not, the sayings frame shows the proverb of the day.
-    const std::chrono::year_month_day today{std::chrono::floor<std::chrono::days>(clock_.now())};
-    findChild<QLabel*>(QStringLiteral("Label17"))
-        ->setText(QString::fromStdString(DictonDuJour(static_cast<int>(static_cast<unsigned>(today.day())),
-                                                      static_cast<int>(static_cast<unsigned>(today.month())))));
+    // After the fetch, failed or not, the waiting panel shows the proverb of the day.
+    sayings_->showProverbOfTheDay();
     // However the refresh ends, it is over when this returns.
     const auto ended = qScopeGuard([this] { endRefresh(); });
     if (!result.ok) {
@@ -122,7 +121,9 @@ void AlternateWindow::scheduleFetched(const TransferResult& result, const std::s
 }
 
 void AlternateWindow::endRefresh() {
-    frames_[QStringLiteral("Frame3")]->hide(); // however the refresh ends, the network view goes
+    // However the refresh ends, the network view and the waiting panel go.
+    frames_[QStringLiteral("Frame3")]->hide();
+    Frame7_->hide();
     emit refreshEnded();
 }
 

@@ -3,6 +3,8 @@
 #include "common/ui/LabelClicks.h"
 #include "platform/Colors.h"
 
+#include <QTextCursor>
+
 #include <chrono>
 #include <utility>
 
@@ -34,26 +36,32 @@ SayingsPanel::SayingsPanel(QPlainTextEdit* TexQZ, QLabel* Label17, QPushButton* 
 void SayingsPanel::showProverbOfTheDay() {
     const auto [day, month] = dayAndMonth(clock_.now());
     series_.showProverbOfTheDay(day, month);
-    mirror();
+    showSaying();
 }
 
 void SayingsPanel::Command24_Click() {
     const auto [day, month] = dayAndMonth(clock_.now());
     series_.MontreDictons(day, month);
-    mirror();
+    TexQZ_->setPlainText(displayed(series_.drawnOneLiners()));
+    TexQZ_->moveCursor(QTextCursor::End); // the one-liner drawn last in view
+    showSaying();
+    showButton();
 }
 
 void SayingsPanel::Label16_DblClick() {
+    // Only the button: Label17 keeps what it shows (a programme operation's status, a saying).
     series_.drawFiftyMore();
-    mirror();
+    showButton();
 }
 
-void SayingsPanel::mirror() {
-    TexQZ_->setPlainText(displayed(series_.drawnOneLiners()));
+void SayingsPanel::showSaying() {
     Label17_->setText(displayed(series_.shownText()));
     QPalette palette = Label17_->palette();
     palette.setColor(QPalette::WindowText, fromWindowsColor(series_.shownTextColour()));
     Label17_->setPalette(palette);
+}
+
+void SayingsPanel::showButton() {
     Command24_->setText(displayed(series_.buttonCaption()));
     Command24_->setEnabled(series_.buttonEnabled());
 }

@@ -24,12 +24,15 @@ class SayingsPanel : public QObject {
     void showProverbOfTheDay();
     // MontreDictons: the next one-liner, or the goodbye and the proverb after five.
     void Command24_Click();
+    // Fifty more draws, the button enabled again; Label17 keeps what it shows.
     void Label16_DblClick();
 
     const SayingsSeries& series() const { return series_; }
 
   private:
-    void mirror();
+    // Label17 and its colour, Command24's caption and state, as the series has them.
+    void showSaying();
+    void showButton();
 
     QPlainTextEdit* TexQZ_;
     QLabel* Label17_;
