@@ -90,6 +90,31 @@ TEST(LineView, ColoursLinesTheOtherSideLacks) {
     EXPECT_EQ(oneSide.left[1].text, "");
 }
 
+// An approach absent from the other side is yellow when its first letter is an approach type of
+// the three ("R", "P", "H"), on either side; the same letter further in, or a line both sides
+// hold, is not.
+TEST(LineView, YellowForEachApproachTypeAbsentFromTheOtherSide) {
+    struct Case {
+        const char* line;
+        bool yellow;
+    };
+    const Case cases[] = {
+        {"R08L", true}, {"P26R", true}, {"H27", true},
+        {"D08P", false}, {"IPH08", false}, {"LOC26", false},
+    };
+    for (const Case& c : cases) {
+        for (int side = 0; side < 2; ++side) {
+            LineViewRows rows = side == 0 ? layOutLines(std::string(c.line) + "\r\nP09\r\n", "P09\r\n")
+                                          : layOutLines("P09\r\n", std::string(c.line) + "\r\nP09\r\n");
+            markApproachKinds(rows);
+            const std::vector<ViewCell>& column = side == 0 ? rows.left : rows.right;
+            ASSERT_GE(column.size(), 2u);
+            EXPECT_EQ(column[0].backColour, c.yellow ? kViewYellow : kViewWhite) << c.line << " side " << side;
+            EXPECT_EQ(column[1].backColour, kViewWhite) << "P09, held by both sides, side " << side;
+        }
+    }
+}
+
 std::string linesOf(int n) {
     std::string text;
     for (int i = 0; i < n; ++i) {

@@ -15,6 +15,7 @@
 #include "updates/ui/CompanyFtpAccess.h"
 #include "updates/ui/RoleNotesPanel.h"
 #include "updates/ui/TimedProbeLabels.h"
+#include "welcome/ui/SplashWindow.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -178,10 +179,15 @@ TEST_F(CompanyNetworkWindow, StartupProbeNeverDelaysTheStartup) {
         EXPECT_EQ(window->state().companyNetwork, 0) << c.name << ": absent until the probe answers";
         auto* check17 = controls->control<QCheckBox>("Check17");
         EXPECT_TRUE(check17->isHidden()) << c.name;
+        // The splash's network picture says the company network answered: not before it did.
+        auto* splash = window->findChild<SplashWindow*>();
+        ASSERT_NE(splash, nullptr);
+        EXPECT_TRUE(splash->Image2()->isHidden()) << c.name;
 
         QTRY_VERIFY_WITH_TIMEOUT(!window->companyNetworkPending(), 120000);
         EXPECT_EQ(window->state().companyNetwork, c.expected) << c.name;
         EXPECT_EQ(!check17->isHidden(), c.expected != 0) << c.name;
+        EXPECT_EQ(!splash->Image2()->isHidden(), c.expected != 0) << c.name;
         if (c.expected != 0) {
             EXPECT_EQ(check17->checkState(), Qt::Unchecked) << c.name;
         }

@@ -340,6 +340,37 @@ TEST_F(FleetStatusWindow, TheThumbnailKeepsTheStudiesOfAnAerodromeListedByItsIat
     }
 }
 
+// The badges stand at the chart's right edge, whatever the chart's size when the aerodrome was
+// shown: LFPG's oxygen, reconnaissance and infrastructure badges, shown at the start-up before the
+// window and its chart took their size, stand where they stand when LFPG is shown again.
+TEST_F(FleetStatusWindow, TheBadgesFollowTheChartsRightEdgeWhenTheChartTakesItsSize) {
+    tmp.write("StatusPPV2612.txt", kStatus2612);
+    settings.save("data", "last", "LFPG");
+    start();
+    ASSERT_EQ(window->state().shownIcao, "LFPG");
+    QWidget* chart = controls->Carte();
+    const int hiddenWidth = chart->width();
+    window->resize(1600, 1000);
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    QCoreApplication::processEvents();
+    ASSERT_NE(chart->width(), hiddenWidth); // the chart did take another size
+    const auto gaps = [&] {
+        std::vector<int> out;
+        for (int i : {6, 4, 3}) {
+            QWidget* badge = controls->Label30(i);
+            EXPECT_TRUE(badge->isVisible()) << i;
+            out.push_back(chart->mapToGlobal(QPoint(chart->width(), 0)).x() -
+                          badge->mapToGlobal(QPoint(badge->width(), 0)).x());
+        }
+        return out;
+    };
+    const std::vector<int> atStart = gaps();
+    select("LFPO");
+    select("LFPG");
+    EXPECT_EQ(gaps(), atStart);
+}
+
 // The security icon of the aerodrome shown, and its click; the study row of the option "IGO34".
 TEST_F(FleetStatusWindow, SecurityIconAndStudyRow) {
     tmp.write("StatusPPV2612.txt", kStatus2612);
@@ -357,8 +388,12 @@ TEST_F(FleetStatusWindow, SecurityIconAndStudyRow) {
     EXPECT_TRUE(controls->RES(1)->toPlainText().endsWith("SECURITY Level RED"));
 
     EXPECT_TRUE(controls->LabIGO(3)->isHidden());
+    EXPECT_TRUE(controls->Label2(42)->isHidden()); // the row's title "IGO34:" goes with the row
     click(controls->control(QStringLiteral("Check(15)")));
     EXPECT_FALSE(controls->LabIGO(3)->isHidden());
+    EXPECT_FALSE(controls->Label2(42)->isHidden());
+    EXPECT_EQ(controls->Label2(42)->text(), "IGO34:");
+    EXPECT_TRUE(controls->Label2(41)->isHidden()); // "EGPWS" without EGPWS.csv, whatever the row
     EXPECT_EQ(back(controls->LabIGO(3)), fromWindowsColor(kGreen));
     EXPECT_EQ(controls->LabIGO(2)->toolTip(), QString::fromUtf8("77w: défavorable"));
     // "B777", "744", "340" and "74Y" only hold values: neither they nor their study labels are in

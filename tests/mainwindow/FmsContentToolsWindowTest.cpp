@@ -13,6 +13,7 @@
 #include <QTimer>
 
 #include <functional>
+#include <set>
 
 namespace orb {
 namespace {
@@ -291,6 +292,59 @@ TEST_F(FmsTools, FilterFilesGoToTheDecoderFolder) {
     EXPECT_EQ(readBytes(folder / "DATABASE_320_2612.Fil"), "LFPG\r\nLFPO\r\n\r\n");
     QTest::mouseClick(w<QPushButton>("Command8"), Qt::LeftButton);
     EXPECT_TRUE(w<QWidget>("Frame2")->isHidden());
+}
+
+// Every data set's button: before a file is loaded it says "Selectionnez un cycle" and writes
+// nothing (the decoder's folder keeps its one old filter, the button its tooltip); once ZQ2612.ini
+// is loaded it writes its filter, the codes of the categories its text names, and says nothing.
+TEST_F(FmsTools, EachFilterButtonWritesNothingBeforeAFileIsLoaded) {
+    const std::filesystem::path folder = tmp.path() / "decoder";
+    std::filesystem::create_directories(folder);
+    tmp.write("decoder/OLD_2611.FIL", "\r\n");
+    settings.save("data", "DossierFiltres", folder.string());
+    ASSERT_NO_FATAL_FAILURE(reopen());
+    QTest::mouseClick(w<QPushButton>("Command4"), Qt::LeftButton);
+    ASSERT_TRUE(w<QWidget>("Frame2")->isVisible());
+    const auto files = [&folder] {
+        std::set<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+            names.insert(entry.path().filename().string());
+        }
+        return names;
+    };
+    struct Case {
+        const char* caption;
+        const char* written;
+    };
+    const Case cases[] = {
+        {"DATABASE_777", "KJFK\r\n\r\n"}, // 772-Des, and 772-De1 empty
+        {"DATABASE_320", "LFPG\r\nLFPO\r\n\r\n"},
+        {"DATABASE_380", "\r\n"},
+        {"DATABASE_340", "\r\n"},
+        {"Verif_QWFs", "KJFK\r\n\r\n"},
+        {"DATABASE_787", "\r\n"},
+        {"DATABASE_KIV", "LFPG\r\n\r\n"},
+        {"DATABASE_350", "LFPG\r\n\r\n"},
+    };
+    for (int i = 0; i < 8; ++i) {
+        auto* button = w<QPushButton>(QStringLiteral("Command7(%1)").arg(i));
+        ASSERT_EQ(button->text(), cases[i].caption);
+        dialogs.messages.clear();
+        QTest::mouseClick(button, Qt::LeftButton);
+        EXPECT_EQ(dialogs.messages.join('\n').toStdString(), "Orbelins: Selectionnez un cycle") << i;
+        EXPECT_EQ(files(), std::set<std::string>{"OLD_2611.FIL"}) << i;
+        EXPECT_EQ(button->toolTip(), "") << i;
+    }
+    load("ZQ2612.ini");
+    for (int i = 0; i < 8; ++i) {
+        auto* button = w<QPushButton>(QStringLiteral("Command7(%1)").arg(i));
+        dialogs.messages.clear();
+        QTest::mouseClick(button, Qt::LeftButton);
+        EXPECT_TRUE(dialogs.messages.isEmpty()) << i << dialogs.messages.join('\n').toStdString();
+        EXPECT_EQ(readBytes(folder / (std::string(cases[i].caption) + "_2612.Fil")), cases[i].written) << i;
+        EXPECT_TRUE(button->toolTip().startsWith("Terrains qui sont :")) << i;
+    }
+    EXPECT_EQ(files().size(), 9u);
 }
 
 TEST_F(FmsTools, ManexListsComeFromTheMainList) {

@@ -1018,6 +1018,31 @@ const State kWindowStates[] = {
          EXPECT_EQ(form->frameGeometry().topLeft(), put);
          return static_cast<QWidget*>(form);
      }},
+    // "Fichiers" then "Pas de programme": the schedule list goes, the frame stays with the catalogue
+    // list, "Pas de programme" in its place between the cleaner's options and the catalogue's.
+    {"programme-files-no-schedule",
+     [](LayoutFixture& t) {
+         AlternateWindow* form = programmeWindow(t);
+         QTest::mouseClick(form->findChild<QPushButton*>(QStringLiteral("Command6")), Qt::LeftButton);
+         QTest::mouseClick(form->findChild<QPushButton*>(QStringLiteral("Command9(0)")), Qt::LeftButton);
+         EXPECT_TRUE(form->findChild<QWidget*>(QStringLiteral("File3"))->isHidden());
+         for (const char* shown : {"Frame1", "File1", "Command9(0)", "Command9(1)"}) {
+             EXPECT_TRUE(form->findChild<QWidget*>(QString::fromLatin1(shown))->isVisible()) << shown;
+         }
+         return static_cast<QWidget*>(form);
+     }},
+    // "Fichiers" then "Pas de catalogue de dégagement": the schedule list alone in the frame.
+    {"programme-files-no-catalogue",
+     [](LayoutFixture& t) {
+         AlternateWindow* form = programmeWindow(t);
+         QTest::mouseClick(form->findChild<QPushButton*>(QStringLiteral("Command6")), Qt::LeftButton);
+         QTest::mouseClick(form->findChild<QPushButton*>(QStringLiteral("Command9(1)")), Qt::LeftButton);
+         EXPECT_TRUE(form->findChild<QWidget*>(QStringLiteral("File1"))->isHidden());
+         for (const char* shown : {"Frame1", "File3", "Command9(0)", "Command9(1)"}) {
+             EXPECT_TRUE(form->findChild<QWidget*>(QString::fromLatin1(shown))->isVisible()) << shown;
+         }
+         return static_cast<QWidget*>(form);
+     }},
     // "Réseau" and "Delta" open together beside the map.
     {"programme-network-and-delta",
      [](LayoutFixture& t) {

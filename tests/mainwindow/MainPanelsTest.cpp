@@ -73,6 +73,35 @@ TEST_F(Panels, TypingCodesAndNamesSelectsTheAerodrome) {
     EXPECT_EQ(window->state().shownIcao, "LFPG");
 }
 
+// A click on the code shown above the search boxes (T(0) the ICAO code, T(1) the IATA code) puts
+// the focus in its search box with what it holds selected from its first character: the next code
+// typed replaces it.
+TEST_F(Panels, AClickOnTheShownCodeLetsTheNextCodeBeTypedOverTheLast) {
+    tmp.write("APT2612.txt", kCycle2612);
+    start();
+    window->show(); // the focus moves between shown widgets
+    QTest::mouseClick(controls->Text2(0), Qt::LeftButton);
+    QTest::keyClicks(window->focusWidget(), "lfpg");
+    ASSERT_EQ(window->state().shownIcao, "LFPG");
+
+    QTest::mouseClick(controls->T(0), Qt::LeftButton);
+    ASSERT_EQ(window->focusWidget(), controls->Text2(0));
+    EXPECT_EQ(controls->Text2(0)->selectionStart(), 0);
+    QTest::keyClicks(window->focusWidget(), "lfpo");
+    EXPECT_EQ(controls->Text2(0)->text(), "LFPO");
+    EXPECT_EQ(window->state().shownIcao, "LFPO");
+
+    QTest::mouseClick(controls->Text2(1), Qt::LeftButton);
+    QTest::keyClicks(window->focusWidget(), "cdg");
+    ASSERT_EQ(window->state().shownIcao, "LFPG");
+    QTest::mouseClick(controls->T(1), Qt::LeftButton);
+    ASSERT_EQ(window->focusWidget(), controls->Text2(1));
+    EXPECT_EQ(controls->Text2(1)->selectionStart(), 0);
+    QTest::keyClicks(window->focusWidget(), "ory");
+    EXPECT_EQ(controls->Text2(1)->text().toUpper(), "ORY");
+    EXPECT_EQ(window->state().shownIcao, "LFPO");
+}
+
 // Enter goes through the name matches one by one: after a match outside the list the focus is on
 // "Chercher", where the next Enter clicks it, as it does after a match the list shows.
 TEST_F(Panels, EnterGoesThroughEveryNameMatch) {
@@ -152,6 +181,54 @@ TEST_F(Panels, ACodeLeftOutOfTheListsShowsTheResultFrame) {
     controls->Text2(3)->setText("lf");
     window->searchPanel()->Text2_KeyPress(3);
     EXPECT_EQ(window->state().shownIcao, "LFPG");
+}
+
+// The result frame invites to open the aerodrome outside the Manex exactly while the lists hold
+// the company's aerodromes only (Image7 shown): on the company's lists, then the world's (the
+// military category left out, so LFOA is still outside), then the company's again. On the world's
+// lists a click on a result line opens nothing.
+TEST_F(Panels, TheInvitationOutsideTheManexShowsExactlyWithTheWorldButton) {
+    tmp.write("APT2612.txt", kCycle2612);
+    tmp.write("StatusPPV2612.txt", "LFPG|CDG|ST320-1\r\nLFPO|ORY|ST320-1\r\n");
+    settings.save("Data", "Terrains1", "0"); // LFOA (military) is left out of the world's lists
+    settings.save("Data", "Terrains8", "1"); // the company's lists
+    start();
+    window->resize(1600, 1000);
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    QWidget* frame = controls->control(QStringLiteral("Frame11"));
+    QLabel* invitation = controls->Label25(3);
+    ASSERT_EQ(invitation->text(), "Cliquez pour ouvrir ce terrain en dehors du Manex ...");
+    const auto typeLfoa = [&] {
+        QTest::mouseClick(controls->Text2(0), Qt::LeftButton); // empties the search boxes
+        QTest::keyClicks(controls->Text2(0), "lfoa");
+        ASSERT_TRUE(frame->isVisible());
+        ASSERT_EQ(controls->Label25(1)->text(), "LFOA (---)");
+    };
+
+    ASSERT_TRUE(controls->Image7()->isVisible());
+    typeLfoa();
+    EXPECT_TRUE(invitation->isVisible());
+
+    QTest::mouseClick(controls->Command2(), Qt::LeftButton); // "Fermer"
+    QTest::mouseClick(controls->Image7(), Qt::LeftButton);   // "Cliquez pour passer en monde entier."
+    ASSERT_TRUE(controls->Image7()->isHidden());
+    ASSERT_EQ(window->state().lists.count, 3);
+    typeLfoa();
+    EXPECT_FALSE(invitation->isVisible());
+    const std::string shown = window->state().shownIcao;
+    for (int line : {1, 2}) {
+        QTest::mouseClick(controls->Label25(line), Qt::LeftButton);
+        EXPECT_EQ(window->state().lists.count, 3) << line;
+        EXPECT_EQ(window->state().shownIcao, shown) << line;
+        EXPECT_TRUE(frame->isVisible()) << line;
+    }
+
+    QTest::mouseClick(controls->Command2(), Qt::LeftButton);
+    QTest::mouseClick(controls->Label1(), Qt::LeftButton); // back to the company's lists
+    ASSERT_TRUE(controls->Image7()->isVisible());
+    typeLfoa();
+    EXPECT_TRUE(invitation->isVisible());
 }
 
 // The search hands the focus to "Fermer" of its result frame: Enter there clicks it, as Enter

@@ -8,6 +8,7 @@
 #include "platform/Colors.h"
 #include "platform/DataFolder.h"
 #include "platform/TimeZone.h"
+#include "welcome/ui/InfoCreditsWidget.h"
 #include "support/LinkedFolders.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempDir.h"
@@ -57,6 +58,34 @@ TEST(MainWindow, StartsOnTheSampleAndListsEveryAerodrome) {
     EXPECT_TRUE(dialogs.messages.isEmpty());
     // The browser is made when a page is first shown, not with the window.
     EXPECT_TRUE(window.findChildren<QWidget*>(QStringLiteral("WBView")).isEmpty());
+}
+
+// The two pictures the credits reveal in turn are hidden again with the help's hover picture when
+// Timer1 ends its run (46 ticks), whichever of them was revealed last.
+TEST(MainWindow, TheEndOfTimer1sRunHidesBothRevealedPicturesAndTheHelpsPicture) {
+    Fixture f;
+    f.tmp.write("APT2612.txt", kSmallCycle);
+    MainWindow window(f.tmp.path(), kDec13, f.settings, f.dialogs);
+    ASSERT_TRUE(window.Form_Load());
+    auto* credits = window.findChild<InfoCreditsWidget*>();
+    ASSERT_NE(credits, nullptr);
+    MainControlsWidget* controls = window.controls();
+    credits->Label16_MouseMove(0, 2000, 0); // ImLumo(1), then ImLumo(0) on the next reveal
+    credits->Label16_MouseMove(0, 2000, 0);
+    controls->Image5(3)->show();
+    for (QWidget* picture : {static_cast<QWidget*>(credits->ImLumo(0)), static_cast<QWidget*>(credits->ImLumo(1)),
+                             static_cast<QWidget*>(controls->Image5(3))}) {
+        ASSERT_FALSE(picture->isHidden()) << picture->objectName().toStdString();
+    }
+    ASSERT_TRUE(controls->Timer1()->isActive());
+    for (int tick = 0; tick < 46 && controls->Timer1()->isActive(); ++tick) {
+        QMetaObject::invokeMethod(controls->Timer1(), "timeout");
+    }
+    EXPECT_FALSE(controls->Timer1()->isActive());
+    for (QWidget* picture : {static_cast<QWidget*>(credits->ImLumo(0)), static_cast<QWidget*>(credits->ImLumo(1)),
+                             static_cast<QWidget*>(controls->Image5(3))}) {
+        EXPECT_TRUE(picture->isHidden()) << picture->objectName().toStdString();
+    }
 }
 
 // A file whose lines mix UTF-8 and Windows-1252 (edited with two tools) is named once in the status

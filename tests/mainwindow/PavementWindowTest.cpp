@@ -400,6 +400,42 @@ TEST_F(PavementWindow, AerodromesChosenByIcaoOrIataCode) {
     EXPECT_EQ(field(8)->text(), "PISTE COURTE");
 }
 
+// A code of three characters typed in the IATA box, in any case, is put in capitals, selects its
+// row of the IATA list and loads its aerodrome; fewer characters, or a code the list lacks, leave
+// the row and the aerodrome as they were, and a fourth character is left as typed.
+TEST_F(PavementWindow, AnIataCodeTypedSelectsItsRowOfTheIataList) {
+    cycleEdits = {{"liLFXXcy2612", "liLFXXiaPCTcy2612"}}; // a second IATA code
+    start();
+    open();
+    QTest::mouseClick(w<QPushButton>("Command2"), Qt::LeftButton); // "-> IATA"
+    auto* text4 = w<QLineEdit>("Text4");
+    auto* list2 = w<QListWidget>("List2");
+    ASSERT_EQ(entries(list2), QStringList({"ORY", "PCT"}));
+    const auto selected = [list2] { return list2->currentItem() ? list2->currentItem()->text() : QString(); };
+    struct Step {
+        const char* typed;
+        const char* box;
+        const char* row;  // the IATA list's selected row after it
+        const char* name; // RWYINF(8): the aerodrome loaded
+    };
+    const Step steps[] = {
+        {"pct", "PCT", "PCT", "PISTE COURTE"},
+        {"or", "or", "PCT", "PISTE COURTE"}, // two characters: nothing yet
+        {"ory", "ORY", "ORY", "PARIS ORLY"},
+        {"zzz", "ZZZ", "ORY", "PARIS ORLY"}, // not in the list
+        {"PCT", "PCT", "PCT", "PISTE COURTE"},
+        {"ory", "ORY", "ORY", "PARIS ORLY"},
+        // A fourth character: the text is left as typed, nothing else changes.
+        {"pcta", "PCTa", "PCT", "PISTE COURTE"},
+    };
+    for (const Step& step : steps) {
+        typeInto(text4, QString::fromLatin1(step.typed));
+        EXPECT_EQ(text4->text().toStdString(), step.box) << step.typed;
+        EXPECT_EQ(selected().toStdString(), step.row) << step.typed;
+        EXPECT_EQ(field(8)->text().toStdString(), step.name) << step.typed;
+    }
+}
+
 TEST_F(PavementWindow, TheBatchExportIsWrittenWholeAndOpened) {
     start();
     open();

@@ -89,6 +89,27 @@ TEST_F(ProgrammeWindow, OpensOnTheSavedFilesAndFollowsTheMainWindow) {
     EXPECT_EQ(settings.read("data", "AltC7"), "1");
 }
 
+// The flight count of Label22 runs across searches and starts again from nothing with every
+// schedule loaded: flight 13 flies daily from 01 Dec 26 to 27 Mar 27, 117 days, and counts
+// 7 x 117 / 7 + 1 = 118.
+TEST_F(ProgrammeWindow, TheFlightCountRunsAcrossSearchesAndStartsAgainWithEachSchedule) {
+    openFixture();
+    auto* count = w<QLabel>(QStringLiteral("Label22"));
+    for (int load = 0; load < 2; ++load) {
+        click("Command6"); // "Fichiers"
+        test::clickText(list("File3"), QStringLiteral("SSIM.txt"));
+        for (const char* total : {"118", "236"}) {
+            auto* number = w<QLineEdit>(QStringLiteral("Text11"));
+            QTest::mouseClick(number, Qt::LeftButton);
+            number->selectAll();
+            QTest::keyClicks(number, "13");
+            QTest::keyClick(number, Qt::Key_Return);
+            ASSERT_EQ(list("List10(1)")->count(), 1);
+            EXPECT_EQ(count->text(), total) << "load " << load;
+        }
+    }
+}
+
 // "Enregistrer la carte" that cannot write its file (a folder stands at its name): one message
 // that names the file once and says why; the folder stays and nothing is opened.
 TEST_F(ProgrammeWindow, AMapThatCannotBeSavedNamesItsFileOnce) {
@@ -972,6 +993,39 @@ TEST_F(ProgrammeWindow, TheWindowKeepsToTheScreenWithEveryFrameOpen) {
     EXPECT_TRUE(screen.contains(form->frameGeometry())) << form->frameGeometry().y();
     QListWidget* files = list("File3");
     EXPECT_GE(files->height(), 3 * files->fontMetrics().lineSpacing());
+}
+
+// "Pas de programme" hides the schedule list, "Pas de catalogue de dégagement" the catalogue list;
+// either one alone leaves the file frame, the two together close it. Each time from "Fichiers",
+// which shows both lists again.
+TEST_F(ProgrammeWindow, EachNoFileButtonHidesItsListAndBothCloseTheFrame) {
+    openFixture();
+    struct Case {
+        std::vector<int> clicked; // Command9 indexes, in order
+        bool schedules, catalogues, frame;
+    };
+    const Case cases[] = {
+        {{0}, false, true, true},
+        {{1}, true, false, true},
+        {{0, 1}, false, false, false},
+        {{1, 0}, false, false, false},
+    };
+    for (const Case& c : cases) {
+        click("Command6"); // "Fichiers"
+        ASSERT_TRUE(w(QStringLiteral("Frame1"))->isVisible());
+        for (int index : c.clicked) {
+            auto* button = w<QPushButton>(QStringLiteral("Command9(%1)").arg(index));
+            EXPECT_EQ(button->text(), index == 0 ? QStringLiteral("Pas de programme")
+                                                 : QStringLiteral("Pas de catalogue de dégagement"));
+            QTest::mouseClick(button, Qt::LeftButton);
+        }
+        const std::string trace = std::to_string(c.clicked.front()) + " of " + std::to_string(c.clicked.size());
+        EXPECT_EQ(w(QStringLiteral("Frame1"))->isVisible(), c.frame) << trace;
+        if (c.frame) {
+            EXPECT_EQ(list("File3")->isVisible(), c.schedules) << trace;
+            EXPECT_EQ(list("File1")->isVisible(), c.catalogues) << trace;
+        }
+    }
 }
 
 // An alternate whose catalogue line gives no distance is drawn where the positions put it: LFPO

@@ -10,6 +10,7 @@
 #include "platform/Companion.h"
 #include "platform/ZipArchive.h"
 #include "support/CraftedZip.h"
+#include "support/FileTimes.h"
 #include "support/LayoutCheck.h"
 #include "support/LocalHttpServer.h"
 #include "support/ScriptedDialogs.h"
@@ -932,6 +933,55 @@ TEST_F(Updates, StatusLineByTheAgeOfTheLastList) {
         EXPECT_EQ(status(), c.label);
         EXPECT_EQ(window->windowTitle(), c.caption);
         EXPECT_EQ(dialogs.messages.filter("10 jours").size(), c.reminders);
+        window.reset();
+    }
+}
+
+// The caption the age of the last list gives the window, on each side of each day's end: up to 1
+// day "Orbelins.", up to 2 days "Orbelins..", up to 3 "Orbelins...", up to 4 "Orbelins....", older
+// none; past 3 days the company update runs and its caption follows. The captions are those the
+// window takes during the start-up, before the status's own.
+TEST_F(Updates, TheCaptionByTheAgeOfTheLastListAtEachDaysEnd) {
+    using std::chrono::days;
+    using std::chrono::seconds;
+    const QStringList byAge = {"Orbelins.", "Orbelins..", "Orbelins...", "Orbelins...."};
+    struct Case {
+        seconds age;
+        const char* caption; // of byAge, empty for none
+        const char* label;
+        const char* last;
+    };
+    const Case cases[] = {
+        {days(1), "Orbelins.", "Dernière MAJ il y a 1 jour", "Orbelins. Dernière MAJ il y a 1 jour. Non connecté !"},
+        {days(1) + seconds(1), "Orbelins..", "Dernière MAJ il y a 1 jour",
+         "Orbelins. Dernière MAJ il y a 1 jour. Non connecté !"},
+        {days(2), "Orbelins..", "Dernière MAJ il y a 2 jours", "Orbelins. Dernière MAJ il y a 2 jours. Non connecté !"},
+        {days(2) + seconds(1), "Orbelins...", "Dernière MAJ il y a 2 jours",
+         "Orbelins. Dernière MAJ il y a 2 jours. Non connecté !"},
+        {days(3), "Orbelins...", "Dernière MAJ il y a 3 jours", "Orbelins. Dernière MAJ il y a 3 jours. Non connecté !"},
+        // Past 3 days the company update runs: off the network it says so.
+        {days(3) + seconds(1), "Orbelins....", " : Non Connecté !", "Orbelins.  : Non Connecté !"},
+        {days(4), "Orbelins....", " : Non Connecté !", "Orbelins.  : Non Connecté !"},
+        {days(4) + seconds(1), "", " : Non Connecté !", "Orbelins.  : Non Connecté !"},
+    };
+    test::dateFilesFrom(data.path(), clock.now() - days(1));
+    const auto list = data.write("MAJ.TXT", "A.zip|01/12/2026|QV\r\n");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.age.count());
+        test::setFileTime(list, clock.now() - c.age);
+        window = std::make_unique<MainWindow>(data.path(), clock, settings, dialogs);
+        QStringList captions;
+        QObject::connect(window.get(), &QWidget::windowTitleChanged, [&](const QString& title) {
+            if (byAge.contains(title)) {
+                captions << title;
+            }
+        });
+        ASSERT_TRUE(window->Form_Load());
+        controls = window->controls();
+        captions.removeDuplicates(); // the status runs at the start and again in the initialisation
+        EXPECT_EQ(captions.join(" | ").toStdString(), c.caption);
+        EXPECT_EQ(status(), c.label);
+        EXPECT_EQ(window->windowTitle(), c.last);
         window.reset();
     }
 }

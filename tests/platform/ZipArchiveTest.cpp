@@ -189,6 +189,7 @@ TEST(ZipArchive, AllOrNothingAgainstConflictsCaseAndVolume) {
         // "x" as a file, then "x/y.txt": nothing moved in, no folder made.
         {"file then folder", {{"ok.txt", "new"}, {"x", "file"}, {"x/y.txt", "inside"}}, "fichier et dossier"},
         {"folder then file", {{"ok.txt", "new"}, {"x/y.txt", "inside"}, {"X", "file"}}, "fichier et dossier"},
+        {"file then folder entry", {{"ok.txt", "new"}, {"x", "file"}, {"X/", "", 040755}}, "fichier et dossier"},
         // Every lookup ignores case: two such names would be one file.
         {"case duplicates", {{"ok.txt", "new"}, {"APT2613.txt", "a"}, {"apt2613.TXT", "b"}}, "en double"},
         {"reserved name", {{"ok.txt", "new"}, {"sub/FtpSansChiffrement", ""}}, "nom réservé"},
@@ -234,6 +235,22 @@ TEST(ZipArchive, AllOrNothingAgainstConflictsCaseAndVolume) {
         }
         EXPECT_EQ(entries, 2u) << c.what << ": no folder made, no staging left";
     }
+}
+
+// A folder named again, by its own entry before or after its files, in any case, is one folder.
+TEST(ZipArchive, AFolderNamedMoreThanOnceIsOneFolder) {
+    test::TempDir dir;
+    const auto archive = dir.path() / "Maj2613.zip";
+    craftArchive(archive, {{"Cartes2/", "", 040755},
+                           {"Cartes2/a.txt", "a"},
+                           {"cartes2/", "", 040755},
+                           {"Sous/b.txt", "b"},
+                           {"SOUS/", "", 040755}});
+    test::TempDir data;
+    std::string error;
+    ASSERT_TRUE(extractZipArchive(archive, data.path(), &error)) << error;
+    EXPECT_EQ(folderFiles(data.path()),
+              (std::map<std::string, std::string>{{"Cartes2/a.txt", "a"}, {"Sous/b.txt", "b"}}));
 }
 
 TEST(ZipArchive, BrokenArchivesLeaveEverythingAsItWas) {

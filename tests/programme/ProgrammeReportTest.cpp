@@ -1,5 +1,6 @@
 #include "programme/ProgrammeListing.h"
 #include "programme/ProgrammeReport.h"
+#include "programme/ProgrammeRoles.h"
 
 #include "suitability/PavementProgramme.h"
 
@@ -81,6 +82,20 @@ TEST(ProgrammeReport, DestinationsAlternatesAndDates) {
     }
     EXPECT_EQ(programmeReport(&file, inputs("KEWR"), nameOf).alternatesColour, programmecolour::kAlternates);
     EXPECT_EQ(programmeReport(&file, inputs("KXXX"), nameOf).panelShown, false);
+}
+
+// A period date is read as day/month/year, every month of the year and every day of the month;
+// a month or a day out of its range, or a day the month lacks, gives no date.
+TEST(ProgrammeReport, PeriodDatesOfEveryMonthAndNoneOutOfRange) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"01/01/2024", "01 janv. 24"}, {"31/01/2025", "31 janv. 25"}, {"29/02/2024", "29 févr. 24"},
+        {"31/12/2024", "31 déc. 24"},  {"00/01/2024", ""},            {"32/01/2024", ""},
+        {"15/00/2024", ""},            {"15/13/2024", ""},            {"29/02/2025", ""},
+        {"15/06", ""},
+    };
+    for (const auto& [text, date] : cases) {
+        EXPECT_EQ(programmePeriodDate(text), date) << text;
+    }
 }
 
 TEST(ProgrammeReport, DateNoteNeedsMoreThanAWeekAndReadsYearsAsThisCentury) {

@@ -40,6 +40,35 @@ TEST(UpdateStatus, LineAndCaptionByAge) {
     EXPECT_EQ(updateStatusCaption(" : Non Connecté !", true), "Orbelins.  : Non Connecté !");
 }
 
+// Each day's end belongs to the day before it: "from 0 to 1 day", "up to 2 days"... A second
+// past the end takes the next caption, and a second past 4 days leaves the caption unchanged
+// (empty). The company update runs from a second past 3 days.
+TEST(UpdateStatus, CaptionOnEachSideOfEachDaysEnd) {
+    using std::chrono::days;
+    struct Case {
+        seconds age;
+        const char* caption;
+        bool company;
+    };
+    const Case cases[] = {
+        {seconds(0), "Orbelins.", false},
+        {days(1) - seconds(1), "Orbelins.", false},
+        {days(1), "Orbelins.", false},
+        {days(1) + seconds(1), "Orbelins..", false},
+        {days(2), "Orbelins..", false},
+        {days(2) + seconds(1), "Orbelins...", false},
+        {days(3), "Orbelins...", false},
+        {days(3) + seconds(1), "Orbelins....", true},
+        {days(4), "Orbelins....", true},
+        {days(4) + seconds(1), "", true},
+    };
+    for (const Case& c : cases) {
+        const UpdateAgeStatus s = describeUpdateAge(c.age);
+        EXPECT_EQ(s.caption, c.caption) << c.age.count();
+        EXPECT_EQ(s.runCompanyUpdate, c.company) << c.age.count();
+    }
+}
+
 TEST(UpdateStatus, TestAgainstLocalFiles) {
     const UpdateList list = parseUpdateList("A.zip|01/12/2026 10:00|QV\n"
                                             "B.zip|01/12/2026 10:00|QV\n"
