@@ -151,8 +151,8 @@ const char* lastHighByte(const char* begin, const char* end) {
 
 // What a first pass over a file's bytes learns, enough to size its text and its lines at once.
 struct Survey {
-    std::size_t high = 0; // bytes above 127
-    std::size_t nul = 0;  // NUL bytes
+    std::size_t high = 0; // bytes above 127 (exact when there is no NUL byte)
+    bool nul = false;     // a NUL byte
     std::size_t lf = 0;
     std::size_t cr = 0;
     std::size_t crLf = 0; // CR directly followed by LF
@@ -171,46 +171,52 @@ std::size_t sumOfBytes(__m128i v) {
 
 #endif
 
+// The bytes below 1 read as signed, a NUL or a byte above 127: counted as one in the loops that
+// size a text, then a NUL looked for only when there is such a byte.
+bool holdsNul(const char* begin, const char* end, std::size_t belowOne) {
+    return belowOne > 0 && std::memchr(begin, '\0', static_cast<std::size_t>(end - begin)) != nullptr;
+}
+
 Survey survey(const char* p, const char* end) {
     Survey s;
+    const char* const begin = p;
 #if defined(__SSE2__)
     // Sixteen bytes at a time, each count kept in sixteen byte counters for up to 255 steps. The
     // load one byte further tells whether a CR is followed by an LF.
     const __m128i lfs = _mm_set1_epi8('\n');
     const __m128i crs = _mm_set1_epi8('\r');
     const __m128i zero = _mm_setzero_si128();
+    const __m128i ones = _mm_set1_epi8(1);
     while (end - p > 16) {
         __m128i high = zero;
-        __m128i nul = zero;
         __m128i lf = zero;
         __m128i cr = zero;
         __m128i crLf = zero;
-        for (int step = 0; step < 255 && end - p > 16; ++step, p += 16) {
+        const std::ptrdiff_t steps = std::min<std::ptrdiff_t>(255, (end - p - 1) / 16);
+        for (std::ptrdiff_t step = 0; step < steps; ++step, p += 16) {
             const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
             const __m128i next = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 1));
             const __m128i isCr = _mm_cmpeq_epi8(v, crs);
-            high = _mm_sub_epi8(high, _mm_cmplt_epi8(v, zero)); // a byte above 127 reads as negative
-            nul = _mm_sub_epi8(nul, _mm_cmpeq_epi8(v, zero));
+            high = _mm_sub_epi8(high, _mm_cmpgt_epi8(ones, v)); // above 127 reads as negative; NUL is 0
             lf = _mm_sub_epi8(lf, _mm_cmpeq_epi8(v, lfs));
             cr = _mm_sub_epi8(cr, isCr);
             crLf = _mm_sub_epi8(crLf, _mm_and_si128(isCr, _mm_cmpeq_epi8(next, lfs)));
         }
         s.high += sumOfBytes(high);
-        s.nul += sumOfBytes(nul);
         s.lf += sumOfBytes(lf);
         s.cr += sumOfBytes(cr);
         s.crLf += sumOfBytes(crLf);
     }
 #endif
     for (; p < end; ++p) {
-        s.high += static_cast<unsigned char>(*p) >= 0x80 ? 1 : 0;
-        s.nul += *p == '\0' ? 1 : 0;
+        s.high += static_cast<signed char>(*p) < 1 ? 1 : 0;
         s.lf += *p == '\n' ? 1 : 0;
         if (*p == '\r') {
             ++s.cr;
             s.crLf += p + 1 < end && p[1] == '\n' ? 1 : 0;
         }
     }
+    s.nul = holdsNul(begin, end, s.high);
     return s;
 }
 
@@ -300,7 +306,7 @@ class RuleBytes {
 // bytes above 127, whether one is NUL, and the LFs and the CRs (a CR LF counts in both, so the
 // line ends are at least the greater of the two).
 struct Sizing {
-    std::size_t high = 0;
+    std::size_t high = 0; // exact when there is no NUL byte
     std::size_t lf = 0;
     std::size_t cr = 0;
     bool nul = false;
@@ -308,12 +314,13 @@ struct Sizing {
 
 Sizing sizing(const char* p, const char* end) {
     Sizing s;
+    const char* const begin = p;
 #if defined(__SSE2__)
     // Sixteen bytes at a time, each count kept in sixteen byte counters for up to 255 steps.
     const __m128i lfs = _mm_set1_epi8('\n');
     const __m128i crs = _mm_set1_epi8('\r');
     const __m128i zero = _mm_setzero_si128();
-    __m128i nul = zero;
+    const __m128i ones = _mm_set1_epi8(1);
     while (end - p >= 16) {
         __m128i high = zero;
         __m128i lf = zero;
@@ -321,23 +328,21 @@ Sizing sizing(const char* p, const char* end) {
         const std::ptrdiff_t steps = std::min<std::ptrdiff_t>(255, (end - p) / 16);
         for (std::ptrdiff_t step = 0; step < steps; ++step, p += 16) {
             const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-            high = _mm_sub_epi8(high, _mm_cmplt_epi8(v, zero)); // a byte above 127 reads as negative
+            high = _mm_sub_epi8(high, _mm_cmplt_epi8(v, ones)); // above 127 reads as negative; NUL is 0
             lf = _mm_sub_epi8(lf, _mm_cmpeq_epi8(v, lfs));
             cr = _mm_sub_epi8(cr, _mm_cmpeq_epi8(v, crs));
-            nul = _mm_or_si128(nul, _mm_cmpeq_epi8(v, zero));
         }
         s.high += sumOfBytes(high);
         s.lf += sumOfBytes(lf);
         s.cr += sumOfBytes(cr);
     }
-    s.nul = _mm_movemask_epi8(nul) != 0;
 #endif
     for (; p < end; ++p) {
-        s.high += static_cast<unsigned char>(*p) >= 0x80 ? 1 : 0;
+        s.high += static_cast<signed char>(*p) < 1 ? 1 : 0;
         s.lf += *p == '\n' ? 1 : 0;
         s.cr += *p == '\r' ? 1 : 0;
-        s.nul = s.nul || *p == '\0';
     }
+    s.nul = holdsNul(begin, end, s.high);
     return s;
 }
 
@@ -838,8 +843,8 @@ TextFile TextFile::ofText(std::string text) {
     content->encoding = TextEncoding::Utf8;
     const char* begin = content->text.data();
     const char* end = begin + content->text.size();
-    const Survey counts = survey(begin, end);
-    content->lines.reserve(counts.lineEnds() + 1);
+    const Sizing counts = sizing(begin, end);
+    content->lines.reserve(std::max(counts.lf, counts.cr) + 1);
     cutLines<false>(begin, end, content->lines);
     TextFile file;
     file.content_ = std::move(content);
@@ -969,7 +974,7 @@ LineByLineText readLineByLine(std::string_view in, bool mark, const Survey* coun
     LineByLineText decoded;
     const char* const begin = in.data();
     const char* const end = begin + in.size();
-    if (counts ? counts->nul > 0 : std::memchr(begin, '\0', in.size()) != nullptr) {
+    if (counts ? counts->nul : std::memchr(begin, '\0', in.size()) != nullptr) {
         decoded.nulBytes = true; // no text holds a NUL: the file reads as nothing
         return decoded;
     }
@@ -1065,7 +1070,7 @@ std::string decodeTextFile(std::string_view bytes) {
     const RuleBytes rule(bytes);
     const std::string_view in = rule.in();
     const Survey counts = survey(in.data(), in.data() + in.size());
-    if (counts.nul > 0) {
+    if (counts.nul) {
         return {};
     }
     if (counts.crLf == counts.lineEnds()) {

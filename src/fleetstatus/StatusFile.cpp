@@ -90,8 +90,9 @@ void readStatusTagsAndLevels(StatusRecord& record, std::vector<StatusFileProblem
     // The tags counted first, so that each list is sized once.
     std::size_t statusTags = 0;
     std::size_t levelTags = 0;
-    for (std::size_t at = 0; at < line.size(); ++at) {
-        if (line[at] != '|' || !outsideIata(at)) {
+    constexpr auto npos = std::string_view::npos;
+    for (std::size_t at = line.find('|'); at != npos; at = line.find('|', at + 1)) {
+        if (!outsideIata(at)) {
             continue;
         }
         const TagKind kind = statusOrLevelAt(line.substr(at + 1));
@@ -100,8 +101,8 @@ void readStatusTagsAndLevels(StatusRecord& record, std::vector<StatusFileProblem
     }
     record.statuses.reserve(statusTags);
     record.levels.reserve(levelTags);
-    for (std::size_t at = 0; at < line.size() && statusTags + levelTags > 0; ++at) {
-        if (line[at] != '|' || !outsideIata(at)) {
+    for (std::size_t at = line.find('|'); at != npos && statusTags + levelTags > 0; at = line.find('|', at + 1)) {
+        if (!outsideIata(at)) {
             continue;
         }
         const TagKind kind = statusOrLevelAt(line.substr(at + 1));

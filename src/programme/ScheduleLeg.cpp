@@ -165,7 +165,7 @@ std::optional<std::string> legProblem(std::string_view line, LegPeriod* period =
         return "période à l'envers: " + shown(firstText) + " " + shown(lastText);
     }
     if (period) {
-        *period = {*parseSsimDate(firstText), *parseSsimDate(lastText)};
+        *period = {ssimDateOfNumber(first), ssimDateOfNumber(last)};
     }
     const std::string_view departure = column(37, 3);
     const std::string_view arrival = column(55, 3);

@@ -18,6 +18,12 @@ namespace orb {
 // for the checks every record of a schedule goes through.
 unsigned ssimDateNumber(std::string_view ddmmmyy);
 
+// The date of a number ssimDateNumber made (not 0).
+inline std::chrono::year_month_day ssimDateOfNumber(unsigned number) {
+    return std::chrono::year_month_day{std::chrono::year{static_cast<int>(number >> 9)},
+                                       std::chrono::month{(number >> 5) & 15}, std::chrono::day{number & 31}};
+}
+
 // The same as a date; nullopt when the text makes no date. Made where it is read (the date built
 // in registers, not handed back through memory).
 inline std::optional<std::chrono::year_month_day> parseSsimDate(std::string_view ddmmmyy) {
@@ -25,8 +31,7 @@ inline std::optional<std::chrono::year_month_day> parseSsimDate(std::string_view
     if (number == 0) {
         return std::nullopt;
     }
-    return std::chrono::year_month_day{std::chrono::year{static_cast<int>(number >> 9)},
-                                       std::chrono::month{(number >> 5) & 15}, std::chrono::day{number & 31}};
+    return ssimDateOfNumber(number);
 }
 
 // Days of a period, both ends counted (a one-day period gives 1).

@@ -116,10 +116,31 @@ bool scheduleUpdateDue(const LoadedSchedule& schedule, LocalDateTime now) {
     return now - startMidnight > days{10};
 }
 
+namespace {
+
+// The first day whose midnight is not before `limit`, numbered as ssimDateNumber numbers a date
+// (0 before the year 0: every date is after it).
+unsigned firstDayNumberFrom(LocalDateTime limit) {
+    local_days day = floor<days>(limit);
+    if (local_seconds{day.time_since_epoch()} < limit) {
+        day += days{1};
+    }
+    const year_month_day date{day};
+    if (static_cast<int>(date.year()) < 0) {
+        return 0;
+    }
+    return static_cast<unsigned>(static_cast<int>(date.year())) << 9 | static_cast<unsigned>(date.month()) << 5 |
+           static_cast<unsigned>(date.day());
+}
+
+} // namespace
+
 CleanedSchedule cleanSchedule(std::string_view text, const CleanOptions& options) {
     CleanedSchedule out;
     out.text.reserve(text.size() + text.size() / 64);
-    const LocalDateTime limit = options.now - days{5};
+    // A leg is past when its last day's midnight is more than 5 days before now: dates compared
+    // as numbers.
+    const unsigned firstKeptDay = firstDayNumberFrom(options.now - days{5});
     forEachColumnLine(text, [&](std::size_t, std::string_view line) {
         const char kind = line.empty() ? ' ' : line[0];
         if (kind != '1' && kind != '2' && kind != '3') {
@@ -130,8 +151,8 @@ CleanedSchedule cleanSchedule(std::string_view text, const CleanOptions& options
             keep = !options.airlineTypesOnly ||
                    isAirlineType(line.substr(std::min<std::size_t>(72, line.size()), 3));
             if (keep && options.dropPastFlights) {
-                const auto last = parseSsimDate(line.substr(std::min<std::size_t>(21, line.size()), 7));
-                keep = !last || local_seconds{local_days{*last}.time_since_epoch()} >= limit;
+                const unsigned last = ssimDateNumber(line.substr(std::min<std::size_t>(21, line.size()), 7));
+                keep = last == 0 || last >= firstKeptDay;
             }
             if (isGroupFlightLeg(line)) {
                 ++out.sourceLegs;
@@ -140,8 +161,8 @@ CleanedSchedule cleanSchedule(std::string_view text, const CleanOptions& options
                 out.keepsReadableLeg = out.keepsReadableLeg || (keep && isReadableFlightLeg(line));
             }
         } else if (kind == '2' && !out.hasCarrierRecord) {
-            out.hasCarrierRecord = parseSsimDate(line.substr(std::min<std::size_t>(21, line.size()), 7)) &&
-                                   parseSsimDate(line.substr(std::min<std::size_t>(28, line.size()), 7));
+            out.hasCarrierRecord = ssimDateNumber(line.substr(std::min<std::size_t>(21, line.size()), 7)) != 0 &&
+                                   ssimDateNumber(line.substr(std::min<std::size_t>(28, line.size()), 7)) != 0;
         }
         if (keep) {
             out.text.append(line);

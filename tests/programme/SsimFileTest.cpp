@@ -232,19 +232,25 @@ TEST(SsimClean, OptionsDropForeignTypesAndPastFlights) {
         bool airlineTypesOnly;
         bool dropPast;
         bool kept;
+        int hour = 8;
     };
-    // Day D is 20 May 2024, 08:00.
+    // Day D is 20 May 2024, at 08:00 unless the case says another hour: a leg is past when its
+    // last day's midnight is more than 5 days before.
     const Case cases[] = {
         {{.type = "744"}, true, false, false}, {{.type = "74Y"}, true, false, true},
         {{.type = "744"}, false, false, true}, {{.last = "15MAY24"}, false, true, false}, // D-5
         {{.last = "16MAY24"}, false, true, true},                                          // D-4
         {{.last = "15MAY24"}, false, false, true},
+        {{.last = "15MAY24"}, false, true, true, 0},  // D-5 at midnight: exactly 5 days before
+        {{.last = "14MAY24"}, false, true, false, 0}, // D-6 at midnight
+        {{.last = "31DEC23"}, false, true, false},    // the year before
+        {{.last = "01JAN25"}, false, true, true},     // the year after
     };
     for (const Case& c : cases) {
         const std::string text = header() + "\n" + ssimLeg(c.leg) + "\n";
         const CleanedSchedule out =
-            cleanSchedule(text, {c.airlineTypesOnly, c.dropPast, makeLocalDateTime(2024, 5, 20, 8)});
-        EXPECT_EQ(out.keptRecords, c.kept ? 2u : 1u) << c.leg.type << " " << c.leg.last;
+            cleanSchedule(text, {c.airlineTypesOnly, c.dropPast, makeLocalDateTime(2024, 5, 20, c.hour)});
+        EXPECT_EQ(out.keptRecords, c.kept ? 2u : 1u) << c.leg.type << " " << c.leg.last << " at " << c.hour;
         EXPECT_FALSE(out.hasCarrierRecord);
     }
 }
