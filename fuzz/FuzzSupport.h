@@ -31,6 +31,13 @@ inline std::vector<std::string_view> firstLines(std::string_view text, std::size
     return lines;
 }
 
+// Whether a UTF-8 byte order mark put in front of `bytes` changes nothing of how they read: not
+// when they begin with a mark already (UTF-8's, or UTF-16's in either byte order), which the mark
+// in front turns into text.
+inline bool aMarkInFrontChangesNothing(std::string_view bytes) {
+    return !bytes.starts_with("\xEF\xBB\xBF") && !bytes.starts_with("\xFF\xFE") && !bytes.starts_with("\xFE\xFF");
+}
+
 [[noreturn]] inline void broken(const char* what, const char* file, int line) {
     std::fprintf(stderr, "%s:%d: broken promise: %s\n", file, line, what);
     std::abort();

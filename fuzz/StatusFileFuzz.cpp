@@ -2,7 +2,8 @@
 // starts with a code, keyed by their first four characters, each record UTF-8 text; a byte order
 // mark in front gives the same records, with the same lines when no line of the file reads as
 // Windows-1252 without it; tags read within their line, never in its IATA field; a file of UTF-8
-// and Windows-1252 lines is named once, a file that is UTF-8 throughout never.
+// and Windows-1252 lines, or one holding NUL bytes, is named once, a file that is UTF-8 throughout
+// never.
 #include "FuzzSupport.h"
 
 #include "common/TextFile.h"
@@ -66,9 +67,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
         ORB_FUZZ_CHECK(problem.lineNumber >= 1 && problem.lineNumber <= lines.size());
     }
-    // A file of UTF-8 and Windows-1252 lines is named once; a file that is UTF-8 throughout (with
-    // or without the mark), never.
-    ORB_FUZZ_CHECK(encodingProblems == (decoded.mixed() ? 1u : 0u));
+    // A file of UTF-8 and Windows-1252 lines, or one holding NUL bytes (which reads as nothing), is
+    // named once; a file that is UTF-8 throughout (with or without the mark), never.
+    ORB_FUZZ_CHECK(encodingProblems == (decoded.noted() ? 1u : 0u));
+    ORB_FUZZ_CHECK(!decoded.nulBytes || index.records().empty());
     ORB_FUZZ_CHECK(!decoded.mixed() || !isWellFormedUtf8(withoutUtf8Bom(bytes)));
     ORB_FUZZ_CHECK(index.find("") == nullptr);
 
@@ -76,7 +78,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // of the file without the mark reads as Windows-1252: the mark only makes UTF-8 the lines that
     // are well-formed UTF-8.
     const std::string_view unmarked = withoutUtf8Bom(bytes);
-    if (withoutUtf8Bom(unmarked).size() != unmarked.size()) {
+    if (!fuzz::aMarkInFrontChangesNothing(unmarked)) {
         return 0; // two marks: the second is text
     }
     const StatusFileIndex plain = StatusFileIndex::parseBytes(unmarked);

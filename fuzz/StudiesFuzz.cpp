@@ -35,7 +35,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     // A byte order mark in front changes nothing.
     const std::string_view unmarked = withoutUtf8Bom(fuzz::asText(data, size));
-    ORB_FUZZ_CHECK(withoutUtf8Bom(unmarked).size() != unmarked.size() || // two marks: the second is text
+    ORB_FUZZ_CHECK(!fuzz::aMarkInFrontChangesNothing(unmarked) || // two marks: the second is text
                    StudiesFile::parseBytes("\xEF\xBB\xBF" + std::string(unmarked)).lines().size() ==
                    StudiesFile::parseBytes(unmarked).lines().size());
     return 0;
