@@ -2,6 +2,7 @@
 
 #include "common/TextLines.h"
 #include "common/TextNotices.h"
+#include "common/Utf8.h"
 #include "common/Windows1252.h"
 
 #if defined(__SSE2__)
@@ -155,9 +156,11 @@ struct Survey {
     bool nul = false;     // a NUL byte
     std::size_t lf = 0;
     std::size_t cr = 0;
-    std::size_t crLf = 0; // CR directly followed by LF
-    // Line ends: a CR LF is one.
+    std::size_t crLf = 0; // CR directly followed by LF (counted by survey<true> only)
+    // Line ends: a CR LF is one (survey<true>).
     std::size_t lineEnds() const { return lf + cr - crLf; }
+    // Line ends at the least, without the CR LFs counted (survey<false>): a CR LF counts in both.
+    std::size_t leastLineEnds() const { return std::max(lf, cr); }
 };
 
 #if defined(__SSE2__)
@@ -177,35 +180,43 @@ bool holdsNul(const char* begin, const char* end, std::size_t belowOne) {
     return belowOne > 0 && std::memchr(begin, '\0', static_cast<std::size_t>(end - begin)) != nullptr;
 }
 
-Survey survey(const char* p, const char* end) {
+// The counts of a Survey; `countCrLf`: whether the CRs directly followed by an LF are counted too
+// (a load one byte further each step), which an exact count of the line ends needs; without, the
+// pass is lighter.
+template <bool countCrLf> Survey surveyBytes(const char* p, const char* end) {
     Survey s;
     const char* const begin = p;
 #if defined(__SSE2__)
     // Sixteen bytes at a time, each count kept in sixteen byte counters for up to 255 steps. The
     // load one byte further tells whether a CR is followed by an LF.
+    constexpr std::ptrdiff_t kRead = countCrLf ? 17 : 16; // bytes a step reads
     const __m128i lfs = _mm_set1_epi8('\n');
     const __m128i crs = _mm_set1_epi8('\r');
     const __m128i zero = _mm_setzero_si128();
     const __m128i ones = _mm_set1_epi8(1);
-    while (end - p > 16) {
+    while (end - p >= kRead) {
         __m128i high = zero;
         __m128i lf = zero;
         __m128i cr = zero;
         __m128i crLf = zero;
-        const std::ptrdiff_t steps = std::min<std::ptrdiff_t>(255, (end - p - 1) / 16);
+        const std::ptrdiff_t steps = std::min<std::ptrdiff_t>(255, (end - p - (kRead - 16)) / 16);
         for (std::ptrdiff_t step = 0; step < steps; ++step, p += 16) {
             const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-            const __m128i next = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 1));
             const __m128i isCr = _mm_cmpeq_epi8(v, crs);
             high = _mm_sub_epi8(high, _mm_cmpgt_epi8(ones, v)); // above 127 reads as negative; NUL is 0
             lf = _mm_sub_epi8(lf, _mm_cmpeq_epi8(v, lfs));
             cr = _mm_sub_epi8(cr, isCr);
-            crLf = _mm_sub_epi8(crLf, _mm_and_si128(isCr, _mm_cmpeq_epi8(next, lfs)));
+            if constexpr (countCrLf) {
+                const __m128i next = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 1));
+                crLf = _mm_sub_epi8(crLf, _mm_and_si128(isCr, _mm_cmpeq_epi8(next, lfs)));
+            }
         }
         s.high += sumOfBytes(high);
         s.lf += sumOfBytes(lf);
         s.cr += sumOfBytes(cr);
-        s.crLf += sumOfBytes(crLf);
+        if constexpr (countCrLf) {
+            s.crLf += sumOfBytes(crLf);
+        }
     }
 #endif
     for (; p < end; ++p) {
@@ -213,30 +224,23 @@ Survey survey(const char* p, const char* end) {
         s.lf += *p == '\n' ? 1 : 0;
         if (*p == '\r') {
             ++s.cr;
-            s.crLf += p + 1 < end && p[1] == '\n' ? 1 : 0;
+            if constexpr (countCrLf) {
+                s.crLf += p + 1 < end && p[1] == '\n' ? 1 : 0;
+            }
         }
     }
     s.nul = holdsNul(begin, end, s.high);
     return s;
 }
 
-// Appends the UTF-8 of `cp` (below U+110000, no surrogate).
-void appendUtf8(std::string& out, char32_t cp) {
-    if (cp < 0x80) {
-        out.push_back(static_cast<char>(cp));
-    } else if (cp < 0x800) {
-        out.push_back(static_cast<char>(0xC0 | (cp >> 6)));
-        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-    } else if (cp < 0x10000) {
-        out.push_back(static_cast<char>(0xE0 | (cp >> 12)));
-        out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-    } else {
-        out.push_back(static_cast<char>(0xF0 | (cp >> 18)));
-        out.push_back(static_cast<char>(0x80 | ((cp >> 12) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-    }
+// The bytes above 127 and the NULs, the LFs, the CRs and the CR LFs of [p, end).
+Survey survey(const char* p, const char* end) {
+    return surveyBytes<true>(p, end);
+}
+
+// The same without the CR LFs, in a lighter pass: enough to size a text and its lines.
+Survey sizing(const char* p, const char* end) {
+    return surveyBytes<false>(p, end);
 }
 
 // Bytes that start with a UTF-16 mark (FF FE: low byte first; FE FF: high byte first) as the
@@ -301,50 +305,6 @@ class RuleBytes {
     std::string_view in_;
     bool mark_ = false;
 };
-
-// What TextFile needs to size a file's text and its lines, in a pass lighter than survey's: the
-// bytes above 127, whether one is NUL, and the LFs and the CRs (a CR LF counts in both, so the
-// line ends are at least the greater of the two).
-struct Sizing {
-    std::size_t high = 0; // exact when there is no NUL byte
-    std::size_t lf = 0;
-    std::size_t cr = 0;
-    bool nul = false;
-};
-
-Sizing sizing(const char* p, const char* end) {
-    Sizing s;
-    const char* const begin = p;
-#if defined(__SSE2__)
-    // Sixteen bytes at a time, each count kept in sixteen byte counters for up to 255 steps.
-    const __m128i lfs = _mm_set1_epi8('\n');
-    const __m128i crs = _mm_set1_epi8('\r');
-    const __m128i zero = _mm_setzero_si128();
-    const __m128i ones = _mm_set1_epi8(1);
-    while (end - p >= 16) {
-        __m128i high = zero;
-        __m128i lf = zero;
-        __m128i cr = zero;
-        const std::ptrdiff_t steps = std::min<std::ptrdiff_t>(255, (end - p) / 16);
-        for (std::ptrdiff_t step = 0; step < steps; ++step, p += 16) {
-            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-            high = _mm_sub_epi8(high, _mm_cmplt_epi8(v, ones)); // above 127 reads as negative; NUL is 0
-            lf = _mm_sub_epi8(lf, _mm_cmpeq_epi8(v, lfs));
-            cr = _mm_sub_epi8(cr, _mm_cmpeq_epi8(v, crs));
-        }
-        s.high += sumOfBytes(high);
-        s.lf += sumOfBytes(lf);
-        s.cr += sumOfBytes(cr);
-    }
-#endif
-    for (; p < end; ++p) {
-        s.high += static_cast<signed char>(*p) < 1 ? 1 : 0;
-        s.lf += *p == '\n' ? 1 : 0;
-        s.cr += *p == '\r' ? 1 : 0;
-    }
-    s.nul = holdsNul(begin, end, s.high);
-    return s;
-}
 
 bool continuation(unsigned char c) { return (c & 0xC0) == 0x80; }
 
@@ -759,7 +719,7 @@ void TextFile::Content::take(std::string_view in, bool kept, std::size_t room) {
     if (mark) {
         in.remove_prefix(kUtf8Bom.size());
     }
-    const Sizing counts = sizing(in.data(), in.data() + in.size());
+    const Survey counts = sizing(in.data(), in.data() + in.size());
     if (counts.nul) {
         // No text holds a NUL: the file reads as nothing.
         encodings.nulBytes = true;
@@ -767,7 +727,7 @@ void TextFile::Content::take(std::string_view in, bool kept, std::size_t room) {
         std::string().swap(bytes);
         return;
     }
-    lines.reserve(std::max(counts.lf, counts.cr) + 1);
+    lines.reserve(counts.leastLineEnds() + 1);
     // The whole text first: when it is UTF-8 throughout, its lines are read alike, as UTF-8 when
     // the mark or one of its characters shows it, as Windows-1252 otherwise; else line by line.
     Utf8Walk whole;
@@ -843,8 +803,8 @@ TextFile TextFile::ofText(std::string text) {
     content->encoding = TextEncoding::Utf8;
     const char* begin = content->text.data();
     const char* end = begin + content->text.size();
-    const Sizing counts = sizing(begin, end);
-    content->lines.reserve(std::max(counts.lf, counts.cr) + 1);
+    const Survey counts = sizing(begin, end);
+    content->lines.reserve(counts.leastLineEnds() + 1);
     cutLines<false>(begin, end, content->lines);
     TextFile file;
     file.content_ = std::move(content);
@@ -1000,7 +960,7 @@ LineByLineText readLineByLine(std::string_view in, bool mark, const Survey* coun
     if constexpr (decode) {
         // Sized for the worst case, every byte above 127 read as Windows-1252 (three bytes each).
         std::string& out = decoded.text;
-        out.reserve(in.size() + 2 * (counts ? counts->high : survey(firstHigh, end).high));
+        out.reserve(in.size() + 2 * (counts ? counts->high : sizing(firstHigh, end).high));
         if (whole.wellFormed) {
             out.append(begin, static_cast<std::size_t>(firstHigh - begin));
             appendWindows1252(out, firstHigh, end);

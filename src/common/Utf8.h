@@ -1,6 +1,7 @@
 #pragma once
-// Small facts about UTF-8 text, used where a text is cut or cased by characters.
+// Small facts about UTF-8 text, used where a text is cut, cased or written by characters.
 #include <cstddef>
+#include <string>
 #include <string_view>
 
 namespace orb {
@@ -24,6 +25,25 @@ constexpr std::size_t utf16Length(std::string_view text) {
         at = next;
     }
     return units;
+}
+
+// Appends the UTF-8 of `cp` (below U+110000, no surrogate).
+inline void appendUtf8(std::string& out, char32_t cp) {
+    if (cp < 0x80) {
+        out.push_back(static_cast<char>(cp));
+    } else if (cp < 0x800) {
+        out.push_back(static_cast<char>(0xC0 | (cp >> 6)));
+        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+    } else if (cp < 0x10000) {
+        out.push_back(static_cast<char>(0xE0 | (cp >> 12)));
+        out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+    } else {
+        out.push_back(static_cast<char>(0xF0 | (cp >> 18)));
+        out.push_back(static_cast<char>(0x80 | ((cp >> 12) & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+    }
 }
 
 } // namespace orb

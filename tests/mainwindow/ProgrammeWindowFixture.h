@@ -71,6 +71,14 @@ class ProgrammeWindowFixture : public ::testing::Test {
         ASSERT_NE(form, nullptr);
         ASSERT_TRUE(form->isVisible());
     }
+    // The company's server named in the settings, on this machine at `port`, and the pilot's login
+    // (the password given when asked).
+    void useCompanyServer(int port) {
+        settings.save("data", "FtpHote", "127.0.0.1");
+        settings.save("data", "FtpPort", std::to_string(port));
+        settings.save("data", "FtpUtilisateur", "CIE\\pilote00001");
+        dialogs.passwordAnswer = QStringLiteral("s3cr3tPa55w");
+    }
     void openFixture(bool companyNetwork = false) {
         tmp.write("APT2612.txt", kAerodromes);
         tmp.write("alternateOrbelinsForZQ.csv", kCatalogue);

@@ -378,11 +378,8 @@ TEST_F(ProgrammeWindow, RefreshFetchesChecksCleansAndShowsTheDelta) {
     const std::string fetched = schedule("10DEC26", {kCdgNce, kNceCdg, kCdgJfk, cdgLys});
     test::LocalFtpServer server(served.path(), "CIE\\pilote00001", "s3cr3tPa55w");
     SKIP_WITHOUT_FTP_SERVER(server);
-    settings.save("data", "FtpHote", "127.0.0.1");
-    settings.save("data", "FtpPort", std::to_string(server.port()));
-    settings.save("data", "FtpUtilisateur", "CIE\\pilote00001");
+    useCompanyServer(server.port());
     settings.save("data", "FtpSansChiffrement", "1"); // the local server has no TLS
-    dialogs.passwordAnswer = QStringLiteral("s3cr3tPa55w");
     openFixture(true);
     EXPECT_TRUE(w(QStringLiteral("Command18"))->isVisible());
     EXPECT_FALSE(w(QStringLiteral("Command21"))->isVisible());
@@ -447,10 +444,7 @@ TEST_F(ProgrammeWindow, RefreshFetchesChecksCleansAndShowsTheDelta) {
 TEST_F(ProgrammeWindow, ARefreshFromAStalledServerKeepsTheWindowFreeAndStops) {
     test::ScriptedFtpGreeter stalled("220 Serveur de la compagnie");
     ASSERT_GT(stalled.port(), 0);
-    settings.save("data", "FtpHote", "127.0.0.1");
-    settings.save("data", "FtpPort", std::to_string(stalled.port()));
-    settings.save("data", "FtpUtilisateur", "CIE\\pilote00001");
-    dialogs.passwordAnswer = QStringLiteral("s3cr3tPa55w");
+    useCompanyServer(stalled.port());
     openFixture(true);
     const auto before = readFileBytes(tmp.path() / "SSIM.txt");
     const auto oldBefore = readFileBytes(tmp.path() / "SSIMOLD.txt");
@@ -511,10 +505,7 @@ TEST_F(ProgrammeWindow, ARefreshFromAStalledServerKeepsTheWindowFreeAndStops) {
 TEST_F(ProgrammeWindow, TheWaitingPanelOfARefreshDrawsOneLinersUntilItsGoodbye) {
     test::ScriptedFtpGreeter stalled("220 Serveur de la compagnie");
     ASSERT_GT(stalled.port(), 0);
-    settings.save("data", "FtpHote", "127.0.0.1");
-    settings.save("data", "FtpPort", std::to_string(stalled.port()));
-    settings.save("data", "FtpUtilisateur", "CIE\\pilote00001");
-    dialogs.passwordAnswer = QStringLiteral("s3cr3tPa55w");
+    useCompanyServer(stalled.port());
     openFixture(true);
     QWidget* panel = w(QStringLiteral("Frame7"));
     auto* box = w<QPlainTextEdit>(QStringLiteral("TexQZ"));
