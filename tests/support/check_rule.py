@@ -6,7 +6,8 @@ and every place of its kind calls that function rather than the raw call the fun
     check_rule.py RULE_FILE SOURCE_TREE --objects LIST [--nm NM] [--expect FILE]
 
 RULE_FILE is a rule of tests/support/rules/ (a Python file); SOURCE_TREE is src/ or a small
-tree of tests/fixtures/rules/. The code is read statement by statement: a statement runs from
+tree of tests/fixtures/rules/, whose sources and headers of every extension are read (.cpp, .h,
+.hpp, .cc, .inl…). The code is read statement by statement: a statement runs from
 the previous ";" outside parentheses, or "{" or "}" of a block, to the next one (a braced
 initialiser is part of its statement, a lambda's body a block, a preprocessor line a statement
 of its own), its line breaks read as blanks, its comments and the insides of its string and
@@ -25,7 +26,9 @@ call whose arguments wrap to the next line is read whole). The rule file defines
              call is the rule's own work;
     EXEMPT   {"path: text of the statement": "reason"}: a place the rule does not govern, named by
              its file and a piece of its statement (a blank in the text stands for any run of
-             blanks and line breaks), with the reason written beside it;
+             blanks and line breaks), with the reason written beside it. It covers one statement:
+             a second statement of the file holding the text is an offence. A place written over
+             several statements that hold the same text says how many: ("reason", n);
     SYMBOLS  (optional) regular expressions, each matched against the whole demangled name of a
              symbol an object file of the build uses without defining it (nm -C -u): the raw calls
              that keep their name in the build, however the source spells them;
@@ -61,6 +64,10 @@ import re
 import runpy
 import subprocess
 import sys
+
+# Every extension a C or C++ source or header of the tree may have.
+SOURCE_SUFFIXES = (".cpp", ".h", ".hpp", ".hh", ".hxx", ".h++", ".cc", ".cxx", ".c++", ".c", ".ipp", ".inl",
+                   ".tpp", ".txx")
 
 _IDENTIFIER = re.compile(r"[A-Za-z0-9_]")
 _STRING_PREFIX = re.compile(r"(?:u8|u|U|L)?R?$")
@@ -241,6 +248,10 @@ def _exemption_regex(text):
     return re.compile(r"\s+".join(re.escape(part) for part in text.split()))
 
 
+def _statements(n):
+    return f"{n} statement" + ("" if n == 1 else "s")
+
+
 def _one_line(text, limit=200):
     text = " ".join(text.split())
     return text if len(text) <= limit else text[:limit - 3] + "..."
@@ -256,13 +267,20 @@ class Rule:
         self.patterns = [re.compile(p) for p in values["PATTERNS"]]
         self.flows = [(re.compile(s), k) for s, k in values.get("FLOWS", [])]
         self.home = values.get("HOME", [])
+        # A reason alone covers one statement; (reason, n) the n statements of a place that holds
+        # its text more than once (a reader of another format written over several statements).
         self.exempt = values.get("EXEMPT", {})
+        self.covered = {}  # {file: {exemption: [line, …]}} as source_offences found them
         self.symbols = [re.compile(p) for p in values.get("SYMBOLS", [])]
         self.object_exempt = values.get("OBJECT_EXEMPT", {})
         self.exempt_by_file = {}
         for key in self.exempt:
             rel, text = key.split(": ", 1)
             self.exempt_by_file.setdefault(rel, []).append((key, _exemption_regex(text)))
+
+    def exempt_count(self, key):
+        value = self.exempt[key]
+        return value[1] if isinstance(value, tuple) else 1
 
     def footer(self):
         return [f"{self.name} rule: {self.text}",
@@ -277,6 +295,7 @@ def source_offences(rule, rel, raw, used):
     shown = None  # the code with its strings, for the exemptions and the offences' text
     line_starts = [0] + [m.end() for m in re.finditer("\n", code)]
     exemptions = rule.exempt_by_file.get(rel, [])
+    covered = rule.covered.setdefault(rel, {})  # the lines each exemption of the file covered
     live = []  # (sink, block) of the flows' values still in scope
     offences = []
     for start, end, blocks in statements(code):
@@ -294,11 +313,20 @@ def source_offences(rule, rel, raw, used):
         if shown is None:
             shown = code_only(raw, keep_strings=True)
         text = shown[start:end]
+        line = bisect.bisect_right(line_starts, start + min(hits))
         key = next((k for k, r in exemptions if r.search(text)), None)
         if key is not None:
-            used.add(key)
+            lines = covered.setdefault(key, [])
+            if len(lines) < rule.exempt_count(key):
+                lines.append(line)
+                used.add(key)
+                continue
+            # An exemption covers as many statements as it says (one unless a count is given): a
+            # further statement that holds its text is a place of its own, which needs its reason.
+            offences.append((line, f"{_one_line(text)} (the exemption \"{key}\" covers "
+                                   f"{_statements(len(lines))} already, line(s) "
+                                   f"{', '.join(map(str, lines))}: it names no further one)"))
             continue
-        line = bisect.bisect_right(line_starts, start + min(hits))
         offences.append((line, _one_line(text)))
     return offences
 
@@ -307,7 +335,7 @@ def check_sources(rule, tree, out):
     used = set()
     offences = []
     for path in sorted(tree.rglob("*")):
-        if path.suffix not in (".cpp", ".h") or not path.is_file():
+        if path.suffix not in SOURCE_SUFFIXES or not path.is_file():
             continue
         rel = path.relative_to(tree).as_posix()
         if at_home(rel, rule.home):
@@ -317,6 +345,12 @@ def check_sources(rule, tree, out):
             offences.append(f"{rule.name} rule: {rel}:{line}: {text}")
     stale = [f"{rule.name} rule: the exemption \"{k}\" names no statement any more: take it off the list"
              for k in rule.exempt if k not in used]
+    for key in rule.exempt:
+        rel = key.split(": ", 1)[0]
+        found = len(rule.covered.get(rel, {}).get(key, []))
+        if key in used and found < rule.exempt_count(key):
+            stale.append(f"{rule.name} rule: the exemption \"{key}\" says {_statements(rule.exempt_count(key))} "
+                         f"and names {found}: give it the count it names")
     for line in offences + stale:
         print(line, file=out)
     if offences or stale:
@@ -331,7 +365,7 @@ def short_name(symbol):
     """The last part of a demangled function's name: "open" for "open", "startDetached" for
     "QProcess::startDetached(QString const&, ...)", "basic_ofstream" for a constructor of
     "std::basic_ofstream<char, ...>"."""
-    head = symbol.split("(", 1)[0]
+    head = re.sub(r"\[abi:\w+\]", "", symbol.split("(", 1)[0])  # "name[abi:cxx11]" is "name"
     parts, level, part = [], 0, ""
     i = 0
     while i < len(head):

@@ -77,6 +77,14 @@ class CheckRuleTest(unittest.TestCase):
              "x rule: a/A.cpp:1: const Handle h{fopen(name, mode)};"),
             # An exemption names a statement, its blanks matching a line break.
             ({"tools/Log.cpp": 'auto* f = fopen(logName,\n                  "a");\n'}, True, "1 exempted place(s)"),
+            # An exemption covers its one statement: a second statement of its file holding its
+            # text is an offence of its own.
+            ({"tools/Log.cpp": 'auto* f = fopen(logName, "a");\nauto* g = fopen(logName, "w");\n'}, False,
+             'x rule: tools/Log.cpp:2: auto* g = fopen(logName, "w"); (the exemption "tools/Log.cpp: '
+             'fopen(logName" covers 1 statement already, line(s) 1'),
+            # Every source extension is read.
+            ({"a/A.hpp": "fopen(x);\n", "a/B.cc": "fopen(y);\n", "a/C.inl": "fopen(z);\n"} | log, False,
+             "x rule: a/C.inl:1: fopen(z);"),
         ]
         for files, passes, expected in cases:
             with self.subTest(files=files):
@@ -86,6 +94,20 @@ class CheckRuleTest(unittest.TestCase):
                 if not passes:
                     self.assertIn("call openForWriting (common/Out.h) instead", out)
 
+
+    def test_an_exemption_with_a_count(self):
+        rule = RULE.replace('"the log is appended to, never replaced"', '("the log is appended to", 2)')
+        two = {"tools/Log.cpp": 'fopen(logName, "a");\nfopen(logName, "r");\n'}
+        three = {"tools/Log.cpp": 'fopen(logName, "a");\nfopen(logName, "r");\nfopen(logName, "w");\n'}
+        one = {"tools/Log.cpp": 'fopen(logName, "a");\n'}
+        rc, out = self.run_check(two, rule)
+        self.assertEqual(rc, 0, out)
+        rc, out = self.run_check(three, rule)
+        self.assertEqual(rc, 1, out)
+        self.assertIn("x rule: tools/Log.cpp:3:", out)
+        rc, out = self.run_check(one, rule)
+        self.assertEqual(rc, 1, out)
+        self.assertIn('says 2 statements and names 1', out)
 
     def test_statements_and_flows(self):
         rule = textwrap.dedent('''

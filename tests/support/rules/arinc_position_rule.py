@@ -16,6 +16,8 @@ PATTERNS = [
     # Cutting the fields out of a position text, with std::string's cuts and Qt's: the first 9 or
     # 19 characters, from the 10th on, the last 10.
     _CUT + r"substr\(\s*0\s*,\s*(?:9|19)\s*\)",
+    # Nineteen characters cut from wherever they start ("po" and its blank skipped).
+    _CUT + r"(?:substr|mid|sliced)\([^;]*,\s*19\s*\)",
     _CUT + r"substr\(\s*9\s*[,)]",
     _CUT + r"(?:left|first|truncate)\(\s*(?:9|19)\s*\)",
     _CUT + r"(?:mid|sliced)\(\s*(?:0\s*,\s*(?:9|19)\s*\)|9\s*[,)])",
@@ -38,6 +40,25 @@ PATTERNS = [
     # The raw converters, on anything but the text of a position the rule has read.
     r"\b(?:ConvertLatARINC|ConvertLonARINC|ConvertCooARINC2Dec|FormateCooARINC|isArincPosition)\s*\("
     r"(?!\s*[\w.]+(?:->|\.)text\(\)\s*\))",
+    # The KML converters of one field, on anything but a field of a position the rule has read.
+    r"\barinc(?:Latitude|Longitude)Text\s*\((?!\s*\w+(?:->|\.)(?:latitude|longitude)(?:Text)?\s*\))",
+]
+# A position's length (19) or its latitude field's (9) held in a named constant, then used to cut a
+# text: the first 19 or 9 characters, nineteen from anywhere.
+_CONSTANT = r"\b(?:constexpr|const)\b[^;(]*\b(?P<var>\w+)\s*(?:=\s*|\{{\s*){n}\s*\}}?\s*;"
+_CUTS = r"(?:substr|left|right|mid|first|last|sliced|chopped|chop|truncate|remove_prefix|remove_suffix)"
+FLOWS = [
+    (_CONSTANT.format(n=19), r"(?:\.|->)\s*" + _CUTS + r"\s*\([^;]*\b{var}\b"),
+    (_CONSTANT.format(n=9), r"(?:\.|->)\s*(?:substr\(\s*0\s*,|left\(|first\(|truncate\(|remove_prefix\(|"
+                            r"mid\(|sliced\()\s*{var}\b"),
+]
+# The converters as the build's object files name them, whatever the source's spelling (a pointer to
+# one, a macro or a template around it): only the rule's home and the places exempted below call
+# them.
+SYMBOLS = [
+    r"orb::(?:ConvertLatARINC|ConvertLonARINC|ConvertCooARINC2Dec|FormateCooARINC|isArincPosition)\(.*",
+    r"orb::(?:latitudeField|longitudeField)\(.*",
+    r"orb::kml::arinc(?:Latitude|Longitude)Text(?:\[abi:cxx11\])?\(.*",
 ]
 HOME = ["common/Arinc.cpp", "common/Arinc.h"]
 EXEMPT = {
@@ -86,8 +107,18 @@ EXEMPT = {
         "a flight plan's waypoint in degrees and tenths of minutes (N4843.6E00222.9, 15 characters), "
         "read by readPlanPosition",
     "kml/RouteKml.cpp: number(position.substr(":
-        "a flight plan's waypoint in degrees and tenths of minutes (N4843.6E00222.9, 15 characters), "
-        "read by readPlanPosition",
+        ("a flight plan's waypoint in degrees and tenths of minutes (N4843.6E00222.9, 15 characters), "
+         "read by readPlanPosition", 4),
     "aerodromeinfo/ZoneTabFile.cpp: angle(position.substr(":
-        "the time-zone table's coordinates in ISO 6709 (+DDMM+DDDMM), cut at the longitude's sign",
+        ("the time-zone table's coordinates in ISO 6709 (+DDMM+DDDMM), cut at the longitude's sign", 2),
+}
+# The KML converters of one field, called on the fields of a position the rule has read (their
+# statements pass the source check: a field of a read position).
+OBJECT_EXEMPT = {
+    "corridor/CircleFiles.cpp: arincLatitudeText": "the latitude field of the position readArincPosition read",
+    "corridor/CircleFiles.cpp: arincLongitudeText": "the longitude field of the position readArincPosition read",
+    "corridor/GreatCircle.cpp: arincLatitudeText": "the latitude field of a route's end, read by the rule",
+    "corridor/GreatCircle.cpp: arincLongitudeText": "the longitude field of a route's end, read by the rule",
+    "kml/ui/KmlToolsPanel.cpp: arincLatitudeText": "the latitude field of the position readArincPosition read",
+    "kml/ui/KmlToolsPanel.cpp: arincLongitudeText": "the longitude field of the position readArincPosition read",
 }

@@ -18,6 +18,19 @@ PATTERNS = [
     # Every spelling of a write mode: QIODevice::, QIODeviceBase::, QFileDevice::, QFile::, their
     # OpenModeFlag:: and OpenMode::, and a stream's std::ios::out, app or trunc.
     r"::\s*(?:WriteOnly|ReadWrite|Append|Truncate|NewOnly)\b",
+    # The same enumerators bare, after a "using enum" or a "using" of the enumeration.
+    r"(?<![\w:.>])(?:WriteOnly|ReadWrite|Append|Truncate|NewOnly)\b",
+    # An open mode made from its number (2 is WriteOnly).
+    r"\bOpenMode(?:Flag)?\s*[({]\s*(?:0[xX][0-9a-fA-F]+|\d+)",
+    r"\bstatic_cast\s*<\s*(?:QIODevice(?:Base)?|QFile(?:Device)?)\s*::\s*OpenMode(?:Flag)?\s*>",
+    # Other writers that take a file's name: a document's, a page printed to a file, a stream's
+    # buffer, the database's own opener, a link made or a file cut to a size in place.
+    r"\bQTextDocumentWriter\b(?!>)",
+    r"\bprintToPdf\s*\(\s*[^)\s]",
+    r"\b(?:basic_)?w?filebuf\b(?!\s*[&*>])",
+    r"\bsqlite3_open(?:_v2|16)?\b",
+    r"\bQFile(?:Device)?\s*::\s*(?:link|resize)\b",
+    r"(?:\.|->)\s*link\s*\(",
     r"\bios(?:_base)?\s*::\s*(?:out|app|trunc)\b",
     r"\bQ(?:Save|Temporary)File\b(?!>)",
     r"\bsetStandard(?:Output|Error)File\b",  # a process's output written into a file by its name
@@ -47,6 +60,10 @@ SYMBOLS = [
     r"QFile::copy\(.*",
     r"QDir::(?:mkdir|mkpath)\(.*",
     r"QProcess::setStandard(?:Output|Error)File\(.*",
+    r"QTextDocumentWriter::.*",
+    r"QWebEnginePage::printToPdf\(QString const&.*",
+    r"sqlite3_open(?:_v2|16)?",
+    r"QFile::link\(.*|QFile(?:Device)?::resize\(.*",
 ]
 HOME = ["common/AtomicFile.cpp"]
 EXEMPT = {
@@ -66,7 +83,7 @@ EXEMPT = {
     "platform/ZipArchive.cpp: std::filesystem::create_directory(at, ec)":
         "a folder an archive holds is created only where nothing, not even a link, bears its name, "
         "and removed again when the unpacking fails",
-    "platform/NotesStore.cpp: SQLITE_OPEN_READWRITE":
+    "platform/NotesStore.cpp: sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE":
         "the role notes database is an existing file that SQLite changes in place and keeps whole "
         "through its own journal; the program never replaces it",
 }

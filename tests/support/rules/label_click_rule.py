@@ -16,10 +16,22 @@ PATTERNS = [
     r"\bcustomContextMenuRequested\b",
     r"::\s*ContextMenu\b",
     r"\b(?:Custom|Actions)ContextMenu\b",
+    # The same event types by their numbers (2 a press, 3 a release, 4 a double click, 82 the
+    # context menu; 173 to 176 the non-client area's).
+    r"\btype\s*\(\s*\)\s*(?:==|!=)\s*(?:QEvent\s*::\s*Type\s*\(\s*)?(?:2|3|4|82|17[3-6])\b",
+    r"\b(?:2|3|4|82|17[3-6])\s*(?:==|!=)\s*[\w.>-]*\btype\s*\(\s*\)",
+    r"\bQEvent\s*::\s*Type\s*\(\s*(?:2|3|4|82|17[3-6])\s*\)",
+]
+# The context menu as the build's object files name it, whatever the source's spelling: its signal
+# connected, its event read. (A widget's mouse handlers are no sign: every widget's table of virtual
+# functions names its base's.)
+SYMBOLS = [
+    r"QWidget::customContextMenuRequested\(.*",
+    r"QContextMenuEvent::.*",
 ]
 HOME = ["common/ui/LabelClicks.cpp"]
 EXEMPT = {
     "common/ui/ListClicks.cpp: QEvent::MouseButton":
-        "the list boxes' own helper (connectListHandlers): a list box is no label, and its rows "
-        "are chosen by the left button only there",
+        ("the list boxes' own helper (connectListHandlers): a list box is no label, and its rows "
+         "are chosen by the left button only there", 5),
 }

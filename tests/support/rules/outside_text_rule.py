@@ -34,7 +34,10 @@ PATTERNS = [
     r"\.readLine\s*\(",
     # Bytes read raw and decoded in the same statement.
     _DECODER + r"[^;]*?" + _RAW_READ,
-    r"\bifstream\b",
+    r"\b(?:basic_)?w?ifstream\b",
+    r"\b(?:basic_)?w?filebuf\b",
+    # A file mapped into memory, its bytes then taken as text by whatever reads them.
+    r"(?:\.|->)\s*map\s*\(\s*\d|\bmmap\s*\(",
     r"\bgetline\s*\(",
     r"\biconv(?:_open)?\s*\(",
     r"\b(?:codecvt|wstring_convert)\b",
@@ -48,6 +51,18 @@ FLOWS = [
     (r"(?<![sS]ettings_)(?<![sS]ettings)(?:\.|->)\s*read\s*\(\s*(?:reinterpret_cast\s*<[^>]*>\s*\(\s*)?&?\s*"
      r"(?P<var>\w+)(?:\s*(?:\.|->)\s*data\s*\(\s*\))?\s*\)?\s*,", _DECODED),
 ]
+# The same reads as the build's object files name them, whatever the source's spelling (a macro, a
+# lambda or a pointer around a device's read): bytes read raw or mapped, the streams and converters
+# that decode, the Windows-1252 decoding whole.
+SYMBOLS = [
+    r"QIODevice::(?:read|readAll|readLine|peek|readData|readLineData)\(.*",
+    r"QFileDevice::map\(.*",
+    r"fread|fread_unlocked|__fread_chk|fgets|__fgets_chk|fgetc|getc|_IO_getc|fscanf|__isoc99_fscanf|getline|getdelim",
+    r"mmap|mmap64|iconv|iconv_open",
+    r"std::(?:__cxx11::)?basic_ifstream<.*|std::(?:__cxx11::)?basic_filebuf<.*>::open\(.*",
+    r"QTextStream::.*|QStringDecoder::.*|QStringConverter::.*|QTextCodec::.*",
+    r"orb::decodeWindows1252\(.*|orb::putWindows1252AsUtf8\(.*|orb::readFileBytes\(.*",
+]
 HOME = [
     "common/TextFile.cpp",
     "common/TextFile.h",
@@ -56,8 +71,8 @@ HOME = [
 ]
 EXEMPT = {
     "fleetstatus/StatusFile.cpp: const auto bytes = readFileBytes(path);":
-        "the status file's bytes go to decodeStatusFile (the line rule), which names a file of both "
-        "encodings among the file's problems, where its readers report them",
+        ("the status file's bytes go to decodeStatusFile (the line rule), which names a file of both "
+         "encodings among the file's problems, where its readers report them", 2),
     "comparison/ui/StatusComparePanel.cpp: const auto bytes = readFileBytes(*file);":
         "a status file's bytes for comparedStatusText (decodeStatusFile), which says a file of both "
         "encodings before the count",
@@ -80,4 +95,11 @@ EXEMPT = {
         "the program's own land outlines, built into it",
     "reports/MarkupText.cpp: decodeWindows1252(":
         "a stray byte of the program's own text, escaped for a page, not a file's bytes",
+}
+# The stream's opening and end, which the object names apart from the statement that made it.
+OBJECT_EXEMPT = {
+    "platform/SystemLibrary.cpp: open": "the ELF header's stream (std::ifstream in, above)",
+    "platform/SystemLibrary.cpp: ~basic_ifstream": "the ELF header's stream (std::ifstream in, above)",
+    "updates/ui/UpdateRun.cpp: open": "the download's first bytes' stream (std::ifstream in, above)",
+    "updates/ui/UpdateRun.cpp: ~basic_ifstream": "the download's first bytes' stream (std::ifstream in, above)",
 }
