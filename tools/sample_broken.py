@@ -7,7 +7,7 @@ Derived from a written sample folder (data/sample), byte for byte the same run a
     APT<next>.txt           empty: the next cycle's aerodrome file holds nothing
     PISTES<next>.csv        NUL bytes only: a landing-distance export of the next cycle lost
     alter<cycle> - Copie.csv  a programme catalogue of NUL bytes beside the real one (listed first)
-    ZQ<previous> - Copie.ini  the FMS content file with one NUL byte after its last line
+    ZQ<cycle> - Copie.ini   the FMS content file with one NUL byte after its last line
     ZQ<before>.ini          the FMS content file in UTF-16 (little-endian) without its mark
     StatusPPV<cycle>.txt    the status file with one NUL byte after its last line
     IGO34.csv               the studies (the remarks) file: its header alone
@@ -28,10 +28,12 @@ import shutil
 
 from sample_next_cycle import next_cycle
 
-# The FMS content files, named so that the FMS window lists them first under its filter of the
-# cycle ("ZQ261"): a copy of the previous cycle's file with a stray NUL, the file of the cycle
-# before it saved in UTF-16 by another editor.
-STRAY_NUL_FMS = "ZQ2611 - Copie.ini"
+# The FMS content files, named so that the FMS window lists them under its filter of the cycle
+# ("ZQ261"), where the window walk loads the first three files in turn: the file of the cycle
+# before the previous one saved in UTF-16 by another editor (listed first), and a copy of the
+# cycle's file with a stray NUL (listed third, the last the walk loads, just before the cycle's
+# own file).
+STRAY_NUL_FMS = "ZQ2612 - Copie.ini"
 UTF16_FMS = "ZQ2610.ini"
 # The bytes of a lost landing-distance export (no sample file to copy the size of).
 LOST_EXPORT_BYTES = 4096

@@ -1023,7 +1023,7 @@ class BrokenTwinTest(unittest.TestCase):
 
     def test_files_a_reader_must_see_through(self):
         fms = self.raw("ZQ2612.ini", SAMPLE_DIR)
-        self.assertEqual(self.raw("ZQ2611 - Copie.ini"), fms + b"\0")
+        self.assertEqual(self.raw("ZQ2612 - Copie.ini"), fms + b"\0")
         utf16 = self.raw("ZQ2610.ini")
         self.assertNotIn(utf16[:2], (b"\xff\xfe", b"\xfe\xff"))
         # Without its mark, UTF-16 shows by its shape: NUL bytes on most odd bytes of its start.
@@ -1031,10 +1031,11 @@ class BrokenTwinTest(unittest.TestCase):
         self.assertGreater(sum(1 for b in start[1::2] if b == 0), 90)
         self.assertEqual(utf16.decode("utf-16-le"), fms.decode("cp1252"))
         self.assertEqual(self.raw("ZQ2612.ini"), fms)
-        # Both listed first by the FMS window's filter of the cycle ("ZQ261", by name, case aside).
+        # Listed by the FMS window's filter of the cycle ("ZQ261", by name, case aside) among the
+        # first three rows, which the window walk loads.
         listed = sorted((n for n in os.listdir(self.out) if n.lower().startswith("zq261") and n.endswith(".ini")),
                         key=str.lower)
-        self.assertEqual(listed[:2], ["ZQ2610.ini", "ZQ2611 - Copie.ini"])
+        self.assertEqual(listed, ["ZQ2610.ini", "ZQ2611.ini", "ZQ2612 - Copie.ini", "ZQ2612.ini"])
         status = self.raw("StatusPPV2612.txt", SAMPLE_DIR)
         self.assertEqual(self.raw("StatusPPV2612.txt"), status + b"\0")
         self.assertNotIn(b"\0", status)
@@ -1044,7 +1045,7 @@ class BrokenTwinTest(unittest.TestCase):
         facts = self.facts()
         self.assertEqual(facts, {
             "EGPWS.csv": "nul bytes", "APT2613.txt": "empty", "PISTES2613.csv": "nul bytes",
-            "alter2612 - Copie.csv": "nul bytes", "ZQ2611 - Copie.ini": "stray nul", "ZQ2610.ini": "utf-16 without mark",
+            "alter2612 - Copie.csv": "nul bytes", "ZQ2612 - Copie.ini": "stray nul", "ZQ2610.ini": "utf-16 without mark",
             "StatusPPV2612.txt": "trailing nul", "IGO34.csv": "header alone", "abrev.csv": "header alone"})
         gone = {"Facts2612.txt", "Differences2612-2613.txt"}
         sample_files = {os.path.relpath(os.path.join(d, f), SAMPLE_DIR)
@@ -1067,7 +1068,7 @@ class BrokenTwinTest(unittest.TestCase):
         out = os.path.join(self.tmp.name, "by-command")
         with contextlib.redirect_stdout(io.StringIO()) as report:
             gen.main(["--broken", "--sample", SAMPLE_DIR, "--out", out])
-        self.assertIn("ZQ2611 - Copie.ini", report.getvalue())
+        self.assertIn("ZQ2612 - Copie.ini", report.getvalue())
         self.assertEqual(self.raw("BrokenFacts2612.txt", out), self.raw("BrokenFacts2612.txt"))
         with self.assertRaises(SystemExit), contextlib.redirect_stderr(io.StringIO()) as said:
             gen.main(["--broken", "--hard", "--out", os.path.join(self.tmp.name, "both")])
