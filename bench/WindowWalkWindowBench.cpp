@@ -19,6 +19,9 @@
 //  - every clickable label (menu entries included) clicked with the right button, then the middle
 //    one, before it is pressed: a window either click opens is closed at once, so that the press
 //    that follows opens and walks it as on a build where those buttons do nothing;
+//  - a control named as a label or an image ("Label…", "Image…", whatever its class) pressed with a
+//    double click, its state after the first click compared with its state after the second half
+//    (but those with a double-click handler of their own: kDoubleClickHandlers);
 //  - a window a command opens is walked the same way (once), then closed; the controls a command
 //    shows or captions anew in its own window are walked (once per command); a control an earlier
 //    step hid is shown again by the command that showed it;
@@ -36,7 +39,9 @@
 // written instead of opened.
 //
 // The walk works on a copy of the world sample, or of the folder ORBELINS_WALK_DATA names (the
-// sample's hard twin, tools/make_sample_data.py --hard). At every step it checks, on this build
+// sample's hard twin, tools/make_sample_data.py --hard, or the sample broken, --broken). Message
+// boxes are shown through the program's own message dialog where the build has one, kept off the
+// screen, measured and answered (BoxCatcher). At every step it checks, on this build
 // alone, what must always hold (WindowWalkChecks.h), message boxes measured before they are
 // answered; a breach is printed with its step and control, all of them are written to
 // checks.txt beside walk.txt, and the run then ends with exit code 2. The checks measure against
