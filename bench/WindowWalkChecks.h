@@ -26,8 +26,6 @@
 #include <QCryptographicHash>
 #include <QDialog>
 #include <QFile>
-#include <QRegularExpression>
-#include <QScrollBar>
 #include <QGroupBox>
 #include <QImage>
 #include <QInputDialog>
@@ -38,7 +36,9 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScreen>
+#include <QScrollBar>
 #include <QStatusBar>
 #include <QTextEdit>
 #include <QTimer>
@@ -400,8 +400,10 @@ inline bool namesUnreadable(const QString& text, const QString& name) {
         for (qsizetype at = line.indexOf(name, 0, Qt::CaseInsensitive); at >= 0;
              at = line.indexOf(name, at + 1, Qt::CaseInsensitive)) {
             const qsizetype end = at + name.size();
-            const bool startsAWord = at == 0 || !(line[at - 1].isLetterOrNumber() || line[at - 1] == QLatin1Char('.'));
-            const bool endsAWord = end == line.size() || !(line[end].isLetterOrNumber() || line[end] == QLatin1Char('.'));
+            const bool startsAWord =
+                at == 0 || !(line[at - 1].isLetterOrNumber() || line[at - 1] == QLatin1Char('.'));
+            const bool endsAWord =
+                end == line.size() || !(line[end].isLetterOrNumber() || line[end] == QLatin1Char('.'));
             if (startsAWord && endsAWord) {
                 return true;
             }
@@ -457,9 +459,11 @@ class UnreadFiles {
                 if (fields.size() < 2) {
                     continue;
                 }
-                const bool nothing = fields[0] == QLatin1String("nul bytes") || fields[0] == QLatin1String("empty") ||
+                const bool nothing = fields[0] == QLatin1String("nul bytes") ||
+                                     fields[0] == QLatin1String("empty") ||
                                      fields[0] == QLatin1String("header alone");
-                files_.push_back({fields[1], bytesOf(fields[1]), nothing, nothing ? QStringLiteral("holds nothing (%1)").arg(fields[0]) : QString()});
+                files_.push_back({fields[1], bytesOf(fields[1]), nothing,
+                                  nothing ? QStringLiteral("holds nothing (%1)").arg(fields[0]) : QString()});
             }
         }
     }
@@ -486,10 +490,11 @@ class UnreadFiles {
                 continue;
             }
             if (const std::optional<QByteArray> bytes = bytesOf(name); bytes && holdsNothing(*bytes)) {
-                out.push_back({name, QStringLiteral("written holding nothing: %1 bytes at the start, %2 now (%3)")
-                                         .arg(size)
-                                         .arg(bytes->size())
-                                         .arg(oneLine(QString::fromLatin1(*bytes), 40))});
+                out.push_back(
+                    {name, QStringLiteral("written holding nothing: %1 bytes at the start, %2 now (%3)")
+                               .arg(size)
+                               .arg(bytes->size())
+                               .arg(oneLine(QString::fromLatin1(*bytes), 40))});
             }
         }
         for (const File& file : files_) {
@@ -500,9 +505,12 @@ class UnreadFiles {
             if (now == file.start) {
                 continue;
             }
-            const QString was = file.start ? QStringLiteral("%1 bytes").arg(file.start->size()) : QStringLiteral("absent");
+            const QString was =
+                file.start ? QStringLiteral("%1 bytes").arg(file.start->size()) : QStringLiteral("absent");
             const QString is = now ? QStringLiteral("%1 bytes").arg(now->size()) : QStringLiteral("gone");
-            out.push_back({file.name, QStringLiteral("written though it %1: %2 at the start, %3 now").arg(file.why, was, is)});
+            out.push_back(
+                {file.name,
+                 QStringLiteral("written though it %1: %2 at the start, %3 now").arg(file.why, was, is)});
         }
         return out;
     }
@@ -576,8 +584,9 @@ inline Breaches headAndQuestionShown(const QWidget* box, const QString& what, co
     Breaches out;
     const auto check = [&](const QString& line, const char* part) {
         if (!visible.contains(words(line))) {
-            out.push_back({what, QStringLiteral("its %1 %2 is not in its visible text (%3)")
-                                     .arg(QString::fromLatin1(part), oneLine(line, 120), oneLine(visible, 160))});
+            out.push_back(
+                {what, QStringLiteral("its %1 %2 is not in its visible text (%3)")
+                           .arg(QString::fromLatin1(part), oneLine(line, 120), oneLine(visible, 160))});
         }
     };
     check(lines.front(), "first line");
@@ -613,8 +622,10 @@ class RepeatedBoxes {
             }
             QFile file(QString::fromStdString(entry.path().string()));
             if (file.open(QIODevice::ReadOnly)) {
-                versions << name + QLatin1Char(' ') +
-                                QString::fromLatin1(QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha1).toHex());
+                versions
+                    << name + QLatin1Char(' ') +
+                           QString::fromLatin1(
+                               QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha1).toHex());
             }
         }
         if (versions.isEmpty()) {
@@ -655,7 +666,8 @@ class RepeatedBoxes {
 // The second half of a double click on the control `control` (after its first click gave the
 // state `afterClick`) left the state `afterDoubleClick`: it must be the same, the control acting
 // once. The first line that differs is named.
-inline Breaches actedOnce(const QString& control, const QStringList& afterClick, const QStringList& afterDoubleClick) {
+inline Breaches actedOnce(const QString& control, const QStringList& afterClick,
+                          const QStringList& afterDoubleClick) {
     if (afterClick == afterDoubleClick) {
         return {};
     }
@@ -664,8 +676,11 @@ inline Breaches actedOnce(const QString& control, const QStringList& afterClick,
         ++at;
     }
     const QString one = at < afterClick.size() ? oneLine(afterClick[at], 160) : QStringLiteral("(nothing)");
-    const QString two = at < afterDoubleClick.size() ? oneLine(afterDoubleClick[at], 160) : QStringLiteral("(nothing)");
-    return {{control, QStringLiteral("a double click acts twice: after one click %1, after the double click %2").arg(one, two)}};
+    const QString two =
+        at < afterDoubleClick.size() ? oneLine(afterDoubleClick[at], 160) : QStringLiteral("(nothing)");
+    return {
+        {control, QStringLiteral("a double click acts twice: after one click %1, after the double click %2")
+                      .arg(one, two)}};
 }
 
 // Catches the next dialog shown while it lives: shows it off the screen, without blocking

@@ -65,7 +65,8 @@ inline void secondHalfOfADoubleClick(QWidget* widget) {
     const QPoint at = widget->rect().center();
     for (const QEvent::Type type : {QEvent::MouseButtonDblClick, QEvent::MouseButtonRelease}) {
         QMouseEvent event(type, QPointF(at), widget->mapToGlobal(QPointF(at)), Qt::LeftButton,
-                          type == QEvent::MouseButtonDblClick ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+                          type == QEvent::MouseButtonDblClick ? Qt::LeftButton : Qt::NoButton,
+                          Qt::NoModifier);
         sendSpontaneous(widget, &event);
     }
 }

@@ -181,8 +181,9 @@ const std::set<QString> kClickedToo = {QStringLiteral("Main/Piste"),     QString
 
 // Labels whose double click has a handler of its own, named as in kLeftAlone: the second half of
 // their double click acts (actedOnce is not asked of them).
-const std::set<QString> kDoubleClickHandlers = {QStringLiteral("Main/Label2(27)"), QStringLiteral("Main/Label21(19)"),
-                                                QStringLiteral("Main/Label41"), QStringLiteral("Alternate/Label16")};
+const std::set<QString> kDoubleClickHandlers = {
+    QStringLiteral("Main/Label2(27)"), QStringLiteral("Main/Label21(19)"), QStringLiteral("Main/Label41"),
+    QStringLiteral("Alternate/Label16")};
 
 // What a box is given, by its object name or the name of its array ("MiniPisteDirect" for every
 // MiniPisteDirect(i)); the others by what they accept, else a code and a number.
@@ -266,7 +267,8 @@ class WalkDialogs : public orb::Dialogs {
     }
     bool question(const QString& title, const QString& text) override {
         shown(QMessageBox::Question, title, text, QMessageBox::Yes | QMessageBox::No,
-              yes ? QMessageBox::Yes : QMessageBox::No, [&](orb::Dialogs& box) { box.question(title, text); });
+              yes ? QMessageBox::Yes : QMessageBox::No,
+              [&](orb::Dialogs& box) { box.question(title, text); });
         said << "[question] " + title + ": " + text + (yes ? " -> oui" : " -> non");
         return yes;
     }
@@ -299,8 +301,9 @@ class WalkDialogs : public orb::Dialogs {
     // dialog (`ask`), caught when it shows, kept off the screen and blocking no window, measured
     // (its frame, its buttons, its texts, its head and question in its visible text), then answered
     // with `answer`. A build without that dialog: a message box made here.
-    void shown(QMessageBox::Icon icon, const QString& title, const QString& text, QMessageBox::StandardButtons buttons,
-               QMessageBox::StandardButton answer, const std::function<void(orb::Dialogs&)>& ask) {
+    void shown(QMessageBox::Icon icon, const QString& title, const QString& text,
+               QMessageBox::StandardButtons buttons, QMessageBox::StandardButton answer,
+               const std::function<void(orb::Dialogs&)>& ask) {
         const QString what = QStringLiteral("message box %1 (%2 lines of text)")
                                  .arg(oneLine(title, 80))
                                  .arg(text.count(QLatin1Char('\n')) + 1);
@@ -320,7 +323,7 @@ class WalkDialogs : public orb::Dialogs {
         orb::MessageDialog program(QApplication::activeWindow());
         ask(program);
         if (!catcher.caught) {
-            checks_.add({{what, QStringLiteral("the program's box was never shown")}});
+            checks_.add({{ what, QStringLiteral("the program's box was never shown") }});
         }
 #else
         (void)answer;
@@ -388,8 +391,8 @@ std::map<QString, std::set<QString>> refusedPositions(const fs::path& data) {
 class Recorder {
   public:
     // What the step opened and said, and its title.
-    using StateChecks =
-        std::function<Breaches(const QStringList& opened, const QStringList& said, int number, const QString& step)>;
+    using StateChecks = std::function<Breaches(const QStringList& opened, const QStringList& said, int number,
+                                               const QString& step)>;
     // The state goes to `file`, the time each step took to times.txt beside it (not compared).
     Recorder(const fs::path& file, fs::path data, WalkDialogs& dialogs, NoDesktop& desktop, WalkChecks& checks,
              StateChecks checkState)
@@ -1122,9 +1125,11 @@ void BM_WindowWalk(benchmark::State& state) {
                               .arg(screen ? rectText(screen->geometry()) : QStringLiteral("missing"))}});
     }
     for (auto _ : state) {
-        Recorder record(out / "walk.txt", data, dialogs, desktop, walk.checks,
-                        [&walk](const QStringList& opened, const QStringList& said, int number,
-                                const QString& title) { return walk.afterStep(opened, said, number, title); });
+        Recorder record(
+            out / "walk.txt", data, dialogs, desktop, walk.checks,
+            [&walk](const QStringList& opened, const QStringList& said, int number, const QString& title) {
+                return walk.afterStep(opened, said, number, title);
+            });
         record.watch(300);
         std::unique_ptr<orb::MainWindow> window = startWindow(data, clock, settings, dialogs, walk);
         if (!window) {

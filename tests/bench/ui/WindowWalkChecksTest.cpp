@@ -28,7 +28,9 @@
 
 QT_BEGIN_NAMESPACE
 // The lists of breaches printed as their lines when a test fails.
-inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
+inline void PrintTo(const QString& text, std::ostream* out) {
+    *out << '"' << text.toStdString() << '"';
+}
 QT_END_NAMESPACE
 
 namespace orb::walk {
@@ -389,7 +391,8 @@ TEST(WindowWalkChecks, AFileNamedUnreadableIsTheWordIllisibleBesideItsWholeName)
         {"EGPWS.csv : octets nuls ignorés.", false},
     };
     for (const auto& row : rows) {
-        EXPECT_EQ(namesUnreadable(QString::fromUtf8(row.text), QStringLiteral("EGPWS.csv")), row.names) << row.text;
+        EXPECT_EQ(namesUnreadable(QString::fromUtf8(row.text), QStringLiteral("EGPWS.csv")), row.names)
+            << row.text;
     }
 }
 
@@ -413,19 +416,24 @@ TEST(WindowWalkChecks, AFileThatHoldsNothingOrWasNamedUnreadableIsNeverWritten) 
     writeFile(dir + QStringLiteral("APT2613.txt"), "");
     writeFile(dir + QStringLiteral("ZQ2612.ini"), "[B]\r\n");
     QFile::remove(dir + QStringLiteral("IGO34.csv"));
-    EXPECT_EQ(whats(files.changed()),
-              QStringList({"EGPWS.csv: written though it holds nothing (nul bytes): 4 bytes at the start, 6 bytes now",
-                           "IGO34.csv: written though it holds nothing (header alone): 11 bytes at the start, gone now"}));
+    EXPECT_EQ(
+        whats(files.changed()),
+        QStringList(
+            {"EGPWS.csv: written though it holds nothing (nul bytes): 4 bytes at the start, 6 bytes now",
+             "IGO34.csv: written though it holds nothing (header alone): 11 bytes at the start, gone now"}));
 
     // A file the program must see through: written before it was named unreadable, then named so.
     writeFile(dir + QStringLiteral("ZQ2611 - Copie.ini"), "[B]\r\n");
     EXPECT_EQ(files.changed().size(), 2u);
     files.heard(QStringLiteral("ZQ2611.ini : octets nuls, fichier illisible."));
     EXPECT_EQ(files.changed().size(), 2u);
-    files.heard(QStringLiteral("EGPWS.csv : 104 terrains.\nZQ2611 - Copie.ini : octets nuls, fichier illisible."));
-    EXPECT_EQ(whats(files.changed())[1],
-              QStringLiteral("ZQ2611 - Copie.ini: written though it named unreadable: \"EGPWS.csv : 104 terrains.\\nZQ2611 - "
-                             "Copie.ini : octets nuls, fichier illisible.\": 11 bytes at the start, 5 bytes now"));
+    files.heard(
+        QStringLiteral("EGPWS.csv : 104 terrains.\nZQ2611 - Copie.ini : octets nuls, fichier illisible."));
+    EXPECT_EQ(
+        whats(files.changed())[1],
+        QStringLiteral(
+            "ZQ2611 - Copie.ini: written though it named unreadable: \"EGPWS.csv : 104 terrains.\\nZQ2611 - "
+            "Copie.ini : octets nuls, fichier illisible.\": 11 bytes at the start, 5 bytes now"));
 
     // A folder without facts watches none of its files by name.
     QTemporaryDir sample;
@@ -442,7 +450,8 @@ TEST(WindowWalkChecks, AFileThatHoldsNothingOrWasNamedUnreadableIsNeverWritten) 
     writeFile(other + QStringLiteral("Liste.txt"), "");
     EXPECT_EQ(whats(none.changed()), QStringList());
     // But a file that held something is never written holding nothing (its line ends, NULs, a mark).
-    for (const QByteArray& nothing : {QByteArray("\r\n"), QByteArray(), QByteArray("\xEF\xBB\xBF\r\n\0 ", 7)}) {
+    for (const QByteArray& nothing :
+         {QByteArray("\r\n"), QByteArray(), QByteArray("\xEF\xBB\xBF\r\n\0 ", 7)}) {
         writeFile(other + QStringLiteral("ZQ2612.ini"), nothing);
         const Breaches emptied = none.changed();
         ASSERT_EQ(emptied.size(), 1u);
@@ -462,20 +471,23 @@ TEST(WindowWalkChecks, ABoxWhoseVisibleTextLacksItsHeadOrItsQuestionIsNamed) {
     }
     const QString head = QStringLiteral("Le fichier ZQ2612.ini a changé depuis sa lecture :");
     const QString question = QStringLiteral("Enregistrer quand même ?");
-    const QString asked = head + QLatin1Char('\n') + comments.join(QLatin1Char('\n')) + QLatin1Char('\n') + question;
+    const QString asked =
+        head + QLatin1Char('\n') + comments.join(QLatin1Char('\n')) + QLatin1Char('\n') + question;
     const QString what = QStringLiteral("message box \"Orbelins\"");
 
     // Shortened at a line break, the rest in the details: the question is hidden.
     QMessageBox cut(QMessageBox::Question, QStringLiteral("Orbelins"),
-                    head + QLatin1Char('\n') + comments.mid(0, 12).join(QLatin1Char('\n')) + QStringLiteral("\n…"),
+                    head + QLatin1Char('\n') + comments.mid(0, 12).join(QLatin1Char('\n')) +
+                        QStringLiteral("\n…"),
                     QMessageBox::Yes | QMessageBox::No);
     cut.setDetailedText(asked);
     const Breaches noQuestion = headAndQuestionShown(&cut, what, asked);
     ASSERT_EQ(noQuestion.size(), 1u);
     EXPECT_EQ(noQuestion[0].control, what);
-    EXPECT_TRUE(noQuestion[0].what.startsWith(QStringLiteral(
-        "its last line \"Enregistrer quand même ?\" is not in its visible text (\"Le fichier ZQ2612.ini a changé depuis sa "
-        "lecture : ; commentaire 1 xxx")))
+    EXPECT_TRUE(noQuestion[0].what.startsWith(
+        QStringLiteral("its last line \"Enregistrer quand même ?\" is not in its visible text (\"Le fichier "
+                       "ZQ2612.ini a changé depuis sa "
+                       "lecture : ; commentaire 1 xxx")))
         << noQuestion[0].what.toStdString();
     // Its head gone, the question kept.
     QMessageBox headless(QMessageBox::Question, QStringLiteral("Orbelins"),
@@ -484,10 +496,12 @@ TEST(WindowWalkChecks, ABoxWhoseVisibleTextLacksItsHeadOrItsQuestionIsNamed) {
     headless.setDetailedText(asked);
     const Breaches noHead = headAndQuestionShown(&headless, what, asked);
     ASSERT_EQ(noHead.size(), 1u);
-    EXPECT_TRUE(noHead[0].what.startsWith(QStringLiteral("its first line \"Le fichier ZQ2612.ini"))) << noHead[0].what.toStdString();
+    EXPECT_TRUE(noHead[0].what.startsWith(QStringLiteral("its first line \"Le fichier ZQ2612.ini")))
+        << noHead[0].what.toStdString();
 
     // Whole, or its items in a field that scrolls between a head and a question that stay: kept.
-    QMessageBox whole(QMessageBox::Question, QStringLiteral("Orbelins"), asked, QMessageBox::Yes | QMessageBox::No);
+    QMessageBox whole(QMessageBox::Question, QStringLiteral("Orbelins"), asked,
+                      QMessageBox::Yes | QMessageBox::No);
     EXPECT_EQ(whats(headAndQuestionShown(&whole, what, asked)), QStringList());
     QDialog listed;
     auto* layout = new QVBoxLayout(&listed);
@@ -544,8 +558,8 @@ TEST(WindowWalkChecks, TheProgramsBoxIsCaughtMeasuredAndAnsweredWithoutBlockingT
             seen = visibleBoxText(&shown);
             visibleWhenRead = shown.isVisible();
         });
-        QMessageBox asked(QMessageBox::Question, QStringLiteral("Orbelins"), QStringLiteral("Quitter quand même ?"),
-                          QMessageBox::Yes | QMessageBox::No, &main);
+        QMessageBox asked(QMessageBox::Question, QStringLiteral("Orbelins"),
+                          QStringLiteral("Quitter quand même ?"), QMessageBox::Yes | QMessageBox::No, &main);
         EXPECT_EQ(asked.exec(), answer);
         EXPECT_TRUE(catcher.caught);
         EXPECT_TRUE(visibleWhenRead);
@@ -567,19 +581,25 @@ TEST(WindowWalkChecks, ABoxSaidAgainForAnUnchangedFileByAnotherCommandIsNamed) {
     EXPECT_EQ(whats(boxes.said(said, QStringLiteral("start"), 1)), QStringList());
     // The same command again answers that command; a box naming no file of the data is no notice.
     EXPECT_EQ(whats(boxes.said(said, QStringLiteral("start"), 2)), QStringList());
-    EXPECT_EQ(whats(boxes.said(QStringLiteral("Orbelins: Calcul fait."), QStringLiteral("Main/Btn(1)"), 3)), QStringList());
-    EXPECT_EQ(whats(boxes.said(QStringLiteral("Orbelins: Calcul fait."), QStringLiteral("Main/Btn(2)"), 4)), QStringList());
-    EXPECT_EQ(whats(boxes.said(said, QStringLiteral("Main/Label2(3)"), 5)),
-              QStringList({"box \"Orbelins: 400 enregistrements de APT2612.txt ignorés.\": said again for APT2612.txt "
-                           "unchanged, by Main/Label2(3) (first at step 1, by start)"}));
+    EXPECT_EQ(whats(boxes.said(QStringLiteral("Orbelins: Calcul fait."), QStringLiteral("Main/Btn(1)"), 3)),
+              QStringList());
+    EXPECT_EQ(whats(boxes.said(QStringLiteral("Orbelins: Calcul fait."), QStringLiteral("Main/Btn(2)"), 4)),
+              QStringList());
+    EXPECT_EQ(
+        whats(boxes.said(said, QStringLiteral("Main/Label2(3)"), 5)),
+        QStringList(
+            {"box \"Orbelins: 400 enregistrements de APT2612.txt ignorés.\": said again for APT2612.txt "
+             "unchanged, by Main/Label2(3) (first at step 1, by start)"}));
     // Another version of the file: said once more; a new run of the program: said anew.
     writeFile(dir + QStringLiteral("APT2612.txt"), "li\r\n");
     EXPECT_EQ(whats(boxes.said(said, QStringLiteral("Main/Btn(43)"), 6)), QStringList());
     boxes.start(data.path().toStdString());
     EXPECT_EQ(whats(boxes.said(said, QStringLiteral("Main/Label2(3)"), 7)), QStringList());
     // A longer name is another file.
-    EXPECT_EQ(whats(boxes.said(QStringLiteral("Orbelins: XEGPWS.csv illisible."), QStringLiteral("a"), 8)), QStringList());
-    EXPECT_EQ(whats(boxes.said(QStringLiteral("Orbelins: XEGPWS.csv illisible."), QStringLiteral("b"), 9)), QStringList());
+    EXPECT_EQ(whats(boxes.said(QStringLiteral("Orbelins: XEGPWS.csv illisible."), QStringLiteral("a"), 8)),
+              QStringList());
+    EXPECT_EQ(whats(boxes.said(QStringLiteral("Orbelins: XEGPWS.csv illisible."), QStringLiteral("b"), 9)),
+              QStringList());
 }
 
 TEST(WindowWalkChecks, ADoubleClickThatActsTwiceIsNamedAndOneThatActsOnceIsNot) {
@@ -620,16 +640,17 @@ TEST(WindowWalkChecks, ADoubleClickThatActsTwiceIsNamedAndOneThatActsOnceIsNot) 
         settle();
         return actedOnce(pathOf(w), afterClick, {count->text()});
     };
-    EXPECT_EQ(whats(doubleClick(button)),
-              QStringList({"Alternate/Label19: a double click acts twice: after one click \"1\", after the double click \"2\""}));
+    EXPECT_EQ(whats(doubleClick(button)), QStringList({"Alternate/Label19: a double click acts twice: after "
+                                                       "one click \"1\", after the double click \"2\""}));
     EXPECT_EQ(count->text(), QStringLiteral("2"));
     EXPECT_EQ(whats(doubleClick(label)), QStringList());
     EXPECT_EQ(count->text(), QStringLiteral("3"));
     // What a second action adds to the state is named too.
     EXPECT_EQ(whats(actedOnce(QStringLiteral("Alternate/Image1"), {QStringLiteral("a")},
                               {QStringLiteral("a"), QStringLiteral("opened <data>/carte.jpg")})),
-              QStringList({"Alternate/Image1: a double click acts twice: after one click (nothing), after the double "
-                           "click \"opened <data>/carte.jpg\""}));
+              QStringList(
+                  {"Alternate/Image1: a double click acts twice: after one click (nothing), after the double "
+                   "click \"opened <data>/carte.jpg\""}));
 }
 
 } // namespace
