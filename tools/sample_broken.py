@@ -6,7 +6,7 @@ Derived from a written sample folder (data/sample), byte for byte the same run a
     EGPWS.csv               NUL bytes only, as many as the sample's file has bytes
     APT<next>.txt           empty: the next cycle's aerodrome file holds nothing
     PISTES<next>.csv        NUL bytes only: a landing-distance export of the next cycle lost
-    alter<cycle> - Copie.csv  a programme catalogue of NUL bytes beside the real one (listed first)
+    alter<cycle>_copie.csv  a programme catalogue of NUL bytes beside the real one
     ZQ<cycle> - Copie.ini   the FMS content file with one NUL byte after its last line
     ZQ<before>.ini          the FMS content file in UTF-16 (little-endian) without its mark
     StatusPPV<cycle>.txt    the status file with one NUL byte after its last line
@@ -58,9 +58,10 @@ def _write_bytes(path, data):
 
 
 def catalogue_copy_name(cycle):
-    """The name a desktop gives a copy of the catalogue; listed before the catalogue (a blank
-    sorts before the full stop)."""
-    return "alter%s - Copie.csv" % cycle
+    """The name of a copy of the catalogue, listed by the programme window ("alter*.csv", by name)
+    between the catalogue and alternateOrbelinsForZQ.csv: the row before the last, which the
+    window walk clicks when the last is current."""
+    return "alter%s_copie.csv" % cycle
 
 
 def broken_files(sample_dir, cycle):

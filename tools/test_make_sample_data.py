@@ -1007,11 +1007,11 @@ class BrokenTwinTest(unittest.TestCase):
         lost = self.raw("PISTES2613.csv")
         self.assertGreater(len(lost), 0)
         self.assertEqual(set(lost), {0})
-        # The copy of the catalogue: NUL bytes only, beside the real one, listed before it as the
-        # programme window lists "alter*.csv" (by name, case aside).
+        # The copy of the catalogue: NUL bytes only, beside the real one, listed by the programme
+        # window ("alter*.csv", by name, case aside) in the row before the last.
         catalogues = sorted((n for n in os.listdir(self.out) if re.fullmatch(r"(?i)alter.*\.csv", n)), key=str.lower)
-        self.assertEqual(catalogues[:2], ["alter2612 - Copie.csv", "alter2612.csv"])
-        self.assertEqual(set(self.raw(catalogues[0])), {0})
+        self.assertEqual(catalogues, ["alter2612.csv", "alter2612_copie.csv", "alternateOrbelinsForZQ.csv"])
+        self.assertEqual(set(self.raw(catalogues[1])), {0})
         self.assertEqual(self.raw("alter2612.csv"), self.raw("alter2612.csv", SAMPLE_DIR))
         for name, header in (("IGO34.csv", "Code;Type;Etat;Remarques"), ("abrev.csv", None)):
             lines = self.raw(name).split(b"\r\n")
@@ -1045,7 +1045,7 @@ class BrokenTwinTest(unittest.TestCase):
         facts = self.facts()
         self.assertEqual(facts, {
             "EGPWS.csv": "nul bytes", "APT2613.txt": "empty", "PISTES2613.csv": "nul bytes",
-            "alter2612 - Copie.csv": "nul bytes", "ZQ2612 - Copie.ini": "stray nul", "ZQ2610.ini": "utf-16 without mark",
+            "alter2612_copie.csv": "nul bytes", "ZQ2612 - Copie.ini": "stray nul", "ZQ2610.ini": "utf-16 without mark",
             "StatusPPV2612.txt": "trailing nul", "IGO34.csv": "header alone", "abrev.csv": "header alone"})
         gone = {"Facts2612.txt", "Differences2612-2613.txt"}
         sample_files = {os.path.relpath(os.path.join(d, f), SAMPLE_DIR)
