@@ -9,7 +9,13 @@
 //    "â€™": `misreadText`);
 //  - nothing is shown at a place for the aerodrome on display when its position does not read:
 //    no sun times, no sun icon, no marker on either world map, no yearly sun table opened;
-//  - the program ends when told to (the exit's round asks `stillShownAfterTheExit`).
+//  - the program ends when told to (the exit's round asks `stillShownAfterTheExit`);
+//  - a file of the data that holds nothing, or that the program named unreadable, keeps its bytes
+//    (`UnreadFiles`);
+//  - a box's visible text holds its head and its last line, the question (`headAndQuestionShown`);
+//  - a box that names a file is not shown again for the same version of the file by another
+//    command (`RepeatedBoxes`);
+//  - the second half of a double click on a label or an image changes nothing (`actedOnce`).
 // `WalkChecks` runs them after each step and keeps what broke, printing a breach where it starts
 // and, at the end, each with the last step it lasted to.
 #include "WindowWalkState.h"
@@ -17,6 +23,9 @@
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
 #include <QApplication>
+#include <QCryptographicHash>
+#include <QDialog>
+#include <QFile>
 #include <QGroupBox>
 #include <QImage>
 #include <QInputDialog>
@@ -27,16 +36,21 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScreen>
+#include <QScrollBar>
 #include <QStatusBar>
 #include <QTextEdit>
 #include <QTimer>
 
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <set>
+#include <utility>
 #include <vector>
 
 namespace orb::walk {
@@ -376,6 +390,342 @@ inline Breaches stillShownAfterTheExit(const QList<QWidget*>& shown) {
     return out;
 }
 
+// Whether `text` names the file `name` (case aside, not as a part of a longer name) on a line that
+// calls it unreadable ("illisible").
+inline bool namesUnreadable(const QString& text, const QString& name) {
+    for (const QString& line : text.split(QLatin1Char('\n'))) {
+        if (!line.contains(QLatin1String("illisible"), Qt::CaseInsensitive)) {
+            continue;
+        }
+        for (qsizetype at = line.indexOf(name, 0, Qt::CaseInsensitive); at >= 0;
+             at = line.indexOf(name, at + 1, Qt::CaseInsensitive)) {
+            const qsizetype end = at + name.size();
+            const bool startsAWord =
+                at == 0 || !(line[at - 1].isLetterOrNumber() || line[at - 1] == QLatin1Char('.'));
+            const bool endsAWord =
+                end == line.size() || !(line[end].isLetterOrNumber() || line[end] == QLatin1Char('.'));
+            if (startsAWord && endsAWord) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+// Whether `bytes` hold nothing but NUL bytes, blanks and line ends (after a UTF-8 mark).
+inline bool holdsNothing(QByteArray bytes) {
+    if (bytes.startsWith("\xEF\xBB\xBF")) {
+        bytes.remove(0, 3);
+    }
+    for (const char c : bytes) {
+        if (c != '\0' && c != '\r' && c != '\n' && c != ' ' && c != '\t') {
+            return false;
+        }
+    }
+    return true;
+}
+
+// The files of a walk's data that must keep their bytes: those its BrokenFacts<cycle>.txt
+// ("kind|file|detail" a line, tools/sample_broken.py) says hold nothing (NUL bytes, empty, a header
+// alone) from the start; the other files it lists from the step a text the program shows or says
+// names them unreadable. A data folder without that file watches none of these. And whatever the
+// data, a file of the data folder that held something at the start is never left holding nothing
+// (a file written from a read that gave nothing).
+class UnreadFiles {
+  public:
+    // Reads the facts of `data` and the bytes of every file they list, as the walk starts on it.
+    void start(const std::filesystem::path& data) {
+        data_ = data;
+        files_.clear();
+        held_.clear();
+        std::error_code ignored;
+        for (const auto& entry : std::filesystem::directory_iterator(data, ignored)) {
+            const QString name = QString::fromStdString(entry.path().filename().string());
+            if (entry.is_regular_file(ignored)) {
+                if (const std::optional<QByteArray> bytes = bytesOf(name); bytes && !holdsNothing(*bytes)) {
+                    held_.emplace(name, bytes->size());
+                }
+            }
+            static const QRegularExpression facts(QStringLiteral("^BrokenFacts\\d{4}\\.txt$"));
+            if (!facts.match(QString::fromStdString(entry.path().filename().string())).hasMatch()) {
+                continue;
+            }
+            QFile file(QString::fromStdString(entry.path().string()));
+            if (!file.open(QIODevice::ReadOnly)) {
+                continue;
+            }
+            for (const QString& line : QString::fromLatin1(file.readAll()).split(QStringLiteral("\r\n"))) {
+                const QStringList fields = line.split(QLatin1Char('|'));
+                if (fields.size() < 2) {
+                    continue;
+                }
+                const bool nothing = fields[0] == QLatin1String("nul bytes") ||
+                                     fields[0] == QLatin1String("empty") ||
+                                     fields[0] == QLatin1String("header alone");
+                files_.push_back({fields[1], bytesOf(fields[1]), nothing,
+                                  nothing ? QStringLiteral("holds nothing (%1)").arg(fields[0]) : QString()});
+            }
+        }
+    }
+
+    // A text the program showed or said: the listed files it names unreadable are watched from now.
+    void heard(const QString& text) {
+        for (File& file : files_) {
+            if (!file.watched && namesUnreadable(text, file.name)) {
+                file.watched = true;
+                file.why = QStringLiteral("named unreadable: ") + oneLine(text, 160);
+            }
+        }
+    }
+
+    // Each watched file whose bytes are no longer those of the start (or that is gone), and each
+    // file that held something at the start and now holds nothing.
+    Breaches changed() const {
+        Breaches out;
+        for (const auto& [name, size] : held_) {
+            std::error_code ignored;
+            const auto now = std::filesystem::file_size(data_ / name.toStdString(), ignored);
+            // Only a small file can be one that holds nothing (a lost file of NUL bytes aside).
+            if (ignored || now > 64) {
+                continue;
+            }
+            if (const std::optional<QByteArray> bytes = bytesOf(name); bytes && holdsNothing(*bytes)) {
+                out.push_back(
+                    {name, QStringLiteral("written holding nothing: %1 bytes at the start, %2 now (%3)")
+                               .arg(size)
+                               .arg(bytes->size())
+                               .arg(oneLine(QString::fromLatin1(*bytes), 40))});
+            }
+        }
+        for (const File& file : files_) {
+            if (!file.watched) {
+                continue;
+            }
+            const std::optional<QByteArray> now = bytesOf(file.name);
+            if (now == file.start) {
+                continue;
+            }
+            const QString was =
+                file.start ? QStringLiteral("%1 bytes").arg(file.start->size()) : QStringLiteral("absent");
+            const QString is = now ? QStringLiteral("%1 bytes").arg(now->size()) : QStringLiteral("gone");
+            out.push_back(
+                {file.name,
+                 QStringLiteral("written though it %1: %2 at the start, %3 now").arg(file.why, was, is)});
+        }
+        return out;
+    }
+
+  private:
+    struct File {
+        QString name;
+        std::optional<QByteArray> start;
+        bool watched = false;
+        QString why;
+    };
+    std::optional<QByteArray> bytesOf(const QString& name) const {
+        QFile file(QString::fromStdString((data_ / name.toStdString()).string()));
+        if (!file.open(QIODevice::ReadOnly)) {
+            return std::nullopt;
+        }
+        return file.readAll();
+    }
+    std::filesystem::path data_;
+    std::vector<File> files_;
+    std::map<QString, qsizetype> held_;
+};
+
+// The text of `box` a user sees without scrolling or opening its details: its shown labels, and
+// each shown text field whose text fits it; the texts inside a scroll area that must scroll left out.
+inline QString visibleBoxText(const QWidget* box) {
+    QStringList seen;
+    for (const QWidget* w : box->findChildren<QWidget*>()) {
+        if (!w->isVisibleTo(box)) {
+            continue;
+        }
+        bool scrolled = false;
+        for (const QWidget* up = w->parentWidget(); up && up != box; up = up->parentWidget()) {
+            if (const auto* area = qobject_cast<const QAbstractScrollArea*>(up);
+                area && area->verticalScrollBar()->maximum() > 0) {
+                scrolled = true;
+            }
+        }
+        if (scrolled) {
+            continue;
+        }
+        if (const auto* label = qobject_cast<const QLabel*>(w)) {
+            seen << label->text();
+        } else if (const auto* field = qobject_cast<const QAbstractScrollArea*>(w);
+                   field && field->verticalScrollBar()->maximum() == 0) {
+            if (const auto* plain = qobject_cast<const QPlainTextEdit*>(w)) {
+                seen << plain->toPlainText();
+            } else if (const auto* rich = qobject_cast<const QTextEdit*>(w)) {
+                seen << rich->toPlainText();
+            }
+        }
+    }
+    return seen.join(QLatin1Char('\n'));
+}
+
+// A box showing `asked` (the text the program gave it) shows its first line, the head, and its
+// last line, the question, in its visible text (visibleBoxText), the words of each apart from how
+// they wrap.
+inline Breaches headAndQuestionShown(const QWidget* box, const QString& what, const QString& asked) {
+    const auto words = [](const QString& text) { return text.simplified(); };
+    QStringList lines;
+    for (const QString& line : asked.split(QLatin1Char('\n'))) {
+        if (!line.trimmed().isEmpty()) {
+            lines << line;
+        }
+    }
+    if (lines.isEmpty()) {
+        return {};
+    }
+    const QString visible = words(visibleBoxText(box));
+    Breaches out;
+    const auto check = [&](const QString& line, const char* part) {
+        if (!visible.contains(words(line))) {
+            out.push_back(
+                {what, QStringLiteral("its %1 %2 is not in its visible text (%3)")
+                           .arg(QString::fromLatin1(part), oneLine(line, 120), oneLine(visible, 160))});
+        }
+    };
+    check(lines.front(), "first line");
+    if (lines.size() > 1) {
+        check(lines.back(), "last line");
+    }
+    return out;
+}
+
+// The notices and refusals a walk's boxes said that name a file of its data, each with the
+// version of the file (its size and bytes) and the command that brought it: the same box for the
+// same version of its file brought again by another command breaks the rule that a file's notice
+// is said once per version (a command pressed again may say it again: it answers that command).
+class RepeatedBoxes {
+  public:
+    // A new run of the program on `data`: nothing said yet.
+    void start(const std::filesystem::path& data) {
+        data_ = data;
+        said_.clear();
+    }
+
+    // The box `text` said at step `step` by the command `command`.
+    Breaches said(const QString& text, const QString& command, int step) {
+        QStringList versions;
+        std::error_code ignored;
+        for (const auto& entry : std::filesystem::directory_iterator(data_, ignored)) {
+            if (!entry.is_regular_file(ignored)) {
+                continue;
+            }
+            const QString name = QString::fromStdString(entry.path().filename().string());
+            if (!namesFile(text, name)) {
+                continue;
+            }
+            QFile file(QString::fromStdString(entry.path().string()));
+            if (file.open(QIODevice::ReadOnly)) {
+                versions
+                    << name + QLatin1Char(' ') +
+                           QString::fromLatin1(
+                               QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha1).toHex());
+            }
+        }
+        if (versions.isEmpty()) {
+            return {};
+        }
+        const QString key = text + QLatin1Char('\x1f') + versions.join(QLatin1Char('|'));
+        const auto [first, fresh] = said_.try_emplace(key, std::pair(command, step));
+        if (fresh || first->second.first == command) {
+            return {};
+        }
+        QStringList names;
+        for (const QString& version : versions) {
+            names << version.section(QLatin1Char(' '), 0, 0);
+        }
+        return {{QStringLiteral("box %1").arg(oneLine(text, 120)),
+                 QStringLiteral("said again for %1 unchanged, by %2 (first at step %3, by %4)")
+                     .arg(names.join(QStringLiteral(", ")), command)
+                     .arg(first->second.second)
+                     .arg(first->second.first)}};
+    }
+
+  private:
+    static bool namesFile(const QString& text, const QString& name) {
+        for (qsizetype at = text.indexOf(name, 0, Qt::CaseInsensitive); at >= 0;
+             at = text.indexOf(name, at + 1, Qt::CaseInsensitive)) {
+            const qsizetype end = at + name.size();
+            if ((at == 0 || !text[at - 1].isLetterOrNumber()) &&
+                (end == text.size() || !(text[end].isLetterOrNumber() || text[end] == QLatin1Char('.')))) {
+                return true;
+            }
+        }
+        return false;
+    }
+    std::filesystem::path data_;
+    std::map<QString, std::pair<QString, int>> said_;
+};
+
+// The second half of a double click on the control `control` (after its first click gave the
+// state `afterClick`) left the state `afterDoubleClick`: it must be the same, the control acting
+// once. The first line that differs is named.
+inline Breaches actedOnce(const QString& control, const QStringList& afterClick,
+                          const QStringList& afterDoubleClick) {
+    if (afterClick == afterDoubleClick) {
+        return {};
+    }
+    qsizetype at = 0;
+    while (at < afterClick.size() && at < afterDoubleClick.size() && afterClick[at] == afterDoubleClick[at]) {
+        ++at;
+    }
+    const QString one = at < afterClick.size() ? oneLine(afterClick[at], 160) : QStringLiteral("(nothing)");
+    const QString two =
+        at < afterDoubleClick.size() ? oneLine(afterDoubleClick[at], 160) : QStringLiteral("(nothing)");
+    return {
+        {control, QStringLiteral("a double click acts twice: after one click %1, after the double click %2")
+                      .arg(one, two)}};
+}
+
+// Catches the next dialog shown while it lives: shows it off the screen, without blocking
+// other windows (which would hear the pointer leave them) nor taking the focus, reads it once
+// it has laid itself out, then presses its button `answer`.
+class BoxCatcher : public QObject {
+  public:
+    BoxCatcher(QMessageBox::StandardButton answer, std::function<void(QDialog&)> read)
+        : answer_(answer), read_(std::move(read)) {
+        qApp->installEventFilter(this);
+    }
+    ~BoxCatcher() override { qApp->removeEventFilter(this); }
+    bool caught = false;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        auto* box = qobject_cast<QDialog*>(watched);
+        if (caught || event->type() != QEvent::Show || !box || !box->isWindow()) {
+            return false;
+        }
+        caught = true;
+        box->setWindowModality(Qt::NonModal);
+        box->setAttribute(Qt::WA_DontShowOnScreen);
+        box->setAttribute(Qt::WA_ShowWithoutActivating);
+        QPointer<QDialog> shown(box);
+        QTimer::singleShot(0, box, [this, shown] {
+            if (!shown) {
+                return;
+            }
+            read_(*shown);
+            auto* message = qobject_cast<QMessageBox*>(shown.data());
+            if (QAbstractButton* button = message ? message->button(answer_) : nullptr) {
+                button->click();
+            } else {
+                shown->done(answer_);
+            }
+        });
+        return false;
+    }
+
+  private:
+    QMessageBox::StandardButton answer_;
+    std::function<void(QDialog&)> read_;
+};
+
 // The checks of one walk: what broke at each step, printed where a breach starts (`log`), with
 // the steps it lasted to in the summary.
 class WalkChecks {
@@ -389,12 +739,21 @@ class WalkChecks {
         QObject::connect(bar, &QStatusBar::messageChanged, bar, [this](const QString& message) {
             if (!message.isEmpty()) {
                 messagesSet_ << message;
+                messagesHeard_ << message;
             }
         });
     }
 
     // A breach found while the step is taken (a box before the walk answers it).
     void add(const Breaches& found) { pending_.insert(pending_.end(), found.begin(), found.end()); }
+
+    // The breaches found while the step was taken written by `normalise` (folders as <data>...).
+    template <class Normalise> void normalisePending(const Normalise& normalise) {
+        for (Breach& breach : pending_) {
+            breach.control = normalise(breach.control);
+            breach.what = normalise(breach.what);
+        }
+    }
 
     // The messages set on the watched bar during the step and replaced by another in it: never seen.
     Breaches messagesReplaced() {
@@ -440,6 +799,9 @@ class WalkChecks {
 
     bool broken() const { return !spans_.empty(); }
 
+    // Every message set on the watched bar since the last call, in order.
+    QStringList messagesHeard() { return std::exchange(messagesHeard_, {}); }
+
     // Every breach, in the order found: "step N (title): control: what", with "(through step M)"
     // when it lasted.
     QStringList summary() const {
@@ -465,6 +827,7 @@ class WalkChecks {
     QPointer<QStatusBar> bar_;
     Breaches pending_;
     QStringList messagesSet_;
+    QStringList messagesHeard_;
     std::vector<Span> spans_;
     std::map<std::pair<QString, QString>, std::size_t> lasting_;
 };

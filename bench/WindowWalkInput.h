@@ -59,6 +59,18 @@ inline void click(QWidget* widget, Qt::MouseButton button = Qt::LeftButton) {
     clickAt(widget, widget->rect().center(), button);
 }
 
+// The second half of a left double click on `widget`, after a click there: the double-click press
+// and its release, as the window system sends them.
+inline void secondHalfOfADoubleClick(QWidget* widget) {
+    const QPoint at = widget->rect().center();
+    for (const QEvent::Type type : {QEvent::MouseButtonDblClick, QEvent::MouseButtonRelease}) {
+        QMouseEvent event(type, QPointF(at), widget->mapToGlobal(QPointF(at)), Qt::LeftButton,
+                          type == QEvent::MouseButtonDblClick ? Qt::LeftButton : Qt::NoButton,
+                          Qt::NoModifier);
+        sendSpontaneous(widget, &event);
+    }
+}
+
 // A left click on row `row` of `list`, scrolled into view first, with `modifiers` held.
 inline void clickRow(QListWidget* list, int row, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
     QListWidgetItem* item = list->item(row);

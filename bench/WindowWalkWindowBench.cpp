@@ -19,6 +19,9 @@
 //  - every clickable label (menu entries included) clicked with the right button, then the middle
 //    one, before it is pressed: a window either click opens is closed at once, so that the press
 //    that follows opens and walks it as on a build where those buttons do nothing;
+//  - a control named as a label or an image ("Label…", "Image…", whatever its class) pressed with a
+//    double click, its state after the first click compared with its state after the second half
+//    (but those with a double-click handler of their own: kDoubleClickHandlers);
 //  - a window a command opens is walked the same way (once), then closed; the controls a command
 //    shows or captions anew in its own window are walked (once per command); a control an earlier
 //    step hid is shown again by the command that showed it;
@@ -36,7 +39,9 @@
 // written instead of opened.
 //
 // The walk works on a copy of the world sample, or of the folder ORBELINS_WALK_DATA names (the
-// sample's hard twin, tools/make_sample_data.py --hard). At every step it checks, on this build
+// sample's hard twin, tools/make_sample_data.py --hard, or the sample broken, --broken). Message
+// boxes are shown through the program's own message dialog where the build has one, kept off the
+// screen, measured and answered (BoxCatcher). At every step it checks, on this build
 // alone, what must always hold (WindowWalkChecks.h), message boxes measured before they are
 // answered; a breach is printed with its step and control, all of them are written to
 // checks.txt beside walk.txt, and the run then ends with exit code 2. The checks measure against
@@ -55,6 +60,11 @@
 #include "mainwindow/MainControlsWidget.h"
 #include "mainwindow/MainWindow.h"
 #include "platform/Dialogs.h"
+
+#if __has_include("common/ui/MessageDialog.h")
+#include "common/ui/MessageDialog.h"
+#define ORBELINS_WALK_HAS_THE_PROGRAMS_BOXES 1
+#endif
 
 #if __has_include("common/ui/ApplicationSetup.h")
 #include "common/ui/ApplicationSetup.h"
@@ -169,6 +179,12 @@ const std::set<QString> kClickedToo = {QStringLiteral("Main/Piste"),     QString
                                        QStringLiteral("Main/Label2(5)"), QStringLiteral("Main/Label6(0)"),
                                        QStringLiteral("Main/Image5(4)"), QStringLiteral("Main/Image5(5)")};
 
+// Labels whose double click has a handler of its own, named as in kLeftAlone: the second half of
+// their double click acts (actedOnce is not asked of them).
+const std::set<QString> kDoubleClickHandlers = {
+    QStringLiteral("Main/Label2(27)"), QStringLiteral("Main/Label21(19)"), QStringLiteral("Main/Label41"),
+    QStringLiteral("Alternate/Label16")};
+
 // What a box is given, by its object name or the name of its array ("MiniPisteDirect" for every
 // MiniPisteDirect(i)); the others by what they accept, else a code and a number.
 const std::map<QString, QString> kTypedIn = {
@@ -240,26 +256,31 @@ class WalkDialogs : public orb::Dialogs {
     // The answer to a plain question: yes, but at the exit's offer answered "Non".
     bool yes = true;
     void information(const QString& title, const QString& text) override {
-        checks_.add(boxAsShown(QMessageBox::Information, title, text, QMessageBox::Ok));
+        shown(QMessageBox::Information, title, text, QMessageBox::Ok, QMessageBox::Ok,
+              [&](orb::Dialogs& box) { box.information(title, text); });
         said << "[info] " + title + ": " + text;
     }
     void warning(const QString& title, const QString& text) override {
-        checks_.add(boxAsShown(QMessageBox::Warning, title, text, QMessageBox::Ok));
+        shown(QMessageBox::Warning, title, text, QMessageBox::Ok, QMessageBox::Ok,
+              [&](orb::Dialogs& box) { box.warning(title, text); });
         said << "[warning] " + title + ": " + text;
     }
     bool question(const QString& title, const QString& text) override {
-        checks_.add(boxAsShown(QMessageBox::Question, title, text, QMessageBox::Yes | QMessageBox::No));
+        shown(QMessageBox::Question, title, text, QMessageBox::Yes | QMessageBox::No,
+              yes ? QMessageBox::Yes : QMessageBox::No,
+              [&](orb::Dialogs& box) { box.question(title, text); });
         said << "[question] " + title + ": " + text + (yes ? " -> oui" : " -> non");
         return yes;
     }
     bool criticalQuestion(const QString& title, const QString& text) override {
-        checks_.add(boxAsShown(QMessageBox::Critical, title, text, QMessageBox::Yes | QMessageBox::No));
+        shown(QMessageBox::Critical, title, text, QMessageBox::Yes | QMessageBox::No, QMessageBox::No,
+              [&](orb::Dialogs& box) { box.criticalQuestion(title, text); });
         said << "[critical question] " + title + ": " + text + " -> non";
         return false;
     }
     Answer questionWithCancel(const QString& title, const QString& text) override {
-        checks_.add(boxAsShown(QMessageBox::Question, title, text,
-                               QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel));
+        shown(QMessageBox::Question, title, text, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
+              QMessageBox::Yes, [&](orb::Dialogs& box) { box.questionWithCancel(title, text); });
         said << "[question] " + title + ": " + text + " -> oui";
         return Answer::Yes;
     }
@@ -276,6 +297,43 @@ class WalkDialogs : public orb::Dialogs {
     }
 
   private:
+    // The box of `text` measured as the program shows it: through the program's own message
+    // dialog (`ask`), caught when it shows, kept off the screen and blocking no window, measured
+    // (its frame, its buttons, its texts, its head and question in its visible text), then answered
+    // with `answer`. A build without that dialog: a message box made here.
+    void shown(QMessageBox::Icon icon, const QString& title, const QString& text,
+               QMessageBox::StandardButtons buttons, QMessageBox::StandardButton answer,
+               const std::function<void(orb::Dialogs&)>& ask) {
+        const QString what = QStringLiteral("message box %1 (%2 lines of text)")
+                                 .arg(oneLine(title, 80))
+                                 .arg(text.count(QLatin1Char('\n')) + 1);
+#ifdef ORBELINS_WALK_HAS_THE_PROGRAMS_BOXES
+        BoxCatcher catcher(answer, [&](QDialog& box) {
+            box.setObjectName(QStringLiteral("Box"));
+            Breaches out = fitsTheScreen(&box, true);
+            for (Breach& breach : out) {
+                breach.control = what + breach.control.mid(3);
+            }
+            checkText(out, what, QStringLiteral("the title"), title);
+            checkText(out, what, QStringLiteral("the text"), text);
+            const Breaches hidden = headAndQuestionShown(&box, what, text);
+            out.insert(out.end(), hidden.begin(), hidden.end());
+            checks_.add(out);
+        });
+        orb::MessageDialog program(QApplication::activeWindow());
+        ask(program);
+        if (!catcher.caught) {
+            checks_.add({{ what, QStringLiteral("the program's box was never shown") }});
+        }
+#else
+        (void)answer;
+        (void)ask;
+        checks_.add(boxAsShown(icon, title, text, buttons));
+#endif
+        (void)icon;
+        (void)buttons;
+    }
+
     WalkChecks& checks_;
 };
 
@@ -332,7 +390,9 @@ std::map<QString, std::set<QString>> refusedPositions(const fs::path& data) {
 // after each step the checks, on what `checkState` finds.
 class Recorder {
   public:
-    using StateChecks = std::function<Breaches(const QStringList& opened)>;
+    // What the step opened and said, and its title.
+    using StateChecks = std::function<Breaches(const QStringList& opened, const QStringList& said, int number,
+                                               const QString& step)>;
     // The state goes to `file`, the time each step took to times.txt beside it (not compared).
     Recorder(const fs::path& file, fs::path data, WalkDialogs& dialogs, NoDesktop& desktop, WalkChecks& checks,
              StateChecks checkState)
@@ -348,6 +408,9 @@ class Recorder {
     }
 
     void note(const QString& line) { notes_ << line; }
+
+    // Breaches found within the step, ended with it.
+    void check(const Breaches& found) { checks_.add(found); }
 
     // The data folder the steps from now on work on (the exit's copies), written "<data>" too.
     void useData(const fs::path& data) {
@@ -384,10 +447,12 @@ class Recorder {
             out_ << normalise_(line).toStdString() << "\n";
         }
         out_.flush();
-        Breaches found = checkState_(opened_);
+        Breaches found = checkState_(opened_, said_, count_, what);
         for (Breach& breach : found) {
+            breach.control = normalise_(breach.control);
             breach.what = normalise_(breach.what);
         }
+        checks_.normalisePending(normalise_);
         checks_.endStep(count_, what, std::move(found));
     }
 
@@ -413,11 +478,21 @@ class Recorder {
         write("said", dialogs_.said);
         write("opened", desktop_.opened);
         opened_ = desktop_.opened;
+        said_ = dialogs_.said;
         notes_.clear();
         dialogs_.said.clear();
         desktop_.opened.clear();
     }
     int steps() const { return count_; }
+
+    // What the windows show, with what was said and opened since the last step: the state a
+    // gesture leaves, for comparing two moments within a step.
+    QStringList snapshot() const {
+        QStringList lines = visibleState(normalise_);
+        lines += dialogs_.said;
+        lines += desktop_.opened;
+        return lines;
+    }
 
   private:
     std::ofstream out_;
@@ -430,6 +505,7 @@ class Recorder {
     Normaliser normalise_;
     QStringList notes_;
     QStringList opened_;
+    QStringList said_;
     int count_ = 0;
     QTimer watchdog_;
     QElapsedTimer sinceLastStep_;
@@ -732,7 +808,11 @@ class Tour {
         } else if (const auto* button = qobject_cast<QPushButton*>(command)) {
             record_.note(QStringLiteral("caption ") + oneLine(button->text(), 120));
         }
-        click(command);
+        if (doubleClicked(command)) {
+            pressTwice(command, path);
+        } else {
+            click(command);
+        }
         record_.step(path + QStringLiteral(": press"));
         if (depth >= kDeepest) {
             return;
@@ -772,6 +852,32 @@ class Tour {
         if (!fresh.empty()) {
             walk(targetsIn(host, &fresh), reopen(windowPath), depth + 1);
         }
+    }
+
+    // Whether a press on `w` is a double click: a control named as a label or an image (whatever
+    // its class), but those with a double-click handler of their own.
+    static bool doubleClicked(const QWidget* w) {
+        const QString name = w->objectName();
+        return (name.startsWith(QLatin1String("Label")) || name.startsWith(QLatin1String("Image"))) &&
+               !named(kDoubleClickHandlers, w);
+    }
+
+    // A double click on `command`: its first click, then its second half while the control is
+    // still shown and enabled; the state after the second half must be the state after the first
+    // click (actedOnce).
+    void pressTwice(QWidget* command, const QString& path) {
+        QPointer<QWidget> target(command);
+        click(command);
+        settle();
+        if (!target || !target->isVisible() || !target->isEnabled()) {
+            record_.note(QStringLiteral("double click: the first click left nothing to click again"));
+            return;
+        }
+        const QStringList afterClick = record_.snapshot();
+        secondHalfOfADoubleClick(target);
+        settle();
+        record_.note(QStringLiteral("double click"));
+        record_.check(actedOnce(path, afterClick, record_.snapshot()));
     }
 
     // A right click, then a middle click, on the label of `path` (while it is there), each a step;
@@ -859,14 +965,37 @@ struct CheckedWalk {
     WalkChecks checks{std::cerr};
     std::map<QString, std::set<QString>> refused;
     orb::MainWindow* window = nullptr;
+    UnreadFiles unread;
+    RepeatedBoxes boxes;
 
-    Breaches afterStep(const QStringList& opened) {
+    Breaches afterStep(const QStringList& opened, const QStringList& said, int step, const QString& title) {
         Breaches found;
         const auto add = [&found](const Breaches& more) { found.insert(found.end(), more.begin(), more.end()); };
         for (QWidget* shown : shownWindows()) {
             add(fitsTheScreen(shown, false));
             add(textsReadRight(shown));
+            for (const QWidget* w : shown->findChildren<QWidget*>()) {
+                if (const auto* label = qobject_cast<const QLabel*>(w); label && label->isVisible()) {
+                    unread.heard(label->text());
+                    unread.heard(label->toolTip());
+                }
+            }
         }
+        for (const QString& message : checks.messagesHeard()) {
+            unread.heard(message);
+        }
+        // The command the step acted on: its title up to the gesture, or the command that showed a
+        // window again ("Form2: shown again by Main/…/Btn(8)").
+        const QString command = title.contains(QLatin1String(": shown again by "))
+                                    ? title.section(QStringLiteral(": shown again by "), 1)
+                                    : title.section(QStringLiteral(": "), 0, 0);
+        for (const QString& box : said) {
+            unread.heard(box);
+            if (box.startsWith(QLatin1String("[info] ")) || box.startsWith(QLatin1String("[warning] "))) {
+                add(boxes.said(box.section(QLatin1Char(' '), 1), command, step));
+            }
+        }
+        add(unread.changed());
         if (window && window->isVisible()) {
             add(statusMessageSeen(window->statusBar()));
             const auto* code = window->findChild<QLineEdit*>(QStringLiteral("T(0)"));
@@ -884,6 +1013,8 @@ struct CheckedWalk {
 // from before its start; null when the data did not load.
 std::unique_ptr<orb::MainWindow> startWindow(const fs::path& data, const orb::Clock& clock,
                                              orb::Settings& settings, WalkDialogs& dialogs, CheckedWalk& walk) {
+    walk.unread.start(data);
+    walk.boxes.start(data);
     auto window = std::make_unique<orb::MainWindow>(data, clock, settings, dialogs);
     walk.checks.watch(window->statusBar());
     walk.window = window.get();
@@ -994,8 +1125,11 @@ void BM_WindowWalk(benchmark::State& state) {
                               .arg(screen ? rectText(screen->geometry()) : QStringLiteral("missing"))}});
     }
     for (auto _ : state) {
-        Recorder record(out / "walk.txt", data, dialogs, desktop, walk.checks,
-                        [&walk](const QStringList& opened) { return walk.afterStep(opened); });
+        Recorder record(
+            out / "walk.txt", data, dialogs, desktop, walk.checks,
+            [&walk](const QStringList& opened, const QStringList& said, int number, const QString& title) {
+                return walk.afterStep(opened, said, number, title);
+            });
         record.watch(300);
         std::unique_ptr<orb::MainWindow> window = startWindow(data, clock, settings, dialogs, walk);
         if (!window) {

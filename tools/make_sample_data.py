@@ -31,6 +31,9 @@ navaid-file layouts described in tools/APT_FORMAT_NOTES.md:
 With --hard it writes instead the sample's hard twin (tools/sample_hard.py): the written sample
 (--sample, default data/sample) with refused positions, files whose lines mix encodings, a
 company file in UTF-16 and the like, into --out (default build/sample-hard), never committed.
+With --broken it writes the sample broken (tools/sample_broken.py): the written sample with files
+of NUL bytes, an empty one, files holding a header alone, a stray NUL, UTF-16 without its mark,
+into --out (default build/sample-broken), never committed.
 
 What the sources lack (ILS, MSA, procedures, pavement strength, H24 marks,
 record weights, and the whole of the status, minima and RAAS files) is
@@ -41,6 +44,7 @@ on the same sources give byte-identical files.
 Standard library only.  Usage:
     python3 tools/make_sample_data.py [--source DIR] [--out DIR] [--cycle YYNN]
     python3 tools/make_sample_data.py --hard [--sample DIR] [--out DIR] [--cycle YYNN]
+    python3 tools/make_sample_data.py --broken [--sample DIR] [--out DIR] [--cycle YYNN]
 """
 
 import argparse
@@ -66,12 +70,14 @@ import sample_ssim
 import sample_next_cycle
 import sample_facts
 import sample_hard
+import sample_broken
 
 CYCLE = "2612"
 DEFAULT_SOURCE = "/work/shared/data"
 REPO_ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 DEFAULT_OUT = os.path.join(REPO_ROOT, "data", "sample")
 DEFAULT_HARD_OUT = os.path.join(REPO_ROOT, "build", "sample-hard")
+DEFAULT_BROKEN_OUT = os.path.join(REPO_ROOT, "build", "sample-broken")
 
 FT_TO_M = 0.3048
 M_PER_NM = 1852.0
@@ -1411,15 +1417,23 @@ def main(argv=None):
     parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
     parser.add_argument("--source", default=DEFAULT_SOURCE,
                         help="folder holding openflights/ and ourairports/ (default %(default)s)")
-    parser.add_argument("--out", help="output folder (default data/sample, with --hard build/sample-hard)")
+    parser.add_argument("--out", help="output folder (default data/sample, with --hard build/sample-hard, "
+                                      "with --broken build/sample-broken)")
     parser.add_argument("--cycle", default=CYCLE, help="AIRAC cycle code YYNN (default %(default)s)")
     parser.add_argument("--hard", action="store_true",
                         help="write the hard twin of the written sample instead (tools/sample_hard.py)")
+    parser.add_argument("--broken", action="store_true",
+                        help="write the sample broken instead (tools/sample_broken.py)")
     parser.add_argument("--sample", default=DEFAULT_OUT,
-                        help="with --hard: the sample folder it is derived from (default data/sample)")
+                        help="with --hard or --broken: the sample folder it is derived from (default data/sample)")
     args = parser.parse_args(argv)
     if not re.fullmatch(r"\d{4}", args.cycle):
         parser.error("the cycle is four digits, YYNN")
+    if args.hard and args.broken:
+        parser.error("--hard and --broken write two different folders: one at a time")
+    if args.broken:
+        print("\n".join(sample_broken.write_broken_twin(args.sample, args.out or DEFAULT_BROKEN_OUT, args.cycle)))
+        return
     if args.hard:
         print("\n".join(sample_hard.write_hard_twin(args.sample, args.out or DEFAULT_HARD_OUT, args.cycle)))
         return

@@ -6,7 +6,9 @@ Run: python3 -m unittest discover -s tools -p 'test_*.py'
 """
 
 import collections
+import contextlib
 import csv
+import io
 import math
 import os
 import re
@@ -969,3 +971,106 @@ class HardTwinTest(unittest.TestCase):
         for name in sorted(hard_files):
             self.assertEqual(self.raw(name, again), self.raw(name), name)
         self.assertFalse(os.path.exists(again + ".making") or os.path.exists(again + ".old"))
+
+
+class BrokenTwinTest(unittest.TestCase):
+    """The sample broken, derived from the bundled sample: each broken file read back from its
+    bytes against the sample's, the facts file naming every one of them, every other file the
+    sample's, the same bytes on a second run."""
+
+    @classmethod
+    def setUpClass(cls):
+        import sample_broken
+        cls.tmp = tempfile.TemporaryDirectory()
+        cls.out = os.path.join(cls.tmp.name, "broken")
+        sample_broken.write_broken_twin(SAMPLE_DIR, cls.out, "2612")
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.tmp.cleanup()
+
+    def raw(self, name, folder=None):
+        with open(os.path.join(folder or self.out, name), "rb") as f:
+            return f.read()
+
+    def facts(self):
+        lines = self.raw("BrokenFacts2612.txt").decode("cp1252").split("\r\n")
+        self.assertEqual(lines[-1], "")
+        return {line.split("|")[1]: line.split("|")[0] for line in lines[:-1]}
+
+    def test_files_that_hold_nothing(self):
+        egpws = self.raw("EGPWS.csv")
+        self.assertEqual(len(egpws), len(self.raw("EGPWS.csv", SAMPLE_DIR)))
+        self.assertEqual(set(egpws), {0})
+        self.assertEqual(self.raw("APT2613.txt"), b"")
+        self.assertTrue(os.path.exists(os.path.join(SAMPLE_DIR, "APT2613.txt")))
+        lost = self.raw("PISTES2613.csv")
+        self.assertGreater(len(lost), 0)
+        self.assertEqual(set(lost), {0})
+        # The copy of the catalogue: NUL bytes only, beside the real one, listed by the programme
+        # window ("alter*.csv", by name, case aside) in the row before the last.
+        catalogues = sorted((n for n in os.listdir(self.out) if re.fullmatch(r"(?i)alter.*\.csv", n)), key=str.lower)
+        self.assertEqual(catalogues, ["alter2612.csv", "alter2612_copie.csv", "alternateOrbelinsForZQ.csv"])
+        self.assertEqual(set(self.raw(catalogues[1])), {0})
+        self.assertEqual(self.raw("alter2612.csv"), self.raw("alter2612.csv", SAMPLE_DIR))
+        for name, header in (("IGO34.csv", "Code;Type;Etat;Remarques"), ("abrev.csv", None)):
+            lines = self.raw(name).split(b"\r\n")
+            self.assertEqual(len(lines), 2, name)
+            self.assertEqual(lines[1], b"", name)
+            if header:
+                self.assertEqual(lines[0].decode("cp1252"), header)
+            self.assertEqual(lines[0].count(b";"), 2 if name == "abrev.csv" else 3, name)
+
+    def test_files_a_reader_must_see_through(self):
+        fms = self.raw("ZQ2612.ini", SAMPLE_DIR)
+        self.assertEqual(self.raw("ZQ2612 - Copie.ini"), fms + b"\0")
+        utf16 = self.raw("ZQ2610.ini")
+        self.assertNotIn(utf16[:2], (b"\xff\xfe", b"\xfe\xff"))
+        # Without its mark, UTF-16 shows by its shape: NUL bytes on most odd bytes of its start.
+        start = utf16[:200]
+        self.assertGreater(sum(1 for b in start[1::2] if b == 0), 90)
+        self.assertEqual(utf16.decode("utf-16-le"), fms.decode("cp1252"))
+        self.assertEqual(self.raw("ZQ2612.ini"), fms)
+        # Listed by the FMS window's filter of the cycle ("ZQ261", by name, case aside) among the
+        # first three rows, which the window walk loads.
+        listed = sorted((n for n in os.listdir(self.out) if n.lower().startswith("zq261") and n.endswith(".ini")),
+                        key=str.lower)
+        self.assertEqual(listed, ["ZQ2610.ini", "ZQ2611.ini", "ZQ2612 - Copie.ini", "ZQ2612.ini"])
+        status = self.raw("StatusPPV2612.txt", SAMPLE_DIR)
+        self.assertEqual(self.raw("StatusPPV2612.txt"), status + b"\0")
+        self.assertNotIn(b"\0", status)
+
+    def test_facts_name_every_broken_file_and_the_others_are_the_samples(self):
+        import sample_broken
+        facts = self.facts()
+        self.assertEqual(facts, {
+            "EGPWS.csv": "nul bytes", "APT2613.txt": "empty", "PISTES2613.csv": "nul bytes",
+            "alter2612_copie.csv": "nul bytes", "ZQ2612 - Copie.ini": "stray nul", "ZQ2610.ini": "utf-16 without mark",
+            "StatusPPV2612.txt": "trailing nul", "IGO34.csv": "header alone", "abrev.csv": "header alone"})
+        gone = {"Facts2612.txt", "Differences2612-2613.txt"}
+        sample_files = {os.path.relpath(os.path.join(d, f), SAMPLE_DIR)
+                        for d, _, files in os.walk(SAMPLE_DIR) for f in files}
+        broken_files = {os.path.relpath(os.path.join(d, f), self.out) for d, _, files in os.walk(self.out) for f in files}
+        self.assertEqual(broken_files, (sample_files - gone) | set(facts) | {"BrokenFacts2612.txt"})
+        for name in sorted(sample_files - gone - set(facts) - {"README.md"}):
+            self.assertEqual(self.raw(name), self.raw(name, SAMPLE_DIR), name)
+        readme = self.raw("README.md").decode("utf-8")
+        for name in facts:
+            self.assertIn("`%s`" % name, readme)
+        again = os.path.join(self.tmp.name, "again")
+        sample_broken.write_broken_twin(SAMPLE_DIR, again, "2612")
+        sample_broken.write_broken_twin(SAMPLE_DIR, again, "2612")
+        for name in sorted(broken_files):
+            self.assertEqual(self.raw(name, again), self.raw(name), name)
+        self.assertFalse(os.path.exists(again + ".making") or os.path.exists(again + ".old"))
+
+    def test_command_line_writes_it_and_refuses_both_twins_at_once(self):
+        out = os.path.join(self.tmp.name, "by-command")
+        with contextlib.redirect_stdout(io.StringIO()) as report:
+            gen.main(["--broken", "--sample", SAMPLE_DIR, "--out", out])
+        self.assertIn("ZQ2612 - Copie.ini", report.getvalue())
+        self.assertEqual(self.raw("BrokenFacts2612.txt", out), self.raw("BrokenFacts2612.txt"))
+        with self.assertRaises(SystemExit), contextlib.redirect_stderr(io.StringIO()) as said:
+            gen.main(["--broken", "--hard", "--out", os.path.join(self.tmp.name, "both")])
+        self.assertIn("one at a time", said.getvalue())
+        self.assertFalse(os.path.exists(os.path.join(self.tmp.name, "both")))

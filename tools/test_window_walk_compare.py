@@ -310,21 +310,22 @@ class DataTest(unittest.TestCase):
                 "args = sys.argv[1:]\n"
                 "out = pathlib.Path(args[args.index('--out') + 1])\n"
                 "out.mkdir(parents=True, exist_ok=True)\n"
-                "(out / 'made-by').write_text(__file__ + ' from ' + args[args.index('--sample') + 1])\n")
+                "(out / 'made-by').write_text(__file__ + ' ' + args[0] + ' from ' + args[args.index('--sample') + 1])\n")
         with tempfile.TemporaryDirectory() as folder:
             repo, new = Path(folder) / "repo", Path(folder) / "new"
             for tree in (repo, new):
                 (tree / "tools").mkdir(parents=True)
                 (tree / "tools" / "make_sample_data.py").write_text(stub)
-            # NEW without the twin's generator: this tree's generator, on NEW's sample.
-            twin = walk.hard_twin(repo, new)
-            self.assertEqual(twin, new / "sample-hard")
-            self.assertEqual((twin / "made-by").read_text(),
-                             f"{repo / 'tools' / 'make_sample_data.py'} from {new / 'data' / 'sample'}")
-            (new / "tools" / "sample_hard.py").write_text("")
-            twin = walk.hard_twin(repo, new)
-            self.assertEqual((twin / "made-by").read_text(),
-                             f"{new / 'tools' / 'make_sample_data.py'} from {new / 'data' / 'sample'}")
+            for kind in ("hard", "broken"):
+                # NEW without the twin's generator: this tree's generator, on NEW's sample.
+                twin = walk.sample_twin(repo, new, kind)
+                self.assertEqual(twin, new / f"sample-{kind}")
+                self.assertEqual((twin / "made-by").read_text(),
+                                 f"{repo / 'tools' / 'make_sample_data.py'} --{kind} from {new / 'data' / 'sample'}")
+                (new / "tools" / f"sample_{kind}.py").write_text("")
+                twin = walk.sample_twin(repo, new, kind)
+                self.assertEqual((twin / "made-by").read_text(),
+                                 f"{new / 'tools' / 'make_sample_data.py'} --{kind} from {new / 'data' / 'sample'}")
 
     def test_the_hard_data_is_refused_to_a_driver_that_cannot_read_it(self):
         with tempfile.TemporaryDirectory() as folder:
@@ -339,12 +340,13 @@ class DataTest(unittest.TestCase):
             (repo / "bench" / "WindowWalkWindowBench.cpp").write_text('getenv("ORBELINS_WALK_DATA")\n')
             git(repo, "add", ".")
             git(repo, "commit", "-q", "-m", "new driver")
-            command = [sys.executable, str(repo / "tools" / "window-walk-compare"), "HEAD~1", "--jobs", "1",
-                       "--cache", str(Path(folder) / "cache"), "--data", "hard", "--own-drivers"]
-            refused = subprocess.run(command, capture_output=True, text=True)
-            self.assertNotEqual(refused.returncode, 0)
-            self.assertIn("--data hard needs NEW's driver", refused.stderr)
-            self.assertFalse(list((Path(folder) / "cache").glob("*/build")), "nothing built")
+            for data in ("hard", "broken"):
+                command = [sys.executable, str(repo / "tools" / "window-walk-compare"), "HEAD~1", "--jobs", "1",
+                           "--cache", str(Path(folder) / "cache"), "--data", data, "--own-drivers"]
+                refused = subprocess.run(command, capture_output=True, text=True)
+                self.assertNotEqual(refused.returncode, 0)
+                self.assertIn(f"--data {data} needs NEW's driver", refused.stderr)
+                self.assertFalse(list((Path(folder) / "cache").glob("*/build")), "nothing built")
 
 
 if __name__ == "__main__":

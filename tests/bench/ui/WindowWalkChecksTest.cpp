@@ -2,8 +2,11 @@
 // names the control and what breaks on a state that breaks it, and nothing on one that holds; a
 // box measured before the walk answers it changes nothing the walk writes.
 #include "../../../bench/WindowWalkChecks.h"
+#include "../../../bench/WindowWalkInput.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -11,7 +14,10 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStatusBar>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -19,6 +25,13 @@
 
 #include <memory>
 #include <sstream>
+
+QT_BEGIN_NAMESPACE
+// The lists of breaches printed as their lines when a test fails.
+inline void PrintTo(const QString& text, std::ostream* out) {
+    *out << '"' << text.toStdString() << '"';
+}
+QT_END_NAMESPACE
 
 namespace orb::walk {
 namespace {
@@ -355,6 +368,289 @@ TEST(WindowWalkChecks, ABreachIsPrintedWhereItStartsAndSummedUpWithTheStepItLast
     EXPECT_EQ(log.str(), "check broken at step 1 (start): message box \"Orbelins\": taller than the screen\n"
                          "check broken at step 1 (start): Main/<status>: the message is hidden\n"
                          "check broken at step 4 (Main/Btn(9): press): Main/<status>: the message is hidden\n");
+}
+
+void writeFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+TEST(WindowWalkChecks, AFileNamedUnreadableIsTheWordIllisibleBesideItsWholeName) {
+    const struct {
+        const char* text;
+        bool names;
+    } rows[] = {
+        {"EGPWS.csv : octets nuls, fichier illisible.", true},
+        {"Le fichier EGPWS.csv est absent ou illisible.", true},
+        {"Fichier egpws.CSV vide ou illisible : aucune comparaison.", true},
+        {"Lu.\nEGPWS.csv : octets nuls, fichier illisible.", true},
+        {"EGPWS.csv : 104 terrains.\nZQ2612.ini : octets nuls, fichier illisible.", false},
+        {"XEGPWS.csv : octets nuls, fichier illisible.", false},
+        {"EGPWS.csv.bak : octets nuls, fichier illisible.", false},
+        {"EGPWS.csv : octets nuls ignorés.", false},
+    };
+    for (const auto& row : rows) {
+        EXPECT_EQ(namesUnreadable(QString::fromUtf8(row.text), QStringLiteral("EGPWS.csv")), row.names)
+            << row.text;
+    }
+}
+
+TEST(WindowWalkChecks, AFileThatHoldsNothingOrWasNamedUnreadableIsNeverWritten) {
+    QTemporaryDir data;
+    const QString dir = data.path() + QLatin1Char('/');
+    writeFile(dir + QStringLiteral("BrokenFacts2612.txt"),
+              "nul bytes|EGPWS.csv|4 NUL bytes\r\nstray nul|ZQ2611 - Copie.ini|one NUL\r\n"
+              "header alone|IGO34.csv|Code;Type\r\nempty|APT2613.txt|no byte\r\n");
+    writeFile(dir + QStringLiteral("EGPWS.csv"), QByteArray(4, '\0'));
+    writeFile(dir + QStringLiteral("ZQ2611 - Copie.ini"), QByteArray("[A]\r\nB=1\r\n\0", 11));
+    writeFile(dir + QStringLiteral("IGO34.csv"), "Code;Type\r\n");
+    writeFile(dir + QStringLiteral("APT2613.txt"), "");
+    writeFile(dir + QStringLiteral("ZQ2612.ini"), "[A]\r\n");
+    UnreadFiles files;
+    files.start(data.path().toStdString());
+    EXPECT_EQ(whats(files.changed()), QStringList());
+
+    // Files that hold nothing: from the start; a file the facts do not list may be written.
+    writeFile(dir + QStringLiteral("EGPWS.csv"), "ICAO\r\n");
+    writeFile(dir + QStringLiteral("APT2613.txt"), "");
+    writeFile(dir + QStringLiteral("ZQ2612.ini"), "[B]\r\n");
+    QFile::remove(dir + QStringLiteral("IGO34.csv"));
+    EXPECT_EQ(
+        whats(files.changed()),
+        QStringList(
+            {"EGPWS.csv: written though it holds nothing (nul bytes): 4 bytes at the start, 6 bytes now",
+             "IGO34.csv: written though it holds nothing (header alone): 11 bytes at the start, gone now"}));
+
+    // A file the program must see through: written before it was named unreadable, then named so.
+    writeFile(dir + QStringLiteral("ZQ2611 - Copie.ini"), "[B]\r\n");
+    EXPECT_EQ(files.changed().size(), 2u);
+    files.heard(QStringLiteral("ZQ2611.ini : octets nuls, fichier illisible."));
+    EXPECT_EQ(files.changed().size(), 2u);
+    files.heard(
+        QStringLiteral("EGPWS.csv : 104 terrains.\nZQ2611 - Copie.ini : octets nuls, fichier illisible."));
+    EXPECT_EQ(
+        whats(files.changed())[1],
+        QStringLiteral(
+            "ZQ2611 - Copie.ini: written though it named unreadable: \"EGPWS.csv : 104 terrains.\\nZQ2611 - "
+            "Copie.ini : octets nuls, fichier illisible.\": 11 bytes at the start, 5 bytes now"));
+
+    // A folder without facts watches none of its files by name.
+    QTemporaryDir sample;
+    const QString other = sample.path() + QLatin1Char('/');
+    writeFile(other + QStringLiteral("EGPWS.csv"), QByteArray(4, '\0'));
+    writeFile(other + QStringLiteral("ZQ2612.ini"), "[A]\r\nB=1\r\n");
+    writeFile(other + QStringLiteral("SSIM.txt"), "1AIRLINE\r\n");
+    writeFile(other + QStringLiteral("Liste.txt"), "\r\n");
+    UnreadFiles none;
+    none.start(sample.path().toStdString());
+    none.heard(QStringLiteral("EGPWS.csv : octets nuls, fichier illisible."));
+    writeFile(other + QStringLiteral("EGPWS.csv"), "ICAO\r\n");
+    writeFile(other + QStringLiteral("SSIM.txt"), "2AIRLINE\r\n");
+    writeFile(other + QStringLiteral("Liste.txt"), "");
+    EXPECT_EQ(whats(none.changed()), QStringList());
+    // But a file that held something is never written holding nothing (its line ends, NULs, a mark).
+    for (const QByteArray& nothing :
+         {QByteArray("\r\n"), QByteArray(), QByteArray("\xEF\xBB\xBF\r\n\0 ", 7)}) {
+        writeFile(other + QStringLiteral("ZQ2612.ini"), nothing);
+        const Breaches emptied = none.changed();
+        ASSERT_EQ(emptied.size(), 1u);
+        EXPECT_EQ(emptied[0].control, QStringLiteral("ZQ2612.ini"));
+        EXPECT_TRUE(emptied[0].what.startsWith(
+            QStringLiteral("written holding nothing: 10 bytes at the start, %1 now").arg(nothing.size())))
+            << emptied[0].what.toStdString();
+    }
+    writeFile(other + QStringLiteral("ZQ2612.ini"), "[A]\r\n");
+    EXPECT_EQ(whats(none.changed()), QStringList());
+}
+
+TEST(WindowWalkChecks, ABoxWhoseVisibleTextLacksItsHeadOrItsQuestionIsNamed) {
+    QStringList comments;
+    for (int i = 1; i <= 20; ++i) {
+        comments << QStringLiteral("; commentaire %1 ").arg(i) + QString(100, QLatin1Char('x'));
+    }
+    const QString head = QStringLiteral("Le fichier ZQ2612.ini a changé depuis sa lecture :");
+    const QString question = QStringLiteral("Enregistrer quand même ?");
+    const QString asked =
+        head + QLatin1Char('\n') + comments.join(QLatin1Char('\n')) + QLatin1Char('\n') + question;
+    const QString what = QStringLiteral("message box \"Orbelins\"");
+
+    // Shortened at a line break, the rest in the details: the question is hidden.
+    QMessageBox cut(QMessageBox::Question, QStringLiteral("Orbelins"),
+                    head + QLatin1Char('\n') + comments.mid(0, 12).join(QLatin1Char('\n')) +
+                        QStringLiteral("\n…"),
+                    QMessageBox::Yes | QMessageBox::No);
+    cut.setDetailedText(asked);
+    const Breaches noQuestion = headAndQuestionShown(&cut, what, asked);
+    ASSERT_EQ(noQuestion.size(), 1u);
+    EXPECT_EQ(noQuestion[0].control, what);
+    EXPECT_TRUE(noQuestion[0].what.startsWith(
+        QStringLiteral("its last line \"Enregistrer quand même ?\" is not in its visible text (\"Le fichier "
+                       "ZQ2612.ini a changé depuis sa "
+                       "lecture : ; commentaire 1 xxx")))
+        << noQuestion[0].what.toStdString();
+    // Its head gone, the question kept.
+    QMessageBox headless(QMessageBox::Question, QStringLiteral("Orbelins"),
+                         comments.mid(0, 3).join(QLatin1Char('\n')) + QStringLiteral("\n…\n") + question,
+                         QMessageBox::Yes | QMessageBox::No);
+    headless.setDetailedText(asked);
+    const Breaches noHead = headAndQuestionShown(&headless, what, asked);
+    ASSERT_EQ(noHead.size(), 1u);
+    EXPECT_TRUE(noHead[0].what.startsWith(QStringLiteral("its first line \"Le fichier ZQ2612.ini")))
+        << noHead[0].what.toStdString();
+
+    // Whole, or its items in a field that scrolls between a head and a question that stay: kept.
+    QMessageBox whole(QMessageBox::Question, QStringLiteral("Orbelins"), asked,
+                      QMessageBox::Yes | QMessageBox::No);
+    EXPECT_EQ(whats(headAndQuestionShown(&whole, what, asked)), QStringList());
+    QDialog listed;
+    auto* layout = new QVBoxLayout(&listed);
+    layout->addWidget(new QLabel(head));
+    auto* items = new QPlainTextEdit(comments.join(QLatin1Char('\n')));
+    items->setFixedHeight(80);
+    layout->addWidget(items);
+    auto* asks = new QLabel(question);
+    layout->addWidget(asks);
+    listed.show();
+    QTRY_VERIFY(items->verticalScrollBar()->maximum() > 0);
+    EXPECT_EQ(whats(headAndQuestionShown(&listed, what, asked)), QStringList());
+    // The question only at the end of the field that scrolls: hidden.
+    asks->hide();
+    items->setPlainText(comments.join(QLatin1Char('\n')) + QLatin1Char('\n') + question);
+    const Breaches scrolled = headAndQuestionShown(&listed, what, asked);
+    ASSERT_EQ(scrolled.size(), 1u);
+    EXPECT_TRUE(scrolled[0].what.startsWith(QStringLiteral("its last line \"Enregistrer quand même ?\"")));
+    // The same in a label inside a scroll area: seen while the area need not scroll.
+    QDialog area;
+    auto* areaLayout = new QVBoxLayout(&area);
+    areaLayout->addWidget(new QLabel(head));
+    auto* scroll = new QScrollArea;
+    auto* rest = new QLabel(comments.join(QLatin1Char('\n')) + QLatin1Char('\n') + question);
+    scroll->setWidget(rest);
+    scroll->setFixedHeight(80);
+    areaLayout->addWidget(scroll);
+    area.show();
+    QTRY_VERIFY(scroll->verticalScrollBar()->maximum() > 0);
+    EXPECT_EQ(headAndQuestionShown(&area, what, asked).size(), 1u);
+    scroll->setFixedHeight(900);
+    area.adjustSize();
+    QTRY_COMPARE(scroll->verticalScrollBar()->maximum(), 0);
+    EXPECT_EQ(whats(headAndQuestionShown(&area, what, asked)), QStringList());
+}
+
+TEST(WindowWalkChecks, TheProgramsBoxIsCaughtMeasuredAndAnsweredWithoutBlockingTheWindow) {
+    QWidget main;
+    main.setObjectName(QStringLiteral("Main"));
+    main.setGeometry(0, 0, 1600, 1000);
+    auto* box = new QLineEdit(&main);
+    main.show();
+    main.activateWindow();
+    box->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), box);
+    Listener listener;
+    main.installEventFilter(&listener);
+    box->installEventFilter(&listener);
+
+    for (const QMessageBox::StandardButton answer : {QMessageBox::Yes, QMessageBox::No}) {
+        QString seen;
+        bool visibleWhenRead = false;
+        BoxCatcher catcher(answer, [&](QDialog& shown) {
+            seen = visibleBoxText(&shown);
+            visibleWhenRead = shown.isVisible();
+        });
+        QMessageBox asked(QMessageBox::Question, QStringLiteral("Orbelins"),
+                          QStringLiteral("Quitter quand même ?"), QMessageBox::Yes | QMessageBox::No, &main);
+        EXPECT_EQ(asked.exec(), answer);
+        EXPECT_TRUE(catcher.caught);
+        EXPECT_TRUE(visibleWhenRead);
+        EXPECT_TRUE(seen.contains(QStringLiteral("Quitter quand même ?"))) << seen.toStdString();
+        EXPECT_TRUE(asked.testAttribute(Qt::WA_DontShowOnScreen));
+    }
+    EXPECT_EQ(listener.heard, 0) << listener.events.join(QLatin1Char(' ')).toStdString();
+    EXPECT_EQ(QApplication::focusWidget(), box);
+}
+
+TEST(WindowWalkChecks, ABoxSaidAgainForAnUnchangedFileByAnotherCommandIsNamed) {
+    QTemporaryDir data;
+    const QString dir = data.path() + QLatin1Char('/');
+    writeFile(dir + QStringLiteral("APT2612.txt"), "li");
+    writeFile(dir + QStringLiteral("EGPWS.csv"), QByteArray(4, '\0'));
+    RepeatedBoxes boxes;
+    boxes.start(data.path().toStdString());
+    const QString said = QStringLiteral("Orbelins: 400 enregistrements de APT2612.txt ignorés.");
+    EXPECT_EQ(whats(boxes.said(said, QStringLiteral("start"), 1)), QStringList());
+    // The same command again answers that command; a box naming no file of the data is no notice.
+    EXPECT_EQ(whats(boxes.said(said, QStringLiteral("start"), 2)), QStringList());
+    EXPECT_EQ(whats(boxes.said(QStringLiteral("Orbelins: Calcul fait."), QStringLiteral("Main/Btn(1)"), 3)),
+              QStringList());
+    EXPECT_EQ(whats(boxes.said(QStringLiteral("Orbelins: Calcul fait."), QStringLiteral("Main/Btn(2)"), 4)),
+              QStringList());
+    EXPECT_EQ(
+        whats(boxes.said(said, QStringLiteral("Main/Label2(3)"), 5)),
+        QStringList(
+            {"box \"Orbelins: 400 enregistrements de APT2612.txt ignorés.\": said again for APT2612.txt "
+             "unchanged, by Main/Label2(3) (first at step 1, by start)"}));
+    // Another version of the file: said once more; a new run of the program: said anew.
+    writeFile(dir + QStringLiteral("APT2612.txt"), "li\r\n");
+    EXPECT_EQ(whats(boxes.said(said, QStringLiteral("Main/Btn(43)"), 6)), QStringList());
+    boxes.start(data.path().toStdString());
+    EXPECT_EQ(whats(boxes.said(said, QStringLiteral("Main/Label2(3)"), 7)), QStringList());
+    // A longer name is another file.
+    EXPECT_EQ(whats(boxes.said(QStringLiteral("Orbelins: XEGPWS.csv illisible."), QStringLiteral("a"), 8)),
+              QStringList());
+    EXPECT_EQ(whats(boxes.said(QStringLiteral("Orbelins: XEGPWS.csv illisible."), QStringLiteral("b"), 9)),
+              QStringList());
+}
+
+TEST(WindowWalkChecks, ADoubleClickThatActsTwiceIsNamedAndOneThatActsOnceIsNot) {
+    QWidget window;
+    window.setObjectName(QStringLiteral("Alternate"));
+    auto* count = new QLabel(QStringLiteral("0"), &window);
+    count->setObjectName(QStringLiteral("Count"));
+    // A push button named as a label: a double click clicks it twice.
+    auto* button = new QPushButton(QStringLiteral("Regrouper la famille 320"), &window);
+    button->setObjectName(QStringLiteral("Label19"));
+    button->setGeometry(0, 30, 200, 30);
+    QObject::connect(button, &QPushButton::clicked, count,
+                     [count] { count->setText(QString::number(count->text().toInt() + 1)); });
+    // A label that acts on its press: once.
+    auto* label = new QLabel(QStringLiteral("Exp"), &window);
+    label->setObjectName(QStringLiteral("Label23"));
+    label->setGeometry(0, 70, 200, 30);
+    struct Press : QObject {
+        QLabel* count;
+        bool eventFilter(QObject*, QEvent* event) override {
+            if (event->type() == QEvent::MouseButtonPress) {
+                count->setText(QString::number(count->text().toInt() + 1));
+            }
+            return false;
+        }
+    } press;
+    press.count = count;
+    label->installEventFilter(&press);
+    window.resize(300, 120);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    const auto doubleClick = [&](QWidget* w) {
+        click(w);
+        settle();
+        const QStringList afterClick{count->text()};
+        secondHalfOfADoubleClick(w);
+        settle();
+        return actedOnce(pathOf(w), afterClick, {count->text()});
+    };
+    EXPECT_EQ(whats(doubleClick(button)), QStringList({"Alternate/Label19: a double click acts twice: after "
+                                                       "one click \"1\", after the double click \"2\""}));
+    EXPECT_EQ(count->text(), QStringLiteral("2"));
+    EXPECT_EQ(whats(doubleClick(label)), QStringList());
+    EXPECT_EQ(count->text(), QStringLiteral("3"));
+    // What a second action adds to the state is named too.
+    EXPECT_EQ(whats(actedOnce(QStringLiteral("Alternate/Image1"), {QStringLiteral("a")},
+                              {QStringLiteral("a"), QStringLiteral("opened <data>/carte.jpg")})),
+              QStringList(
+                  {"Alternate/Image1: a double click acts twice: after one click (nothing), after the double "
+                   "click \"opened <data>/carte.jpg\""}));
 }
 
 } // namespace
