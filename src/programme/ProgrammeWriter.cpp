@@ -54,6 +54,13 @@ ProgrammeText programmeText(const ScheduleIndex& schedule, const ProgrammeWriter
     sortListBox(stations);
     const std::string sister = sisterStations(schedule, in);
     const std::string origin(trim(in.origin));
+    const auto stop = [&in, &out] {
+        out.stopped = out.stopped || (in.stopAsked && in.stopAsked());
+        return out.stopped;
+    };
+    if (stop()) {
+        return out;
+    }
     for (std::size_t station = 0; station < stations.size(); ++station) {
         const std::string& icao = stations[station];
         if (in.progress) {
@@ -64,6 +71,9 @@ ProgrammeText programmeText(const ScheduleIndex& schedule, const ProgrammeWriter
         query.mode = origin.empty() || origin == "*" ? SearchMode::Network : SearchMode::FromOrigin;
         query.origin = origin;
         const FlightSearchResult found = searchFlights(schedule, query);
+        if (stop()) {
+            return out;
+        }
         std::vector<std::string> types;
         for (std::size_t i : schedule.arrivingAt(query.station)) {
             const std::string& type = schedule.legs()[i].aircraftType;
@@ -84,6 +94,9 @@ ProgrammeText programmeText(const ScheduleIndex& schedule, const ProgrammeWriter
         block += std::string(kProgrammeAlternateSlots - alternates.size(), ';');
         const std::string mark = sister.find("|" + icao) != std::string::npos ? ";DestiKivo" : ";";
         for (const std::string& type : types) {
+            if (stop()) {
+                return out;
+            }
             const int counted = countedTypeIndex(type);
             const std::string count =
                 counted >= 0 ? formatNumber(found.perType[static_cast<std::size_t>(counted)], "0") : std::string();
@@ -105,6 +118,10 @@ ProgrammeWriteResult writeProgrammeFile(const std::filesystem::path& folder, std
         return result;
     }
     const ProgrammeText text = programmeText(schedule, in);
+    if (text.stopped) {
+        result.message = "L'écriture de " + name + " a été arrêtée : le fichier n'est pas réécrit.";
+        return result;
+    }
     std::string error;
     if (!writeFileAtomically(dataFilePath(folder, name), encodeWindows1252(text.text), &error)) {
         result.message = name + " n'a pas pu être écrit : " + error;

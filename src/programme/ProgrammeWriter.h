@@ -22,11 +22,15 @@ struct ProgrammeWriterInputs {
     std::string period; // "DD/MM/YYYYxDD/MM/YYYY" of the loaded schedule, empty without one
     // Told before each station is written: its position from 0 and the number of stations.
     std::function<void(std::size_t station, std::size_t stations)> progress;
+    // Asked after the header, after each station's flights were searched and after each of its
+    // types (where a window lets its events run); true ends the writing there. May be empty.
+    std::function<bool()> stopAsked;
 };
 
 struct ProgrammeText {
     std::string text;                     // CR LF lines, header first, ending with an empty line
     std::vector<std::string> stationsCut; // stations with more catalogue alternates than slots
+    bool stopped = false;                 // `stopAsked` ended it: the text is not whole
 };
 
 // Stations are the ICAO codes of the arrival stations, in sorted-list order, each with its
@@ -40,8 +44,8 @@ struct ProgrammeWriteResult {
 };
 
 // Writes Programme<cycle>.csv into `folder` whole or not at all, in Windows-1252. Without loaded
-// legs nothing is written, so an empty file never replaces a good one. The message names the
-// stations whose alternates were cut, or says why nothing was written.
+// legs, or once stopped, nothing is written, so an empty or cut file never replaces a good one.
+// The message names the stations whose alternates were cut, or says why nothing was written.
 ProgrammeWriteResult writeProgrammeFile(const std::filesystem::path& folder, std::string_view cycle,
                                         const ScheduleIndex& schedule, const ProgrammeWriterInputs& in);
 

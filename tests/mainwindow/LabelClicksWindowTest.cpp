@@ -5,7 +5,9 @@
 // held, and the windows show what they showed. The pictures that give the right button a meaning
 // of their own (a copy to the clipboard) are named below with it. And a left double click on a
 // label that acts when clicked is one click and then a double click: its second press runs only
-// the label's double-click handler, where it has one, and the release that ends it nothing.
+// the label's double-click handler, where it has one, and the release that ends it nothing. A
+// control the forms name a label or a picture (Label…, Image…) is a label whatever widget draws it
+// (a push button among the commands): it is walked by its name.
 #include "mainwindow/SampleMainWindow.h"
 #include "mainwindow/ShownControls.h"
 #include "common/ui/LabelClicks.h"
@@ -16,11 +18,12 @@
 #include <QDesktopServices>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMimeData>
-#include <QPushButton>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QPushButton>
 #include <QTest>
 #include <QTextBrowser>
 #include <QUrl>
@@ -99,7 +102,7 @@ QString clipboardContent() {
 
 // A click and a double click (press, release, the second press as a double click, release) of
 // `button` in the middle of `label`.
-void clickAndDoubleClick(QLabel* label, Qt::MouseButton button) {
+void clickAndDoubleClick(QWidget* label, Qt::MouseButton button) {
     const QPoint at = label->rect().center();
     QTest::mouseClick(label, button, {}, at);
     QTest::mousePress(label, button, {}, at);
@@ -223,25 +226,49 @@ std::set<QWidget*> shownWindows() {
     return out;
 }
 
+// A control the forms name a label or a picture, whatever widget draws it.
+bool namedLabelOrPicture(const QWidget* w) {
+    return w->objectName().startsWith(QLatin1String("Label")) ||
+           w->objectName().startsWith(QLatin1String("Image"));
+}
+
+// The controls a left double click is tried on: the labels that act when clicked, and every other
+// widget the forms name a label or a picture (a button that stands for one acts once too).
+bool walked(const QWidget* w) {
+    return qobject_cast<const QLabel*>(w) ? answersLeftButton(w) : namedLabelOrPicture(w);
+}
+
+// The controls of every window that are labels: the QLabels, and the other widgets the forms name
+// a label or a picture.
+std::vector<QWidget*> labelsOf(const QWidget* window) {
+    std::vector<QWidget*> out;
+    for (QWidget* w : window->findChildren<QWidget*>()) {
+        if (qobject_cast<QLabel*>(w) || namedLabelOrPicture(w)) {
+            out.push_back(w);
+        }
+    }
+    return out;
+}
+
 // A row: a window (or a panel of the main window) opened as a user opens it, and the labels of it
 // that are clicked, each where it is shown.
 struct LeftRow {
     const char* name;
     std::function<void(Bench&)> open;
-    std::function<bool(const QLabel*)> inRow;
+    std::function<bool(const QWidget*)> inRow;
     std::vector<std::string> mustReach; // labels the row must have double-clicked
 };
 void PrintTo(const LeftRow& row, std::ostream* out) { *out << row.name; }
 
-bool isMenuEntry(const QLabel* label) {
+bool isMenuEntry(const QWidget* label) {
     return label->window()->objectName() == QLatin1String("Main") &&
            label->objectName().startsWith(QLatin1String("Btn("));
 }
 
 // The menu entries from `first` to `last` (their commands run each in turn: a row of them takes
 // a while).
-std::function<bool(const QLabel*)> menuEntries(int first, int last) {
-    return [first, last](const QLabel* label) {
+std::function<bool(const QWidget*)> menuEntries(int first, int last) {
+    return [first, last](const QWidget* label) {
         if (!isMenuEntry(label)) {
             return false;
         }
@@ -259,8 +286,15 @@ bool inside(const QWidget* w, const char* ancestor) {
     return false;
 }
 
-std::function<bool(const QLabel*)> ofWindow(const char* window) {
-    return [window](const QLabel* label) { return label->window()->objectName() == QLatin1String(window); };
+std::function<bool(const QWidget*)> ofWindow(const char* window) {
+    return [window](const QWidget* label) { return label->window()->objectName() == QLatin1String(window); };
+}
+
+// The labels named `names` of the window `window`.
+std::function<bool(const QWidget*)> named(const char* window, std::set<QString> names) {
+    return [window, names](const QWidget* label) {
+        return label->window()->objectName() == QLatin1String(window) && names.contains(label->objectName());
+    };
 }
 
 void loadZq2612(Bench& b) {
@@ -287,6 +321,21 @@ void fetchingSchedule(Bench& b) {
     ASSERT_TRUE(b.in("Alternate", "Command24")->isVisible());
 }
 
+// The programme window on LFPG, a destination of the catalogue whose map "Enregistrer la carte"
+// saves, with its delta and the check of the new flights ("Exp" shown).
+void programmeDelta(Bench& b) {
+    b.clickMenu(39); // "Programme Dégagement"
+    auto* code = b.in<QLineEdit>("Alternate", "Text2");
+    ASSERT_NE(code, nullptr);
+    code->clear();
+    QTest::keyClicks(code, QStringLiteral("LFPG"));
+    auto* destinations = b.in<QListWidget>("Alternate", "List1");
+    ASSERT_TRUE(destinations->currentItem() && destinations->currentItem()->text() == QStringLiteral("LFPG"));
+    QTest::mouseClick(b.in<QPushButton>("Alternate", "Command21"), Qt::LeftButton); // "Delta"
+    ASSERT_TRUE(b.in("Alternate", "Frame8")->isVisible());
+    ASSERT_TRUE(b.in("Alternate", "Label23")->isVisible());
+}
+
 const LeftRow kLeftRows[] = {
     // The menu entries, each shown first as the pointer passing over its menu shows it.
     {"Menu0To23", {}, menuEntries(0, 23), {"Main/Btn(2)"}},
@@ -296,7 +345,7 @@ const LeftRow kLeftRows[] = {
     // The runway labels write a runway end's point file in plain mode.
     {"MainWindow",
      {},
-     [](const QLabel* label) {
+     [](const QWidget* label) {
          return label->window()->objectName() == QLatin1String("Main") && !isMenuEntry(label) &&
                 !inside(label, "Fraregrou(2)") && !inside(label, "Fraregrou(0)");
      },
@@ -306,11 +355,11 @@ const LeftRow kLeftRows[] = {
          b.clickMenu(37); // "LDA Mini": the panel in its menu, shown as the pointer over the menu shows it
          b.controls->Fraregrou(8)->show();
      },
-     [](const QLabel* label) { return !isMenuEntry(label) && inside(label, "Fraregrou(2)"); },
+     [](const QWidget* label) { return !isMenuEntry(label) && inside(label, "Fraregrou(2)"); },
      {"Main/Label2(27)", "Main/Label21(19)"}},
     {"RoutePastePanel",
      [](Bench& b) { b.clickMenu(31); },
-     [](const QLabel* label) { return !isMenuEntry(label) && inside(label, "Fraregrou(0)"); },
+     [](const QWidget* label) { return !isMenuEntry(label) && inside(label, "Fraregrou(0)"); },
      {"Main/Label41"}},
     {"FmsContentWindow", loadZq2612, ofWindow("ForFMS"), {}},
     // The batch export prepared ("Exporter"): its boxes and "Tous / Aucun", which ticks or unticks
@@ -326,13 +375,20 @@ const LeftRow kLeftRows[] = {
      ofWindow("PCNForm"),
      {"PCNForm/LabTousAucun"}},
     {"ProgrammeWaitingPanel", fetchingSchedule, ofWindow("Alternate"), {"Alternate/Label16"}},
+    // The labels and the picture the programme window draws as buttons: each acts once.
+    {"ProgrammeDelta",
+     programmeDelta,
+     named("Alternate", {"Image1", "Label19", "Label21", "Label23"}),
+     {"Alternate/Image1", "Alternate/Label19", "Alternate/Label21", "Alternate/Label23"}},
+    {"ProgrammeDeltaHidden", programmeDelta, named("Alternate", {"Label20"}), {"Alternate/Label20"}},
     {"ComparisonWindow", [](Bench& b) { b.clickMenu(8); }, ofWindow("Form2"), {}},
     {"ListTool",
      [](Bench& b) {
          b.clickMenu(35);
          QTest::mouseClick(b.in<QLabel>("NomTerrain", "Label5"), Qt::LeftButton); // "Nav Database"
      },
-     ofWindow("NomTerrain"), {}},
+     ofWindow("NomTerrain"),
+     {}},
 };
 
 TEST(LabelClicksTable, TheRightAndMiddleButtonsDoNothingOnAnyLabelOfAnyWindow) {
@@ -359,13 +415,14 @@ TEST(LabelClicksTable, TheRightAndMiddleButtonsDoNothingOnAnyLabelOfAnyWindow) {
     QStringList before = test::shownControls(b);
     int tried = 0;
     std::set<std::string> doubleClickHandlers;
-    for (QLabel* label : b.window->findChildren<QLabel*>()) {
+    for (QWidget* label : labelsOf(b.window.get())) {
         if (answersDoubleClick(label)) {
             doubleClickHandlers.insert(pathOf(label));
         }
-        // Every label that acts when clicked is double-clicked with the left button by a row of
-        // LeftDoubleClick, or left alone with its reason.
-        if (answersLeftButton(label) && !kLeftAlone.contains(pathOf(label))) {
+        // Every label that acts when clicked, and every control named a label or a picture, is
+        // double-clicked with the left button by a row of LeftDoubleClick, or left alone with its
+        // reason.
+        if (walked(label) && !kLeftAlone.contains(pathOf(label))) {
             EXPECT_TRUE(std::any_of(std::begin(kLeftRows), std::end(kLeftRows),
                                     [label](const LeftRow& row) { return row.inRow(label); }))
                 << pathOf(label) << " is in no row of LeftDoubleClick";
@@ -483,12 +540,11 @@ TEST_P(LeftDoubleClick, IsOneClickThenTheDoubleClickHandler) {
     std::set<std::string> handlerRan;
     for (bool more = true; more;) {
         more = false;
-        std::map<std::string, QPointer<QLabel>> labels;
+        std::map<std::string, QPointer<QWidget>> labels;
         for (QWidget* window : QApplication::topLevelWidgets()) {
-            for (QLabel* label : window->findChildren<QLabel*>()) {
+            for (QWidget* label : labelsOf(window)) {
                 const std::string name = pathOf(label);
-                if (answersLeftButton(label) && row.inRow(label) && !done.contains(name) &&
-                    !kLeftAlone.contains(name)) {
+                if (walked(label) && row.inRow(label) && !done.contains(name) && !kLeftAlone.contains(name)) {
                     labels.emplace(name, label);
                 }
             }
@@ -503,7 +559,7 @@ TEST_P(LeftDoubleClick, IsOneClickThenTheDoubleClickHandler) {
             if (entry) {
                 label->show();
             }
-            const auto shown = [entry](const QLabel* l) { return entry ? !l->isHidden() : l->isVisible(); };
+            const auto shown = [entry](const QWidget* l) { return entry ? !l->isHidden() : l->isVisible(); };
             if (!shown(label) || !label->isEnabled() || label->testAttribute(Qt::WA_TransparentForMouseEvents)) {
                 continue;
             }

@@ -92,6 +92,9 @@ struct JobCase {
     std::function<bool(Bench&)> underWay = {};
     // Why its undisturbed run finds nothing in the test's data, when it does not.
     const char* findsNothing = nullptr;
+    // The panel of its window that alone takes a click during the run, the rest of the window
+    // locked (the programme window's waiting panel); none: the window locks what its job reads.
+    const char* onlyPanel = nullptr;
 
     std::string name() const { return path ? path : job; }
 };
@@ -315,6 +318,17 @@ const std::vector<JobCase>& table() {
                            .host = "Alternate", .stops = {"ChSTOP", "Command1"},
                            .shown = [](Bench& b) { return plainText(b.in<QPlainTextEdit>("Alternate", "Couille")); }};
         };
+        // The programme file of the programme window, from the file choice ("Fichiers").
+        t.push_back({.job = "L'écriture du fichier programme",
+                     .prepare =
+                         [](Bench& b) {
+                             b.clickMenu(39);
+                             b.click(b.in<QPushButton>("Alternate", "Command6"));
+                         },
+                     .start = [](Bench& b) { b.click(b.in<QPushButton>("Alternate", "Command10")); },
+                     .second = [](Bench& b) { b.window->openProgrammeWindow()->Command10_Click(); },
+                     .host = "Alternate",
+                     .onlyPanel = "Frame7"});
         t.push_back(audit("Le bêtisier du catalogue de dégagements", "Command30", "Command25"));
         t.push_back(audit("La surnotation manexiale", "Command25", "Command30"));
         t.push_back(audit("L'audit Info Sup", "Command26(3)", "Command30"));
@@ -820,7 +834,7 @@ void expectItsFilesWhole(const Outcome& actual, const Outcome& expected) {
 // clicked in turn, then the main window's loaders (the other cycle, the lists rebuilt): each
 // click is refused with "<job> est déjà en cours." or leaves the job's inputs alone, and the job's
 // files, and what its window shows of its inputs, are those of an undisturbed run. Its stop and
-// close controls are left out: they stop it.
+// close controls are left out: they stop it. A window locked but one panel offers that panel only.
 TEST_P(LongJobsTable, EveryControlOfItsWindowClickedDuringTheRunChangesNothingOfIt) {
     if (*row().host == '\0') {
         GTEST_SKIP() << "its window is the main window";
@@ -828,19 +842,31 @@ TEST_P(LongJobsTable, EveryControlOfItsWindowClickedDuringTheRunChangesNothingOf
     Bench b;
     ASSERT_TRUE(b.loaded);
     std::vector<std::string> clicked;
-    const JobRun run = runJob(b, row(), [this, &clicked](Bench& bench) {
+    std::vector<std::string> besideThePanel; // clickable outside the panel that alone answers
+    const JobRun run = runJob(b, row(), [this, &clicked, &besideThePanel](Bench& bench) {
         QWidget* host = bench.window->findChild<QWidget*>(QString::fromLatin1(row().host));
         ASSERT_NE(host, nullptr);
         bench.dialogs.answer = true; // every question answered yes: the boldest user
+        const QWidget* panel =
+            row().onlyPanel ? host->findChild<QWidget*>(QString::fromLatin1(row().onlyPanel)) : nullptr;
+        ASSERT_TRUE(!row().onlyPanel || panel) << row().onlyPanel;
         for (const Click& click : clickableControls(host, row().stops)) {
             clicked.push_back(click.name);
+            if (panel && click.widget && !panel->isAncestorOf(click.widget)) {
+                besideThePanel.push_back(click.name);
+            }
             clickControl(click);
         }
         bench.window->Btn_Click(7); // "Voir <other cycle>"
         bench.window->rebuildLists();
     });
     ASSERT_TRUE(run.acted) << "the job was never seen running";
-    EXPECT_GT(clicked.size(), 3u);
+    // A window locked but one panel offers that panel's controls alone (its window's others wait).
+    EXPECT_GT(clicked.size(), row().onlyPanel ? 2u : 3u);
+    EXPECT_TRUE(besideThePanel.empty())
+        << "clickable beside " << row().onlyPanel << ": "
+        << std::accumulate(besideThePanel.begin(), besideThePanel.end(), std::string(),
+                           [](std::string a, const std::string& b) { return a + " " + b; });
     SCOPED_TRACE("clicked: " + std::accumulate(clicked.begin(), clicked.end(), std::string(),
                                                [](std::string a, const std::string& b) { return a + " " + b; }));
     expectItsFilesWhole(run.outcome, undisturbed(row()));

@@ -133,5 +133,40 @@ TEST(ProgrammeWriter, WritesTheFileWholeAndNeverAnEmptyOneOverIt) {
     EXPECT_EQ(std::string((std::istreambuf_iterator<char>(again)), std::istreambuf_iterator<char>()), bytes);
 }
 
+// The writing asks whether to stop after the header, after each station's search and before each
+// of its types: KJFK (772, 773, 77W), LFPG (32A) and NTAA (772) make 1 + 3 + 3 + 2 + 2 = 9 asks,
+// each after the station then told. A stop at any of them writes nothing: the file written before
+// stays as it was.
+TEST(ProgrammeWriter, AStopAtAnyAskWritesNothing) {
+    ProgrammeWriterInputs in = inputs();
+    std::size_t stationsTold = 0;
+    std::vector<std::size_t> asked; // the stations told at each ask
+    in.progress = [&stationsTold](std::size_t, std::size_t) { ++stationsTold; };
+    in.stopAsked = [&] {
+        asked.push_back(stationsTold);
+        return false;
+    };
+    EXPECT_EQ(programmeText(schedule(), in).text, golden("Programme.golden.csv"));
+    EXPECT_EQ(asked, (std::vector<std::size_t>{0, 1, 1, 1, 1, 2, 2, 3, 3}));
+
+    test::TempDir tmp;
+    const std::string before = "Destination;déjà écrit\r\n";
+    for (std::size_t stopAt = 1; stopAt <= asked.size(); ++stopAt) {
+        SCOPED_TRACE("stopped at ask " + std::to_string(stopAt));
+        tmp.write("Programme2612.csv", before);
+        ProgrammeWriterInputs stopping = inputs();
+        std::size_t asks = 0;
+        stopping.stopAsked = [&asks, stopAt] { return ++asks == stopAt; };
+        const ProgrammeWriteResult result = writeProgrammeFile(tmp.path(), "2612", schedule(), stopping);
+        EXPECT_FALSE(result.written);
+        EXPECT_EQ(asks, stopAt); // asked no more once stopped
+        EXPECT_EQ(result.message,
+                  "L'écriture de Programme2612.csv a été arrêtée : le fichier n'est pas réécrit.");
+        std::ifstream in(tmp.path() / "Programme2612.csv", std::ios::binary);
+        EXPECT_EQ(std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()),
+                  before);
+    }
+}
+
 } // namespace
 } // namespace orb

@@ -1,5 +1,6 @@
 #include "common/ui/LabelClicks.h"
 
+#include <QAbstractButton>
 #include <QEvent>
 #include <QMouseEvent>
 #include <QPointer>
@@ -87,7 +88,44 @@ class LabelClickBinding : public QObject {
     bool afterDoubleClick_ = false; // the left button's last event was the second press of a double click
 };
 
+// Keeps the second press of a left double click, and the release that ends it, from a push button
+// that stands for a label: its first press and release are its click.
+class LabelButtonBinding : public QObject {
+  public:
+    explicit LabelButtonBinding(QAbstractButton* button) : QObject(button), button_(button) {
+        button->installEventFilter(this);
+    }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        const QEvent::Type type = event->type();
+        if (watched != button_ || (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonRelease &&
+                                   type != QEvent::MouseButtonDblClick)) {
+            return false;
+        }
+        if (static_cast<const QMouseEvent*>(event)->button() != Qt::LeftButton) {
+            return false;
+        }
+        const bool endsDoubleClick = type == QEvent::MouseButtonRelease && afterDoubleClick_;
+        afterDoubleClick_ = type == QEvent::MouseButtonDblClick;
+        return afterDoubleClick_ || endsDoubleClick;
+    }
+
+  private:
+    QAbstractButton* button_;
+    bool afterDoubleClick_ = false; // the left button's last event was the second press of a double click
+};
+
 } // namespace
+
+void connectLabelButton(QAbstractButton* button, QObject* context, std::function<void()> click) {
+    if (!button) {
+        return;
+    }
+    button->setProperty(kAnswersLeftButton, true);
+    new LabelButtonBinding(button);
+    QObject::connect(button, &QAbstractButton::clicked, context ? context : button, std::move(click));
+}
 
 void connectLabelClicks(QWidget* label, QObject* context, LabelHandlers handlers) {
     if (label) {

@@ -6,6 +6,7 @@
 
 #include <functional>
 
+class QAbstractButton;
 class QObject;
 class QWidget;
 
@@ -40,6 +41,13 @@ struct LabelHandlers {
 // button while the label is disabled (a window lock), when nothing runs. A label may be connected
 // more than once, by two features that answer it: the last connected hears first.
 void connectLabelClicks(QWidget* label, QObject* context, LabelHandlers handlers);
+
+// A control the forms name a label or a picture (Label…, Image…) that the window draws as a push
+// button among its commands: `click` runs once for its click, by the mouse or the keys, only while
+// it is enabled, and the button looks pressed as any button does; a double click is one click and
+// then a double click, its second press and the release that ends it doing nothing (a push button
+// would take them for a second click).
+void connectLabelButton(QAbstractButton* button, QObject* context, std::function<void()> click);
 
 // Whether `label` was connected with a handler of the left button (a press, a release or a double
 // click), and with one of a double click: what the tests that click every label find them by.

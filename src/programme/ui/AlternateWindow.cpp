@@ -6,12 +6,16 @@
 #include "common/AtomicFile.h"
 #include "common/DataFiles.h"
 #include "common/FrenchDate.h"
+#include "common/LongJob.h"
 #include "common/TextFile.h"
 #include "common/VbText.h"
 #include "common/ui/FilledText.h"
+#include "common/ui/JobProgress.h"
+#include "common/ui/JobSlot.h"
 #include "common/ui/ListBoxes.h"
 #include "common/ui/PanelLayouts.h"
 #include "common/ui/QtText.h"
+#include "common/ui/WindowLock.h"
 #include "fmscontent/FmsFileNames.h"
 #include "platform/OpenPage.h"
 #include "platform/UrlPolicy.h"
@@ -42,6 +46,8 @@ namespace orb {
 namespace {
 
 constexpr const char* kTitle = "Programme et dégagements";
+
+const LongJob kProgrammeFile("L'écriture du fichier programme");
 constexpr const char* kSection = "data";
 
 std::string s(const QString& text) { return text.toStdString(); }
@@ -56,6 +62,7 @@ AlternateWindow::AlternateWindow(SessionState& state, const Clock& clock, Settin
     setWindowTitle(q(kTitle));
     buildControls();
     connectHandlers();
+    programmeSlot_ = new JobSlot(Frame7_);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -373,20 +380,54 @@ void AlternateWindow::Command10_Click() {
         dialogs_.information(q(kTitle), QStringLiteral("Aucun programme chargé : le fichier programme n'est pas écrit."));
         return;
     }
-    const AerodromeIndex& aerodromes = hooks_.aerodromes();
+    const std::optional<JobSlot::Hold> hold = programmeSlot_->take(kProgrammeFile, dialogs_);
+    if (!hold) {
+        return;
+    }
+    // What the writing reads, taken as it starts: the folder and the cycle that name the file, the
+    // schedule, the catalogue, the origin and the codes of the schedule's stations in the cycle's
+    // aerodromes. A schedule, catalogue or cycle loaded meanwhile changes nothing of it.
+    const std::filesystem::path folder = state_.dataFolder;
+    const std::string cycle = state_.currentCycle;
+    const ScheduleIndex schedule = schedule_.index;
+    const AlternatesCatalogue catalogue = catalogue_;
+    std::map<std::string, std::string, std::less<>> icaoByIata;
+    std::map<std::string, std::string, std::less<>> iataByIcao;
+    for (const FlightLeg& leg : schedule.legs()) {
+        for (const std::string* station : {&leg.arrival, &leg.departure}) {
+            if (icaoByIata.contains(*station)) {
+                continue;
+            }
+            const std::string icao = icaoOf(*station);
+            icaoByIata.emplace(*station, icao);
+            if (!icao.empty() && !iataByIcao.contains(icao)) {
+                iataByIcao.emplace(icao, iataOf(icao));
+            }
+        }
+    }
+    const auto lookUp = [](const std::map<std::string, std::string, std::less<>>& codes,
+                           std::string_view code) {
+        const auto found = codes.find(code);
+        return found == codes.end() ? std::string() : found->second;
+    };
     ProgrammeWriterInputs in;
-    in.icaoOf = [&aerodromes](std::string_view iata) { return IATA2OACI(aerodromes, iata); };
-    in.iataOf = [&aerodromes](std::string_view icao) { return OACI2IATA(aerodromes, icao); };
-    in.alternatesOf = [this](std::string_view icao) { return programmeAlternates(catalogue_, icao); };
+    in.icaoOf = [&](std::string_view iata) { return lookUp(icaoByIata, iata); };
+    in.iataOf = [&](std::string_view icao) { return lookUp(iataByIcao, icao); };
+    in.alternatesOf = [&catalogue](std::string_view icao) { return programmeAlternates(catalogue, icao); };
     in.origin = s(Text10_->text().trimmed().toUpper());
     in.period = periodTag(schedule_);
+
     // The waiting panel while the file is computed: the proverb of the day, then the share of the
-    // stations done, each new figure painted at once.
+    // stations done, each new figure painted at once. The file choice and the delta close; the
+    // rest of the window waits for the file, the panel's one-liners excepted.
+    frames_[QStringLiteral("Frame1")]->hide();
+    frames_[QStringLiteral("Frame8")]->hide();
     sayings_->showProverbOfTheDay();
     Command24_->show();
     Frame7_->show();
     Frame7_->parentWidget()->layout()->activate(); // in its place before it is painted
     Frame7_->repaint();
+    const WindowLock lock(controlsBeside(Frame7_));
     in.progress = [this](std::size_t station, std::size_t stations) {
         const QString done = QStringLiteral("%1%").arg(station * 100 / stations);
         if (Label16_->text() != done) {
@@ -394,14 +435,38 @@ void AlternateWindow::Command10_Click() {
             Label16_->repaint();
         }
     };
-    const WaitCursor wait;
-    const ProgrammeWriteResult result = writeProgrammeFile(state_.dataFolder, state_.currentCycle, schedule_.index, in);
+    JobProgress events(*hold);
+    in.stopAsked = [&events] { return events.stopRequested(); };
+    const ProgrammeWriteResult result = writeProgrammeFile(folder, cycle, schedule, in);
     if (!refresh_) {
         Frame7_->hide(); // a fetch under way keeps its waiting panel
     }
-    const QString name = q(programmeFileName(state_.currentCycle));
+    if (hold->quiet()) {
+        return; // the window closes: it says nothing more
+    }
+    const QString name = q(programmeFileName(cycle));
     dialogs_.information(q(kTitle), result.written ? QStringLiteral("%1 écrit.%2").arg(name, result.message.empty() ? QString() : QStringLiteral("\n") + q(result.message))
                                                    : q(result.message));
+}
+
+std::vector<QWidget*> AlternateWindow::controlsBeside(QWidget* kept) {
+    std::vector<QWidget*> out;
+    std::vector<QWidget*> around = {this};
+    while (!around.empty()) {
+        QWidget* parent = around.back();
+        around.pop_back();
+        for (QWidget* child : parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (child == kept || child->isWindow()) {
+                continue;
+            }
+            if (child->isAncestorOf(kept)) {
+                around.push_back(child); // what holds the panel stays usable, the rest of it not
+            } else {
+                out.push_back(child);
+            }
+        }
+    }
+    return out;
 }
 
 void AlternateWindow::Command13_Click() { emit forceNextCycleRequested(); }

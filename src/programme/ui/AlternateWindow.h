@@ -40,6 +40,7 @@ class QRadioButton;
 
 namespace orb {
 
+class JobSlot;
 class SayingsPanel;
 
 class AlternateWindow : public QWidget {
@@ -76,9 +77,12 @@ class AlternateWindow : public QWidget {
     void Command6_Click();                     // "Fichiers"
     void Command9_Click(int index);            // "Pas de programme" / "Pas de catalogue de dégagement"
     void Command11_Click();                    // "Changer un des fichiers."
-    // The programme file, written while the waiting panel Frame7 shows the proverb of the day,
-    // the draw button and, in Label16, the share of the stations done; the panel goes after,
-    // unless a refresh still fetches.
+    // The programme file, a long job: written from the schedule, catalogue, cycle and station
+    // codes as it starts, while the waiting panel Frame7 shows the proverb of the day, the draw
+    // button and, in Label16, the share of the stations done. It lets the window's events run
+    // after the header, each station and each type, the window locked but Frame7, the file
+    // choice (Frame1) and the delta (Frame8) closed; the panel goes after, unless a refresh still
+    // fetches. A close of the window stops it, and nothing is written.
     void Command10_Click();
 
     // Destination view, map and reverse view.
@@ -242,6 +246,7 @@ class AlternateWindow : public QWidget {
     EarliestFlight earliest_;
     double runningTotal_ = 0;
     QImage map_;
+    std::string mapDestination_; // the destination the map shows; empty: none ("RIEN !")
     std::function<bool(const std::string&)> openOnDesktop_;
 
     std::map<QString, QWidget*> frames_;
@@ -266,6 +271,9 @@ class AlternateWindow : public QWidget {
     QLabel* Label17_ = nullptr;        // status, saying or proverb
     QPushButton* Command24_ = nullptr; // draws a one-liner; shown from the first programme file on
     SayingsPanel* sayings_ = nullptr;
+    JobSlot* programmeSlot_ = nullptr; // the programme file's hold on the waiting panel
+    // Every control of the window but `kept` and what holds it: what a job of `kept` locks.
+    std::vector<QWidget*> controlsBeside(QWidget* kept);
     QLabel* Label1_ = nullptr;
     QLabel* Label2_[2] = {nullptr, nullptr};
     QLabel* Label3_ = nullptr;

@@ -2,6 +2,7 @@
 #include "programme/ui/AlternateWindow.h"
 
 #include "common/ui/ElidedRows.h"
+#include "common/ui/LabelClicks.h"
 #include "common/ui/ListBoxes.h"
 #include "common/ui/ListClicks.h"
 #include "common/ui/PanelLayouts.h"
@@ -137,7 +138,9 @@ void AlternateWindow::buildControls() {
     // The waiting panel, shown while the programme file is written or a refresh fetches: the
     // one-liners drawn (TexQZ), what the work does or the saying shown (Label17), the button that
     // draws the next one-liner (Command24) and the work's progress (Label16), whose double click
-    // grants more draws. It heads the column, in sight whatever frames are open under it.
+    // grants more draws. It stands under the window's commands, so that showing it moves none of
+    // them ("Actualiser le programme" becomes "STOP" under the pointer that clicked it), and over
+    // the network and delta frames, in sight whatever of them is open.
     Frame7_ = named(new QGroupBox(this), QStringLiteral("Frame7"));
     frames_[QStringLiteral("Frame7")] = Frame7_;
     auto* sayingsLayout = layouts::column(Frame7_);
@@ -157,7 +160,7 @@ void AlternateWindow::buildControls() {
                                 static_cast<std::uint64_t>(clock_.now().time_since_epoch().count()), this);
     Command24_->hide(); // until a programme file is written: a fetch alone offers no one-liners
     Frame7_->hide();
-    left->insertWidget(0, Frame7_);
+    left->addWidget(Frame7_);
     left->addStretch(1);
 
     // Middle: the destination view, its map and the reverse view; the network and delta panels.
@@ -410,7 +413,6 @@ void AlternateWindow::connectHandlers() {
     click(QStringLiteral("Command10"), [this] { Command10_Click(); });
     click(QStringLiteral("Command7"), [this] { Command7_Click(); });
     click(QStringLiteral("Command13"), [this] { Command13_Click(); });
-    click(QStringLiteral("Label21"), [this] { Label21_Click(); });
     click(QStringLiteral("Command1"), [this] { close(); });
     click(QStringLiteral("Command2"), [this] { emit auditRequested(); });
     click(QStringLiteral("Command8"), [this] {
@@ -460,10 +462,15 @@ void AlternateWindow::connectHandlers() {
     click(QStringLiteral("Command18"), [this] { Command18_Click(); });
     click(QStringLiteral("Command12"), [this] { Command12_Click(); });
     click(QStringLiteral("Command21"), [this] { DeltaSSIM(); });
-    click(QStringLiteral("Image1"), [this] { Image1_Click(); });
-    click(QStringLiteral("Label20"), [this] { frames_[QStringLiteral("Frame8")]->hide(); });
-    click(QStringLiteral("Label23"), [this] { Label23_Click(); });
-    click(QStringLiteral("Label19"), [this] { Label19_Click(); });
+    // The labels and the picture of the form drawn as buttons: a double click is one click.
+    const auto labelButton = [this](const QString& name, std::function<void()> handler) {
+        connectLabelButton(findChild<QPushButton*>(name), this, std::move(handler));
+    };
+    labelButton(QStringLiteral("Image1"), [this] { Image1_Click(); });
+    labelButton(QStringLiteral("Label19"), [this] { Label19_Click(); });
+    labelButton(QStringLiteral("Label20"), [this] { frames_[QStringLiteral("Frame8")]->hide(); });
+    labelButton(QStringLiteral("Label21"), [this] { Label21_Click(); });
+    labelButton(QStringLiteral("Label23"), [this] { Label23_Click(); });
     const auto fileClick = [](QListWidget* files, auto handler) {
         return [files, handler] {
             if (const QListWidgetItem* file = files->currentItem()) {

@@ -56,6 +56,7 @@ void AlternateWindow::Text2_Change() {
         return;
     }
     map_.fill(Qt::white);
+    mapDestination_.clear();
     {
         QPainterCanvas canvas(map_);
         canvas.text({150, 150}, "RIEN !", TextStyle{0, 8.25, true});
@@ -125,6 +126,7 @@ void AlternateWindow::List1_Click() {
 void AlternateWindow::List2_Click() {
     const std::string destination = selectedText(List1_).toStdString();
     const std::string type = selectedText(List2_).toStdString();
+    mapDestination_ = destination; // the map drawn below
     Shape1_->hide();
     const std::vector<PlannedAlternate> alternates = plannedAlternates(catalogue_, destination, type);
     rangeNm_ = alternatesRangeNm(alternates);
@@ -212,6 +214,15 @@ void AlternateWindow::Image1_Click() {
     const std::string code = selectedText(List1_).toStdString();
     if (!aerodromeCode(code)) {
         dialogs_.information(windowTitle(), QStringLiteral("Choisir d'abord une destination."));
+        return;
+    }
+    // A destination without the wanted type leaves the map of the one before: it is not saved
+    // under this code.
+    if (mapDestination_ != code) {
+        dialogs_.information(windowTitle(),
+                             QStringLiteral("La carte affichée n'est pas celle de %1 : choisir d'abord un "
+                                            "de ses types, puis l'enregistrer.")
+                                 .arg(q(code)));
         return;
     }
     const std::filesystem::path file = state_.dataFolder / (code + ".bmp");

@@ -6,6 +6,7 @@
 
 #include "common/AtomicFile.h"
 #include "common/TextFile.h"
+#include "common/ui/JobWindowGuard.h"
 #include "platform/OpenPage.h"
 #include "platform/Transfers.h"
 #include "platform/UrlPolicy.h"
@@ -117,6 +118,9 @@ void AlternateWindow::scheduleFetched(const TransferResult& result, const std::s
     refreshFileLists();
     File3_Click(QStringLiteral("SSIM.txt"));
     Command10_Click();
+    if (JobWindowGuard::closing(this)) {
+        return; // closed while the programme file was written: nothing more is shown
+    }
     DeltaSSIM();
 }
 

@@ -221,6 +221,7 @@ void AlternateWindow::List12_Click() {
         highlightEntry(List2_, QString());
         List3_->clear();
         rangeNm_ = 1;
+        mapDestination_ = selectedText(List1_).toStdString(); // its map, without alternates
         drawMap({});
     }
     setAlarm(List2_, AVDESIRE_->text() != inView);

@@ -1,12 +1,14 @@
 // A label's handlers hear the left button only, while the label is enabled; the right button only
 // where the label gives it a meaning; every other press goes on to the label and the frame around
 // it as if nothing were connected; a double click acts as one click and then a double click; a
-// handler may close what holds the label.
+// handler may close what holds the label. A label drawn as a push button clicks once for a double
+// click too.
 #include "common/ui/LabelClicks.h"
 
 #include <QEvent>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -192,6 +194,45 @@ TEST(LabelClicks, ADoubleClickIsOneClick) {
     doubleClick(field);
     EXPECT_EQ(doubles, 1);
     EXPECT_EQ(other.reached, "prr");
+}
+
+// A label drawn as a push button clicks as a button: by the mouse, and by the Space key where it
+// has the focus; a double click is one click, and two are two; the right and middle buttons and a
+// disabled button do nothing.
+TEST(LabelClicks, ALabelDrawnAsAButtonClicksOnceForADoubleClick) {
+    const QPoint at(20, 5);
+    Frame frame;
+    auto* button = new QPushButton(QStringLiteral("Regrouper la famille 320"), &frame);
+    button->setGeometry(10, 10, 150, 30);
+    int clicks = 0;
+    connectLabelButton(button, &frame, [&clicks] { ++clicks; });
+    frame.show();
+    const auto doubleClick = [&at, button](Qt::MouseButton which) {
+        QTest::mousePress(button, which, {}, at);
+        QTest::mouseRelease(button, which, {}, at);
+        QMouseEvent second(QEvent::MouseButtonDblClick, at, button->mapToGlobal(at), which, which, {});
+        QApplication::sendEvent(button, &second);
+        QTest::mouseRelease(button, which, {}, at);
+    };
+    doubleClick(Qt::LeftButton);
+    EXPECT_EQ(clicks, 1);
+    doubleClick(Qt::LeftButton);
+    EXPECT_EQ(clicks, 2);
+    QTest::mouseClick(button, Qt::LeftButton, {}, at);
+    QTest::mouseClick(button, Qt::LeftButton, {}, at);
+    EXPECT_EQ(clicks, 4);
+    button->setFocus();
+    QTest::keyClick(button, Qt::Key_Space);
+    EXPECT_EQ(clicks, 5);
+    doubleClick(Qt::RightButton);
+    doubleClick(Qt::MiddleButton);
+    EXPECT_EQ(clicks, 5);
+    button->setEnabled(false);
+    doubleClick(Qt::LeftButton);
+    EXPECT_EQ(clicks, 5);
+    button->setEnabled(true);
+    QTest::mouseClick(button, Qt::LeftButton, {}, at);
+    EXPECT_EQ(clicks, 6);
 }
 
 // A control lying on a picture whose right button means something (a caption on the chart) passes
