@@ -386,7 +386,7 @@ void CorridorPanel::finishFiles(const CorridorResult& r, const CorridorOptions& 
         // The folder is made, or refused, once for the pictures and the report: a link planted at
         // its name is said once, and nothing is written through it.
         std::string error;
-        const bool folderReady = makeOutputFolder(state_.dataFolder / "Couloir", &error);
+        const bool folderReady = makeOutputFolder(state_.dataFolder, "Couloir", &error);
         if (!pictures->stopAsked()) {
             makeThumbnails(r, kit, *pictures, folderReady);
         }
