@@ -1,12 +1,15 @@
 #include "common/Windows1252.h"
 
+#include "common/Windows1252Forms.h"
 #include "common/Windows1252Letters.h"
 
 #include <algorithm>
 #include <array>
 #include <cstdint>
 #include <iterator>
+#include <string>
 #include <string_view>
+#include <utility>
 
 namespace orb {
 namespace {
@@ -55,25 +58,53 @@ constexpr Nearest kNearest[] = {
 };
 
 // What the encoder writes for a character the code page lacks: its nearest character, else its
-// base letter, else "?".
-void appendNearest(std::string& out, char32_t cp) {
-    for (const Nearest& n : kNearest) {
-        if (cp < n.from) {
-            break;
-        }
-        if (cp <= n.to) {
-            out.append(n.written);
-            return;
-        }
-    }
+// compatibility form, else its base letter, else "?". In markup, a substitute that would hold a
+// character of the syntax is not written: the character's reference is.
+void appendNearest(std::string& out, char32_t cp, Windows1252Text kind) {
+    std::string_view written = "?";
+    char letterByte = 0;
+    const auto form = std::lower_bound(
+        std::begin(windows1252::kCompatibilityForms), std::end(windows1252::kCompatibilityForms), cp,
+        [](const windows1252::CompatibilityForm& f, char32_t wanted) { return f.codePoint < wanted; });
     const auto letter = std::lower_bound(
         std::begin(windows1252::kBaseLetters), std::end(windows1252::kBaseLetters), cp,
         [](const windows1252::BaseLetter& l, char32_t wanted) { return l.codePoint < wanted; });
-    if (letter != std::end(windows1252::kBaseLetters) && letter->codePoint == cp) {
-        out.push_back(static_cast<char>(letter->byte));
+    const auto nearest = std::find_if(std::begin(kNearest), std::end(kNearest),
+                                      [cp](const Nearest& n) { return cp >= n.from && cp <= n.to; });
+    if (nearest != std::end(kNearest)) {
+        written = nearest->written;
+    } else if (form != std::end(windows1252::kCompatibilityForms) && form->codePoint == cp) {
+        written = form->bytes;
+    } else if (letter != std::end(windows1252::kBaseLetters) && letter->codePoint == cp) {
+        letterByte = static_cast<char>(letter->byte);
+        written = std::string_view(&letterByte, 1);
+    }
+    if (kind == Windows1252Text::Markup && written.find_first_of("<>&\"'") != std::string_view::npos) {
+        out += "&#" + std::to_string(static_cast<std::uint32_t>(cp)) + ";";
         return;
     }
-    out.push_back('?');
+    out.append(written);
+}
+
+// The character `first` followed by the combining `second` composes into, or 0.
+char32_t composed(char32_t first, char32_t second) {
+    const auto pair = std::lower_bound(std::begin(windows1252::kCompositions), std::end(windows1252::kCompositions),
+                                       std::pair(first, second),
+                                       [](const windows1252::Composition& c, std::pair<char32_t, char32_t> wanted) {
+                                           return std::pair(c.first, c.second) < wanted;
+                                       });
+    return pair != std::end(windows1252::kCompositions) && pair->first == first && pair->second == second
+               ? pair->composed
+               : 0;
+}
+
+// Writes one code point: its byte, or what appendNearest writes for it.
+void appendCodePoint(std::string& out, char32_t cp, Windows1252Text kind) {
+    if (const int byte = byteOfCodePoint(cp); byte >= 0) {
+        out.push_back(static_cast<char>(byte));
+    } else {
+        appendNearest(out, cp, kind);
+    }
 }
 
 // Decodes one UTF-8 sequence at `pos`; returns its length, or 0 when the bytes are not valid UTF-8.
@@ -160,9 +191,13 @@ std::string decodeWindows1252(std::string_view bytes) {
     return out;
 }
 
-std::string encodeWindows1252(std::string_view utf8) {
+std::string encodeWindows1252(std::string_view utf8, Windows1252Text kind) {
     std::string out;
     out.reserve(utf8.size());
+    // The last character written and where its bytes begin: a combining mark after it composes
+    // with it, and the composed character is written in its place.
+    char32_t last = 0;
+    std::size_t lastAt = 0;
     std::size_t pos = 0;
     while (pos < utf8.size()) {
         // Copy runs of ASCII at once: most of every output is ASCII.
@@ -171,6 +206,10 @@ std::string encodeWindows1252(std::string_view utf8) {
             ++run;
         }
         out.append(utf8.data() + pos, run - pos);
+        if (run > pos) {
+            last = static_cast<unsigned char>(utf8[run - 1]);
+            lastAt = out.size() - 1;
+        }
         pos = run;
         if (pos == utf8.size()) {
             break;
@@ -180,14 +219,18 @@ std::string encodeWindows1252(std::string_view utf8) {
         if (len == 0) {
             out.push_back(utf8[pos]);
             ++pos;
+            last = 0;
             continue;
         }
         pos += len;
-        if (const int byte = byteOfCodePoint(cp); byte >= 0) {
-            out.push_back(static_cast<char>(byte));
-        } else {
-            appendNearest(out, cp);
+        // Every combining mark lies at U+0300 or above.
+        if (const char32_t both = last && cp >= 0x0300 ? composed(last, cp) : 0) {
+            out.resize(lastAt);
+            cp = both;
         }
+        last = cp;
+        lastAt = out.size();
+        appendCodePoint(out, cp, kind);
     }
     return out;
 }
