@@ -226,13 +226,17 @@ TEST_F(CorridorToolsWindow, ASecondListeOrthoDuringTheFirstDrawsNothing) {
     dialogs.messages.clear();
     controls->Text7()->setPlainText(QStringLiteral("LFPG-KJFK\nLFPO-KJFK"));
     bool secondClicked = false;
-    QTimer::singleShot(0, window.get(), [this, &secondClicked] {
+    QStringList endsAfterTheSecond;
+    QTimer::singleShot(0, window.get(), [this, &secondClicked, &endsAfterTheSecond] {
         controls->Text7()->setPlainText(QStringLiteral("ZZAA-ZZBB"));
         click(controls->Btn(18));
         secondClicked = true;
+        endsAfterTheSecond << text4(0)->text() << text4(1)->text();
     });
     click(controls->Btn(18));
     ASSERT_TRUE(secondClicked);
+    // The route the first one was drawing is still in the boxes: the second took none of its own.
+    EXPECT_EQ(endsAfterTheSecond, (QStringList{QStringLiteral("LFPG"), QStringLiteral("KJFK")}));
     EXPECT_EQ(dialogs.messages, QStringList{QStringLiteral("Orbelins: Le tracé des orthodromies est déjà en cours.")});
     EXPECT_FALSE(exists("Ortho_ZZAA-ZZBB.kml"));
     EXPECT_NE(file("Ortho_LFPG-KJFK.kml").find("<color>FF00FF00</color>"), std::string::npos); // swatch 5
