@@ -60,25 +60,36 @@ constexpr Nearest kNearest[] = {
 // What the encoder writes for a character the code page lacks: its nearest character, else its
 // compatibility form, else its base letter, else "?". In markup, a substitute that would hold a
 // character of the syntax is not written: the character's reference is.
-void appendNearest(std::string& out, char32_t cp, Windows1252Text kind) {
-    std::string_view written = "?";
-    char letterByte = 0;
+// The substitute of a character the code page lacks, by the order appendNearest gives; "?" when
+// it has none. `letterByte` holds a base letter's byte for the view returned.
+std::string_view substituteOf(char32_t cp, char& letterByte) {
+    for (const Nearest& n : kNearest) {
+        if (cp < n.from) {
+            break;
+        }
+        if (cp <= n.to) {
+            return n.written;
+        }
+    }
     const auto form = std::lower_bound(
         std::begin(windows1252::kCompatibilityForms), std::end(windows1252::kCompatibilityForms), cp,
         [](const windows1252::CompatibilityForm& f, char32_t wanted) { return f.codePoint < wanted; });
+    if (form != std::end(windows1252::kCompatibilityForms) && form->codePoint == cp) {
+        return form->bytes;
+    }
     const auto letter = std::lower_bound(
         std::begin(windows1252::kBaseLetters), std::end(windows1252::kBaseLetters), cp,
         [](const windows1252::BaseLetter& l, char32_t wanted) { return l.codePoint < wanted; });
-    const auto nearest = std::find_if(std::begin(kNearest), std::end(kNearest),
-                                      [cp](const Nearest& n) { return cp >= n.from && cp <= n.to; });
-    if (nearest != std::end(kNearest)) {
-        written = nearest->written;
-    } else if (form != std::end(windows1252::kCompatibilityForms) && form->codePoint == cp) {
-        written = form->bytes;
-    } else if (letter != std::end(windows1252::kBaseLetters) && letter->codePoint == cp) {
+    if (letter != std::end(windows1252::kBaseLetters) && letter->codePoint == cp) {
         letterByte = static_cast<char>(letter->byte);
-        written = std::string_view(&letterByte, 1);
+        return std::string_view(&letterByte, 1);
     }
+    return "?";
+}
+
+void appendNearest(std::string& out, char32_t cp, Windows1252Text kind) {
+    char letterByte = 0;
+    const std::string_view written = substituteOf(cp, letterByte);
     if (kind == Windows1252Text::Markup && written.find_first_of("<>&\"'") != std::string_view::npos) {
         out += "&#" + std::to_string(static_cast<std::uint32_t>(cp)) + ";";
         return;
@@ -105,6 +116,13 @@ void appendCodePoint(std::string& out, char32_t cp, Windows1252Text kind) {
     } else {
         appendNearest(out, cp, kind);
     }
+}
+
+// How many bytes appendCodePoint writes for `cp`.
+std::size_t writtenSize(char32_t cp, Windows1252Text kind) {
+    std::string written;
+    appendCodePoint(written, cp, kind);
+    return written.size();
 }
 
 // Decodes one UTF-8 sequence at `pos`; returns its length, or 0 when the bytes are not valid UTF-8.
@@ -141,6 +159,17 @@ std::size_t decodeUtf8At(std::string_view s, std::size_t pos, char32_t& cp) {
         return 0;
     }
     return len;
+}
+
+// The code point that ends at `end` in `s`, or 0 when the bytes before `end` are no UTF-8 (they
+// were written as they are, and compose with nothing).
+char32_t codePointBefore(std::string_view s, std::size_t end) {
+    std::size_t start = end - 1;
+    while (start > 0 && end - start < 4 && (static_cast<unsigned char>(s[start]) & 0xC0) == 0x80) {
+        --start;
+    }
+    char32_t cp = 0;
+    return decodeUtf8At(s, start, cp) == end - start ? cp : 0;
 }
 
 } // namespace
@@ -194,10 +223,10 @@ std::string decodeWindows1252(std::string_view bytes) {
 std::string encodeWindows1252(std::string_view utf8, Windows1252Text kind) {
     std::string out;
     out.reserve(utf8.size());
-    // The last character written and where its bytes begin: a combining mark after it composes
-    // with it, and the composed character is written in its place.
-    char32_t last = 0;
-    std::size_t lastAt = 0;
+    // The character a combining mark composed with its letter, and where the text after that mark
+    // begins: a next mark there composes with it ("u", diaeresis, acute).
+    char32_t composedLast = 0;
+    std::size_t composedEnd = std::string_view::npos;
     std::size_t pos = 0;
     while (pos < utf8.size()) {
         // Copy runs of ASCII at once: most of every output is ASCII.
@@ -206,10 +235,6 @@ std::string encodeWindows1252(std::string_view utf8, Windows1252Text kind) {
             ++run;
         }
         out.append(utf8.data() + pos, run - pos);
-        if (run > pos) {
-            last = static_cast<unsigned char>(utf8[run - 1]);
-            lastAt = out.size() - 1;
-        }
         pos = run;
         if (pos == utf8.size()) {
             break;
@@ -219,17 +244,21 @@ std::string encodeWindows1252(std::string_view utf8, Windows1252Text kind) {
         if (len == 0) {
             out.push_back(utf8[pos]);
             ++pos;
-            last = 0;
             continue;
         }
+        const std::size_t at = pos;
         pos += len;
-        // Every combining mark lies at U+0300 or above.
-        if (const char32_t both = last && cp >= 0x0300 ? composed(last, cp) : 0) {
-            out.resize(lastAt);
-            cp = both;
+        if (cp >= windows1252::kFirstMark && cp <= windows1252::kLastMark) {
+            // The character before the mark, and the bytes it was written as at the end of `out`.
+            const char32_t before = at == composedEnd ? composedLast : at > 0 ? codePointBefore(utf8, at) : 0;
+            if (const char32_t both = before ? composed(before, cp) : 0) {
+                out.resize(out.size() - writtenSize(before, kind));
+                appendCodePoint(out, both, kind);
+                composedLast = both;
+                composedEnd = pos;
+                continue;
+            }
         }
-        last = cp;
-        lastAt = out.size();
         appendCodePoint(out, cp, kind);
     }
     return out;

@@ -8,6 +8,10 @@
 
 namespace orb::windows1252 {
 
+// Every second character of kCompositions lies from kFirstMark to kLastMark.
+inline constexpr char32_t kFirstMark = 0x0300;
+inline constexpr char32_t kLastMark = 0x0342;
+
 struct Composition {
     char32_t first;
     char32_t second;
