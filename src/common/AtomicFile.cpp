@@ -3,6 +3,7 @@
 #include "common/DataFiles.h"
 #include "common/SystemErrors.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -148,8 +149,18 @@ std::optional<std::filesystem::file_time_type> keptOutputTime(const std::filesys
     return ec ? std::nullopt : std::optional(time);
 }
 
-bool makeOutputFolder(const std::filesystem::path& named, std::string* error) {
+bool makeOutputFolder(const std::filesystem::path& dataFolder, const std::filesystem::path& name,
+                      std::string* error) {
     namespace fs = std::filesystem;
+    const fs::path named = dataFolder / name;
+    const bool climbs = std::any_of(name.begin(), name.end(), [](const fs::path& step) { return step == ".."; });
+    if (climbs || !name.is_relative() || name.empty()) {
+        if (error) {
+            *error = "Le dossier " + named.string() +
+                     " n'est pas écrit : son nom doit rester dans le dossier des données, sans « .. ».";
+        }
+        return false;
+    }
     // "EXP/" and "EXP/." name what "EXP" names, and the system follows a link to reach them: the
     // name examined is the last element that is not "" or ".".
     fs::path folder = named;

@@ -27,13 +27,15 @@ enum class FileFlush {
 bool writeFileAtomically(const std::filesystem::path& target, std::string_view bytes,
                          std::string* error = nullptr, FileFlush flush = FileFlush::Now);
 
-// Makes `folder` ready to hold output files: creates it (with the folders above it) when missing.
-// False, with `error` (when given) saying why in French, when it cannot be created, or when the
-// name is a symbolic link or no folder: files written through a link planted there would land
-// wherever it leads, outside the data folder. Only the last element is examined, "" and "."
-// left out ("EXP/" and "EXP/." are "EXP"): the data folder itself may well be reached through a
-// link.
-bool makeOutputFolder(const std::filesystem::path& folder, std::string* error = nullptr);
+// Makes the folder `name` of `dataFolder` ready to hold output files: creates it (with the folders
+// above it) when missing. False, with `error` (when given) saying why in French, when it cannot be
+// created, or when the name is a symbolic link or no folder: files written through a link planted
+// there would land wherever it leads, outside the data folder. Only the last element is examined,
+// "" and "." left out ("EXP/" and "EXP/." are "EXP"): the data folder itself may well be reached
+// through a link, and through "..". A `name` holding a ".." element, or not relative, is refused:
+// after a link, ".." leads beside the link's target ("EXPlink/../EXPlink" is a folder outside).
+bool makeOutputFolder(const std::filesystem::path& dataFolder, const std::filesystem::path& name,
+                      std::string* error = nullptr);
 
 // When `file` was last written, when it is a plain file under its own name: an output kept from an
 // earlier run. A link planted at the name is no output (the next write replaces it), nor is a

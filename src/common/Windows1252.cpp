@@ -1,12 +1,15 @@
 #include "common/Windows1252.h"
 
+#include "common/Windows1252Forms.h"
 #include "common/Windows1252Letters.h"
 
 #include <algorithm>
 #include <array>
 #include <cstdint>
 #include <iterator>
+#include <string>
 #include <string_view>
+#include <utility>
 
 namespace orb {
 namespace {
@@ -55,25 +58,71 @@ constexpr Nearest kNearest[] = {
 };
 
 // What the encoder writes for a character the code page lacks: its nearest character, else its
-// base letter, else "?".
-void appendNearest(std::string& out, char32_t cp) {
+// compatibility form, else its base letter, else "?". In markup, a substitute that would hold a
+// character of the syntax is not written: the character's reference is.
+// The substitute of a character the code page lacks, by the order appendNearest gives; "?" when
+// it has none. `letterByte` holds a base letter's byte for the view returned.
+std::string_view substituteOf(char32_t cp, char& letterByte) {
     for (const Nearest& n : kNearest) {
         if (cp < n.from) {
             break;
         }
         if (cp <= n.to) {
-            out.append(n.written);
-            return;
+            return n.written;
         }
+    }
+    const auto form = std::lower_bound(
+        std::begin(windows1252::kCompatibilityForms), std::end(windows1252::kCompatibilityForms), cp,
+        [](const windows1252::CompatibilityForm& f, char32_t wanted) { return f.codePoint < wanted; });
+    if (form != std::end(windows1252::kCompatibilityForms) && form->codePoint == cp) {
+        return form->bytes;
     }
     const auto letter = std::lower_bound(
         std::begin(windows1252::kBaseLetters), std::end(windows1252::kBaseLetters), cp,
         [](const windows1252::BaseLetter& l, char32_t wanted) { return l.codePoint < wanted; });
     if (letter != std::end(windows1252::kBaseLetters) && letter->codePoint == cp) {
-        out.push_back(static_cast<char>(letter->byte));
+        letterByte = static_cast<char>(letter->byte);
+        return std::string_view(&letterByte, 1);
+    }
+    return "?";
+}
+
+void appendNearest(std::string& out, char32_t cp, Windows1252Text kind) {
+    char letterByte = 0;
+    const std::string_view written = substituteOf(cp, letterByte);
+    if (kind == Windows1252Text::Markup && written.find_first_of("<>&\"'") != std::string_view::npos) {
+        out += "&#" + std::to_string(static_cast<std::uint32_t>(cp)) + ";";
         return;
     }
-    out.push_back('?');
+    out.append(written);
+}
+
+// The character `first` followed by the combining `second` composes into, or 0.
+char32_t composed(char32_t first, char32_t second) {
+    const auto pair = std::lower_bound(std::begin(windows1252::kCompositions), std::end(windows1252::kCompositions),
+                                       std::pair(first, second),
+                                       [](const windows1252::Composition& c, std::pair<char32_t, char32_t> wanted) {
+                                           return std::pair(c.first, c.second) < wanted;
+                                       });
+    return pair != std::end(windows1252::kCompositions) && pair->first == first && pair->second == second
+               ? pair->composed
+               : 0;
+}
+
+// Writes one code point: its byte, or what appendNearest writes for it.
+void appendCodePoint(std::string& out, char32_t cp, Windows1252Text kind) {
+    if (const int byte = byteOfCodePoint(cp); byte >= 0) {
+        out.push_back(static_cast<char>(byte));
+    } else {
+        appendNearest(out, cp, kind);
+    }
+}
+
+// How many bytes appendCodePoint writes for `cp`.
+std::size_t writtenSize(char32_t cp, Windows1252Text kind) {
+    std::string written;
+    appendCodePoint(written, cp, kind);
+    return written.size();
 }
 
 // Decodes one UTF-8 sequence at `pos`; returns its length, or 0 when the bytes are not valid UTF-8.
@@ -110,6 +159,17 @@ std::size_t decodeUtf8At(std::string_view s, std::size_t pos, char32_t& cp) {
         return 0;
     }
     return len;
+}
+
+// The code point that ends at `end` in `s`, or 0 when the bytes before `end` are no UTF-8 (they
+// were written as they are, and compose with nothing).
+char32_t codePointBefore(std::string_view s, std::size_t end) {
+    std::size_t start = end - 1;
+    while (start > 0 && end - start < 4 && (static_cast<unsigned char>(s[start]) & 0xC0) == 0x80) {
+        --start;
+    }
+    char32_t cp = 0;
+    return decodeUtf8At(s, start, cp) == end - start ? cp : 0;
 }
 
 } // namespace
@@ -160,9 +220,13 @@ std::string decodeWindows1252(std::string_view bytes) {
     return out;
 }
 
-std::string encodeWindows1252(std::string_view utf8) {
+std::string encodeWindows1252(std::string_view utf8, Windows1252Text kind) {
     std::string out;
     out.reserve(utf8.size());
+    // The character a combining mark composed with its letter, and where the text after that mark
+    // begins: a next mark there composes with it ("u", diaeresis, acute).
+    char32_t composedLast = 0;
+    std::size_t composedEnd = std::string_view::npos;
     std::size_t pos = 0;
     while (pos < utf8.size()) {
         // Copy runs of ASCII at once: most of every output is ASCII.
@@ -182,12 +246,20 @@ std::string encodeWindows1252(std::string_view utf8) {
             ++pos;
             continue;
         }
+        const std::size_t at = pos;
         pos += len;
-        if (const int byte = byteOfCodePoint(cp); byte >= 0) {
-            out.push_back(static_cast<char>(byte));
-        } else {
-            appendNearest(out, cp);
+        if (cp >= windows1252::kFirstMark && cp <= windows1252::kLastMark) {
+            // The character before the mark, and the bytes it was written as at the end of `out`.
+            const char32_t before = at == composedEnd ? composedLast : at > 0 ? codePointBefore(utf8, at) : 0;
+            if (const char32_t both = before ? composed(before, cp) : 0) {
+                out.resize(out.size() - writtenSize(before, kind));
+                appendCodePoint(out, both, kind);
+                composedLast = both;
+                composedEnd = pos;
+                continue;
+            }
         }
+        appendCodePoint(out, cp, kind);
     }
     return out;
 }

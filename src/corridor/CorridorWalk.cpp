@@ -349,36 +349,61 @@ std::string listedCaption(std::size_t count) {
     return std::to_string(count) + (count < 2 ? " Terrain listé." : " Terrains listés.");
 }
 
+bool listsEveryFleet(const CorridorOptions& options) {
+    if (options.fleetBoxes[kAllFleetsBox]) {
+        return true;
+    }
+    for (int box = 0; box < kFleetBoxCount; ++box) {
+        if (options.fleetBoxes[box] && CorridorScan::countsForFilter(box)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+std::string listCaption(const CorridorOptions& options) {
+    if (options.track == CorridorTrack::Tube) {
+        return " Cercles d'influence inscrits";
+    }
+    return listsEveryFleet(options) ? "Terrains :" : "Terrains adéquats:";
+}
+
+CorridorResult refusedRun(const CorridorOptions& options, std::string refusal, std::string departure,
+                          std::string destination) {
+    CorridorResult result;
+    result.refusal = std::move(refusal);
+    result.departure = std::move(departure);
+    result.destination = std::move(destination);
+    result.etopsCaption = listCaption(options);
+    result.countCaption = listedCaption(0);
+    return result;
+}
+
 CorridorResult runCorridor(const CorridorOptions& options, const CorridorData& data, ProgressSink& sink) {
-    CorridorResult refused;
+    std::string refusal;
     std::string dep, dest;
     const bool plan = options.track == CorridorTrack::FlightPlan;
-    refused.refusal = checkRun(options, data, plan, dep, dest);
+    refusal = checkRun(options, data, plan, dep, dest);
     // The ETOPS criteria take their own width, whatever the box holds: a rebuild of the lists puts
     // the stored width back into the hidden box while the criteria stay ticked.
     const std::string widthText = options.etopsCriteria ? kEtopsCorridorWidthNm : options.widthNm;
     const std::optional<double> width = corridorWidthNm(widthText);
-    if (refused.refusal.empty() && !width) {
-        refused.refusal =
-            "La largeur du couloir « " + widthText + " » n'est pas un nombre positif de milles nautiques.";
+    if (refusal.empty() && !width) {
+        refusal = "La largeur du couloir « " + widthText + " » n'est pas un nombre positif de milles nautiques.";
     }
-    if (refused.refusal.empty()) {
-        refused.refusal = endCircleRadiusRefusal("au départ", options.departureRadiusNm);
+    if (refusal.empty()) {
+        refusal = endCircleRadiusRefusal("au départ", options.departureRadiusNm);
     }
-    if (refused.refusal.empty()) {
-        refused.refusal = endCircleRadiusRefusal("à destination", options.destinationRadiusNm);
+    if (refusal.empty()) {
+        refusal = endCircleRadiusRefusal("à destination", options.destinationRadiusNm);
     }
-    if (!refused.refusal.empty()) {
-        return refused;
+    if (!refusal.empty()) {
+        return refusedRun(options, std::move(refusal), dep, dest);
     }
 
     CorridorOptions o = options;
     o.widthNm = widthText;
-    bool anyBox = false;
-    for (int box = 0; box < kFleetBoxCount; ++box) {
-        anyBox = anyBox || (o.fleetBoxes[box] && CorridorScan::countsForFilter(box));
-    }
-    if (!anyBox) {
+    if (listsEveryFleet(o)) {
         o.fleetBoxes[kAllFleetsBox] = true;
     }
     CorridorScan scan(o, data);
@@ -387,7 +412,7 @@ CorridorResult runCorridor(const CorridorOptions& options, const CorridorData& d
     result.destination = dest;
     const bool deviated = o.track == CorridorTrack::LeftDeviation || o.track == CorridorTrack::RightDeviation;
     scan.setCoef(deviated ? (o.wideAngle ? 1.15f : 1.10f) : 1.0f);
-    result.etopsCaption = o.fleetBoxes[kAllFleetsBox] ? "Terrains :" : "Terrains adéquats:";
+    result.etopsCaption = listCaption(o);
     result.etopsCriteriaAtEnd = o.etopsCriteria;
     result.widthNmAtEnd = o.widthNm;
     if (o.writeKml) {

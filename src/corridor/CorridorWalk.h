@@ -57,6 +57,19 @@ std::string checkRun(const CorridorOptions& options, const CorridorData& data, b
 // "<n> Terrain listé." below 2, else "<n> Terrains listés.".
 std::string listedCaption(std::size_t count);
 
+// Whether the run lists every aerodrome: "Tout" ticked, or no box ticked that filters (the run
+// then ticks "Tout").
+bool listsEveryFleet(const CorridorOptions& options);
+// Label21(6) as a run sets it before its walk: "Terrains :" when it lists every aerodrome, else
+// "Terrains adéquats:"; the route tube's " Cercles d'influence inscrits".
+std::string listCaption(const CorridorOptions& options);
+
+// A run refused by its checks: the refusal and the checked codes, with the panel as every run
+// leaves it before its checks (no line, no key, no code, "0 Terrain listé.", listCaption), so no
+// earlier run's aerodromes outlive it.
+CorridorResult refusedRun(const CorridorOptions& options, std::string refusal, std::string departure,
+                          std::string destination);
+
 // The two codes trimmed and upper-cased, checked: four letters or digits each, distinct, both in
 // the aerodrome file with a readable position. The French message of the first fault, or empty.
 std::string checkRouteCodes(const std::string& departure, const std::string& destination, const AerodromeIndex& index,
@@ -72,7 +85,7 @@ struct PlanPoint {
 std::vector<PlanPoint> flightPlanPoints(const std::vector<std::string>& routeList);
 
 // The run for the panel's track: great circle, either deviation, or the flight plan (the route
-// tube has its own run). A refused run has only `refusal` set.
+// tube has its own run). A refused run is refusedRun's.
 CorridorResult runCorridor(const CorridorOptions& options, const CorridorData& data, ProgressSink& sink);
 
 // The corridor file names: "<A>_<B><S><D>" for the KML file (no extension) and

@@ -121,17 +121,16 @@ std::vector<TubeSample> legSamples(double fromLat, double fromLon, double toLat,
 }
 
 CorridorResult runRouteTube(const CorridorOptions& options, const CorridorData& data, ProgressSink& sink) {
-    CorridorResult result;
     std::string dep, dest;
-    result.refusal = checkRun(options, data, true, dep, dest);
-    if (!result.refusal.empty()) {
-        return result;
+    if (std::string refusal = checkRun(options, data, true, dep, dest); !refusal.empty()) {
+        return refusedRun(options, std::move(refusal), dep, dest);
     }
+    CorridorResult result;
     const AerodromeIndex& index = *data.aerodromes;
     const std::vector<PlanPoint> points = flightPlanPoints(options.flightPlan);
     result.departure = dep;
     result.destination = dest;
-    result.etopsCaption = " Cercles d'influence inscrits";
+    result.etopsCaption = listCaption(options);
     result.etopsCriteriaAtEnd = options.etopsCriteria;
     result.widthNmAtEnd = options.widthNm;
     result.tubeName = "CerclesInfluence_" + dep + "_" + dest;

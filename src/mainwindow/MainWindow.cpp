@@ -345,7 +345,7 @@ void MainWindow::buildControls() {
     // Before anything of that, the end of the program asks what each window shown asks before its
     // own close (unsaved work): a "Non" keeps the program running as it was, nothing stopped,
     // deleted or saved; the exit's question about the files created comes after these.
-    (new JobWindowGuard(this, [this] { state_.closing = true; }, false))->askFirst([this] {
+    (new JobWindowGuard(this, [this] { state_.closing = true; }, false))->askFirst([this](JobWindowGuard::CloseBy) {
         for (QWidget* window : shownWindowsOpenedBy(this)) {
             if (!JobWindowGuard::mayClose(window)) {
                 return false;

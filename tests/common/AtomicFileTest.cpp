@@ -156,11 +156,17 @@ TEST(AtomicFile, OutputFoldersAndKeptOutputsAreNeverLinks) {
         {"Vide/.", false, "est un lien", "Vide"},
         {"Direct", false, "un fichier porte ce nom", "Direct"},
         {"Direct/.", false, "un fichier porte ce nom", "Direct"},
+        // ".." after a link leads beside its target, outside: a name that climbs is refused, even
+        // one that would come back to a folder of the data.
+        {"Couloir/../Couloir", false, "sans « .. »", "Couloir/../Couloir"},
+        {"EXP/../EXP", false, "sans « .. »", "EXP/../EXP"},
+        {"..", false, "sans « .. »", ".."},
+        {"EXP/..", false, "sans « .. »", "EXP/.."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.folder);
         std::string error;
-        EXPECT_EQ(makeOutputFolder(data / c.folder, &error), c.ready);
+        EXPECT_EQ(makeOutputFolder(data, c.folder, &error), c.ready);
         EXPECT_NE(error.find(c.says), std::string::npos) << error;
         if (c.ready) {
             EXPECT_TRUE(error.empty()) << error;
@@ -170,7 +176,11 @@ TEST(AtomicFile, OutputFoldersAndKeptOutputsAreNeverLinks) {
         }
     }
     EXPECT_FALSE(fs::exists(root.path() / "nowhere"));
+    EXPECT_FALSE(fs::exists(root.path() / "Couloir"));
     EXPECT_EQ(fileCount(root.path() / "outside"), 1u);
+    std::string absolute;
+    EXPECT_FALSE(makeOutputFolder(data, root.path() / "outside", &absolute));
+    EXPECT_NE(absolute.find("sans « .. »"), std::string::npos) << absolute;
 
     fs::create_symlink(root.path() / "outside" / "LFPG.jpg", data / "EXP" / "KJFK.jpg");
     EXPECT_TRUE(keptOutputTime(data / "EXP" / "LFPG.html").has_value());

@@ -102,6 +102,43 @@ TEST(Windows1252, WritesACharacterTheCodePageLacksAsItsNearest) {
     }
 }
 
+// Text saved decomposed (a letter, then its combining marks) is composed before it is written; a
+// character the page lacks whose compatibility form is letters and digits of the page is written
+// as that form; no character of a file's syntax is ever made from another: the fullwidth "<" and
+// ";" stay "?", and in markup the nearest forms that would write one ("<=", "->") are references.
+TEST(Windows1252, ComposesFirstThenTakesACompatibilityFormButNeverASyntaxCharacter) {
+    struct Case {
+        const char* name;
+        std::string text;
+        std::string plain;
+        std::string markup;
+    };
+    const Case cases[] = {
+        {"an acute after its letter", "Se\u0301rie", "S\xE9rie", "S\xE9rie"},
+        {"a capital, then the end of the text", "CAF\u0045\u0301", "CAF\xC9", "CAF\xC9"},
+        {"a cedilla and a diaeresis", "c\u0327a y\u0308", "\xE7" "a \xFF", "\xE7" "a \xFF"},
+        {"two marks, the result a base letter", "u\u0308\u0301", "\xFC", "\xFC"},
+        {"a composed letter the page lacks", "Poznan\u0301 N\u0301", "Poznan N", "Poznan N"},
+        {"a mark after a letter it does not go with", "x\u0301", "x?", "x?"},
+        {"a mark after an accented letter", "\u00E9\u0301", "\xE9?", "\xE9?"},
+        {"a mark at the start", "\u0301a", "?a", "?a"},
+        {"a mark after a character the page lacks", "\u221E\u0301", "??", "??"},
+        {"fullwidth letters and digits", "\uFF21\uFF13\uFF11\uFF18", "A318", "A318"},
+        {"a ligature and a roman numeral", "\uFB01n \u216B", "fin XII", "fin XII"},
+        {"degrees Celsius in one sign", "\u2103", "\xB0" "C", "\xB0" "C"},
+        {"fullwidth syntax characters", "\uFF1C\uFF1E\uFF06\uFF02\uFF07\uFF1B\uFF5C", "???????", "???????"},
+        {"the small less-than sign", "\uFE64", "?", "?"},
+        {"the signs that write syntax characters", "\u2264 200 \u2192 \u2265", "<= 200 -> >=",
+         "&#8804; 200 &#8594; &#8805;"},
+        {"the page's own syntax characters", "<a href=\"x\">&amp;</a>", "<a href=\"x\">&amp;</a>",
+         "<a href=\"x\">&amp;</a>"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(encodeWindows1252(c.text), c.plain) << c.name;
+        EXPECT_EQ(encodeWindows1252(c.text, Windows1252Text::Markup), c.markup) << c.name;
+    }
+}
+
 // The lines the encoder changes, numbered from 1 whatever ends them, as they are and as they will
 // read; lines of the code page's characters, and bytes that are no UTF-8, change nothing.
 TEST(Windows1252, LinesTheEncoderChanges) {

@@ -216,6 +216,35 @@ TEST_F(CorridorToolsWindow, ListeOrthoGivesEveryLineTheNextSwatch) {
     EXPECT_EQ(window->state().kml.colourIndex, 2);
 }
 
+// A second "Liste Ortho" while the first lets events run, on another list, is refused: it draws
+// nothing of its list, and the first draws its routes with its own swatches to the end.
+TEST_F(CorridorToolsWindow, ASecondListeOrthoDuringTheFirstDrawsNothing) {
+    start();
+    window->state().options.openWrittenKml = 0;
+    tick("Check5");
+    window->kmlTools()->Label22_Click(5);
+    dialogs.messages.clear();
+    controls->Text7()->setPlainText(QStringLiteral("LFPG-KJFK\nLFPO-KJFK"));
+    bool secondClicked = false;
+    QStringList endsAfterTheSecond;
+    QTimer::singleShot(0, window.get(), [this, &secondClicked, &endsAfterTheSecond] {
+        controls->Text7()->setPlainText(QStringLiteral("ZZAA-ZZBB"));
+        click(controls->Btn(18));
+        secondClicked = true;
+        endsAfterTheSecond << text4(0)->text() << text4(1)->text();
+    });
+    click(controls->Btn(18));
+    ASSERT_TRUE(secondClicked);
+    // The route the first one was drawing is still in the boxes: the second took none of its own.
+    EXPECT_EQ(endsAfterTheSecond, (QStringList{QStringLiteral("LFPG"), QStringLiteral("KJFK")}));
+    EXPECT_EQ(dialogs.messages, QStringList{QStringLiteral("Orbelins: Le tracé des orthodromies est déjà en cours.")});
+    EXPECT_FALSE(exists("Ortho_ZZAA-ZZBB.kml"));
+    EXPECT_NE(file("Ortho_LFPG-KJFK.kml").find("<color>FF00FF00</color>"), std::string::npos); // swatch 5
+    EXPECT_NE(file("Ortho_LFPO-KJFK.kml").find("<color>FFFF9900</color>"), std::string::npos); // swatch 6
+    EXPECT_EQ(text4(0)->text(), "LFPO");
+    EXPECT_EQ(text4(1)->text(), "KJFK");
+}
+
 // "Liste Ortho" over routes some of whose ends have a position that does not read (a tail after
 // the longitude, a latitude alone): every other route is drawn, and the refused ones are said once,
 // at the end, each with the aerodrome that refused it.

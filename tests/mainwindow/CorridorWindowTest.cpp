@@ -25,6 +25,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <fstream>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -286,6 +287,106 @@ TEST_F(CorridorWindow, AWidthTypedWithItsUnitOrASignIsRead) {
         EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join("\n").toStdString();
         EXPECT_GT(list(QStringLiteral("List24(0)")).size(), 1u);
         EXPECT_TRUE(std::filesystem::exists(tmp.path() / "LFPG_KJFK_420Nm.kml"));
+    }
+}
+
+// The sample with one more aerodrome, ZZQB, whose position field holds its latitude alone.
+class RefusedCorridorWindow : public CorridorWindow {
+  protected:
+    void adjustData() override {
+        std::ofstream apt(tmp.path() / "APT2612.txt", std::ios::binary | std::ios::app);
+        apt << "liZZQBcy2612noBRAVO@1.0\xB0Wal1200'hoCA00Ylr9000poN48000000\r\n"
+               "RW10 2800X45poN48100000E002000000[100\xB0]sd0revtASPHALTpcn30/F/A/W/T\r\n";
+    }
+    // Every file of the data folder with its size and time: what an export wrote or replaced.
+    std::map<std::filesystem::path, std::pair<std::uintmax_t, std::filesystem::file_time_type>> files() const {
+        std::map<std::filesystem::path, std::pair<std::uintmax_t, std::filesystem::file_time_type>> out;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(tmp.path())) {
+            if (entry.is_regular_file()) {
+                out[entry.path()] = {entry.file_size(), entry.last_write_time()};
+            }
+        }
+        return out;
+    }
+};
+
+// A run refused by any of its checks, on any track, first clears what every run clears: after
+// LFPG -> EGPH the lists, the keys and Text7 are empty, Label27 reads "0 Terrain listé.", the
+// codes stand as checked, and "Liste Arpt" and "Cercles Influence" find no code of the run before.
+TEST_F(RefusedCorridorWindow, ARefusedRunLeavesNothingOfTheRunBefore) {
+    dialogs.messages.clear(); // what the start-up said of ZZQB
+    const std::vector<std::string> plan = {"LFPG|N4900.8E00233.5", "EGPH|N5557.0W00322.3"};
+    const struct {
+        const char* what;
+        int track; // Option5
+        const char* dep;
+        const char* dest;
+        std::vector<std::string> plan;
+        const char* width;
+        const char* destinationRadius;
+        const char* message;
+        const char* caption; // Label21(6)
+    } cases[] = {
+        {"same code", 2, "LFPG", " lfpg ", {}, "100", "150", "même terrain", "Terrains :"},
+        {"absent code", 2, "lfpg", "ZZZZ", {}, "100", "150", "Le terrain ZZZZ est absent", "Terrains :"},
+        {"no destination", 2, "LFPG", "", {}, "100", "150", "Veuillez entrer les codes OACI", "Terrains :"},
+        {"not a code", 2, "LFPG", "EG", {}, "100", "150", "n'est pas un code OACI", "Terrains :"},
+        {"refused position", 0, "LFPG", "ZZQB", {}, "100", "150", "ZZQB n'a pas de position lisible",
+         "Terrains :"},
+        {"refused width", 1, "LFPG", "EGPH", {}, "abc", "150", "La largeur du couloir « abc »", "Terrains :"},
+        {"refused radius", 2, "LFPG", "EGPH", {}, "100", "-50", "Le rayon du cercle à destination",
+         "Terrains :"},
+        {"plan, same code", 3, "LFPG", "LFPG", plan, "100", "150", "même terrain", "Terrains :"},
+        {"plan, refused position", 3, "LFPG", "ZZQB", plan, "100", "150", "ZZQB n'a pas de position",
+         "Terrains :"},
+        {"plan, unreadable point", 3, "LFPG", "EGPH", {"LFPG|N4900.8E00233.5", "BAD|N49XX.8E00233.5"}, "100",
+         "150", "La position « N49XX.8E00233.5 »", "Terrains :"},
+        {"plan without a point", 3, "LFPG", "EGPH", {"DEGAGEMENT| "}, "100", "150", "Veuillez d'abord entrer",
+         "Terrains :"},
+        {"tube, absent code", 4, "LFPG", "ZZZZ", plan, "100", "150", "Le terrain ZZZZ est absent",
+         " Cercles d'influence inscrits"},
+        {"tube, refused position", 4, "ZZQB", "EGPH", plan, "100", "150", "ZZQB n'a pas de position",
+         " Cercles d'influence inscrits"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        find<QRadioButton>(QStringLiteral("Option5(2)"))->click();
+        find<QLineEdit>(QStringLiteral("CerclDes"))->setText(QStringLiteral("150"));
+        route("LFPG", "EGPH");
+        setWidth("100");
+        clickMenu(21);
+        ASSERT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join("\n").toStdString();
+        ASSERT_EQ(list(QStringLiteral("List24(0)")).front(), "Distance: 469 Nm");
+        ASSERT_FALSE(list(QStringLiteral("List25(0)")).empty());
+        ASSERT_TRUE(find<QPlainTextEdit>(QStringLiteral("Text7"))->toPlainText().contains(QStringLiteral("EGPH")));
+
+        find<QRadioButton>(QStringLiteral("Option5(%1)").arg(c.track))->click();
+        window->state().kml.routeList = c.plan;
+        route(c.dep, c.dest);
+        setWidth(c.width);
+        find<QLineEdit>(QStringLiteral("CerclDes"))->setText(QString::fromLatin1(c.destinationRadius));
+        clickMenu(21);
+        ASSERT_EQ(dialogs.messages.size(), 1);
+        EXPECT_TRUE(dialogs.messages[0].contains(QString::fromUtf8(c.message))) << dialogs.messages[0].toStdString();
+        dialogs.messages.clear();
+        EXPECT_TRUE(list(QStringLiteral("List24(0)")).empty());
+        EXPECT_TRUE(list(QStringLiteral("List24(1)")).empty());
+        EXPECT_TRUE(list(QStringLiteral("List25(0)")).empty());
+        EXPECT_TRUE(find<QPlainTextEdit>(QStringLiteral("Text7"))->toPlainText().isEmpty());
+        EXPECT_EQ(find<QLabel>(QStringLiteral("Label27"))->text(), QStringLiteral("0 Terrain listé."));
+        EXPECT_EQ(controls->element<QLabel>(QStringLiteral("Label21"), 6)->text(), QString::fromUtf8(c.caption));
+        EXPECT_EQ(controls->Text4(0)->text(), QString::fromLatin1(c.dep).trimmed().toUpper());
+        EXPECT_EQ(controls->Text4(1)->text(), QString::fromLatin1(c.dest).trimmed().toUpper());
+        EXPECT_TRUE(controls->Btn(30)->isHidden());
+
+        // The exports of the typed list find it empty: nothing is written, the circles say so.
+        const auto before = files();
+        clickMenu(19); // "Liste Arpt"
+        clickMenu(45); // "Cercles Influence"
+        EXPECT_EQ(files(), before);
+        ASSERT_EQ(dialogs.messages.size(), 1) << dialogs.messages.join("\n").toStdString();
+        EXPECT_TRUE(dialogs.messages[0].startsWith(QStringLiteral("Orbelins: Il faut mettre au moins un terrain")));
+        dialogs.messages.clear();
     }
 }
 

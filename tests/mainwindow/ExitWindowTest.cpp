@@ -339,7 +339,7 @@ void zzzzStillIn787Desti(SampleRun&, QWidget* fms) {
 }
 
 const UnsavedWork kUnsavedWork[] = {
-    {"ForFMS", 51, "Contenu FMS: Vous n'avez pas enregistré les modifications, continuer ?", addZzzzTo787Desti,
+    {"ForFMS", 51, "Contenu FMS: Vous n'avez pas enregistré les modifications, quitter quand même ?", addZzzzTo787Desti,
      zzzzStillIn787Desti},
 };
 

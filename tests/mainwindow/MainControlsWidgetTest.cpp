@@ -5,8 +5,10 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <set>
+#include <string>
 #include <vector>
 
 namespace orb {
@@ -328,6 +330,47 @@ TEST(MainControlsWidget, AnimationTimersAreNamedAndStopped) {
         EXPECT_EQ(each.timer->interval(), each.intervalMs);
         EXPECT_FALSE(each.timer->isActive());
     }
+}
+
+// A panel shown beside another one (the log's list tools above the corridor's results) stands away
+// from its place only while it is the one moved: another panel shown beside another one sends the
+// first back to its place, the band's top for the list tools.
+TEST(MainControlsWidget, APanelMovedBesideAnotherGoesBackWhenAnotherOneIsMoved) {
+    MainControlsWidget controls;
+    controls.resize(1600, 1000);
+    controls.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&controls));
+    const std::vector<std::pair<const char*, QWidget*>> panels = {
+        {"list tools", controls.control(QStringLiteral("Fraregrou(12)"))},
+        {"route tools", controls.control(QStringLiteral("Frame2"))},
+        {"corridor", controls.control(QStringLiteral("FraCouloir"))},
+        {"radius search", controls.control(QStringLiteral("Frame14"))},
+    };
+    for (const auto& [name, panel] : panels) {
+        ASSERT_NE(panel, nullptr) << name;
+        controls.showWithItsPanel(panel);
+    }
+    // The panels from the band's top down.
+    const auto order = [&controls, &panels] {
+        QApplication::processEvents();
+        std::vector<std::pair<int, std::string>> at;
+        for (const auto& [name, panel] : panels) {
+            panel->parentWidget()->layout()->activate();
+            at.emplace_back(panel->mapTo(&controls, QPoint(0, 0)).y(), name);
+        }
+        std::sort(at.begin(), at.end());
+        std::vector<std::string> names;
+        for (const auto& each : at) {
+            names.push_back(each.second);
+        }
+        return names;
+    };
+    using Order = std::vector<std::string>;
+    ASSERT_EQ(order(), (Order{"list tools", "route tools", "corridor", "radius search"}));
+    controls.showWithItsPanel(controls.control(QStringLiteral("List22")), controls.control(QStringLiteral("List24(1)")));
+    EXPECT_EQ(order(), (Order{"route tools", "list tools", "corridor", "radius search"}));
+    controls.showWithItsPanel(controls.control(QStringLiteral("Text10")), controls.control(QStringLiteral("Text7")));
+    EXPECT_EQ(order(), (Order{"list tools", "radius search", "route tools", "corridor"}));
 }
 
 TEST(MainControlsWidget, FitsA1366By768ScreenAndShowsEachPanelInFrontInside) {

@@ -15,6 +15,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace orb {
 namespace {
 
@@ -344,17 +346,40 @@ TEST_F(Panels, ForcingAMissingNextCycleAsksAndCopies) {
     EXPECT_EQ(dialogs.questions.size(), 2);
 }
 
-TEST_F(Panels, AFailedCopyKeepsTheCurrentCycleAndSaysSo) {
-    tmp.write("APT2612.txt", kCycle2612);
-    start();
-    std::filesystem::remove(tmp.path() / "APT2612.txt"); // nothing left to copy
-    dialogs.answer = true;
-    EXPECT_FALSE(window->cyclePanel()->ForceCYCFUTUR());
-    EXPECT_EQ(window->state().currentCycle, "2612");
-    EXPECT_EQ(window->state().lists.count, 4);
-    ASSERT_EQ(dialogs.messages.size(), 1);
-    EXPECT_TRUE(dialogs.messages[0].contains(QString::fromUtf8("a échoué")));
-    EXPECT_FALSE(std::filesystem::exists(tmp.path() / "APT2613.txt"));
+// The copy fails on either side, and its message names the file that failed: the current cycle's
+// file, gone since the start, or the next cycle's, which a folder of its name keeps from being
+// written.
+TEST_F(Panels, AFailedCopyKeepsTheCurrentCycleAndNamesTheFile) {
+    const struct {
+        const char* what;
+        std::function<void(const std::filesystem::path&)> spoil;
+        const char* named;
+        const char* failure;
+    } cases[] = {
+        {"nothing left to copy", [](const std::filesystem::path& d) { std::filesystem::remove(d / "APT2612.txt"); },
+         "APT2612.txt", " n'a pas pu être lu."},
+        {"no file can be written", [](const std::filesystem::path& d) { std::filesystem::create_directory(d / "APT2613.txt"); },
+         "APT2613.txt", " n'a pas pu être écrit : "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        tmp.write("APT2612.txt", kCycle2612);
+        std::filesystem::remove(tmp.path() / "APT2613.txt");
+        dialogs.messages.clear();
+        start();
+        c.spoil(tmp.path());
+        dialogs.answer = true;
+        EXPECT_FALSE(window->cyclePanel()->ForceCYCFUTUR());
+        EXPECT_EQ(window->state().currentCycle, "2612");
+        EXPECT_EQ(window->state().lists.count, 4);
+        ASSERT_EQ(dialogs.messages.size(), 1);
+        EXPECT_TRUE(dialogs.messages[0].startsWith(
+            QString::fromUtf8("Orbelins: La copie du fichier du cycle 2612 a échoué, le cycle 2612 reste en vigueur.\n")));
+        EXPECT_TRUE(dialogs.messages[0].contains(
+            QString::fromStdString((tmp.path() / c.named).string()) + QString::fromUtf8(c.failure)))
+            << dialogs.messages[0].toStdString();
+        EXPECT_FALSE(std::filesystem::is_regular_file(tmp.path() / "APT2613.txt"));
+    }
 }
 
 TEST_F(Panels, InventoryColoursOnAFixedDay) {

@@ -10,6 +10,8 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QLabel>
+#include <QMouseEvent>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -190,6 +192,44 @@ TEST_F(Menu, TheChartSectionRowClosesWhenThePointerLeavesItOrAToolPanelOpens) {
     QTest::mouseClick(controls->control(QStringLiteral("Command12(0)")), Qt::LeftButton);
     EXPECT_FALSE(controls->control(QStringLiteral("FraInfo"))->isHidden());
     EXPECT_TRUE(row->isHidden());
+}
+
+// A move over a menu entry outside 85 to 95 closes the chart-section row that "Kelmora" (59)
+// opened; one over 85 to 95, its own entries, keeps it. The entries 84, 85 and 93 are moved over
+// as the mouse moves over them (the pointer stays where it is, so no leaving of the row closes
+// it); 95 and 96, numbers of no entry, through the handler of a move over entry i.
+TEST_F(Menu, TheChartSectionRowClosesOnAMoveOverAnEntryOutsideItsOwnRange) {
+    const auto viewer = tmp.write("viewer/Kelmora", "#!/bin/sh\n");
+    std::filesystem::permissions(viewer, std::filesystem::perms::owner_all);
+    settings.save("data", "Visionneuse", viewer.string());
+    window = std::make_unique<MainWindow>(tmp.path(), kDec13, settings, dialogs);
+    ASSERT_TRUE(window->Form_Load());
+    controls = window->controls();
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    QWidget* row = controls->Fraregrou(11);
+    const auto moveOver = [this](int index) {
+        if (QLabel* entry = controls->Btn(index)) {
+            QMouseEvent move(QEvent::MouseMove, QPointF(2, 2), entry->mapToGlobal(QPointF(2, 2)), Qt::NoButton,
+                             Qt::NoButton, Qt::NoModifier);
+            QApplication::sendEvent(entry, &move);
+        } else {
+            window->hoverPanel()->Btn_MouseMove(index);
+        }
+    };
+    const struct {
+        int index;
+        bool kept;
+    } cases[] = {{84, false}, {85, true}, {93, true}, {95, true}, {96, false}, {38, false}, {59, true}};
+    controls->Btn(59)->show();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.index);
+        ASSERT_EQ(controls->Btn(c.index) != nullptr, c.index < 94);
+        moveOver(59);
+        ASSERT_FALSE(row->isHidden());
+        moveOver(c.index);
+        EXPECT_EQ(!row->isHidden(), c.kept);
+    }
 }
 
 TEST_F(Menu, LockRestoresEveryControlAfterAFailedJob) {

@@ -144,7 +144,7 @@ void SunPanel::EditeHorairesSoleil() {
     const std::string page = yearlySunTable(header, year, lat, lon, rule());
     const std::filesystem::path file = dataFilePath(state_.dataFolder, kSunTableFile);
     std::string error;
-    if (!writeFileAtomically(file, encodeWindows1252(page), &error)) {
+    if (!writeFileAtomically(file, encodeWindows1252(page, Windows1252Text::Markup), &error)) {
         dialogs_.information(
             QStringLiteral("Orbelins"),
             QStringLiteral("Le tableau %1 n'a pas pu être écrit : %2").arg(q(file.string()), q(error)));

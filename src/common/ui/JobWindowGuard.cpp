@@ -32,7 +32,7 @@ bool JobWindowGuard::closing(const QObject* window) {
 
 bool JobWindowGuard::mayClose(QWidget* window) {
     auto* guard = window ? window->findChild<JobWindowGuard*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
-    return !guard || guard->closing_ || !guard->mayClose_ || guard->mayClose_();
+    return !guard || guard->closing_ || !guard->mayClose_ || guard->mayClose_(CloseBy::ProgramEnd);
 }
 
 bool JobWindowGuard::eventFilter(QObject* watched, QEvent* event) {
@@ -42,7 +42,7 @@ bool JobWindowGuard::eventFilter(QObject* watched, QEvent* event) {
     if (watched != window_ || event->type() != QEvent::Close) {
         return QObject::eventFilter(watched, event);
     }
-    if (!closing_ && mayClose_ && !mayClose_()) {
+    if (!closing_ && mayClose_ && !mayClose_(CloseBy::Window)) {
         event->ignore();
         return true;
     }

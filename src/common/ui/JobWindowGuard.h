@@ -32,10 +32,12 @@ class JobWindowGuard : public QObject {
     // The guard of `window`, if it has one, says it is closing.
     static bool closing(const QObject* window);
 
+    // Who asks a window to close: the user, of the window itself, or the end of the program.
+    enum class CloseBy { Window, ProgramEnd };
     // `mayClose` runs at a close the user asks, before anything is stopped: false keeps the window
     // as it is (a question about unsaved work answered no). Not asked again for the close that
-    // follows the jobs' return.
-    void askFirst(std::function<bool()> mayClose) { mayClose_ = std::move(mayClose); }
+    // follows the jobs' return. It is told who asks, so that its question can say what goes on.
+    void askFirst(std::function<bool(CloseBy)> mayClose) { mayClose_ = std::move(mayClose); }
     // What a close of `window` would ask first (its guard's askFirst), asked now for a close that
     // comes from elsewhere (the end of the program): true when the window may go (no guard or no
     // question, a close already on its way, or the question answered yes).
@@ -50,7 +52,7 @@ class JobWindowGuard : public QObject {
   private:
     QPointer<QWidget> window_;
     std::function<void()> firstClose_;
-    std::function<bool()> mayClose_;
+    std::function<bool(CloseBy)> mayClose_;
     bool hideWhilePutOff_;
     bool closeAsked_ = false;
     bool closing_ = false;

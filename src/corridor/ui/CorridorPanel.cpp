@@ -293,10 +293,12 @@ void CorridorPanel::Calcul() {
     const CorridorResult result = tube ? runRouteTube(options, data, sink) : runCorridor(options, data, sink);
     // The run lasts until its pictures, report and map file are written: a second "Calcul" while
     // the pictures are drawn is refused like one during the walk.
+    last_ = result;
     if (result.refusal.empty()) {
-        last_ = result;
         showResult(result, options);
         finishFiles(result, options, kit, circles, pictures ? &*pictures : nullptr, hold->quiet());
+    } else {
+        showRefusal(result);
     }
     setRunning(false);
     for (int k = 0; k < 4; ++k) {
@@ -358,6 +360,20 @@ void CorridorPanel::showResult(const CorridorResult& r, const CorridorOptions& o
     }
 }
 
+void CorridorPanel::showRefusal(const CorridorResult& r) {
+    fillLineEdit(controls_.Text4(0), q(r.departure));
+    fillLineEdit(controls_.Text4(1), q(r.destination));
+    for (int i = 0; i < 2; ++i) {
+        fillList(controls_.element<QListWidget>(QStringLiteral("List24"), i), {});
+    }
+    fillList(controls_.element<QListWidget>(QStringLiteral("List25"), 0), {});
+    controls_.Text7()->clear();
+    controls_.control<QLabel>(QStringLiteral("Label27"))->setText(q(r.countCaption));
+    auto* caption = controls_.element<QLabel>(QStringLiteral("Label21"), 6);
+    caption->setText(q(r.etopsCaption));
+    caption->setStyleSheet(QString());
+}
+
 void CorridorPanel::paintProgress(const CorridorResult& r) {
     auto* bar = controls_.control<QLabel>(QStringLiteral("Picture5"));
     const int width = std::max(bar->width(), 200);
@@ -386,7 +402,7 @@ void CorridorPanel::finishFiles(const CorridorResult& r, const CorridorOptions& 
         // The folder is made, or refused, once for the pictures and the report: a link planted at
         // its name is said once, and nothing is written through it.
         std::string error;
-        const bool folderReady = makeOutputFolder(state_.dataFolder / "Couloir", &error);
+        const bool folderReady = makeOutputFolder(state_.dataFolder, "Couloir", &error);
         if (!pictures->stopAsked()) {
             makeThumbnails(r, kit, *pictures, folderReady);
         }

@@ -89,6 +89,9 @@ private:
     void applyPanelState(const CorridorPanelState& panel);
     CorridorPanelState panelState() const;
     void showResult(const CorridorResult& result, const CorridorOptions& options);
+    // A refused run leaves the panel as every run leaves it before its checks: the codes as
+    // checked, List24, List25(0) and Text7 emptied, Label27 "0 Terrain listé.", Label21(6) in black.
+    void showRefusal(const CorridorResult& result);
     void paintProgress(const CorridorResult& result);
     // `pictures` is the hold on Frame9 when "Dossier" was ticked at the start; `quiet` after a close.
     void finishFiles(const CorridorResult& result, const CorridorOptions& options, const WalkKit& kit,

@@ -143,13 +143,19 @@ bool CyclePanel::ForceCYCFUTUR() {
         }
         const auto current = resolveDataFile(state_.dataFolder, aerodromeFileName(state_.currentCycle));
         const auto bytes = current ? readFileBytes(*current) : std::nullopt;
-        std::string error;
-        if (!bytes || !writeFileAtomically(next, *bytes, &error)) {
+        // The file that failed is named: the one read, or the one written and why.
+        std::string failure;
+        if (!bytes) {
+            const auto read = current.value_or(state_.dataFolder / aerodromeFileName(state_.currentCycle));
+            failure = "Le fichier " + read.string() + " n'a pas pu être lu.";
+        } else if (std::string error; !writeFileAtomically(next, *bytes, &error)) {
+            failure = "Le fichier " + next.string() + " n'a pas pu être écrit : " + error + ".";
+        }
+        if (!failure.empty()) {
             dialogs_.information(QStringLiteral("Orbelins"),
                                  QStringLiteral("La copie du fichier du cycle %1 a échoué, le cycle %2 reste en "
                                                 "vigueur.\n%3")
-                                     .arg(q(state_.currentCycle), q(state_.currentCycle),
-                                          q(error.empty() ? "Fichier du cycle en cours illisible." : error)));
+                                     .arg(q(state_.currentCycle), q(state_.currentCycle), q(failure)));
             return false;
         }
     }

@@ -234,7 +234,8 @@ void FmsContentWindow::writeTables(const std::map<int, StatusColumn>& tables, co
                                    bool html, bool quiet) {
     const std::string name = statusTableFileName(contentFileName, html);
     const std::string text = html ? statusTablesHtml(tables, contentFileName) : statusTablesCsv(tables);
-    writeDataFileAndOpen(state_, dialogs_, openFile_, name, encodeWindows1252(text), quiet);
+    writeDataFileAndOpen(state_, dialogs_, openFile_, name,
+                         encodeWindows1252(text, html ? Windows1252Text::Markup : Windows1252Text::Plain), quiet);
 }
 
 void FmsContentWindow::Command5_Click() {

@@ -48,6 +48,7 @@ std::string s(const QString& text) { return text.toStdString(); }
 
 const QString kTitle = QStringLiteral("Contenu FMS");
 const QString kUnsaved = QStringLiteral("Vous n'avez pas enregistré les modifications, continuer ?");
+const QString kUnsavedAtExit = QStringLiteral("Vous n'avez pas enregistré les modifications, quitter quand même ?");
 
 constexpr int kWhite = 16777215;
 constexpr int kYellow = 65535;
@@ -97,8 +98,8 @@ FmsContentWindow::FmsContentWindow(SessionState& state, std::function<const Aero
     slot_ = new JobSlot(this, [this] { Check1_->setChecked(true); });
     // A close during "Tous les avions" stops it; the window goes after it. Unsaved lists are asked
     // about first: a close refused leaves the run and the window as they were.
-    (new JobWindowGuard(this))->askFirst([this] {
-        if (!confirmDiscard()) {
+    (new JobWindowGuard(this))->askFirst([this](JobWindowGuard::CloseBy by) {
+        if (!confirmDiscard(by == JobWindowGuard::CloseBy::ProgramEnd ? kUnsavedAtExit : kUnsaved)) {
             return false;
         }
         modified_ = false; // the close goes on: closeEvent does not ask again
@@ -245,7 +246,11 @@ void FmsContentWindow::refreshFileList() {
     highlightEntry(File2_, secondName_);
 }
 
-bool FmsContentWindow::confirmDiscard() { return !modified_ || dialogs_.question(kTitle, kUnsaved); }
+bool FmsContentWindow::confirmDiscard() { return confirmDiscard(kUnsaved); }
+
+bool FmsContentWindow::confirmDiscard(const QString& question) {
+    return !modified_ || dialogs_.question(kTitle, question);
+}
 
 void FmsContentWindow::File1_Click(const QString& fileName) {
     // "Tous les avions" reads the lists and writes their files; a "Non" keeps the lists changed.

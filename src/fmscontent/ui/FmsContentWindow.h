@@ -93,7 +93,10 @@ class FmsContentWindow : public QWidget {
     void closeEvent(QCloseEvent* event) override;
 
   private:
+    // Unsaved lists asked about: "… continuer ?", or `question`; true when there are none or
+    // the answer is yes.
     bool confirmDiscard();
+    bool confirmDiscard(const QString& question);
     void refreshFileList();
     void clearColumns();
     void buildColumns();

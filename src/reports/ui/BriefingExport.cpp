@@ -44,7 +44,7 @@ std::filesystem::path BriefingExport::exportShown() {
         pictures.overlay = overlayInputs(hooks_.refreshStatus(), display.header.cycle,
                                          state_.options.companyNetworkMode != 0);
     }
-    const BriefingFilesResult result = writeBriefingFiles(state_.dataFolder / "EXP", page, pictures);
+    const BriefingFilesResult result = writeBriefingFiles(state_.dataFolder, "EXP", page, pictures);
     for (const std::filesystem::path& file : result.written) {
         state_.createdFiles.insert(file);
     }

@@ -60,15 +60,16 @@ void drawMsaPicture(QImage& picture, const AerodromeDisplay& display, bool magne
     TraceMSA(canvas, display.msa, magneticNorth, display.header.variationText);
 }
 
-BriefingFilesResult writeBriefingFiles(const std::filesystem::path& folder, const BriefingPage& page,
-                                       const BriefingPictures& pictures, FileFlush flush) {
+BriefingFilesResult writeBriefingFiles(const std::filesystem::path& dataFolder, const std::string& folderName,
+                                       const BriefingPage& page, const BriefingPictures& pictures, FileFlush flush) {
+    const std::filesystem::path folder = dataFolder / folderName;
     BriefingFilesResult result;
     const std::optional<std::string> code = aerodromeCode(page.T[0]);
     if (!code || *code != page.T[0]) {
         result.problems << QStringLiteral("Aucun terrain valide n'est affiché : la page n'est pas écrite.");
         return result;
     }
-    if (std::string error; !makeOutputFolder(folder, &error)) {
+    if (std::string error; !makeOutputFolder(dataFolder, folderName, &error)) {
         result.problems << QString::fromStdString(error);
         return result;
     }

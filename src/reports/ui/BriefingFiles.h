@@ -28,11 +28,12 @@ struct BriefingFilesResult {
 };
 
 // Writes the page of `page` (named after its code T(0), which must be an aerodrome code) and the
-// pictures it refers to into `folder`, created when missing. A picture that cannot be written is
-// said in `problems`; the page is still written. `flush` says when the files reach the disk (see
-// writeFileAtomically).
-BriefingFilesResult writeBriefingFiles(const std::filesystem::path& folder, const BriefingPage& page,
-                                       const BriefingPictures& pictures, FileFlush flush = FileFlush::Now);
+// pictures it refers to into the folder `folderName` of `dataFolder`, created when missing
+// (makeOutputFolder). A picture that cannot be written is said in `problems`; the page is still
+// written. `flush` says when the files reach the disk (see writeFileAtomically).
+BriefingFilesResult writeBriefingFiles(const std::filesystem::path& dataFolder, const std::string& folderName,
+                                       const BriefingPage& page, const BriefingPictures& pictures,
+                                       FileFlush flush = FileFlush::Now);
 
 // The chart picture with the overlay drawn over a copy of it, made in `copy`: a copy that already
 // has the chart's size and format keeps its memory, so a thread reuses one for every page.

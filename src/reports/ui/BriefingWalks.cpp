@@ -65,8 +65,10 @@ std::filesystem::path BriefingWalks::Btn15_Click() {
     }
     problems_.clear();
     const WalkKit kit = hooks_.kit();
-    const std::filesystem::path folder = state_.dataFolder / synthesisFolderName(kit.cycle);
-    if (std::string error; !makeOutputFolder(folder, &error)) {
+    const std::filesystem::path dataFolder = state_.dataFolder;
+    const std::string folderName = synthesisFolderName(kit.cycle);
+    const std::filesystem::path folder = dataFolder / folderName;
+    if (std::string error; !makeOutputFolder(dataFolder, folderName, &error)) {
         dialogs_.information(QStringLiteral("Orbelins"), q(error));
         return {};
     }
@@ -107,7 +109,7 @@ std::filesystem::path BriefingWalks::Btn15_Click() {
                 pictures.chart = chart;
                 pictures.overlay = overlayInputs(kit.statusOf(icao), display->header.cycle, companyNetwork);
             }
-            const BriefingFilesResult written = writeBriefingFiles(folder, page, pictures, FileFlush::Deferred);
+            const BriefingFilesResult written = writeBriefingFiles(dataFolder, folderName, page, pictures, FileFlush::Deferred);
             done[i].problems = written.problems;
             if (!written.page.empty()) {
                 done[i].row = SiteRow{icao, display->header.iata, display->header.name};
@@ -154,7 +156,7 @@ std::filesystem::path BriefingWalks::Btn16_Click() {
     }
     problems_.clear();
     const std::filesystem::path folder = state_.dataFolder / "Direct";
-    if (std::string error; !makeOutputFolder(folder, &error)) {
+    if (std::string error; !makeOutputFolder(state_.dataFolder, "Direct", &error)) {
         dialogs_.information(QStringLiteral("Orbelins"), q(error));
         return {};
     }

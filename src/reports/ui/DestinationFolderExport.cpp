@@ -50,7 +50,7 @@ std::filesystem::path DestinationFolderExport::DossierVignettes(const QString& l
     }
     const QString caption = QStringLiteral("Orbelins");
     const std::filesystem::path folder = state_.dataFolder / "Couloir";
-    if (std::string error; !makeOutputFolder(folder, &error)) {
+    if (std::string error; !makeOutputFolder(state_.dataFolder, "Couloir", &error)) {
         dialogs_.information(caption, q(error));
         return {};
     }

@@ -176,7 +176,7 @@ bool LandingDistancePanel::NotamLDA() {
         return false;
     }
     const std::string page = ldaNoticePage(formatDoubleShort(lastJudgement_->ldaM), noticeVerdicts(*lastJudgement_));
-    return writeDataFileAndOpen(state_, dialogs_, open_, "TableLDA.HTM", encodeWindows1252(page));
+    return writeDataFileAndOpen(state_, dialogs_, open_, "TableLDA.HTM", encodeWindows1252(page, Windows1252Text::Markup));
 }
 
 } // namespace orb
