@@ -169,10 +169,12 @@ void AerodromeIndex::addRecord(std::size_t firstLine, std::size_t endLine) {
     // A record whose position does not read is kept (it is shown, searched, compared) and placed
     // nowhere: every reader of a position refuses it alike, and the start-up names it here.
     if (fields->position.empty()) {
-        skipped_.push_back({firstLine + 1, "position absente pour " + std::string(fields->icao)});
+        skipped_.push_back({firstLine + 1, "position absente pour " + std::string(fields->icao), true});
     } else if (!readArincPosition(fields->position)) {
-        skipped_.push_back({firstLine + 1, "position illisible pour " + std::string(fields->icao) + " : « " +
-                                               std::string(fields->position) + " »"});
+        skipped_.push_back({firstLine + 1,
+                            "position illisible pour " + std::string(fields->icao) + " : « " +
+                                std::string(fields->position) + " »",
+                            true});
     }
     const auto n = static_cast<std::uint32_t>(records_.size());
     AerodromeRecord& record = records_.emplace_back();

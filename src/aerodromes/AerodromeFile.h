@@ -38,6 +38,9 @@ struct AerodromeRecord {
 struct SkippedLine {
     std::size_t lineNumber = 0;
     std::string reason;
+    // The record is kept (shown, searched, compared), placed nowhere: its position is absent or
+    // does not read. Otherwise the line has no readable code and its record is left out.
+    bool recordKept = false;
 };
 
 class AerodromeIndex {

@@ -2,6 +2,8 @@
 
 #include "aerodromes/AerodromeLists.h"
 
+#include <algorithm>
+
 namespace orb {
 namespace {
 
@@ -44,7 +46,51 @@ std::string noAerodromeMessage(const std::filesystem::path& file, const Aerodrom
     return text + skippedLinesText(skipped);
 }
 
-ListedText skippedRecordsMessage(const std::filesystem::path& file, const AerodromeIndex& index) {
+std::string skippedRecordsSentences(const AerodromeIndex& index, std::string_view absentFrom) {
+    std::size_t kept = 0;
+    std::size_t leftOut = 0;
+    for (const SkippedLine& line : index.skipped()) {
+        ++(line.recordKept ? kept : leftOut);
+    }
+    std::string text;
+    if (kept == 1) {
+        text = "1 terrain sans position lisible est gardé : montré, cherché et comparé, il n'est placé nulle "
+               "part.";
+    } else if (kept > 1) {
+        text =
+            std::to_string(kept) +
+            " terrains sans position lisible sont gardés : montrés, cherchés et comparés, ils ne sont placés "
+            "nulle part.";
+    }
+    const std::string cycle = absentFrom.empty() ? "" : " du cycle " + std::string(absentFrom);
+    if (leftOut > 0) {
+        text += (text.empty() ? "" : "\n") +
+                (leftOut == 1
+                     ? "1 ligne li sans code OACI lisible : cet enregistrement est ignoré et compte comme "
+                       "absent" +
+                           cycle + "."
+                     : std::to_string(leftOut) +
+                           " lignes li sans code OACI lisible : ces enregistrements sont ignorés et comptent "
+                           "comme absents" +
+                           cycle + ".");
+    }
+    return text;
+}
+
+std::string skippedRecordsSummary(const AerodromeIndex& index) {
+    const auto& skipped = index.skipped();
+    const bool kept =
+        std::any_of(skipped.begin(), skipped.end(), [](const SkippedLine& l) { return l.recordKept; });
+    const bool leftOut =
+        std::any_of(skipped.begin(), skipped.end(), [](const SkippedLine& l) { return !l.recordKept; });
+    if (kept && leftOut) {
+        return "terrains sans position lisible et lignes li sans code lisible";
+    }
+    return kept ? "terrains sans position lisible" : leftOut ? "lignes li sans code lisible" : "";
+}
+
+ListedText skippedRecordsMessage(const std::filesystem::path& file, const AerodromeIndex& index,
+                                 std::string_view absentFrom) {
     const auto& skipped = index.skipped();
     if (index.empty() || skipped.empty()) {
         return {};
@@ -54,10 +100,7 @@ ListedText skippedRecordsMessage(const std::filesystem::path& file, const Aerodr
     for (const SkippedLine& line : skipped) {
         lines.push_back("ligne " + std::to_string(line.lineNumber) + " : " + line.reason);
     }
-    return listedText("Le fichier " + file.string() + " : " +
-                          counted(skipped.size(), "enregistrement ignoré ou incomplet",
-                                  "enregistrements ignorés ou incomplets") +
-                          " :",
+    return listedText("Le fichier " + file.string() + " :\n" + skippedRecordsSentences(index, absentFrom),
                       lines);
 }
 

@@ -23,12 +23,24 @@ std::string skippedLinesText(const std::vector<SkippedLine>& skipped, std::size_
 // the path read.
 std::string noAerodromeMessage(const std::filesystem::path& file, const AerodromeIndex& index);
 
-// The "li" lines the reader could not use in a file that does hold aerodromes (a line without a
-// readable code, a record without a position that reads), each with its line number and the
-// record's code, one a line ("ligne 12 : position illisible pour EIDW : « … »"), bounded by
-// listedText: the first 20, then how many more, every one in the details; empty when there is
+// What a file that does hold aerodromes says of the "li" lines its reader could not wholly use,
+// one sentence per kind, each only when it counts some, one a line: "400 terrains sans position
+// lisible sont gardés : montrés, cherchés et comparés, ils ne sont placés nulle part." (a record
+// kept, its position absent or unreadable) and "3 lignes li sans code OACI lisible : ces
+// enregistrements sont ignorés et comptent comme absents." (a record left out), "absents du cycle
+// 2613" when `absentFrom` names the cycle. Empty when there is none.
+std::string skippedRecordsSentences(const AerodromeIndex& index, std::string_view absentFrom = {});
+
+// The same in a few words, alike for every file of its kind: "terrains sans position lisible",
+// "lignes li sans code lisible", or both joined by " et "; empty when there is none.
+std::string skippedRecordsSummary(const AerodromeIndex& index);
+
+// "Le fichier <file> :", the sentences above, then the lines themselves, each with its line number
+// and the record's code, one a line ("ligne 12 : position illisible pour EIDW : « … »"), bounded
+// by listedText: the first 20, then how many more, every one in the details; empty when there is
 // none.
-ListedText skippedRecordsMessage(const std::filesystem::path& file, const AerodromeIndex& index);
+ListedText skippedRecordsMessage(const std::filesystem::path& file, const AerodromeIndex& index,
+                                 std::string_view absentFrom = {});
 
 // What a reader of a position says of a record whose position does not read (readArincPosition):
 // "Le terrain EINN n'a pas de position lisible dans le fichier des terrains."

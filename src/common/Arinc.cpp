@@ -212,6 +212,13 @@ std::optional<ArincPosition> readArincPosition(std::string_view text) {
                          static_cast<float>(lonDeg)};
 }
 
+std::string unreadablePositionText(std::string_view text) {
+    if (text.empty()) {
+        return "Position absente";
+    }
+    return "Position illisible : « " + std::string(text) + " »";
+}
+
 bool isArincPosition(std::string_view position) {
     return position.size() == 19 && readArincPosition(position).has_value();
 }

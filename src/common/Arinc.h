@@ -40,6 +40,11 @@ struct ArincPosition {
 // are those the converters give on text().
 std::optional<ArincPosition> readArincPosition(std::string_view text);
 
+// What a page that writes a position as text writes of one readArincPosition refuses, so that no
+// place is shown for it: "Position absente" for an empty text, else "Position illisible : « <the
+// text> »".
+std::string unreadablePositionText(std::string_view text);
+
 // Latitude in signed degrees, North positive, single precision; magnitudes above 90 are held at
 // 90. An empty text, or degrees or minutes that are not digits, give 0; seconds or hundredths that
 // are not digits count as 0 seconds.

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <mutex>
 #include <set>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -14,6 +15,8 @@ namespace {
 struct Notices {
     std::mutex mutex;
     std::set<std::filesystem::path> noted;
+    // The versions noted by noteFileVersion: resolved path, size, time of change.
+    std::set<std::tuple<std::string, std::uintmax_t, std::filesystem::file_time_type>> versions;
     std::vector<TextNotice> waiting;
     std::function<void(const TextNotice&)> handler;
 };
@@ -64,6 +67,30 @@ void noteFile(const std::filesystem::path& file, const std::string& sentence, co
     }
 }
 
+bool noteFileVersion(const std::filesystem::path& file, const std::string& sentence,
+                     const std::string& summary) {
+    std::string key = resolvedPath(file).string();
+    std::error_code sizeError;
+    std::error_code timeError;
+    const std::uintmax_t size = std::filesystem::file_size(file, sizeError);
+    const auto changed = std::filesystem::last_write_time(file, timeError);
+    Notices& all = notices();
+    const std::lock_guard lock(all.mutex);
+    if (!all.versions
+             .emplace(key, sizeError ? 0 : size, timeError ? std::filesystem::file_time_type{} : changed)
+             .second) {
+        return false;
+    }
+    const std::string name = file.filename().string();
+    TextNotice notice{name, summary.empty() ? sentence : summary, name + " : " + sentence, std::move(key)};
+    if (all.handler) {
+        all.handler(notice);
+    } else {
+        all.waiting.push_back(std::move(notice));
+    }
+    return true;
+}
+
 void noteMixedLines(const std::filesystem::path& file, const LineEncodings& encodings) {
     if (encodings.nulBytes) {
         noteFile(file, mixedLinesText(encodings) + ".", kNulBytesSummary);
@@ -87,6 +114,7 @@ void forgetTextNotices() {
     Notices& all = notices();
     const std::lock_guard lock(all.mutex);
     all.noted.clear();
+    all.versions.clear();
     all.waiting.clear();
 }
 

@@ -20,6 +20,9 @@ struct TextNotice {
     std::string file;    // the file's name, "IGO34.csv"
     std::string summary; // a few words, the same for every file of its kind
     std::string line;    // "<file> : <sentence>"
+    // For a notice on one version of a file (noteFileVersion), the file's resolved path: it
+    // replaces the notice of any earlier version of that file. Empty for noteFile's notices.
+    std::string versionOf;
 
     operator const std::string&() const { return line; }
 };
@@ -44,6 +47,14 @@ inline constexpr const char* kNulBytesSummary = "octets nuls, fichier illisible"
 // status bar counts files by; the sentence when left empty. Safe from any thread; the handler runs
 // on the caller's thread.
 void noteFile(const std::filesystem::path& file, const std::string& sentence, const std::string& summary = {});
+
+// A notice on what one version of a file holds (the file as its path, size and time of change
+// give it), beside whatever noteFile said of the file: handed to the handler the first time that
+// version is noted, as noteFile hands its notices, and never again for that version. True when it
+// was handed over, false for a version already noted: a box said once per version of its file
+// asks this first. A file that cannot be looked at counts as one version.
+bool noteFileVersion(const std::filesystem::path& file, const std::string& sentence,
+                     const std::string& summary);
 
 // noteFile(file, mixedLinesText(encodings) + ".", kMixedLinesSummary) for a file whose lines mix
 // both, with kNulBytesSummary for a file holding NUL bytes; nothing for any other file.

@@ -6,11 +6,8 @@
 namespace orb {
 
 ListedText comparedFileNotes(const std::filesystem::path& file, const AerodromeIndex& index, std::string_view cycle) {
-    ListedText skipped = skippedRecordsMessage(file, index);
+    ListedText skipped = skippedRecordsMessage(file, index, cycle);
     std::string& notes = skipped.text;
-    if (!notes.empty()) {
-        notes += "\nUn enregistrement ignoré compte comme absent du cycle " + std::string(cycle) + ".";
-    }
     if (index.encodings().noted()) {
         notes += (notes.empty() ? "" : "\n\n") + mixedLinesNotice(file, index.encodings());
     }

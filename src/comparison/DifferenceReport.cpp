@@ -76,10 +76,7 @@ std::string positionText(std::string_view field) {
     if (const auto position = readArincPosition(field)) {
         return FormateDMS("po" + position->text());
     }
-    if (field.empty()) {
-        return "Position absente";
-    }
-    return "Position illisible : « " + std::string(field) + " »";
+    return unreadablePositionText(field);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "reports/BriefingPage.h"
 
+#include "common/Arinc.h"
 #include "common/TextReplace.h"
 #include "common/VbText.h"
 #include "kml/BalloonFrequencies.h"
@@ -41,6 +42,11 @@ BriefingPage briefingPageOf(const AerodromeDisplay& display, const std::array<in
                             const RunwayMinimaLookup& minimaOf) {
     BriefingPage page;
     page.T = display.T();
+    // The position as the panel shows it when it reads; a refused one is said so ("Position
+    // illisible : « … »"), never copied as if it placed the aerodrome.
+    if (!readArincPosition(display.position.arinc)) {
+        page.T[10] = unreadablePositionText(display.position.arinc);
+    }
     for (std::size_t i = 0; i < kBriefingSectionCount; ++i) {
         page.sections[i] = boxes[i] == 1;
     }

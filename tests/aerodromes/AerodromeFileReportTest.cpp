@@ -35,9 +35,12 @@ TEST(AerodromeFileReport, TheNoticeNamesEveryRefusedRecord) {
         const AerodromeIndex index = fileWith(refused);
         ASSERT_EQ(index.size(), static_cast<std::size_t>(refused) + 1);
         const ListedText notice = skippedRecordsMessage("APT2612.txt", index);
-        const std::string head = "Le fichier APT2612.txt : " + std::to_string(refused) +
-                                 (refused == 1 ? " enregistrement ignoré ou incomplet :"
-                                               : " enregistrements ignorés ou incomplets :");
+        const std::string head =
+            "Le fichier APT2612.txt :\n" +
+            (refused == 1 ? std::string("1 terrain sans position lisible est gardé : montré, cherché et comparé, il "
+                                        "n'est placé nulle part.")
+                          : std::to_string(refused) + " terrains sans position lisible sont gardés : montrés, cherchés "
+                                                      "et comparés, ils ne sont placés nulle part.");
         const auto named = [](int i) {
             return "ligne " + std::to_string(i + 3) + " : position illisible pour " + codeOf(i) +
                    " : « N48433500E002222300 X »";
@@ -58,6 +61,54 @@ TEST(AerodromeFileReport, TheNoticeNamesEveryRefusedRecord) {
         EXPECT_EQ(notice.text.find("LFPO"), std::string::npos);
     }
     EXPECT_EQ(skippedRecordsMessage("APT2612.txt", fileWith(0)).text, "");
+}
+
+// Two kinds of lines, each said by its own sentence with its own count, and only when it counts
+// some: a record kept without a place (its position absent or unreadable), and a "li" line without
+// a readable code, whose record is left out and counts as absent (of the compared cycle when one is
+// named).
+TEST(AerodromeFileReport, EachKindOfLineIsSaidByItsOwnSentenceWithItsCount) {
+    const std::string placed = "liLFPOcy2612noORLY@1\xB0" "Eal291'hoCA60Ylr11975poN48433500E002222300\r\n";
+    const std::string kept = "liEIDWcy2612noDUBLIN@1\xB0" "Eal0'hoCA60Ylr9000poN53251668W006161225 DUBLIN\r\n";
+    const std::string noPosition = "liLFQCcy2612noCHARLIE@1\xB0" "Eal0'hoCA60Ylr9000po\r\n";
+    const std::string noCode = "li#?! n'importe quoi\r\n";
+    const std::string keptOne =
+        "1 terrain sans position lisible est gardé : montré, cherché et comparé, il n'est placé nulle part.";
+    const std::string keptTwo = "2 terrains sans position lisible sont gardés : montrés, cherchés et comparés, ils ne "
+                                "sont placés nulle part.";
+    const std::string leftOutOne = "1 ligne li sans code OACI lisible : cet enregistrement est ignoré et compte comme "
+                                   "absent";
+    const std::string leftOutTwo = "2 lignes li sans code OACI lisible : ces enregistrements sont ignorés et comptent "
+                                   "comme absents";
+    const struct {
+        const char* name;
+        std::string records;
+        std::string cycle;
+        std::string sentences;
+        std::string summary;
+    } cases[] = {
+        {"none", placed, "", "", ""},
+        {"one kept", placed + kept, "", keptOne, "terrains sans position lisible"},
+        {"two kept, one without a position", kept + placed + noPosition, "", keptTwo, "terrains sans position lisible"},
+        {"one left out", placed + noCode, "", leftOutOne + ".", "lignes li sans code lisible"},
+        {"two left out, of a compared cycle", noCode + placed + noCode, "2613", leftOutTwo + " du cycle 2613.",
+         "lignes li sans code lisible"},
+        {"both", kept + noCode + placed + noPosition, "2613", keptTwo + "\n" + leftOutOne + " du cycle 2613.",
+         "terrains sans position lisible et lignes li sans code lisible"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const AerodromeIndex index = AerodromeIndex::parse("Fichier terrains 2612\r\n" + c.records);
+        EXPECT_EQ(skippedRecordsSentences(index, c.cycle), c.sentences);
+        EXPECT_EQ(skippedRecordsSummary(index), c.summary);
+        const ListedText message = skippedRecordsMessage("APT2612.txt", index, c.cycle);
+        if (c.sentences.empty()) {
+            EXPECT_EQ(message.text, "");
+        } else {
+            EXPECT_TRUE(message.text.starts_with("Le fichier APT2612.txt :\n" + c.sentences + "\nligne "))
+                << message.text;
+        }
+    }
 }
 
 } // namespace

@@ -2,7 +2,13 @@
 // words for them, files of one kind counted together.
 #include "common/TextNotices.h"
 
+#include "support/TempDir.h"
+
+#include "common/DataFiles.h"
+
 #include <gtest/gtest.h>
+
+#include <filesystem>
 
 #include <string>
 #include <vector>
@@ -68,6 +74,43 @@ TEST(TextNotices, AFileIsNamedOnceByItsFirstNotice) {
     EXPECT_EQ(heard[0].line, mixedNotice("APT2612.txt").line);
     EXPECT_EQ(heard[1].line, "Surete.txt : octets nuls sans marque : lu comme vide.");
     EXPECT_EQ(heard[1].summary, "octets nuls sans marque : lu comme vide.");
+}
+
+// A notice on a version of a file is heard once per version (its size, its time of change),
+// beside what noteFile said of the same file, and carries the file it replaces the notice of.
+TEST(TextNotices, AVersionOfAFileIsNotedOnce) {
+    test::TempDir tmp;
+    tmp.write("APT2612.txt", "Fichier terrains 2612\r\n");
+    const std::filesystem::path file = tmp.path() / "APT2612.txt";
+    forgetTextNotices();
+    std::vector<TextNotice> heard;
+    setTextNoticeHandler([&heard](const TextNotice& notice) { heard.push_back(notice); });
+    noteFile(file, "octets nuls, fichier illisible.");
+    const bool first = noteFileVersion(file, "1 terrain sans position lisible.", "terrains sans position lisible");
+    const bool again = noteFileVersion(tmp.path() / "." / "APT2612.txt", "1 terrain sans position lisible.",
+                                       "terrains sans position lisible");
+    tmp.write("APT2612.txt", "Fichier terrains 2612\r\nli\r\n"); // another version
+    const bool changed = noteFileVersion(file, "2 terrains sans position lisible.", "terrains sans position lisible");
+    const bool changedAgain =
+        noteFileVersion(file, "2 terrains sans position lisible.", "terrains sans position lisible");
+    forgetTextNotices(); // a new window hears it again
+    const bool forgotten =
+        noteFileVersion(file, "2 terrains sans position lisible.", "terrains sans position lisible");
+    setTextNoticeHandler({});
+    forgetTextNotices();
+    EXPECT_TRUE(first);
+    EXPECT_FALSE(again);
+    EXPECT_TRUE(changed);
+    EXPECT_FALSE(changedAgain);
+    EXPECT_TRUE(forgotten);
+    ASSERT_EQ(heard.size(), 4u);
+    EXPECT_EQ(heard[0].line, "APT2612.txt : octets nuls, fichier illisible.");
+    EXPECT_EQ(heard[0].versionOf, "");
+    EXPECT_EQ(heard[1].line, "APT2612.txt : 1 terrain sans position lisible.");
+    EXPECT_EQ(heard[1].summary, "terrains sans position lisible");
+    EXPECT_EQ(heard[1].versionOf, resolvedPath(file).string());
+    EXPECT_EQ(heard[2].line, "APT2612.txt : 2 terrains sans position lisible.");
+    EXPECT_EQ(heard[2].versionOf, heard[1].versionOf);
 }
 
 } // namespace

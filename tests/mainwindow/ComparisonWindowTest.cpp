@@ -377,6 +377,11 @@ TEST_F(ComparisonWindowTest, OddRecordsAreNamedAndTheCyclesStillCompared) {
     EXPECT_TRUE(dialogs.messages[0].contains(QStringLiteral("APT2612.txt")))
         << dialogs.messages[0].toStdString();
     EXPECT_TRUE(dialogs.messages[0].contains(QStringLiteral("ligne 4 : position absente")));
+    // Kept and compared: not said to be left out, nor to count as absent.
+    EXPECT_TRUE(dialogs.messages[0].contains(QStringLiteral(
+        "1 terrain sans position lisible est gardé : montré, cherché et comparé, il n'est placé nulle part.")))
+        << dialogs.messages[0].toStdString();
+    EXPECT_FALSE(dialogs.messages[0].contains(QStringLiteral("comme absent"))) << dialogs.messages[0].toStdString();
     EXPECT_TRUE(dialogs.messages[0].endsWith(QString::fromUtf8("Le cycle 2612 est comparé malgré tout.")));
     EXPECT_EQ(w<QLabel>(QStringLiteral("Label9"))->text(), "2612");
     EXPECT_TRUE(w(QStringLiteral("List2(0)"))->isHidden());
@@ -386,6 +391,12 @@ TEST_F(ComparisonWindowTest, OddRecordsAreNamedAndTheCyclesStillCompared) {
     ASSERT_EQ(dialogs.messages.size(), 1) << dialogs.messages.join('\n').toStdString();
     EXPECT_TRUE(dialogs.messages[0].contains(QStringLiteral("APT2613.txt")));
     EXPECT_TRUE(dialogs.messages[0].contains(QStringLiteral("ligne 3 : ligne li sans code OACI lisible")));
+    EXPECT_TRUE(dialogs.messages[0].contains(QStringLiteral(
+        "1 ligne li sans code OACI lisible : cet enregistrement est ignoré et compte comme absent du cycle 2613.")))
+        << dialogs.messages[0].toStdString();
+    EXPECT_TRUE(dialogs.messages[0].contains(QStringLiteral(
+        "1 terrain sans position lisible est gardé : montré, cherché et comparé, il n'est placé nulle part.")))
+        << dialogs.messages[0].toStdString();
     // Both names changed: LFPB, kept without its position, is compared too.
     EXPECT_EQ(w<QLabel>(QStringLiteral("Label1"))->text(), QStringLiteral("2 terrains modifiés"));
     EXPECT_EQ(entrySet(QStringLiteral("List3(1)")), (std::set<std::string>{"LFPB", "LFPO"}));

@@ -19,7 +19,10 @@
 #include "mainwindow/MainControlsWidget.h"
 #include "mainwindow/MainWindow.h"
 #include "platform/TimeZone.h"
+#include "programme/ui/AlternateWindow.h"
+#include "reports/ui/BriefingExport.h"
 #include "support/KmlWindowData.h"
+#include "support/ListClicks.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempDir.h"
 #include "worldmap/WorldMapLayout.h"
@@ -538,13 +541,32 @@ GeoPoint2 placeOfSunTimes(const std::string& code, const QString& sunrise, const
     return kDisagreement;
 }
 
-// The sun panel a click on the local time opens: today's times in RES(0).
+// The sun panel a click on the local time opens: today's times in RES(0). Each record is a
+// destination of the programme, whose report the panel shows first: a click that places no sun
+// leaves that report as it was (RES(0), RES(1), the panel Fraregrou(23) and its "Programme" label
+// Frame24(1)).
 Outcomes sunPanel(Bench& b) {
+    std::string programme = "Destination;01/12/2026x31/03/2027;D1;D2;D3;D4;D5;D6;D7;D8;D9;D10;;;Nb vols;Types "
+                            "avion;;;;;;;;;;;;;;\r\n";
+    for (const std::string& code : kCodes) {
+        programme += code + ";ORY;LFPG;;;;;;;;;;;;4;32A;;;;;;;05JAN27;\r\n";
+    }
+    b.tmp.write("Programme2612.csv", programme);
+    b.controls->Check9(0)->setChecked(true);
     return eachShown(b, [](Bench& b, const std::string& code) -> std::optional<GeoPoint2> {
+        const auto panelState = [&b] {
+            return QStringList{b.controls->RES(0)->toPlainText(), b.controls->RES(1)->toPlainText(),
+                               b.controls->Fraregrou(23)->isVisible() ? "shown" : "hidden",
+                               b.controls->Frame24(1)->isVisible() ? "shown" : "hidden"};
+        };
+        const QStringList report = panelState();
+        if (!report[0].contains(QStringLiteral("Destinations")) || report[2] != "shown") {
+            return kDisagreement; // the programme report is not shown: the row proves nothing
+        }
         b.click(b.controls->control(QStringLiteral("HLoc")));
         const QString text = b.controls->RES(0)->toPlainText();
-        if (!b.controls->Fraregrou(23)->isVisible() || text.isEmpty()) {
-            return std::nullopt;
+        if (!b.controls->Fraregrou(23)->isVisible() || !text.contains(QStringLiteral("Lever du soleil"))) {
+            return panelState() == report ? std::nullopt : std::optional(kDisagreement);
         }
         static const QRegularExpression rise(QStringLiteral("Lever du soleil à (\\d\\d:\\d\\d)"));
         static const QRegularExpression set(QStringLiteral("Coucher du soleil à (\\d\\d:\\d\\d)"));
@@ -642,32 +664,58 @@ Outcomes sunIcon(Bench& b) {
     return out;
 }
 
-// The enlarged map a click on the small map opens, shown after BIKF and then the record: its
-// blinking marker Shape1 (centred on the place: Left = W (lon + 180) / 360 - w / 2, Top = H - H
-// (lat + 90) / 180 - h / 2, in pixels of the enlarged picture), or no marker at all.
-Outcomes enlargedMap(Bench& b) {
+// Where the enlarged map's blinking marker Shape1 stands (centred on the place: Left = W (lon +
+// 180) / 360 - w / 2, Top = H - H (lat + 90) / 180 - h / 2, in pixels of the enlarged picture);
+// nowhere when it neither blinks nor shows.
+std::optional<GeoPoint2> enlargedMarker(Bench& b) {
     QWidget* marker = b.controls->control(QStringLiteral("Shape1"));
     QLabel* enlarged = b.controls->element<QLabel>(QStringLiteral("Image8"), 2);
+    if (!b.controls->Timer2()->isActive() && !marker->isVisible()) {
+        return std::nullopt;
+    }
+    const double x = marker->x() + marker->width() / 2.0;
+    const double y = marker->y() + marker->height() / 2.0;
+    return GeoPoint2{(enlarged->height() - y) * 180 / enlarged->height() - 90, x * 360 / enlarged->width() - 180};
+}
+
+// The enlarged map a click on the small map opens, shown after BIKF and then the record; and the
+// same map left open on BIKF while the record is picked in List1, which it follows. Both must
+// agree.
+Outcomes enlargedMap(Bench& b) {
+    QLabel* enlarged = b.controls->element<QLabel>(QStringLiteral("Image8"), 2);
+    const auto openMap = [&b] {
+        QTest::mouseClick(b.controls->control(QStringLiteral("ImMonde")), Qt::LeftButton, {}, QPoint(100, 60));
+        return b.controls->Fraregrou(6)->isVisible();
+    };
     Outcomes out;
     for (const std::string& code : kCodes) {
         b.window->showAerodrome("BIKF"); // far from every record: its marker must not stay
         b.window->showAerodrome(code);
         b.said();
-        QTest::mouseClick(b.controls->control(QStringLiteral("ImMonde")), Qt::LeftButton, {},
-                          QPoint(100, 60));
         Outcome& outcome = out[code];
+        const bool opened = openMap();
         outcome.said = b.said();
-        if (!b.controls->Fraregrou(6)->isVisible()) {
+        if (!opened) {
             outcome.at = kDisagreement; // the map did not open
             continue;
         }
-        if (b.controls->Timer2()->isActive() || marker->isVisible()) {
-            const double x = marker->x() + marker->width() / 2.0;
-            const double y = marker->y() + marker->height() / 2.0;
-            outcome.at = GeoPoint2{(enlarged->height() - y) * 180 / enlarged->height() - 90,
-                                   x * 360 / enlarged->width() - 180};
-        }
+        outcome.at = enlargedMarker(b);
         QTest::mouseClick(enlarged, Qt::LeftButton, {}, QPoint(5, 5)); // closes it
+
+        b.window->showAerodrome("BIKF");
+        if (!openMap()) {
+            outcome.at = kDisagreement;
+            continue;
+        }
+        test::clickText(b.controls->List1(), QString::fromStdString(code));
+        outcome.said += b.said();
+        const auto followed = enlargedMarker(b);
+        if (!b.controls->Fraregrou(6)->isVisible() || followed.has_value() != outcome.at.has_value() ||
+            (followed && (std::abs(followed->latDeg - outcome.at->latDeg) > 1e-9 ||
+                          std::abs(followed->lonDeg - outcome.at->lonDeg) > 1e-9))) {
+            outcome.at = kDisagreement; // the open map kept another place than a new opening shows
+        }
+        QTest::mouseClick(enlarged, Qt::LeftButton, {}, QPoint(5, 5));
     }
     return out;
 }
@@ -763,6 +811,122 @@ Outcomes globalSynthesis(Bench& b) {
     return out;
 }
 
+// The programme window's destination view, each record a destination with LFPG as its alternate
+// and an alternate of LFPG (catalogue distances of 50 Nm: the map's range). As a destination, the
+// record is placed where its position labels Label2(0) and Label2(1) say; as an alternate, where
+// the marker Shape1 its row moves stands on the polar map, at the distance and true course from
+// LFPG (x = W/2 + r sin c, y = H/2 - r cos c, r = 0.9 (W/2) d / range). The two must agree; a
+// record placed nowhere is said by the map once ("Le terrain … n'a pas de position lisible…"), its
+// alternate LFPG unmarked, and its own row among LFPG's alternates reads " - sans position".
+Outcomes programmeMap(Bench& b) {
+    std::string catalogue = "Destination;Oper;Type;Alternate;Name;Distance\r\n";
+    for (const std::string& code : kCodes) {
+        catalogue += "LFPG;ZQ;A320;" + code + ";x;50\r\n" + code + ";ZQ;A320;LFPG;x;50\r\n";
+    }
+    b.tmp.write("alternateOrbelinsForZQ.csv", catalogue);
+    b.clickMenu(39); // "Programme Dégagement"
+    auto* form = b.window->findChild<AlternateWindow*>(QStringLiteral("Alternate"));
+    Outcomes out;
+    if (!form) {
+        return out;
+    }
+    b.said();
+    auto* destinations = form->findChild<QListWidget*>(QStringLiteral("List1"));
+    auto* alternates = form->findChild<QListWidget*>(QStringLiteral("List3(1)"));
+    QWidget* marker = form->findChild<QWidget*>(QStringLiteral("Shape1"));
+    QWidget* map = form->findChild<QWidget*>(QStringLiteral("Picture1"));
+    const auto label = [form](int i) { return form->findChild<QLabel*>(QStringLiteral("Label2(%1)").arg(i))->text(); };
+    const auto rowOf = [alternates](const std::string& code) {
+        for (int i = 0; i < alternates->count(); ++i) {
+            if (alternates->item(i)->text().startsWith(QString::fromStdString(code + " "))) {
+                return i;
+            }
+        }
+        return -1;
+    };
+    for (const std::string& code : kCodes) {
+        Outcome& outcome = out[code];
+        test::clickText(destinations, QString::fromStdString(code));
+        outcome.said = b.said() + QString::fromStdString(form->mapNote());
+        const int lfpg = rowOf("LFPG");
+        std::optional<GeoPoint2> asDestination;
+        if (!label(0).isEmpty() || !label(1).isEmpty()) {
+            asDestination = GeoPoint2{label(0).toDouble(), label(1).toDouble()};
+        }
+        if (lfpg < 0 || alternates->item(lfpg)->text().endsWith(QStringLiteral("sans position"))) {
+            outcome.at = kDisagreement; // LFPG marked for its destination's fault, or not listed
+            continue;
+        }
+
+        test::clickText(destinations, QStringLiteral("LFPG"));
+        outcome.said += b.said();
+        const int own = rowOf(code);
+        if (own < 0) {
+            outcome.at = kDisagreement;
+            continue;
+        }
+        const bool marked = alternates->item(own)->text().endsWith(QStringLiteral(" - sans position"));
+        test::clickRow(alternates, own);
+        std::optional<GeoPoint2> asAlternate;
+        if (marker->isVisible()) {
+            const double half = map->width() / 2.0;
+            const double dx = marker->x() + marker->width() / 2.0 - half;
+            const double dy = marker->y() + marker->height() / 2.0 - map->height() / 2.0;
+            const double distanceNm = std::hypot(dx, dy) / (0.9 * half) * form->mapRangeNm();
+            const double courseDeg = std::atan2(dx, -dy) * 180 / std::numbers::pi;
+            asAlternate = reached(49 + 0.0 / 60 + 59.0 / 3600, 2 + 33.0 / 60 + 28.0 / 3600, courseDeg, distanceNm);
+        }
+        if (marked == asAlternate.has_value() || asDestination.has_value() != asAlternate.has_value() ||
+            (asDestination && (std::abs(asDestination->latDeg - asAlternate->latDeg) > 0.05 ||
+                               std::abs(asDestination->lonDeg - asAlternate->lonDeg) > 0.05))) {
+            outcome.at = kDisagreement;
+            continue;
+        }
+        outcome.at = asDestination;
+    }
+    form->close();
+    return out;
+}
+
+// "Exporter" on each record: the "Position" cell of its briefing page, in degrees, minutes and
+// seconds (N48°43' 35.00''     E002°22' 23.00''), or what it says of a position it cannot give.
+Outcomes briefingPage(Bench& b) {
+    return eachShown(b, [](Bench& b, const std::string& code) -> std::optional<GeoPoint2> {
+        b.window->briefingExport()->exportShown();
+        const fs::path page = b.tmp.path() / "EXP" / (code + ".html");
+        if (!fs::exists(page)) {
+            return kDisagreement;
+        }
+        const std::string html = test::readFile(page);
+        const std::size_t label = html.find("<b>Position: </b>");
+        const std::size_t from = html.find("<td colspan=\"2\">", label);
+        if (label == std::string::npos || from == std::string::npos) {
+            return kDisagreement;
+        }
+        const std::size_t start = from + 16;
+        const QString cell = QString::fromStdString(html.substr(start, html.find("</td>", start) - start))
+                                 .replace(QStringLiteral("&#39;"), QStringLiteral("'"))
+                                 .replace(QStringLiteral("&#x27;"), QStringLiteral("'"))
+                                 .replace(QStringLiteral("&apos;"), QStringLiteral("'"));
+        static const QRegularExpression dms(QStringLiteral(
+            "^([NS])(\\d+)°(\\d+)' ([\\d.]+)''\\s+([EW])(\\d+)°(\\d+)' ([\\d.]+)''$"));
+        const QRegularExpressionMatch m = dms.match(cell);
+        if (!m.hasMatch()) {
+            // Said as the difference report says it, or a position given otherwise.
+            return cell.startsWith(QStringLiteral("Position illisible : « ")) ||
+                           cell == QStringLiteral("Position absente")
+                       ? std::nullopt
+                       : std::optional(kDisagreement);
+        }
+        const auto degrees = [&m](int at) {
+            return m.captured(at + 1).toDouble() + m.captured(at + 2).toDouble() / 60 +
+                   m.captured(at + 3).toDouble() / 3600;
+        };
+        return GeoPoint2{m.captured(1) == "S" ? -degrees(1) : degrees(1),
+                         m.captured(5) == "W" ? -degrees(5) : degrees(5)};
+    });
+}
+
 // ------------------------------------------------------------------------------------------
 // The table
 
@@ -806,6 +970,10 @@ const std::vector<PlaceRow>& table() {
          1e-6,
          false,
          differenceReport},
+        {"briefing page", {"reports/BriefingPage.cpp"}, 1e-6, false, briefingPage},
+        // The position labels give four decimals; the polar map's pixel is under a third of a
+        // nautical mile.
+        {"programme map", {"programme/ui/AlternateWindowDestinations.cpp"}, 1e-4, true, programmeMap},
     };
     return rows;
 }
@@ -822,8 +990,6 @@ const std::map<std::string, const char*> kNoPlaceShown = {
     {"aerodromes/CodeConversion.cpp", "CooTerrain, whose callers read the name only"},
     {"corridor/RouteTube.cpp",
      "the tube's two ends, which the corridor's check (CorridorWalk.cpp) has read first"},
-    {"programme/ui/AlternateWindowDestinations.cpp", "the programme window's labels and polar map, a view; "
-                                                     "an alternate it cannot place reads \"sans position\""},
 };
 
 // Every file of src/ whose code (comments left out) calls the rule, outside the rule's own file.
@@ -874,8 +1040,10 @@ TEST(PositionReaders, TheStartUpNamesEveryRefusedRecord) {
     Bench b;
     ASSERT_TRUE(b.loaded);
     const QString notice = b.startup;
-    EXPECT_TRUE(notice.contains(QStringLiteral("4 enregistrements ignorés ou incomplets")))
+    EXPECT_TRUE(notice.contains(QStringLiteral("4 terrains sans position lisible sont gardés : montrés, cherchés et "
+                                               "comparés, ils ne sont placés nulle part.")))
         << notice.toStdString();
+    EXPECT_FALSE(notice.contains(QStringLiteral("ignoré"))) << "no record is left out";
     EXPECT_TRUE(
         notice.contains(QStringLiteral("ligne 10 : position illisible pour EIDW : « N53251668W006161225 "
                                        "DUBLIN »")))

@@ -3,6 +3,7 @@
 // left empty by the list rules are said, with the list of the aerodromes left out shown.
 #include "common/ui/FrenchTranslation.h"
 #include "common/ui/MessageDialog.h"
+#include "common/ui/TextNoticeLabel.h"
 #include "mainwindow/MainControlsWidget.h"
 #include "mainwindow/MainWindow.h"
 #include "support/ScriptedDialogs.h"
@@ -13,6 +14,7 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QScreen>
+#include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -45,8 +47,11 @@ TEST(StartupMessages, AGarbageRecordLineIsReportedByItsNumber) {
                   "li#?! n'importe quoi\r\n"
                   "liLFPGiaCDGcy2612noPARIS CHARLES DE GAULLE@1\xB0" "Eal392'hoCA60Ylr13829poN49005900E002332800\r\n");
     EXPECT_EQ(s.window->state().lists.count, 2);
-    EXPECT_TRUE(s.messages().contains(QStringLiteral("1 enregistrement ignoré ou incomplet")))
+    // Left out, it is said so; no record is kept without a place.
+    EXPECT_TRUE(s.messages().contains(QStringLiteral(
+        "1 ligne li sans code OACI lisible : cet enregistrement est ignoré et compte comme absent.")))
         << s.messages().toStdString();
+    EXPECT_FALSE(s.messages().contains(QStringLiteral("sans position lisible"))) << s.messages().toStdString();
     EXPECT_TRUE(s.messages().contains(QStringLiteral("ligne 3 : ligne li sans code OACI lisible")))
         << s.messages().toStdString();
 }
@@ -124,7 +129,7 @@ TEST_P(StartupBoxOfRefusedRecords, FitsTheScreenAndReachesEveryRecord) {
     answer.stop();
 
     const auto found = std::find_if(boxes.begin(), boxes.end(), [](const Box& box) {
-        return box.text.contains(QStringLiteral("ignoré"));
+        return box.text.contains(QStringLiteral("sans position lisible"));
     });
     ASSERT_NE(found, boxes.end());
     const Box& box = *found;
@@ -135,20 +140,82 @@ TEST_P(StartupBoxOfRefusedRecords, FitsTheScreenAndReachesEveryRecord) {
     if (refused > 20) {
         EXPECT_TRUE(box.screen.contains(box.opened)) << box.opened.top() << " " << box.opened.height();
     }
+    // The head: the file, then what is done with the records it names, which are kept.
     const QStringList shown = box.text.split(QLatin1Char('\n'));
-    EXPECT_EQ(shown.size(), 1 + std::min(refused, 20) + (refused > 20 ? 1 : 0));
+    ASSERT_GE(shown.size(), 2);
+    EXPECT_TRUE(shown[0].startsWith(QStringLiteral("Le fichier ")) && shown[0].endsWith(QStringLiteral("APT2612.txt :")))
+        << shown[0].toStdString();
+    EXPECT_EQ(shown[1], refused == 1 ? QStringLiteral("1 terrain sans position lisible est gardé : montré, cherché et "
+                                                      "comparé, il n'est placé nulle part.")
+                                     : QStringLiteral("%1 terrains sans position lisible sont gardés : montrés, "
+                                                      "cherchés et comparés, ils ne sont placés nulle part.")
+                                           .arg(refused));
+    EXPECT_FALSE(box.text.contains(QStringLiteral("ignoré"))) << "no record is left out";
+    EXPECT_EQ(shown.size(), 2 + std::min(refused, 20) + (refused > 20 ? 1 : 0));
     if (refused > 20) {
         EXPECT_EQ(shown.last(), refused == 21 ? QString::fromUtf8("… et 1 autre.")
                                               : QString::fromUtf8("… et %1 autres.").arg(refused - 20));
     }
     const QStringList reachable = (refused > 20 ? box.details : box.text).split(QLatin1Char('\n'));
-    ASSERT_EQ(reachable.size(), refused > 20 ? refused : refused + 1); // the head first in the text
+    ASSERT_EQ(reachable.size(), refused > 20 ? refused : refused + 2); // the head first in the text
     for (int i = 0; i < refused; ++i) {
-        EXPECT_TRUE(reachable[refused > 20 ? i : i + 1].startsWith(named[i])) << named[i].toStdString();
+        EXPECT_TRUE(reachable[refused > 20 ? i : i + 2].startsWith(named[i])) << named[i].toStdString();
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Counts, StartupBoxOfRefusedRecords, ::testing::Values(1, 20, 21, 400, 6872));
+
+// The box of refused records is said once per version of the file: the lists rebuilt ("Retour"
+// after a category box of the preferences clicked) with the file unchanged say nothing, and the
+// status bar's notices keep it; the file changed, the next rebuild says it again, of the new
+// version, whose notice replaces the earlier one.
+TEST(StartupMessages, TheBoxOfRefusedRecordsIsSaidOncePerVersionOfTheFile) {
+    const std::string cycle = "Fichier terrains 2612\r\n"
+                              "liLFPOiaORYcy2612noPARIS ORLY@1\xB0" "Eal291'hoCA60Ylr11975poN48433500E002222300\r\n"
+                              "liEIDWiaDUBcy2612noDUBLIN@5\xB0" "Wal242'hoCZ00Ylr10203poN53251668W006161225 DUBLIN\r\n";
+    Start s(cycle.c_str());
+    s.window->show();
+    const auto boxes = [&s] { return s.dialogs.messages.filter(QStringLiteral("sans position lisible")); };
+    const auto notices = [&s] {
+        return s.window->findChild<TextNoticeLabel*>(QStringLiteral("TextNotices"))->notices();
+    };
+    const auto rebuild = [&s] {
+        MainControlsWidget* c = s.window->controls();
+        c->Command12(0)->click(); // the preferences
+        for (int twice = 0; twice < 2; ++twice) {
+            c->Check8(0)->click(); // changed and back: the lists are rebuilt
+        }
+        c->Command12(2)->click(); // "Retour"
+    };
+    ASSERT_EQ(boxes().size(), 1) << s.messages().toStdString();
+    EXPECT_TRUE(boxes()[0].contains(QStringLiteral("position illisible pour EIDW")));
+    QCoreApplication::processEvents(); // the notice reaches the status bar
+    const QString kept = QStringLiteral("APT2612.txt : 1 terrain sans position lisible est gardé : montré, cherché et "
+                                        "comparé, il n'est placé nulle part.");
+    EXPECT_EQ(notices(), QStringList{kept});
+
+    for (int again = 0; again < 2; ++again) {
+        const int built = s.window->state().lists.count;
+        s.window->state().lists.count = 0;
+        rebuild();
+        ASSERT_EQ(s.window->state().lists.count, built) << "the lists were not rebuilt";
+    }
+    EXPECT_EQ(boxes().size(), 1) << s.messages().toStdString();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(notices(), QStringList{kept});
+
+    // A new version: one more record refused (its size changes, and its time).
+    s.tmp.write("APT2612.txt", cycle + "liLFQAcy2612noALPHA@1\xB0" "Eal1200'hoCA00Ylr9000poN48000000E0\r\n");
+    rebuild();
+    ASSERT_EQ(boxes().size(), 2) << s.messages().toStdString();
+    EXPECT_TRUE(boxes()[1].contains(QStringLiteral("2 terrains sans position lisible")));
+    EXPECT_TRUE(boxes()[1].contains(QStringLiteral("position illisible pour LFQA")));
+    rebuild();
+    EXPECT_EQ(boxes().size(), 2) << s.messages().toStdString();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(notices(), QStringList{QStringLiteral("APT2612.txt : 2 terrains sans position lisible sont gardés : "
+                                                    "montrés, cherchés et comparés, ils ne sont placés nulle part.")});
+}
 
 // A clean file says nothing of the kind.
 TEST(StartupMessages, ACleanFileSaysNothing) {

@@ -91,16 +91,15 @@ void SunPanel::AffSoleilJour() {
     if (QWidget* window = controls_.window()) {
         window->repaint(); // the aerodrome shown again before the sun table
     }
+    const AerodromeDisplay& shown = hooks_.display();
+    const auto place = sunPlace(shown);
+    if (!place) {
+        return; // said; the panel keeps what it shows (the programme report of the aerodrome)
+    }
     QPlainTextEdit* sunText = controls_.RES(0);
     QPlainTextEdit* other = controls_.RES(1);
     sunText->clear();
     other->clear();
-    const AerodromeDisplay& shown = hooks_.display();
-    const auto place = sunPlace(shown);
-    if (!place) {
-        controls_.Fraregrou(23)->hide(); // nothing to show in it
-        return;
-    }
     controls_.Fraregrou(23)->show();
     controls_.Fraregrou(23)->raise();
     controls_.Btn(50)->show();

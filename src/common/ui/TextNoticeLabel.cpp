@@ -68,6 +68,10 @@ void TextNoticeLabel::paintEvent(QPaintEvent* /*event*/) {
 }
 
 void TextNoticeLabel::add(TextNotice notice) {
+    if (!notice.versionOf.empty()) { // a later version of the file replaces what the earlier one said
+        std::erase_if(notices_,
+                      [&notice](const TextNotice& earlier) { return earlier.versionOf == notice.versionOf; });
+    }
     notices_.push_back(std::move(notice));
     setText(QString::fromStdString(noticesInBrief(notices_)));
     // As tall as a box may be: the first notices, then how many more (a click gives them all).

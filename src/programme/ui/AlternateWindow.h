@@ -157,8 +157,10 @@ class AlternateWindow : public QWidget {
     const LoadedSchedule& schedule() const { return schedule_; }
     const AlternatesCatalogue& catalogue() const { return catalogue_; }
     int mapRangeNm() const { return rangeNm_; }
-    // The map as last drawn.
+    // The map as last drawn, and what it says in red of what it could not place (the destination's
+    // position, the alternates without one), its lines joined by a space; empty when it placed all.
     const QImage& mapImage() const { return map_; }
+    const std::string& mapNote() const { return mapNote_; }
 
   signals:
     // The city pairs of a type-list entry as "ICAO ICAO" lines, for the great-circle routes.
@@ -228,13 +230,16 @@ class AlternateWindow : public QWidget {
     bool deltaGrouped_ = false;
     std::string wantedType_; // the Tag of Text1: the type a new destination selects again
     // Distance (NM) and true course (degrees) of each alternate of List3(1), for the marker;
-    // `placed` is false for an alternate without position.
+    // `placed` is false for an alternate not drawn; `withoutPosition` for one not drawn for want of
+    // its own position (the row marked "sans position"), not of its destination's.
     struct MapPoint {
         bool placed = false;
+        bool withoutPosition = false;
         double distanceNm = 0;
         double courseDeg = 0;
     };
     std::vector<MapPoint> mapPoints_;
+    std::string mapNote_;
     // The last flight list: its legs (positions in schedule_, valid for that schedule only),
     // whether it lists arrivals, and its station.
     std::vector<std::size_t> listedRecords_;

@@ -4,6 +4,7 @@
 #include "common/ui/QtText.h"
 #include "programme/ui/AlternateWindow.h"
 
+#include "aerodromes/AerodromeFileReport.h"
 #include "aerodromes/CodeConversion.h"
 #include "common/Arinc.h"
 #include "common/Geodesy.h"
@@ -65,6 +66,7 @@ void AlternateWindow::Text2_Change() {
     List3_->clear();
     List2_->clear();
     mapPoints_.clear();
+    mapNote_.clear();
     setAlarm(List2_, true);
     {
         // No destination is in view any more: the coverage labels must not keep the last one.
@@ -138,7 +140,7 @@ void AlternateWindow::List2_Click() {
     drawMap(alternates);
     setListEntries(List3_, rows);
     for (int i = 0; i < List3_->count() && i < static_cast<int>(mapPoints_.size()); ++i) {
-        if (!mapPoints_[static_cast<std::size_t>(i)].placed) {
+        if (mapPoints_[static_cast<std::size_t>(i)].withoutPosition) {
             List3_->item(i)->setText(List3_->item(i)->text() + QStringLiteral(" - sans position"));
             List3_->item(i)->setForeground(Qt::red);
         }
@@ -186,26 +188,45 @@ void AlternateWindow::drawMap(const std::vector<PlannedAlternate>& alternates) {
         }
         return GeoPoint{position->latSingle, position->lonSingle};
     };
-    const auto centre = positionOf(selectedText(List1_).toStdString());
+    const std::string destination = selectedText(List1_).toStdString();
+    const auto centre = positionOf(destination);
     int missing = 0;
     // Every alternate is drawn where the positions put it, its catalogue distance known or not
-    // (that distance sets only the range of the map).
+    // (that distance sets only the range of the map). An alternate is marked "sans position" for
+    // its own position only: a destination placed nowhere is said once, for all of them.
     for (const PlannedAlternate& a : alternates) {
         const auto at = positionOf(a.code);
         const auto dc = centre && at ? DistVincenty(centre->latDeg, centre->lonDeg, at->latDeg, at->lonDeg) : std::nullopt;
         if (!dc) {
-            // No position: nothing is drawn, the row is marked and the marker will not move.
-            mapPoints_.push_back({});
-            ++missing;
+            // Not placed: nothing is drawn and the marker will not move.
+            const bool ownFault = !at || centre;
+            mapPoints_.push_back({.withoutPosition = ownFault});
+            missing += ownFault ? 1 : 0;
             continue;
         }
-        MapPoint point{true, dc->distanceM / kMetresPerNm, dc->courseDeg};
+        MapPoint point{true, false, dc->distanceM / kMetresPerNm, dc->courseDeg};
         drawPolarAerodrome(canvas, projection, point.distanceNm, point.courseDeg, 0, kAlternateFill, 60, a.code);
         mapPoints_.push_back(point);
     }
+    std::vector<std::string> notes;
+    if (!centre && !destination.empty()) {
+        // The exports' sentence, on two lines that the map's width holds.
+        const std::string sentence = unreadablePositionMessage(destination);
+        const std::size_t cut = sentence.find(" dans ");
+        notes.push_back(sentence.substr(0, cut));
+        if (cut != std::string::npos) {
+            notes.push_back(sentence.substr(cut + 1));
+        }
+    }
     if (missing > 0) {
-        canvas.text({10 * 15, projection.heightTw - 300},
-                    std::to_string(missing) + " dégagement(s) sans position", TextStyle{kMissingColour});
+        notes.push_back(std::to_string(missing) + " dégagement(s) sans position");
+    }
+    mapNote_.clear();
+    for (std::size_t i = 0; i < notes.size(); ++i) {
+        const double lineTw = 200;
+        canvas.text({10 * 15, projection.heightTw - 300 - lineTw * static_cast<double>(notes.size() - 1 - i)},
+                    notes[i], TextStyle{kMissingColour});
+        mapNote_ += (i == 0 ? "" : " ") + notes[i];
     }
     Picture1_->setPixmap(QPixmap::fromImage(map_));
 }

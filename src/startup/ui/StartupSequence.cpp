@@ -6,6 +6,7 @@
 #include "common/AtomicFile.h"
 #include "common/DataFiles.h"
 #include "common/TextFile.h"
+#include "common/TextNotices.h"
 #include "common/ui/ControlTree.h"
 #include "common/ui/FilledText.h"
 #include "common/ui/ListBoxes.h"
@@ -317,7 +318,13 @@ bool StartupSequence::initialise(CycleRun run) {
     if (index.empty()) {
         dialogs_.information(QStringLiteral("Orbelins"), q(noAerodromeMessage(aerodromeFile, index)));
     } else if (const ListedText skipped = skippedRecordsMessage(aerodromeFile, index); !skipped.text.empty()) {
-        dialogs_.showListed(QStringLiteral("Orbelins"), skipped);
+        // Said once per version of the file, not at every rebuild of the lists, and kept among
+        // the notices of the status bar.
+        std::string sentences = skippedRecordsSentences(index);
+        std::replace(sentences.begin(), sentences.end(), '\n', ' ');
+        if (noteFileVersion(aerodromeFile, sentences, skippedRecordsSummary(index))) {
+            dialogs_.showListed(QStringLiteral("Orbelins"), skipped);
+        }
     }
     state_.listsCycle = state_.currentCycle;
     state_.dataVersion = index.version();

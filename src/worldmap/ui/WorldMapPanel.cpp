@@ -63,6 +63,9 @@ void WorldMapPanel::showAerodrome(const AerodromeDisplay& display) {
         overlay_.aerodromeMarker = kAerodromeMarkerRest;
     }
     repaint();
+    if (controls_.Fraregrou(6)->isVisible()) {
+        placeEnlargedMarker(); // the enlarged map left open follows the aerodrome shown
+    }
 }
 
 void WorldMapPanel::showDayOrNight(MapPicture picture) {
@@ -127,7 +130,10 @@ void WorldMapPanel::ImMonde_Click() {
     enlarged_->setPixmap(QPixmap::fromImage(enlargedBase_));
     panel->show();
     panel->raise();
+    placeEnlargedMarker();
+}
 
+void WorldMapPanel::placeEnlargedMarker() {
     auto* marker = controls_.control<QLabel>(QStringLiteral("Shape1"));
     if (!reference_) {
         // No place to mark: the map alone, no marker blinking where an aerodrome stood before.
@@ -139,6 +145,7 @@ void WorldMapPanel::ImMonde_Click() {
     }
     controls_.Timer2()->start();
     if (marker) {
+        const QSize size = enlarged_->size();
         const RectTw picture{0, 0, static_cast<double>(pixelsToTwips(size.width())),
                              static_cast<double>(pixelsToTwips(size.height()))};
         const PointTw corner = enlargedMarkerCorner(reference_->latDeg, reference_->lonDeg, picture);

@@ -35,7 +35,8 @@ class WorldMapPanel : public QObject {
     // aerodrome is shown whose position reads, its marker Shape6 goes onto its position, which
     // becomes the map's reference. A display without an aerodrome, or of one whose position does
     // not read, parks Shape6 off the map and leaves the map without a reference: nothing marks the
-    // aerodrome shown before.
+    // aerodrome shown before. The enlarged map, while open, follows: its marker on the new
+    // reference, or hidden and still.
     void showAerodrome(const AerodromeDisplay& display);
     // The picture under the overlay: the day map or the night map (kMapPictureAtRest until told
     // otherwise). The sun's altitude at the aerodrome shown decides; the sun mode does not change it.
@@ -74,6 +75,9 @@ class WorldMapPanel : public QObject {
     void ImMonde_MouseDown(QPoint at);
 
     void trace(MapMode mode);
+    // The enlarged map's marker Shape1 on the reference, blinking (Timer2); hidden and still
+    // without a reference.
+    void placeEnlargedMarker();
     // Paints the small map again: its base picture with the overlay on it.
     void repaint();
 
