@@ -21,6 +21,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 namespace orb {
@@ -262,6 +263,96 @@ TEST_F(DisplayWindow, AnyChangeOfAnMsaValueClosesTheNumericFrame) {
     values->show();
     controls->TMSA(1)->setText(QStringLiteral("000° - 090° - 2500' 25Nm")); // not typed
     EXPECT_TRUE(values->isHidden());
+}
+
+// The numeric frame as the user reads it: the aerodrome right under "Aéroport", the centre right
+// under "Centré sur", the sector lines to the right of both, and nothing in the frame over anything
+// else, for a centre with two sectors and one with a single sector.
+TEST_F(DisplayWindow, TheNumericFrameShowsEachIdentifierUnderItsCaption) {
+    start();
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    QWidget* values = control("FraMSA");
+    const auto captionOf = [values](const char* text) -> QLabel* {
+        for (QLabel* label : values->findChildren<QLabel*>()) {
+            if (label->text() == QString::fromUtf8(text)) {
+                return label;
+            }
+        }
+        return nullptr;
+    };
+    QLabel* aerodromeCaption = captionOf("Aéroport");
+    QLabel* centreCaption = captionOf("Centré sur");
+    ASSERT_NE(aerodromeCaption, nullptr);
+    ASSERT_NE(centreCaption, nullptr);
+    const struct Centre {
+        const char* centre;
+        int sectors;
+    } centres[] = {{"CGN", 2}, {"PGS", 1}};
+    for (const Centre& c : centres) {
+        SCOPED_TRACE(c.centre);
+        if (c.sectors == 1) {
+            QTest::keyClick(list("List4"), Qt::Key_Down);
+        }
+        QTest::mouseClick(control("PicMSA"), Qt::LeftButton);
+        ASSERT_TRUE(values->isVisible());
+        QCoreApplication::processEvents();
+        // Every control the frame shows, in the frame's coordinates.
+        std::vector<QWidget*> shown;
+        for (QWidget* child : values->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (child->isVisible()) {
+                shown.push_back(child);
+            }
+        }
+        for (QWidget* child : shown) {
+            EXPECT_TRUE(values->rect().contains(child->geometry())) << child->objectName().toStdString();
+        }
+        for (std::size_t i = 0; i < shown.size(); ++i) {
+            for (std::size_t j = i + 1; j < shown.size(); ++j) {
+                EXPECT_FALSE(shown[i]->geometry().intersects(shown[j]->geometry()))
+                    << shown[i]->objectName().toStdString() << " \""
+                    << shown[i]->property("text").toString().toStdString() << "\" covers "
+                    << shown[j]->objectName().toStdString() << " \""
+                    << shown[j]->property("text").toString().toStdString() << "\"";
+            }
+        }
+        // Each identifier box lies under its caption: the control nearest above it, among those
+        // that share its columns, is that caption.
+        const struct Box {
+            QLineEdit* box;
+            QLabel* caption;
+            const char* text;
+        } boxes[] = {{controls->TMSA(8), aerodromeCaption, "LFPG"},
+                     {controls->TMSA(0), centreCaption, c.centre}};
+        for (const Box& b : boxes) {
+            SCOPED_TRACE(b.caption->text().toStdString());
+            ASSERT_TRUE(b.box->isVisible());
+            EXPECT_EQ(b.box->text(), QString::fromLatin1(b.text));
+            const QRect box = b.box->geometry();
+            QWidget* above = nullptr;
+            for (QWidget* child : shown) {
+                const QRect r = child->geometry();
+                const bool sharesColumns = r.left() <= box.right() && box.left() <= r.right();
+                if (child != b.box && sharesColumns && r.bottom() < box.top() &&
+                    (above == nullptr || r.bottom() > above->geometry().bottom())) {
+                    above = child;
+                }
+            }
+            EXPECT_EQ(above, b.caption)
+                << (above ? above->property("text").toString().toStdString() : "nothing");
+        }
+        // The sector lines stand to the right of both captions and both boxes.
+        const int identifiersRight =
+            std::max({aerodromeCaption->geometry().right(), centreCaption->geometry().right(),
+                      controls->TMSA(8)->geometry().right(), controls->TMSA(0)->geometry().right()});
+        for (int k = 1; k <= 7; ++k) {
+            SCOPED_TRACE(k);
+            EXPECT_EQ(controls->TMSA(k)->isVisible(), k <= c.sectors);
+            if (k <= c.sectors) {
+                EXPECT_GT(controls->TMSA(k)->geometry().left(), identifiersRight);
+            }
+        }
+    }
 }
 
 TEST_F(DisplayWindow, SunOrMoonSwatchAndTwoLineCaptions) {

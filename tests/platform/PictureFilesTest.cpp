@@ -1,5 +1,7 @@
 #include "platform/PictureFiles.h"
 
+#include "platform/JpegEncoder.h"
+
 #include "support/TempDir.h"
 
 #include <QBuffer>
@@ -297,6 +299,42 @@ TEST(PictureFiles, ChartPicturesKeepTheirBytesOnEveryThreadWhateverCameBefore) {
     }
     for (std::size_t t = 0; t < mismatches.size(); ++t) {
         EXPECT_TRUE(mismatches[t].empty()) << "thread " << t << ": " << testing::PrintToString(mismatches[t]);
+    }
+}
+
+// The chart encoder's size bound, from its rule: 3 bytes a pixel of the picture padded to whole
+// 16 x 16 blocks, plus 2,048; 0 for a picture 0 pixels wide or high. Such a picture gives no bytes
+// and writes no file, and the next picture of the same thread is encoded as Qt's writer does.
+TEST(PictureFiles, JpegEncoderBoundsEveryPictureAndGivesNothingForAnEmptyOne) {
+    const struct Case {
+        int width, height;
+        std::size_t bound;
+    } cases[] = {
+        {1, 1, 16 * 16 * 3 + 2048},
+        {16, 16, 16 * 16 * 3 + 2048},
+        {17, 16, 32 * 16 * 3 + 2048},
+        {kWidth, kHeight, 112 * 64 * 3 + 2048},
+        {0, kHeight, 0},
+        {kWidth, 0, 0},
+        {0, 0, 0},
+    };
+    const test::TempDir dir;
+    const std::filesystem::path file = dir.path() / "LFPG.jpg";
+    const QImage next = noise(QSize(kWidth, kHeight), 11);
+    const QByteArray expected = qtWriterBytes(next, PictureFormat::Jpeg);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.width << "x" << c.height);
+        EXPECT_EQ(jpegSizeBound(c.width, c.height), c.bound);
+        if (c.bound != 0) {
+            continue;
+        }
+        const QImage empty(c.width, c.height, QImage::Format_RGB32);
+        EXPECT_TRUE(encodeJpegOnThisThread(empty, 100).empty());
+        EXPECT_FALSE(savePicture(empty, file, PictureFormat::Jpeg).ok);
+        EXPECT_FALSE(std::filesystem::exists(file));
+        const std::span<const unsigned char> bytes = encodeJpegOnThisThread(next, 100);
+        EXPECT_TRUE(QByteArray(reinterpret_cast<const char*>(bytes.data()),
+                               static_cast<qsizetype>(bytes.size())) == expected);
     }
 }
 

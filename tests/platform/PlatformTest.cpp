@@ -4,8 +4,12 @@
 #include "support/TempDir.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
+#include <QProcess>
 #include <QtGlobal>
 #include <gtest/gtest.h>
+
+#include <iostream>
 
 namespace orb {
 namespace {
@@ -57,6 +61,52 @@ TEST(DataFolder, EnvironmentNamesTheFolderTheSystemReaches) {
         EXPECT_EQ(test::readFile(folder / "APT2612.txt"), "the data set of the folder") << folder;
     }
     qunsetenv("ORBELINS_DATA");
+}
+
+// With no folder in the environment, the program named "Orbelins" takes its own folder, and under
+// any other name ("orbelins" too) the install folder: this test program, linked under each name
+// into a folder of its own, says the folder it takes.
+TEST(DataFolder, ProgramNamedOrbelinsTakesItsOwnFolder) {
+    if (qEnvironmentVariableIsSet("ORB_NAMED_PROGRAM")) {
+        std::cout << "folder[" << baseDataFolder().string() << "]" << std::endl;
+        return;
+    }
+    const test::TempDir place;
+    const std::filesystem::path self = QCoreApplication::applicationFilePath().toStdString();
+    const struct {
+        const char* name;
+        bool ownFolder;
+    } cases[] = {{"Orbelins", true}, {"orbelins", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::filesystem::path folder = place.path() / (std::string("as-") + c.name);
+        std::filesystem::create_directories(folder);
+        const std::filesystem::path program = folder / c.name;
+        std::error_code linked;
+        std::filesystem::create_hard_link(self, program, linked);
+        if (linked) {
+            std::filesystem::copy_file(self, program);
+        }
+        QProcess run;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.remove(QStringLiteral("ORBELINS_DATA"));
+        environment.insert(QStringLiteral("ORB_NAMED_PROGRAM"), QStringLiteral("1"));
+        run.setProcessEnvironment(environment);
+        run.setProcessChannelMode(QProcess::MergedChannels);
+        run.start(QString::fromStdString(program.string()),
+                  {QStringLiteral("--gtest_filter=DataFolder.ProgramNamedOrbelinsTakesItsOwnFolder")});
+        ASSERT_TRUE(run.waitForFinished(120000)); // a bound, not a budget
+        const std::string output = run.readAll().toStdString();
+        const auto start = output.find("folder[");
+        ASSERT_NE(start, std::string::npos) << output;
+        const std::filesystem::path taken = output.substr(start + 7, output.find(']', start) - start - 7);
+        if (c.ownFolder) {
+            std::error_code ec;
+            EXPECT_TRUE(std::filesystem::equivalent(taken, folder, ec)) << taken;
+        } else {
+            EXPECT_EQ(taken, kInstallDataFolder);
+        }
+    }
 }
 
 } // namespace
