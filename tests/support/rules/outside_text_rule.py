@@ -49,8 +49,18 @@ FLOWS = [
      r"(?P<var>\w+)(?:\s*(?:\.|->)\s*data\s*\(\s*\))?\s*\)?\s*,", _DECODED),
 ]
 HOME = [
-    "common/TextFile.cpp",
     "common/TextFile.h",
+    "common/TextRead.cpp",
+    "common/TextLineRule.cpp",
+    "common/TextLineRule.h",
+    "common/TextColumns.cpp",
+    "common/TextRefusal.cpp",
+    "common/TextRefusal.h",
+    "common/TextUtf16.cpp",
+    "common/TextUtf16.h",
+    "common/TextSplit.cpp",
+    "common/TextByteScan.cpp",
+    "common/TextByteScan.h",
     "common/Windows1252.cpp",
     "common/Windows1252.h",
 ]
