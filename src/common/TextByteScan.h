@@ -21,14 +21,14 @@ namespace orb::textscan {
 
 inline constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
 
-inline bool isLineEndByte(char c) {
+[[maybe_unused]] static bool isLineEndByte(char c) {
     return c == '\n' || c == '\r';
 }
 
 #if defined(__SSE2__)
 
 // Sixteen bytes at a time: a bit per byte that is CR or LF (with `high`: or above 127).
-template <bool high> unsigned stopBits(const char* p) {
+template <bool high> static unsigned stopBits(const char* p) {
     const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
     const __m128i ends =
         _mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8('\n')), _mm_cmpeq_epi8(v, _mm_set1_epi8('\r')));
@@ -39,14 +39,14 @@ template <bool high> unsigned stopBits(const char* p) {
     return bits;
 }
 
-inline unsigned highBits(const char* p) {
+[[maybe_unused]] static unsigned highBits(const char* p) {
     return static_cast<unsigned>(_mm_movemask_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p))));
 }
 
 // A bit per byte where a decoding walk may have to stop: a control character (below 14, CR and LF
 // among them) or a byte above 127, both negative once 14 is taken away with saturation. One
 // operation where stopBits<true> takes four; the walk passes over the other control characters.
-inline unsigned decodeStopBits(const char* p) {
+[[maybe_unused]] static unsigned decodeStopBits(const char* p) {
     const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
     return static_cast<unsigned>(_mm_movemask_epi8(_mm_subs_epi8(v, _mm_set1_epi8(14))));
 }
@@ -58,7 +58,7 @@ inline constexpr std::ptrdiff_t kStep = 16;
 inline constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
 inline constexpr std::uint64_t kHighBits = 0x8080808080808080ULL;
 
-inline std::uint64_t loadWord(const char* p) {
+[[maybe_unused]] static std::uint64_t loadWord(const char* p) {
     std::uint64_t w;
     std::memcpy(&w, p, sizeof w);
     if constexpr (std::endian::native == std::endian::big) {
@@ -69,13 +69,13 @@ inline std::uint64_t loadWord(const char* p) {
 
 // The high bit of each byte of `w` that equals `c`, and possibly of bytes after the first such
 // byte (never before it): the lowest bit set marks the first match.
-inline std::uint64_t bytesEqual(std::uint64_t w, char c) {
+[[maybe_unused]] static std::uint64_t bytesEqual(std::uint64_t w, char c) {
     const std::uint64_t x = w ^ (kOnes * static_cast<unsigned char>(c));
     return (x - kOnes) & ~x & kHighBits;
 }
 
 // Eight bytes at a time, one bit of each byte's eight: the same first bit as stopBits.
-template <bool high> std::uint64_t stopBits(const char* p) {
+template <bool high> static std::uint64_t stopBits(const char* p) {
     const std::uint64_t w = loadWord(p);
     std::uint64_t bits = bytesEqual(w, '\n') | bytesEqual(w, '\r');
     if constexpr (high) {
@@ -84,11 +84,11 @@ template <bool high> std::uint64_t stopBits(const char* p) {
     return bits;
 }
 
-inline std::uint64_t highBits(const char* p) {
+[[maybe_unused]] static std::uint64_t highBits(const char* p) {
     return loadWord(p) & kHighBits;
 }
 
-inline std::uint64_t decodeStopBits(const char* p) {
+[[maybe_unused]] static std::uint64_t decodeStopBits(const char* p) {
     return stopBits<true>(p);
 }
 
@@ -97,13 +97,13 @@ inline constexpr std::ptrdiff_t kStep = 8;
 #endif
 
 // Where the first set bit of a step's bits points.
-template <typename Bits> std::ptrdiff_t firstByte(Bits bits) {
+template <typename Bits> static std::ptrdiff_t firstByte(Bits bits) {
     return std::countr_zero(bits) / (kStep == 16 ? 1 : 8);
 }
 
 // The first CR or LF at or after `p` (with `high`: or byte above 127); `end` when none. A step
 // of several bytes at a time: most lines of the data files are long runs of plain characters.
-template <bool high> const char* nextStop(const char* p, const char* end) {
+template <bool high> static const char* nextStop(const char* p, const char* end) {
     for (; end - p >= kStep; p += kStep) {
         if (const auto bits = stopBits<high>(p)) {
             return p + firstByte(bits);
@@ -118,7 +118,7 @@ template <bool high> const char* nextStop(const char* p, const char* end) {
 }
 
 // The first byte above 127 at or after `p`; `end` when none.
-inline const char* nextHighByte(const char* p, const char* end) {
+[[maybe_unused]] static const char* nextHighByte(const char* p, const char* end) {
     for (; end - p >= kStep; p += kStep) {
         if (const auto bits = highBits(p)) {
             return p + firstByte(bits);
@@ -131,12 +131,12 @@ inline const char* nextHighByte(const char* p, const char* end) {
 }
 
 // Where the last set bit of a step's bits points.
-template <typename Bits> std::ptrdiff_t lastByte(Bits bits) {
+template <typename Bits> static std::ptrdiff_t lastByte(Bits bits) {
     return (std::bit_width(bits) - 1) / (kStep == 16 ? 1 : 8);
 }
 
 // The last byte above 127 in [begin, end); nullptr when none.
-inline const char* lastHighByte(const char* begin, const char* end) {
+[[maybe_unused]] static const char* lastHighByte(const char* begin, const char* end) {
     while (end - begin >= kStep) {
         end -= kStep;
         if (const auto bits = highBits(end)) {
@@ -167,7 +167,7 @@ struct Survey {
 #if defined(__SSE2__)
 
 // The sum of the sixteen byte counters of `v`.
-inline std::size_t sumOfBytes(__m128i v) {
+[[maybe_unused]] static std::size_t sumOfBytes(__m128i v) {
     const __m128i sums = _mm_sad_epu8(v, _mm_setzero_si128());
     return static_cast<std::size_t>(_mm_cvtsi128_si32(sums)) +
            static_cast<std::size_t>(_mm_cvtsi128_si32(_mm_srli_si128(sums, 8)));
@@ -177,14 +177,14 @@ inline std::size_t sumOfBytes(__m128i v) {
 
 // The bytes below 1 read as signed, a NUL or a byte above 127: counted as one in the loops that
 // size a text, then a NUL looked for only when there is such a byte.
-inline bool holdsNul(const char* begin, const char* end, std::size_t belowOne) {
+[[maybe_unused]] static bool holdsNul(const char* begin, const char* end, std::size_t belowOne) {
     return belowOne > 0 && std::memchr(begin, '\0', static_cast<std::size_t>(end - begin)) != nullptr;
 }
 
 // The counts of a Survey; `countCrLf`: whether the CRs directly followed by an LF are counted too
 // (a load one byte further each step), which an exact count of the line ends needs; without, the
 // pass is lighter.
-template <bool countCrLf> Survey surveyBytes(const char* p, const char* end) {
+template <bool countCrLf> static Survey surveyBytes(const char* p, const char* end) {
     Survey s;
     const char* const begin = p;
 #if defined(__SSE2__)
@@ -235,17 +235,17 @@ template <bool countCrLf> Survey surveyBytes(const char* p, const char* end) {
 }
 
 // The bytes above 127 and the NULs, the LFs, the CRs and the CR LFs of [p, end).
-inline Survey survey(const char* p, const char* end) {
+[[maybe_unused]] static Survey survey(const char* p, const char* end) {
     return surveyBytes<true>(p, end);
 }
 
 // The same without the CR LFs, in a lighter pass: enough to size a text and its lines.
-inline Survey sizing(const char* p, const char* end) {
+[[maybe_unused]] static Survey sizing(const char* p, const char* end) {
     return surveyBytes<false>(p, end);
 }
 
 // The byte after the line end at `p` (a CR or LF before `end`).
-inline const char* afterLineEnd(const char* p, const char* end) {
+[[maybe_unused]] static const char* afterLineEnd(const char* p, const char* end) {
     return p + (*p == '\r' && p + 1 < end && p[1] == '\n' ? 2 : 1);
 }
 
@@ -258,7 +258,7 @@ struct ByteKinds {
 // Appends the lines of [p, end) to `lines`, cut as forEachLineOfText cuts them, in one pass; with
 // `kinds`, that pass also finds whether a byte is above 127 or NUL (which of them is found after
 // it, in a file that holds one); without, it says nothing of them.
-template <bool kinds> ByteKinds cutLines(const char* p, const char* end, std::vector<std::string_view>& lines) {
+template <bool kinds> static ByteKinds cutLines(const char* p, const char* end, std::vector<std::string_view>& lines) {
     const char* const begin = p;
     const char* lineStart = p;
     // A line end at `at`; the LF of a CR LF whose CR ended the line before is passed over.

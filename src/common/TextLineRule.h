@@ -11,12 +11,12 @@
 
 namespace orb::textscan {
 
-inline bool continuation(unsigned char c) { return (c & 0xC0) == 0x80; }
+[[maybe_unused]] static bool continuation(unsigned char c) { return (c & 0xC0) == 0x80; }
 
 // The length of the well-formed UTF-8 character of two bytes or more that starts at `i` (a byte
 // above 127); 0 when none starts there: a stray continuation byte, an overlong form, a surrogate,
 // a code past U+10FFFF, or a character cut short.
-inline std::size_t wellFormedLength(const unsigned char* s, std::size_t i, std::size_t n) {
+[[maybe_unused]] static std::size_t wellFormedLength(const unsigned char* s, std::size_t i, std::size_t n) {
     const unsigned char c = s[i];
     std::size_t len = 0;
     unsigned char low = 0x80;
@@ -46,7 +46,7 @@ inline std::size_t wellFormedLength(const unsigned char* s, std::size_t i, std::
 }
 
 // The code point of the well-formed character of `length` bytes (2 to 4) at `s`.
-inline char32_t codePointOf(const unsigned char* s, std::size_t length) {
+[[maybe_unused]] static char32_t codePointOf(const unsigned char* s, std::size_t length) {
     char32_t cp = s[0] & (0x7F >> length);
     for (std::size_t k = 1; k < length; ++k) {
         cp = (cp << 6) | (s[k] & 0x3F);
@@ -62,7 +62,7 @@ inline char32_t codePointOf(const unsigned char* s, std::size_t length) {
 // ("é" is C3 A9, "Ã©", which French text never writes). The others (two bytes outside the code
 // page, three not led by E2, four) are also what an accented letter and the symbols after it make
 // in Windows-1252: "FERMÉ£" is the bytes of "FERMɣ".
-inline bool showsUtf8(const unsigned char* s, std::size_t length) {
+[[maybe_unused]] static bool showsUtf8(const unsigned char* s, std::size_t length) {
     for (std::size_t k = 1; k < length; ++k) {
         if (isUndefinedWindows1252Byte(s[k])) {
             return true;
@@ -80,7 +80,7 @@ struct Utf8Walk {
 // Walks [begin, end) as UTF-8 (no stray continuation byte, no overlong form, no surrogate, nothing
 // past U+10FFFF), up to the first character that is not well-formed; the plain runs between
 // characters are skipped a step at a time.
-template <bool lookForShow> Utf8Walk walkUtf8(const char* begin, const char* end) {
+template <bool lookForShow> static Utf8Walk walkUtf8(const char* begin, const char* end) {
     Utf8Walk walk;
     const auto* s = reinterpret_cast<const unsigned char*>(begin);
     const auto n = static_cast<std::size_t>(end - begin);
@@ -102,7 +102,7 @@ template <bool lookForShow> Utf8Walk walkUtf8(const char* begin, const char* end
     return walk;
 }
 
-inline bool isUtf8(std::string_view text) {
+[[maybe_unused]] static bool isUtf8(std::string_view text) {
     return walkUtf8<false>(text.data(), text.data() + text.size()).wellFormed;
 }
 
@@ -120,7 +120,7 @@ struct LineChoices {
 // Whether the line whose first byte above 127 is at `high` is read as UTF-8 (LineChoices); `end`
 // bounds the bytes after the line. A Windows-1252 line mostly shows at its first character, which
 // is no UTF-8: its end is not looked for then.
-inline bool utf8Line(const char* high, const char* end, bool mark) {
+static inline bool utf8Line(const char* high, const char* end, bool mark) {
     const auto lead = static_cast<unsigned char>(*high);
     if (lead < 0xC2 || lead > 0xF4 || end - high < 2 || !continuation(static_cast<unsigned char>(high[1]))) {
         return false; // no character of two bytes or more starts here
@@ -133,7 +133,7 @@ inline bool utf8Line(const char* high, const char* end, bool mark) {
 // more lying within [begin, end). A line is UTF-8 only when every such byte of it does, so a byte
 // that does not makes its line Windows-1252 without looking further: in a Windows-1252 file, an
 // accented letter or a degree sign mostly stands between plain characters.
-inline bool inWellFormedCharacter(const char* p, const char* begin, const char* end) {
+static inline bool inWellFormedCharacter(const char* p, const char* begin, const char* end) {
     const auto* s = reinterpret_cast<const unsigned char*>(p);
     // Most bytes above 127 of a Windows-1252 text stand after a plain byte ("23°") or before one
     // ("é" and a letter).
@@ -159,7 +159,7 @@ struct LineLook {
     const char* end;
     bool utf8;
 };
-inline LineLook lookAtLine(const char* high, const char* begin, const char* end, bool mark) {
+[[maybe_unused]] static LineLook lookAtLine(const char* high, const char* begin, const char* end, bool mark) {
     const char* lineStart = high;
     while (lineStart > begin && !isLineEndByte(lineStart[-1])) {
         --lineStart;

@@ -8,11 +8,6 @@
 
 namespace orb::textscan {
 
-bool hasUtf16Mark(std::string_view bytes) {
-    return bytes.size() >= 2 &&
-           ((bytes[0] == '\xFF' && bytes[1] == '\xFE') || (bytes[0] == '\xFE' && bytes[1] == '\xFF'));
-}
-
 Utf16Shape utf16ShapeOf(std::string_view bytes) {
     const std::size_t pairs = std::min<std::size_t>(bytes.size(), 512) / 2;
     std::size_t evenNuls = 0;

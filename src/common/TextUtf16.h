@@ -8,7 +8,10 @@
 namespace orb::textscan {
 
 // Whether the bytes start with a UTF-16 mark, FF FE or FE FF (two bytes looked at).
-bool hasUtf16Mark(std::string_view bytes);
+inline bool hasUtf16Mark(std::string_view bytes) {
+    return bytes.size() >= 2 &&
+           ((bytes[0] == '\xFF' && bytes[1] == '\xFE') || (bytes[0] == '\xFE' && bytes[1] == '\xFF'));
+}
 
 // The byte order of bytes that are UTF-16 without a mark, by the shape of their start (the first
 // 512 bytes, or all when fewer): NUL bytes on more than half of the odd bytes and on at most half

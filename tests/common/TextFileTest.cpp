@@ -810,6 +810,8 @@ TEST(TextFile, AMendedFileTakesItsNoticeBack) {
     tmp.write("Surete.txt", "LFPG\r\n"); // mended
     EXPECT_TRUE(readTextLines(path));
     EXPECT_TRUE(readTextFile(path));
+    EXPECT_EQ(takenBack, (std::vector<std::string>{"Surete.txt : octets nuls, fichier illisible.",
+                                                   "Surete.txt : octets nuls ignorés."}));
     tmp.write("Surete.txt", "\0"s); // broken again, then gone
     EXPECT_FALSE(readTextFile(path));
     EXPECT_EQ(refusedFileMessage(path), refused);
