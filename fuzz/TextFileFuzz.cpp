@@ -203,9 +203,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             const std::string text = utf16Text(bytes, lowFirst, broken);
             ORB_FUZZ_CHECK(read.text == text && read.brokenUtf16 == broken && !read.windows1252Lines &&
                            read.utf8Lines == !isAscii(text) && !read.utf16WithoutMark);
-        } else if (!read.utf16WithoutMark) {
-            std::string without(bytes);
-            std::erase(without, '\0');
+        } else if (std::string without(bytes); !read.utf16WithoutMark && (std::erase(without, '\0'), true) &&
+                                                !without.starts_with("\xFF\xFE") && !without.starts_with("\xFE\xFF")) {
+            // (Bytes whose NULs dropped start as a UTF-16 mark would: no mark, the NULs stood in it.)
             const LineByLineText clean = decodeLineByLine(without);
             ORB_FUZZ_CHECK(read.nulBytesDropped && read.text == clean.text && read.utf8Lines == clean.utf8Lines &&
                            read.windows1252Lines == clean.windows1252Lines);

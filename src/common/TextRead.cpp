@@ -169,6 +169,8 @@ struct TextFile::Content {
     // `buffer`, followed by that many free bytes, where a Windows-1252 text may grow as it is
     // decoded in place.
     void take(std::string_view bytes, bool kept, std::size_t room = 0);
+    // take for bytes that do not start with a UTF-16 mark, or whose start is no mark any more.
+    void takeBytes(std::string_view bytes, bool kept, std::size_t room);
     // Takes bytes that start with a UTF-16 mark or hold a NUL as reworkedBytes gives them (their
     // characters, without NULs), or nothing when it refuses them.
     void takeReworked(std::string_view bytes);
@@ -180,7 +182,7 @@ void TextFile::Content::takeReworked(std::string_view in) {
     buffer.reset();
     bytes = std::move(reworked.bytes); // the bytes handed over are not read again
     if (!reworked.refused) {
-        take(bytes, true); // no UTF-16 mark and no NUL any more
+        takeBytes(bytes, true, 0); // no NUL any more, and what starts them is no mark now
     }
 }
 
@@ -189,6 +191,10 @@ void TextFile::Content::take(std::string_view in, bool kept, std::size_t room) {
         takeReworked(in);
         return;
     }
+    takeBytes(in, kept, room);
+}
+
+void TextFile::Content::takeBytes(std::string_view in, bool kept, std::size_t room) {
     const bool mark = in.starts_with(kUtf8Bom);
     if (mark) {
         in.remove_prefix(kUtf8Bom.size());
@@ -390,8 +396,7 @@ std::string decodeTextFile(std::string_view bytes) {
     const std::string_view in = rule.in();
     const Survey counts = survey(in.data(), in.data() + in.size());
     if (counts.nul) {
-        const ReworkedBytes reworked = *reworkedBytes(bytes);
-        return reworked.refused ? std::string() : decodeTextFile(reworked.bytes);
+        return crLfText(TextFile::ofBytes(bytes)); // the NULs dropped, or UTF-16 by its shape
     }
     if (counts.crLf == counts.lineEnds()) {
         if (counts.high == 0) {
