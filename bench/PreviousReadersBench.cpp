@@ -12,7 +12,12 @@
 // minima file and the abbreviations from the disk, as the program reads them); the schedule's
 // cleaner and delta, which the first release did not have as readers of their own, alone.
 // bench/readers-table runs them interleaved and prints the table with the ratios, and with
-// --base runs the "now" ones of this program and of a base commit's build in turn.
+// --base runs the "now" ones of this program and of a base commit's build in turn. The sample's
+// aerodrome file holds no byte above 127, so the rows "(hard, mixed)" read the hard twin's
+// aerodrome and navaid files, whose lines mix UTF-8 and Windows-1252 (the folder
+// ORBELINS_HARD_SAMPLE_DIR names, written by tools/make_sample_data.py --hard; the build's
+// sample-hard without it), and the rows "(UTF-16)" the sample's files saved in UTF-16 with the
+// mark, low byte first: the paths that decode.
 #include "aerodromeinfo/Minima.h"
 #include "aerodromes/Abbreviations.h"
 #include "aerodromes/CodeConversion.h"
@@ -38,6 +43,8 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <limits>
 #include <map>
@@ -458,6 +465,47 @@ const std::string& sampleBytes(const std::string& name) {
     return it->second;
 }
 
+// The hard twin's folder (see the top of this file).
+std::filesystem::path hardSampleDir() {
+    if (const char* dir = std::getenv("ORBELINS_HARD_SAMPLE_DIR"); dir != nullptr && *dir != '\0') {
+        return dir;
+    }
+    return kSampleDir.parent_path().parent_path() / "build" / "sample-hard";
+}
+
+const std::string& hardSampleBytes(const std::string& name) {
+    static std::map<std::string, std::string> bytes;
+    auto [it, added] = bytes.try_emplace(name);
+    if (added) {
+        it->second = orb::readFileBytes(hardSampleDir() / name).value_or("");
+    }
+    return it->second;
+}
+
+// A sample file saved in UTF-16 with its mark, low byte first: its text (Windows-1252, every
+// character below U+0100 or one of the code page's) as units.
+const std::string& utf16SampleBytes(const std::string& name) {
+    static std::map<std::string, std::string> bytes;
+    auto [it, added] = bytes.try_emplace(name);
+    if (added) {
+        const std::string text = orb::decodeTextBytes(sampleBytes(name));
+        std::string& out = it->second;
+        out = "\xFF\xFE";
+        for (std::size_t i = 0; i < text.size();) {
+            const auto lead = static_cast<unsigned char>(text[i]);
+            const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : 3; // no character past U+FFFF
+            char32_t cp = length == 1 ? lead : lead & (0x7F >> length);
+            for (std::size_t k = 1; k < length; ++k) {
+                cp = (cp << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
+            }
+            i += length;
+            out += static_cast<char>(cp & 0xFF);
+            out += static_cast<char>(cp >> 8);
+        }
+    }
+    return it->second;
+}
+
 void BM_ScheduleLoadPrevious(benchmark::State& state) {
     orb::bench::syntheticSchedule();
     const auto& aerodromes = orb::bench::sampleAerodromes();
@@ -563,7 +611,20 @@ std::vector<ReaderPair> readerPairs() {
     const std::string* studies = bytes("IGO34.csv");
     const std::string* catalogue = bytes(std::string(orb::kAirlineCatalogueName).c_str());
     static const std::string minimaText = orb::decodeTextFile(*minima); // the index takes UTF-8 text
+    const std::string* hardAerodromes = &hardSampleBytes("APT2612.txt");
+    const std::string* hardNavaids = &hardSampleBytes("Navaids2612.txt");
+    const std::string* utf16Aerodromes = &utf16SampleBytes("APT2612.txt");
+    const std::string* utf16Content = &utf16SampleBytes("ZQ2612.ini");
     return {
+        {"text reader APT2612.txt (hard, mixed)", [=] { return first::splitLines(first::decodeWindows1252(*hardAerodromes)).size(); },
+         [=] { return orb::TextFile::ofBytes(*hardAerodromes).lineCount(); }},
+        {"aerodromes APT2612.txt (hard, mixed)", [=] { return first::AerodromeIndex::parse(*hardAerodromes).records.size(); },
+         [=] { return orb::AerodromeIndex::parse(*hardAerodromes).size(); }},
+        {"navaids Navaids2612.txt (hard, mixed)", [=] { return first::NavaidIndex::parse(*hardNavaids).lines.size(); },
+         [=] { return orb::NavaidIndex::parse(*hardNavaids).size(); }},
+        {"aerodromes APT2612.txt (UTF-16)", {}, [=] { return orb::AerodromeIndex::parse(*utf16Aerodromes).size(); }},
+        {"FMS content ZQ2612.ini (UTF-16)", {},
+         [=] { return orb::FmsContent(orb::decodeTextFile(*utf16Content)).profile().sections().size(); }},
         {"text reader APT2612.txt", [=] { return first::splitLines(first::decodeWindows1252(*aerodromes)).size(); },
          [=] { return orb::TextFile::ofBytes(*aerodromes).lineCount(); }},
         {"aerodromes APT2612.txt", [=] { return first::AerodromeIndex::parse(*aerodromes).records.size(); },

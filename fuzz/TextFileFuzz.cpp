@@ -5,8 +5,9 @@
 // together with that line end; the reading line by line takes each line as UTF-8 or as
 // Windows-1252: as UTF-8 exactly when it is well-formed UTF-8 and the mark is in front, or a
 // character of the line shows it is UTF-8, or one of another line does and no line is anything
-// but UTF-8. Bytes after a UTF-16 mark read as their characters, in either byte order; bytes
-// holding a NUL (after a UTF-16 mark: a NUL character) read as nothing.
+// but UTF-8. Bytes after a UTF-16 mark read as their characters, in either byte order, a unit that
+// makes no character dropped and named; any other NUL byte is dropped and named (or the bytes are
+// UTF-16 without the mark, named so); bytes with no character left are refused: no text.
 #include "FuzzSupport.h"
 
 #include "common/TextFile.h"
@@ -64,9 +65,9 @@ LineFacts factsOf(std::string_view line) {
     return facts;
 }
 
-// The characters of UTF-16 bytes after their mark in UTF-8, a unit that makes no character and
-// an odd last byte as U+FFFD; nullopt when a unit is NUL.
-std::optional<std::string> utf16Text(std::string_view bytes, bool lowFirst) {
+// The characters of UTF-16 bytes after their mark in UTF-8, without the NUL characters; a unit that
+// makes no character and an odd last byte are dropped and set `broken`.
+std::string utf16Text(std::string_view bytes, bool lowFirst, bool& broken) {
     std::vector<char32_t> units;
     for (std::size_t i = 2; i + 1 < bytes.size(); i += 2) {
         const auto a = static_cast<unsigned char>(bytes[i]);
@@ -77,7 +78,7 @@ std::optional<std::string> utf16Text(std::string_view bytes, bool lowFirst) {
     for (std::size_t i = 0; i < units.size(); ++i) {
         const char32_t u = units[i];
         if (u == 0) {
-            return std::nullopt;
+            continue;
         }
         const bool high = u >= 0xD800 && u < 0xDC00;
         const bool low = u >= 0xDC00 && u < 0xE000;
@@ -85,12 +86,14 @@ std::optional<std::string> utf16Text(std::string_view bytes, bool lowFirst) {
             characters += 0x10000 + ((u - 0xD800) << 10) + (units[i + 1] - 0xDC00);
             ++i;
         } else {
-            characters += high || low ? 0xFFFD : u;
+            if (high || low) {
+                broken = true;
+            } else {
+                characters += u;
+            }
         }
     }
-    if (bytes.size() % 2 == 1) {
-        characters += 0xFFFD;
-    }
+    broken = broken || bytes.size() % 2 == 1;
     std::string text;
     for (const char32_t c : characters) {
         if (c < 0x80) {
@@ -128,7 +131,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
         ORB_FUZZ_CHECK(text == decodeTextBytes(bytes));
         const bool utf16 = bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF");
-        ORB_FUZZ_CHECK(file.encoding() != TextEncoding::Ascii || utf16 || file.encodings().nulBytes ||
+        ORB_FUZZ_CHECK(file.encoding() != TextEncoding::Ascii || utf16 || bytes.find('\0') != std::string_view::npos ||
                        (isAscii(withoutUtf8Bom(bytes)) && text == withoutUtf8Bom(bytes)));
         // The reader's lines are decoded by the line rule, and it says what it found as the rule does.
         const LineByLineText ruled = decodeLineByLine(bytes);
@@ -178,25 +181,38 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         ORB_FUZZ_CHECK(joined == bytes);
     }
 
-    // A file in UTF-16 by its mark reads as its characters, every line that is not ASCII as UTF-8;
-    // a file holding a NUL byte, or a NUL character after the mark, reads as nothing.
+    // A file in UTF-16 by its mark reads as its characters, every line that is not ASCII as UTF-8,
+    // its NUL characters and broken units dropped; any other file holding a NUL byte is named, and
+    // reads without its NULs unless it is UTF-16 without the mark; a file with no character left is
+    // refused: no text, no line, and named.
     const bool lowFirst = bytes.starts_with("\xFF\xFE");
-    const std::optional<std::string> utf16 =
-        lowFirst || bytes.starts_with("\xFE\xFF") ? utf16Text(bytes, lowFirst) : std::optional(std::string(bytes));
-    if (!utf16 || utf16->find('\0') != std::string::npos) {
-        const LineByLineText nothing = decodeLineByLine(bytes);
-        ORB_FUZZ_CHECK(nothing.nulBytes && nothing.noted() && nothing.text.empty() && !nothing.utf8Lines &&
-                       !nothing.windows1252Lines && TextFile(std::string(bytes)).lineCount() == 0);
-        ORB_FUZZ_CHECK(decodeTextFile(bytes).empty());
-        return 0;
-    }
-    if (*utf16 != bytes) {
+    const bool marked = lowFirst || bytes.starts_with("\xFE\xFF");
+    if (marked || bytes.find('\0') != std::string_view::npos) {
         const LineByLineText read = decodeLineByLine(bytes);
-        ORB_FUZZ_CHECK(!read.nulBytes && read.text == *utf16 && !read.windows1252Lines &&
-                       read.utf8Lines == !isAscii(*utf16));
+        ORB_FUZZ_CHECK(read.text.find('\0') == std::string::npos);
+        ORB_FUZZ_CHECK(read.noted() || (marked && !read.windows1252Lines));
+        if (read.refused()) {
+            ORB_FUZZ_CHECK(read.text.empty() && read.noted() && (read.nulBytesDropped || read.brokenUtf16) &&
+                           TextFile(std::string(bytes)).lineCount() == 0 && decodeTextFile(bytes).empty());
+            return 0;
+        }
+        ORB_FUZZ_CHECK(read.text.find_first_not_of(" \t\r\n") != std::string::npos ||
+                       !(read.nulBytesDropped || read.brokenUtf16));
+        if (marked) {
+            bool broken = false;
+            const std::string text = utf16Text(bytes, lowFirst, broken);
+            ORB_FUZZ_CHECK(read.text == text && read.brokenUtf16 == broken && !read.windows1252Lines &&
+                           read.utf8Lines == !isAscii(text) && !read.utf16WithoutMark);
+        } else if (std::string without(bytes); !read.utf16WithoutMark && (std::erase(without, '\0'), true) &&
+                                                !without.starts_with("\xFF\xFE") && !without.starts_with("\xFE\xFF")) {
+            // (Bytes whose NULs dropped start as a UTF-16 mark would: no mark, the NULs stood in it.)
+            const LineByLineText clean = decodeLineByLine(without);
+            ORB_FUZZ_CHECK(read.nulBytesDropped && read.text == clean.text && read.utf8Lines == clean.utf8Lines &&
+                           read.windows1252Lines == clean.windows1252Lines);
+        }
         return 0;
     }
-    ORB_FUZZ_CHECK(!decodeLineByLine(bytes).nulBytes);
+    ORB_FUZZ_CHECK(!decodeLineByLine(bytes).noted() || decodeLineByLine(bytes).mixed());
 
     // Read line by line: ASCII lines and the lines the rule takes as UTF-8 as they are, any other
     // line as Windows-1252, the lines themselves unchanged in number.

@@ -2,6 +2,7 @@
 
 #include "common/Arinc.h"
 #include "common/TextFile.h"
+#include "common/TextNotices.h"
 
 #include <algorithm>
 #include <limits>
@@ -193,7 +194,8 @@ AerodromeIndex AerodromeIndex::load(const std::filesystem::path& file) {
     auto text = TextFile::read(file);
     if (!text) {
         AerodromeIndex index;
-        index.loadError_ = "Fichier introuvable ou illisible : " + file.string();
+        const std::string refused = refusedFileMessage(file); // a file of NUL bytes, said so
+        index.loadError_ = refused.empty() ? "Fichier introuvable ou illisible : " + file.string() : refused;
         return index;
     }
     return read(std::move(*text));

@@ -7,8 +7,16 @@
 // of its characters or, in a file that is UTF-8 throughout, another line shows it; any other line
 // is Windows-1252. A file is read by its mark whatever mark it has: one saved as UTF-16 with its
 // mark (FF FE, low byte first; FE FF, high byte first: a common editor's "Unicode") reads as its
-// characters, as a UTF-8 file with the mark does. A file holding a NUL byte (UTF-16 saved without
-// its mark, or no text at all) reads as nothing, and is named (noteMixedLines).
+// characters, as a UTF-8 file with the mark does, and so does one saved as UTF-16 without its
+// mark, known by the NUL bytes on alternate bytes of its start. Any other NUL byte is dropped, and
+// so is a UTF-16 unit that makes no character; the file is named (noteMixedLines). A file with no
+// character left once they are dropped (a file of NUL bytes) is refused: it gives no text, as a
+// file that cannot be opened, and refusedFileMessage (TextNotices.h) says why.
+//
+// The rule is written in one file per thing it decides: TextByteScan (the byte scans),
+// TextLineRule (each line's encoding), TextUtf16 (UTF-16 by mark or shape), TextRefusal (the bytes
+// reworked: NULs and broken units dropped, or the file refused), TextRead (the read), TextColumns
+// (the fixed-column rule) and TextSplit (the line and record splitters).
 //
 // TextFile reads a file once: one pass finds the line ends, an ASCII file is its own text (no
 // copy), and so is a file read as UTF-8 whole; Windows-1252 is decoded in that same pass, and the
@@ -45,12 +53,21 @@ struct LineEncodings {
     // 0 otherwise.
     std::size_t firstUtf8Line = 0;
     std::size_t firstWindows1252Line = 0;
-    // The bytes held a NUL (no mark of UTF-16 in front, or a NUL character after it): no text
-    // does, so the file reads as nothing, and is named.
+    // The bytes were read as UTF-16 without its mark, by the shape of their NUL bytes.
+    bool utf16WithoutMark = false;
+    // NUL bytes (or NUL characters of a UTF-16 file) were dropped: no text holds one.
+    bool nulBytesDropped = false;
+    // UTF-16 units that make no character (a lone surrogate, an odd last byte) were dropped.
+    bool brokenUtf16 = false;
+    // Refused: no character is left once the NUL bytes and broken units are dropped (a file of NUL
+    // bytes), so the file gives no text; read through a path, it gives nullopt, as a file that
+    // cannot be opened. Named for the NUL bytes that make most refusals.
     bool nulBytes = false;
+    bool refused() const { return nulBytes; }
     bool mixed() const { return utf8Lines && windows1252Lines; }
-    // Whether the file is named to the user: its lines mix both encodings, or it holds NUL bytes.
-    bool noted() const { return mixed() || nulBytes; }
+    // Whether the file is named to the user: its lines mix both encodings, it was read without its
+    // UTF-16 mark, something was dropped from it, or it is refused.
+    bool noted() const { return mixed() || utf16WithoutMark || nulBytesDropped || brokenUtf16 || nulBytes; }
 };
 
 // An outside text file as its readers take it: the text in UTF-8 without a byte order mark, each
@@ -61,7 +78,8 @@ struct LineEncodings {
 class TextFile {
   public:
     TextFile();
-    // Takes the bytes of a file.
+    // Takes the bytes of a file. Bytes the reader refuses give an empty text without lines, with
+    // encodings().refused().
     explicit TextFile(std::string bytes);
     // Takes the bytes of a file without owning them: they are copied only when they are the
     // text as they are (a Windows-1252 text is decoded from them straight away).
@@ -69,8 +87,11 @@ class TextFile {
     // Takes a text already in UTF-8 (decoded before, or made by the program): only its lines
     // are found; nothing is dropped or decoded.
     static TextFile ofText(std::string text);
-    // The file's text; nullopt when it cannot be read. Says once per file when its lines mix
-    // UTF-8 and Windows-1252, or when it holds NUL bytes (noteMixedLines).
+    // The file's text; nullopt when it cannot be opened or read, or when the reader refuses it
+    // (LineEncodings::refused: refusedFileMessage says why). Names the file when its lines mix
+    // UTF-8 and Windows-1252, when something was dropped from it, when it was read as UTF-16
+    // without its mark or refused, and takes the notice back once it reads cleanly again
+    // (noteMixedLines).
     static std::optional<TextFile> read(const std::filesystem::path& path);
 
     std::string_view text() const;
@@ -91,8 +112,9 @@ class TextFile {
 std::optional<std::string> readFileBytes(const std::filesystem::path& path);
 
 // readFileBytes for a reader of outside text that takes the bytes itself and decodes them
-// through this header's functions: says once per file when its lines mix UTF-8 and Windows-1252,
-// or when it holds NUL bytes (noteMixedLines).
+// through this header's functions: names the file as TextFile::read does (noteMixedLines), and
+// gives nullopt for a file the reader refuses (refusedFileMessage says why), as for a file that
+// cannot be opened.
 std::optional<std::string> readTextBytes(const std::filesystem::path& path);
 
 // Whether every byte is below 128 (eight bytes at a time).
@@ -117,9 +139,10 @@ std::string_view withoutUtf8Bom(std::string_view bytes);
 // letter and the symbols after it can form UTF-8 of another character ("FERMÉ£" is the bytes of
 // "FERMɣ", "fermé£«" those of "ferm" and U+98EB). Plain ASCII bytes come back as they are. So a
 // file written in Windows-1252 reads as Windows-1252, and one saved as UTF-8, with or without the
-// mark, as UTF-8. Bytes after a UTF-16 mark are its characters (a unit that makes no character, a
-// lone surrogate or an odd last byte, reads as U+FFFD), every line UTF-8; bytes holding a NUL read
-// as nothing (nulBytes).
+// mark, as UTF-8. Bytes after a UTF-16 mark, or UTF-16 without it by their shape, are its
+// characters, every line UTF-8 (a unit that makes no character, a lone surrogate or an odd last
+// byte, is dropped: brokenUtf16); any other NUL byte is dropped (nulBytesDropped); bytes with no
+// character left then are refused: no text (nulBytes).
 struct LineByLineText : LineEncodings {
     std::string text;
 };
@@ -131,52 +154,57 @@ LineEncodings lineEncodingsOf(std::string_view bytes);
 // The text of `bytes` as decodeLineByLine reads it, line ends untouched.
 std::string decodeTextBytes(std::string_view bytes);
 
-// decodeTextBytes, then every line end (CR LF, LF or lone CR) written CR LF.
+// decodeTextBytes, then every line end (CR LF, LF or lone CR) written CR LF; empty for bytes the
+// reader refuses.
 std::string decodeTextFile(std::string_view bytes);
 
 // decodeLineByLine's rule for a reader that cuts the lines of a file's bytes at fixed columns (the
 // schedule): the file's lines, which of them are UTF-8, and each line as one byte per character.
 // The lines are found in one pass that also learns whether the file is ASCII and whether it holds
-// a NUL byte, so an ASCII file costs that pass alone. A file in UTF-16 by its mark is read as its
-// characters in UTF-8 (kept by the rule); a file holding a NUL byte has no lines. The bytes must
-// outlive the rule.
+// a NUL byte, so an ASCII file costs that pass alone. A file in UTF-16 (by its mark or its shape)
+// is read as its characters in UTF-8, and a file holding NUL bytes without them (kept by the
+// rule); a file the reader refuses has no lines. The bytes must outlive the rule.
 class LineRule {
   public:
     explicit LineRule(std::string_view fileBytes);
     LineRule(const LineRule&) = delete;
     LineRule& operator=(const LineRule&) = delete;
     // The lines as forEachLine cuts them (a UTF-8 mark in front left out), as views into the
-    // bytes, or into a UTF-16 file's characters in UTF-8; none for a file holding a NUL byte.
+    // bytes, or into the bytes as the rule reworked them; none for a file it refuses.
     std::span<const std::string_view> lines() const { return lines_; }
-    // The file held a NUL byte (LineEncodings::nulBytes).
-    bool nulBytes() const { return nul_; }
+    // The reader refuses the file (LineEncodings::refused).
+    bool nulBytes() const { return refused_; }
     // Whether `line`, one line of the file's bytes (no line end), is read as UTF-8.
     bool utf8(std::string_view line) const;
     // `line` as one byte per character, so that its columns are its characters: as it is when
-    // the rule reads it as Windows-1252 (or it is ASCII); its characters written in Windows-1252
-    // (encodeWindows1252: one the code page lacks as its nearest, or "?") into `buffer` when the
-    // rule reads it as UTF-8. An ASCII file's lines are given without a call.
+    // the rule reads it as Windows-1252 (or it is ASCII); each of its characters as one byte into
+    // `buffer` when the rule reads it as UTF-8: its Windows-1252 byte, or "?" for one the code page
+    // lacks ("→", a zero-width space). An ASCII file's lines are given without a call.
     std::string_view columns(std::string_view line, std::string& buffer) const {
         return ascii_ ? line : nonAsciiColumns(line, buffer);
     }
 
   private:
     std::string_view nonAsciiColumns(std::string_view line, std::string& buffer) const;
+    // Cuts the lines of `fileBytes`; returns whether they hold a NUL.
+    bool take(std::string_view fileBytes);
+    // Takes the bytes as reworkedBytes gives them.
+    void takeReworked(std::string_view fileBytes);
 
-    std::string utf16_; // a UTF-16 file's characters, in UTF-8
+    std::string owned_; // the bytes reworked: a UTF-16 file's characters in UTF-8, or without NULs
     std::vector<std::string_view> lines_;
     std::string_view bytes_;
     bool mark_ = false;
     bool ascii_ = true;
-    bool nul_ = false;
+    bool refused_ = false;
     // The whole file walked as UTF-8, once a line asks: 0 not yet, 1 well-formed with a
     // character that shows it, 2 well-formed without, 3 not well-formed.
     mutable int whole_ = 0;
 };
 
 // Calls `visit(lineNumber, line)` for each line of a file's bytes as forEachLine does (a byte
-// order mark in front left out; a UTF-16 file's lines in UTF-8; none in a file holding a NUL
-// byte), each line as LineRule::columns gives it: one byte per character, for a reader that cuts
+// order mark in front left out; a UTF-16 file's lines in UTF-8; NUL bytes dropped; none in a
+// file the reader refuses), each line as LineRule::columns gives it: one byte per character, for a reader that cuts
 // it at fixed columns. Returns the number of lines visited.
 template <typename Visit> std::size_t forEachColumnLine(std::string_view bytes, Visit visit) {
     const LineRule rule(bytes);
@@ -214,11 +242,11 @@ std::vector<std::string_view> splitRecordViews(std::string_view text);
 // splitRecordViews as copies.
 std::vector<std::string> splitRecords(std::string_view text);
 
-// The decoded text of a file (decodeTextFile); nullopt when the file cannot be read. Says once per
-// file when its lines mix UTF-8 and Windows-1252 (noteMixedLines).
+// The decoded text of a file (decodeTextFile); nullopt when the file cannot be read or is refused
+// (TextFile::read, which names the file).
 std::optional<std::string> readTextFile(const std::filesystem::path& path);
 
-// The file's lines (TextFile::read); nullopt when the file cannot be read.
+// The file's lines (TextFile::read); nullopt when the file cannot be read or is refused.
 std::optional<std::vector<std::string>> readTextLines(const std::filesystem::path& path);
 
 } // namespace orb

@@ -3,6 +3,8 @@
 #include "common/DataFiles.h"
 
 #include <algorithm>
+#include <atomic>
+#include <map>
 #include <mutex>
 #include <set>
 #include <tuple>
@@ -12,13 +14,24 @@
 namespace orb {
 namespace {
 
+// A file named, and whether the text reader named it (a notice it may take back).
+struct Noted {
+    TextNotice notice;
+    bool byReader = false;
+};
+
 struct Notices {
     std::mutex mutex;
-    std::set<std::filesystem::path> noted;
+    std::map<std::filesystem::path, Noted> noted;
+    std::map<std::filesystem::path, std::string> refusals; // the reason of each refused file
     // The versions noted by noteFileVersion: resolved path, size, time of change.
     std::set<std::tuple<std::string, std::uintmax_t, std::filesystem::file_time_type>> versions;
     std::vector<TextNotice> waiting;
     std::function<void(const TextNotice&)> handler;
+    std::function<void(const TextNotice&)> takenBack;
+    // Counted apart so that a clean read looks no further while nothing is to be taken back.
+    std::atomic<std::size_t> byReader{0};
+    std::atomic<std::size_t> refused{0};
 };
 
 Notices& notices() {
@@ -28,18 +41,88 @@ Notices& notices() {
     return *all;
 }
 
+// The key of a file: one file however it is named, through a link, or ".." after a link (which
+// the text alone would take to another file).
+std::filesystem::path keyOf(const std::filesystem::path& file) {
+    return resolvedPath(file);
+}
+
+// Hands `notice` to the handler, or keeps it for the next one (the lock held).
+void announce(Notices& all, TextNotice notice) {
+    if (all.handler) {
+        all.handler(notice);
+    } else {
+        all.waiting.push_back(std::move(notice));
+    }
+}
+
+// Takes back the reader's notice at `at` (the lock held).
+void takeBack(Notices& all, std::map<std::filesystem::path, Noted>::iterator at) {
+    const TextNotice notice = std::move(at->second.notice);
+    all.noted.erase(at);
+    --all.byReader;
+    const auto waiting = std::remove_if(all.waiting.begin(), all.waiting.end(),
+                                        [&notice](const TextNotice& w) { return w.path == notice.path; });
+    if (waiting != all.waiting.end()) {
+        all.waiting.erase(waiting, all.waiting.end());
+    } else if (all.takenBack) {
+        all.takenBack(notice);
+    }
+}
+
+// Notes `file` under `key` (the lock held); false when it was noted before.
+bool note(Notices& all, const std::filesystem::path& file, const std::filesystem::path& key,
+          const std::string& sentence, const std::string& summary, bool byReader) {
+    const std::string name = file.filename().string();
+    TextNotice notice{name, summary.empty() ? sentence : summary, name + " : " + sentence, key.string()};
+    if (!all.noted.emplace(key, Noted{notice, byReader}).second) {
+        return false;
+    }
+    all.byReader += byReader ? 1 : 0;
+    announce(all, std::move(notice));
+    return true;
+}
+
+// The summary of the first thing said of a file (mixedLinesText's order).
+const char* summaryOf(const LineEncodings& encodings) {
+    if (encodings.refused()) {
+        return encodings.nulBytesDropped ? kNulBytesSummary : kBrokenUtf16RefusedSummary;
+    }
+    if (encodings.utf16WithoutMark) {
+        return kUtf16WithoutMarkSummary;
+    }
+    if (encodings.nulBytesDropped) {
+        return kNulBytesDroppedSummary;
+    }
+    if (encodings.brokenUtf16) {
+        return kBrokenUtf16Summary;
+    }
+    return kMixedLinesSummary;
+}
+
 } // namespace
 
 std::string mixedLinesText(const LineEncodings& encodings) {
-    if (encodings.nulBytes) {
-        return "octets nuls, fichier illisible";
+    if (encodings.refused()) {
+        return encodings.nulBytesDropped ? "octets nuls, fichier illisible" : "unités UTF-16 invalides, fichier illisible";
     }
-    if (!encodings.mixed()) {
-        return {};
+    std::string text;
+    const auto add = [&text](const std::string& part) { text += (text.empty() ? "" : " ; ") + part; };
+    if (encodings.utf16WithoutMark) {
+        add(kUtf16WithoutMarkSummary);
     }
-    return "lignes en UTF-8 (dès la ligne " + std::to_string(encodings.firstUtf8Line) +
-           ") et en Windows-1252 (dès la ligne " + std::to_string(encodings.firstWindows1252Line) +
-           ") mêlées : chaque ligne est lue dans son codage";
+    if (encodings.nulBytesDropped) {
+        add(kNulBytesDroppedSummary);
+    }
+    if (encodings.brokenUtf16) {
+        add(kBrokenUtf16Summary);
+    }
+    if (encodings.mixed()) {
+        add("lignes en UTF-8 (dès la ligne " + std::to_string(encodings.firstUtf8Line) +
+            ") et en Windows-1252 (dès la ligne " + std::to_string(encodings.firstWindows1252Line) +
+            ") mêlées : chaque ligne est lue dans son codage");
+    }
+    return text;
 }
 
 std::string mixedLinesNotice(const std::filesystem::path& file, const LineEncodings& encodings) {
@@ -49,22 +132,42 @@ std::string mixedLinesNotice(const std::filesystem::path& file, const LineEncodi
     return file.filename().string() + " : " + mixedLinesText(encodings) + ".";
 }
 
+std::string refusalReason(const LineEncodings& encodings) {
+    if (!encodings.refused()) {
+        return {};
+    }
+    return encodings.nulBytesDropped ? "il ne contient que des octets nuls"
+                                     : "aucune de ses unités UTF-16 ne forme un caractère";
+}
+
+std::string refusedFileMessage(const std::filesystem::path& file) {
+    Notices& all = notices();
+    if (all.refused == 0) {
+        return {};
+    }
+    const std::filesystem::path key = keyOf(file);
+    const std::lock_guard lock(all.mutex);
+    const auto found = all.refusals.find(key);
+    if (found == all.refusals.end()) {
+        return {};
+    }
+    return "Fichier " + file.filename().string() + " illisible : " + found->second + ".";
+}
+
+std::string unreadableFileMessage(const std::filesystem::path& file) {
+    if (std::string refused = refusedFileMessage(file); !refused.empty()) {
+        return refused;
+    }
+    std::error_code ec;
+    const bool absent = !std::filesystem::exists(file, ec) && !ec;
+    return "Fichier " + file.filename().string() + (absent ? " absent." : " illisible.");
+}
+
 void noteFile(const std::filesystem::path& file, const std::string& sentence, const std::string& summary) {
-    // One file however it is named: through a link, or ".." after a link (which the text alone
-    // would take to another file).
-    std::filesystem::path key = resolvedPath(file);
+    const std::filesystem::path key = keyOf(file);
     Notices& all = notices();
     const std::lock_guard lock(all.mutex);
-    if (!all.noted.insert(std::move(key)).second) {
-        return;
-    }
-    const std::string name = file.filename().string();
-    TextNotice notice{name, summary.empty() ? sentence : summary, name + " : " + sentence};
-    if (all.handler) {
-        all.handler(notice);
-    } else {
-        all.waiting.push_back(std::move(notice));
-    }
+    note(all, file, key, sentence, summary, false);
 }
 
 bool noteFileVersion(const std::filesystem::path& file, const std::string& sentence,
@@ -82,27 +185,56 @@ bool noteFileVersion(const std::filesystem::path& file, const std::string& sente
         return false;
     }
     const std::string name = file.filename().string();
-    TextNotice notice{name, summary.empty() ? sentence : summary, name + " : " + sentence, std::move(key)};
-    if (all.handler) {
-        all.handler(notice);
-    } else {
-        all.waiting.push_back(std::move(notice));
-    }
+    TextNotice notice{name, summary.empty() ? sentence : summary, name + " : " + sentence, {}, std::move(key)};
+    announce(all, std::move(notice));
     return true;
 }
 
 void noteMixedLines(const std::filesystem::path& file, const LineEncodings& encodings) {
-    if (encodings.nulBytes) {
-        noteFile(file, mixedLinesText(encodings) + ".", kNulBytesSummary);
-    } else if (encodings.mixed()) {
-        noteFile(file, mixedLinesText(encodings) + ".", kMixedLinesSummary);
+    Notices& all = notices();
+    if (!encodings.noted() && all.byReader == 0 && all.refused == 0) {
+        return; // the common case: a clean read, nothing to take back
     }
+    const std::filesystem::path key = keyOf(file);
+    const std::lock_guard lock(all.mutex);
+    if (encodings.refused()) {
+        all.refused += all.refusals.insert_or_assign(key, refusalReason(encodings)).second ? 1 : 0;
+    } else {
+        all.refused -= all.refusals.erase(key);
+    }
+    const auto noted = all.noted.find(key);
+    if (!encodings.noted()) {
+        if (noted != all.noted.end() && noted->second.byReader) {
+            takeBack(all, noted);
+        }
+        return;
+    }
+    const std::string sentence = mixedLinesText(encodings) + ".";
+    if (noted != all.noted.end()) {
+        if (!noted->second.byReader || noted->second.notice.line == file.filename().string() + " : " + sentence) {
+            return; // said already
+        }
+        takeBack(all, noted);
+    }
+    note(all, file, key, sentence, summaryOf(encodings), true);
 }
 
-void setTextNoticeHandler(std::function<void(const TextNotice& notice)> handler) {
+void noteUnopened(const std::filesystem::path& file) {
+    Notices& all = notices();
+    if (all.refused == 0) {
+        return;
+    }
+    const std::filesystem::path key = keyOf(file);
+    const std::lock_guard lock(all.mutex);
+    all.refused -= all.refusals.erase(key);
+}
+
+void setTextNoticeHandler(std::function<void(const TextNotice& notice)> handler,
+                          std::function<void(const TextNotice& notice)> takenBack) {
     Notices& all = notices();
     const std::lock_guard lock(all.mutex);
     all.handler = std::move(handler);
+    all.takenBack = all.handler ? std::move(takenBack) : nullptr;
     if (all.handler) {
         for (const TextNotice& notice : std::exchange(all.waiting, {})) {
             all.handler(notice);
@@ -115,6 +247,7 @@ void forgetTextNotices() {
     const std::lock_guard lock(all.mutex);
     all.noted.clear();
     all.versions.clear();
+    all.byReader = 0;
     all.waiting.clear();
 }
 

@@ -1,10 +1,16 @@
 #pragma once
 // What the readers say of an outside file: a file whose lines mix UTF-8 and Windows-1252 (a file
-// edited with two tools) is read line by line, each line in its own encoding; a file holding NUL
-// bytes (UTF-16 saved without its mark, or no text at all) is read as nothing. Every such notice
-// goes through noteFile: each file is named once for the whole run, whichever reader reads it
-// first, and the main window shows the notices in one place of its status bar. The fleet status
-// file's writers of records say the same words among its problems.
+// edited with two tools) is read line by line, each line in its own encoding; a file read as UTF-16
+// without its mark, or from which NUL bytes or broken UTF-16 units were dropped, is read and
+// named; a file with no character left is refused (no text). Every such notice goes through
+// noteFile: each file is named once, whichever reader reads it first, until a later read finds
+// something else to say of it or reads it cleanly (the file was mended), which takes the notice
+// back. The main window shows the notices in one place of its status bar. The fleet status file's
+// writers of records say the same words among its problems.
+//
+// A consumer that gets no text of a file (nullopt) answers as for a missing file, in its own
+// window: refusedFileMessage(path) gives the sentence that names the file and the reader's reason
+// when the reader refused it, and unreadableFileMessage(path) a sentence in every case.
 #include "common/TextFile.h"
 
 #include <filesystem>
@@ -20,26 +26,49 @@ struct TextNotice {
     std::string file;    // the file's name, "IGO34.csv"
     std::string summary; // a few words, the same for every file of its kind
     std::string line;    // "<file> : <sentence>"
+    std::string path;    // the file's whole path as the system reaches it: which notice is taken back
     // For a notice on one version of a file (noteFileVersion), the file's resolved path: it
-    // replaces the notice of any earlier version of that file. Empty for noteFile's notices.
+    // replaces the notice of any earlier version of that file. Empty for the other notices (and
+    // `path` empty for this one: the reader never takes it back).
     std::string versionOf;
 
     operator const std::string&() const { return line; }
 };
 
-// "lignes en UTF-8 (dès la ligne 2) et en Windows-1252 (dès la ligne 5) mêlées : chaque ligne est
-// lue dans son codage"; "octets nuls, fichier illisible" for a file holding NUL bytes; empty when
-// there is nothing to say (LineEncodings::noted).
+// What the reader found of a file, in a sentence: "lignes en UTF-8 (dès la ligne 2) et en
+// Windows-1252 (dès la ligne 5) mêlées : chaque ligne est lue dans son codage"; "lu en UTF-16 sans
+// marque"; "octets nuls ignorés"; "unités UTF-16 invalides ignorées"; several joined by " ; ";
+// "octets nuls, fichier illisible" for a file refused for its NUL bytes, "unités UTF-16
+// invalides, fichier illisible" for one refused for its broken units; empty when there is
+// nothing to say (LineEncodings::noted).
 std::string mixedLinesText(const LineEncodings& encodings);
 
-// "IGO34.csv : lignes en UTF-8 (dès la ligne 2) et en Windows-1252 (dès la ligne 5) mêlées :
-// chaque ligne est lue dans son codage.", "IGO34.csv : octets nuls, fichier illisible."; empty
-// when there is nothing to say.
+// "IGO34.csv : " and mixedLinesText, then "."; empty when there is nothing to say.
 std::string mixedLinesNotice(const std::filesystem::path& file, const LineEncodings& encodings);
 
-// What the status bar calls such a file, a few words alike for every one of them.
+// What the status bar calls such a file, a few words alike for every one of them (the first
+// finding's, for a file of several).
 inline constexpr const char* kMixedLinesSummary = "lignes en UTF-8 et en Windows-1252 mêlées";
 inline constexpr const char* kNulBytesSummary = "octets nuls, fichier illisible";
+inline constexpr const char* kBrokenUtf16RefusedSummary = "unités UTF-16 invalides, fichier illisible";
+inline constexpr const char* kUtf16WithoutMarkSummary = "lu en UTF-16 sans marque";
+inline constexpr const char* kNulBytesDroppedSummary = "octets nuls ignorés";
+inline constexpr const char* kBrokenUtf16Summary = "unités UTF-16 invalides ignorées";
+
+// Why the reader refuses bytes, for a message: "il ne contient que des octets nuls", "aucune de ses
+// unités UTF-16 ne forme un caractère"; empty for bytes it does not refuse.
+std::string refusalReason(const LineEncodings& encodings);
+
+// The message a window shows for a file the text reader refused at its last read through its path
+// (TextFile::read, readTextBytes, readTextFile, readTextLines gave nullopt): "Fichier EGPWS.csv
+// illisible : il ne contient que des octets nuls."; empty when its last read gave text or could
+// not open it (the caller's own words for a missing file then), or when it was never read.
+std::string refusedFileMessage(const std::filesystem::path& file);
+
+// A message for a file a consumer got no text of, in every case: refusedFileMessage when the reader
+// refused it; "Fichier EGPWS.csv absent." when it does not exist; "Fichier EGPWS.csv illisible."
+// otherwise (it could not be opened or read).
+std::string unreadableFileMessage(const std::filesystem::path& file);
 
 // The one door of every reader's notice: hands "<file name> : <sentence>" to the handler the first
 // time `file` is noted, never again after, whatever is said of it then (a link to it or ".." after a
@@ -56,13 +85,23 @@ void noteFile(const std::filesystem::path& file, const std::string& sentence, co
 bool noteFileVersion(const std::filesystem::path& file, const std::string& sentence,
                      const std::string& summary);
 
-// noteFile(file, mixedLinesText(encodings) + ".", kMixedLinesSummary) for a file whose lines mix
-// both, with kNulBytesSummary for a file holding NUL bytes; nothing for any other file.
+// What the text reader found of a file at a read through its path: names it (mixedLinesText, with
+// the summary of its first finding) when LineEncodings::noted, and remembers the reason of a
+// refusal (refusedFileMessage). A file the reader names is named again when a later read finds
+// something else to say (the old notice taken back first), and a file read cleanly has its notice
+// taken back (it was mended while the program runs). Notices given through noteFile by other
+// readers are never taken back.
 void noteMixedLines(const std::filesystem::path& file, const LineEncodings& encodings);
 
-// Who hears the notices. Notices given while no handler is set wait and go to the next handler
-// set. An empty handler stops the hearing.
-void setTextNoticeHandler(std::function<void(const TextNotice& notice)> handler);
+// The text reader could not open or read `file`: a refusal remembered of it is forgotten.
+void noteUnopened(const std::filesystem::path& file);
+
+// Who hears the notices, and who hears a notice taken back (the same TextNotice as it was given;
+// its `path` tells it from a namesake). Notices given while no handler is set wait and go to the
+// next handler set; a notice taken back meanwhile no longer waits. An empty handler stops the
+// hearing.
+void setTextNoticeHandler(std::function<void(const TextNotice& notice)> handler,
+                          std::function<void(const TextNotice& notice)> takenBack = {});
 
 // Forgets which files were noted and drops waiting notices (a new window, a test).
 void forgetTextNotices();

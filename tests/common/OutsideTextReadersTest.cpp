@@ -1,8 +1,9 @@
 // Every reader of an outside text file reads the file alike whether it was saved in Windows-1252, in
 // UTF-8, in UTF-8 with the byte order mark or in UTF-16 with its mark (either byte order): each
 // reader, on a small file shaped like its own, holding an accented word that matters to it, gives
-// the same result in the five forms; saved in UTF-16 without the mark (NUL bytes), it reads as an
-// empty file, and the file is named. The readers are found in src/ (every file that reads outside
+// the same result in the five forms, and in UTF-16 without the mark (either byte order) and in
+// Windows-1252 with a stray NUL byte (after the last line, inside a line), which are named; a file
+// of NUL bytes is refused as a missing file is, and named. The readers are found in src/ (every file that reads outside
 // text through the text reader), so a reader added later fails this test until it has its row.
 #include "aerodromeinfo/EgpwsCheck.h"
 #include "aerodromeinfo/Minima.h"
@@ -291,7 +292,7 @@ std::vector<ReaderRow> readerRows() {
            "LFPO;ORY;LFPG;;;;;;;;;;;;12;320;;;;;;;25OCT26;\r\n"}},
          [](const fs::path& folder) {
              const ProgrammeFile file = ProgrammeFile::parseBytes(bytesOf(folder / "Programme2612.csv"));
-             const ProgrammeFile read = ProgrammeFile::read(*TextFile::read(folder / "Programme2612.csv"));
+             const ProgrammeFile read = ProgrammeFile::read(TextFile::read(folder / "Programme2612.csv").value_or(TextFile()));
              return file.period() + "|" + std::string(file.field(0, 0)) + "|" +
                     std::string(read.field(0, 15)) + "|" +
                     joined(ProgrammeTypes::load(folder / "Programme2612.csv").typesOf("LFPO"));
@@ -411,6 +412,11 @@ std::vector<ReaderRow> readerRows() {
     };
 }
 
+// The roles file comes from the company's server, not from a file of the data folder.
+const std::set<std::string> namedByTheirReader = {"AutorUsers"};
+// The comparison of the status files takes the bytes and names the file in its own words.
+const std::string comparedStatusRow = "fleet status file, compared: the remark";
+
 TEST(OutsideTextReaders, EveryReaderReadsWindows1252Utf8AndUtf16Alike) {
     for (const ReaderRow& row : readerRows()) {
         SCOPED_TRACE(row.what);
@@ -422,40 +428,64 @@ TEST(OutsideTextReaders, EveryReaderReadsWindows1252Utf8AndUtf16Alike) {
              [](const std::string& text) { return "\xFF\xFE" + utf16Bytes(text, true); }},
             {"UTF-16 with its mark, high byte first",
              [](const std::string& text) { return "\xFE\xFF" + utf16Bytes(text, false); }},
+            {"UTF-16 without its mark, low byte first", [](const std::string& text) { return utf16Bytes(text, true); }},
+            {"UTF-16 without its mark, high byte first",
+             [](const std::string& text) { return utf16Bytes(text, false); }},
+            {"Windows-1252, a NUL byte after the last line",
+             [](const std::string& text) { return encodeWindows1252(text) + '\0'; }},
+            {"Windows-1252, a NUL byte inside a line",
+             [](const std::string& text) { return encodeWindows1252(text).insert(text.size() / 2, 1, '\0'); }},
         };
         for (const auto& [form, bytes] : forms) {
             SCOPED_TRACE(form);
             const test::TempDir tmp;
+            const std::string said = std::string(form).starts_with("UTF-16 without") ? " : lu en UTF-16 sans marque."
+                                     : std::string(form).find("NUL") != std::string::npos ? " : octets nuls ignorés."
+                                                                                           : "";
+            std::set<std::string> expected;
             for (const auto& [name, text] : row.files) {
                 ASSERT_EQ(decodeWindows1252(encodeWindows1252(text)), text)
                     << "every character one Windows-1252 has";
                 tmp.write(name, bytes(text));
+                if (!said.empty() && !namedByTheirReader.contains(name) && row.what != comparedStatusRow) {
+                    expected.insert(name + said);
+                }
             }
-            EXPECT_EQ(row.read(tmp.path()), row.expected);
+            // The status file's readers name it among their own words too: as one of the file's
+            // problems, and in the comparison's note.
+            std::string expectedRead = row.expected;
+            if (!said.empty() && row.what == std::string("fleet status file: the remark")) {
+                expectedRead.back() = '1';
+            } else if (!said.empty() && row.what == comparedStatusRow) {
+                expectedRead.insert(expectedRead.size() - 1, "StatusPPV2613.txt" + said);
+            }
+            forgetTextNotices();
+            std::set<std::string> heard;
+            setTextNoticeHandler([&heard](const std::string& notice) { heard.insert(notice); });
+            EXPECT_EQ(row.read(tmp.path()), expectedRead);
+            setTextNoticeHandler({});
+            forgetTextNotices();
+            EXPECT_EQ(heard, expected);
         }
     }
 }
 
-// Saved as UTF-16 without its mark, each file holds NUL bytes: every reader reads it as an empty
-// file, and each file is named ("<name> : octets nuls, fichier illisible.") but the one that is
-// no file of the data folder.
-TEST(OutsideTextReaders, AFileHoldingNulBytesReadsAsNothingAndIsNamed) {
-    // The roles file comes from the company's server, not from a file of the data folder.
-    const std::set<std::string> namedByTheirReader = {"AutorUsers"};
+// A file of NUL bytes leaves no character: every reader answers it as a missing file, and each
+// file is named ("<name> : octets nuls, fichier illisible.") but the one that is no file of the
+// data folder.
+TEST(OutsideTextReaders, AFileOfNulBytesIsRefusedAsAMissingFileAndNamed) {
     // What the comparison of the status files says instead of comparing an empty file, naming the
     // file in its refusal rather than among the notices.
-    const std::string comparedStatusRow = "fleet status file, compared: the remark";
     const std::string comparedStatusSays =
         "||StatusPPV2613.txt n'est pas comparé : aucune ligne n'y commence par un code OACI (le fichier "
         "contient des octets nuls : UTF-16 sans marque ?).";
     for (const ReaderRow& row : readerRows()) {
         SCOPED_TRACE(row.what);
-        const test::TempDir empty;
+        const test::TempDir missing;
         const test::TempDir nul;
         std::set<std::string> expected;
         for (const auto& [name, text] : row.files) {
-            empty.write(name, "");
-            nul.write(name, utf16Bytes(text, true));
+            nul.write(name, std::string(text.size(), '\0'));
             if (!namedByTheirReader.contains(name) && row.what != comparedStatusRow) {
                 expected.insert(name + " : octets nuls, fichier illisible.");
             }
@@ -466,7 +496,15 @@ TEST(OutsideTextReaders, AFileHoldingNulBytesReadsAsNothingAndIsNamed) {
         const std::string read = row.read(nul.path());
         setTextNoticeHandler({});
         forgetTextNotices();
-        EXPECT_EQ(read, row.what == comparedStatusRow ? comparedStatusSays : row.read(empty.path()));
+        if (row.what == comparedStatusRow) {
+            EXPECT_EQ(read, comparedStatusSays);
+        } else if (row.what == std::string("position cache: the lines of a code")) {
+            // The cache the program writes itself: a missing one is written anew, a refused one is
+            // an error ("Lecture impossible"), and nothing is listed from it.
+            EXPECT_EQ(read, "refusé");
+        } else if (!namedByTheirReader.contains(row.files.front().first)) {
+            EXPECT_EQ(read, row.read(missing.path()));
+        }
         EXPECT_EQ(heard, expected);
     }
 }
@@ -479,7 +517,9 @@ std::set<std::string> readerPlaces() {
         R"(TextFile::read\(|TextFile::ofBytes\(|\bTextFile\(|decodeTextFile\(|decodeTextBytes\()"
         R"(|readTextFile\(|readTextLines\(|readTextBytes\(|decodeLineByLine\(|decodeStatusFile\()"
         R"(|forEachColumnLine\(|FileReadAhead<|\.share(Text|Read)?\()");
-    const std::set<std::string> own = {"common/TextFile.cpp", "common/FileCache.h"};
+    const std::set<std::string> own = {"common/TextRead.cpp",    "common/TextLineRule.cpp", "common/TextColumns.cpp",
+                                       "common/TextRefusal.cpp", "common/TextUtf16.cpp",    "common/TextSplit.cpp",
+                                       "common/TextByteScan.cpp", "common/FileCache.h"};
     std::set<std::string> places;
     for (const auto& entry : fs::recursive_directory_iterator(src)) {
         if (entry.path().extension() != ".cpp") {

@@ -474,62 +474,109 @@ TEST(TextFile, ReadsALineAsUtf8WhenItsBytesShowIt) {
 
 // A file read by its mark, whatever mark it has: after FF FE (low byte first) or FE FF (high byte
 // first) its UTF-16 units are its characters, every line UTF-8, through every door (a schedule's
-// columns one byte per character); a unit that makes no character reads as U+FFFD. A file holding
-// a NUL byte (UTF-16 without its mark, any other) reads as nothing, and so does a NUL character
-// after the mark.
-TEST(TextFile, ReadsAFileByItsUtf16MarkAndAFileHoldingNulBytesAsNothing) {
+// columns included); so is UTF-16 without its mark, known by the NUL bytes on alternate bytes of
+// its start. A unit that makes no character and any other NUL byte are dropped, and the file named:
+// each file reads as its clean twin. A file with no character left is refused: no text, and
+// nullopt through every door that reads a path.
+TEST(TextFile, ReadsUtf16ByItsMarkOrShapeDropsNulBytesAndRefusesAFileOfNothing) {
     // "Fermé → 𝄞" in UTF-16: 𝄞 (U+1D11E) is the surrogate pair D834 DD1E.
     using namespace std::string_literals; // the bytes hold NULs
-    const std::string low = "\xFF\xFE" "F\0e\0r\0m\0\xE9\0 \0\x92\x21 \0\x34\xD8\x1E\xDD\r\0\n\0x\0"s;
-    const std::string high = "\xFE\xFF" "\0F\0e\0r\0m\0\xE9\0 \x21\x92\0 \xD8\x34\xDD\x1E\0\r\0\n\0x"s;
-    const std::string fermeArrowClef = "Ferm\u00E9 \u2192 \U0001D11E";
+    const std::string units = "F\0e\0r\0m\0\xE9\0 \0\x92\x21 \0\x34\xD8\x1E\xDD\r\0\n\0x\0"s;
+    std::string swapped = units;
+    for (std::size_t i = 0; i + 1 < swapped.size(); i += 2) {
+        std::swap(swapped[i], swapped[i + 1]);
+    }
+    const std::string utf8 = "\xEF\xBB\xBF" "Ferm\u00E9 \u2192 \U0001D11E\r\nx";
+    enum Said { Nothing = 0, WithoutMark = 1, NulDropped = 2, Broken = 4 };
     struct Case {
         const char* name;
         std::string bytes;
-        std::optional<std::string> text; // nullopt: read as nothing, the file holding NUL bytes
+        std::optional<std::string> twin; // the clean file it reads as; nullopt: refused
+        int said;
+        const char* why = ""; // the refusal's reason
     };
     const Case cases[] = {
-        {"UTF-16, low byte first", low, fermeArrowClef + "\r\nx"},
-        {"UTF-16, high byte first", high, fermeArrowClef + "\r\nx"},
-        {"the mark alone", "\xFF\xFE", ""},
-        {"a lone high surrogate, then a letter", "\xFF\xFE\x34\xD8" "A\0"s, "\uFFFD" "A"},
-        {"a lone low surrogate", "\xFE\xFF\xDD\x1E\0" "A"s, "\uFFFD" "A"},
-        {"a high surrogate last", "\xFF\xFE" "A\0\x34\xD8"s, "A\uFFFD"},
-        {"an odd last byte", "\xFF\xFE" "A\0B"s, "A\uFFFD"},
-        {"a NUL character after the mark", "\xFF\xFE" "A\0\0\0"s, std::nullopt},
-        {"UTF-16 without its mark", "L\0F\0P\0G\0"s, std::nullopt},
-        {"one NUL byte in Windows-1252", "LFPG ferm\xE9\r\nLF\0PO\r\n"s, std::nullopt},
-        {"one NUL byte after the UTF-8 mark", "\xEF\xBB\xBF" "LFPG\0"s, std::nullopt},
-        {"the UTF-32 mark, low byte first", "\xFF\xFE\0\0" "A\0\0\0"s, std::nullopt},
+        {"UTF-16, low byte first", "\xFF\xFE" + units, utf8, Nothing},
+        {"UTF-16, high byte first", "\xFE\xFF" + swapped, utf8, Nothing},
+        {"UTF-16 without its mark, low byte first", units, utf8, WithoutMark},
+        {"UTF-16 without its mark, high byte first", swapped, utf8, WithoutMark},
+        {"the mark alone", "\xFF\xFE", "", Nothing},
+        {"a lone high surrogate, then a letter", "\xFF\xFE\x34\xD8" "A\0"s, "\xEF\xBB\xBF" "A", Broken},
+        {"a lone low surrogate", "\xFE\xFF\xDD\x1E\0" "A"s, "\xEF\xBB\xBF" "A", Broken},
+        {"a high surrogate last", "\xFF\xFE" "A\0\x34\xD8"s, "\xEF\xBB\xBF" "A", Broken},
+        {"an odd last byte", "\xFF\xFE" "A\0\r\0\n\0B"s, "\xEF\xBB\xBF" "A\r\n", Broken},
+        {"a NUL character after the mark", "\xFF\xFE" "A\0\0\0B\0"s, "\xEF\xBB\xBF" "AB", NulDropped},
+        {"the UTF-32 mark, low byte first", "\xFF\xFE\0\0" "A\0\0\0"s, "\xEF\xBB\xBF" "A", NulDropped},
+        {"a NUL byte inside a Windows-1252 line", "LFPG ferm\xE9\r\nLF\0PO ferm\xE9\r\n"s,
+         "LFPG ferm\xE9\r\nLFPO ferm\xE9\r\n", NulDropped},
+        {"a NUL byte after the last line", "LFPG ferm\xE9\r\nLFPO ferm\xE9\r\n\0"s,
+         "LFPG ferm\xE9\r\nLFPO ferm\xE9\r\n", NulDropped},
+        {"a NUL byte in a UTF-8 line", "LFPG ferm\xC3\xA9\0 \r\n"s, "LFPG ferm\xC3\xA9 \r\n", NulDropped},
+        {"a NUL byte after the UTF-8 mark", "\xEF\xBB\xBF" "LFPG\0"s, "\xEF\xBB\xBF" "LFPG", NulDropped},
+        {"one NUL byte", "\0"s, std::nullopt, NulDropped, "il ne contient que des octets nuls"},
+        {"NUL bytes only", std::string(600, '\0'), std::nullopt, NulDropped, "il ne contient que des octets nuls"},
+        {"NUL bytes and line ends", "\0\0\0\0\r\n\0\0\0\0\r\n"s, std::nullopt, NulDropped,
+         "il ne contient que des octets nuls"},
+        {"NUL characters after the mark", "\xFF\xFE\0\0\0\0"s, std::nullopt, NulDropped,
+         "il ne contient que des octets nuls"},
+        {"an odd byte alone after the mark", "\xFE\xFF" "A"s, std::nullopt, Broken,
+         "aucune de ses unités UTF-16 ne forme un caractère"},
     };
     const test::TempDir tmp;
+    const auto columnsOf = [](std::string_view bytes) {
+        Lines columns;
+        forEachColumnLine(bytes, [&](std::size_t, std::string_view line) { columns.emplace_back(line); });
+        return columns;
+    };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const std::string text = c.text.value_or("");
+        const std::string twin = c.twin.value_or("");
         const LineByLineText decoded = decodeLineByLine(c.bytes);
-        EXPECT_EQ(decoded.text, text);
-        EXPECT_EQ(decoded.nulBytes, !c.text);
-        EXPECT_EQ(decoded.noted(), !c.text);
-        EXPECT_FALSE(decoded.windows1252Lines);
-        EXPECT_EQ(decoded.utf8Lines, c.text && !isAscii(text));
-        EXPECT_EQ(lineEncodingsOf(c.bytes).nulBytes, !c.text);
-        EXPECT_EQ(decodeTextFile(c.bytes), c.text ? decodeTextFile("\xEF\xBB\xBF" + text) : "");
+        const LineByLineText expected = decodeLineByLine(twin);
+        ASSERT_FALSE(expected.noted());
+        EXPECT_EQ(decoded.text, expected.text);
+        EXPECT_EQ(decoded.utf8Lines, expected.utf8Lines);
+        EXPECT_EQ(decoded.windows1252Lines, expected.windows1252Lines);
+        EXPECT_EQ(decoded.utf16WithoutMark, (c.said & WithoutMark) != 0);
+        EXPECT_EQ(decoded.nulBytesDropped, (c.said & NulDropped) != 0);
+        EXPECT_EQ(decoded.brokenUtf16, (c.said & Broken) != 0);
+        EXPECT_EQ(decoded.refused(), !c.twin);
+        EXPECT_EQ(decoded.noted(), c.said != Nothing);
+        EXPECT_EQ(refusalReason(decoded), c.why);
+        const LineEncodings looked = lineEncodingsOf(c.bytes);
+        EXPECT_EQ(looked.refused(), !c.twin);
+        EXPECT_EQ(mixedLinesText(looked), mixedLinesText(decoded));
+        EXPECT_EQ(decodeTextFile(c.bytes), decodeTextFile(twin));
+        EXPECT_EQ(columnsOf(c.bytes), columnsOf(twin));
+        for (const TextFile& file : {TextFile(c.bytes), TextFile::ofBytes(c.bytes)}) {
+            EXPECT_EQ(file.text(), expected.text);
+            EXPECT_EQ(Lines(file.lines().begin(), file.lines().end()), splitLines(expected.text));
+            EXPECT_EQ(file.encodings().refused(), !c.twin);
+            EXPECT_EQ(mixedLinesText(file.encodings()), mixedLinesText(decoded));
+        }
         tmp.write("f.txt", c.bytes);
-        const std::optional<TextFile> read = TextFile::read(tmp.path() / "f.txt");
-        ASSERT_TRUE(read);
-        for (const TextFile& file : {TextFile(c.bytes), TextFile::ofBytes(c.bytes), *read}) {
-            EXPECT_EQ(file.text(), text);
-            EXPECT_EQ(Lines(file.lines().begin(), file.lines().end()), splitLines(text));
-            EXPECT_EQ(file.encodings().nulBytes, !c.text);
+        const std::filesystem::path path = tmp.path() / "f.txt";
+        const std::optional<TextFile> read = TextFile::read(path);
+        EXPECT_EQ(read.has_value(), c.twin.has_value());
+        EXPECT_EQ(readTextBytes(path).has_value(), c.twin.has_value());
+        EXPECT_EQ(readTextFile(path), c.twin ? std::optional(decodeTextFile(twin)) : std::nullopt);
+        EXPECT_EQ(readTextLines(path), c.twin ? std::optional(splitLines(expected.text)) : std::nullopt);
+        if (read) {
+            EXPECT_EQ(read->text(), expected.text);
         }
-        Lines columns;
-        forEachColumnLine(c.bytes, [&](std::size_t, std::string_view line) { columns.emplace_back(line); });
-        Lines expected;
-        for (const std::string& line : splitLines(text)) {
-            expected.push_back(encodeWindows1252(line));
-        }
-        EXPECT_EQ(columns, expected);
+        EXPECT_EQ(refusedFileMessage(path), c.twin ? "" : "Fichier f.txt illisible : " + std::string(c.why) + ".");
     }
+}
+
+// A line the rule reads as UTF-8 gives one column per character, so that the fixed fields after
+// it keep their places: its Windows-1252 byte, or "?" for a character the code page lacks, even
+// one whose nearest character is two ("→") or none (a zero-width space).
+TEST(TextFile, ColumnsAreOnePerCharacter) {
+    const std::string file = "3 ZÉ\u2192A\u200BB\u20AC12\r\n3 Z\u00E9AB12\r\n";
+    Lines columns;
+    forEachColumnLine(file, [&](std::size_t, std::string_view line) { columns.emplace_back(line); });
+    EXPECT_EQ(columns, (Lines{"3 Z\xC9?A?B\x80" "12", "3 Z\xE9" "AB12"}));
+    EXPECT_EQ(columnText(std::string_view(columns[0]).substr(9, 2)), "12");
 }
 
 TEST(TextFile, SplitsRecordsAtTheFilesOwnLineEnd) {
@@ -655,8 +702,9 @@ TEST(TextFile, AFileReadDecodesAsItsBytesDo) {
 }
 
 // A file whose lines mix both encodings is named once, with the first line of each, by every
-// door that reads a file, and so is a file holding NUL bytes; a file in one encoding, whichever,
-// UTF-16 by its mark included, is not named.
+// door that reads a file, and so are a file read as UTF-16 without its mark, one whose NUL bytes
+// were dropped and one refused (which no door gives); a file in one encoding, whichever, UTF-16 by
+// its mark included, is not named.
 TEST(TextFile, SaysOncePerFileThatItsLinesMixBothEncodings) {
     const test::TempDir tmp;
     tmp.write("mixed.txt", "LFPG|PPV3\r\nLFPG|REMferm\xE9"
@@ -668,10 +716,14 @@ TEST(TextFile, SaysOncePerFileThatItsLinesMixBothEncodings) {
     tmp.write("ascii.txt", "LFPG|REM\r\n");
     using namespace std::string_literals; // the bytes hold NULs
     tmp.write("utf16.txt", "\xFF\xFE" "L\0F\0P\0G\0|\0\xE9\0"s);
-    tmp.write("nul.txt", "L\0F\0P\0G\0"s);
+    tmp.write("nomark.txt", "L\0F\0P\0G\0"s);
+    tmp.write("stray.txt", "LFPG|REMferm\xE9\r\n\0"s);
+    tmp.write("nul.txt", "\0\0\0\0"s);
     const std::string notice =
         "mixed.txt : lignes en UTF-8 (dès la ligne 3) et en Windows-1252 (dès la ligne 2) "
         "mêlées : chaque ligne est lue dans son codage.";
+    const std::string noMarkNotice = "nomark.txt : lu en UTF-16 sans marque.";
+    const std::string strayNotice = "stray.txt : octets nuls ignorés.";
     const std::string nulNotice = "nul.txt : octets nuls, fichier illisible.";
     using Door = std::function<bool(const std::filesystem::path&)>;
     const std::pair<const char*, Door> doors[] = {
@@ -686,13 +738,13 @@ TEST(TextFile, SaysOncePerFileThatItsLinesMixBothEncodings) {
         std::vector<std::string> heard;
         setTextNoticeHandler([&heard](const std::string& said) { heard.push_back(said); });
         for (int pass = 0; pass < 2; ++pass) {
-            for (const char* file :
-                 {"mixed.txt", "utf8.txt", "cp1252.txt", "marked.txt", "ascii.txt", "utf16.txt", "nul.txt"}) {
-                ASSERT_TRUE(door(tmp.path() / file));
+            for (const std::string file : {"mixed.txt", "utf8.txt", "cp1252.txt", "marked.txt", "ascii.txt",
+                                           "utf16.txt", "nomark.txt", "stray.txt", "nul.txt"}) {
+                ASSERT_EQ(door(tmp.path() / file), file != "nul.txt") << file;
             }
         }
         setTextNoticeHandler({});
-        EXPECT_EQ(heard, (std::vector<std::string>{notice, nulNotice}));
+        EXPECT_EQ(heard, (std::vector<std::string>{notice, noMarkNotice, strayNotice, nulNotice}));
     }
     // Said before anyone hears: kept for the first to listen.
     forgetTextNotices();
@@ -727,6 +779,53 @@ TEST(TextFile, SaysOncePerFileHoweverItIsNamed) {
     setTextNoticeHandler({});
     forgetTextNotices();
     EXPECT_EQ(heard.size(), 2u);
+}
+
+// A file named for what its read dropped or refused is named again when a later read finds
+// something else, and its notice is taken back once a read finds it clean (mended while the
+// program runs); a refusal's reason lasts as long as the refusal. A namesake in another folder
+// keeps its own notice.
+TEST(TextFile, AMendedFileTakesItsNoticeBack) {
+    using namespace std::string_literals; // the bytes hold NULs
+    const test::TempDir tmp;
+    std::filesystem::create_directory(tmp.path() / "autre");
+    const std::filesystem::path path = tmp.path() / "Surete.txt";
+    const std::filesystem::path namesake = tmp.path() / "autre" / "Surete.txt";
+    forgetTextNotices();
+    std::vector<std::string> heard;
+    std::vector<std::string> takenBack;
+    setTextNoticeHandler([&heard](const std::string& notice) { heard.push_back(notice); },
+                         [&takenBack](const TextNotice& notice) { takenBack.push_back(notice.line); });
+    const std::string refused = "Fichier Surete.txt illisible : il ne contient que des octets nuls.";
+    tmp.write("Surete.txt", "\0\0"s);
+    tmp.write("autre/Surete.txt", "LFPG\r\n\0"s);
+    EXPECT_FALSE(TextFile::read(path));
+    EXPECT_TRUE(TextFile::read(namesake));
+    EXPECT_EQ(refusedFileMessage(path), refused);
+    EXPECT_EQ(unreadableFileMessage(path), refused);
+    EXPECT_EQ(refusedFileMessage(namesake), "");
+    tmp.write("Surete.txt", "LFPG\r\n\0"s); // half mended
+    EXPECT_TRUE(readTextBytes(path));
+    EXPECT_EQ(refusedFileMessage(path), "");
+    tmp.write("Surete.txt", "LFPG\r\n"); // mended
+    EXPECT_TRUE(readTextLines(path));
+    EXPECT_TRUE(readTextFile(path));
+    EXPECT_EQ(takenBack, (std::vector<std::string>{"Surete.txt : octets nuls, fichier illisible.",
+                                                   "Surete.txt : octets nuls ignorés."}));
+    tmp.write("Surete.txt", "\0"s); // broken again, then gone
+    EXPECT_FALSE(readTextFile(path));
+    EXPECT_EQ(refusedFileMessage(path), refused);
+    std::filesystem::remove(path);
+    EXPECT_FALSE(TextFile::read(path));
+    EXPECT_EQ(refusedFileMessage(path), "");
+    EXPECT_EQ(unreadableFileMessage(path), "Fichier Surete.txt absent.");
+    setTextNoticeHandler({});
+    forgetTextNotices();
+    EXPECT_EQ(heard, (std::vector<std::string>{"Surete.txt : octets nuls, fichier illisible.",
+                                               "Surete.txt : octets nuls ignorés.", "Surete.txt : octets nuls ignorés.",
+                                               "Surete.txt : octets nuls, fichier illisible."}));
+    EXPECT_EQ(takenBack, (std::vector<std::string>{"Surete.txt : octets nuls, fichier illisible.",
+                                                   "Surete.txt : octets nuls ignorés."}));
 }
 
 TEST(TextFile, ReadsWindows1252Lines) {

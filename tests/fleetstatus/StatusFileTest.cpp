@@ -376,9 +376,13 @@ TEST(StatusFile, EachKindOfProblemIsSaidForWhatHappened) {
         {"a Polish name in UTF-8 beside Windows-1252", "LFPB|REMd\xE9part\r\nEPLL|REM\xC5\x81ODZ\r\n", "",
          "StatusPPV2612.txt : lignes en UTF-8 (dès la ligne 2) et en Windows-1252 (dès la ligne 1) mêlées : "
          "chaque ligne est lue dans son codage."},
-        // Saved as UTF-16 without its mark: NUL bytes, no record read.
-        {"a file holding NUL bytes", std::string("L\0F\0P\0G\0|\0P\0P\0V\0" "3\0", 18), "",
-         "StatusPPV2612.txt : octets nuls, fichier illisible."},
+        // Saved as UTF-16 without its mark: read by its shape, and named.
+        {"UTF-16 without its mark", std::string("L\0F\0P\0G\0|\0P\0P\0V\0" "3\0", 18), "",
+         "StatusPPV2612.txt : lu en UTF-16 sans marque."},
+        // A stray NUL after the last line: dropped, and named.
+        {"a NUL byte after the last line", std::string("LFPG|PPV3\r\n\0", 12), "", "StatusPPV2612.txt : octets nuls ignorés."},
+        // Nothing but NUL bytes: no record read.
+        {"a file of NUL bytes", std::string(18, '\0'), "", "StatusPPV2612.txt : octets nuls, fichier illisible."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -400,7 +404,9 @@ TEST(StatusFile, EachKindOfProblemIsSaidForWhatHappened) {
         EXPECT_EQ(utf8.find("LFPO")->remark(), "arriv\u00E9" "e");
     }
     EXPECT_EQ(StatusFileIndex::parseBytes(cases[7].bytes).find("EPLL")->remark(), "\u0141" "ODZ");
-    EXPECT_TRUE(StatusFileIndex::parseBytes(cases[8].bytes).records().empty());
+    EXPECT_EQ(StatusFileIndex::parseBytes(cases[8].bytes).find("LFPG")->highestLevel(), 3);
+    EXPECT_EQ(StatusFileIndex::parseBytes(cases[9].bytes).find("LFPG")->highestLevel(), 3);
+    EXPECT_TRUE(StatusFileIndex::parseBytes(cases[10].bytes).records().empty());
 }
 
 // Both readers of the file on disk name a file of both encodings among the readers' notices, once

@@ -7,6 +7,8 @@
 #include <QMetaObject>
 #include <QPainter>
 
+#include <vector>
+
 namespace orb {
 namespace {
 
@@ -34,10 +36,15 @@ TextNoticeLabel::TextNoticeLabel(QWidget* parent, Dialogs& dialogs) : QLabel(par
                            dialogs_.showListed(QStringLiteral("Orbelins"), listedText({}, linesOf(notices_)));
                        }});
     // A reader on a worker thread hands the notice over to the window's thread.
-    setTextNoticeHandler([this](const TextNotice& notice) {
-        QMetaObject::invokeMethod(
-            this, [this, notice] { add(notice); }, Qt::QueuedConnection);
-    });
+    setTextNoticeHandler(
+        [this](const TextNotice& notice) {
+            QMetaObject::invokeMethod(
+                this, [this, notice] { add(notice); }, Qt::QueuedConnection);
+        },
+        [this](const TextNotice& notice) {
+            QMetaObject::invokeMethod(
+                this, [this, notice] { remove(notice); }, Qt::QueuedConnection);
+        });
 }
 
 TextNoticeLabel::~TextNoticeLabel() {
@@ -73,6 +80,21 @@ void TextNoticeLabel::add(TextNotice notice) {
                       [&notice](const TextNotice& earlier) { return earlier.versionOf == notice.versionOf; });
     }
     notices_.push_back(std::move(notice));
+    said();
+}
+
+void TextNoticeLabel::remove(const TextNotice& notice) {
+    std::erase_if(notices_, [&notice](const TextNotice& shown) { return shown.path == notice.path; });
+    said();
+}
+
+void TextNoticeLabel::said() {
+    if (notices_.empty()) {
+        setText({});
+        setToolTip({});
+        hide();
+        return;
+    }
     setText(QString::fromStdString(noticesInBrief(notices_)));
     // As tall as a box may be: the first notices, then how many more (a click gives them all).
     setToolTip(QString::fromStdString(listedText({}, linesOf(notices_)).text));

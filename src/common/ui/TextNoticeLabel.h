@@ -3,7 +3,7 @@
 // (noteFile: a file whose lines mix UTF-8 and Windows-1252…), each file once, from whichever thread
 // read it. It says them in a few words, "2 fichiers : lignes en UTF-8 et en Windows-1252 mêlées",
 // so that the status bar's messages keep their room beside it; its tool tip gives every notice,
-// and so does a click on it, in a box.
+// and so does a click on it, in a box. A notice taken back (the file mended) leaves it.
 #include "common/TextNotices.h"
 
 #include <QLabel>
@@ -32,6 +32,10 @@ class TextNoticeLabel final : public QLabel {
 
   private:
     void add(TextNotice notice);
+    // A notice taken back: the file was mended (its namesakes in other folders stay).
+    void remove(const TextNotice& notice);
+    // Shows the notices held, hidden when there is none.
+    void said();
 
     Dialogs& dialogs_;
     std::vector<TextNotice> notices_;

@@ -46,6 +46,33 @@ TEST(TextNoticeLabel, TheLabelMadeLastHearsEvenWhenAnEarlierOneGoesAfterIt) {
     forgetTextNotices();
 }
 
+// A file mended while the program runs: its notice leaves the label once a read finds it clean,
+// the namesake's in another folder stays, and the label hides when none is left.
+TEST(TextNoticeLabel, AMendedFileLeavesTheLabel) {
+    forgetTextNotices();
+    test::ScriptedDialogs dialogs;
+    TextNoticeLabel label(nullptr, dialogs);
+    LineEncodings dropped;
+    dropped.nulBytesDropped = true;
+    noteMixedLines("/donnees/Surete.txt", dropped);
+    noteMixedLines("/autre/Surete.txt", dropped);
+    QCoreApplication::processEvents();
+    const QString notice = QString::fromUtf8("Surete.txt : octets nuls ignorés.");
+    EXPECT_EQ(label.notices(), (QStringList{notice, notice}));
+    EXPECT_EQ(label.text(), QString::fromUtf8("2 fichiers : octets nuls ignorés"));
+    noteMixedLines("/donnees/Surete.txt", LineEncodings{}); // read cleanly
+    QCoreApplication::processEvents();
+    EXPECT_EQ(label.notices(), QStringList{notice});
+    EXPECT_EQ(label.text(), QString::fromUtf8("Surete.txt : octets nuls ignorés"));
+    EXPECT_EQ(label.toolTip(), notice);
+    EXPECT_FALSE(label.isHidden());
+    noteMixedLines("/autre/Surete.txt", LineEncodings{});
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(label.notices().isEmpty());
+    EXPECT_TRUE(label.isHidden());
+    forgetTextNotices();
+}
+
 // However many files are noted, the label says it in a few words; its tool tip, as tall as a box
 // may be, names the first 20; a click shows them in a box, every one of them in its details.
 TEST(TextNoticeLabel, ManyFilesAreCountedAndEveryOneIsWithinReach) {

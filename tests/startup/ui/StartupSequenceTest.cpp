@@ -70,8 +70,9 @@ TEST_F(Startup, AnAerodromeFileWithoutAerodromeIsNamedWithWhatWasSkipped) {
     const Case cases[] = {
         {"empty file", "", "vide"},
         {"not an aerodrome file", "PK zip\r\nbinary\r\nbytes", "3 lignes lues"},
-        {"a binary file", std::string("PK\x03\x04\x00\x01 zip\r\nbinary\r\nbytes", 25), "octets nuls"},
-        {"saved as UTF-16 without its mark", std::string("l\0i\0L\0F\0P\0O\0\r\0\n\0", 16), "octets nuls"},
+        // Its NUL bytes dropped, a binary file reads as the lines around them.
+        {"a binary file", std::string("PK\x03\x04\x00\x01 zip\r\nbinary\r\nbytes", 25), "3 lignes lues"},
+        {"a file of NUL bytes", std::string(16, '\0'), "illisible : il ne contient que des octets nuls"},
         {"records without a readable code", "Fichier terrains 2612\r\nliXY\r\nRW09\r\nli\r\n", "2 enregistrements ignorés"},
     };
     for (const Case& c : cases) {

@@ -64,8 +64,18 @@ SYMBOLS = [
     r"orb::decodeWindows1252\(.*|orb::putWindows1252AsUtf8\(.*|orb::readFileBytes\(.*",
 ]
 HOME = [
-    "common/TextFile.cpp",
     "common/TextFile.h",
+    "common/TextRead.cpp",
+    "common/TextLineRule.cpp",
+    "common/TextLineRule.h",
+    "common/TextColumns.cpp",
+    "common/TextRefusal.cpp",
+    "common/TextRefusal.h",
+    "common/TextUtf16.cpp",
+    "common/TextUtf16.h",
+    "common/TextSplit.cpp",
+    "common/TextByteScan.cpp",
+    "common/TextByteScan.h",
     "common/Windows1252.cpp",
     "common/Windows1252.h",
 ]
