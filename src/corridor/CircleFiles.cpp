@@ -94,7 +94,7 @@ CircleFile buildCircleFile(const std::vector<std::string>& lines, const CircleLo
             position ? decimalDegrees(kml::arincLongitudeText(position->longitude)) : std::nullopt;
         if (!lat || !lon ||
             !placemarks.addIconPoint(code, position->latitude, position->longitude, iconHref)) {
-            file.errors.push_back(code); // a record whose position cannot be read
+            file.refusedPositions.push_back(code);
             continue;
         }
         const float radiusM = static_cast<float>(radiusNm * kMetresPerNm);
@@ -134,15 +134,16 @@ std::string influenceNameAfter(const CircleFile& file, std::size_t lineCount, Ci
     return lineCount == 1 ? influenceCircleName(variant, file.drawn.front()) : std::string();
 }
 
-std::string circleErrorMessage(const CircleFile& file) {
-    if (file.errors.empty()) {
+ListedText circleErrorMessage(const CircleFile& file) {
+    const std::size_t count = file.errors.size() + file.refusedPositions.size();
+    if (count == 0) {
         return {};
     }
-    std::string out = std::to_string(file.errors.size()) + " Erreurs";
-    for (const std::string& code : file.errors) {
-        out += " " + code;
+    std::vector<ListedSection> sections{{std::to_string(count) + " Erreurs", file.errors, true}};
+    if (!file.refusedPositions.empty()) {
+        sections.push_back({"dont position illisible :", file.refusedPositions, true});
     }
-    return out;
+    return listedSections(sections);
 }
 
 } // namespace orb

@@ -2,6 +2,8 @@
 // The KML files of circles around listed aerodromes: ETOPS circles of one radius for all, or
 // influence circles of each aerodrome's own radius (its "|CI" tag), as outlines or as filled,
 // half-transparent polygons, each with a point placemark of the aerodrome.
+#include "common/ListedText.h"
+
 #include <functional>
 #include <optional>
 #include <string>
@@ -31,6 +33,7 @@ struct CircleFile {
     std::string document;               // the whole KML text (no final line end); empty likewise
     std::vector<std::string> drawn;     // codes drawn, in list order
     std::vector<std::string> errors;    // codes the aerodrome list does not hold, in list order
+    std::vector<std::string> refusedPositions; // codes found whose position cannot be read, in list order
     std::string lastFound;              // the last listed code that was found
 };
 
@@ -65,7 +68,9 @@ std::string influenceCircleName(CircleVariant variant, std::string_view code);
 std::string influenceNameAfter(const CircleFile& file, std::size_t lineCount, CircleVariant variant,
                                std::string_view before);
 
-// The closing message of the codes not found: "2 Erreurs LFXX LFYY"; empty when none.
-std::string circleErrorMessage(const CircleFile& file);
+// The closing message of the codes left out: "3 Erreurs XXXX YYYY" (the codes not found), then on
+// a line of its own "dont position illisible : LFPO" (the codes found whose position cannot be
+// read); each line bounded as listedOnOneLine bounds it. An empty text when none.
+ListedText circleErrorMessage(const CircleFile& file);
 
 } // namespace orb

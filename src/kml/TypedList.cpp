@@ -64,12 +64,6 @@ std::vector<std::string> leaveOutCodes(std::string_view text) {
     return codes;
 }
 
-std::string LookupErrors::message() const {
-    std::string text = std::to_string(codes.size()) + " Erreurs";
-    for (const std::string& code : codes) {
-        text += " " + code;
-    }
-    return text;
-}
+ListedText LookupErrors::message() const { return listedOnOneLine(std::to_string(codes.size()) + " Erreurs", codes); }
 
 } // namespace orb::kml

@@ -1,6 +1,8 @@
 #pragma once
 // The code lists typed by the user (or handed over by the binder report and the programme
 // window) that the list KML exports turn into placemarks, and the count of codes not found.
+#include "common/ListedText.h"
+
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,8 +24,8 @@ std::vector<std::string> leaveOutCodes(std::string_view text);
 struct LookupErrors {
     std::vector<std::string> codes;
     bool empty() const { return codes.empty(); }
-    // "2 Erreurs ABCD WXY".
-    std::string message() const;
+    // "2 Erreurs ABCD WXY": the first 20 codes, then how many more, every code in the details.
+    ListedText message() const;
 };
 
 } // namespace orb::kml

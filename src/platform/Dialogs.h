@@ -34,13 +34,36 @@ public:
     }
     // A message bounded by listedText, its details given.
     void showListed(const QString& title, const ListedText& listed) {
-        informationWithDetails(title, QString::fromStdString(listed.text), QString::fromStdString(listed.details));
+        informationWithDetails(title, QString::fromStdString(wholeText(listed)), QString::fromStdString(listed.details));
+    }
+    // A failure bounded by listedText, told as warning tells it, its details given.
+    void warnListed(const QString& title, const ListedText& listed) {
+        warningWithDetails(title, QString::fromStdString(wholeText(listed)), QString::fromStdString(listed.details));
+    }
+    // A Yes/No question bounded by listedText: its list, its question under it, whole, and the
+    // details. True for Yes.
+    bool askListed(const QString& title, const ListedText& listed) {
+        return questionWithDetails(title, QString::fromStdString(listed.text), QString::fromStdString(listed.question),
+                                   QString::fromStdString(listed.details));
     }
     // A failure told with an OK button and the warning icon: something the user asked for was not
     // done.
     virtual void warning(const QString& title, const QString& text) = 0;
+    // The same, with details the box shows when asked. The default leaves the details out.
+    virtual void warningWithDetails(const QString& title, const QString& text, const QString& details) {
+        (void)details;
+        warning(title, text);
+    }
     // A Yes/No question; true for Yes.
     virtual bool question(const QString& title, const QString& text) = 0;
+    // A Yes/No question under a text (a list), with details the box shows when asked; the question
+    // stays in view however long the text. The default asks the text and the question, without the
+    // details.
+    virtual bool questionWithDetails(const QString& title, const QString& text, const QString& asked,
+                                     const QString& details) {
+        (void)details;
+        return question(title, text.isEmpty() ? asked : text + QLatin1Char('\n') + asked);
+    }
     // A Yes/No question with the critical icon: the user is warned before going on. True for Yes.
     virtual bool criticalQuestion(const QString& title, const QString& text) { return question(title, text); }
     enum class Answer { Yes, No, Cancel };

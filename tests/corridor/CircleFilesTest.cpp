@@ -95,12 +95,41 @@ TEST(CircleFiles, LinesPassedOverAndCodesNotFound) {
     const CircleFile file = buildCircleFile({"LFPG ", "LFPG KJFK", "", "XXXX", "LFPG", "YYYY"}, kLookup,
                                             {CircleRadius::Kind::Etops, 420}, CircleVariant::Outline, "", "");
     EXPECT_EQ(file.drawn, std::vector<std::string>{"LFPG"});
-    EXPECT_EQ(circleErrorMessage(file), "2 Erreurs XXXX YYYY");
+    EXPECT_EQ(circleErrorMessage(file).text, "2 Erreurs XXXX YYYY");
     EXPECT_EQ(file.lastFound, "LFPG");
     const CircleFile one = buildCircleFile({"LFPG", "XXXX"}, kLookup, {CircleRadius::Kind::Etops, 420},
                                            CircleVariant::Outline, "", "");
-    EXPECT_EQ(circleErrorMessage(one), "1 Erreurs XXXX");
-    EXPECT_EQ(circleErrorMessage(CircleFile{}), "");
+    EXPECT_EQ(circleErrorMessage(one).text, "1 Erreurs XXXX");
+    EXPECT_EQ(circleErrorMessage(CircleFile{}).text, "");
+}
+
+// A code found whose position cannot be read is an error told apart from a code not found: it
+// counts among the "n Erreurs" and is named after "dont position illisible :". Each part names its
+// first 20 codes and how many more, every code in the details.
+TEST(CircleFiles, ARefusedPositionIsToldApartFromACodeNotFound) {
+    const CircleLookup lookup = lookupOf({{"LFPG", {"N49004607E002330000", 150.0}},
+                                          {"LFBD", {"N44X", 150.0}},
+                                          {"LFML", {"", 150.0}}});
+    for (const auto kind : {CircleRadius::Kind::Etops, CircleRadius::Kind::Influence}) {
+        const CircleFile file = buildCircleFile({"LFBD", "XXXX", "LFPG", "LFML"}, lookup, {kind, 420},
+                                                CircleVariant::Outline, "", "");
+        EXPECT_EQ(file.drawn, std::vector<std::string>{"LFPG"});
+        const ListedText message = circleErrorMessage(file);
+        EXPECT_EQ(message.text, "3 Erreurs XXXX\ndont position illisible : LFBD LFML");
+        EXPECT_EQ(message.details, "");
+    }
+    std::vector<std::string> lines;
+    std::string shown = "850 Erreurs";
+    std::string details = "850 Erreurs";
+    for (int i = 0; i < 850; ++i) {
+        lines.push_back("Z" + std::to_string(100 + i));
+        shown += i < 20 ? " Z" + std::to_string(100 + i) : "";
+        details += "\nZ" + std::to_string(100 + i);
+    }
+    const ListedText many = circleErrorMessage(
+        buildCircleFile(lines, lookup, {CircleRadius::Kind::Etops, 420}, CircleVariant::Outline, "", ""));
+    EXPECT_EQ(many.text, shown + "\n… et 830 autres.");
+    EXPECT_EQ(many.details, details.substr(details.find('\n') + 1));
 }
 
 TEST(CircleFiles, AnswersNamesAndLabels) {

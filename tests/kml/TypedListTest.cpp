@@ -27,8 +27,20 @@ TEST(TypedList, LeaveOutListIsWholeCodes) {
 }
 
 TEST(TypedList, ErrorMessageCountsAndNamesTheCodes) {
-    EXPECT_EQ((LookupErrors{{"ABCD", "WXY"}}).message(), "2 Erreurs ABCD WXY");
-    EXPECT_EQ((LookupErrors{{"XYZ"}}).message(), "1 Erreurs XYZ");
+    EXPECT_EQ((LookupErrors{{"ABCD", "WXY"}}).message().text, "2 Erreurs ABCD WXY");
+    EXPECT_EQ((LookupErrors{{"XYZ"}}).message().text, "1 Erreurs XYZ");
+    EXPECT_EQ((LookupErrors{{"XYZ"}}).message().details, "");
+    // 850 codes: the first 20 on the line, how many more under it, every code in the details.
+    LookupErrors many;
+    std::string shown = "850 Erreurs";
+    std::string all;
+    for (int i = 0; i < 850; ++i) {
+        many.codes.push_back("C" + std::to_string(1000 + i));
+        shown += i < 20 ? " C" + std::to_string(1000 + i) : "";
+        all += (all.empty() ? "C" : "\nC") + std::to_string(1000 + i);
+    }
+    EXPECT_EQ(many.message().text, shown + "\n… et 830 autres.");
+    EXPECT_EQ(many.message().details, all);
 }
 
 } // namespace

@@ -274,6 +274,25 @@ TEST_F(CorridorToolsWindow, ListeOrthoSaysTheRefusedRoutesOnceAtTheEnd) {
                                                   "fichier des terrains."));
 }
 
+// "Cercles ETOPS" over a list holding a code the file lacks and two aerodromes whose position does
+// not read: their circles are not drawn, and the closing message counts the three and tells the
+// refused positions apart from the code not found.
+TEST_F(CorridorToolsWindow, TheCirclesTellARefusedPositionApart) {
+    tmp.write("APT2612.txt", std::string(kCycle2612) +
+                                 "liZZCCcy2612noTAILED@0.0\xB0" "Eal10'hoCA00Ylr9000poN00000000E000000000X\r\n"
+                                 "liZZDDcy2612noLATITUDE ONLY@0.0\xB0" "Eal10'hoCA00Ylr9000poN00000000\r\n");
+    start();
+    dialogs.messages.clear(); // what the start-up said of the two records
+    controls->Text7()->setPlainText(QStringLiteral("ZZCC\nXXXX\nLFPG\nZZDD"));
+    dialogs.inputAnswer = QStringLiteral("420");
+    click(controls->Btn(41));
+    EXPECT_EQ(dialogs.messages.back(), QStringLiteral("Orbelins: 3 Erreurs XXXX\ndont position illisible : ZZCC ZZDD"));
+    const std::string name = "Cercles_ETOPS_R=420Nm .kml";
+    ASSERT_TRUE(exists(name));
+    EXPECT_EQ(file(name).find("ZZCC"), std::string::npos);
+    EXPECT_NE(file(name).find("<description>R=420Nm  LFPG</description>"), std::string::npos);
+}
+
 TEST_F(CorridorToolsWindow, CerclesEtopsAroundTheListedAerodromes) {
     start();
     click(controls->Btn(41));

@@ -4,6 +4,8 @@
 #include "common/AtomicFile.h"
 #include "common/TextFile.h"
 #include "common/ui/FixedLinesLabel.h"
+#include "common/ui/FrenchTranslation.h"
+#include "common/ui/MessageDialog.h"
 #include "mainwindow/MainControlsWidget.h"
 #include "mainwindow/MainWindow.h"
 #include "platform/Colors.h"
@@ -14,6 +16,7 @@
 #include "support/LayoutCheck.h"
 #include "support/LocalHttpServer.h"
 #include "support/ScriptedDialogs.h"
+#include "support/ShownBoxes.h"
 #include "support/TempDir.h"
 #include "updates/ui/UpdateCommands.h"
 
@@ -29,6 +32,7 @@
 #include <QToolTip>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 
 #include <sys/stat.h>
@@ -68,8 +72,8 @@ protected:
   }
     // Publishes `name` with `bytes` in the site's update folder.
     void publish(const std::string& name, const std::string& bytes) { site.write("Velanor/MajDravik/" + name, bytes); }
-    void start(const std::string& computer = "PC-PERSO") {
-        window = std::make_unique<MainWindow>(data.path(), clock, settings, dialogs);
+    void start(const std::string& computer = "PC-PERSO", Dialogs* boxes = nullptr) {
+        window = std::make_unique<MainWindow>(data.path(), clock, settings, boxes ? *boxes : dialogs);
         ASSERT_TRUE(window->Form_Load());
         controls = window->controls();
         window->updateCommands()->setComputerName([computer] { return computer; });
@@ -474,6 +478,67 @@ TEST_F(UpdateFailures, EachProblemSaysWhatBecameOfIt) {
     EXPECT_TRUE(box.contains(QStringLiteral("le serveur répond 404. Aucune copie n'était en place."))) << box.toStdString();
     EXPECT_TRUE(box.contains(QStringLiteral("1 ligne(s) de la liste des mises à jour refusée(s)"))) << box.toStdString();
     EXPECT_FALSE(box.contains(QStringLiteral("gardé"))) << box.toStdString();
+}
+
+// 97 files the site does not have and 3 refused lines of the list, the box on screen: it stands
+// inside the 1600 x 1000 screen with its button, names under their heads and counts the first 20
+// files not installed and how many more, and the 3 refused lines (the sign of a tampered list) in
+// its text; every file is in its details. Label39's tooltip says both parts the same way and fits
+// the screen.
+TEST_F(Updates, TheFailureBoxNamesTheRefusedLinesInView) {
+    ASSERT_TRUE(installQtFrenchTranslation(*QCoreApplication::instance()));
+    std::string list;
+    QStringList absent;
+    for (int i = 1; i <= 97; ++i) {
+        const QString name = QStringLiteral("absent%1.zip").arg(i, 2, 10, QLatin1Char('0'));
+        list += name.toStdString() + "|01/12/2026|QV\r\n";
+        absent << name;
+    }
+    list += "../evil.zip|01/12/2026|QV\r\nListe du 14/12/2026\r\nAPT2613.zip|2026-12-01|QV\r\n";
+    publish("Maj.txt", list);
+    MessageDialog boxes;
+    test::ShownBoxes shown;
+    start("PC-PERSO", &boxes);
+    window->show();
+    run(27);
+
+    const test::ShownBoxes::Box* box = shown.find(QStringLiteral("non mis à jour"));
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->screen, QRect(0, 0, 1600, 1000));
+    EXPECT_TRUE(box->fits()) << box->frame.y() << " " << box->frame.height();
+    EXPECT_TRUE(box->headInView);
+    const QStringList lines = box->text.split('\n');
+    ASSERT_FALSE(lines.isEmpty());
+    EXPECT_EQ(lines.front(), QStringLiteral("97 fichier(s) non mis à jour :"));
+    for (int i = 0; i < 97; ++i) {
+        const bool named = std::any_of(lines.begin(), lines.end(),
+                                       [&](const QString& line) { return line.startsWith(absent[i] + " : "); });
+        EXPECT_EQ(named, i < 20) << absent[i].toStdString();
+        EXPECT_TRUE(box->details.contains(absent[i] + " : ")) << absent[i].toStdString();
+    }
+    EXPECT_TRUE(lines.contains(QString::fromUtf8("… et 77 autres."))) << box->text.toStdString();
+    const QString refusedHead = QStringLiteral("3 ligne(s) de la liste des mises à jour refusée(s), rien n'a été "
+                                               "téléchargé pour elles :");
+    ASSERT_TRUE(lines.contains(refusedHead)) << box->text.toStdString();
+    const QStringList refused = lines.mid(lines.indexOf(refusedHead) + 1);
+    ASSERT_EQ(refused.size(), 3) << box->text.toStdString();
+    EXPECT_TRUE(refused[0].contains(QStringLiteral("../evil.zip")));
+    EXPECT_TRUE(refused[1].contains(QStringLiteral("Liste du 14/12/2026")));
+    EXPECT_TRUE(refused[2].contains(QStringLiteral("APT2613.zip")));
+
+    // The status line's tooltip, shown over it, within the screen.
+    QLabel* label = controls->Label39();
+    EXPECT_EQ(label->toolTip(), box->text);
+    QToolTip::showText(label->mapToGlobal(QPoint(2, 2)), label->toolTip(), label);
+    QWidget* tip = nullptr;
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (top->inherits("QTipLabel") && top->isVisible()) {
+            tip = top;
+        }
+    }
+    ASSERT_NE(tip, nullptr);
+    EXPECT_TRUE(QRect(0, 0, 1600, 1000).contains(tip->frameGeometry())) << tip->frameGeometry().height();
+    QToolTip::hideText();
 }
 
 TEST_F(Updates, StopAndExitNeverWaitOnAStalledTransfer) {

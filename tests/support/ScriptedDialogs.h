@@ -25,6 +25,13 @@ public:
         }
         information(title, text);
     }
+    // Recorded as warning is; the details, when given, in `details` beside it.
+    void warningWithDetails(const QString& title, const QString& text, const QString& shownOnDemand) override {
+        if (!shownOnDemand.isEmpty()) {
+            details[messages.size()] = shownOnDemand;
+        }
+        warning(title, text);
+    }
     // Recorded in `messages` too, in their order, and shown to onInformation like them.
     void warning(const QString& title, const QString& text) override {
         warnings << title + ": " + text;
@@ -38,6 +45,15 @@ public:
             return next;
         }
         return answer;
+    }
+    // Recorded as question is, the text and the question under it; the details, when given, in
+    // `questionDetails` beside it.
+    bool questionWithDetails(const QString& title, const QString& text, const QString& asked,
+                             const QString& shownOnDemand) override {
+        if (!shownOnDemand.isEmpty()) {
+            questionDetails[questions.size()] = shownOnDemand;
+        }
+        return question(title, text.isEmpty() ? asked : text + QLatin1Char('\n') + asked);
     }
     // Recorded in `questions` too, and answered like them.
     bool criticalQuestion(const QString& title, const QString& text) override {
@@ -77,6 +93,7 @@ public:
     std::optional<QString> inputAnswer; // nullopt: Cancel
     std::deque<std::optional<QString>> inputAnswers; // answered first, in order, before inputAnswer
     QStringList questions;
+    std::map<qsizetype, QString> questionDetails; // by the index in `questions` of the question they belong to
     QStringList criticalQuestions;
     bool answer = false;
     std::deque<bool> answers; // answered first, in order, before answer

@@ -1,10 +1,15 @@
 #include "common/ui/MessageDialog.h"
 
 #include <QAbstractButton>
+#include <QGridLayout>
 #include <QGuiApplication>
 #include <QInputDialog>
+#include <QLabel>
 #include <QMessageBox>
 #include <QScreen>
+#include <QScrollArea>
+#include <QTextDocument>
+#include <QTextOption>
 
 #include <algorithm>
 #include <memory>
@@ -32,70 +37,114 @@ void frenchButtons(QMessageBox& box) {
     }
 }
 
-// A message box that keeps within the screen it shows on. Qt sizes a box to its text when it shows
-// it (its width bounded, its height not): a text taller than the screen leaves the box's buttons
-// out of reach. Such a text keeps the most lines that fit, then "…", and the whole text goes first
-// in the details, which the box shows in a scrolled field of its own.
+// A message box that keeps within the screen it shows on. Qt sizes a box to its text whenever it
+// lays itself out (shown, its details opened or closed, a font change), its width bounded, its
+// height not: a text taller than the screen would leave the buttons out of reach. Such a text
+// scrolls, from its first line, in a field of the box's width; the question under it (Qt's
+// informative text), the buttons and the details stay in view. The box is moved up when its
+// bottom would pass the screen's.
 class ScreenBoundBox final : public QMessageBox {
   public:
     using QMessageBox::QMessageBox;
 
   protected:
+    bool event(QEvent* event) override {
+        const bool done = QMessageBox::event(event); // a layout request sizes the box to its text again
+        if (event->type() == QEvent::LayoutRequest) {
+            bound();
+        }
+        return done;
+    }
+    void changeEvent(QEvent* event) override {
+        QMessageBox::changeEvent(event);
+        if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) {
+            bound();
+        }
+    }
     void showEvent(QShowEvent* event) override {
         QMessageBox::showEvent(event); // sizes the box to its text and places it
-        const QScreen* on = screen() ? screen() : QGuiApplication::primaryScreen();
-        if (!on) {
-            return;
-        }
-        const QRect screenRoom = on->availableGeometry();
-        // The title bar and the frame, and the details field once opened (a shortened text has
-        // details).
-        const int room = screenRoom.height() - kFrame - kDetailsField;
-        if (height() > room + (detailedText().isEmpty() ? kDetailsField : 0)) {
-            shorten(room);
-            adjustPosition(parentWidget());
-        }
-        // Room under a box with details for them to open into.
-        if (!detailedText().isEmpty()) {
-            const int lowest = screenRoom.bottom() + 1 - kDetailsField - frameGeometry().height();
-            if (frameGeometry().top() > lowest) {
-                move(x(), std::max(screenRoom.top(), lowest));
-            }
-        }
+        bound();
+    }
+    // Qt sizes the box again without a layout request too (its details opened or closed).
+    void resizeEvent(QResizeEvent* event) override {
+        QMessageBox::resizeEvent(event);
+        bound();
     }
 
   private:
-    // The text's first lines, as many as fit in `room`, then "…"; the whole text first in the
-    // details.
-    void shorten(int room) {
-        const QString whole = text();
-        const QStringList lines = whole.split(QLatin1Char('\n'));
-        const auto shortened = [&lines](qsizetype kept) {
-            return QStringList(lines.mid(0, kept)).join(QLatin1Char('\n')) +
-                   (kept > 0 ? QStringLiteral("\n…") : QStringLiteral("…"));
-        };
-        // The most lines that fit: at least none, fewer than all.
-        qsizetype fits = 0;
-        qsizetype tooMany = lines.size();
-        while (tooMany - fits > 1) {
-            const qsizetype kept = (fits + tooMany) / 2;
-            setText(shortened(kept)); // sizes the box again
-            (height() <= room ? fits : tooMany) = kept;
+    // Holds the box within the screen after Qt sized it.
+    void bound() {
+        const QScreen* on = screen() ? screen() : QGuiApplication::primaryScreen();
+        if (!on || bounding_) {
+            return;
         }
-        const QString details = detailedText();
-        setDetailedText(details.isEmpty() ? whole : whole + QStringLiteral("\n\n") + details);
-        setText(shortened(fits)); // sized with its details button
+        bounding_ = true;
+        const QRect screenRoom = on->availableGeometry();
+        const int room = screenRoom.height() - kFrame; // the title bar and the frame
+        if (!scroll_ && height() > room) {
+            scrollText();
+        }
+        if (scroll_) {
+            wrapScrolledText();
+            setFixedSize(heldWidth_, room);
+        }
+        const int lowest = screenRoom.bottom() + 1 - frameGeometry().height();
+        if (isVisible() && frameGeometry().top() > lowest) {
+            move(x(), std::max(screenRoom.top(), lowest));
+        }
+        bounding_ = false;
+    }
+
+    // The text moves into a scrolled field of the width Qt gave the box.
+    void scrollText() {
+        auto* grid = qobject_cast<QGridLayout*>(layout());
+        auto* label = findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+        if (!grid || !label) {
+            return;
+        }
+        heldWidth_ = width();
+        scroll_ = new QScrollArea(this);
+        scroll_->setObjectName(QStringLiteral("MessageText"));
+        scroll_->setFrameShape(QFrame::NoFrame);
+        scroll_->setWidgetResizable(true);
+        scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+        delete grid->replaceWidget(label, scroll_);
+        scroll_->setWidget(label);
+        label->show();
+    }
+
+    // Qt measures the box's text again at each layout, unwrapped first: once in the scrolled field,
+    // it wraps to the field's width, a word wider than the field where it must.
+    void wrapScrolledText() {
+        auto* label = qobject_cast<QLabel*>(scroll_->widget());
+        if (!label) {
+            return;
+        }
+        label->setWordWrap(true);
+        QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+        policy.setHeightForWidth(true);
+        label->setSizePolicy(policy);
+        if (auto* document = label->findChild<QTextDocument*>()) { // the label's own, once Qt made one
+            QTextOption option = document->defaultTextOption();
+            option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+            document->setDefaultTextOption(option);
+        }
     }
 
     static constexpr int kFrame = 40;
-    static constexpr int kDetailsField = 140;
+    QScrollArea* scroll_ = nullptr;
+    int heldWidth_ = 0;
+    bool bounding_ = false;
 };
 
 QMessageBox::StandardButton ask(QWidget* parent, QMessageBox::Icon icon, const QString& title, const QString& text,
                                 QMessageBox::StandardButtons buttons, QMessageBox::StandardButton defaultButton,
-                                const QString& details = {}) {
+                                const QString& details = {}, const QString& asked = {}) {
     ScreenBoundBox box(icon, title, text, buttons, parent);
     box.setDefaultButton(defaultButton);
+    if (!asked.isEmpty()) {
+        box.setInformativeText(asked);
+    }
     if (!details.isEmpty()) {
         box.setDetailedText(details);
     }
@@ -138,9 +187,19 @@ void MessageDialog::warning(const QString& title, const QString& text) {
     ask(parent_, QMessageBox::Warning, title, text, QMessageBox::Ok, QMessageBox::Ok);
 }
 
+void MessageDialog::warningWithDetails(const QString& title, const QString& text, const QString& details) {
+    ask(parent_, QMessageBox::Warning, title, text, QMessageBox::Ok, QMessageBox::Ok, details);
+}
+
 bool MessageDialog::question(const QString& title, const QString& text) {
     return ask(parent_, QMessageBox::Question, title, text, QMessageBox::Yes | QMessageBox::No, QMessageBox::No) ==
            QMessageBox::Yes;
+}
+
+bool MessageDialog::questionWithDetails(const QString& title, const QString& text, const QString& asked,
+                                        const QString& details) {
+    return ask(parent_, QMessageBox::Question, title, text, QMessageBox::Yes | QMessageBox::No, QMessageBox::No,
+               details, asked) == QMessageBox::Yes;
 }
 
 bool MessageDialog::criticalQuestion(const QString& title, const QString& text) {

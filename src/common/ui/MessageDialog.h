@@ -1,7 +1,7 @@
 #pragma once
 // Message boxes on screen, their standard buttons in French ("Oui", "Non", "Annuler"), none taller
-// than the screen: a text that would run past it shows its first lines, and the whole text is in
-// the box's details.
+// than the screen whenever they lay themselves out: a text that would run past it scrolls inside
+// the box, its question and buttons in view.
 #include "platform/Dialogs.h"
 
 class QWidget;
@@ -15,7 +15,10 @@ public:
     void information(const QString& title, const QString& text) override;
     void informationWithDetails(const QString& title, const QString& text, const QString& details) override;
     void warning(const QString& title, const QString& text) override;
+    void warningWithDetails(const QString& title, const QString& text, const QString& details) override;
     bool question(const QString& title, const QString& text) override;
+    bool questionWithDetails(const QString& title, const QString& text, const QString& asked,
+                             const QString& details) override;
     bool criticalQuestion(const QString& title, const QString& text) override;
     Answer questionWithCancel(const QString& title, const QString& text) override;
     std::optional<QString> textInput(const QString& title, const QString& prompt, const QString& defaultText) override;

@@ -180,8 +180,8 @@ void CircleCommands::finish(const CircleFile& file, bool quiet) {
     if (!file.lastFound.empty()) {
         hooks_.showAerodrome(file.lastFound);
     }
-    if (const std::string errors = circleErrorMessage(file); !errors.empty()) {
-        dialogs_.information(kTitle, QString::fromStdString(errors));
+    if (const ListedText errors = circleErrorMessage(file); !errors.text.empty()) {
+        dialogs_.showListed(kTitle, errors);
     }
     if (!file.baseName.empty()) {
         writer_.write(file.baseName, file.document, state_.options.openWrittenKml == 1);

@@ -391,9 +391,10 @@ void FmsContentWindow::Command2_Click() {
                                 .arg(q(change.line), q(change.written))
                                 .toStdString());
         }
-        if (!dialogs_.question(kTitle, QStringLiteral("Le fichier %1 est écrit en Windows-1252, qui n'a pas tous les "
-                                                      "caractères de ces lignes :\n%2\nEnregistrer quand même ?")
-                                           .arg(q(*name), q(listedText({}, lines).text)))) {
+        const QString head = QStringLiteral("Le fichier %1 est écrit en Windows-1252, qui n'a pas tous les "
+                                            "caractères de ces lignes :")
+                                 .arg(q(*name));
+        if (!dialogs_.askListed(kTitle, listedText(head.toStdString(), lines, "Enregistrer quand même ?"))) {
             return;
         }
     }

@@ -45,14 +45,14 @@ KmlListExports::Lookup KmlListExports::lookUp(
 void KmlListExports::reportMissing(const std::vector<std::string>& missing,
                                    const std::vector<kml::RefusedPoint>& refused) {
     if (!missing.empty()) {
-        dialogs_.information(kTitle, QString::fromStdString(kml::LookupErrors{missing}.message()));
+        dialogs_.showListed(kTitle, kml::LookupErrors{missing}.message());
     }
     if (!refused.empty()) {
-        QString names;
+        std::vector<std::string> names;
         for (const auto& point : refused) {
-            names += QLatin1Char(' ') + QString::fromStdString(point.name);
+            names.push_back(point.name);
         }
-        dialogs_.information(kTitle, QStringLiteral("Position illisible, pas de repère pour :%1").arg(names));
+        dialogs_.showListed(kTitle, listedOnOneLine("Position illisible, pas de repère pour :", names));
     }
 }
 

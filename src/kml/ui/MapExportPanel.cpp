@@ -430,8 +430,7 @@ JobResult MapExportPanel::ExpFlotteGoogle(char category) {
     if (failed.isEmpty()) {
         clicked->setText(QStringLiteral("Fait"));
     } else if (!hold->quiet()) {
-        dialogs_.information(kTitle, QStringLiteral("Fichiers de flotte non écrits :\n") +
-                                         failed.join(QLatin1Char('\n')));
+        dialogs_.informationListing(kTitle, QStringLiteral("Fichiers de flotte non écrits :"), failed);
     }
     return result;
 }

@@ -49,7 +49,7 @@ std::filesystem::path BriefingExport::exportShown() {
         state_.createdFiles.insert(file);
     }
     if (!result.problems.isEmpty()) {
-        dialogs_.information(title, result.problems.join(QLatin1Char('\n')));
+        dialogs_.informationListing(title, {}, result.problems);
     }
     if (!result.page.empty() && hooks_.showPage) {
         hooks_.showPage(result.page);

@@ -221,12 +221,17 @@ std::vector<std::filesystem::path> CompanyFilesExport::Btn48_Click() {
     if (hold->quiet()) {
         return archives; // a close: nothing more is shown
     }
-    QString report = written_.isEmpty() ? QStringLiteral("Aucune archive e-RM n'a été écrite.")
-                                        : QStringLiteral("Archives e-RM écrites :\n") + written_.join(QLatin1Char('\n'));
-    if (!problems_.isEmpty()) {
-        report += QLatin1Char('\n') + problems_.join(QLatin1Char('\n'));
-    }
-    dialogs_.information(title, report);
+    const auto lines = [](const QStringList& texts) {
+        std::vector<std::string> out;
+        for (const QString& text : texts) {
+            out.push_back(text.toStdString());
+        }
+        return out;
+    };
+    dialogs_.showListed(title, listedSections({{written_.isEmpty() ? "Aucune archive e-RM n'a été écrite."
+                                                                   : "Archives e-RM écrites :",
+                                                 lines(written_)},
+                                                {{}, lines(problems_)}}));
     return archives;
 }
 

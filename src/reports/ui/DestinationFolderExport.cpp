@@ -138,7 +138,7 @@ std::filesystem::path DestinationFolderExport::DossierVignettes(const QString& l
         problems << QStringLiteral("%1 n'a pas pu être écrit : %2").arg(q(page.string()), q(error));
     }
     if (!problems.isEmpty()) {
-        dialogs_.information(caption, problems.join(QLatin1Char('\n')));
+        dialogs_.informationListing(caption, {}, problems);
     }
     if (!written) {
         return {};

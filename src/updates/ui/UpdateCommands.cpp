@@ -159,32 +159,26 @@ bool UpdateCommands::startRun(UpdateRunSetup setup, std::function<void(const Upd
 }
 
 void UpdateCommands::tellProblems(const UpdateRunOutcome& outcome) {
-    const auto lines = [](const std::vector<std::string>& texts) {
-        QStringList out;
-        for (const std::string& text : texts) {
-            out << q(text);
-        }
-        return out;
-    };
-    const QStringList failed = lines(outcome.failures);
-    const QStringList refused = lines(outcome.refusedLines);
+    // Each part says what became of its lines under its own head and count: a file not installed
+    // kept its copy in place (or had none); a refused line of the list had nothing downloaded.
+    std::vector<ListedSection> parts;
+    if (!outcome.failures.empty()) {
+        parts.push_back({QStringLiteral("%1 fichier(s) non mis à jour :").arg(outcome.failures.size()).toStdString(),
+                         outcome.failures});
+    }
+    if (!outcome.refusedLines.empty()) {
+        parts.push_back({QStringLiteral("%1 ligne(s) de la liste des mises à jour refusée(s), rien n'a été "
+                                        "téléchargé pour elles :")
+                             .arg(outcome.refusedLines.size())
+                             .toStdString(),
+                         outcome.refusedLines});
+    }
+    const ListedText told = listedSections(parts);
     if (QLabel* label = controls_.Label39()) {
-        label->setToolTip((failed + refused).join(QLatin1Char('\n')));
+        label->setToolTip(q(told.text)); // bounded as the box is, each part named
     }
-    // Each says what became of it: a file not installed kept its copy in place (or had none); a
-    // refused line of the list had nothing downloaded.
-    QStringList parts;
-    if (!failed.isEmpty()) {
-        parts << QStringLiteral("%1 fichier(s) non mis à jour :\n").arg(failed.size()) + failed.join(QLatin1Char('\n'));
-    }
-    if (!refused.isEmpty()) {
-        parts << QStringLiteral("%1 ligne(s) de la liste des mises à jour refusée(s), rien n'a été téléchargé "
-                                "pour elles :\n")
-                         .arg(refused.size()) +
-                     refused.join(QLatin1Char('\n'));
-    }
-    if (!parts.isEmpty()) {
-        dialogs_.warning(QStringLiteral("Mise à jour"), parts.join(QStringLiteral("\n\n")));
+    if (!parts.empty()) {
+        dialogs_.warnListed(QStringLiteral("Mise à jour"), told);
     }
 }
 

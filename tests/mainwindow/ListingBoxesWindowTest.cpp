@@ -1,0 +1,102 @@
+// The boxes of the windows that name many things, shown on screen as the user sees them: the typed
+// list's codes not found and the FMS save question over many changed lines keep their head, their
+// question and their buttons in view on a 1600 x 1000 screen, every item within reach.
+#include "common/ui/FrenchTranslation.h"
+#include "common/ui/MessageDialog.h"
+#include "mainwindow/FmsWindowFixture.h"
+#include "support/KmlWindowData.h"
+#include "support/ShownBoxes.h"
+
+#include <QPlainTextEdit>
+
+namespace orb {
+namespace {
+
+using namespace orb::test;
+
+// "Liste Arpt" over 850 codes the aerodrome file lacks: one box, "850 Erreurs" and the first 20
+// codes on its first line, "… et 830 autres." under it, every code in its details; the box and
+// its buttons inside the screen. No file is written.
+TEST(ListingBoxes, TheTypedListNamesTwentyCodesNotFoundAndHowManyMore) {
+    ASSERT_TRUE(installQtFrenchTranslation(*QCoreApplication::instance()));
+    TempDir tmp;
+    tmp.write("APT2612.txt", kKmlCycle2612);
+    writeKmlIcons(tmp);
+    MemorySettings settings;
+    settings.save("data", "last", "LFPG");
+    MessageDialog dialogs;
+    ShownBoxes shown;
+    MainWindow window(tmp.path(), kDec13, settings, dialogs);
+    ASSERT_TRUE(window.Form_Load());
+    QStringList codes;
+    for (int i = 0; i < 850; ++i) {
+        codes << QStringLiteral("Z%1").arg(i, 3, 10, QLatin1Char('0'));
+    }
+    window.controls()->Text7()->setPlainText(codes.join('\n'));
+    window.controls()->control<QLineEdit>("Text8")->setText("MaListe");
+    QTest::mouseClick(window.controls()->Btn(19), Qt::LeftButton);
+
+    ASSERT_EQ(shown.boxes.size(), 1u);
+    const ShownBoxes::Box& box = shown.boxes.front();
+    EXPECT_EQ(box.screen, QRect(0, 0, 1600, 1000));
+    EXPECT_TRUE(box.fits()) << box.frame.y() << " " << box.frame.height();
+    EXPECT_TRUE(box.headInView);
+    EXPECT_EQ(box.text, QStringLiteral("850 Erreurs ") + codes.mid(0, 20).join(' ') +
+                            QString::fromUtf8("\n… et 830 autres."));
+    EXPECT_EQ(box.details, codes.join('\n'));
+    EXPECT_FALSE(std::filesystem::exists(tmp.path() / "MaListe.kml"));
+}
+
+// "Enregistrer" over a file whose 20 comment lines of about 110 characters Windows-1252 would change:
+// the question names the 20 lines and "Enregistrer quand même ?" stands whole above "Oui" and
+// "Non", inside the box and the screen; "Non" writes nothing.
+TEST(ListingBoxes, TheFmsSaveQuestionKeepsItsQuestionAboveItsButtons) {
+    ASSERT_TRUE(installQtFrenchTranslation(*QCoreApplication::instance()));
+    TempDir tmp;
+    std::filesystem::copy_file(kFixtures / "APT2612.txt", tmp.path() / "APT2612.txt");
+    std::string content;
+    QStringList changed;
+    for (int i = 1; i <= 20; ++i) {
+        const std::string comment = "; note " + std::to_string(100 + i) + " ∞ " + std::string(95, 'n');
+        content += comment + "\r\n";
+        changed << QStringLiteral("ligne %1 : « %2 »").arg(i).arg(QString::fromStdString(comment));
+    }
+    tmp.write("ZQ2612.ini", content + "[320-All]\r\nLFPO = 1\r\n");
+    MemorySettings settings;
+    settings.save("data", "last", "LFPO");
+    MessageDialog dialogs;
+    ShownBoxes shown(
+        [](const ShownBoxes::Box& box) {
+            return box.text.contains(QStringLiteral("Windows-1252")) ? QStringLiteral("Non") : QStringLiteral("Oui");
+        },
+        QStringLiteral("2613"));
+    MainWindow window(tmp.path(), kDec13, settings, dialogs);
+    ASSERT_TRUE(window.Form_Load());
+    window.show();
+    QTest::mouseClick(window.controls()->Btn(51), Qt::LeftButton);
+    auto* form = window.findChild<FmsContentWindow*>(QStringLiteral("ForFMS"));
+    ASSERT_NE(form, nullptr);
+    auto* files = form->findChild<QListWidget*>(QStringLiteral("File1"));
+    const auto found = files->findItems(QStringLiteral("ZQ2612.ini"), Qt::MatchExactly);
+    ASSERT_EQ(found.size(), 1);
+    QTest::mouseClick(files->viewport(), Qt::LeftButton, {}, files->visualItemRect(found.front()).center());
+    QTest::mouseClick(form->findChild<QPushButton*>(QStringLiteral("Command2")), Qt::LeftButton);
+
+    const ShownBoxes::Box* box = shown.find(QStringLiteral("Windows-1252"));
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->screen, QRect(0, 0, 1600, 1000));
+    EXPECT_TRUE(box->fits()) << box->frame.y() << " " << box->frame.height();
+    EXPECT_TRUE(box->headInView);
+    EXPECT_EQ(box->asked, QString::fromUtf8("Enregistrer quand même ?"));
+    EXPECT_TRUE(box->askedAboveButtons);
+    EXPECT_TRUE(box->buttons.count(QStringLiteral("Oui")) && box->buttons.count(QStringLiteral("Non")));
+    EXPECT_TRUE(box->text.startsWith(QStringLiteral("Le fichier ZQ2613.ini est écrit en Windows-1252")))
+        << box->text.left(120).toStdString();
+    for (const QString& line : changed) {
+        EXPECT_TRUE(box->text.contains(line)) << line.toStdString();
+    }
+    EXPECT_FALSE(std::filesystem::exists(tmp.path() / "ZQ2613.ini"));
+}
+
+} // namespace
+} // namespace orb
