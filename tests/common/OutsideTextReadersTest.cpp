@@ -472,14 +472,15 @@ TEST(OutsideTextReaders, AFileHoldingNulBytesReadsAsNothingAndIsNamed) {
 }
 
 // The files of src/ that read outside text through the text reader: its doors, and the caches
-// that hand a file to a reader. The text reader's own files are not places.
+// that hand a file to a reader. The text reader's own files are not places, nor the one that
+// says why a file gave a place nothing (it reads the file again only to say so).
 std::set<std::string> readerPlaces() {
     const fs::path src = fs::path(ORBELINS_SAMPLE_DIR).parent_path().parent_path() / "src";
     const std::regex door(
         R"(TextFile::read\(|TextFile::ofBytes\(|\bTextFile\(|decodeTextFile\(|decodeTextBytes\()"
         R"(|readTextFile\(|readTextLines\(|readTextBytes\(|decodeLineByLine\(|decodeStatusFile\()"
         R"(|forEachColumnLine\(|FileReadAhead<|\.share(Text|Read)?\()");
-    const std::set<std::string> own = {"common/TextFile.cpp", "common/FileCache.h"};
+    const std::set<std::string> own = {"common/TextFile.cpp", "common/FileCache.h", "common/UnusableFile.cpp"};
     std::set<std::string> places;
     for (const auto& entry : fs::recursive_directory_iterator(src)) {
         if (entry.path().extension() != ".cpp") {
