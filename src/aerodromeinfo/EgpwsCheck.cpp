@@ -40,6 +40,7 @@ RaasRunways RaasRunways::parse(std::string_view text) {
             const std::string designator(trim(piece));
             if (!designator.empty()) {
                 runways.push_back(designator.size() == 1 ? "0" + designator : designator);
+                out.anyRunway_ = out.anyRunway_ || (designator[0] >= '0' && designator[0] <= '9');
             }
         }
     }

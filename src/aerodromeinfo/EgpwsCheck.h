@@ -28,9 +28,13 @@ class RaasRunways {
     // The aerodrome's runways in file order, one-digit designators written with a leading 0
     // ("9" is "09"); empty when the file has none for it.
     const std::vector<std::string>& runwaysOf(std::string_view icao) const;
+    // No runway read (an empty file, a header alone, a file read as nothing): no list to check. A
+    // runway is a designator that starts with a digit, so that a header's words are none.
+    bool empty() const { return !anyRunway_; }
 
   private:
     std::unordered_map<std::string, std::vector<std::string>> byIcao_;
+    bool anyRunway_ = false;
 };
 
 // The A424 runways: the designators of the first 20 runways that are at least 1500 m long and

@@ -40,6 +40,20 @@ std::vector<ExportRow> exportRows(std::string_view text) {
     return rows;
 }
 
+} // namespace
+
+bool ldaExportHasRows(std::string_view text) {
+    const auto lines = Split(text, "\r\n");
+    for (std::size_t i = 1; i + 1 < lines.size(); ++i) {
+        if (lines[i].find(';') != std::string::npos) {
+            return true;
+        }
+    }
+    return false;
+}
+
+namespace {
+
 // The first row of each key.
 std::map<std::string, std::size_t> firstByKey(const std::vector<ExportRow>& rows) {
     std::map<std::string, std::size_t> index;

@@ -31,6 +31,10 @@ struct LdaComparisonResult {
 LdaComparisonResult compareLdas(std::string_view referenceText, std::string_view comparedText, bool includeStatus0,
                                 ProgressSink& sink);
 
+// Whether an export's text holds a runway row (a line after the title holding a ";"): an empty
+// file, a title alone or a file read as nothing holds none, and is not compared.
+bool ldaExportHasRows(std::string_view text);
+
 // The CSV form of the result text: pairs of blanks folded into one, every blank made ";", one
 // line break added at the end.
 std::string ldaComparisonCsv(std::string_view resultText);

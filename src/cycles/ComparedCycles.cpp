@@ -45,4 +45,8 @@ std::string comparedCyclesSentence(const ComparedCycles& cycles) {
     return "Fichier " + aerodromeFileName(cycles.current) + " absent : aucune comparaison.";
 }
 
+std::string unreadableCycleSentence(std::string_view cycle) {
+    return "Fichier " + aerodromeFileName(cycle) + " vide ou illisible : aucune comparaison.";
+}
+
 } // namespace orb

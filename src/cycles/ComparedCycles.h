@@ -29,4 +29,9 @@ ComparedCycles compareWithCycleBeside(const std::filesystem::path& dataFolder, s
 // file; "Fichier APT<cycle>.txt absent : aucune comparaison." when the cycle in use has none.
 std::string comparedCyclesSentence(const ComparedCycles& cycles);
 
+// What the comparison says when the aerodrome file of `cycle` is there but gives no aerodrome
+// (empty, a header alone, a file read as nothing): "Fichier APT<cycle>.txt vide ou illisible :
+// aucune comparaison.".
+std::string unreadableCycleSentence(std::string_view cycle);
+
 } // namespace orb

@@ -4,6 +4,7 @@
 #include "common/TextFile.h"
 #include "common/TextLines.h"
 #include "common/TextNotices.h"
+#include "common/UnusableFile.h"
 
 #include <algorithm>
 #include <array>
@@ -281,6 +282,10 @@ std::vector<const StatusFileProblem*> problemsOf(const std::vector<StatusFilePro
 }
 
 } // namespace
+
+std::string statusFileUnusableMessage(const std::filesystem::path& path) {
+    return "Problème de fichier. " + path.filename().string() + " : " + unusableFileReason(path) + ".";
+}
 
 std::string statusProblemsNote(std::string_view fileName, const std::vector<StatusFileProblem>& problems) {
     constexpr std::size_t kNamed = 10;

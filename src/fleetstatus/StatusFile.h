@@ -100,6 +100,11 @@ struct StatusFileProblem {
 // son codage."; empty when there is none.
 std::string statusProblemsNote(std::string_view fileName, const std::vector<StatusFileProblem>& problems);
 
+// What an export of the fleet's statuses says when the status file at `path` is there but gives
+// no record (empty, a header alone, a file read as nothing): "Problème de fichier.
+// StatusPPV2612.txt : octets nuls, fichier illisible."; nothing is sent or written from it.
+std::string statusFileUnusableMessage(const std::filesystem::path& path);
+
 // The same in one line, for the status bar: each kind with its count and its first line,
 // "StatusPPV2612.txt : 2 ligne(s) refusée(s), dont la ligne 1 (pas de code OACI en tête de
 // ligne) ; 1 enregistrement(s) lu(s) à part après un saut de ligne isolé : ligne 3 (EGLL)";

@@ -510,16 +510,17 @@ TEST(OutsideTextReaders, AFileOfNulBytesIsRefusedAsAMissingFileAndNamed) {
 }
 
 // The files of src/ that read outside text through the text reader: its doors, and the caches
-// that hand a file to a reader. The text reader's own files are not places.
+// that hand a file to a reader. The text reader's own files are not places, nor the one that
+// says why a file gave a place nothing (it reads the file again only to say so).
 std::set<std::string> readerPlaces() {
     const fs::path src = fs::path(ORBELINS_SAMPLE_DIR).parent_path().parent_path() / "src";
     const std::regex door(
         R"(TextFile::read\(|TextFile::ofBytes\(|\bTextFile\(|decodeTextFile\(|decodeTextBytes\()"
         R"(|readTextFile\(|readTextLines\(|readTextBytes\(|decodeLineByLine\(|decodeStatusFile\()"
         R"(|forEachColumnLine\(|FileReadAhead<|\.share(Text|Read)?\()");
-    const std::set<std::string> own = {"common/TextRead.cpp",    "common/TextLineRule.cpp", "common/TextColumns.cpp",
-                                       "common/TextRefusal.cpp", "common/TextUtf16.cpp",    "common/TextSplit.cpp",
-                                       "common/TextByteScan.cpp", "common/FileCache.h"};
+    const std::set<std::string> own = {"common/TextRead.cpp",     "common/TextLineRule.cpp", "common/TextColumns.cpp",
+                                       "common/TextRefusal.cpp",  "common/TextUtf16.cpp",    "common/TextSplit.cpp",
+                                       "common/TextByteScan.cpp", "common/FileCache.h",      "common/UnusableFile.cpp"};
     std::set<std::string> places;
     for (const auto& entry : fs::recursive_directory_iterator(src)) {
         if (entry.path().extension() != ".cpp") {

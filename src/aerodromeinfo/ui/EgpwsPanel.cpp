@@ -18,6 +18,11 @@ namespace {
 
 const LongJob kEgpwsBatch("La vérification EGPWS de la liste");
 
+// What the check and the batch say of a list they cannot use, as of a missing one.
+QString raasFileRefusal() {
+    return QStringLiteral("Le fichier EGPWS.csv est absent ou illisible.");
+}
+
 } // namespace
 
 EgpwsPanel::EgpwsPanel(ControlTree& controls, const SessionState& state, Dialogs& dialogs, Hooks hooks,
@@ -26,8 +31,11 @@ EgpwsPanel::EgpwsPanel(ControlTree& controls, const SessionState& state, Dialogs
       openFile_(desktopFileOpener(state_)), slot_(new JobSlot(this)) {}
 
 const RaasRunways* EgpwsPanel::raas() {
-    return raasFile_.get(resolveDataFile(state_.dataFolder, kEgpwsFile),
-                         [](std::string_view bytes) { return RaasRunways::parse(decodeTextFile(bytes)); });
+    const RaasRunways* known =
+        raasFile_.get(resolveDataFile(state_.dataFolder, kEgpwsFile),
+                      [](std::string_view bytes) { return RaasRunways::parse(decodeTextFile(bytes)); });
+    // A list without an aerodrome would mark every runway missing: it is no list.
+    return known && !known->empty() ? known : nullptr;
 }
 
 std::optional<int> EgpwsPanel::levelOf(const std::string& icao) {
@@ -43,8 +51,7 @@ std::optional<int> EgpwsPanel::levelOf(const std::string& icao) {
 void EgpwsPanel::checkShownAerodrome() {
     const RaasRunways* known = raas();
     if (!known) {
-        dialogs_.information(QStringLiteral("EGPWS"),
-                             QStringLiteral("Le fichier EGPWS.csv est absent ou illisible."));
+        dialogs_.information(QStringLiteral("EGPWS"), raasFileRefusal());
         return;
     }
     const AerodromeDisplay& shown = hooks_.display();
@@ -88,8 +95,7 @@ bool EgpwsPanel::Btn83_Click() {
     }
     const RaasRunways* known = raas();
     if (!known) {
-        dialogs_.information(QStringLiteral("EGPWS"),
-                             QStringLiteral("Le fichier EGPWS.csv est absent ou illisible."));
+        dialogs_.information(QStringLiteral("EGPWS"), raasFileRefusal());
         return true;
     }
     const std::optional<JobSlot::Hold> hold = slot_->take(kEgpwsBatch, dialogs_);

@@ -1,5 +1,7 @@
 #include "aerodromeinfo/ui/MinimaPanel.h"
 
+#include "common/DataFiles.h"
+#include "common/UnusableFile.h"
 #include "common/ui/ControlTree.h"
 #include "common/ui/LabelClicks.h"
 #include "common/ui/ListClicks.h"
@@ -18,6 +20,17 @@ QListWidget* titleList(const ControlTree& controls) {
 
 QLabel* box(const ControlTree& controls, int i) {
     return controls.element<QLabel>(QStringLiteral("LabBox"), i);
+}
+
+// The panel's heading when the minima file gives no line: "Fichier absent : <file>" for a missing
+// one, the reason for one that is there ("Fichier illisible : <file> (octets nuls, fichier
+// illisible)"), as the panel answers a missing file.
+QString minimaFileRefusal(const std::filesystem::path& dataFolder, const std::string& name) {
+    const std::optional<std::filesystem::path> file = resolveDataFile(dataFolder, name);
+    if (!file) {
+        return QStringLiteral("Fichier absent : %1").arg(q(name));
+    }
+    return QStringLiteral("Fichier illisible : %1 (%2)").arg(q(name), q(unusableFileReason(*file)));
 }
 
 } // namespace
@@ -101,6 +114,9 @@ void MinimaPanel::AffMinima(const std::string& runway) {
     QLabel* heading = controls_.Label2(9);
     heading->setProperty("tag", q(runway));
     index_ = files_.sharedIndex(state_.dataFolder, state_.currentCycle, category);
+    if (index_ && index_->lineCount() == 0) {
+        index_.reset(); // a file read as nothing, or empty, holds no minima: answered as a missing one
+    }
     if (index_) {
         heading->setText(q(state_.shownIcao + " RWY : " + runway));
         for (const MinimaLine* line : runwayMinima(*index_, state_.shownIcao, runway)) {
@@ -108,8 +124,7 @@ void MinimaPanel::AffMinima(const std::string& runway) {
             lines_.push_back(line);
         }
     } else {
-        heading->setText(
-            QStringLiteral("Fichier absent : %1").arg(q(minimaFileName(state_.currentCycle, category))));
+        heading->setText(minimaFileRefusal(state_.dataFolder, minimaFileName(state_.currentCycle, category)));
     }
     QWidget* panel = controls_.Fraregrou(4);
     panel->show();

@@ -6,6 +6,7 @@
 #include "common/AtomicFile.h"
 #include "common/DataFiles.h"
 #include "common/TextFile.h"
+#include "common/UnusableFile.h"
 #include "common/Windows1252.h"
 #include "common/ui/JobProgress.h"
 #include "comparison/LdaComparison.h"
@@ -113,29 +114,41 @@ void LdaComparePanel::toggle() {
 
 void LdaComparePanel::Command12_Click() { Frame4_->hide(); }
 
+namespace {
+
+// Why an export is not compared, naming it, as the comparison window names a cycle's file.
+QString exportRefusal(const std::filesystem::path& file) {
+    return q(file.filename().string() + " n'est pas comparé : " + unusableFileReason(file) + ".");
+}
+
+} // namespace
+
 void LdaComparePanel::Command7_Click() {
     if (slot_->busy(dialogs_)) {
         return;
     }
     Check1_->setChecked(false);
-    Label11_->clear();
     std::optional<std::string> texts[2];
     for (int i = 0; i < 2; ++i) {
         QListWidgetItem* item = File2_[i]->currentItem();
         if (!item) {
             return;
         }
-        const auto bytes = readTextBytes(dataFolder_ / item->text().toStdString());
-        if (!bytes) {
+        const std::filesystem::path file = dataFolder_ / item->text().toStdString();
+        const auto bytes = readTextBytes(file);
+        texts[i] = bytes ? decodeTextFile(*bytes) : std::string();
+        if (!ldaExportHasRows(*texts[i])) {
+            // A side without a runway row is no export: every runway would seem removed.
+            dialogs_.information(QStringLiteral("Orbelins"), exportRefusal(file));
             return;
         }
-        texts[i] = decodeTextFile(*bytes);
     }
     const std::optional<JobSlot::Hold> hold = slot_->take(kLdaComparison, dialogs_);
     if (!hold) {
         return;
     }
     QApplication::setOverrideCursor(Qt::WaitCursor);
+    Label11_->clear();
     Text1_->clear();
     JobProgress sink(
         *hold, [this](int percent) { Label12_->setText(QStringLiteral("%1%").arg(percent)); },

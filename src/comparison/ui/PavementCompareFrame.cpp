@@ -101,9 +101,23 @@ void PavementCompareFrame::Command4_Click() {
         return;
     }
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    firstCycle_ = AerodromeIndex::load(*fileA);
+    AerodromeIndex first = AerodromeIndex::load(*fileA);
+    AerodromeIndex other = AerodromeIndex::load(*fileB);
+    // A side without an aerodrome is no cycle to compare: every code would seem changed.
+    for (const auto& [index, cycle] : {std::pair{&first, cycles.a}, std::pair{&other, cycles.b}}) {
+        if (index->empty()) {
+            QApplication::restoreOverrideCursor();
+            Label8_->setText(QStringLiteral("---"));
+            Label9_->setText(q(unreadableCycleSentence(cycle)));
+            for (QListWidget* l : {List5_, List6_, List7_}) {
+                l->hide();
+            }
+            return;
+        }
+    }
+    firstCycle_ = std::move(first);
     firstCycleCode_ = cycles.a;
-    otherCycle_ = AerodromeIndex::load(*fileB);
+    otherCycle_ = std::move(other);
     otherCycleCode_ = cycles.b;
     std::optional<std::unordered_set<std::string>> manex;
     if (Check2_->isChecked()) {

@@ -6,6 +6,7 @@
 #include "common/Numbers.h"
 #include "common/TextFile.h"
 #include "common/Twips.h"
+#include "common/UnusableFile.h"
 #include "common/Windows1252.h"
 #include "common/ui/ControlTree.h"
 #include "common/ui/DataFileOutput.h"
@@ -49,6 +50,13 @@ std::string s(const QString& text) { return text.toStdString(); }
 const QString kTitle = QStringLiteral("Contenu FMS");
 const QString kUnsaved = QStringLiteral("Vous n'avez pas enregistré les modifications, continuer ?");
 const QString kUnsavedAtExit = QStringLiteral("Vous n'avez pas enregistré les modifications, quitter quand même ?");
+
+// Why a content file gives the window nothing to load or test (absent, unreadable, NUL bytes,
+// empty, no section), naming it: the window answers it as a missing file and keeps what it shows.
+QString contentFileRefusal(const std::filesystem::path& path) {
+    return QStringLiteral("Le fichier %1 n'est pas chargé : %2.")
+        .arg(q(path.filename().string()), q(unusableFileReason(path)));
+}
 
 constexpr int kWhite = 16777215;
 constexpr int kYellow = 65535;
@@ -265,7 +273,14 @@ void FmsContentWindow::File1_Click(const QString& fileName) {
         highlightEntry(File1_, firstName_);
         return;
     }
-    lists_ = loadFmsLists(decodeTextFile(*bytes));
+    FmsLists read = loadFmsLists(decodeTextFile(*bytes));
+    if (read.categories.empty()) {
+        // A file without a section is no content file: the columns, CYCLE and the path stay.
+        dialogs_.information(kTitle, contentFileRefusal(path));
+        highlightEntry(File1_, firstName_);
+        return;
+    }
+    lists_ = std::move(read);
     loaded_ = true;
     modified_ = false;
     state_.fmsContentFile = path;
@@ -288,8 +303,14 @@ void FmsContentWindow::File2_Click(const QString& fileName) {
         highlightEntry(File2_, secondName_);
         return;
     }
+    FmsLists read = loadFmsLists(decodeTextFile(*bytes));
+    if (read.categories.empty()) {
+        dialogs_.information(kTitle, contentFileRefusal(path));
+        highlightEntry(File2_, secondName_);
+        return;
+    }
     EffaceCouleursLAB();
-    secondLists_ = loadFmsLists(decodeTextFile(*bytes));
+    secondLists_ = std::move(read);
     secondName_ = fileName;
     // Every coverage lookup now reads the file compared, as after a load.
     state_.fmsContentFile = path;
@@ -318,9 +339,22 @@ void FmsContentWindow::Command12_Click() {
                                          .arg(q((state_.dataFolder / kSimulatorRequirementsFile).string())));
         return;
     }
+    const std::string requirements = decodeTextFile(*bytes);
+    if (requirements.find_first_not_of(" \t\r\n") == std::string::npos) {
+        // No requirement read is no test: every code would seem to be met.
+        dialogs_.information(kTitle, QStringLiteral("Le fichier %1 n'est pas lu : %2.")
+                                         .arg(q(file->filename().string()), q(unusableFileReason(*file))));
+        return;
+    }
     const std::filesystem::path inUse = fmsContentInUse(state_);
     const std::string shown = inUse.filename().string();
-    const auto missing = simulatorShortfalls(fmsContentAt(inUse), decodeTextFile(*bytes));
+    const FmsContent& content = fmsContentAt(inUse);
+    if (content.profile().sections().empty()) {
+        // Tested against nothing, every requirement would be listed as missing.
+        dialogs_.information(kTitle, contentFileRefusal(inUse));
+        return;
+    }
+    const auto missing = simulatorShortfalls(content, requirements);
     dialogs_.information(q(shown.substr(shown.size() > 8 ? shown.size() - 8 : 0)),
                          q(simulatorReport(missing)).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
 }

@@ -8,6 +8,7 @@
 #include "common/FrenchDate.h"
 #include "common/LongJob.h"
 #include "common/TextFile.h"
+#include "common/UnusableFile.h"
 #include "common/VbText.h"
 #include "common/ui/FilledText.h"
 #include "common/ui/JobProgress.h"
@@ -51,6 +52,33 @@ const LongJob kProgrammeFile("L'écriture du fichier programme");
 constexpr const char* kSection = "data";
 
 std::string s(const QString& text) { return text.toStdString(); }
+
+// Why a catalogue gives no alternate, naming it: the catalogue shown is kept.
+QString catalogueRefusal(const std::filesystem::path& path) {
+    return QStringLiteral("Le catalogue de dégagements %1 n'est pas chargé (%2) : le catalogue affiché est conservé.")
+        .arg(q(path.filename().string()), q(unusableFileReason(path)));
+}
+
+// Why a schedule gives no flight, naming it: the schedule shown is kept. A file that holds
+// records gives the first the reader refused, as a load that keeps legs names them.
+QString scheduleRefusal(const std::filesystem::path& path, const LoadedSchedule& loaded) {
+    const QString name = q(path.filename().string());
+    const FileUse use = unusableFile(path);
+    if (use == FileUse::Empty) {
+        return QStringLiteral("Le programme %1 est vide : le programme affiché est conservé.").arg(name);
+    }
+    if (use != FileUse::NoRecord) {
+        return QStringLiteral("Le programme %1 ne peut pas être lu (%2) : le programme affiché est conservé.")
+            .arg(name, q(fileUseText(use)));
+    }
+    return QStringLiteral("Le programme %1 ne contient aucun vol lisible de la compagnie : "
+                          "le programme affiché est conservé.")
+               .arg(name) +
+           (loaded.problems.empty() ? QString()
+                                    : QStringLiteral("\n%1 enregistrement(s) de %2 mal formé(s) :%3")
+                                          .arg(loaded.problems.size())
+                                          .arg(name, q(skippedLinesText(loaded.problems, 10))));
+}
 
 } // namespace
 
@@ -236,12 +264,15 @@ void AlternateWindow::Command11_Click() {
 void AlternateWindow::File1_Click(const QString& fileName) {
     // However it ends, the list highlights the catalogue in use.
     const auto highlightInUse = qScopeGuard([this] { highlightEntry(File1_, q(catalogueName_)); });
-    const auto bytes = readTextBytes(dataFile(fileName));
-    if (!bytes) {
-        dialogs_.information(q(kTitle), QStringLiteral("Le catalogue de dégagements %1 ne peut pas être lu.").arg(fileName));
+    const std::filesystem::path path = dataFile(fileName);
+    const auto bytes = readTextBytes(path);
+    AlternatesCatalogue read = bytes ? parseAlternatesCatalogue(decodeTextFile(*bytes)) : AlternatesCatalogue{};
+    if (read.lines.empty()) {
+        // No record is no catalogue: the one shown stays, and stays the one opened next time.
+        dialogs_.information(q(kTitle), catalogueRefusal(path));
         return;
     }
-    catalogue_ = parseAlternatesCatalogue(decodeTextFile(*bytes));
+    catalogue_ = std::move(read);
     catalogueName_ = s(fileName);
     std::vector<std::string> alternates = catalogue_.alternates;
     sortListBox(alternates);
@@ -328,17 +359,7 @@ void AlternateWindow::File3_Click(const QString& fileName) {
     if (loaded.index.legs().empty()) {
         // An empty file or an error page saved under the schedule's name: the schedule shown stays.
         Label11_->setText(shownPeriod);
-        // Why: the first records the reader refused, as a load that keeps legs names them.
-        dialogs_.information(q(kTitle), bytes->empty()
-                                            ? QStringLiteral("Le programme %1 est vide : le programme affiché est conservé.").arg(fileName)
-                                            : QStringLiteral("Le programme %1 ne contient aucun vol lisible de la compagnie : "
-                                                             "le programme affiché est conservé.")
-                                                      .arg(fileName) +
-                                                  (loaded.problems.empty()
-                                                       ? QString()
-                                                       : QStringLiteral("\n%1 enregistrement(s) de %2 mal formé(s) :%3")
-                                                             .arg(loaded.problems.size())
-                                                             .arg(fileName, q(skippedLinesText(loaded.problems, 10)))));
+        dialogs_.information(q(kTitle), scheduleRefusal(path, loaded));
         return;
     }
     schedule_ = std::move(loaded);

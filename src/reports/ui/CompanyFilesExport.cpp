@@ -165,6 +165,14 @@ std::vector<std::filesystem::path> CompanyFilesExport::Btn48_Click() {
         }
         return {};
     }
+    if (read->keptRecords().empty()) {
+        // A status file without a record is no fleet status: nothing is sent from it.
+        finish();
+        if (!hold->quiet()) {
+            dialogs_.information(title, q(statusFileUnusableMessage(*statusPath)));
+        }
+        return {};
+    }
     // The files hold the records the status reader keeps; the lines it refused or read in part
     // are named at the end.
     const StatusFileIndex& status = *read;

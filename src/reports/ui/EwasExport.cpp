@@ -18,6 +18,11 @@ bool ExporteEWAS(SessionState& state, Dialogs& dialogs, const FileOpener& open, 
         dialogs.information(QStringLiteral("Orbelins"), QStringLiteral("Fichier absent."));
         return false;
     }
+    if (read->keptRecords().empty()) {
+        // A status file without a record would give a table of its header alone.
+        dialogs.information(QStringLiteral("Orbelins"), q(statusFileUnusableMessage(*statusPath)));
+        return false;
+    }
     const StatusFileIndex& status = *read;
     const AerodromeNameLookup nameOf = [&aerodromes](const std::string& icao) {
         const AerodromeRecord* record = aerodromes.find(icao);

@@ -1,0 +1,44 @@
+#include "common/UnusableFile.h"
+
+#include "common/TextFile.h"
+#include "common/TextNotices.h"
+
+namespace orb {
+
+FileUse unusableFile(const std::filesystem::path& path) {
+    std::error_code error;
+    if (!std::filesystem::exists(path, error)) {
+        return FileUse::Absent;
+    }
+    const std::optional<TextFile> file = TextFile::read(path);
+    if (!file) {
+        return FileUse::Unreadable;
+    }
+    if (file->encodings().nulBytes) {
+        return FileUse::NulBytes;
+    }
+    return file->text().find_first_not_of(" \t\r\n") == std::string_view::npos ? FileUse::Empty
+                                                                               : FileUse::NoRecord;
+}
+
+std::string fileUseText(FileUse use) {
+    switch (use) {
+    case FileUse::Absent:
+        return "fichier absent";
+    case FileUse::Unreadable:
+        return "fichier illisible";
+    case FileUse::NulBytes:
+        return kNulBytesSummary;
+    case FileUse::Empty:
+        return "fichier vide";
+    case FileUse::NoRecord:
+        break;
+    }
+    return "aucun enregistrement lisible";
+}
+
+std::string unusableFileReason(const std::filesystem::path& path) {
+    return fileUseText(unusableFile(path));
+}
+
+} // namespace orb

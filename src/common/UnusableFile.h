@@ -1,0 +1,30 @@
+#pragma once
+// Why an outside file gives the place that needs it nothing to use: absent, unreadable, holding
+// NUL bytes, empty, or holding no record (a header alone). Every place that needs records answers
+// such a file as it answers a missing one, naming the file with this reason, and computes, writes
+// and replaces nothing from it.
+#include <filesystem>
+#include <string>
+
+namespace orb {
+
+enum class FileUse {
+    Absent,     // no file of that name
+    Unreadable, // the file cannot be opened or read
+    NulBytes,   // the reader refuses it for its NUL bytes (UTF-16 without its mark, a binary file)
+    Empty,      // nothing but blanks and line ends
+    NoRecord,   // text, but no record its reader takes (a header alone)
+};
+
+// What stands in the way of the file at `path`, for a place whose reader found no record in it:
+// Absent, Unreadable, NulBytes or Empty as the file is; NoRecord when it holds readable text.
+FileUse unusableFile(const std::filesystem::path& path);
+
+// The reason in a few words: "fichier absent", "fichier illisible", "octets nuls, fichier
+// illisible", "fichier vide", "aucun enregistrement lisible".
+std::string fileUseText(FileUse use);
+
+// fileUseText(unusableFile(path)).
+std::string unusableFileReason(const std::filesystem::path& path);
+
+} // namespace orb

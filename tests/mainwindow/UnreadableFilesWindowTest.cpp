@@ -1,0 +1,472 @@
+// A file that could not be read, or that gives no record where records are needed, is answered
+// where it is used as a missing file is: the window the user is in says why, naming the file, and
+// nothing is computed, shown, written or replaced from it. Each row breaks one file of a copy of
+// the sample (absent, empty, of NUL bytes, its header alone) and takes the user's way to the place
+// that needs it: the message, what the place shows, and every file of the data folder byte for
+// byte as before the action.
+#include "aerodromeinfo/ui/EgpwsPanel.h"
+#include "common/Windows1252.h"
+#include "comparison/ui/ComparisonWindow.h"
+#include "fmscontent/ui/FmsContentWindow.h"
+#include "mainwindow/SampleMainWindow.h"
+#include "programme/ui/AlternateWindow.h"
+#include "suitability/ui/PcnForm.h"
+#include "support/ListClicks.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace orb {
+namespace {
+
+namespace fs = std::filesystem;
+
+const FixedClock kDec13(makeLocalDateTime(2026, 12, 13, 10, 45, 50));
+
+enum class Break { Absent, Empty, NulBytes, HeaderAlone };
+
+const char* breakName(Break b) {
+    switch (b) {
+    case Break::Absent:
+        return "Absent";
+    case Break::Empty:
+        return "Empty";
+    case Break::NulBytes:
+        return "NulBytes";
+    case Break::HeaderAlone:
+        return "HeaderAlone";
+    }
+    return "";
+}
+
+// The reason a place gives for each break, in the words of the readers' notices.
+QString reason(Break b) {
+    switch (b) {
+    case Break::Absent:
+        return QStringLiteral("fichier absent");
+    case Break::Empty:
+        return QStringLiteral("fichier vide");
+    case Break::NulBytes:
+        return QStringLiteral("octets nuls, fichier illisible");
+    case Break::HeaderAlone:
+        break;
+    }
+    return QStringLiteral("aucun enregistrement lisible");
+}
+
+// Every file of the folder and its bytes.
+std::map<std::string, std::string> folderBytes(const fs::path& folder) {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+        if (entry.is_regular_file()) {
+            std::ifstream in(entry.path(), std::ios::binary);
+            files[fs::relative(entry.path(), folder).generic_string()] =
+                std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        }
+    }
+    return files;
+}
+
+using Window = test::SampleMainWindow;
+
+template <class W> W* child(const Window& s, const char* windowName, const char* name) {
+    W* found = s.in<W>(windowName, name);
+    EXPECT_NE(found, nullptr) << windowName << " " << name;
+    return found;
+}
+
+void clickButton(const Window& s, const char* windowName, const char* name) {
+    QPushButton* button = child<QPushButton>(s, windowName, name);
+    ASSERT_NE(button, nullptr);
+    QTest::mouseClick(button, Qt::LeftButton);
+}
+
+void clickEntry(const Window& s, const char* windowName, const char* list, const char* entry) {
+    QListWidget* box = child<QListWidget>(s, windowName, list);
+    ASSERT_NE(box, nullptr);
+    box->show();
+    test::clickText(box, QString::fromLatin1(entry));
+}
+
+QStringList entries(const Window& s, const char* windowName, const char* list) {
+    return Window::entries(child<QListWidget>(s, windowName, list));
+}
+
+// A good runway export of one runway, beside the one broken.
+const char* kGoodExport =
+    "Longueurs utilisables \xE2\x80\x94 cycle 2612\r\nLFPO;3;Paris-Orly;x;06;-;-;-;-;-;-;-;-;-;-;-;-;-\r\n";
+
+// The schedule's header record alone, 200 characters as every record.
+const std::string kScheduleHeader = std::string("1AIRLINE STANDARD SCHEDULE DATA SET").append(165, ' ') + "\r\n";
+
+// One place that needs a file: the file broken, its header where records are wanted, whether the
+// place can be reached with the file absent, the user's way to it (before the folder's bytes are
+// taken), the action on the broken file, what the window says and where, and what must stay.
+struct Place {
+    const char* name;
+    const char* file;
+    const char* header; // null: the file has no header
+    bool absentReachable;
+    std::function<void(Window&)> prepare; // before the start, beside the broken file
+    std::function<void(Window&)> before;
+    std::function<void(Window&)> act;
+    std::function<QString(Break)> said;
+    // Where it is said; the messages shown during the action, one a line, when null.
+    std::function<QString(Window&)> shown;
+    // What the place shows that must stay as before the action, as text.
+    std::function<QString(Window&)> kept;
+};
+
+const char* kFms = "ForFMS";
+const char* kProgramme = "Alternate";
+const char* kPavement = "PCNForm";
+const char* kComparison = "Form2";
+
+void openFms(Window& s) {
+    QTest::mouseClick(s.controls->Btn(51), Qt::LeftButton);
+    ASSERT_NE(s.window->findChild<FmsContentWindow*>(QString::fromLatin1(kFms)), nullptr);
+}
+
+// What the FMS window shows of the file in use: CYCLE, the path, the first column's codes.
+QString fmsKept(Window& s) {
+    const auto* column = s.in<QListWidget>(kFms, "Lis(0)");
+    return child<QLabel>(s, kFms, "CYCLE")->text() + "|" +
+           QString::fromStdString(s.window->state().fmsContentFile.string()) + "|" +
+           (column ? Window::entries(column).join(',') : QStringLiteral("(no column)"));
+}
+
+std::vector<Place> places() {
+    return {
+        {"FmsFileLoaded",
+         "ZQ2613.ini",
+         "; Contenu FMS du cycle 2613\r\n",
+         false,
+         {},
+         [](Window& s) {
+             openFms(s);
+             clickEntry(s, kFms, "File1", "ZQ2612.ini");
+         },
+         [](Window& s) {
+             clickEntry(s, kFms, "File1", "ZQ2613.ini");
+             // "Enregistrer" onto the cycle of the file clicked.
+             s.dialogs.inputAnswer = QStringLiteral("2613");
+             clickButton(s, kFms, "Command2");
+         },
+         [](Break b) { return "Contenu FMS: Le fichier ZQ2613.ini n'est pas chargé : " + reason(b) + "."; },
+         {},
+         fmsKept},
+        {"FmsFileCompared",
+         "ZQ2613.ini",
+         "; Contenu FMS du cycle 2613\r\n",
+         false,
+         {},
+         [](Window& s) {
+             openFms(s);
+             clickEntry(s, kFms, "File1", "ZQ2612.ini");
+         },
+         [](Window& s) {
+             clickEntry(s, kFms, "File2", "ZQ2613.ini");
+             clickButton(s, kFms, "Command3");
+         },
+         [](Break b) { return "Contenu FMS: Le fichier ZQ2613.ini n'est pas chargé : " + reason(b) + "."; },
+         {},
+         [](Window& s) {
+             return fmsKept(s) + "|" + child<QPlainTextEdit>(s, kFms, "Text2")->toPlainText() + "|" +
+                    (child<QPushButton>(s, kFms, "Command3")->isHidden() ? "hidden" : "shown");
+         }},
+        {"FmsFileInUseTested",
+         "ZQ2612.ini",
+         "; Contenu FMS du cycle 2612\r\n",
+         true,
+         {},
+         openFms,
+         [](Window& s) { clickButton(s, kFms, "Command12"); },
+         [](Break b) { return "Contenu FMS: Le fichier ZQ2612.ini n'est pas chargé : " + reason(b) + "."; },
+         {},
+         fmsKept},
+        {"SimulatorRequirements",
+         "EXIGENCE_SIMU.TXT",
+         nullptr,
+         true,
+         {},
+         openFms,
+         [](Window& s) { clickButton(s, kFms, "Command12"); },
+         [](Break b) {
+             return b == Break::Absent
+                        ? QStringLiteral("Contenu FMS: Lecture impossible du fichier ") +
+                              "%DATA%/EXIGENCE_SIMU.TXT."
+                        : "Contenu FMS: Le fichier EXIGENCE_SIMU.TXT n'est pas lu : " + reason(b) + ".";
+         },
+         {},
+         fmsKept},
+        {"RaasCheck",
+         "EGPWS.csv",
+         "OACI;PISTES RAAS\r\n",
+         false,
+         {},
+         [](Window& s) { s.showInMain("LFPG"); },
+         [](Window& s) { QTest::mouseClick(s.controls->Label2(41), Qt::LeftButton); },
+         [](Break) { return QStringLiteral("EGPWS: Le fichier EGPWS.csv est absent ou illisible."); },
+         {},
+         [](Window& s) {
+             QString runways;
+             for (int i = 0; i < 4; ++i) {
+                 runways += (s.controls->SD(i) ? s.controls->SD(i)->text() : QString()) + ";";
+             }
+             return runways + (s.controls->Fraregrou(23)->isHidden() ? "hidden" : "shown") + "|" +
+                    s.controls->RES(1)->toPlainText();
+         }},
+        {"RaasBatch",
+         "EGPWS.csv",
+         "OACI;PISTES RAAS\r\n",
+         true,
+         {},
+         {},
+         [](Window& s) { s.clickMenu(83); },
+         [](Break) { return QStringLiteral("EGPWS: Le fichier EGPWS.csv est absent ou illisible."); },
+         {},
+         [](Window& s) { return s.desktop.opened.join(',') + "|" + s.controls->Btn(83)->text(); }},
+        {"PavementCompared",
+         "APT2613.txt",
+         "Fichier terrains ORBELINS - AIRAC 2613\r\n",
+         true,
+         {},
+         [](Window& s) { s.window->Btn_Click(57); },
+         [](Window& s) { clickButton(s, kPavement, "Command4"); },
+         [](Break b) {
+             return b == Break::Absent
+                        ? QStringLiteral("Aucun autre cycle à comparer au cycle 2612.")
+                        : QStringLiteral("Fichier APT2613.txt vide ou illisible : aucune comparaison.");
+         },
+         [](Window& s) { return child<QLabel>(s, kPavement, "Label9")->text(); },
+         [](Window& s) {
+             // No list shows, and none holds a code.
+             QString lists;
+             for (const char* name : {"List5", "List6", "List7"}) {
+                 auto* list = child<QListWidget>(s, kPavement, name);
+                 lists += QString::number(list->count()) + (list->isVisible() ? "s" : "h") + ";";
+             }
+             return lists;
+         }},
+        {"LandingDistancesCompared",
+         "PISTES2613.csv",
+         "Longueurs utilisables \xE2\x80\x94 cycle 2613\r\n",
+         false,
+         [](Window& s) { s.tmp.write("PISTES2612.csv", encodeWindows1252(kGoodExport)); },
+         [](Window& s) {
+             s.window->Btn_Click(64);
+             clickEntry(s, kComparison, "File2(0)", "PISTES2612.csv");
+             clickEntry(s, kComparison, "File2(1)", "PISTES2613.csv");
+         },
+         [](Window& s) { clickButton(s, kComparison, "Command7"); },
+         [](Break b) { return "Orbelins: PISTES2613.csv n'est pas comparé : " + reason(b) + "."; },
+         {},
+         [](Window& s) {
+             return child<QPlainTextEdit>(s, kComparison, "Text1")->toPlainText() + "|" +
+                    child<QLabel>(s, kComparison, "Label11")->text();
+         }},
+        {"AlternatesCatalogue",
+         "alterCasse.csv",
+         "Destination;IATA;Type;Degagement;IATA;Distance(Nm)\r\n",
+         false,
+         {},
+         [](Window& s) {
+             QTest::mouseClick(s.controls->Btn(39), Qt::LeftButton);
+             ASSERT_NE(s.window->findChild<AlternateWindow*>(QString::fromLatin1(kProgramme)), nullptr);
+             clickButton(s, kProgramme, "Command6");
+         },
+         [](Window& s) { clickEntry(s, kProgramme, "File1", "alterCasse.csv"); },
+         [](Break b) {
+             return "Programme et dégagements: Le catalogue de dégagements alterCasse.csv n'est pas chargé "
+                    "(" +
+                    reason(b) + ") : le catalogue affiché est conservé.";
+         },
+         {},
+         [](Window& s) {
+             return entries(s, kProgramme, "List1").join(',') + "|" +
+                    entries(s, kProgramme, "List4").join(',') + "|" +
+                    QString::fromStdString(s.settings.read("data", "AltF1"));
+         }},
+        {"Schedule",
+         "SSIMcasse.txt",
+         kScheduleHeader.c_str(),
+         false,
+         {},
+         [](Window& s) {
+             QTest::mouseClick(s.controls->Btn(39), Qt::LeftButton);
+             ASSERT_NE(s.window->findChild<AlternateWindow*>(QString::fromLatin1(kProgramme)), nullptr);
+             clickButton(s, kProgramme, "Command6");
+         },
+         [](Window& s) { clickEntry(s, kProgramme, "File3", "SSIMcasse.txt"); },
+         [](Break b) {
+             const QString kept = QStringLiteral(" : le programme affiché est conservé.");
+             switch (b) {
+             case Break::Empty:
+                 return "Programme et dégagements: Le programme SSIMcasse.txt est vide" + kept;
+             case Break::HeaderAlone:
+                 return "Programme et dégagements: Le programme SSIMcasse.txt ne contient aucun vol lisible "
+                        "de la compagnie" +
+                        kept;
+             default:
+                 return "Programme et dégagements: Le programme SSIMcasse.txt ne peut pas être lu (" +
+                        reason(b) + ")" + kept;
+             }
+         },
+         {},
+         [](Window& s) {
+             return child<QLabel>(s, kProgramme, "Label11")->text() + "|" +
+                    entries(s, kProgramme, "List6").join(',') + "|" +
+                    QString::fromStdString(s.settings.read("data", "AltF3"));
+         }},
+        {"ERmArchives",
+         "StatusPPV2613.txt",
+         "Statuts PPV du cycle 2613\r\n",
+         true,
+         [](Window& s) { s.dialogs.threeWayAnswer = Dialogs::Answer::Yes; },
+         {},
+         [](Window& s) { s.clickMenu(48); },
+         [](Break b) {
+             return b == Break::Absent
+                        ? QStringLiteral(
+                              "Orbelins: Problème de fichier. Le cycle prochain ne semble pas prêt.")
+                        : "Orbelins: Problème de fichier. StatusPPV2613.txt : " + reason(b) + ".";
+         },
+         {},
+         [](Window& s) {
+             return s.desktop.opened.join(',') + "|" + s.dialogs.questions.filter("Manex").join(',');
+         }},
+        {"EwasTable",
+         "StatusPPV2612.txt",
+         "Statuts PPV du cycle 2612\r\n",
+         true,
+         {},
+         {},
+         [](Window& s) { s.clickMenu(54); },
+         [](Break b) {
+             return b == Break::Absent
+                        ? QStringLiteral("Orbelins: Fichier absent.")
+                        : "Orbelins: Problème de fichier. StatusPPV2612.txt : " + reason(b) + ".";
+         },
+         {},
+         [](Window& s) { return s.desktop.opened.join(','); }},
+        {"MinimaPanel",
+         "MINIMA2612-C-.txt",
+         nullptr,
+         true,
+         {},
+         [](Window& s) {
+             s.showInMain("LFPG");
+             s.window->Btn_Click(60); // the approach types in the runway labels
+         },
+         [](Window& s) { QTest::mouseClick(s.controls->Piste(0), Qt::LeftButton); },
+         [](Break b) {
+             return b == Break::Absent ? QStringLiteral("Fichier absent : MINIMA2612-C-.txt")
+                                       : "Fichier illisible : MINIMA2612-C-.txt (" + reason(b) + ")";
+         },
+         [](Window& s) { return s.controls->Label2(9)->text(); },
+         [](Window& s) { return QString::number(s.controls->element<QListWidget>("List25", 2)->count()); }},
+    };
+}
+
+struct Row {
+    std::size_t place;
+    Break broken;
+};
+
+std::vector<Row> rows() {
+    std::vector<Row> all;
+    const std::vector<Place> list = places();
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        for (Break b : {Break::Absent, Break::Empty, Break::NulBytes, Break::HeaderAlone}) {
+            if ((b == Break::Absent && !list[i].absentReachable) ||
+                (b == Break::HeaderAlone && !list[i].header)) {
+                continue;
+            }
+            all.push_back({i, b});
+        }
+    }
+    return all;
+}
+
+void PrintTo(const Row& row, std::ostream* out) {
+    *out << places()[row.place].name << " " << breakName(row.broken);
+}
+
+class UnreadableFiles : public ::testing::TestWithParam<Row> {};
+
+TEST_P(UnreadableFiles, AreRefusedWhereTheyAreUsed) {
+    const Place place = places()[GetParam().place];
+    const Break broken = GetParam().broken;
+    Window s(kDec13, "LFPG", [&](Window& w) {
+        const fs::path file = w.dataFolder / place.file;
+        switch (broken) {
+        case Break::Absent:
+            fs::remove(file);
+            break;
+        case Break::Empty:
+            w.tmp.write(place.file, "");
+            break;
+        case Break::NulBytes:
+            w.tmp.write(place.file, std::string(64, '\0'));
+            break;
+        case Break::HeaderAlone:
+            w.tmp.write(place.file, encodeWindows1252(place.header));
+            break;
+        }
+        if (place.prepare) {
+            place.prepare(w);
+        }
+    });
+    ASSERT_TRUE(s.loaded);
+    if (place.before) {
+        place.before(s);
+    }
+    const std::map<std::string, std::string> bytes = folderBytes(s.dataFolder);
+    const QString kept = place.kept(s);
+    const auto settings = s.settings.values();
+    s.dialogs.messages.clear();
+
+    place.act(s);
+
+    QString expected = place.said(broken);
+    expected.replace(QStringLiteral("%DATA%"), QString::fromStdString(s.dataFolder.generic_string()));
+    EXPECT_EQ((place.shown ? place.shown(s) : s.dialogs.messages.join('\n')).toStdString(),
+              expected.toStdString());
+    EXPECT_EQ(place.kept(s).toStdString(), kept.toStdString());
+    EXPECT_EQ(s.settings.values(), settings);
+    const std::map<std::string, std::string> after = folderBytes(s.dataFolder);
+    std::vector<std::string> changed;
+    for (const auto& [name, content] : after) {
+        const auto was = bytes.find(name);
+        if (was == bytes.end() || was->second != content) {
+            changed.push_back(name);
+        }
+    }
+    for (const auto& [name, content] : bytes) {
+        if (!after.contains(name)) {
+            changed.push_back(name);
+        }
+    }
+    EXPECT_EQ(changed, std::vector<std::string>{}) << "files written, replaced or removed";
+}
+
+INSTANTIATE_TEST_SUITE_P(Places, UnreadableFiles, ::testing::ValuesIn(rows()),
+                         [](const ::testing::TestParamInfo<Row>& info) {
+                             return std::string(places()[info.param.place].name) + "_" +
+                                    breakName(info.param.broken);
+                         });
+
+} // namespace
+} // namespace orb
