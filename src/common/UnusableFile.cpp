@@ -12,10 +12,9 @@ FileUse unusableFile(const std::filesystem::path& path) {
     }
     const std::optional<TextFile> file = TextFile::read(path);
     if (!file) {
-        return FileUse::Unreadable;
-    }
-    if (file->encodings().nulBytes) {
-        return FileUse::NulBytes;
+        // The reader gives no text for a file it refuses (nothing but NUL bytes, or UTF-16 units
+        // that make no character) as for one it cannot open; it remembers which.
+        return refusedFileMessage(path).empty() ? FileUse::Unreadable : FileUse::NulBytes;
     }
     return file->text().find_first_not_of(" \t\r\n") == std::string_view::npos ? FileUse::Empty
                                                                                : FileUse::NoRecord;

@@ -11,7 +11,8 @@ namespace orb {
 enum class FileUse {
     Absent,     // no file of that name
     Unreadable, // the file cannot be opened or read
-    NulBytes,   // the reader refuses it for its NUL bytes (UTF-16 without its mark, a binary file)
+    NulBytes,   // the reader refuses it: nothing left once its NUL bytes (or UTF-16 units that make
+                // no character) are dropped
     Empty,      // nothing but blanks and line ends
     NoRecord,   // text, but no record its reader takes (a header alone)
 };
