@@ -13,8 +13,9 @@
 //  - a file of the data that holds nothing, or that the program named unreadable, keeps its bytes
 //    (`UnreadFiles`);
 //  - a box's visible text holds its head and its last line, the question (`headAndQuestionShown`);
-//  - a box that names a file is not shown again for the same version of the file by another
-//    command (`RepeatedBoxes`);
+//  - a box of the main window's own that names a file is not shown again for the same version of
+//    the file by another command (`RepeatedBoxes`; a box another window says, or one said as a
+//    window opens, answers that window's command);
 //  - the second half of a double click on a label or an image changes nothing (`actedOnce`).
 // `WalkChecks` runs them after each step and keeps what broke, printing a breach where it starts
 // and, at the end, each with the last step it lasted to.

@@ -968,9 +968,19 @@ struct CheckedWalk {
     UnreadFiles unread;
     RepeatedBoxes boxes;
 
+    std::set<const QWidget*> shownBefore; // the windows shown after the step before
+
     Breaches afterStep(const QStringList& opened, const QStringList& said, int step, const QString& title) {
         Breaches found;
         const auto add = [&found](const Breaches& more) { found.insert(found.end(), more.begin(), more.end()); };
+        // Whether the step showed a window that was not shown before it.
+        bool windowShown = false;
+        std::set<const QWidget*> shownNow;
+        for (QWidget* shown : shownWindows()) {
+            shownNow.insert(shown);
+            windowShown = windowShown || !shownBefore.count(shown);
+        }
+        shownBefore = std::move(shownNow);
         for (QWidget* shown : shownWindows()) {
             add(fitsTheScreen(shown, false));
             add(textsReadRight(shown));
@@ -991,8 +1001,13 @@ struct CheckedWalk {
                                     : title.section(QStringLiteral(": "), 0, 0);
         for (const QString& box : said) {
             unread.heard(box);
-            if (box.startsWith(QLatin1String("[info] ")) || box.startsWith(QLatin1String("[warning] "))) {
-                add(boxes.said(box.section(QLatin1Char(' '), 1), command, step));
+            // The rule holds the main window's own boxes, which come back with a rebuild of its lists;
+            // a box titled by another window, or said as the step opened a window, answers that
+            // window's command (a check refused, a comparison made) and is said at each asking.
+            const QString text = box.section(QLatin1Char(' '), 1);
+            if ((box.startsWith(QLatin1String("[info] ")) || box.startsWith(QLatin1String("[warning] "))) &&
+                text.startsWith(QLatin1String("Orbelins: ")) && !windowShown) {
+                add(boxes.said(text, command, step));
             }
         }
         add(unread.changed());

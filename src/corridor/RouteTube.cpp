@@ -120,7 +120,10 @@ std::vector<TubeSample> legSamples(double fromLat, double fromLon, double toLat,
     return samples;
 }
 
-CorridorResult runRouteTube(const CorridorOptions& options, const CorridorData& data, ProgressSink& sink) {
+CorridorResult runRouteTube(const CorridorOptions& given, const CorridorData& data, ProgressSink& sink) {
+    // This run is the tube's, whichever track the caller's options name: its captions are the tube's.
+    CorridorOptions options = given;
+    options.track = CorridorTrack::Tube;
     std::string dep, dest;
     if (std::string refusal = checkRun(options, data, true, dep, dest); !refusal.empty()) {
         return refusedRun(options, std::move(refusal), dep, dest);

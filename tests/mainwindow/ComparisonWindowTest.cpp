@@ -519,11 +519,9 @@ TEST_F(ComparisonWindowTest, AStatusFileSavedOtherwiseIsNamedBeforeTheCountOrNot
          {}},
         {"UTF-16 with its mark, low byte first", "\xFF\xFE" + utf16Bytes(utf8, true), {}, {}},
         {"UTF-16 with its mark, high byte first", "\xFE\xFF" + utf16Bytes(utf8, false), {}, {}},
-        {"UTF-16 without mark",
-         utf16Bytes(utf8, false),
-         {},
-         QString::fromUtf8("StatusPPV2613.txt n'est pas comparé : aucune ligne n'y commence par un code OACI "
-                           "(le fichier contient des octets nuls : UTF-16 sans marque ?).")},
+        // Read by its shape (NULs on alternate bytes), compared as the file it is, and named.
+        {"UTF-16 without mark", utf16Bytes(utf8, false),
+         QString::fromUtf8("Orbelins: StatusPPV2613.txt : lu en UTF-16 sans marque."), {}},
     };
     start(tmp.path());
     open(8);

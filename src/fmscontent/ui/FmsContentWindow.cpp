@@ -269,7 +269,9 @@ void FmsContentWindow::File1_Click(const QString& fileName) {
     const std::filesystem::path path = state_.dataFolder / s(fileName);
     const auto bytes = readTextBytes(path);
     if (!bytes) {
-        dialogs_.information(kTitle, QStringLiteral("Lecture impossible du fichier %1.").arg(q(path.string())));
+        dialogs_.information(kTitle, unusableFile(path) == FileUse::NulBytes
+                                         ? contentFileRefusal(path)
+                                         : QStringLiteral("Lecture impossible du fichier %1.").arg(q(path.string())));
         highlightEntry(File1_, firstName_);
         return;
     }
@@ -299,7 +301,9 @@ void FmsContentWindow::File2_Click(const QString& fileName) {
     const std::filesystem::path path = state_.dataFolder / s(fileName);
     const auto bytes = readTextBytes(path);
     if (!bytes) {
-        dialogs_.information(kTitle, QStringLiteral("Lecture impossible du fichier %1.").arg(q(path.string())));
+        dialogs_.information(kTitle, unusableFile(path) == FileUse::NulBytes
+                                         ? contentFileRefusal(path)
+                                         : QStringLiteral("Lecture impossible du fichier %1.").arg(q(path.string())));
         highlightEntry(File2_, secondName_);
         return;
     }
@@ -334,6 +338,11 @@ void FmsContentWindow::Command11_Click() {
 void FmsContentWindow::Command12_Click() {
     const auto file = resolveDataFile(state_.dataFolder, kSimulatorRequirementsFile);
     const auto bytes = file ? readTextBytes(*file) : std::nullopt;
+    if (file && !bytes && unusableFile(*file) == FileUse::NulBytes) {
+        dialogs_.information(kTitle, QStringLiteral("Le fichier %1 n'est pas lu : %2.")
+                                         .arg(q(file->filename().string()), q(unusableFileReason(*file))));
+        return;
+    }
     if (!bytes) {
         dialogs_.information(kTitle, QStringLiteral("Lecture impossible du fichier %1.")
                                          .arg(q((state_.dataFolder / kSimulatorRequirementsFile).string())));

@@ -308,7 +308,9 @@ void AlternateWindow::File3_Click(const QString& fileName) {
     const std::filesystem::path path = dataFile(fileName);
     const auto bytes = readTextBytes(path);
     if (!bytes) {
-        dialogs_.information(q(kTitle), QStringLiteral("Le programme %1 ne peut pas être lu.").arg(fileName));
+        dialogs_.information(q(kTitle), unusableFile(path) == FileUse::NulBytes
+                                            ? scheduleRefusal(path, LoadedSchedule{})
+                                            : QStringLiteral("Le programme %1 ne peut pas être lu.").arg(fileName));
         return;
     }
     if (Check3_->isChecked()) {

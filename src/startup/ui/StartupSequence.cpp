@@ -316,7 +316,11 @@ bool StartupSequence::initialise(CycleRun run) {
     const AerodromeIndex& index = hooks_.aerodromes();
     const auto aerodromeFile = dataFilePath(state_.dataFolder, aerodromeFileName(state_.currentCycle));
     if (index.empty()) {
-        dialogs_.information(QStringLiteral("Orbelins"), q(noAerodromeMessage(aerodromeFile, index)));
+        // Said once per version of the file as well, not at every rebuild of the lists.
+        const std::string none = noAerodromeMessage(aerodromeFile, index);
+        if (noteFileVersion(aerodromeFile, none, "aucun terrain")) {
+            dialogs_.information(QStringLiteral("Orbelins"), q(none));
+        }
     } else if (const ListedText skipped = skippedRecordsMessage(aerodromeFile, index); !skipped.text.empty()) {
         // Said once per version of the file, not at every rebuild of the lists, and kept among
         // the notices of the status bar.

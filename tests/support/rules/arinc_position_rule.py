@@ -60,7 +60,7 @@ SYMBOLS = [
     r"orb::(?:latitudeField|longitudeField)\(.*",
     r"orb::kml::arinc(?:Latitude|Longitude)Text(?:\[abi:cxx11\])?\(.*",
 ]
-HOME = ["common/Arinc.cpp", "common/Arinc.h"]
+HOME = ["common/Arinc.cpp", "common/Arinc.h", "kml/KmlText.cpp", "kml/KmlText.h"]
 EXEMPT = {
     # Navaids and runway thresholds: positions of the navaid file and of the runway lines, not an
     # aerodrome's; their readers keep the converters' own leniency (a navaid's fields 1 and 2, a
@@ -97,9 +97,6 @@ EXEMPT = {
         "a typed point built and range-checked by readTypedPosition, not a record's position",
     "aerodromes/TypedPosition.cpp: point.lonDeg = ConvertLonARINC(text);":
         "a typed point built and range-checked by readTypedPosition, not a record's position",
-    "kml/KmlText.cpp: if (!isArincPosition(position)) {":
-        "the KML pair of two fields already cut (a runway end's, a read position's), joined and "
-        "held to the rule's 19 characters",
     "updates/UpdateList.cpp: const bool withSeconds = text.size() == 19;":
         "a date of the update list, not a position",
     # Other formats of a position, named so: not an ARINC text.
