@@ -33,9 +33,11 @@ inline std::vector<std::string_view> firstLines(std::string_view text, std::size
 
 // Whether a UTF-8 byte order mark put in front of `bytes` changes nothing of how they read: not
 // when they begin with a mark already (UTF-8's, or UTF-16's in either byte order), which the mark
-// in front turns into text.
+// in front turns into text, nor when they hold a NUL byte (read by where their NULs fall, UTF-16
+// without its mark by their shape, which a mark in front settles as UTF-8).
 inline bool aMarkInFrontChangesNothing(std::string_view bytes) {
-    return !bytes.starts_with("\xEF\xBB\xBF") && !bytes.starts_with("\xFF\xFE") && !bytes.starts_with("\xFE\xFF");
+    return !bytes.starts_with("\xEF\xBB\xBF") && !bytes.starts_with("\xFF\xFE") && !bytes.starts_with("\xFE\xFF") &&
+           bytes.find('\0') == std::string_view::npos;
 }
 
 [[noreturn]] inline void broken(const char* what, const char* file, int line) {
