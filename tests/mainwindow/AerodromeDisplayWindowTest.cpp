@@ -11,6 +11,7 @@
 #include "support/ScriptedDialogs.h"
 #include "support/TempDir.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QGuiApplication>
@@ -292,7 +293,13 @@ TEST_F(DisplayWindow, TheNumericFrameShowsEachIdentifierUnderItsCaption) {
     for (const Centre& c : centres) {
         SCOPED_TRACE(c.centre);
         if (c.sectors == 1) {
-            QTest::keyClick(list("List4"), Qt::Key_Down);
+            // The user's way to the next centre: a click on the centre shown, then Down where the
+            // focus is.
+            QListWidget* centresList = list("List4");
+            QTest::mouseClick(centresList->viewport(), Qt::LeftButton, {},
+                              centresList->visualItemRect(centresList->currentItem()).center());
+            ASSERT_EQ(QApplication::focusWidget(), centresList);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
         }
         QTest::mouseClick(control("PicMSA"), Qt::LeftButton);
         ASSERT_TRUE(values->isVisible());
