@@ -34,8 +34,9 @@ call whose arguments wrap to the next line is read whole). The rule file defines
              that keep their name in the build, however the source spells them;
     OBJECT_EXEMPT (optional) {"path: name": "reason"}: a file whose object may use the function
              "name" (the last part of the symbol's name: "open", "startDetached") for a reason
-             the source shows no statement for. A symbol is also exempted in a file where an
-             EXEMPT entry of that file names it.
+             the source shows no statement for. A build that inlines otherwise may name the same
+             call by another symbol: "path: open | basic_ifstream" is served by either. A symbol
+             is also exempted in a file where an EXEMPT entry of that file names it.
 
 A statement that matches a pattern or a flow's sink, outside the rule's home and not exempted, is
 an offence: the check prints "<name> rule: <path>:<line>: <statement>" and what to call instead,
@@ -405,6 +406,16 @@ def source_of(obj, tree):
     return after
 
 
+def object_exemption(rule, rel, name):
+    """The object exemption of file rel that names the function name among its alternatives
+    ("path: open | basic_ifstream"), or None."""
+    for key in rule.object_exempt:
+        path, _, names = key.partition(": ")
+        if path == rel and name in (n.strip() for n in names.split("|")):
+            return key
+    return None
+
+
 def object_offences(rule, symbols_by_source, used):
     """The offences among the undefined symbols of each source's object: {rel: [symbol, …]}
     gives [(rel, symbol)]; the object exemptions that served are added to used."""
@@ -417,8 +428,8 @@ def object_offences(rule, symbols_by_source, used):
             if not any(p.fullmatch(symbol) for p in rule.symbols):
                 continue
             name = short_name(symbol)
-            key = f"{rel}: {name}"
-            if key in rule.object_exempt:
+            key = object_exemption(rule, rel, name)
+            if key is not None:
                 used.add(key)
                 continue
             if re.search(r"(?<![\w])" + re.escape(name) + r"(?![\w])", named):

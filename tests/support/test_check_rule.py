@@ -163,10 +163,11 @@ class CheckRuleTest(unittest.TestCase):
             RULE = "files are opened for writing through openForWriting"
             CALL = "openForWriting (common/Out.h)"
             PATTERNS = [r"\\bfopen\\s*\\("]
-            SYMBOLS = [r"fopen", r"QPicture::save\\(QString const&.*"]
+            SYMBOLS = [r"fopen", r"QPicture::save\\(QString const&.*", r".*::basic_ifstream\\(.*", r".*::open\\(.*"]
             HOME = ["common/Out.cpp"]
             EXEMPT = {"tools/Log.cpp: std::fopen(logName": "the log is appended to, never replaced"}
-            OBJECT_EXEMPT = {"tools/Read.cpp: fopen": "opens the catalogue for reading only"}
+            OBJECT_EXEMPT = {"tools/Read.cpp: fopen": "opens the catalogue for reading only",
+                             "tools/Head.cpp: open | basic_ifstream": "the header's stream, either symbol"}
         ''')
         with tempfile.TemporaryDirectory() as root:
             root = pathlib.Path(root)
@@ -181,10 +182,18 @@ class CheckRuleTest(unittest.TestCase):
                  [("a/B.cpp", "QPicture::save(QString const&, char const*) const")]),
                 ({"tools/Log.cpp": ["QPicture::save(QString const&, char const*) const"]},
                  [("tools/Log.cpp", "QPicture::save(QString const&, char const*) const")]),
+                # Either name of an exemption's alternatives serves; another file's use does not.
+                ({"tools/Head.cpp": ["std::basic_ifstream<char>::basic_ifstream(char const*)"]}, []),
+                ({"tools/Head.cpp": ["std::basic_ifstream<char>::open(char const*)"]}, []),
+                ({"tools/Read.cpp": ["std::basic_ifstream<char>::basic_ifstream(char const*)"]},
+                 [("tools/Read.cpp", "std::basic_ifstream<char>::basic_ifstream(char const*)")]),
             ]
             for symbols, offences in cases:
                 with self.subTest(symbols=symbols):
                     self.assertEqual(check_rule.object_offences(rule, symbols, set()), offences)
+            used = set()
+            check_rule.object_offences(rule, {"tools/Head.cpp": ["std::basic_ifstream<char>::open(char const*)"]}, used)
+            self.assertEqual(used, {"tools/Head.cpp: open | basic_ifstream"})
             self.assertEqual(check_rule.short_name("std::basic_ofstream<char, std::char_traits<char> >::"
                                                    "basic_ofstream(char const*, std::_Ios_Openmode)"),
                              "basic_ofstream")

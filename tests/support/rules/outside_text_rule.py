@@ -106,10 +106,11 @@ EXEMPT = {
     "reports/MarkupText.cpp: decodeWindows1252(":
         "a stray byte of the program's own text, escaped for a page, not a file's bytes",
 }
-# The stream's opening and end, which the object names apart from the statement that made it.
+# The stream's opening and end, which the object names apart from the statement that made it: an
+# optimised build inlines the constructor and names its open, a sanitizer build the constructor.
 OBJECT_EXEMPT = {
-    "platform/SystemLibrary.cpp: open": "the ELF header's stream (std::ifstream in, above)",
+    "platform/SystemLibrary.cpp: open | basic_ifstream": "the ELF header's stream (std::ifstream in, above)",
     "platform/SystemLibrary.cpp: ~basic_ifstream": "the ELF header's stream (std::ifstream in, above)",
-    "updates/ui/UpdateRun.cpp: open": "the download's first bytes' stream (std::ifstream in, above)",
+    "updates/ui/UpdateRun.cpp: open | basic_ifstream": "the download's first bytes' stream (std::ifstream in, above)",
     "updates/ui/UpdateRun.cpp: ~basic_ifstream": "the download's first bytes' stream (std::ifstream in, above)",
 }
