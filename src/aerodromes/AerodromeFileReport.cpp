@@ -1,6 +1,7 @@
 #include "aerodromes/AerodromeFileReport.h"
 
 #include "aerodromes/AerodromeLists.h"
+#include "common/TextNotices.h"
 
 #include <algorithm>
 
@@ -30,9 +31,9 @@ std::string noAerodromeMessage(const std::filesystem::path& file, const Aerodrom
     if (!index.loadError().empty()) {
         return text + " (" + index.loadError() + ").";
     }
-    if (index.encodings().nulBytes) {
-        // Read as nothing, yet not empty: a binary file, or UTF-16 saved without its mark.
-        return text + " : il contient des octets nuls (fichier binaire, ou UTF-16 sans marque ?) et n'est pas lu.";
+    if (index.encodings().refused()) {
+        // Bytes the text reader refuses (NUL bytes only, or UTF-16 units that form no character).
+        return text + " : " + refusalReason(index.encodings()) + ", il n'est pas lu.";
     }
     if (index.lineCount() == 0) {
         return text + " : il est vide.";

@@ -17,8 +17,8 @@ struct AerodromeListsState;
 // "\nligne 12 : position absente"; "\n..." after them when there are more.
 std::string skippedLinesText(const std::vector<SkippedLine>& skipped, std::size_t shown = 5);
 
-// "Le fichier <file> ne contient aucun terrain" and why: it could not be read, it holds NUL bytes
-// (read as nothing), it is empty, its lines start no record, or its records were skipped (how
+// "Le fichier <file> ne contient aucun terrain" and why: it could not be read, the text reader
+// refuses its bytes (NUL bytes only, or no UTF-16 unit forming a character), it is empty, its lines start no record, or its records were skipped (how
 // many, and the first few with their line numbers). Meant for an index with no record; `file` is
 // the path read.
 std::string noAerodromeMessage(const std::filesystem::path& file, const AerodromeIndex& index);

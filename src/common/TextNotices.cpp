@@ -136,11 +136,10 @@ std::string refusalReason(const LineEncodings& encodings) {
     if (!encodings.refused()) {
         return {};
     }
-    return encodings.nulBytesDropped ? "il ne contient que des octets nuls"
-                                     : "aucune de ses unités UTF-16 ne forme un caractère";
+    return encodings.nulBytesDropped ? kNulBytesOnlyReason : kNoUtf16CharacterReason;
 }
 
-std::string refusedFileMessage(const std::filesystem::path& file) {
+std::string refusedFileReason(const std::filesystem::path& file) {
     Notices& all = notices();
     if (all.refused == 0) {
         return {};
@@ -148,19 +147,12 @@ std::string refusedFileMessage(const std::filesystem::path& file) {
     const std::filesystem::path key = keyOf(file);
     const std::lock_guard lock(all.mutex);
     const auto found = all.refusals.find(key);
-    if (found == all.refusals.end()) {
-        return {};
-    }
-    return "Fichier " + file.filename().string() + " illisible : " + found->second + ".";
+    return found == all.refusals.end() ? std::string() : found->second;
 }
 
-std::string unreadableFileMessage(const std::filesystem::path& file) {
-    if (std::string refused = refusedFileMessage(file); !refused.empty()) {
-        return refused;
-    }
-    std::error_code ec;
-    const bool absent = !std::filesystem::exists(file, ec) && !ec;
-    return "Fichier " + file.filename().string() + (absent ? " absent." : " illisible.");
+std::string refusedFileMessage(const std::filesystem::path& file) {
+    const std::string why = refusedFileReason(file);
+    return why.empty() ? std::string() : "Fichier " + file.filename().string() + " illisible : " + why + ".";
 }
 
 void noteFile(const std::filesystem::path& file, const std::string& sentence, const std::string& summary) {

@@ -10,7 +10,8 @@
 //
 // A consumer that gets no text of a file (nullopt) answers as for a missing file, in its own
 // window: refusedFileMessage(path) gives the sentence that names the file and the reader's reason
-// when the reader refused it, and unreadableFileMessage(path) a sentence in every case.
+// when the reader refused it; common/UnusableFile tells the reasons apart for a place that needs
+// records.
 #include "common/TextFile.h"
 
 #include <filesystem>
@@ -55,20 +56,22 @@ inline constexpr const char* kUtf16WithoutMarkSummary = "lu en UTF-16 sans marqu
 inline constexpr const char* kNulBytesDroppedSummary = "octets nuls ignorés";
 inline constexpr const char* kBrokenUtf16Summary = "unités UTF-16 invalides ignorées";
 
-// Why the reader refuses bytes, for a message: "il ne contient que des octets nuls", "aucune de ses
-// unités UTF-16 ne forme un caractère"; empty for bytes it does not refuse.
+// Why the reader refuses bytes, for a message: kNulBytesOnlyReason, kNoUtf16CharacterReason; empty
+// for bytes it does not refuse.
+inline constexpr const char* kNulBytesOnlyReason = "il ne contient que des octets nuls";
+inline constexpr const char* kNoUtf16CharacterReason = "aucune de ses unités UTF-16 ne forme un caractère";
 std::string refusalReason(const LineEncodings& encodings);
+
+// The reason the reader gave when it refused the file at its last read through its path
+// (refusalReason); empty when that read gave text or could not open the file, or when it was never
+// read.
+std::string refusedFileReason(const std::filesystem::path& file);
 
 // The message a window shows for a file the text reader refused at its last read through its path
 // (TextFile::read, readTextBytes, readTextFile, readTextLines gave nullopt): "Fichier EGPWS.csv
 // illisible : il ne contient que des octets nuls."; empty when its last read gave text or could
 // not open it (the caller's own words for a missing file then), or when it was never read.
 std::string refusedFileMessage(const std::filesystem::path& file);
-
-// A message for a file a consumer got no text of, in every case: refusedFileMessage when the reader
-// refused it; "Fichier EGPWS.csv absent." when it does not exist; "Fichier EGPWS.csv illisible."
-// otherwise (it could not be opened or read).
-std::string unreadableFileMessage(const std::filesystem::path& file);
 
 // The one door of every reader's notice: hands "<file name> : <sentence>" to the handler the first
 // time `file` is noted, never again after, whatever is said of it then (a link to it or ".." after a

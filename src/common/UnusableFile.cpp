@@ -13,8 +13,12 @@ FileUse unusableFile(const std::filesystem::path& path) {
     const std::optional<TextFile> file = TextFile::read(path);
     if (!file) {
         // The reader gives no text for a file it refuses (nothing but NUL bytes, or UTF-16 units
-        // that make no character) as for one it cannot open; it remembers which.
-        return refusedFileMessage(path).empty() ? FileUse::Unreadable : FileUse::NulBytes;
+        // that make no character) as for one it cannot open; it remembers which, and why.
+        const std::string why = refusedFileReason(path);
+        if (why.empty()) {
+            return FileUse::Unreadable;
+        }
+        return why == kNoUtf16CharacterReason ? FileUse::BrokenUtf16 : FileUse::NulBytes;
     }
     return file->text().find_first_not_of(" \t\r\n") == std::string_view::npos ? FileUse::Empty
                                                                                : FileUse::NoRecord;
@@ -28,6 +32,8 @@ std::string fileUseText(FileUse use) {
         return "fichier illisible";
     case FileUse::NulBytes:
         return kNulBytesSummary;
+    case FileUse::BrokenUtf16:
+        return kBrokenUtf16RefusedSummary;
     case FileUse::Empty:
         return "fichier vide";
     case FileUse::NoRecord:

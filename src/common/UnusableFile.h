@@ -11,18 +11,23 @@ namespace orb {
 enum class FileUse {
     Absent,     // no file of that name
     Unreadable, // the file cannot be opened or read
-    NulBytes,   // the reader refuses it: nothing left once its NUL bytes (or UTF-16 units that make
-                // no character) are dropped
+    NulBytes,    // the reader refuses it: nothing left once its NUL bytes are dropped
+    BrokenUtf16, // the reader refuses it: none of its UTF-16 units makes a character
     Empty,      // nothing but blanks and line ends
     NoRecord,   // text, but no record its reader takes (a header alone)
 };
 
 // What stands in the way of the file at `path`, for a place whose reader found no record in it:
-// Absent, Unreadable, NulBytes or Empty as the file is; NoRecord when it holds readable text.
+// Absent, Unreadable, NulBytes, BrokenUtf16 or Empty as the file is; NoRecord when it holds
+// readable text.
 FileUse unusableFile(const std::filesystem::path& path);
 
+// The text reader refused the file (NulBytes or BrokenUtf16): it could be opened, yet gives no text.
+inline bool refusedByReader(FileUse use) { return use == FileUse::NulBytes || use == FileUse::BrokenUtf16; }
+
 // The reason in a few words: "fichier absent", "fichier illisible", "octets nuls, fichier
-// illisible", "fichier vide", "aucun enregistrement lisible".
+// illisible", "unités UTF-16 invalides, fichier illisible", "fichier vide", "aucun enregistrement
+// lisible".
 std::string fileUseText(FileUse use);
 
 // fileUseText(unusableFile(path)).

@@ -251,7 +251,10 @@ std::string encodeWindows1252(std::string_view utf8, Windows1252Text kind) {
         if (cp >= windows1252::kFirstMark && cp <= windows1252::kLastMark) {
             // The character before the mark, and the bytes it was written as at the end of `out`.
             const char32_t before = at == composedEnd ? composedLast : at > 0 ? codePointBefore(utf8, at) : 0;
-            if (const char32_t both = before ? composed(before, cp) : 0) {
+            // A mark never takes an ASCII sign already written ("<", "=", ">"): a page's tag or a
+            // file's syntax stays whole.
+            const bool sign = before < 0x80 && !((before | 0x20) >= U'a' && (before | 0x20) <= U'z');
+            if (const char32_t both = before && !sign ? composed(before, cp) : 0) {
                 out.resize(out.size() - writtenSize(before, kind));
                 appendCodePoint(out, both, kind);
                 composedLast = both;

@@ -2,6 +2,7 @@
 
 #include "common/StatusLineIata.h"
 #include "common/TextFile.h"
+#include "common/TextNotices.h"
 #include "common/TextReplace.h"
 #include "common/VbText.h"
 #include "fleetstatus/StatusFile.h"
@@ -128,9 +129,8 @@ ComparedStatusText comparedStatusText(std::string_view fileName, std::string_vie
         return read;
     }
     std::string why;
-    if (decoded.nulBytes) {
-        why = "aucune ligne n'y commence par un code OACI (le fichier contient des octets nuls : UTF-16 sans "
-              "marque ?)";
+    if (decoded.refused()) {
+        why = refusalReason(decoded);
     } else if (read.text.find_first_not_of(" \t\r\n") == std::string::npos) {
         why = "le fichier est vide";
     } else {

@@ -111,16 +111,16 @@ std::optional<std::string> typeListFileName(std::string_view typeText) {
     return contains(name, "772.csv") ? std::string("777.csv") : name;
 }
 
-std::string typeListRepeats(const std::vector<FmsCategory>& categories, std::string_view typeText) {
+std::vector<std::string> typeListRepeats(const std::vector<FmsCategory>& categories, std::string_view typeText) {
     std::unordered_set<std::string> seen;
-    std::string repeats;
+    std::vector<std::string> repeats;
     for (const FmsCategory& category : categories) {
         if (category.key.rfind("AMM", 0) == 0 || !contains(category.key, typeText)) {
             continue;
         }
         for (const std::string& code : category.codes) {
             if (!seen.insert(code).second) {
-                repeats += " " + code;
+                repeats.push_back(code);
             }
         }
     }

@@ -32,7 +32,7 @@ std::optional<std::string> typeListFileName(std::string_view typeText);
 
 // The repeats among the categories whose key contains the type and does not begin with "AMM",
 // each occurrence after the first, in list order: " LFPG LFPO" (empty: none).
-std::string typeListRepeats(const std::vector<FmsCategory>& categories, std::string_view typeText);
+std::vector<std::string> typeListRepeats(const std::vector<FmsCategory>& categories, std::string_view typeText);
 
 // Every category whose key contains the type ("AMM" ones included): an empty line, "**** " caption
 // " ****" (the key itself when `caption` gives none), then one line per code, or its `name` when

@@ -131,9 +131,7 @@ ProgrammeWriteResult writeProgrammeFile(const std::filesystem::path& folder, std
     if (!text.stationsCut.empty()) {
         result.message = "Seuls les " + std::to_string(kProgrammeAlternateSlots) +
                          " premiers dégagements du catalogue sont écrits pour :";
-        for (const std::string& station : text.stationsCut) {
-            result.message += " " + station;
-        }
+        result.stationsCut = text.stationsCut;
     }
     return result;
 }

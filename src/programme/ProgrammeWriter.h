@@ -41,11 +41,14 @@ ProgrammeText programmeText(const ScheduleIndex& schedule, const ProgrammeWriter
 struct ProgrammeWriteResult {
     bool written = false;
     std::string message; // French; empty when written with nothing to say
+    // Written: the stations whose alternates were cut, which the message heads ("Seuls les …
+    // pour :").
+    std::vector<std::string> stationsCut;
 };
 
 // Writes Programme<cycle>.csv into `folder` whole or not at all, in Windows-1252. Without loaded
 // legs, or once stopped, nothing is written, so an empty or cut file never replaces a good one.
-// The message names the stations whose alternates were cut, or says why nothing was written.
+// The message heads the stations whose alternates were cut, or says why nothing was written.
 ProgrammeWriteResult writeProgrammeFile(const std::filesystem::path& folder, std::string_view cycle,
                                         const ScheduleIndex& schedule, const ProgrammeWriterInputs& in);
 

@@ -26,6 +26,27 @@ AerodromeIndex fileWith(int refused) {
     return AerodromeIndex::parse(text);
 }
 
+// A file with no aerodrome says why, in the words of what stands in its way.
+TEST(AerodromeFileReport, AFileWithoutAerodromeSaysWhy) {
+    const std::string head = "Le fichier APT2612.txt ne contient aucun terrain";
+    const struct {
+        const char* what;
+        std::string bytes;
+        std::string said;
+    } cases[] = {
+        {"NUL bytes only", std::string(64, '\0'), head + " : il ne contient que des octets nuls, il n'est pas lu."},
+        {"UTF-16 units forming nothing", std::string("\xFF\xFE\x00\xD8", 4),
+         head + " : aucune de ses unités UTF-16 ne forme un caractère, il n'est pas lu."},
+        {"empty", "", head + " : il est vide."},
+        {"a header alone", "Fichier terrains 2612\r\n",
+         head + " : 1 ligne lue, aucune ne commence un enregistrement de terrain (\"li\")."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(noAerodromeMessage("APT2612.txt", AerodromeIndex::parse(c.bytes)), c.said);
+    }
+}
+
 // The start-up notice names every record it refuses: up to 20 one under the other, past them the
 // first 20 and how many more, every one of them in the details, never in a paragraph that runs
 // past the screen.

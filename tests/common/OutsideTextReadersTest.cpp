@@ -477,8 +477,7 @@ TEST(OutsideTextReaders, AFileOfNulBytesIsRefusedAsAMissingFileAndNamed) {
     // What the comparison of the status files says instead of comparing an empty file, naming the
     // file in its refusal rather than among the notices.
     const std::string comparedStatusSays =
-        "||StatusPPV2613.txt n'est pas comparé : aucune ligne n'y commence par un code OACI (le fichier "
-        "contient des octets nuls : UTF-16 sans marque ?).";
+        "||StatusPPV2613.txt n'est pas comparé : il ne contient que des octets nuls.";
     for (const ReaderRow& row : readerRows()) {
         SCOPED_TRACE(row.what);
         const test::TempDir missing;

@@ -802,7 +802,6 @@ TEST(TextFile, AMendedFileTakesItsNoticeBack) {
     EXPECT_FALSE(TextFile::read(path));
     EXPECT_TRUE(TextFile::read(namesake));
     EXPECT_EQ(refusedFileMessage(path), refused);
-    EXPECT_EQ(unreadableFileMessage(path), refused);
     EXPECT_EQ(refusedFileMessage(namesake), "");
     tmp.write("Surete.txt", "LFPG\r\n\0"s); // half mended
     EXPECT_TRUE(readTextBytes(path));
@@ -818,7 +817,6 @@ TEST(TextFile, AMendedFileTakesItsNoticeBack) {
     std::filesystem::remove(path);
     EXPECT_FALSE(TextFile::read(path));
     EXPECT_EQ(refusedFileMessage(path), "");
-    EXPECT_EQ(unreadableFileMessage(path), "Fichier Surete.txt absent.");
     setTextNoticeHandler({});
     forgetTextNotices();
     EXPECT_EQ(heard, (std::vector<std::string>{"Surete.txt : octets nuls, fichier illisible.",

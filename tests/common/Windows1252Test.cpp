@@ -123,6 +123,7 @@ TEST(Windows1252, ComposesFirstThenTakesACompatibilityFormButNeverASyntaxCharact
         {"a mark after an accented letter", "\u00E9\u0301", "\xE9?", "\xE9?"},
         {"a mark at the start", "\u0301a", "?a", "?a"},
         {"a mark after a character the page lacks", "\u221E\u0301", "??", "??"},
+        {"a mark after a sign of the syntax", "<b>\u0338x=\u0338</b>", "<b>?x=?</b>", "<b>?x=?</b>"},
         {"fullwidth letters and digits", "\uFF21\uFF13\uFF11\uFF18", "A318", "A318"},
         {"a ligature and a roman numeral", "\uFB01n \u216B", "fin XII", "fin XII"},
         {"degrees Celsius in one sign", "\u2103", "\xB0" "C", "\xB0" "C"},

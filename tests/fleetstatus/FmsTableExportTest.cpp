@@ -57,8 +57,9 @@ TEST(FmsTableExport, TypeListBlocksAndRepeats) {
                                                  {"772-De1", {"LFPG", "LFPO", "LFML"}, {}, false},
                                                  {"320-All", {"LFPG"}, {}, false},
                                                  {"AMM772", {"LFML"}, {}, false}};
-    EXPECT_EQ(typeListRepeats(categories, "772"), " LFPG LFPO"); // the AMM category is not checked
-    EXPECT_EQ(typeListRepeats(categories, "320"), "");
+    EXPECT_EQ(typeListRepeats(categories, "772"),
+              (std::vector<std::string>{"LFPG", "LFPO"})); // the AMM category is not checked
+    EXPECT_EQ(typeListRepeats(categories, "320"), std::vector<std::string>{});
     const auto caption = [](const std::string& key) { return "<" + key + ">"; };
     EXPECT_EQ(typeListText(categories, "320", caption, {}), "\r\n**** <320-All> ****\r\nLFPG\r\n");
     const std::string named =

@@ -1,6 +1,7 @@
 // The boxes of the windows that name many things, shown on screen as the user sees them: the typed
-// list's codes not found and the FMS save question over many changed lines keep their head, their
-// question and their buttons in view on a 1600 x 1000 screen, every item within reach.
+// list's codes not found, the FMS save question over many changed lines and the FMS type list's
+// repeated codes keep their head, their question and their buttons in view on a 1600 x 1000
+// screen, every item within reach.
 #include "common/ui/FrenchTranslation.h"
 #include "common/ui/MessageDialog.h"
 #include "mainwindow/FmsWindowFixture.h"
@@ -96,6 +97,60 @@ TEST(ListingBoxes, TheFmsSaveQuestionKeepsItsQuestionAboveItsButtons) {
         EXPECT_TRUE(box->text.contains(line)) << line.toStdString();
     }
     EXPECT_FALSE(std::filesystem::exists(tmp.path() / "ZQ2613.ini"));
+}
+
+// A type's list over two columns of that type that hold the same 30 codes: one box, "Doublon(s)"
+// and the first 20 repeated codes on its first line, "… et 10 autres." under it, all 30 in its
+// details; the box inside the screen.
+TEST(ListingBoxes, TheFmsTypeListNamesTwentyRepeatedCodesAndHowManyMore) {
+    ASSERT_TRUE(installQtFrenchTranslation(*QCoreApplication::instance()));
+    TempDir tmp;
+    std::filesystem::copy_file(kFixtures / "APT2612.txt", tmp.path() / "APT2612.txt");
+    std::string content;
+    QStringList repeated;
+    for (const char* section : {"[320-All]\r\n", "[320-Desti]\r\n"}) {
+        content += section;
+        for (int i = 0; i < 30; ++i) {
+            content += "Z" + std::to_string(100 + i) + " = 1\r\n";
+        }
+    }
+    for (int i = 0; i < 30; ++i) {
+        repeated << QStringLiteral("Z%1").arg(100 + i);
+    }
+    tmp.write("ZQ2612.ini", content);
+    MemorySettings settings;
+    settings.save("data", "last", "LFPO");
+    MessageDialog dialogs;
+    ShownBoxes shown;
+    MainWindow window(tmp.path(), kDec13, settings, dialogs);
+    ASSERT_TRUE(window.Form_Load());
+    window.show();
+    QTest::mouseClick(window.controls()->Btn(51), Qt::LeftButton);
+    auto* form = window.findChild<FmsContentWindow*>(QStringLiteral("ForFMS"));
+    ASSERT_NE(form, nullptr);
+    QStringList opened;
+    form->setFileOpener([&opened](const QString& path) { opened << path; });
+    auto* files = form->findChild<QListWidget*>(QStringLiteral("File1"));
+    const auto found = files->findItems(QStringLiteral("ZQ2612.ini"), Qt::MatchExactly);
+    ASSERT_EQ(found.size(), 1);
+    QTest::mouseClick(files->viewport(), Qt::LeftButton, {}, files->visualItemRect(found.front()).center());
+    QLabel* type320 = nullptr;
+    for (int j = 0; auto* label = form->findChild<QLabel*>(QStringLiteral("TypAv(%1)").arg(j)); ++j) {
+        if (label->text() == QStringLiteral("320")) {
+            type320 = label;
+        }
+    }
+    ASSERT_NE(type320, nullptr);
+    shown.boxes.clear();
+    QTest::mouseClick(type320, Qt::LeftButton);
+
+    const ShownBoxes::Box* box = shown.find(QStringLiteral("Doublon(s)"));
+    ASSERT_NE(box, nullptr);
+    EXPECT_TRUE(box->fits()) << box->frame.y() << " " << box->frame.height();
+    EXPECT_TRUE(box->headInView);
+    EXPECT_EQ(box->text, QStringLiteral("Doublon(s) ") + repeated.mid(0, 20).join(' ') +
+                             QString::fromUtf8("\n… et 10 autres."));
+    EXPECT_EQ(box->details, repeated.join('\n'));
 }
 
 } // namespace

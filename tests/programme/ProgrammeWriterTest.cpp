@@ -121,7 +121,8 @@ TEST(ProgrammeWriter, WritesTheFileWholeAndNeverAnEmptyOneOverIt) {
     test::TempDir tmp;
     const ProgrammeWriteResult written = writeProgrammeFile(tmp.path(), "2612", schedule(), inputs());
     ASSERT_TRUE(written.written) << written.message;
-    EXPECT_EQ(written.message, "Seuls les 12 premiers dégagements du catalogue sont écrits pour : NTAA");
+    EXPECT_EQ(written.message, "Seuls les 12 premiers dégagements du catalogue sont écrits pour :");
+    EXPECT_EQ(written.stationsCut, std::vector<std::string>{"NTAA"});
     std::ifstream in(tmp.path() / "Programme2612.csv", std::ios::binary);
     const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     EXPECT_EQ(bytes, golden("Programme.golden.csv"));

@@ -7,6 +7,7 @@
 #include "aerodromes/ListTool.h"
 #include "common/AtomicFile.h"
 #include "common/DataFiles.h"
+#include "common/ListedText.h"
 #include "common/Twips.h"
 #include "common/Windows1252.h"
 #include "common/ui/ControlTree.h"
@@ -191,9 +192,9 @@ std::optional<std::pair<std::string, std::string>> FmsContentWindow::typeList(co
     if (!fileName) {
         return std::nullopt;
     }
-    const std::string repeats = typeListRepeats(lists.categories, type);
+    const std::vector<std::string> repeats = typeListRepeats(lists.categories, type);
     if (!repeats.empty() && !quiet) {
-        dialogs_.information(QStringLiteral("Orbelins"), QStringLiteral("Doublon(s) ") + q(repeats));
+        dialogs_.showListed(QStringLiteral("Orbelins"), listedOnOneLine("Doublon(s)", repeats));
     }
     for (std::size_t i = 0; i < lists.categories.size(); ++i) {
         if (lists.categories[i].key.find(type) != std::string::npos) {

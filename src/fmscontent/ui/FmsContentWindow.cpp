@@ -269,7 +269,7 @@ void FmsContentWindow::File1_Click(const QString& fileName) {
     const std::filesystem::path path = state_.dataFolder / s(fileName);
     const auto bytes = readTextBytes(path);
     if (!bytes) {
-        dialogs_.information(kTitle, unusableFile(path) == FileUse::NulBytes
+        dialogs_.information(kTitle, refusedByReader(unusableFile(path))
                                          ? contentFileRefusal(path)
                                          : QStringLiteral("Lecture impossible du fichier %1.").arg(q(path.string())));
         highlightEntry(File1_, firstName_);
@@ -301,7 +301,7 @@ void FmsContentWindow::File2_Click(const QString& fileName) {
     const std::filesystem::path path = state_.dataFolder / s(fileName);
     const auto bytes = readTextBytes(path);
     if (!bytes) {
-        dialogs_.information(kTitle, unusableFile(path) == FileUse::NulBytes
+        dialogs_.information(kTitle, refusedByReader(unusableFile(path))
                                          ? contentFileRefusal(path)
                                          : QStringLiteral("Lecture impossible du fichier %1.").arg(q(path.string())));
         highlightEntry(File2_, secondName_);
@@ -338,7 +338,7 @@ void FmsContentWindow::Command11_Click() {
 void FmsContentWindow::Command12_Click() {
     const auto file = resolveDataFile(state_.dataFolder, kSimulatorRequirementsFile);
     const auto bytes = file ? readTextBytes(*file) : std::nullopt;
-    if (file && !bytes && unusableFile(*file) == FileUse::NulBytes) {
+    if (file && !bytes && refusedByReader(unusableFile(*file))) {
         dialogs_.information(kTitle, QStringLiteral("Le fichier %1 n'est pas lu : %2.")
                                          .arg(q(file->filename().string()), q(unusableFileReason(*file))));
         return;
@@ -652,16 +652,16 @@ void FmsContentWindow::Lis_Click(int index) {
     showStatusOf(code, categoryKey(index));
 
     QString seen;
-    QString duplicates;
+    std::vector<std::string> duplicates;
     for (int row = 0; row < list->count(); ++row) {
         const QString entry = list->item(row)->text();
         if (seen.contains(entry)) {
-            duplicates += QLatin1Char(' ') + entry;
+            duplicates.push_back(entry.toStdString());
         }
         seen += entry + QLatin1Char(' ');
     }
-    if (!duplicates.isEmpty()) {
-        dialogs_.information(QStringLiteral("Orbelins"), QStringLiteral("Doublon(s) ") + duplicates);
+    if (!duplicates.empty()) {
+        dialogs_.showListed(QStringLiteral("Orbelins"), listedOnOneLine("Doublon(s)", duplicates));
     }
 }
 

@@ -308,7 +308,7 @@ void AlternateWindow::File3_Click(const QString& fileName) {
     const std::filesystem::path path = dataFile(fileName);
     const auto bytes = readTextBytes(path);
     if (!bytes) {
-        dialogs_.information(q(kTitle), unusableFile(path) == FileUse::NulBytes
+        dialogs_.information(q(kTitle), refusedByReader(unusableFile(path))
                                             ? scheduleRefusal(path, LoadedSchedule{})
                                             : QStringLiteral("Le programme %1 ne peut pas être lu.").arg(fileName));
         return;
@@ -467,8 +467,12 @@ void AlternateWindow::Command10_Click() {
     if (hold->quiet()) {
         return; // the window closes: it says nothing more
     }
-    const QString name = q(programmeFileName(cycle));
-    dialogs_.information(q(kTitle), result.written ? QStringLiteral("%1 écrit.%2").arg(name, result.message.empty() ? QString() : QStringLiteral("\n") + q(result.message))
+    const std::string name = programmeFileName(cycle);
+    if (result.written && !result.stationsCut.empty()) {
+        dialogs_.showListed(q(kTitle), listedOnOneLine(name + " écrit.\n" + result.message, result.stationsCut));
+        return;
+    }
+    dialogs_.information(q(kTitle), result.written ? QStringLiteral("%1 écrit.%2").arg(q(name), result.message.empty() ? QString() : QStringLiteral("\n") + q(result.message))
                                                    : q(result.message));
 }
 
