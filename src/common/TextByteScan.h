@@ -46,9 +46,16 @@ template <bool high> static unsigned stopBits(const char* p) {
 // A bit per byte where a decoding walk may have to stop: a control character (below 14, CR and LF
 // among them) or a byte above 127, both negative once 14 is taken away with saturation. One
 // operation where stopBits<true> takes four; the walk passes over the other control characters.
-[[maybe_unused]] static unsigned decodeStopBits(const char* p) {
-    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+[[maybe_unused]] static unsigned decodeStopBits(__m128i v) {
     return static_cast<unsigned>(_mm_movemask_epi8(_mm_subs_epi8(v, _mm_set1_epi8(14))));
+}
+
+// Copies a step of bytes from `p` to `out` (which do not overlap) and gives their decodeStopBits,
+// from the one load.
+[[maybe_unused]] static unsigned copyStep(const char* p, char* out) {
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out), v);
+    return decodeStopBits(v);
 }
 
 inline constexpr std::ptrdiff_t kStep = 16;
@@ -88,7 +95,8 @@ template <bool high> static std::uint64_t stopBits(const char* p) {
     return loadWord(p) & kHighBits;
 }
 
-[[maybe_unused]] static std::uint64_t decodeStopBits(const char* p) {
+[[maybe_unused]] static std::uint64_t copyStep(const char* p, char* out) {
+    std::memcpy(out, p, kStep);
     return stopBits<true>(p);
 }
 
@@ -96,9 +104,16 @@ inline constexpr std::ptrdiff_t kStep = 8;
 
 #endif
 
-// Where the first set bit of a step's bits points.
+// Where the whole steps from `p` towards `end` end: the bytes after it are fewer than a step. A
+// loop over a whole text tests this one pointer each step rather than the bytes left; the scans
+// of a line (nextStop, nextHighByte) test the bytes left, which costs less on a short run.
+[[maybe_unused]] static const char* stepsEnd(const char* p, const char* end) {
+    return p + (static_cast<std::size_t>(end - p) & ~static_cast<std::size_t>(kStep - 1));
+}
+
+// Where the first set bit of a step's bits points (counted unsigned: it widens without a sign).
 template <typename Bits> static std::ptrdiff_t firstByte(Bits bits) {
-    return std::countr_zero(bits) / (kStep == 16 ? 1 : 8);
+    return static_cast<std::ptrdiff_t>(static_cast<unsigned>(std::countr_zero(bits)) / (kStep == 16 ? 1 : 8));
 }
 
 // The first CR or LF at or after `p` (with `high`: or byte above 127); `end` when none. A step
@@ -189,34 +204,36 @@ template <bool countCrLf> static Survey surveyBytes(const char* p, const char* e
     const char* const begin = p;
 #if defined(__SSE2__)
     // Sixteen bytes at a time, each count kept in sixteen byte counters for up to 255 steps. The
-    // load one byte further tells whether a CR is followed by an LF.
+    // load one byte further tells whether a CR is followed by an LF. Written with the compiler's
+    // vector type, where a comparison gives -1 for each byte that holds, so that each counter
+    // stays in its register: through the intrinsics, GCC copies every counter to another register
+    // and back at each step, half as many instructions again.
+    using Bytes = signed char __attribute__((vector_size(16)));
     constexpr std::ptrdiff_t kRead = countCrLf ? 17 : 16; // bytes a step reads
-    const __m128i lfs = _mm_set1_epi8('\n');
-    const __m128i crs = _mm_set1_epi8('\r');
-    const __m128i zero = _mm_setzero_si128();
-    const __m128i ones = _mm_set1_epi8(1);
     while (end - p >= kRead) {
-        __m128i high = zero;
-        __m128i lf = zero;
-        __m128i cr = zero;
-        __m128i crLf = zero;
-        const std::ptrdiff_t steps = std::min<std::ptrdiff_t>(255, (end - p - (kRead - 16)) / 16);
-        for (std::ptrdiff_t step = 0; step < steps; ++step, p += 16) {
-            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-            const __m128i isCr = _mm_cmpeq_epi8(v, crs);
-            high = _mm_sub_epi8(high, _mm_cmpgt_epi8(ones, v)); // above 127 reads as negative; NUL is 0
-            lf = _mm_sub_epi8(lf, _mm_cmpeq_epi8(v, lfs));
-            cr = _mm_sub_epi8(cr, isCr);
+        Bytes high{};
+        Bytes lf{};
+        Bytes cr{};
+        Bytes crLf{};
+        const char* const stop = p + 16 * std::min<std::ptrdiff_t>(255, (end - p - (kRead - 16)) / 16);
+        for (; p != stop; p += 16) {
+            Bytes v;
+            std::memcpy(&v, p, sizeof v);
+            const Bytes isCr = v == '\r';
+            high -= v < 1; // above 127 reads as negative; NUL is 0
+            lf -= v == '\n';
+            cr -= isCr;
             if constexpr (countCrLf) {
-                const __m128i next = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 1));
-                crLf = _mm_sub_epi8(crLf, _mm_and_si128(isCr, _mm_cmpeq_epi8(next, lfs)));
+                Bytes next;
+                std::memcpy(&next, p + 1, sizeof next);
+                crLf -= isCr & (next == '\n');
             }
         }
-        s.high += sumOfBytes(high);
-        s.lf += sumOfBytes(lf);
-        s.cr += sumOfBytes(cr);
+        s.high += sumOfBytes(reinterpret_cast<__m128i>(high));
+        s.lf += sumOfBytes(reinterpret_cast<__m128i>(lf));
+        s.cr += sumOfBytes(reinterpret_cast<__m128i>(cr));
         if constexpr (countCrLf) {
-            s.crLf += sumOfBytes(crLf);
+            s.crLf += sumOfBytes(reinterpret_cast<__m128i>(crLf));
         }
     }
 #endif
@@ -279,7 +296,7 @@ template <bool kinds> static ByteKinds cutLines(const char* p, const char* end, 
     const __m128i ones = _mm_set1_epi8(1);
     const __m128i lfs = _mm_set1_epi8('\n');
     const __m128i crs = _mm_set1_epi8('\r');
-    for (; end - p >= 16; p += 16) {
+    for (const char* const steps = stepsEnd(p, end); p != steps; p += kStep) {
         const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
         if (_mm_movemask_epi8(_mm_subs_epi8(v, fourteen)) == 0) {
             continue;

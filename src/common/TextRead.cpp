@@ -26,9 +26,8 @@ char* decodeLines(const char* p, const char* end, char* out, std::vector<std::st
     bool windows1252Line = byLine == nullptr; // the line in progress, once its first byte above 127 is read
     while (p < end) {
         const char* stop = nullptr;
-        for (; end - p >= kStep; p += kStep, out += kStep) {
-            std::memcpy(out, p, kStep);
-            if (const auto bits = decodeStopBits(p)) {
+        for (const char* const steps = stepsEnd(p, end); p != steps; p += kStep, out += kStep) {
+            if (const auto bits = copyStep(p, out)) {
                 const std::ptrdiff_t plain = firstByte(bits);
                 stop = p + plain;
                 out += plain;
@@ -115,10 +114,15 @@ char* decodeInPlace(const char* begin, const char* rest, char* out, LineChoices*
         if (high == nullptr) {
             return out;
         }
+        // Two or three bytes, put in place one by one rather than through a call.
         char utf8[3];
         const std::ptrdiff_t length = putWindows1252AsUtf8(static_cast<unsigned char>(*high), utf8) - utf8;
         out -= length;
-        std::memcpy(out, utf8, static_cast<std::size_t>(length));
+        out[0] = utf8[0];
+        out[1] = utf8[1];
+        if (length == 3) {
+            out[2] = utf8[2];
+        }
         if constexpr (byLines) {
             byLine->firstWindows1252 = out;
             previous = high;
