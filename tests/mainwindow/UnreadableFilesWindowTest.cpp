@@ -6,6 +6,7 @@
 // byte as before the action.
 #include "aerodromeinfo/ui/EgpwsPanel.h"
 #include "common/Windows1252.h"
+#include "common/ui/TextNoticeLabel.h"
 #include "comparison/ui/ComparisonWindow.h"
 #include "fmscontent/ui/FmsContentWindow.h"
 #include "mainwindow/SampleMainWindow.h"
@@ -13,11 +14,14 @@
 #include "suitability/ui/PcnForm.h"
 #include "support/ListClicks.h"
 
+#include <QCheckBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -145,6 +149,22 @@ QString fmsKept(Window& s) {
     return child<QLabel>(s, kFms, "CYCLE")->text() + "|" +
            QString::fromStdString(s.window->state().fmsContentFile.string()) + "|" +
            (column ? Window::entries(column).join(',') : QStringLiteral("(no column)"));
+}
+
+// The readers' notices of the main window's status bar that name the file, one a line: where a
+// file read at the start or for the display is answered as a missing one, the notice says why.
+QString noticesOn(const Window& s, const char* file) {
+    QCoreApplication::processEvents(); // the notices of the files read on other threads
+    const auto* notices = s.window->findChild<TextNoticeLabel*>(QStringLiteral("TextNotices"));
+    return notices ? notices->notices().filter(QString::fromLatin1(file) + " : ").join('\n')
+                   : QStringLiteral("(no notices)");
+}
+
+// The notice a break gets there: a file of NUL bytes is named by its reader; an absent, empty or
+// header-only file is no file to the place, which says nothing of a missing one.
+QString noticeSaid(const char* file, Break b) {
+    return b == Break::NulBytes ? QString::fromLatin1(file) + " : octets nuls, fichier illisible."
+                                : QString();
 }
 
 std::vector<Place> places() {
@@ -377,6 +397,78 @@ std::vector<Place> places() {
          },
          [](Window& s) { return s.controls->Label2(9)->text(); },
          [](Window& s) { return QString::number(s.controls->element<QListWidget>("List25", 2)->count()); }},
+        {"NavaidsListed",
+         "Navaids2612.txt",
+         nullptr,
+         true,
+         {},
+         {},
+         // "Navaids" ticked: the display runs again and lists the navaids around LFPG.
+         [](Window& s) { s.click(s.controls->control<QCheckBox>(QStringLiteral("Check2"))); },
+         [](Break b) { return noticeSaid("Navaids2612.txt", b) + "|Pas de Navaids dans la carte."; },
+         [](Window& s) {
+             QLabel* none = s.controls->Label14(5);
+             return noticesOn(s, "Navaids2612.txt") + "|" + (none->isHidden() ? QString() : none->text());
+         },
+         [](Window& s) { return Window::entries(s.controls->List12()).join(','); }},
+        {"StudiesOffered",
+         "IGO34.csv",
+         "Code;Type;Etat;Remarques\r\n",
+         true,
+         {},
+         {},
+         // LFPG has studies in the sample: "IGO34" is offered for it with the file whole.
+         [](Window& s) { s.showInMain("LFPG"); },
+         [](Break b) { return noticeSaid("IGO34.csv", b) + "|IGO34 hidden"; },
+         [](Window& s) {
+             return noticesOn(s, "IGO34.csv") + "|IGO34 " +
+                    (s.controls->Btn(55)->isHidden() ? "hidden" : "shown");
+         },
+         [](Window& s) { return s.controls->Btn(55)->toolTip(); }},
+        {"SecurityIcons",
+         "Surete.txt",
+         nullptr,
+         true,
+         {},
+         {},
+         // EBBR is on the sample's red list.
+         [](Window& s) { s.showInMain("EBBR"); },
+         [](Break b) { return noticeSaid("Surete.txt", b); },
+         [](Window& s) { return noticesOn(s, "Surete.txt"); },
+         [](Window& s) {
+             return QString::fromLatin1(s.controls->Image5(4)->isHidden() ? "-" : "red") + "|" +
+                    (s.controls->Image5(5)->isHidden() ? "-" : "orange");
+         }},
+        {"PerformanceView",
+         "ACMS2612.txt",
+         nullptr,
+         false,
+         {},
+         {},
+         [](Window& s) { QTest::mouseClick(s.controls->Label2(40), Qt::LeftButton); },
+         [](Break b) { return "Fichier illisible : ACMS2612.txt (" + reason(b) + ")"; },
+         [](Window& s) { return s.window->statusBar()->currentMessage(); },
+         [](Window& s) {
+             QString cells;
+             for (int i = 0; i < 9; ++i) {
+                 cells += s.controls->element<QLabel>(QStringLiteral("LabFMS"), i)->text() + ";";
+             }
+             return cells + s.controls->Label2(13)->text() + "|" + s.controls->Label2(25)->text();
+         }},
+        {"PavementOffered",
+         "ResPistes.csv",
+         "Avion;MRW;Press Roues;Masse Ref;ACN F A;ACN F B;ACN F C;ACN F D;ACN R A;ACN R B;ACN R C;ACN R "
+         "D;OEW\r\n",
+         true,
+         {},
+         {},
+         [](Window&) {}, // the menu as the start leaves it: "ACN/PCN" is offered for aircraft only
+         [](Break b) { return noticeSaid("ResPistes.csv", b) + "|ACN/PCN hidden"; },
+         [](Window& s) {
+             return noticesOn(s, "ResPistes.csv") + "|ACN/PCN " +
+                    (s.controls->Btn(57)->isHidden() ? "hidden" : "shown");
+         },
+         [](Window& s) { return QString::fromStdString(s.settings.read("data", "last")); }},
     };
 }
 
