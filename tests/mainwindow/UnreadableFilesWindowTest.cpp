@@ -167,6 +167,16 @@ QString noticeSaid(const char* file, Break b) {
                                 : QString();
 }
 
+const char* kListTool = "NomTerrain";
+
+// What the list tool window says of a list its query needs that gives nothing; of a missing one,
+// nothing (the query lists no code, as ever).
+QString listToolRefusal(const char* file, Break b) {
+    return b == Break::Absent ? QString()
+                              : QStringLiteral("Exportation des données: Fichier illisible : ") +
+                                    QString::fromLatin1(file) + " (" + reason(b) + ")";
+}
+
 std::vector<Place> places() {
     return {
         {"FmsFileLoaded",
@@ -427,7 +437,7 @@ std::vector<Place> places() {
          [](Window& s) { return s.controls->Btn(55)->toolTip(); }},
         {"SecurityIcons",
          "Surete.txt",
-         nullptr,
+         "# Liste de s\xC3\xBBret\xC3\xA9 du 12/12\r\n",
          true,
          {},
          {},
@@ -469,6 +479,31 @@ std::vector<Place> places() {
                     (s.controls->Btn(57)->isHidden() ? "hidden" : "shown");
          },
          [](Window& s) { return QString::fromStdString(s.settings.read("data", "last")); }},
+        {"SecurityListQueried",
+         "Surete.txt",
+         "# Liste de s\xC3\xBBret\xC3\xA9 du 12/12\r\n",
+         true,
+         {},
+         [](Window& s) { s.clickMenu(35); },
+         [](Window& s) { QTest::mouseClick(child<QLabel>(s, kListTool, "Label1(2)"), Qt::LeftButton); },
+         [](Break b) { return listToolRefusal("Surete.txt", b); },
+         {},
+         [](Window& s) { return child<QPlainTextEdit>(s, kListTool, "Text1")->toPlainText(); }},
+        {"StudiesQueried",
+         "IGO34.csv",
+         "Code;Type;Etat;Remarques\r\n",
+         true,
+         {},
+         [](Window& s) {
+             s.clickMenu(35);
+             QTest::mouseClick(child<QLabel>(s, kListTool, "Label8"), Qt::LeftButton); // "Statut / Avion"
+             child<QCheckBox>(s, kListTool, "ChAvion(12)")->click();                   // 350
+             child<QCheckBox>(s, kListTool, "Chstatus(4)")->click();                   // "IGO34"
+         },
+         [](Window& s) { QTest::mouseClick(child<QLabel>(s, kListTool, "Label1(15)"), Qt::LeftButton); },
+         [](Break b) { return listToolRefusal("IGO34.csv", b); },
+         {},
+         [](Window& s) { return child<QPlainTextEdit>(s, kListTool, "Text1")->toPlainText(); }},
     };
 }
 
