@@ -21,6 +21,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QStatusBar>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -504,6 +505,41 @@ std::vector<Place> places() {
          [](Break b) { return listToolRefusal("IGO34.csv", b); },
          {},
          [](Window& s) { return child<QPlainTextEdit>(s, kListTool, "Text1")->toPlainText(); }},
+        {"PavementWindow",
+         "ResPistes.csv",
+         "Avion;MRW;Press Roues;Masse Ref;ACN F A;ACN F B;ACN F C;ACN F D;ACN R A;ACN R B;ACN R C;ACN R "
+         "D;OEW\r\n",
+         true,
+         // The file breaks while the program runs: "ACN/PCN" was offered at the start.
+         [](Window& w) {
+             const fs::path file = w.dataFolder / "ResPistes.csv";
+             if (fs::exists(file)) {
+                 fs::rename(file, w.dataFolder / "ResPistes.broken");
+             }
+             fs::copy_file(fs::path(ORBELINS_SAMPLE_DIR) / "ResPistes.csv", file);
+         },
+         [](Window& s) {
+             const fs::path file = s.dataFolder / "ResPistes.csv";
+             fs::remove(file);
+             if (fs::exists(s.dataFolder / "ResPistes.broken")) {
+                 fs::rename(s.dataFolder / "ResPistes.broken", file);
+             }
+         },
+         [](Window& s) { s.clickMenu(57); },
+         [](Break b) {
+             return b == Break::Absent ? QString()
+                                       : "Fichier illisible : ResPistes.csv (" + reason(b) + ")";
+         },
+         [](Window& s) {
+             const auto* summary = s.in<QLabel>(kPavement, "LabBilan");
+             return summary && !summary->isHidden() ? summary->text() : QString();
+         },
+         [](Window& s) {
+             // The aircraft rows of the window, none before it opens.
+             const QWidget* form = s.window->findChild<QWidget*>(QString::fromLatin1(kPavement));
+             return QString::number(
+                 form ? form->findChildren<QWidget*>(QRegularExpression(QStringLiteral("^PR\\("))).size() : 0);
+         }},
     };
 }
 
