@@ -540,6 +540,26 @@ std::vector<Place> places() {
              return QString::number(
                  form ? form->findChildren<QWidget*>(QRegularExpression(QStringLiteral("^PR\\("))).size() : 0);
          }},
+        {"PerformanceDataSets",
+         "ACMS2612.txt",
+         nullptr,
+         true,
+         {},
+         [](Window& s) { s.clickMenu(35); },
+         // "Nav Database": the sets of the FMS content file, then one per fleet of the list.
+         [](Window& s) { QTest::mouseClick(child<QLabel>(s, kListTool, "Label5"), Qt::LeftButton); },
+         [](Break b) { return listToolRefusal("ACMS2612.txt", b); },
+         {},
+         [](Window& s) {
+             // The performance list's sets among the panel's labels.
+             QStringList sets;
+             for (const QLabel* label : s.in<QWidget>(kListTool, "Frame3")->findChildren<QLabel*>()) {
+                 if (label->text().startsWith(QStringLiteral("ZIRPEL"))) {
+                     sets << label->text();
+                 }
+             }
+             return sets.join(',');
+         }},
     };
 }
 
