@@ -86,6 +86,32 @@ std::map<std::string, std::string> folderBytes(const fs::path& folder) {
 
 using Window = test::SampleMainWindow;
 
+// The readers' notices of the main window's status bar that name the file, one a line: where a
+// file read at the start or for the display is answered as a missing one, the notice says why.
+QString noticesOn(const Window& s, const char* file) {
+    QCoreApplication::processEvents(); // the notices of the files read on other threads
+    const auto* notices = s.window->findChild<TextNoticeLabel*>(QStringLiteral("TextNotices"));
+    return notices ? notices->notices().filter(QString::fromLatin1(file) + " : ").join('\n')
+                   : QStringLiteral("(no notices)");
+}
+
+// The notice a break gets there: a file of NUL bytes is named by its reader; an absent, empty or
+// header-only file is no file to the place, which says nothing of a missing one.
+QString noticeSaid(const char* file, Break b) {
+    return b == Break::NulBytes ? QString::fromLatin1(file) + " : octets nuls, fichier illisible."
+                                : QString();
+}
+
+const char* kListTool = "NomTerrain";
+
+// What the list tool window says of a list its query needs that gives nothing; of a missing one,
+// nothing (the query lists no code, as ever).
+QString listToolRefusal(const char* file, Break b) {
+    return b == Break::Absent ? QString()
+                              : QStringLiteral("Exportation des données: Fichier illisible : ") +
+                                    QString::fromLatin1(file) + " (" + reason(b) + ")";
+}
+
 template <class W> W* child(const Window& s, const char* windowName, const char* name) {
     W* found = s.in<W>(windowName, name);
     EXPECT_NE(found, nullptr) << windowName << " " << name;
@@ -150,32 +176,6 @@ QString fmsKept(Window& s) {
     return child<QLabel>(s, kFms, "CYCLE")->text() + "|" +
            QString::fromStdString(s.window->state().fmsContentFile.string()) + "|" +
            (column ? Window::entries(column).join(',') : QStringLiteral("(no column)"));
-}
-
-// The readers' notices of the main window's status bar that name the file, one a line: where a
-// file read at the start or for the display is answered as a missing one, the notice says why.
-QString noticesOn(const Window& s, const char* file) {
-    QCoreApplication::processEvents(); // the notices of the files read on other threads
-    const auto* notices = s.window->findChild<TextNoticeLabel*>(QStringLiteral("TextNotices"));
-    return notices ? notices->notices().filter(QString::fromLatin1(file) + " : ").join('\n')
-                   : QStringLiteral("(no notices)");
-}
-
-// The notice a break gets there: a file of NUL bytes is named by its reader; an absent, empty or
-// header-only file is no file to the place, which says nothing of a missing one.
-QString noticeSaid(const char* file, Break b) {
-    return b == Break::NulBytes ? QString::fromLatin1(file) + " : octets nuls, fichier illisible."
-                                : QString();
-}
-
-const char* kListTool = "NomTerrain";
-
-// What the list tool window says of a list its query needs that gives nothing; of a missing one,
-// nothing (the query lists no code, as ever).
-QString listToolRefusal(const char* file, Break b) {
-    return b == Break::Absent ? QString()
-                              : QStringLiteral("Exportation des données: Fichier illisible : ") +
-                                    QString::fromLatin1(file) + " (" + reason(b) + ")";
 }
 
 std::vector<Place> places() {
