@@ -784,7 +784,7 @@ ListToolWindow* MainWindow::openListTool() {
             raise();
             activateWindow();
         });
-        new FmsDataSetsBinding(*nomTerrain_, state_);
+        new FmsDataSetsBinding(*nomTerrain_, state_, dialogs_);
         // From the event loop, not inside the tool's click: the tool's close while the folder is
         // drawn ends it.
         connect(

@@ -6,6 +6,7 @@
 // byte as before the action.
 #include "aerodromeinfo/ui/EgpwsPanel.h"
 #include "common/Windows1252.h"
+#include "common/ui/TextNoticeLabel.h"
 #include "comparison/ui/ComparisonWindow.h"
 #include "fmscontent/ui/FmsContentWindow.h"
 #include "mainwindow/SampleMainWindow.h"
@@ -13,11 +14,15 @@
 #include "suitability/ui/PcnForm.h"
 #include "support/ListClicks.h"
 
+#include <QCheckBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QStatusBar>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -80,6 +85,32 @@ std::map<std::string, std::string> folderBytes(const fs::path& folder) {
 }
 
 using Window = test::SampleMainWindow;
+
+// The readers' notices of the main window's status bar that name the file, one a line: where a
+// file read at the start or for the display is answered as a missing one, the notice says why.
+QString noticesOn(const Window& s, const char* file) {
+    QCoreApplication::processEvents(); // the notices of the files read on other threads
+    const auto* notices = s.window->findChild<TextNoticeLabel*>(QStringLiteral("TextNotices"));
+    return notices ? notices->notices().filter(QString::fromLatin1(file) + " : ").join('\n')
+                   : QStringLiteral("(no notices)");
+}
+
+// The notice a break gets there: a file of NUL bytes is named by its reader; an absent, empty or
+// header-only file is no file to the place, which says nothing of a missing one.
+QString noticeSaid(const char* file, Break b) {
+    return b == Break::NulBytes ? QString::fromLatin1(file) + " : octets nuls, fichier illisible."
+                                : QString();
+}
+
+const char* kListTool = "NomTerrain";
+
+// What the list tool window says of a list its query needs that gives nothing; of a missing one,
+// nothing (the query lists no code, as ever).
+QString listToolRefusal(const char* file, Break b) {
+    return b == Break::Absent ? QString()
+                              : QStringLiteral("Exportation des données: Fichier illisible : ") +
+                                    QString::fromLatin1(file) + " (" + reason(b) + ")";
+}
 
 template <class W> W* child(const Window& s, const char* windowName, const char* name) {
     W* found = s.in<W>(windowName, name);
@@ -377,6 +408,158 @@ std::vector<Place> places() {
          },
          [](Window& s) { return s.controls->Label2(9)->text(); },
          [](Window& s) { return QString::number(s.controls->element<QListWidget>("List25", 2)->count()); }},
+        {"NavaidsListed",
+         "Navaids2612.txt",
+         nullptr,
+         true,
+         {},
+         {},
+         // "Navaids" ticked: the display runs again and lists the navaids around LFPG.
+         [](Window& s) { s.click(s.controls->control<QCheckBox>(QStringLiteral("Check2"))); },
+         [](Break b) { return noticeSaid("Navaids2612.txt", b) + "|Pas de Navaids dans la carte."; },
+         [](Window& s) {
+             QLabel* none = s.controls->Label14(5);
+             return noticesOn(s, "Navaids2612.txt") + "|" + (none->isHidden() ? QString() : none->text());
+         },
+         [](Window& s) { return Window::entries(s.controls->List12()).join(','); }},
+        {"StudiesOffered",
+         "IGO34.csv",
+         "Code;Type;Etat;Remarques\r\n",
+         true,
+         {},
+         {},
+         // LFPG has studies in the sample: "IGO34" is offered for it with the file whole.
+         [](Window& s) { s.showInMain("LFPG"); },
+         [](Break b) { return noticeSaid("IGO34.csv", b) + "|IGO34 hidden"; },
+         [](Window& s) {
+             return noticesOn(s, "IGO34.csv") + "|IGO34 " +
+                    (s.controls->Btn(55)->isHidden() ? "hidden" : "shown");
+         },
+         [](Window& s) { return s.controls->Btn(55)->toolTip(); }},
+        {"SecurityIcons",
+         "Surete.txt",
+         "# Liste de s\xC3\xBBret\xC3\xA9 du 12/12\r\n",
+         true,
+         {},
+         {},
+         // EBBR is on the sample's red list.
+         [](Window& s) { s.showInMain("EBBR"); },
+         [](Break b) { return noticeSaid("Surete.txt", b); },
+         [](Window& s) { return noticesOn(s, "Surete.txt"); },
+         [](Window& s) {
+             return QString::fromLatin1(s.controls->Image5(4)->isHidden() ? "-" : "red") + "|" +
+                    (s.controls->Image5(5)->isHidden() ? "-" : "orange");
+         }},
+        {"PerformanceView",
+         "ACMS2612.txt",
+         nullptr,
+         false,
+         {},
+         {},
+         [](Window& s) { QTest::mouseClick(s.controls->Label2(40), Qt::LeftButton); },
+         [](Break b) { return "Fichier illisible : ACMS2612.txt (" + reason(b) + ")"; },
+         [](Window& s) { return s.window->statusBar()->currentMessage(); },
+         [](Window& s) {
+             QString cells;
+             for (int i = 0; i < 9; ++i) {
+                 cells += s.controls->element<QLabel>(QStringLiteral("LabFMS"), i)->text() + ";";
+             }
+             return cells + s.controls->Label2(13)->text() + "|" + s.controls->Label2(25)->text();
+         }},
+        {"PavementOffered",
+         "ResPistes.csv",
+         "Avion;MRW;Press Roues;Masse Ref;ACN F A;ACN F B;ACN F C;ACN F D;ACN R A;ACN R B;ACN R C;ACN R "
+         "D;OEW\r\n",
+         true,
+         {},
+         {},
+         [](Window&) {}, // the menu as the start leaves it: "ACN/PCN" is offered for aircraft only
+         [](Break b) { return noticeSaid("ResPistes.csv", b) + "|ACN/PCN hidden"; },
+         [](Window& s) {
+             return noticesOn(s, "ResPistes.csv") + "|ACN/PCN " +
+                    (s.controls->Btn(57)->isHidden() ? "hidden" : "shown");
+         },
+         [](Window& s) { return QString::fromStdString(s.settings.read("data", "last")); }},
+        {"SecurityListQueried",
+         "Surete.txt",
+         "# Liste de s\xC3\xBBret\xC3\xA9 du 12/12\r\n",
+         true,
+         {},
+         [](Window& s) { s.clickMenu(35); },
+         [](Window& s) { QTest::mouseClick(child<QLabel>(s, kListTool, "Label1(2)"), Qt::LeftButton); },
+         [](Break b) { return listToolRefusal("Surete.txt", b); },
+         {},
+         [](Window& s) { return child<QPlainTextEdit>(s, kListTool, "Text1")->toPlainText(); }},
+        {"StudiesQueried",
+         "IGO34.csv",
+         "Code;Type;Etat;Remarques\r\n",
+         true,
+         {},
+         [](Window& s) {
+             s.clickMenu(35);
+             QTest::mouseClick(child<QLabel>(s, kListTool, "Label8"), Qt::LeftButton); // "Statut / Avion"
+             child<QCheckBox>(s, kListTool, "ChAvion(12)")->click();                   // 350
+             child<QCheckBox>(s, kListTool, "Chstatus(4)")->click();                   // "IGO34"
+         },
+         [](Window& s) { QTest::mouseClick(child<QLabel>(s, kListTool, "Label1(15)"), Qt::LeftButton); },
+         [](Break b) { return listToolRefusal("IGO34.csv", b); },
+         {},
+         [](Window& s) { return child<QPlainTextEdit>(s, kListTool, "Text1")->toPlainText(); }},
+        {"PavementWindow",
+         "ResPistes.csv",
+         "Avion;MRW;Press Roues;Masse Ref;ACN F A;ACN F B;ACN F C;ACN F D;ACN R A;ACN R B;ACN R C;ACN R "
+         "D;OEW\r\n",
+         true,
+         // The file breaks while the program runs: "ACN/PCN" was offered at the start.
+         [](Window& w) {
+             const fs::path file = w.dataFolder / "ResPistes.csv";
+             if (fs::exists(file)) {
+                 fs::rename(file, w.dataFolder / "ResPistes.broken");
+             }
+             fs::copy_file(fs::path(ORBELINS_SAMPLE_DIR) / "ResPistes.csv", file);
+         },
+         [](Window& s) {
+             const fs::path file = s.dataFolder / "ResPistes.csv";
+             fs::remove(file);
+             if (fs::exists(s.dataFolder / "ResPistes.broken")) {
+                 fs::rename(s.dataFolder / "ResPistes.broken", file);
+             }
+         },
+         [](Window& s) { s.clickMenu(57); },
+         [](Break b) {
+             return b == Break::Absent ? QString()
+                                       : "Fichier illisible : ResPistes.csv (" + reason(b) + ")";
+         },
+         [](Window& s) {
+             const auto* summary = s.in<QLabel>(kPavement, "LabBilan");
+             return summary && !summary->isHidden() ? summary->text() : QString();
+         },
+         [](Window& s) {
+             // The aircraft rows of the window, none before it opens.
+             const QWidget* form = s.window->findChild<QWidget*>(QString::fromLatin1(kPavement));
+             return QString::number(
+                 form ? form->findChildren<QWidget*>(QRegularExpression(QStringLiteral("^PR\\("))).size() : 0);
+         }},
+        {"PerformanceDataSets",
+         "ACMS2612.txt",
+         nullptr,
+         true,
+         {},
+         [](Window& s) { s.clickMenu(35); },
+         // "Nav Database": the sets of the FMS content file, then one per fleet of the list.
+         [](Window& s) { QTest::mouseClick(child<QLabel>(s, kListTool, "Label5"), Qt::LeftButton); },
+         [](Break b) { return listToolRefusal("ACMS2612.txt", b); },
+         {},
+         [](Window& s) {
+             // The performance list's sets among the panel's labels.
+             QStringList sets;
+             for (const QLabel* label : s.in<QWidget>(kListTool, "Frame3")->findChildren<QLabel*>()) {
+                 if (label->text().startsWith(QStringLiteral("ZIRPEL"))) {
+                     sets << label->text();
+                 }
+             }
+             return sets.join(',');
+         }},
     };
 }
 

@@ -213,7 +213,7 @@ void ListToolWindow::buildControls() {
     }
     frame4->addWidget(Label1_[17]);
     Frame4_->hide();
-    queries_ = new StatusQueryCommands(*this, state_, this);
+    queries_ = new StatusQueryCommands(*this, state_, dialogs_, this);
 
     // Frame1 and Frame2: the programme lists by aircraft type and role.
     Frame1_ = new QGroupBox(this);

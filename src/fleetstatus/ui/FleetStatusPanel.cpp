@@ -3,6 +3,7 @@
 #include "common/DataFiles.h"
 #include "common/TextFile.h"
 #include "common/Twips.h"
+#include "common/UnusableFile.h"
 #include "common/ui/ControlTree.h"
 #include "common/ui/QtText.h"
 #include "fleetstatus/StatusPanel.h"
@@ -212,13 +213,18 @@ void FleetStatusPanel::Label2_Click40() {
         AffStatut(shownIcao_, shownIata_);
         return;
     }
-    const auto path = resolveDataFile(state_.dataFolder, performanceFileName(state_.currentCycle));
+    const std::string name = performanceFileName(state_.currentCycle);
+    const auto path = resolveDataFile(state_.dataFolder, name);
     const auto bytes = path ? readTextBytes(*path) : std::nullopt;
-    if (!bytes) {
-        note(QStringLiteral("Fichier %1 illisible").arg(q(performanceFileName(state_.currentCycle))));
-        return; // the panel stays as it is
+    const std::string text = bytes ? decodeTextFile(*bytes) : std::string();
+    if (readPerformanceList(text).empty()) {
+        // A list that cannot be read, or holds no line, covers no aerodrome: said with its reason
+        // as an unreadable one is, and the panel stays as it is.
+        note(QStringLiteral("Fichier illisible : %1 (%2)")
+                 .arg(q(name), q(unusableFileReason(path.value_or(state_.dataFolder / name)))));
+        return;
     }
-    const PerformanceView view = performanceView(decodeTextFile(*bytes), shownIcao_, shown_);
+    const PerformanceView view = performanceView(text, shownIcao_, shown_);
     paintStatusPanel(controls_, view.panel);
     controls_.Label2(13)->setText(q(view.fmsCaption));
     controls_.Label2(25)->setText(q(view.statusCaption));

@@ -49,7 +49,9 @@ class FleetStatusPanel : public QObject {
     // Btn(55): the studies view of the aerodrome shown, or, when it shows, the aerodrome again.
     void Btn55_Click();
     bool studiesViewShown() const { return studiesView_; }
-    // Label2(40) "Perfo": the performance view, or, when it shows, the status panel again.
+    // Label2(40) "Perfo": the performance view, or, when it shows, the status panel again. A list
+    // that cannot be read or holds no line is said in the status bar with its reason
+    // ("Fichier illisible : ACMS2612.txt (fichier vide)"), the panel left as it is.
     void Label2_Click40();
     bool performanceViewShown() const { return performanceView_; }
     // Image5(4) and Image5(5): the security level written into RES(1), the icon hidden.

@@ -2,9 +2,12 @@
 
 #include "common/DataFiles.h"
 #include "common/TextFile.h"
+#include "common/UnusableFile.h"
 #include "common/ui/FilledText.h"
+#include "common/ui/QtText.h"
 #include "fleetstatus/SecurityList.h"
 #include "fleetstatus/StatusQueries.h"
+#include "platform/Dialogs.h"
 #include "session/SessionState.h"
 
 #include <QCheckBox>
@@ -52,8 +55,9 @@ StatusFileIndex currentStatusFile(const SessionState& state) {
 
 } // namespace
 
-StatusQueryCommands::StatusQueryCommands(QWidget& window, const SessionState& state, QObject* parent)
-    : QObject(parent), window_(window), state_(state) {
+StatusQueryCommands::StatusQueryCommands(QWidget& window, const SessionState& state, Dialogs& dialogs,
+                                         QObject* parent)
+    : QObject(parent), window_(window), state_(state), dialogs_(dialogs) {
     Text1_ = window.findChild<QPlainTextEdit*>(QStringLiteral("Text1"));
     Label2_ = window.findChild<QLabel*>(QStringLiteral("Label2"));
     // One box ticked at most per row: a click unticks the others of its row.
@@ -128,7 +132,11 @@ bool StatusQueryCommands::run(int index) {
         startList();
         ListCodes list(Text1_->toPlainText().toStdString());
         if (index == 2 || index == 3) {
-            finish(securityCodes(SecurityList::parseBytes(fileBytes(state_, kSecurityFileName)), index == 3, list), true);
+            const SecurityList security = SecurityList::parseBytes(fileBytes(state_, kSecurityFileName));
+            finish(securityCodes(security, index == 3, list), true);
+            if (security.redCodes().empty() && security.orangeCodes().empty()) {
+                sayUnusable(kSecurityFileName);
+            }
         } else {
             window_.repaint(); // the cleared panel painted before the status file is read
             const StatusFileIndex status = currentStatusFile(state_);
@@ -148,6 +156,16 @@ bool StatusQueryCommands::run(int index) {
     return false;
 }
 
+void StatusQueryCommands::sayUnusable(const std::string& fileName) {
+    const auto path = resolveDataFile(state_.dataFolder, fileName);
+    if (!path) {
+        return; // a missing list is no list: nothing to say, as ever
+    }
+    dialogs_.information(
+        window_.windowTitle(),
+        QStringLiteral("Fichier illisible : %1 (%2)").arg(q(fileName), q(unusableFileReason(*path))));
+}
+
 void StatusQueryCommands::GO() {
     const QCheckBox* add = window_.findChild<QCheckBox*>(QStringLiteral("Check2"));
     if (!(add && add->isChecked())) {
@@ -159,13 +177,18 @@ void StatusQueryCommands::GO() {
     if (studies && studies->isChecked()) {
         const StudiesFile file = StudiesFile::parseBytes(fileBytes(state_, kStudiesFileName));
         std::vector<std::string> codes;
+        bool asked = false;
         for (const TypeBox& type : kTypeBoxes) {
             if (const QCheckBox* b = box("ChAvion", type.index); b && b->isChecked()) {
                 const auto found = favourableStudies(file, type.study, list);
                 codes.insert(codes.end(), found.begin(), found.end());
+                asked = true;
             }
         }
         finish(codes, false);
+        if (asked && file.lines().empty()) {
+            sayUnusable(kStudiesFileName);
+        }
         return;
     }
     const char* fleet = nullptr;

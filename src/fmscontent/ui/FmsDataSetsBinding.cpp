@@ -3,10 +3,13 @@
 #include "aerodromes/ui/ListToolWindow.h"
 #include "common/DataFiles.h"
 #include "common/TextFile.h"
+#include "common/UnusableFile.h"
 #include "common/ui/FilledText.h"
 #include "common/ui/LabelClicks.h"
 #include "common/ui/QtText.h"
+#include "fleetstatus/SecurityList.h"
 #include "fmscontent/FmsLists.h"
+#include "platform/Dialogs.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -26,8 +29,8 @@ std::string fileText(const SessionState& state, const std::string& name) {
 
 } // namespace
 
-FmsDataSetsBinding::FmsDataSetsBinding(ListToolWindow& window, const SessionState& state)
-    : QObject(&window), window_(window), state_(state) {
+FmsDataSetsBinding::FmsDataSetsBinding(ListToolWindow& window, const SessionState& state, Dialogs& dialogs)
+    : QObject(&window), window_(window), state_(state), dialogs_(dialogs) {
     connect(&window_, &ListToolWindow::navDatabaseAsked, this, &FmsDataSetsBinding::Label5_Click);
 }
 
@@ -48,7 +51,9 @@ void FmsDataSetsBinding::Label5_Click() {
     built_ = true;
     qobject_cast<QPlainTextEdit*>(find(QStringLiteral("Text1")))->clear();
     const FmsLists content = loadFmsLists(fileText(state_, "ZQ" + state_.currentCycle + ".ini"));
-    sets_ = fmsDataSets(content, fileText(state_, "ACMS" + state_.currentCycle + ".txt"));
+    const std::string performanceName = performanceFileName(state_.currentCycle);
+    const std::string performance = fileText(state_, performanceName);
+    sets_ = fmsDataSets(content, performance);
     for (std::size_t i = 0; i < sets_.size(); ++i) {
         const int index = static_cast<int>(i) + 1;
         auto* label = new QLabel(q(sets_[i].caption), frame);
@@ -56,6 +61,12 @@ void FmsDataSetsBinding::Label5_Click() {
         connectLabelClicks(label, this, {.press = [this, index] { BTNDATA_Click(index); }});
         label->setObjectName(QStringLiteral("BTNDATA(%1)").arg(index));
         frame->layout()->addWidget(label);
+    }
+    const auto performancePath = resolveDataFile(state_.dataFolder, performanceName);
+    if (performancePath && readPerformanceList(performance).empty()) {
+        dialogs_.information(window_.windowTitle(),
+                             QStringLiteral("Fichier illisible : %1 (%2)")
+                                 .arg(q(performanceName), q(unusableFileReason(*performancePath))));
     }
 }
 

@@ -7,6 +7,7 @@
 
 #include "common/DataFiles.h"
 #include "common/Twips.h"
+#include "common/UnusableFile.h"
 #include "common/ui/ControlTree.h"
 #include "common/ui/FixedLinesLabel.h"
 #include "common/ui/JobWindowGuard.h"
@@ -131,6 +132,13 @@ PcnForm::PcnForm(SessionState& state, std::function<std::shared_ptr<const Aerodr
     new JobWindowGuard(this); // a close during the export stops it; the window goes after it
     new PavementCompareFrame(this, state_);
     QStringList problems;
+    if (const auto file = resolveDataFile(state_.dataFolder, kAircraftPavementFileName);
+        file && aircraft_.empty()) {
+        // A file there that gives no aircraft (unreadable, empty, a header alone) opens the window
+        // as a missing one does, without aircraft, and says why.
+        problems << QStringLiteral("Fichier illisible : %1 (%2)")
+                        .arg(QLatin1String(kAircraftPavementFileName), q(unusableFileReason(*file)));
+    }
     if (!skipped.empty()) {
         // Lines of the pavement file that belong to no aircraft are said, by number.
         QStringList numbers;
