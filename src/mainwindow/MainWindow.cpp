@@ -544,6 +544,9 @@ void MainWindow::buildProgramme() {
         return record ? destinationNameText(aerodromes().recordLineStartingWith(*record, "li")) : std::string();
     };
     hooks.statusView = [this]() -> const StatusPanelView& { return statusView_; };
+    hooks.tell = [this](const QString& message) {
+        dialogs_.information(QStringLiteral("Orbelins"), message);
+    };
     programme_ = new ProgrammePanel(*controls_, state_, clock_, std::move(hooks), this);
 }
 
