@@ -182,6 +182,28 @@ std::vector<Place> places() {
                     s.controls->element<QPlainTextEdit>(QStringLiteral("RES"), 0)->toPlainText() + "|" +
                     s.controls->element<QPlainTextEdit>(QStringLiteral("RES"), 1)->toPlainText();
          }},
+        {"ProgrammeLists",
+         "Programme2612.csv",
+         "Destination;01/12/2026x27/03/2027;D1;D2;D3;D4;D5;D6;D7;D8;D9;D10;;;Nb vols;Types "
+         "avion;;;;;;;;;;;;;;\r\n",
+         true,
+         {},
+         [](Window& s) { ASSERT_NE(s.window->openListTool(), nullptr); },
+         [](Window& s) { // "Programme" of the list tool
+             QLabel* programme = child<QLabel>(s, "NomTerrain", "Label3");
+             ASSERT_NE(programme, nullptr);
+             QTest::mouseClick(programme, Qt::LeftButton);
+         },
+         [](Break b) {
+             // A missing file leaves the count as it was.
+             return b == Break::Absent ? QStringLiteral("---")
+                                       : "Le fichier Programme2612.csv n'est pas lu : " + reason(b) + ".";
+         },
+         [](Window& s) { return child<QLabel>(s, "NomTerrain", "Label2")->text(); },
+         [](Window& s) {
+             return QString(child<QWidget>(s, "NomTerrain", "Frame1")->isHidden() ? "hidden" : "shown") +
+                    "|" + child<QPlainTextEdit>(s, "NomTerrain", "TDesti(0)")->toPlainText();
+         }},
         {"AbbreviationsWindow",
          "abrev.csv",
          nullptr, // no header: every line is an abbreviation

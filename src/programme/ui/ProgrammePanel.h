@@ -59,9 +59,11 @@ class ProgrammePanel : public QObject {
     // The same file, kept alive by the pointer returned when a newer one is read.
     std::shared_ptr<const ProgrammeFile> sharedFile();
 
-private:
-    // Why the cycle's programme file that is there gives no row; empty when it is missing.
+    // Why the cycle's programme file that is there gives no row: "Le fichier Programme2612.csv
+    // n'est pas lu : fichier vide."; empty when it is missing.
     QString unusableFileNote() const;
+
+private:
     void showSecurityIcons(bool red, bool orange);
     std::string shownIcao() const;
     StatusPanelView shownStatus() const;
