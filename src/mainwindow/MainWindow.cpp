@@ -544,6 +544,9 @@ void MainWindow::buildProgramme() {
         return record ? destinationNameText(aerodromes().recordLineStartingWith(*record, "li")) : std::string();
     };
     hooks.statusView = [this]() -> const StatusPanelView& { return statusView_; };
+    hooks.tell = [this](const QString& message) {
+        dialogs_.information(QStringLiteral("Orbelins"), message);
+    };
     programme_ = new ProgrammePanel(*controls_, state_, clock_, std::move(hooks), this);
 }
 
@@ -762,7 +765,8 @@ ListToolWindow* MainWindow::openListTool() {
     if (!nomTerrain_) {
         nomTerrain_ = new ListToolWindow(state_, [this]() -> const AerodromeIndex& { return aerodromes(); }, dialogs_, this);
         nomTerrain_->setAttribute(Qt::WA_DeleteOnClose);
-        new ProgrammeListsBinding(*nomTerrain_, [this] { return programme_->file(); });
+        new ProgrammeListsBinding(
+            *nomTerrain_, [this] { return programme_->file(); }, [this] { return programme_->unusableFileNote(); });
         connect(nomTerrain_, &ListToolWindow::kmlListHandedOver, this, [this](const QString& codes, const QString& title) {
             controls_->Text7()->setPlainText(QString(codes).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
             if (auto* name = controls_->control<QLineEdit>(QStringLiteral("Text8"))) {

@@ -4,8 +4,10 @@
 // the sample (absent, empty, of NUL bytes, its header alone) and takes the user's way to the place
 // that needs it: the message, what the place shows, and every file of the data folder byte for
 // byte as before the action.
+#include "aerodromeinfo/StatusPanelView.h"
 #include "aerodromeinfo/ui/EgpwsPanel.h"
 #include "common/Windows1252.h"
+#include "common/ui/ControlTree.h"
 #include "common/ui/TextNoticeLabel.h"
 #include "comparison/ui/ComparisonWindow.h"
 #include "fmscontent/ui/FmsContentWindow.h"
@@ -178,8 +180,131 @@ QString fmsKept(Window& s) {
            (column ? Window::entries(column).join(',') : QStringLiteral("(no column)"));
 }
 
+// The fleet labels of the aerodrome panel as painted: each one's caption and colour.
+QString fleetLabels(Window& s) {
+    QString labels;
+    for (int i = 0; i < static_cast<int>(kFleetLabelCount); ++i) {
+        const QLabel* label = s.controls->labAvion(i);
+        labels += (label ? label->text() + "=" + ControlTree::backColor(label).name() : QString()) + ";";
+    }
+    return labels;
+}
+
 std::vector<Place> places() {
     return {
+        {"ProgrammeReport",
+         "Programme2612.csv",
+         "Destination;01/12/2026x27/03/2027;D1;D2;D3;D4;D5;D6;D7;D8;D9;D10;;;Nb vols;Types "
+         "avion;;;;;;;;;;;;;;\r\n",
+         true,
+         {},
+         {},
+         [](Window& s) { s.clickMenu(25); }, // "Programme", for LFPG shown
+         [](Break b) {
+             // A missing file hides the panel and says nothing.
+             return b == Break::Absent
+                        ? QString()
+                        : "Orbelins: Le fichier Programme2612.csv n'est pas lu : " + reason(b) + ".";
+         },
+         {},
+         [](Window& s) {
+             return QString(s.controls->Fraregrou(23)->isHidden() ? "hidden" : "shown") + "|" +
+                    s.controls->element<QPlainTextEdit>(QStringLiteral("RES"), 0)->toPlainText() + "|" +
+                    s.controls->element<QPlainTextEdit>(QStringLiteral("RES"), 1)->toPlainText();
+         }},
+        {"ProgrammeLists",
+         "Programme2612.csv",
+         "Destination;01/12/2026x27/03/2027;D1;D2;D3;D4;D5;D6;D7;D8;D9;D10;;;Nb vols;Types "
+         "avion;;;;;;;;;;;;;;\r\n",
+         true,
+         {},
+         [](Window& s) { ASSERT_NE(s.window->openListTool(), nullptr); },
+         [](Window& s) { // "Programme" of the list tool
+             QLabel* programme = child<QLabel>(s, "NomTerrain", "Label3");
+             ASSERT_NE(programme, nullptr);
+             QTest::mouseClick(programme, Qt::LeftButton);
+         },
+         [](Break b) {
+             // A missing file leaves the count as it was.
+             return b == Break::Absent ? QStringLiteral("---")
+                                       : "Le fichier Programme2612.csv n'est pas lu : " + reason(b) + ".";
+         },
+         [](Window& s) { return child<QLabel>(s, "NomTerrain", "Label2")->text(); },
+         [](Window& s) {
+             return QString(child<QWidget>(s, "NomTerrain", "Frame1")->isHidden() ? "hidden" : "shown") +
+                    "|" + child<QPlainTextEdit>(s, "NomTerrain", "TDesti(0)")->toPlainText();
+         }},
+        {"AbbreviationsWindow",
+         "abrev.csv",
+         nullptr, // no header: every line is an abbreviation
+         true,
+         {},
+         {},
+         [](Window& s) {
+             s.clickMenu(58);
+             auto* search = s.in<QLineEdit>("ForAbrev", "Text1");
+             ASSERT_NE(search, nullptr);
+             QTest::keyClicks(search, QStringLiteral("AD"));
+         },
+         [](Break b) {
+             // A missing file is an empty glossary, unsaid.
+             return b == Break::Absent ? QString() : "Le fichier abrev.csv n'est pas lu : " + reason(b) + ".";
+         },
+         [](Window& s) { return child<QLabel>(s, "ForAbrev", "Label1")->text(); },
+         [](Window& s) {
+             const auto* list = s.in<QListWidget>("ForAbrev", "List1");
+             return list ? Window::entries(list).join(',') : QString();
+         }},
+        {"FirList",
+         "DravikDecodeur/FIRs2612.txt",
+         nullptr,
+         true,
+         [](Window& s) {
+             s.settings.save("data", "DravikDecoder",
+                             (s.dataFolder / "DravikDecodeur" / "DravikDecoder.exe").string());
+         },
+         [](Window& s) {
+             s.controls->frame(QStringLiteral("Frame17"))->show();
+             s.controls->List28()->addItem(QStringLiteral("LFFF Paris"));
+         },
+         [](Window& s) { QTest::mouseClick(s.controls->Command28(4), Qt::LeftButton); }, // "FIRs"
+         [](Break b) {
+             return b == Break::Absent
+                        ? QStringLiteral("Orbelins: Fichier absent ou Dravik Decoder Absent")
+                        : "Orbelins: Le fichier FIRs2612.txt n'est pas lu : " + reason(b) + ".";
+         },
+         {},
+         [](Window& s) {
+             return Window::entries(s.controls->List28()).join(',') +
+                    (s.controls->List28()->isHidden() ? "|hidden" : "|shown");
+         }},
+        {"BinderReport",
+         "listing2612.csv",
+         nullptr,
+         false, // without a binder file, "Classeurs Carto" does not show
+         {},
+         [](Window& s) { s.window->Btn_Click(3); },  // "Modules": the binder file found
+         [](Window& s) { s.window->Btn_Click(11); }, // "Classeurs Carto"
+         [](Break b) {
+             return "Orbelins: Le fichier %DATA%/listing2612.csv n'a pas pu être lu : " + reason(b) + ".";
+         },
+         {},
+         [](Window& s) { return s.desktop.opened.join(',') + "|" + s.controls->Btn(11)->text(); }},
+        {"FleetStatusPanel",
+         "StatusPPV2612.txt",
+         "Statuts PPV du cycle 2612\r\n",
+         true,
+         {},
+         {},
+         [](Window& s) { s.showInMain("LFPO"); },
+         [](Break b) {
+             return b == Break::Absent
+                        ? QStringLiteral("Fichier StatusPPV2612.txt absent : aucun statut de flotte")
+                        : "Fichier StatusPPV2612.txt (" + reason(b) + ") : aucun statut de flotte";
+         },
+         [](Window& s) { return s.window->statusBar()->currentMessage(); },
+         // LFPG before and LFPO after, both without a status.
+         fleetLabels},
         {"FmsFileLoaded",
          "ZQ2613.ini",
          "; Contenu FMS du cycle 2613\r\n",

@@ -1,5 +1,7 @@
 #include "aerodromes/ui/AbbreviationsWindow.h"
 
+#include "common/DataFiles.h"
+#include "common/UnusableFile.h"
 #include "common/ui/ListClicks.h"
 
 #include <QFont>
@@ -94,7 +96,14 @@ AbbreviationsWindow::AbbreviationsWindow(const std::filesystem::path& dataFolder
     connect(Command1_, &QPushButton::clicked, this, &AbbreviationsWindow::Command1_Click);
 
     glossary_ = readAbbreviations(dataFolder);
+    if (glossary_.listed.empty()) {
+        if (const auto file = resolveDataFile(dataFolder, "abrev.csv")) {
+            refusal_ = QStringLiteral("Le fichier abrev.csv n'est pas lu : %1.")
+                           .arg(QString::fromStdString(unusableFileReason(*file)));
+        }
+    }
     showList(glossary_.listed);
+    Label1_->setText(refusal_);
     Text1_->setFocus();
 }
 
@@ -114,7 +123,7 @@ void AbbreviationsWindow::Text1_Change() {
     Label3_->clear();
     const auto found = searchAbbreviations(glossary_, Text1_->text().toStdString());
     showList(found.matches);
-    Label1_->setText(QString::fromStdString(found.meaning));
+    Label1_->setText(refusal_.isEmpty() ? QString::fromStdString(found.meaning) : refusal_);
     Label3_->setText(QString::fromStdString(found.source));
     if (found.selectsSingleMatch) {
         List1_->setCurrentRow(0);

@@ -3,6 +3,7 @@
 // and shows the meaning and source of the chosen abbreviation.
 #include "aerodromes/Abbreviations.h"
 
+#include <QString>
 #include <QWidget>
 
 #include <filesystem>
@@ -32,6 +33,9 @@ class AbbreviationsWindow : public QWidget {
     void showList(const std::vector<ListedAbbreviation>& entries);
 
     AbbreviationGlossary glossary_;
+    // Why a file that is there gave no abbreviation (read as nothing, empty), shown in place of a
+    // meaning; empty when it gave some or is missing (a missing file is an empty glossary, unsaid).
+    QString refusal_;
     // Line index of each entry of List1, row for row.
     std::vector<std::size_t> List2_;
 

@@ -72,8 +72,13 @@ std::shared_ptr<const StatusFileIndex> FleetStatusPanel::sharedStatusFile() {
 const StatusFileIndex* FleetStatusPanel::statusFile() {
     const std::string name = statusFileName(state_.currentCycle);
     const StatusFileIndex* index = sharedStatusFile().get();
-    if (!index) {
-        note(QStringLiteral("Fichier %1 absent : aucun statut de flotte").arg(q(name)));
+    if (!index || index->size() == 0) {
+        // A file there that gives no record (read as nothing, empty, a header alone) is said with
+        // its reason, as a missing one is said absent: every fleet shows without a status.
+        const auto path = resolveDataFile(state_.dataFolder, name);
+        note(path ? QStringLiteral("Fichier %1 (%2) : aucun statut de flotte")
+                        .arg(q(name), q(unusableFileReason(*path)))
+                  : QStringLiteral("Fichier %1 absent : aucun statut de flotte").arg(q(name)));
     } else {
         note(q(statusProblemsLine(name, index->problems())));
     }

@@ -80,8 +80,8 @@ class FleetStatusPanel : public QObject {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   signals:
-    // A file the panel reads is missing or has lines it could not take; empty once the file it
-    // reads has nothing more to be said of (another cycle's).
+    // A file the panel reads is missing, gives no record (with the reason), or has lines it could
+    // not take; empty once the file it reads has nothing more to be said of (another cycle's).
     void fileNote(const QString& text);
     // The aerodrome shown is to be displayed again (the studies view closes).
     void redisplayRequested();

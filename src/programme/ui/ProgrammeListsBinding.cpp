@@ -25,8 +25,10 @@ std::string toCrLf(const QString& text) {
 
 } // namespace
 
-ProgrammeListsBinding::ProgrammeListsBinding(ListToolWindow& window, std::function<const ProgrammeFile*()> file)
-    : QObject(&window), window_(window), file_(std::move(file)) {
+ProgrammeListsBinding::ProgrammeListsBinding(ListToolWindow& window,
+                                             std::function<const ProgrammeFile*()> file,
+                                             std::function<QString()> refusal)
+    : QObject(&window), window_(window), file_(std::move(file)), refusal_(std::move(refusal)) {
     connect(&window_, &ListToolWindow::programmeListsAsked, this, &ProgrammeListsBinding::Label3_Click);
     connect(&window_, &ListToolWindow::programmeGoAsked, this, &ProgrammeListsBinding::Label4_Click);
     for (int i = 0; i < static_cast<int>(kTypeSlotCount); ++i) {
@@ -57,6 +59,13 @@ void ProgrammeListsBinding::Label3_Click() {
     window_.repaint(); // the list tool painted before its programme lists are built
     const ProgrammeFile* file = file_();
     if (!file) {
+        // A file there that gives no row is answered as a missing one, and said why.
+        if (const QString why = refusal_ ? refusal_() : QString(); !why.isEmpty()) {
+            auto* count = qobject_cast<QLabel*>(find(QStringLiteral("Label2")));
+            count->setTextFormat(Qt::PlainText);
+            count->setWordWrap(true);
+            count->setText(why);
+        }
         return;
     }
     // Built afresh from this reading: codes of an earlier cycle or file do not linger.

@@ -5,6 +5,7 @@
 #include "programme/ProgrammeTypeLists.h"
 
 #include <QObject>
+#include <QString>
 
 #include <functional>
 
@@ -17,8 +18,10 @@ class ListToolWindow;
 class ProgrammeListsBinding : public QObject {
     Q_OBJECT
 public:
-    // `file` gives the current cycle's programme file, null when it has none.
-    ProgrammeListsBinding(ListToolWindow& window, std::function<const ProgrammeFile*()> file);
+    // `file` gives the current cycle's programme file, null when it has none; `refusal` why a
+    // file that is there gives none (said under the working list), empty when it is missing.
+    ProgrammeListsBinding(ListToolWindow& window, std::function<const ProgrammeFile*()> file,
+                          std::function<QString()> refusal = {});
 
     // Both refused while the window's translation runs: they rewrite the working list.
     void Label3_Click(); // "Programme"
@@ -29,6 +32,7 @@ private:
 
     ListToolWindow& window_;
     std::function<const ProgrammeFile*()> file_;
+    std::function<QString()> refusal_;
     ProgrammeTypeLists lists_;
 };
 

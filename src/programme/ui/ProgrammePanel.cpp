@@ -1,6 +1,7 @@
 #include "programme/ui/ProgrammePanel.h"
 
 #include "common/DataFiles.h"
+#include "common/UnusableFile.h"
 #include "common/ui/ControlTree.h"
 #include "common/ui/QtText.h"
 #include "session/SessionState.h"
@@ -29,8 +30,20 @@ const ProgrammeFile* ProgrammePanel::file() {
 }
 
 std::shared_ptr<const ProgrammeFile> ProgrammePanel::sharedFile() {
-    return cache_.share(resolveDataFile(state_.dataFolder, programmeFileName(state_.currentCycle)),
-                        [](std::string bytes) { return ProgrammeFile::read(TextFile(std::move(bytes))); });
+    std::shared_ptr<const ProgrammeFile> read =
+        cache_.share(resolveDataFile(state_.dataFolder, programmeFileName(state_.currentCycle)),
+                     [](std::string bytes) { return ProgrammeFile::read(TextFile(std::move(bytes))); });
+    // A file without a row (empty, a header alone) would make every aerodrome one outside the
+    // programme: it is no programme file.
+    return read && read->rowCount() > 0 ? read : nullptr;
+}
+
+QString ProgrammePanel::unusableFileNote() const {
+    const std::string name = programmeFileName(state_.currentCycle);
+    const auto path = resolveDataFile(state_.dataFolder, name);
+    return path
+               ? QStringLiteral("Le fichier %1 n'est pas lu : %2.").arg(q(name), q(unusableFileReason(*path)))
+               : QString();
 }
 
 std::string ProgrammePanel::shownIcao() const { return controls_.T(0)->text().toStdString(); }
@@ -68,9 +81,16 @@ void ProgrammePanel::RapportProgramme(bool withMessage) {
     in.status = shownStatus();
     in.now = clock_.now();
     in.dayOffsetDays = 0; // DecalJours
-    const ProgrammeReport report = programmeReport(file(), in, hooks_.nameOf);
+    const ProgrammeFile* programme = file();
+    const ProgrammeReport report = programmeReport(programme, in, hooks_.nameOf);
     if (report.outcome == ProgrammeReport::Outcome::NoAerodrome) {
         return;
+    }
+    if (!programme && withMessage && hooks_.tell) {
+        // Asked for: a file there that gives no row is answered as a missing one, and said why.
+        if (const QString note = unusableFileNote(); !note.isEmpty()) {
+            hooks_.tell(note);
+        }
     }
     showSecurityIcons(report.redIcon, report.orangeIcon);
     QGroupBox* panel = controls_.Fraregrou(23);

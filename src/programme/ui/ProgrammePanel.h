@@ -26,6 +26,8 @@ class ProgrammePanel : public QObject {
         // The fleet-status panel of the aerodrome on display, as the status refresh left it: the
         // report shows its remarks and sets the security icons from it.
         std::function<const StatusPanelView&()> statusView;
+        // Says a message in the main window (a programme file there that gives no row).
+        std::function<void(const QString&)> tell;
     };
 
     ProgrammePanel(ControlTree& controls, const SessionState& state, const Clock& clock, Hooks hooks,
@@ -51,10 +53,15 @@ class ProgrammePanel : public QObject {
     std::optional<ProgrammeSummary> summaryOf(const ProgrammeFile* file, const AerodromeNameOf& nameOf,
                                               const std::string& icao, const StatusPanelView& status) const;
 
-    // The cycle's programme file, parsed once per file stamp; null when the cycle has none.
+    // The cycle's programme file, parsed once per file stamp; null when the cycle has none or it
+    // gives no row (unreadable, read as nothing, empty, a header alone).
     const ProgrammeFile* file();
     // The same file, kept alive by the pointer returned when a newer one is read.
     std::shared_ptr<const ProgrammeFile> sharedFile();
+
+    // Why the cycle's programme file that is there gives no row: "Le fichier Programme2612.csv
+    // n'est pas lu : fichier vide."; empty when it is missing.
+    QString unusableFileNote() const;
 
 private:
     void showSecurityIcons(bool red, bool orange);

@@ -3,6 +3,7 @@
 #include "common/AtomicFile.h"
 #include "common/DataFiles.h"
 #include "common/TextFile.h"
+#include "common/UnusableFile.h"
 #include "common/VbText.h"
 #include "common/ui/ControlTree.h"
 #include "common/ui/FilledText.h"
@@ -105,11 +106,14 @@ std::filesystem::path BinderReportPanel::Btn11_Click() {
         return {};
     }
     const std::optional<std::string> bytes = readTextBytes(*file_);
-    if (!bytes) {
-        dialogs_.information(title, QStringLiteral("Le fichier %1 n'a pas pu être lu.").arg(q(file_->string())));
+    const std::vector<Binder> binders = bytes ? readBinderFile(decodeTextFile(*bytes)) : std::vector<Binder>{};
+    if (binders.empty()) {
+        // A file that gives no binder (unreadable, read as nothing, empty) would write a page of
+        // none over the last one: it is answered as a file that cannot be read, with its reason.
+        dialogs_.information(title, QStringLiteral("Le fichier %1 n'a pas pu être lu : %2.")
+                                        .arg(q(file_->string()), q(unusableFileReason(*file_))));
         return {};
     }
-    const std::vector<Binder> binders = readBinderFile(decodeTextFile(*bytes));
     const std::optional<JobSlot::Hold> hold = slot_->take(kBinderReport, dialogs_);
     if (!hold) {
         return {};

@@ -45,7 +45,9 @@ class BinderReportPanel : public QObject {
 
     // Modules: Frame2 opened or closed; when opened, the binder file looked for.
     void Modules();
-    // RapportClasseurs, or the stop request while it runs. Returns the page written.
+    // RapportClasseurs, or the stop request while it runs. Returns the page written; a binder file
+    // that gives no binder (unreadable, read as nothing, empty) is named with its reason and
+    // nothing is written.
     std::filesystem::path Btn11_Click();
     // The binder file found by the last look, none when there is none.
     const std::optional<std::filesystem::path>& binderFile() const { return file_; }

@@ -1,5 +1,6 @@
 #include "webpanel/ui/WebPanel.h"
 
+#include "common/UnusableFile.h"
 #include "common/ui/ControlTree.h"
 #include "common/ui/FilledText.h"
 #include "common/ui/ListClicks.h"
@@ -333,10 +334,17 @@ QString WebPanel::takeTypedCode() {
 }
 
 void WebPanel::listFirs() {
-    const auto entries = readFirList(decoderFolder(settings_.read("data", kDecoderSettingKey)));
+    const std::filesystem::path folder = decoderFolder(settings_.read("data", kDecoderSettingKey));
+    const auto entries = readFirList(folder);
     QListWidget* firs = controls_.List28();
-    if (!entries) {
-        tell(QStringLiteral("Fichier absent ou Dravik Decoder Absent"));
+    if (!entries || entries->empty()) {
+        // A FIR file there that gives no region (read as nothing, empty) leaves the list as it
+        // was, as a missing one does, and is named with its reason.
+        const std::optional<std::filesystem::path> file = folder.empty() ? std::nullopt : latestFirFile(folder);
+        tell(file ? QStringLiteral("Le fichier %1 n'est pas lu : %2.")
+                        .arg(QString::fromStdString(file->filename().string()),
+                             QString::fromStdString(unusableFileReason(*file)))
+                  : QStringLiteral("Fichier absent ou Dravik Decoder Absent"));
         return;
     }
     if (!firs) {
