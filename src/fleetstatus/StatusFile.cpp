@@ -422,6 +422,9 @@ std::optional<std::vector<std::string>> readStatusRecordLines(const std::filesys
     }
     const LineByLineText decoded = decodeStatusFile(*bytes);
     noteMixedLines(path, decoded);
+    if (decoded.refused()) {
+        return std::nullopt; // no text: refusedFileMessage and unusableFile say why
+    }
     return statusRecordLines(decoded.text);
 }
 
@@ -444,6 +447,9 @@ std::optional<StatusFileIndex> StatusFileIndex::read(const std::filesystem::path
     }
     const LineByLineText decoded = decodeStatusFile(*bytes);
     noteMixedLines(path, decoded);
+    if (decoded.refused()) {
+        return std::nullopt; // no text: refusedFileMessage and unusableFile say why
+    }
     return fromDecoded(decoded);
 }
 

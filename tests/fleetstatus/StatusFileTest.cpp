@@ -437,6 +437,39 @@ TEST(StatusFile, TheReadersOfTheFileNameItOnceAmongTheNotices) {
     }
 }
 
+// Both readers of the file on disk give nothing for bytes the text reader refuses, as for a missing
+// file, so that no caller takes them for a file without records; an empty file, or a good one with
+// a stray NUL, is read.
+TEST(StatusFile, TheReadersGiveNothingForARefusedFile) {
+    using namespace std::string_literals; // the bytes hold NULs
+    const struct {
+        const char* what;
+        std::string bytes;
+        bool read;
+        std::size_t records;
+    } cases[] = {
+        {"NUL bytes only", std::string(64, '\0'), false, 0},
+        {"UTF-16 units forming nothing", "\xFF\xFE\x00\xDC\x00\xDC"s, false, 0},
+        {"empty", "", true, 0},
+        {"a stray NUL after a good record", "LFPG|PPV3\r\n\0"s, true, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const test::TempDir tmp;
+        tmp.write("StatusPPV2612.txt", c.bytes);
+        const auto path = tmp.path() / "StatusPPV2612.txt";
+        const std::optional<StatusFileIndex> index = StatusFileIndex::read(path);
+        const auto lines = readStatusRecordLines(path);
+        EXPECT_EQ(index.has_value(), c.read);
+        EXPECT_EQ(lines.has_value(), c.read);
+        if (index && lines) {
+            EXPECT_EQ(index->size(), c.records);
+            EXPECT_EQ(lines->size(), c.records);
+        }
+    }
+    forgetTextNotices();
+}
+
 TEST(StatusFile, CodesAndRanks) {
     for (char c : std::string("0123REX")) {
         ASSERT_TRUE(statusCodeOf(c)) << c;

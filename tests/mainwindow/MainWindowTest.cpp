@@ -244,23 +244,41 @@ TEST(MainWindow, FilterChangeRebuildsTheLists) {
     EXPECT_EQ(window.findChild<QListWidget*>("List1")->count(), 2);
 }
 
+// A status file that is missing, or there but giving no record (NUL bytes only, empty), is no
+// company documentation: said with its reason, and every aerodrome listed.
 TEST(MainWindow, CompanyModeWithoutStatusFileSaysSoAndListsEveryAerodrome) {
-    Fixture f;
-    f.tmp.write("APT2612.txt", kSmallCycle);
-    f.settings.save("Data", "Terrains8", "1");
-    MainWindow window(f.tmp.path(), kDec13, f.settings, f.dialogs);
-    ASSERT_TRUE(window.Form_Load());
-    ASSERT_EQ(f.dialogs.messages.size(), 1);
-    EXPECT_TRUE(f.dialogs.messages[0].endsWith("Fichier Status 2612 absent !"));
-    auto* controls = window.controls();
-    EXPECT_EQ(window.state().lists.count, 3);
-    EXPECT_FALSE(window.state().lists.companyMode);
-    EXPECT_EQ(controls->List1()->count(), 3);
-    EXPECT_EQ(controls->Label1()->text(), "3 terrains.");
-    EXPECT_FALSE(controls->Check8(8)->isChecked());
-    EXPECT_TRUE(controls->Image7()->isHidden());
-    EXPECT_EQ(controls->Btn(56)->text(), "Tous Arp");
-    EXPECT_EQ(window.state().shownIcao, "LFPO");
+    const struct {
+        const char* what;
+        const char* bytes; // null: no file
+        std::size_t size;
+        const char* said;
+    } cases[] = {
+        {"absent", nullptr, 0, "Fichier Status 2612 absent !"},
+        {"NUL bytes only", "\0\0\0\0", 4, "Problème de fichier. StatusPPV2612.txt : octets nuls, fichier illisible."},
+        {"empty", "", 0, "Problème de fichier. StatusPPV2612.txt : fichier vide."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Fixture f;
+        f.tmp.write("APT2612.txt", kSmallCycle);
+        if (c.bytes) {
+            f.tmp.write("StatusPPV2612.txt", std::string(c.bytes, c.size));
+        }
+        f.settings.save("Data", "Terrains8", "1");
+        MainWindow window(f.tmp.path(), kDec13, f.settings, f.dialogs);
+        ASSERT_TRUE(window.Form_Load());
+        ASSERT_EQ(f.dialogs.messages.size(), 1);
+        EXPECT_TRUE(f.dialogs.messages[0].endsWith(QString::fromUtf8(c.said))) << f.dialogs.messages[0].toStdString();
+        auto* controls = window.controls();
+        EXPECT_EQ(window.state().lists.count, 3);
+        EXPECT_FALSE(window.state().lists.companyMode);
+        EXPECT_EQ(controls->List1()->count(), 3);
+        EXPECT_EQ(controls->Label1()->text(), "3 terrains.");
+        EXPECT_FALSE(controls->Check8(8)->isChecked());
+        EXPECT_TRUE(controls->Image7()->isHidden());
+        EXPECT_EQ(controls->Btn(56)->text(), "Tous Arp");
+        EXPECT_EQ(window.state().shownIcao, "LFPO");
+    }
 }
 
 TEST(MainWindow, ExitOffersToDeleteTheExportsOfThisRun) {

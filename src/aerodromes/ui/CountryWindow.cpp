@@ -100,9 +100,12 @@ CountryWindow::CountryWindow(const SessionState& state, std::function<const Aero
 void CountryWindow::ChargeStatuts() {
     const auto file = resolveDataFile(state_.dataFolder, statusFileName(state_.currentCycle));
     const auto lines = file ? readStatusRecordLines(*file) : std::nullopt;
-    if (!lines) {
+    if (!lines || lines->empty()) {
+        // A file there that gives no record is answered as a missing one, with its reason.
         PrefixesStatut_.clear();
-        dialogs_.information(QStringLiteral("Pays"), QStringLiteral("Fichier Status %1 absent !").arg(q(state_.currentCycle)));
+        dialogs_.information(QStringLiteral("Pays"),
+                             file ? q(statusFileUnusableMessage(*file))
+                                  : QStringLiteral("Fichier Status %1 absent !").arg(q(state_.currentCycle)));
         return;
     }
     PrefixesStatut_ = orb::ChargeStatuts(*lines);

@@ -5,6 +5,7 @@
 #include "aerodromes/RadiusSearch.h"
 #include "common/Arinc.h"
 #include "common/DataFiles.h"
+#include "common/UnusableFile.h"
 #include "common/Numbers.h"
 #include "common/ui/ControlTree.h"
 #include "common/ui/FilledText.h"
@@ -124,8 +125,10 @@ void RadiusSearchPanel::ListeAdequats() {
     const std::string name = statusFileName(state_.currentCycle);
     const auto path = resolveDataFile(state_.dataFolder, name);
     const std::optional<StatusFileIndex> status = path ? StatusFileIndex::read(*path) : std::nullopt;
-    if (!status) {
-        dialogs_.information(kTitle, QStringLiteral("Fichier absent : %1").arg(q(name)));
+    if (!status || status->size() == 0) {
+        // A file there that gives no record would leave no aerodrome adequate: said with its reason.
+        dialogs_.information(kTitle, path ? QStringLiteral("Fichier illisible : %1 (%2)").arg(q(name), q(unusableFileReason(*path)))
+                                          : QStringLiteral("Fichier absent : %1").arg(q(name)));
         return;
     }
     const WaitCursor wait;

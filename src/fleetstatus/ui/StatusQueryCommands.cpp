@@ -141,6 +141,9 @@ bool StatusQueryCommands::run(int index) {
             window_.repaint(); // the cleared panel painted before the status file is read
             const StatusFileIndex status = currentStatusFile(state_);
             finish(recordsHolding(status, tag->second, list), false);
+            if (status.size() == 0) {
+                sayUnusable(statusFileName(state_.currentCycle));
+            }
         }
         return true;
     }
@@ -208,6 +211,9 @@ void StatusQueryCommands::GO() {
     }
     const StatusFileIndex status = currentStatusFile(state_);
     finish(recordsHolding(status, std::string("ST") + fleet + "-" + code, list), false);
+    if (status.size() == 0) {
+        sayUnusable(statusFileName(state_.currentCycle));
+    }
 }
 
 } // namespace orb

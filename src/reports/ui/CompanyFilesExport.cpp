@@ -158,14 +158,14 @@ std::vector<std::filesystem::path> CompanyFilesExport::Btn48_Click() {
     const std::optional<std::filesystem::path> statusPath = resolveDataFile(state_.dataFolder, statusFileName(cycle));
     const std::optional<StatusFileIndex> read =
         statusPath ? StatusFileIndex::read(*statusPath) : std::nullopt;
-    if (!read) {
+    if (!statusPath) {
         finish();
         if (!hold->quiet()) {
             dialogs_.information(title, QStringLiteral("Problème de fichier. Le cycle prochain ne semble pas prêt."));
         }
         return {};
     }
-    if (read->keptRecords().empty()) {
+    if (!read || read->keptRecords().empty()) {
         // A status file without a record is no fleet status: nothing is sent from it.
         finish();
         if (!hold->quiet()) {

@@ -14,11 +14,11 @@ bool ExporteEWAS(SessionState& state, Dialogs& dialogs, const FileOpener& open, 
     const auto statusPath = resolveDataFile(state.dataFolder, statusFileName(cycle));
     const std::optional<StatusFileIndex> read =
         statusPath ? StatusFileIndex::read(*statusPath) : std::nullopt;
-    if (!read) {
+    if (!statusPath) {
         dialogs.information(QStringLiteral("Orbelins"), QStringLiteral("Fichier absent."));
         return false;
     }
-    if (read->keptRecords().empty()) {
+    if (!read || read->keptRecords().empty()) {
         // A status file without a record would give a table of its header alone.
         dialogs.information(QStringLiteral("Orbelins"), q(statusFileUnusableMessage(*statusPath)));
         return false;

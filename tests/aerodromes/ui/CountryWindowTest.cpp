@@ -182,17 +182,37 @@ TEST(CountryWindow, CompanyDocumentationModeListsOnlyItsCountriesAndPoints) {
     EXPECT_TRUE(dialogs.messages.isEmpty());
 }
 
+// A status file that is missing, or there but giving no record (NUL bytes only, empty), is told
+// with its reason, and no country is listed.
 TEST(CountryWindow, MissingStatusFileIsToldAndListsNoCountry) {
-    const test::TempDir tmp;
-    SessionState state;
-    state.dataFolder = tmp.path();
-    state.currentCycle = "2612";
-    state.lists.companyMode = true;
-    test::ScriptedDialogs dialogs;
-    CountryWindow window(state, []() -> const AerodromeIndex& { return test::sampleAerodromes(); }, [] { return std::string(); }, dialogs);
-    window.ListPAYS();
-    EXPECT_EQ(dialogs.messages, QStringList{"Pays: Fichier Status 2612 absent !"});
-    EXPECT_EQ(window.windowTitle(), "0 pays");
+    const struct {
+        const char* what;
+        const char* bytes; // null: no file
+        std::size_t size;
+        const char* said;
+    } cases[] = {
+        {"absent", nullptr, 0, "Pays: Fichier Status 2612 absent !"},
+        {"NUL bytes only", "\0\0\0\0", 4,
+         "Pays: Problème de fichier. StatusPPV2612.txt : octets nuls, fichier illisible."},
+        {"empty", "", 0, "Pays: Problème de fichier. StatusPPV2612.txt : fichier vide."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const test::TempDir tmp;
+        if (c.bytes) {
+            tmp.write("StatusPPV2612.txt", std::string(c.bytes, c.size));
+        }
+        SessionState state;
+        state.dataFolder = tmp.path();
+        state.currentCycle = "2612";
+        state.lists.companyMode = true;
+        test::ScriptedDialogs dialogs;
+        CountryWindow window(state, []() -> const AerodromeIndex& { return test::sampleAerodromes(); },
+                             [] { return std::string(); }, dialogs);
+        window.ListPAYS();
+        EXPECT_EQ(dialogs.messages, QStringList{QString::fromUtf8(c.said)});
+        EXPECT_EQ(window.windowTitle(), "0 pays");
+    }
 }
 
 TEST(CountryWindow, TrierParPoidsTogglesTheWeightList) {
