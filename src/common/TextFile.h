@@ -172,8 +172,6 @@ class LineRule {
     // The lines as forEachLine cuts them (a UTF-8 mark in front left out), as views into the
     // bytes, or into the bytes as the rule reworked them; none for a file it refuses.
     std::span<const std::string_view> lines() const { return lines_; }
-    // The reader refuses the file (LineEncodings::refused).
-    bool nulBytes() const { return refused_; }
     // Whether `line`, one line of the file's bytes (no line end), is read as UTF-8.
     bool utf8(std::string_view line) const;
     // `line` as one byte per character, so that its columns are its characters: as it is when

@@ -244,8 +244,8 @@ TEST(MainWindow, FilterChangeRebuildsTheLists) {
     EXPECT_EQ(window.findChild<QListWidget*>("List1")->count(), 2);
 }
 
-// A status file that is missing, or there but giving no record (NUL bytes only, empty), is no
-// company documentation: said with its reason, and every aerodrome listed.
+// A status file that is missing, or there but refused by the reader (NUL bytes only, UTF-16 units
+// forming nothing), is no company documentation: said with its reason, and every aerodrome listed.
 TEST(MainWindow, CompanyModeWithoutStatusFileSaysSoAndListsEveryAerodrome) {
     const struct {
         const char* what;
@@ -255,7 +255,8 @@ TEST(MainWindow, CompanyModeWithoutStatusFileSaysSoAndListsEveryAerodrome) {
     } cases[] = {
         {"absent", nullptr, 0, "Fichier Status 2612 absent !"},
         {"NUL bytes only", "\0\0\0\0", 4, "Problème de fichier. StatusPPV2612.txt : octets nuls, fichier illisible."},
-        {"empty", "", 0, "Problème de fichier. StatusPPV2612.txt : fichier vide."},
+        {"UTF-16 units forming nothing", "\xFF\xFE\x00\xDC", 4,
+         "Problème de fichier. StatusPPV2612.txt : unités UTF-16 invalides, fichier illisible."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

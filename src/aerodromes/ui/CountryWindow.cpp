@@ -100,8 +100,8 @@ CountryWindow::CountryWindow(const SessionState& state, std::function<const Aero
 void CountryWindow::ChargeStatuts() {
     const auto file = resolveDataFile(state_.dataFolder, statusFileName(state_.currentCycle));
     const auto lines = file ? readStatusRecordLines(*file) : std::nullopt;
-    if (!lines || lines->empty()) {
-        // A file there that gives no record is answered as a missing one, with its reason.
+    if (!lines) {
+        // A file there that the reader refuses is answered as a missing one, with its reason.
         PrefixesStatut_.clear();
         dialogs_.information(QStringLiteral("Pays"),
                              file ? q(statusFileUnusableMessage(*file))

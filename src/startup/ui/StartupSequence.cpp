@@ -416,12 +416,11 @@ void StartupSequence::buildLists(const AerodromeIndex& index) {
     if (state_.options.categoryFilter[8] != 0) {
         const std::string statusName = statusFileName(state_.currentCycle);
         const auto statusFile = resolveDataFile(state_.dataFolder, statusName);
-        const auto lines = statusFile ? readStatusRecordLines(*statusFile) : std::nullopt;
-        if (lines && !lines->empty()) {
+        if (const auto lines = statusFile ? readStatusRecordLines(*statusFile) : std::nullopt) {
             state_.lists = buildCompanyLists(*lines, [&index](std::string_view icao) { return OACI2IATA(index, icao); });
             return;
         }
-        // A file there that gives no record is no company documentation either: said with its reason.
+        // A file there that the reader refuses is no company documentation either: said with its reason.
         dialogs_.information(QStringLiteral("Orbelins"),
                              statusFile ? q(statusFileUnusableMessage(*statusFile))
                                         : QStringLiteral("Fichier Status %1 absent !").arg(q(state_.currentCycle)));

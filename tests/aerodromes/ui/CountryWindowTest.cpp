@@ -182,8 +182,8 @@ TEST(CountryWindow, CompanyDocumentationModeListsOnlyItsCountriesAndPoints) {
     EXPECT_TRUE(dialogs.messages.isEmpty());
 }
 
-// A status file that is missing, or there but giving no record (NUL bytes only, empty), is told
-// with its reason, and no country is listed.
+// A status file that is missing, or there but refused by the reader (NUL bytes only, UTF-16 units
+// forming nothing), is told with its reason, and no country is listed.
 TEST(CountryWindow, MissingStatusFileIsToldAndListsNoCountry) {
     const struct {
         const char* what;
@@ -194,7 +194,8 @@ TEST(CountryWindow, MissingStatusFileIsToldAndListsNoCountry) {
         {"absent", nullptr, 0, "Pays: Fichier Status 2612 absent !"},
         {"NUL bytes only", "\0\0\0\0", 4,
          "Pays: Problème de fichier. StatusPPV2612.txt : octets nuls, fichier illisible."},
-        {"empty", "", 0, "Pays: Problème de fichier. StatusPPV2612.txt : fichier vide."},
+        {"UTF-16 units forming nothing", "\xFF\xFE\x00\xDC", 4,
+         "Pays: Problème de fichier. StatusPPV2612.txt : unités UTF-16 invalides, fichier illisible."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
