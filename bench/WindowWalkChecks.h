@@ -27,6 +27,7 @@
 #include <QCryptographicHash>
 #include <QDialog>
 #include <QFile>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QImage>
 #include <QInputDialog>
@@ -428,8 +429,10 @@ inline bool holdsNothing(QByteArray bytes) {
 
 // The files of a walk's data that must keep their bytes: those its BrokenFacts<cycle>.txt
 // ("kind|file|detail" a line, tools/sample_broken.py) says hold nothing (NUL bytes, empty, a header
-// alone) from the start; the other files it lists from the step a text the program shows or says
-// names them unreadable. A data folder without that file watches none of these. And whatever the
+// alone) from the start, and those it says only a refused line of the update site's list would
+// bring ("never downloaded", by their path from the data folder: absent, and to stay so); the
+// other files it lists from the step a text the program shows or says names them unreadable. A
+// data folder without that file watches none of these. And whatever the
 // data, a file of the data folder that held something at the start is never left holding nothing
 // (a file written from a read that gave nothing).
 class UnreadFiles {
@@ -463,8 +466,12 @@ class UnreadFiles {
                 const bool nothing = fields[0] == QLatin1String("nul bytes") ||
                                      fields[0] == QLatin1String("empty") ||
                                      fields[0] == QLatin1String("header alone");
-                files_.push_back({fields[1], bytesOf(fields[1]), nothing,
-                                  nothing ? QStringLiteral("holds nothing (%1)").arg(fields[0]) : QString()});
+                const bool neverDownloaded = fields[0] == QLatin1String("never downloaded");
+                files_.push_back({fields[1], bytesOf(fields[1]), nothing || neverDownloaded,
+                                  nothing ? QStringLiteral("holds nothing (%1)").arg(fields[0])
+                                  : neverDownloaded
+                                      ? QStringLiteral("is never downloaded (%1)").arg(fields.value(2))
+                                      : QString()});
             }
         }
     }
@@ -535,22 +542,50 @@ class UnreadFiles {
     std::map<QString, qsizetype> held_;
 };
 
+// The lines of the text of `label` (its lines as written, each wrapped as the label wraps it) that
+// stand whole inside `view`, a rectangle in the label's coordinates.
+inline QStringList labelLinesIn(const QLabel* label, const QRect& view) {
+    const QFontMetrics metrics(label->font());
+    const QRect room = label->contentsRect();
+    QStringList seen;
+    int top = room.top() + label->margin();
+    for (const QString& line : label->text().split(QLatin1Char('\n'))) {
+        const int height = line.isEmpty()
+                               ? metrics.lineSpacing()
+                               : metrics
+                                     .boundingRect(QRect(0, 0, room.width() - 2 * label->margin(), 1 << 20),
+                                                   label->wordWrap() ? Qt::TextWordWrap : 0, line)
+                                     .height();
+        if (top >= view.top() && top + height - 1 <= view.bottom()) {
+            seen << line;
+        }
+        top += height;
+    }
+    return seen;
+}
+
 // The text of `box` a user sees without scrolling or opening its details: its shown labels, and
-// each shown text field whose text fits it; the texts inside a scroll area that must scroll left out.
+// each shown text field whose text fits it; of the texts inside a scroll area that must scroll,
+// the lines of a label that stand in the area's view as it is (a text shown from its first line
+// shows its head), nothing of a text field.
 inline QString visibleBoxText(const QWidget* box) {
     QStringList seen;
     for (const QWidget* w : box->findChildren<QWidget*>()) {
         if (!w->isVisibleTo(box)) {
             continue;
         }
-        bool scrolled = false;
+        const QAbstractScrollArea* scrolled = nullptr;
         for (const QWidget* up = w->parentWidget(); up && up != box; up = up->parentWidget()) {
             if (const auto* area = qobject_cast<const QAbstractScrollArea*>(up);
                 area && area->verticalScrollBar()->maximum() > 0) {
-                scrolled = true;
+                scrolled = area;
             }
         }
         if (scrolled) {
+            if (const auto* label = qobject_cast<const QLabel*>(w)) {
+                const QWidget* view = scrolled->viewport();
+                seen << labelLinesIn(label, QRect(label->mapFrom(view, QPoint(0, 0)), view->size()));
+            }
             continue;
         }
         if (const auto* label = qobject_cast<const QLabel*>(w)) {
@@ -567,16 +602,27 @@ inline QString visibleBoxText(const QWidget* box) {
     return seen.join(QLatin1Char('\n'));
 }
 
-// A box showing `asked` (the text the program gave it) shows its first line, the head, and its
+// A box showing `asked` (the text the program gave it) shows its first line, the head, the first
+// line of each later paragraph (after a blank line: the head of each section of a list), and its
 // last line, the question, in its visible text (visibleBoxText), the words of each apart from how
-// they wrap.
-inline Breaches headAndQuestionShown(const QWidget* box, const QString& what, const QString& asked) {
+// they wrap. A list told without a question (`asks` false: a message listing things, built as a
+// list, its items reachable by scrolling) is held to its heads alone: its last line is an item.
+inline Breaches headAndQuestionShown(const QWidget* box, const QString& what, const QString& asked,
+                                     bool asks = true) {
     const auto words = [](const QString& text) { return text.simplified(); };
     QStringList lines;
+    QList<qsizetype> heads; // the paragraphs' first lines after the first, by their place in `lines`
+    bool blankBefore = false;
     for (const QString& line : asked.split(QLatin1Char('\n'))) {
-        if (!line.trimmed().isEmpty()) {
-            lines << line;
+        if (line.trimmed().isEmpty()) {
+            blankBefore = true;
+            continue;
         }
+        if (blankBefore && !lines.isEmpty()) {
+            heads << lines.size();
+        }
+        blankBefore = false;
+        lines << line;
     }
     if (lines.isEmpty()) {
         return {};
@@ -591,7 +637,12 @@ inline Breaches headAndQuestionShown(const QWidget* box, const QString& what, co
         }
     };
     check(lines.front(), "first line");
-    if (lines.size() > 1) {
+    for (const qsizetype head : heads) {
+        if (head + 1 < lines.size()) {
+            check(lines[head], "paragraph's first line");
+        }
+    }
+    if (asks && lines.size() > 1) {
         check(lines.back(), "last line");
     }
     return out;

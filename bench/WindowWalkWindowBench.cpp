@@ -12,7 +12,8 @@
 //    highlighted row, then Down, Down, Up sent where the focus is; every shown box a user types in
 //    clicked, typed into, and a Backspace; every command button and clickable label pressed, but
 //    those that need a server, start the update tool or another program, print or quit
-//    (kLeftAlone);
+//    (kLeftAlone); an update command pressed runs against the walk's own update site and is waited
+//    for (below);
 //  - every shown list also given the gestures with modifiers and on its empty space: Ctrl+click on
 //    its highlighted row, Ctrl+Space where the focus is, Shift+click on another row, a click under
 //    its last row;
@@ -47,12 +48,23 @@
 // checks.txt beside walk.txt, and the run then ends with exit code 2. The checks measure against
 // a 1600 x 1000 screen: run it with QT_QPA_PLATFORM=offscreen:configfile=
 // tests/fixtures/screens/offscreen-1600x1000.json, as tools/window-walk-compare and ctest do.
+//
+// The update commands ("Mise A Jour", "Test", "QW") ask a web site of the walk's own, a local HTTP
+// server on 127.0.0.1 (tests/support/LocalHttpServer.h) named in the settings (SiteMaj, with
+// SiteMajHttp for its plain http), written "<site>" in the state file; the computer is named as a
+// personal one, so that "Mise A Jour" runs the web update on every machine. The site is the data's
+// own when its folder holds one (UpdateSite/, the sample broken's: a list of 45 files the site does
+// not have and 3 lines the list reader refuses), left out of the copy the walk works on; else a
+// small good one made from the data (two archives of files the data holds, with their bytes: the
+// update downloads, checks and unpacks them, and leaves the files as they were). No decoder is
+// configured: "QW" says so. A press waits until the update it started has ended.
 #include "WindowBenchMain.h"
 #include "WindowWalkChecks.h"
 #include "WindowWalkInput.h"
 #include "WindowWalkState.h"
 
 #include "../tests/support/FileTimes.h"
+#include "../tests/support/LocalHttpServer.h"
 #include "aerodromes/AerodromeFile.h"
 #include "common/Arinc.h"
 #include "common/Clock.h"
@@ -60,6 +72,8 @@
 #include "mainwindow/MainControlsWidget.h"
 #include "mainwindow/MainWindow.h"
 #include "platform/Dialogs.h"
+#include "platform/ZipArchive.h"
+#include "updates/ui/UpdateCommands.h"
 
 #if __has_include("common/ui/MessageDialog.h")
 #include "common/ui/MessageDialog.h"
@@ -73,6 +87,7 @@
 
 #include <QApplication>
 #include <QDesktopServices>
+#include <QDir>
 #include <QDoubleValidator>
 #include <QElapsedTimer>
 #include <QIntValidator>
@@ -125,13 +140,45 @@ fs::path walkData() {
 }
 const fs::file_time_type kNowFileTime = orb::test::fileTimeAt(kNow);
 
+// The folder of a data set that holds its own update site (tools/sample_broken.py), left out of the
+// copy the walk works on; and the site's update folder, which the program adds to its address.
+const char* const kSiteFolder = "UpdateSite";
+const char* const kUpdateFolder = "Velanor/MajDravik";
+
+// The walk's data: a copy of walkData() at `to`, without the data set's update site.
+void copyData(const fs::path& to) {
+    fs::copy(walkData(), to, fs::copy_options::recursive);
+    fs::remove_all(to / kSiteFolder);
+}
+
+// The update site the walk serves, made in `site`: the data set's own when it has one; else a small
+// good one, whose list names two archives of files of the data (`data`), each holding the file with
+// its bytes, dated before the data's files (the update downloads and unpacks both, then finds them
+// current).
+void makeUpdateSite(const fs::path& site, const fs::path& data) {
+    std::error_code ignored;
+    if (fs::is_directory(walkData() / kSiteFolder, ignored)) {
+        fs::copy(walkData() / kSiteFolder, site, fs::copy_options::recursive);
+        return;
+    }
+    const fs::path folder = site / kUpdateFolder;
+    fs::create_directories(folder);
+    std::string list;
+    for (const auto& [archive, name] :
+         {std::pair("Surete.zip", "Surete.txt"), std::pair("DATIS.zip", "DATIS.CSV")}) {
+        std::ifstream in(data / name, std::ios::binary);
+        const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        if (in && orb::writeZipArchive(folder / archive, {{name, bytes}}, nullptr)) {
+            list += std::string(archive) + "|01/12/2026|QV\r\n";
+        }
+    }
+    std::ofstream(folder / "Maj.txt", std::ios::binary) << list;
+}
+
 // Controls the tour never presses, by object name ("Btn(6)", in any window) or by window and
 // object name ("Alternate/Command12"), with the reason.
 const std::map<QString, const char*> kLeftAlone = {
     {QStringLiteral("Btn(6)"), "a page of the web (a server)"},
-    {QStringLiteral("Btn(27)"), "starts the update tool"},
-    {QStringLiteral("Btn(28)"), "asks the update server"},
-    {QStringLiteral("Btn(47)"), "asks the update server"},
     {QStringLiteral("Btn(59)"), "starts the chart viewer"},
     {QStringLiteral("Btn(85)"), "starts the chart viewer"},
     {QStringLiteral("Btn(86)"), "starts the chart viewer"},
@@ -149,6 +196,8 @@ const std::map<QString, const char*> kLeftAlone = {
     {QStringLiteral("Main/Command28(3)"), "asks the NOTAM decoder (another program and a server)"},
     {QStringLiteral("Main/List28"), "starts the NOTAM decoder"},
     {QStringLiteral("Main/FtpEnregistrer"), "keeps the password in the system's keyring (a service)"},
+    {QStringLiteral("Main/SiteMaj"),
+     "the update site's address: the walk's own site, kept for the update commands"},
     {QStringLiteral("Main/Image5(7)"), "the map on line (a server)"},
     {QStringLiteral("Main/Image12"), "the company's page (a server)"},
     {QStringLiteral("Main/Label2(15)"), "the company's page (a server)"},
@@ -265,6 +314,32 @@ class WalkDialogs : public orb::Dialogs {
               [&](orb::Dialogs& box) { box.warning(title, text); });
         said << "[warning] " + title + ": " + text;
     }
+    // The boxes with details, measured as the program shows them (with their details, a question
+    // apart under its text) and written as the boxes without; a message with details is a list
+    // told without a question (its items may scroll under its heads). The last two are not
+    // declared `override`: the builds before them have no such box, and never call these.
+    void informationWithDetails(const QString& title, const QString& text, const QString& details) override {
+        shown(
+            QMessageBox::Information, title, text, QMessageBox::Ok, QMessageBox::Ok,
+            [&](orb::Dialogs& box) { box.informationWithDetails(title, text, details); }, details, false);
+        said << "[info] " + title + ": " + text;
+    }
+    void warningWithDetails(const QString& title, const QString& text, const QString& details) {
+        shown(
+            QMessageBox::Warning, title, text, QMessageBox::Ok, QMessageBox::Ok,
+            [&](orb::Dialogs& box) { withDetails(box, title, text, details, 0); }, details, false);
+        said << "[warning] " + title + ": " + text;
+    }
+    bool questionWithDetails(const QString& title, const QString& text, const QString& asked,
+                             const QString& details) {
+        const QString whole = text.isEmpty() ? asked : text + QLatin1Char('\n') + asked;
+        shown(
+            QMessageBox::Question, title, whole, QMessageBox::Yes | QMessageBox::No,
+            yes ? QMessageBox::Yes : QMessageBox::No,
+            [&](orb::Dialogs& box) { askedWithDetails(box, title, text, asked, details, 0); }, details);
+        said << "[question] " + title + ": " + whole + (yes ? " -> oui" : " -> non");
+        return yes;
+    }
     bool question(const QString& title, const QString& text) override {
         shown(QMessageBox::Question, title, text, QMessageBox::Yes | QMessageBox::No,
               yes ? QMessageBox::Yes : QMessageBox::No,
@@ -297,13 +372,36 @@ class WalkDialogs : public orb::Dialogs {
     }
 
   private:
+    // The program's box with details where the build has one, else the box without them.
+    template <class Box>
+    static auto withDetails(Box& box, const QString& title, const QString& text, const QString& details, int)
+        -> decltype(box.warningWithDetails(title, text, details)) {
+        return box.warningWithDetails(title, text, details);
+    }
+    template <class Box>
+    static void withDetails(Box& box, const QString& title, const QString& text, const QString&, long) {
+        box.warning(title, text);
+    }
+    template <class Box>
+    static auto askedWithDetails(Box& box, const QString& title, const QString& text, const QString& asked,
+                                 const QString& details, int)
+        -> decltype(box.questionWithDetails(title, text, asked, details)) {
+        return box.questionWithDetails(title, text, asked, details);
+    }
+    template <class Box>
+    static bool askedWithDetails(Box& box, const QString& title, const QString& text, const QString& asked,
+                                 const QString&, long) {
+        return box.question(title, text.isEmpty() ? asked : text + QLatin1Char('\n') + asked);
+    }
+
     // The box of `text` measured as the program shows it: through the program's own message
     // dialog (`ask`), caught when it shows, kept off the screen and blocking no window, measured
-    // (its frame, its buttons, its texts, its head and question in its visible text), then answered
-    // with `answer`. A build without that dialog: a message box made here.
+    // (its frame, its buttons, its texts and `details`, its heads and, when it `asks`, its question
+    // in its visible text), then answered with `answer`. A build without that dialog: a message
+    // box made here.
     void shown(QMessageBox::Icon icon, const QString& title, const QString& text,
                QMessageBox::StandardButtons buttons, QMessageBox::StandardButton answer,
-               const std::function<void(orb::Dialogs&)>& ask) {
+               const std::function<void(orb::Dialogs&)>& ask, const QString& details = {}, bool asks = true) {
         const QString what = QStringLiteral("message box %1 (%2 lines of text)")
                                  .arg(oneLine(title, 80))
                                  .arg(text.count(QLatin1Char('\n')) + 1);
@@ -316,7 +414,8 @@ class WalkDialogs : public orb::Dialogs {
             }
             checkText(out, what, QStringLiteral("the title"), title);
             checkText(out, what, QStringLiteral("the text"), text);
-            const Breaches hidden = headAndQuestionShown(&box, what, text);
+            checkText(out, what, QStringLiteral("the details"), details);
+            const Breaches hidden = headAndQuestionShown(&box, what, text, asks);
             out.insert(out.end(), hidden.begin(), hidden.end());
             checks_.add(out);
         });
@@ -328,6 +427,8 @@ class WalkDialogs : public orb::Dialogs {
 #else
         (void)answer;
         (void)ask;
+        (void)details;
+        (void)asks;
         checks_.add(boxAsShown(icon, title, text, buttons));
 #endif
         (void)icon;
@@ -420,6 +521,9 @@ class Recorder {
         normalise_.add(QString::fromStdString(fs::canonical(data_, ignored).string()),
                        QStringLiteral("<data>"));
     }
+
+    // `text` (the update site's address) written `as` in the state file.
+    void writeAs(const QString& text, const QString& as) { normalise_.add(text, as); }
 
     // Ends the run, saying where, when one step has lasted `seconds`: a job waiting for a click
     // (a pause) would otherwise hold it until the test's time limit.
@@ -813,6 +917,7 @@ class Tour {
         } else {
             click(command);
         }
+        updateEnded();
         record_.step(path + QStringLiteral(": press"));
         if (depth >= kDeepest) {
             return;
@@ -852,6 +957,18 @@ class Tour {
         if (!fresh.empty()) {
             walk(targetsIn(host, &fresh), reopen(windowPath), depth + 1);
         }
+    }
+
+    // Waits while an update the press started runs (its transfers end by their own limits, the
+    // site being this machine's), its boxes answered as they come; the step's watchdog ends a run
+    // that never ends.
+    void updateEnded() {
+        const orb::UpdateCommands* updates = main_.updateCommands();
+        while (updates && updates->running()) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        settle();
     }
 
     // Whether a press on `w` is a double click: a control named as a label or an image (whatever
@@ -1031,6 +1148,10 @@ std::unique_ptr<orb::MainWindow> startWindow(const fs::path& data, const orb::Cl
     walk.unread.start(data);
     walk.boxes.start(data);
     auto window = std::make_unique<orb::MainWindow>(data, clock, settings, dialogs);
+    // A personal computer, whatever this machine is named: "Mise A Jour" is the web update.
+    if (orb::UpdateCommands* updates = window->updateCommands()) {
+        updates->setComputerName([] { return std::string("PC-WALK"); });
+    }
     walk.checks.watch(window->statusBar());
     walk.window = window.get();
     if (!window->Form_Load()) {
@@ -1051,7 +1172,7 @@ void walkTheExit(const fs::path& data, bool yes, const orb::Clock& clock, WalkDi
                  Recorder& record, CheckedWalk& walk) {
     const QString round =
         yes ? QStringLiteral("exit, offer answered Oui: ") : QStringLiteral("exit, offer answered Non: ");
-    fs::copy(walkData(), data, fs::copy_options::recursive);
+    copyData(data);
     orb::test::dateFilesFrom(data, kNow);
     record.useData(data);
     orb::MemorySettings settings;
@@ -1114,9 +1235,18 @@ void BM_WindowWalk(benchmark::State& state) {
     const fs::path data = out / "data";
     fs::remove_all(out);
     fs::create_directories(out);
-    fs::copy(walkData(), data, fs::copy_options::recursive);
+    copyData(data);
     orb::test::dateFilesFrom(data, kNow);
     const fs::path exitCopies[] = {out / "exit-non", out / "exit-oui"};
+    // The update site, on this machine, for the whole walk.
+    const fs::path site = out / "site";
+    makeUpdateSite(site, data);
+    const orb::test::LocalHttpServer server(site);
+    if (server.port() == 0) {
+        std::cerr << "the walk's update site did not start (python3 -m http.server)\n";
+        std::exit(1);
+    }
+    const std::string siteAddress = "http://127.0.0.1:" + std::to_string(server.port());
     // The desktop's numbers as a French desktop has them (where that locale is installed), then
     // the application set up over them as the program's main sets it up.
     if (!std::setlocale(LC_NUMERIC, "fr_FR.UTF-8")) {
@@ -1128,6 +1258,8 @@ void BM_WindowWalk(benchmark::State& state) {
     const orb::FixedClock clock{kNow};
     orb::MemorySettings settings;
     settings.save("data", "last", "LFPO");
+    settings.save("data", orb::kUpdateSiteKey, siteAddress);
+    settings.save("data", orb::kUpdateSitePlainHttpKey, "1");
     CheckedWalk walk;
     walk.refused = refusedPositions(data);
     WalkDialogs dialogs(walk.checks);
@@ -1145,6 +1277,9 @@ void BM_WindowWalk(benchmark::State& state) {
             [&walk](const QStringList& opened, const QStringList& said, int number, const QString& title) {
                 return walk.afterStep(opened, said, number, title);
             });
+        record.writeAs(QString::fromStdString(siteAddress), QStringLiteral("<site>"));
+        // The settings file a message names (the decoder's setting), under this machine's home.
+        record.writeAs(QDir::homePath(), QStringLiteral("<home>"));
         record.watch(300);
         std::unique_ptr<orb::MainWindow> window = startWindow(data, clock, settings, dialogs, walk);
         if (!window) {

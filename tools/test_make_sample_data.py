@@ -15,6 +15,7 @@ import re
 import sys
 import tempfile
 import unittest
+import zipfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import make_sample_data as gen  # noqa: E402
@@ -1046,23 +1047,54 @@ class BrokenTwinTest(unittest.TestCase):
         self.assertEqual(facts, {
             "EGPWS.csv": "nul bytes", "APT2613.txt": "empty", "PISTES2613.csv": "nul bytes",
             "alter2612_copie.csv": "nul bytes", "ZQ2612 - Copie.ini": "stray nul", "ZQ2610.ini": "utf-16 without mark",
-            "StatusPPV2612.txt": "trailing nul", "IGO34.csv": "header alone", "abrev.csv": "header alone"})
+            "StatusPPV2612.txt": "trailing nul", "IGO34.csv": "header alone", "abrev.csv": "header alone",
+            "../evil.zip": "never downloaded", "evil.txt": "never downloaded", "APT2613.zip": "never downloaded"})
+        never = {name for name, kind in facts.items() if kind == "never downloaded"}
         gone = {"Facts2612.txt", "Differences2612-2613.txt"}
         sample_files = {os.path.relpath(os.path.join(d, f), SAMPLE_DIR)
                         for d, _, files in os.walk(SAMPLE_DIR) for f in files}
         broken_files = {os.path.relpath(os.path.join(d, f), self.out) for d, _, files in os.walk(self.out) for f in files}
-        self.assertEqual(broken_files, (sample_files - gone) | set(facts) | {"BrokenFacts2612.txt"})
+        site = {os.path.join("UpdateSite", "Velanor", "MajDravik", "Maj.txt"),
+                os.path.join("UpdateSite", "Velanor", "MajDravik", "APT2613.zip"),
+                os.path.join("UpdateSite", "Velanor", "evil.zip")}
+        self.assertEqual(broken_files, (sample_files - gone) | (set(facts) - never) | {"BrokenFacts2612.txt"} | site)
         for name in sorted(sample_files - gone - set(facts) - {"README.md"}):
             self.assertEqual(self.raw(name), self.raw(name, SAMPLE_DIR), name)
         readme = self.raw("README.md").decode("utf-8")
-        for name in facts:
+        for name in set(facts) - never:
             self.assertIn("`%s`" % name, readme)
+        self.assertIn("`UpdateSite/Velanor/MajDravik/Maj.txt`", readme)
         again = os.path.join(self.tmp.name, "again")
         sample_broken.write_broken_twin(SAMPLE_DIR, again, "2612")
         sample_broken.write_broken_twin(SAMPLE_DIR, again, "2612")
         for name in sorted(broken_files):
             self.assertEqual(self.raw(name, again), self.raw(name), name)
         self.assertFalse(os.path.exists(again + ".making") or os.path.exists(again + ".old"))
+
+    def test_the_update_site_lists_45_absent_files_and_3_refused_lines(self):
+        # The list as the program reads it: CR LF lines "<name>|<dd/mm/yyyy>|<type>"; a line of
+        # fewer than three fields, a name that is not bare or a date not "dd/mm/yyyy" is refused.
+        folder = os.path.join("UpdateSite", "Velanor", "MajDravik")
+        lines = self.raw(os.path.join(folder, "Maj.txt")).decode("ascii").split("\r\n")
+        self.assertEqual(lines[-1], "")
+        lines = lines[:-1]
+        self.assertEqual(len(lines), 48)
+        good = [line for line in lines if re.fullmatch(r"[A-Za-z0-9._-]+\|\d\d/\d\d/\d{4}\|QV", line)]
+        self.assertEqual(len(good), 45)
+        names = [line.split("|")[0] for line in good]
+        self.assertEqual(len(set(names)), 45)
+        served = os.listdir(os.path.join(self.out, folder))
+        self.assertEqual([n for n in names if n in served or os.path.exists(os.path.join(self.out, n))], [])
+        refused = [line for line in lines if line not in good]
+        self.assertEqual(refused, ["Liste du 01/12/2026", "../evil.zip|01/12/2026|QV", "APT2613.zip|2026-12-01|QV"])
+        # What the two refused names reach is there, so that a reader taking them would write it.
+        with zipfile.ZipFile(os.path.join(self.out, "UpdateSite", "Velanor", "evil.zip")) as evil:
+            self.assertEqual(evil.namelist(), ["evil.txt"])
+        with zipfile.ZipFile(os.path.join(self.out, folder, "APT2613.zip")) as aerodromes:
+            self.assertEqual(aerodromes.namelist(), ["APT2613.txt"])
+            self.assertNotEqual(aerodromes.read("APT2613.txt"), b"")
+        for name in ("evil.txt", "APT2613.zip"):
+            self.assertFalse(os.path.exists(os.path.join(self.out, name)), name)
 
     def test_command_line_writes_it_and_refuses_both_twins_at_once(self):
         out = os.path.join(self.tmp.name, "by-command")

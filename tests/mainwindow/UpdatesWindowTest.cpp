@@ -481,10 +481,10 @@ TEST_F(UpdateFailures, EachProblemSaysWhatBecameOfIt) {
 }
 
 // 97 files the site does not have and 3 refused lines of the list, the box on screen: it stands
-// inside the 1600 x 1000 screen with its button, names under their heads and counts the first 20
-// files not installed and how many more, and the 3 refused lines (the sign of a tampered list) in
-// its text; every file is in its details. Label39's tooltip says both parts the same way and fits
-// the screen.
+// inside the 1600 x 1000 screen with its button, names under their heads and counts the 3 refused
+// lines (the sign of a tampered list), first and in view whatever the failures' length, then the
+// first 20 files not installed and how many more; every file is in its details. Label39's tooltip
+// says both parts the same way and fits the screen.
 TEST_F(Updates, TheFailureBoxNamesTheRefusedLinesInView) {
     ASSERT_TRUE(installQtFrenchTranslation(*QCoreApplication::instance()));
     std::string list;
@@ -499,6 +499,7 @@ TEST_F(Updates, TheFailureBoxNamesTheRefusedLinesInView) {
     MessageDialog boxes;
     test::ShownBoxes shown;
     start("PC-PERSO", &boxes);
+    boxes.setParent(window.get()); // as the program's boxes: in the window's font
     window->show();
     run(27);
 
@@ -509,7 +510,20 @@ TEST_F(Updates, TheFailureBoxNamesTheRefusedLinesInView) {
     EXPECT_TRUE(box->headInView);
     const QStringList lines = box->text.split('\n');
     ASSERT_FALSE(lines.isEmpty());
-    EXPECT_EQ(lines.front(), QStringLiteral("97 fichier(s) non mis à jour :"));
+    const QString refusedHead =
+        QStringLiteral("3 ligne(s) de la liste des mises à jour refusée(s), rien n'a été "
+                       "téléchargé pour elles :");
+    ASSERT_EQ(lines.front(), refusedHead) << box->text.toStdString();
+    const QStringList refused = lines.mid(1, 3);
+    ASSERT_EQ(refused.size(), 3) << box->text.toStdString();
+    EXPECT_TRUE(refused[0].contains(QStringLiteral("../evil.zip")));
+    EXPECT_TRUE(refused[1].contains(QStringLiteral("Liste du 14/12/2026")));
+    EXPECT_TRUE(refused[2].contains(QStringLiteral("APT2613.zip")));
+    // In view as the box stands, however many lines the failures under them take.
+    EXPECT_EQ(box->linesInView.mid(0, 4), lines.mid(0, 4)) << box->linesInView.join('\n').toStdString();
+    EXPECT_TRUE(lines.contains(QStringLiteral("97 fichier(s) non mis à jour :"))) << box->text.toStdString();
+    EXPECT_TRUE(box->linesInView.contains(QStringLiteral("97 fichier(s) non mis à jour :")))
+        << box->linesInView.join('\n').toStdString();
     for (int i = 0; i < 97; ++i) {
         const bool named = std::any_of(lines.begin(), lines.end(),
                                        [&](const QString& line) { return line.startsWith(absent[i] + " : "); });
@@ -517,14 +531,6 @@ TEST_F(Updates, TheFailureBoxNamesTheRefusedLinesInView) {
         EXPECT_TRUE(box->details.contains(absent[i] + " : ")) << absent[i].toStdString();
     }
     EXPECT_TRUE(lines.contains(QString::fromUtf8("… et 77 autres."))) << box->text.toStdString();
-    const QString refusedHead = QStringLiteral("3 ligne(s) de la liste des mises à jour refusée(s), rien n'a été "
-                                               "téléchargé pour elles :");
-    ASSERT_TRUE(lines.contains(refusedHead)) << box->text.toStdString();
-    const QStringList refused = lines.mid(lines.indexOf(refusedHead) + 1);
-    ASSERT_EQ(refused.size(), 3) << box->text.toStdString();
-    EXPECT_TRUE(refused[0].contains(QStringLiteral("../evil.zip")));
-    EXPECT_TRUE(refused[1].contains(QStringLiteral("Liste du 14/12/2026")));
-    EXPECT_TRUE(refused[2].contains(QStringLiteral("APT2613.zip")));
 
     // The status line's tooltip, shown over it, within the screen.
     QLabel* label = controls->Label39();

@@ -5,12 +5,14 @@
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
 #include <QApplication>
+#include <QFontMetrics>
 #include <QInputDialog>
 #include <QLabel>
 #include <QMessageBox>
 #include <QScreen>
 #include <QTimer>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <vector>
@@ -25,6 +27,7 @@ public:
         std::map<QString, QRect> buttons; // the visible buttons by caption
         bool headInView = false;          // the text's first line inside the box's visible part
         bool askedAboveButtons = false;   // the question in the box, above its buttons
+        QStringList linesInView;          // the text's lines whole inside it, wrapped as the box wraps them
         // The box and its visible buttons inside the screen.
         bool fits() const {
             bool inside = screen.contains(frame);
@@ -69,7 +72,7 @@ private:
         }
         QCoreApplication::processEvents();
         Box box{shown->text(), shown->informativeText(), shown->detailedText(), shown->frameGeometry(),
-                shown->screen()->availableGeometry(), {}, false, false};
+                shown->screen()->availableGeometry(), {}, false, false, {}};
         int buttonsTop = box.frame.bottom();
         for (QAbstractButton* button : shown->buttons()) {
             if (button->isVisible()) {
@@ -81,8 +84,26 @@ private:
         const auto* area = shown->findChild<QAbstractScrollArea*>(QStringLiteral("MessageText"));
         const QRect visible = area ? at(area->viewport()) : box.frame;
         const QRect firstLine(label->mapToGlobal(QPoint(0, 0)), QSize(label->width(), label->fontMetrics().height()));
-        box.headInView = box.frame.contains(firstLine.topLeft()) && visible.contains(firstLine.topLeft()) &&
-                         visible.contains(firstLine.bottomLeft());
+        // The text is seen only when its label is shown, and the field that scrolls it.
+        const bool textShown = label->isVisible() && (!area || area->isVisible());
+        box.headInView = textShown && box.frame.contains(firstLine.topLeft()) &&
+                         visible.contains(firstLine.topLeft()) && visible.contains(firstLine.bottomLeft());
+        const QFontMetrics metrics(label->font());
+        const QRect room = label->contentsRect();
+        int top = label->mapToGlobal(room.topLeft()).y();
+        for (const QString& line : box.text.split(QLatin1Char('\n'))) {
+            const int height = line.isEmpty()
+                                   ? metrics.lineSpacing()
+                                   : metrics
+                                         .boundingRect(QRect(0, 0, room.width(), 1 << 20),
+                                                       label->wordWrap() ? Qt::TextWordWrap : 0, line)
+                                         .height();
+            if (textShown && top >= std::max(visible.top(), box.frame.top()) &&
+                top + height - 1 <= std::min(visible.bottom(), box.frame.bottom())) {
+                box.linesInView << line;
+            }
+            top += height;
+        }
         const auto* asked = shown->findChild<QLabel*>(QStringLiteral("qt_msgbox_informativelabel"));
         box.askedAboveButtons =
             asked && asked->isVisible() && box.frame.contains(at(asked)) && at(asked).bottom() < buttonsTop;

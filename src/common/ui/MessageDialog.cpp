@@ -111,6 +111,9 @@ class ScreenBoundBox final : public QMessageBox {
         delete grid->replaceWidget(label, scroll_);
         scroll_->setWidget(label);
         label->show();
+        // Made while the box may already be shown (a font change, its details opened or closed),
+        // the field shows only when told to, else the text is gone from the box.
+        scroll_->show();
     }
 
     // Qt measures the box's text again at each layout, unwrapped first: once in the scrolled field,

@@ -159,19 +159,21 @@ bool UpdateCommands::startRun(UpdateRunSetup setup, std::function<void(const Upd
 }
 
 void UpdateCommands::tellProblems(const UpdateRunOutcome& outcome) {
-    // Each part says what became of its lines under its own head and count: a file not installed
-    // kept its copy in place (or had none); a refused line of the list had nothing downloaded.
+    // Each part says what became of its lines under its own head and count: a refused line of the
+    // list had nothing downloaded; a file not installed kept its copy in place (or had none). The
+    // refused lines come first, the one sign of a tampered list: in view at the top of the box
+    // however many and long the failures under them (a tall text scrolls from its first line).
     std::vector<ListedSection> parts;
-    if (!outcome.failures.empty()) {
-        parts.push_back({QStringLiteral("%1 fichier(s) non mis à jour :").arg(outcome.failures.size()).toStdString(),
-                         outcome.failures});
-    }
     if (!outcome.refusedLines.empty()) {
         parts.push_back({QStringLiteral("%1 ligne(s) de la liste des mises à jour refusée(s), rien n'a été "
                                         "téléchargé pour elles :")
                              .arg(outcome.refusedLines.size())
                              .toStdString(),
                          outcome.refusedLines});
+    }
+    if (!outcome.failures.empty()) {
+        parts.push_back({QStringLiteral("%1 fichier(s) non mis à jour :").arg(outcome.failures.size()).toStdString(),
+                         outcome.failures});
     }
     const ListedText told = listedSections(parts);
     if (QLabel* label = controls_.Label39()) {

@@ -425,6 +425,29 @@ TEST(WindowWalkChecks, AFileThatHoldsNothingOrWasNamedUnreadableIsNeverWritten) 
     // A file the program must see through: written before it was named unreadable, then named so.
     writeFile(dir + QStringLiteral("ZQ2611 - Copie.ini"), "[B]\r\n");
     EXPECT_EQ(files.changed().size(), 2u);
+
+    // Files only a refused line of the update list would bring: absent from the start, and named
+    // once they are there, beside the data folder or in it.
+    QTemporaryDir beside;
+    ASSERT_TRUE(QDir(beside.path()).mkdir(QStringLiteral("data")));
+    writeFile(
+        beside.path() + QStringLiteral("/data/BrokenFacts2612.txt"),
+        "never downloaded|../evil.zip|a refused line names it\r\nnever downloaded|evil.txt|in evil.zip\r\n");
+    UnreadFiles update;
+    update.start((beside.path() + QStringLiteral("/data")).toStdString());
+    EXPECT_EQ(whats(update.changed()), QStringList());
+    writeFile(beside.path() + QStringLiteral("/evil.zip"), "PK\x05\x06");
+    writeFile(beside.path() + QStringLiteral("/data/evil.txt"), "evil\r\n");
+    EXPECT_EQ(
+        whats(update.changed()),
+        QStringList({"../evil.zip: written though it is never downloaded (a refused line names it): absent "
+                     "at the start, 4 bytes now",
+                     "evil.txt: written though it is never downloaded (in evil.zip): absent at the start, 6 "
+                     "bytes now"}));
+    QFile::remove(beside.path() + QStringLiteral("/evil.zip"));
+    QFile::remove(beside.path() + QStringLiteral("/data/evil.txt"));
+    EXPECT_EQ(whats(update.changed()), QStringList());
+
     files.heard(QStringLiteral("ZQ2611.ini : octets nuls, fichier illisible."));
     EXPECT_EQ(files.changed().size(), 2u);
     files.heard(
@@ -536,6 +559,69 @@ TEST(WindowWalkChecks, ABoxWhoseVisibleTextLacksItsHeadOrItsQuestionIsNamed) {
     area.adjustSize();
     QTRY_COMPARE(scroll->verticalScrollBar()->maximum(), 0);
     EXPECT_EQ(whats(headAndQuestionShown(&area, what, asked)), QStringList());
+    // The whole text in a label that scrolls from its first line: its head is in view, the
+    // question at its end is not.
+    QDialog fromTheTop;
+    auto* fromTheTopLayout = new QVBoxLayout(&fromTheTop);
+    auto* whole2 = new QScrollArea;
+    whole2->setWidget(new QLabel(asked));
+    whole2->setFixedHeight(120);
+    fromTheTopLayout->addWidget(whole2);
+    fromTheTop.show();
+    QTRY_VERIFY(whole2->verticalScrollBar()->maximum() > 0);
+    const Breaches topOnly = headAndQuestionShown(&fromTheTop, what, asked);
+    ASSERT_EQ(topOnly.size(), 1u) << whats(topOnly).join('\n').toStdString();
+    EXPECT_TRUE(topOnly[0].what.startsWith(QStringLiteral("its last line \"Enregistrer quand même ?\"")));
+    // Scrolled to its end: the question in view, the head not.
+    whole2->verticalScrollBar()->setValue(whole2->verticalScrollBar()->maximum());
+    const Breaches endOnly = headAndQuestionShown(&fromTheTop, what, asked);
+    ASSERT_EQ(endOnly.size(), 1u) << whats(endOnly).join('\n').toStdString();
+    EXPECT_TRUE(endOnly[0].what.startsWith(QStringLiteral("its first line")))
+        << endOnly[0].what.toStdString();
+    // A list told without a question: its last line is an item, which may scroll; its head is held.
+    EXPECT_EQ(whats(headAndQuestionShown(&cut, what, asked, false)), QStringList());
+    EXPECT_EQ(headAndQuestionShown(&headless, what, asked, false).size(), 1u);
+
+    // A list of two sections: the head of each in view (the update's failures and its list's
+    // refused lines). Cut at a line break after the first section's items: the second head is
+    // hidden with the refused lines, the last of them named too.
+    QStringList failures;
+    for (int i = 1; i <= 45; ++i) {
+        failures
+            << QStringLiteral("Absent%1.zip : le serveur répond 404. Aucune copie n'était en place.").arg(i);
+    }
+    const QString refusedHead = QStringLiteral(
+        "3 ligne(s) de la liste des mises à jour refusée(s), rien n'a été téléchargé pour elles :");
+    const QString refused = QStringLiteral("Maj.txt, ligne 1 (Liste du 01/12/2026) : moins de trois champs\n"
+                                           "Maj.txt, ligne 22 (../evil.zip) : nom de fichier refusé\n"
+                                           "Maj.txt, ligne 48 (APT2613.zip) : date illisible");
+    const QString sections =
+        QStringLiteral("45 fichier(s) non mis à jour :\n") + failures.mid(0, 20).join(QLatin1Char('\n')) +
+        QStringLiteral("\n… et 25 autres.\n\n") + refusedHead + QLatin1Char('\n') + refused;
+    const QString update = QStringLiteral("message box \"Mise à jour\"");
+    QMessageBox both(QMessageBox::Warning, QStringLiteral("Mise à jour"), sections, QMessageBox::Ok);
+    EXPECT_EQ(whats(headAndQuestionShown(&both, update, sections)), QStringList());
+    QMessageBox firstOnly(QMessageBox::Warning, QStringLiteral("Mise à jour"),
+                          QStringLiteral("45 fichier(s) non mis à jour :\n") +
+                              failures.mid(0, 20).join(QLatin1Char('\n')) + QStringLiteral("\n…"),
+                          QMessageBox::Ok);
+    const Breaches cut2 = headAndQuestionShown(&firstOnly, update, sections);
+    ASSERT_EQ(cut2.size(), 2u);
+    EXPECT_TRUE(
+        cut2[0].what.startsWith(QStringLiteral("its paragraph's first line \"3 ligne(s) de la liste")))
+        << cut2[0].what.toStdString();
+    EXPECT_TRUE(cut2[1].what.startsWith(QStringLiteral("its last line \"Maj.txt, ligne 48 (APT2613.zip)")))
+        << cut2[1].what.toStdString();
+    // Its second head alone left out: named alone.
+    QMessageBox noSecondHead(QMessageBox::Warning, QStringLiteral("Mise à jour"),
+                             QString(sections).remove(refusedHead + QLatin1Char('\n')), QMessageBox::Ok);
+    const Breaches headless2 = headAndQuestionShown(&noSecondHead, update, sections);
+    ASSERT_EQ(headless2.size(), 1u);
+    EXPECT_TRUE(headless2[0].what.startsWith(QStringLiteral("its paragraph's first line")))
+        << headless2[0].what.toStdString();
+    // Told without a question, each head is held all the same.
+    EXPECT_EQ(headAndQuestionShown(&firstOnly, update, sections, false).size(), 1u);
+    EXPECT_EQ(whats(headAndQuestionShown(&both, update, sections, false)), QStringList());
 }
 
 TEST(WindowWalkChecks, TheProgramsBoxIsCaughtMeasuredAndAnsweredWithoutBlockingTheWindow) {

@@ -182,6 +182,7 @@ struct Bounded {
     std::vector<bool> buttonsInside;  // its buttons inside it at each look
     std::vector<bool> askedInView;    // the question's line above the buttons, inside the box
     std::vector<bool> headInView;     // the text's first line inside the box's visible part
+    std::vector<bool> textShown;      // the text's label shown, and the field that scrolls it
 };
 
 bool inside(const QWidget* widget, const QRect& frame) {
@@ -223,6 +224,7 @@ Bounded lookAtBound(const std::function<void()>& show) {
                                        : frame;
             seen.headInView.push_back(frame.contains(firstLine.topLeft()) && visible.contains(firstLine.topLeft()) &&
                                       visible.contains(firstLine.bottomLeft()));
+            seen.textShown.push_back(label->isVisible() && (!area || area->isVisible()));
         };
         record();
         QCoreApplication::postEvent(box, new QEvent(QEvent::LayoutRequest));
@@ -299,6 +301,7 @@ TEST(MessageDialog, AListingKeepsItsHeadItsQuestionAndItsButtonsInViewAndEveryIt
                     << seen.frames[i].width() << "x" << seen.frames[i].height() << " at " << seen.frames[i].y();
                 EXPECT_TRUE(seen.buttonsInside[i]);
                 EXPECT_TRUE(seen.headInView[i]);
+                EXPECT_TRUE(seen.textShown[i]);
                 if (question) {
                     EXPECT_TRUE(seen.askedInView[i]);
                 }
