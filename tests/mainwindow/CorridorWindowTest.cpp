@@ -657,7 +657,20 @@ TEST_F(CorridorPicturesWindow, PicturesCountTheirProgressAndKeepTheirLog) {
     ASSERT_EQ(dialogs.messages.size(), 1);
     EXPECT_TRUE(dialogs.messages[0].contains(QStringLiteral("Images du couloir non écrites")));
     EXPECT_TRUE(dialogs.messages[0].contains(QStringLiteral("LFPE.jpg")));
+    EXPECT_FALSE(dialogs.messages[0].contains(QStringLiteral("legende.jpg")));
     EXPECT_TRUE(std::filesystem::exists(picture("LFPG")));
+
+    // The legend too: told when it cannot be written, the aerodromes' pictures written.
+    std::filesystem::remove_all(tmp.path() / "Couloir");
+    std::filesystem::create_directories(tmp.path() / "Couloir" / "legende.jpg");
+    runTubeWithPictures();
+    ASSERT_EQ(dialogs.messages.size(), 2);
+    EXPECT_TRUE(dialogs.messages[1].contains(QStringLiteral("Images du couloir non écrites")));
+    EXPECT_TRUE(dialogs.messages[1].contains(QStringLiteral("legende.jpg")));
+    EXPECT_FALSE(dialogs.messages[1].contains(QStringLiteral("LFPE.jpg")));
+    for (const char* code : {"LFPG", "LFPE", "EGLL"}) {
+        EXPECT_TRUE(std::filesystem::exists(picture(code))) << code;
+    }
 }
 
 // The pictures draw the navaids when "Navaids" is ticked, as the window does.

@@ -136,6 +136,43 @@ TEST_F(FleetStatusWindow, EachAerodromeShowsItsOwnPanel) {
     EXPECT_EQ(controls->LabFMS(3)->text(), "FMS: Rien");
 }
 
+// The 777 labels: the split 772/773 labels when only a split category holds the aerodrome, the
+// whole-777 label alone when its own category holds it, also when a split one does too. Each
+// label shown carries its category's tooltip.
+TEST_F(FleetStatusWindow, TheWholeOrTheSplit777LabelsShowByTheCategoriesHoldingTheAerodrome) {
+    tmp.write("StatusPPV2612.txt", kStatus2612);
+    tmp.write("ZQ2612.ini", "[772-Des]\r\nLFPG=1\r\nLFPB=1\r\n[777-Des]\r\nLFPO=1\r\nLFPB=1\r\n");
+    start();
+    window->resize(1600, 1000);
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    struct Case {
+        const char* icao;
+        bool whole;
+    };
+    for (const Case& c : {Case{"LFPG", false}, Case{"LFPO", true}, Case{"LFPB", true}, Case{"LFPG", false}}) {
+        select(c.icao);
+        QCoreApplication::processEvents();
+        QLabel* split772 = controls->LabFMS(0);
+        QLabel* whole777 = controls->LabFMS(1);
+        QLabel* split773 = controls->LabFMS(2);
+        EXPECT_EQ(whole777->isVisible(), c.whole) << c.icao;
+        EXPECT_EQ(split772->isVisible(), !c.whole) << c.icao;
+        EXPECT_EQ(split773->isVisible(), !c.whole) << c.icao;
+        if (c.whole) {
+            EXPECT_EQ(back(whole777), fromWindowsColor(kGreen)) << c.icao;
+            EXPECT_EQ(whole777->text(), "Rien") << c.icao; // the 777 categories set no caption
+            EXPECT_TRUE(whole777->toolTip().contains(QStringLiteral("Toutes procédures"))) << c.icao;
+        } else {
+            EXPECT_EQ(split772->text(), "Desti") << c.icao;
+            EXPECT_TRUE(split772->toolTip().contains(QStringLiteral("Toutes procédures (Destination)")))
+                << c.icao;
+            EXPECT_EQ(split773->text(), "Rien") << c.icao;
+            EXPECT_TRUE(split773->toolTip().contains(QStringLiteral("Rien en FMS"))) << c.icao;
+        }
+    }
+}
+
 // The reconnaissance badge reads the class of the aerodrome shown: "Reco:C" and "Reco:B" in turn,
 // out of view for an aerodrome without the tag.
 TEST_F(FleetStatusWindow, TheReconnaissanceBadgeReadsTheClassOfTheAerodromeShown) {

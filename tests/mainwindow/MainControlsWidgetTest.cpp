@@ -373,6 +373,45 @@ TEST(MainControlsWidget, APanelMovedBesideAnotherGoesBackWhenAnotherOneIsMoved) 
     EXPECT_EQ(order(), (Order{"list tools", "radius search", "route tools", "corridor"}));
 }
 
+// A moved panel closed goes back to its own place, the first panel of the band included: the cycle
+// panel moved below and closed opens again at the band's top, above the list tools that follow it.
+TEST(MainControlsWidget, TheBandsFirstPanelMovedAndClosedOpensAgainAtTheTop) {
+    MainControlsWidget controls;
+    controls.resize(1600, 1000);
+    controls.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&controls));
+    const std::vector<std::pair<const char*, QWidget*>> panels = {
+        {"cycles", controls.control(QStringLiteral("Fraregrou(22)"))},
+        {"list tools", controls.control(QStringLiteral("Fraregrou(12)"))},
+        {"corridor", controls.control(QStringLiteral("FraCouloir"))},
+    };
+    for (const auto& [name, panel] : panels) {
+        ASSERT_NE(panel, nullptr) << name;
+        controls.showWithItsPanel(panel);
+    }
+    const auto order = [&controls, &panels] {
+        QApplication::processEvents();
+        std::vector<std::pair<int, std::string>> at;
+        for (const auto& [name, panel] : panels) {
+            panel->parentWidget()->layout()->activate();
+            at.emplace_back(panel->mapTo(&controls, QPoint(0, 0)).y(), name);
+        }
+        std::sort(at.begin(), at.end());
+        std::vector<std::string> names;
+        for (const auto& each : at) {
+            names.push_back(each.second);
+        }
+        return names;
+    };
+    using Order = std::vector<std::string>;
+    ASSERT_EQ(order(), (Order{"cycles", "list tools", "corridor"}));
+    controls.showWithItsPanel(controls.control(QStringLiteral("List23")), controls.control(QStringLiteral("List24(1)")));
+    ASSERT_EQ(order(), (Order{"list tools", "cycles", "corridor"}));
+    panels[0].second->hide();
+    controls.showWithItsPanel(panels[0].second);
+    EXPECT_EQ(order(), (Order{"cycles", "list tools", "corridor"}));
+}
+
 TEST(MainControlsWidget, FitsA1366By768ScreenAndShowsEachPanelInFrontInside) {
     MainControlsWidget controls;
     EXPECT_LE(controls.minimumSizeHint().width(), 1366);
