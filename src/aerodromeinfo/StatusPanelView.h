@@ -37,6 +37,9 @@ struct StatusLabel {
     std::string toolTip;
     int textColour = statuscolour::kBlack;
     bool shown = true;
+    // The window leaves the label shown or hidden as the previous refresh left it (`shown` is then
+    // what a panel without a previous state shows).
+    bool keepsVisibility = false;
 };
 
 // A shape of the panel: whether it shows, and its fill colour.

@@ -96,11 +96,14 @@ std::array<StatusLabel, kFmsLabelCount> fmsCoverage(const FmsContent* fms, std::
         }
     }
     // The whole-777 label wins when its own categories hold the aerodrome; else the split 772/773
-    // labels show. With no 777 category at all, the split labels show their reset state.
+    // labels show when one of theirs holds it. With no 777 category at all, the whole-777 label
+    // hides and the split labels stay as the previous refresh left them.
     const bool whole = labels[1].backColour != kRed;
+    const bool split = labels[0].backColour != kRed || labels[2].backColour != kRed;
     labels[1].shown = whole;
     labels[0].shown = !whole;
     labels[2].shown = !whole;
+    labels[0].keepsVisibility = labels[2].keepsVisibility = !whole && !split;
     return labels;
 }
 

@@ -70,17 +70,21 @@ TEST(FmsCoverage, LastHoldingCategoryWins) {
 TEST(FmsCoverage, WholeOrSplit777Labels) {
     const struct {
         std::initializer_list<std::pair<const char*, const char*>> held;
-        bool split, whole;
-    } cases[] = {{{{"777-Des", "1"}}, false, true},
-                 {{{"772-Des", "1"}, {"777-Des", "1"}}, false, true},
-                 {{{"772-Des", "1"}}, true, false},
-                 {{}, true, false}};
+        bool split, whole, kept; // kept: the split labels stay as the previous refresh left them
+    } cases[] = {{{{"777-Des", "1"}}, false, true, false},
+                 {{{"772-Des", "1"}, {"777-Des", "1"}}, false, true, false},
+                 {{{"772-Des", "1"}}, true, false, false},
+                 {{{"773-Des", "1"}}, true, false, false},
+                 {{}, true, false, true}};
     for (const auto& c : cases) {
         const FmsContent fms = profileOf(c.held);
         const auto labels = fmsCoverage(&fms, "LFPG");
         EXPECT_EQ(labels[0].shown, c.split);
         EXPECT_EQ(labels[2].shown, c.split);
         EXPECT_EQ(labels[1].shown, c.whole);
+        EXPECT_EQ(labels[0].keepsVisibility, c.kept);
+        EXPECT_EQ(labels[2].keepsVisibility, c.kept);
+        EXPECT_FALSE(labels[1].keepsVisibility);
     }
 }
 

@@ -137,11 +137,13 @@ TEST_F(FleetStatusWindow, EachAerodromeShowsItsOwnPanel) {
 }
 
 // The 777 labels: the split 772/773 labels when only a split category holds the aerodrome, the
-// whole-777 label alone when its own category holds it, also when a split one does too. Each
-// label shown carries its category's tooltip.
+// whole-777 label alone when its own category holds it, also when a split one does too; with no
+// 777 category, the whole-777 label hides and the split ones stay as the aerodrome before left
+// them (LFPB after LFPO: no 777 label at all; after LFPG: the split labels). Each label shown
+// carries its category's tooltip.
 TEST_F(FleetStatusWindow, TheWholeOrTheSplit777LabelsShowByTheCategoriesHoldingTheAerodrome) {
     tmp.write("StatusPPV2612.txt", kStatus2612);
-    tmp.write("ZQ2612.ini", "[772-Des]\r\nLFPG=1\r\nLFPB=1\r\n[777-Des]\r\nLFPO=1\r\nLFPB=1\r\n");
+    tmp.write("ZQ2612.ini", "[772-Des]\r\nLFPG=1\r\nLFPO=1\r\n[777-Des]\r\nLFPO=1\r\n[320-All]\r\nLFPB=1\r\n");
     start();
     window->resize(1600, 1000);
     window->show();
@@ -149,16 +151,21 @@ TEST_F(FleetStatusWindow, TheWholeOrTheSplit777LabelsShowByTheCategoriesHoldingT
     struct Case {
         const char* icao;
         bool whole;
+        bool split;
     };
-    for (const Case& c : {Case{"LFPG", false}, Case{"LFPO", true}, Case{"LFPB", true}, Case{"LFPG", false}}) {
+    for (const Case& c : {Case{"LFPG", false, true}, Case{"LFPO", true, false}, Case{"LFPB", false, false},
+                          Case{"LFPO", true, false}, Case{"LFPG", false, true}, Case{"LFPB", false, true}}) {
         select(c.icao);
         QCoreApplication::processEvents();
         QLabel* split772 = controls->LabFMS(0);
         QLabel* whole777 = controls->LabFMS(1);
         QLabel* split773 = controls->LabFMS(2);
         EXPECT_EQ(whole777->isVisible(), c.whole) << c.icao;
-        EXPECT_EQ(split772->isVisible(), !c.whole) << c.icao;
-        EXPECT_EQ(split773->isVisible(), !c.whole) << c.icao;
+        EXPECT_EQ(split772->isVisible(), c.split) << c.icao;
+        EXPECT_EQ(split773->isVisible(), c.split) << c.icao;
+        if (std::string_view(c.icao) == "LFPB") {
+            continue; // held by no 777 category: the visibility alone is this case's
+        }
         if (c.whole) {
             EXPECT_EQ(back(whole777), fromWindowsColor(kGreen)) << c.icao;
             EXPECT_EQ(whole777->text(), "Rien") << c.icao; // the 777 categories set no caption

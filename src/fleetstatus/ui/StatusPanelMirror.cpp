@@ -115,7 +115,9 @@ void paintStatusPanel(ControlTree& controls, const StatusPanelView& view) {
         paintLabel(label, view.fms[i]);
         if (label) {
             label->setToolTip(fmsToolTip(i, view.fms[i].toolTip));
-            label->setVisible(view.fms[i].shown && i != kFms744);
+            if (!view.fms[i].keepsVisibility) {
+                label->setVisible(view.fms[i].shown && i != kFms744);
+            }
         }
     }
     if (QLabel* caption = controls.Label2(25)) {
