@@ -34,6 +34,7 @@
 #include <map>
 #include <optional>
 #include <random>
+#include <fstream>
 #include <set>
 #include <unordered_set>
 
@@ -584,6 +585,42 @@ TEST_F(ComparisonWindowTest, AStatusFileSavedOtherwiseIsNamedBeforeTheCountOrNot
     QCoreApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(closing.isNull());
+}
+
+// Opened from the main window in company documentation mode (its picture Image7 shown), the
+// comparison takes only the aerodromes of the company's list: those of the status file's lines.
+TEST_F(ComparisonWindowTest, OpenedInCompanyModeItComparesTheCompanysAerodromesOnly) {
+    const auto facts = sampleDifferences();
+    std::set<std::string> listed; // the first four characters of each line of the status file
+    {
+        std::ifstream in(kSample / "StatusPPV2612.txt", std::ios::binary);
+        for (std::string line; std::getline(in, line);) {
+            if (line.size() >= 4) {
+                listed.insert(line.substr(0, 4));
+            }
+        }
+    }
+    std::set<std::string> changed;
+    std::set<std::string> changedListed;
+    for (const auto& [caption, codes] : facts.at("field")) {
+        for (const std::string& code : codes) {
+            changed.insert(code);
+            if (listed.contains(code)) {
+                changedListed.insert(code);
+            }
+        }
+    }
+    ASSERT_LT(changedListed.size(), changed.size()); // the list leaves some changes out
+    settings.save("Data", "Terrains8", "1");
+    start(kSample);
+    ASSERT_TRUE(controls->Image7()->isVisible());
+    open(8);
+    click(QStringLiteral("List2(1)"), QStringLiteral("2613"));
+    EXPECT_EQ(w<QLabel>(QStringLiteral("Label1"))->text(),
+              QStringLiteral("%1 terrains modifiés").arg(changedListed.size()));
+    std::set<std::string> runways = facts.at("field").at("Pistes");
+    std::erase_if(runways, [&listed](const std::string& code) { return !listed.contains(code); });
+    EXPECT_EQ(entrySet(QStringLiteral("List3(7)")), runways);
 }
 
 TEST_F(ComparisonWindowTest, InCompanyModeOnlyTheListedAerodromesAreCompared) {
