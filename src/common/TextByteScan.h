@@ -207,26 +207,28 @@ template <bool countCrLf> static Survey surveyBytes(const char* p, const char* e
     // load one byte further tells whether a CR is followed by an LF. Written with the compiler's
     // vector type, where a comparison gives -1 for each byte that holds, so that each counter
     // stays in its register: through the intrinsics, GCC copies every counter to another register
-    // and back at each step, half as many instructions again.
+    // and back at each step, half as many instructions again. The counters are unsigned, so that
+    // 255 steps wrap nothing: the -1 of a comparison taken as 255 and subtracted adds one.
     using Bytes = signed char __attribute__((vector_size(16)));
+    using Counts = unsigned char __attribute__((vector_size(16)));
     constexpr std::ptrdiff_t kRead = countCrLf ? 17 : 16; // bytes a step reads
     while (end - p >= kRead) {
-        Bytes high{};
-        Bytes lf{};
-        Bytes cr{};
-        Bytes crLf{};
+        Counts high{};
+        Counts lf{};
+        Counts cr{};
+        Counts crLf{};
         const char* const stop = p + 16 * std::min<std::ptrdiff_t>(255, (end - p - (kRead - 16)) / 16);
         for (; p != stop; p += 16) {
             Bytes v;
             std::memcpy(&v, p, sizeof v);
-            const Bytes isCr = v == '\r';
-            high -= v < 1; // above 127 reads as negative; NUL is 0
-            lf -= v == '\n';
+            const Counts isCr = (Counts)(v == '\r');
+            high -= (Counts)(v < 1); // above 127 reads as negative; NUL is 0
+            lf -= (Counts)(v == '\n');
             cr -= isCr;
             if constexpr (countCrLf) {
                 Bytes next;
                 std::memcpy(&next, p + 1, sizeof next);
-                crLf -= isCr & (next == '\n');
+                crLf -= isCr & (Counts)(next == '\n');
             }
         }
         s.high += sumOfBytes(reinterpret_cast<__m128i>(high));
