@@ -232,6 +232,42 @@ TEST(TextFile, EveryRunLengthReadsEachLineAsTheRuleDoes) {
     }
 }
 
+// Long runs of one kind of byte, longer than a byte counter of the sizing pass can hold in one
+// step of 16 bytes (255 steps of one byte each in every counter): every byte above 127 is counted,
+// every line end too, so the text is as long as its characters.
+TEST(TextFile, LongRunsOfOneKindOfByteAreCountedWhole) {
+    const test::TempDir tmp;
+    const std::string accents(5000, '\xE9'); // Windows-1252 "é", two bytes each in UTF-8
+    const std::string lineEnds(5000, '\n');
+    const std::string crLfs = [] {
+        std::string text;
+        for (int i = 0; i < 2500; ++i) {
+            text += "\r\n";
+        }
+        return text;
+    }();
+    const struct {
+        const char* what;
+        std::string bytes;
+        std::size_t textSize;
+        std::size_t lines;
+    } cases[] = {
+        {"bytes above 127", accents, 10000, 1},
+        {"LFs", "x" + lineEnds + "y", 5002, 5001},
+        {"CR LFs", "x" + crLfs + "y", 5002, 2501},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        tmp.write("f.txt", c.bytes);
+        const std::optional<TextFile> read = TextFile::read(tmp.path() / "f.txt");
+        ASSERT_TRUE(read);
+        for (const TextFile& file : {TextFile::ofBytes(c.bytes), *read}) {
+            EXPECT_EQ(file.text().size(), c.textSize);
+            EXPECT_EQ(file.lines().size(), c.lines);
+        }
+    }
+}
+
 // Lines as their writers saved them, each read in the encoding it was written in, alone, among
 // lines of its own file, and after the mark for a UTF-8 line. UTF-8 holding characters the code
 // page lacks: the narrow no-break space French puts before ":", an arrow, mathematical signs,
