@@ -15,6 +15,15 @@ namespace {
 
 using namespace orb::test;
 
+// A click on `name` in the FMS window's list of files, which loads it.
+void clickFmsFile(FmsContentWindow& form, const QString& name) {
+    auto* files = form.findChild<QListWidget*>(QStringLiteral("File1"));
+    ASSERT_NE(files, nullptr);
+    const auto found = files->findItems(name, Qt::MatchExactly);
+    ASSERT_EQ(found.size(), 1);
+    QTest::mouseClick(files->viewport(), Qt::LeftButton, {}, files->visualItemRect(found.front()).center());
+}
+
 // "Liste Arpt" over 850 codes the aerodrome file lacks: one box, "850 Erreurs" and the first 20
 // codes on its first line, "… et 830 autres." under it, every code in its details; the box and
 // its buttons inside the screen. No file is written.
@@ -77,10 +86,7 @@ TEST(ListingBoxes, TheFmsSaveQuestionKeepsItsQuestionAboveItsButtons) {
     QTest::mouseClick(window.controls()->Btn(51), Qt::LeftButton);
     auto* form = window.findChild<FmsContentWindow*>(QStringLiteral("ForFMS"));
     ASSERT_NE(form, nullptr);
-    auto* files = form->findChild<QListWidget*>(QStringLiteral("File1"));
-    const auto found = files->findItems(QStringLiteral("ZQ2612.ini"), Qt::MatchExactly);
-    ASSERT_EQ(found.size(), 1);
-    QTest::mouseClick(files->viewport(), Qt::LeftButton, {}, files->visualItemRect(found.front()).center());
+    clickFmsFile(*form, QStringLiteral("ZQ2612.ini"));
     QTest::mouseClick(form->findChild<QPushButton*>(QStringLiteral("Command2")), Qt::LeftButton);
 
     const ShownBoxes::Box* box = shown.find(QStringLiteral("Windows-1252"));
@@ -130,10 +136,7 @@ TEST(ListingBoxes, TheFmsTypeListNamesTwentyRepeatedCodesAndHowManyMore) {
     ASSERT_NE(form, nullptr);
     QStringList opened;
     form->setFileOpener([&opened](const QString& path) { opened << path; });
-    auto* files = form->findChild<QListWidget*>(QStringLiteral("File1"));
-    const auto found = files->findItems(QStringLiteral("ZQ2612.ini"), Qt::MatchExactly);
-    ASSERT_EQ(found.size(), 1);
-    QTest::mouseClick(files->viewport(), Qt::LeftButton, {}, files->visualItemRect(found.front()).center());
+    clickFmsFile(*form, QStringLiteral("ZQ2612.ini"));
     QLabel* type320 = nullptr;
     for (int j = 0; auto* label = form->findChild<QLabel*>(QStringLiteral("TypAv(%1)").arg(j)); ++j) {
         if (label->text() == QStringLiteral("320")) {

@@ -332,6 +332,23 @@ TEST(MainControlsWidget, AnimationTimersAreNamedAndStopped) {
     }
 }
 
+// The names of `panels` in the order they stand from the band's top down.
+std::vector<std::string> panelsFromTheTop(MainControlsWidget& controls,
+                                          const std::vector<std::pair<const char*, QWidget*>>& panels) {
+    QApplication::processEvents();
+    std::vector<std::pair<int, std::string>> at;
+    for (const auto& [name, panel] : panels) {
+        panel->parentWidget()->layout()->activate();
+        at.emplace_back(panel->mapTo(&controls, QPoint(0, 0)).y(), name);
+    }
+    std::sort(at.begin(), at.end());
+    std::vector<std::string> names;
+    for (const auto& each : at) {
+        names.push_back(each.second);
+    }
+    return names;
+}
+
 // A panel shown beside another one (the log's list tools above the corridor's results) stands away
 // from its place only while it is the one moved: another panel shown beside another one sends the
 // first back to its place, the band's top for the list tools.
@@ -350,21 +367,7 @@ TEST(MainControlsWidget, APanelMovedBesideAnotherGoesBackWhenAnotherOneIsMoved) 
         ASSERT_NE(panel, nullptr) << name;
         controls.showWithItsPanel(panel);
     }
-    // The panels from the band's top down.
-    const auto order = [&controls, &panels] {
-        QApplication::processEvents();
-        std::vector<std::pair<int, std::string>> at;
-        for (const auto& [name, panel] : panels) {
-            panel->parentWidget()->layout()->activate();
-            at.emplace_back(panel->mapTo(&controls, QPoint(0, 0)).y(), name);
-        }
-        std::sort(at.begin(), at.end());
-        std::vector<std::string> names;
-        for (const auto& each : at) {
-            names.push_back(each.second);
-        }
-        return names;
-    };
+    const auto order = [&controls, &panels] { return panelsFromTheTop(controls, panels); };
     using Order = std::vector<std::string>;
     ASSERT_EQ(order(), (Order{"list tools", "route tools", "corridor", "radius search"}));
     controls.showWithItsPanel(controls.control(QStringLiteral("List22")), controls.control(QStringLiteral("List24(1)")));
@@ -389,20 +392,7 @@ TEST(MainControlsWidget, TheBandsFirstPanelMovedAndClosedOpensAgainAtTheTop) {
         ASSERT_NE(panel, nullptr) << name;
         controls.showWithItsPanel(panel);
     }
-    const auto order = [&controls, &panels] {
-        QApplication::processEvents();
-        std::vector<std::pair<int, std::string>> at;
-        for (const auto& [name, panel] : panels) {
-            panel->parentWidget()->layout()->activate();
-            at.emplace_back(panel->mapTo(&controls, QPoint(0, 0)).y(), name);
-        }
-        std::sort(at.begin(), at.end());
-        std::vector<std::string> names;
-        for (const auto& each : at) {
-            names.push_back(each.second);
-        }
-        return names;
-    };
+    const auto order = [&controls, &panels] { return panelsFromTheTop(controls, panels); };
     using Order = std::vector<std::string>;
     ASSERT_EQ(order(), (Order{"cycles", "list tools", "corridor"}));
     controls.showWithItsPanel(controls.control(QStringLiteral("List23")), controls.control(QStringLiteral("List24(1)")));
