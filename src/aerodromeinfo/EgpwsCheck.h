@@ -31,6 +31,8 @@ class RaasRunways {
     // No runway read (an empty file, a header alone, a file read as nothing): no list to check. A
     // runway is a designator that starts with a digit, so that a header's words are none.
     bool empty() const { return !anyRunway_; }
+    // The aerodromes the list gives runways for; 0 for a list that is no list (empty()).
+    std::size_t aerodromeCount() const { return anyRunway_ ? byIcao_.size() : 0; }
 
   private:
     std::unordered_map<std::string, std::vector<std::string>> byIcao_;

@@ -1,5 +1,6 @@
 #include "common/TextFile.h"
 
+#include "common/FileReads.h"
 #include "common/TextByteScan.h"
 #include "common/TextLineRule.h"
 #include "common/TextNotices.h"
@@ -293,6 +294,7 @@ TextFile TextFile::ofText(std::string text) {
 }
 
 std::optional<TextFile> TextFile::read(const std::filesystem::path& path) {
+    noteFileRead(path);
     std::error_code ec;
     if (!std::filesystem::is_regular_file(path, ec)) {
         return unopened(path);
@@ -355,6 +357,7 @@ const LineEncodings& TextFile::encodings() const {
 }
 
 std::optional<std::string> readFileBytes(const std::filesystem::path& path) {
+    noteFileRead(path);
     std::error_code ec;
     if (!std::filesystem::is_regular_file(path, ec)) {
         return std::nullopt;

@@ -374,7 +374,7 @@ std::vector<Place> places() {
          {},
          [](Window& s) { s.showInMain("LFPG"); },
          [](Window& s) { QTest::mouseClick(s.controls->Label2(41), Qt::LeftButton); },
-         [](Break) { return QStringLiteral("EGPWS: Le fichier EGPWS.csv est absent ou illisible."); },
+         [](Break b) { return "EGPWS: Problème de fichier. EGPWS.csv : " + reason(b) + "."; },
          {},
          [](Window& s) {
              QString runways;
@@ -391,7 +391,7 @@ std::vector<Place> places() {
          {},
          {},
          [](Window& s) { s.clickMenu(83); },
-         [](Break) { return QStringLiteral("EGPWS: Le fichier EGPWS.csv est absent ou illisible."); },
+         [](Break b) { return "EGPWS: Problème de fichier. EGPWS.csv : " + reason(b) + "."; },
          {},
          [](Window& s) { return s.desktop.opened.join(',') + "|" + s.controls->Btn(83)->text(); }},
         {"PavementCompared",

@@ -43,8 +43,10 @@ class EgpwsPanel : public QObject {
     void setFileOpener(std::function<void(const QString&)> opener) { openFile_ = std::move(opener); }
 
   private:
-    const RaasRunways* raas();
-    std::optional<int> levelOf(const std::string& icao);
+    // The list at `path` through the panel's cache; null when it gives no runway.
+    const RaasRunways* raasAt(const std::filesystem::path& path);
+    // The statuses at `path` through the panel's cache; null when they give no record.
+    const StatusFileIndex* statusAt(const std::filesystem::path& path);
 
     ControlTree& controls_;
     const SessionState& state_;
