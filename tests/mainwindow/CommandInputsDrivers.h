@@ -21,21 +21,21 @@ struct CommandDriver {
     // cycle by default.
     CommandCycles cycles{"2612", "2611", "2613"};
     // Before the start, beside the broken file: settings or files the way to the command needs.
-    std::function<void(SampleMainWindow&)> prepare;
+    std::function<void(SampleMainWindow&)> prepare{};
     // The user's way to the command, before the data folder's bytes are taken.
-    std::function<void(SampleMainWindow&)> before;
+    std::function<void(SampleMainWindow&)> before{};
     // The command started as the user starts it.
-    std::function<void(SampleMainWindow&)> act;
+    std::function<void(SampleMainWindow&)> act{};
     // The first line of what the command shows, where it goes on without a file; the rows of a
     // file it goes on without compare it with the check's line.
-    std::function<QString(SampleMainWindow&)> firstLine;
+    std::function<QString(SampleMainWindow&)> firstLine{};
     // The path of each chosen file ("<catalogue>") on the sample, once the window has started.
-    std::function<std::map<std::string, std::filesystem::path>(SampleMainWindow&)> chosen;
+    std::function<std::map<std::string, std::filesystem::path>(SampleMainWindow&)> chosen{};
     // A file's header alone, by declared name, where it differs from the shared table (headerAlone).
-    std::map<std::string, std::string> headers;
+    std::map<std::string, std::string> headers{};
     // The declared files without which the program hides the controls that start the command, from
     // the start on: the rows of such a file absent find them hidden, the command out of reach.
-    std::set<std::string> hiddenWithout;
+    std::set<std::string> hiddenWithout{};
 };
 
 // A control of the window by its path in a declaration: "Btn(83)" in the main window,
