@@ -36,12 +36,13 @@ PATTERNS = [
     # An open mode made from its number (2 is WriteOnly) or computed by an expression: made, or a
     # variable of its type given a value, from anything but read-only enumerators joined by "|" (a
     # variable, a number, a shift or a sum of enumerators, QFlags<…OpenModeFlag>, fromInt); cast
-    # from another type; an int made a flag; a read-only enumerator turned over by "~".
+    # from another type; an int made a flag in an open mode or an opening; a read-only enumerator
+    # turned over by "~".
     r"\bOpenMode(?:Flag)?\s*(?:>\s*)?(?:::\s*fromInt\b|[({](?!" + _READ_ONLY_MODES + r"\s*[)}]))",
     r"\bOpenMode(?:Flag)?\s*(?:>\s*)?\s\s*\w+\s*(?:=\s*|[({])(?!" + _READ_ONLY_MODES + r"\s*[;,)}])",
     r"\b(?:\w+_cast|bit_cast)\s*<[^<>;]*\bOpenMode(?:Flag)?\s*>|\(\s*(?:QIODevice(?:Base)?|QFile(?:Device)?)\s*"
     r"::\s*OpenMode(?:Flag)?\s*\)\s*[\w(]",
-    r"\bQFlag\s*[({]",
+    r"(?:\bOpenMode\w*|(?:\.|->)\s*open\s*\()[^;]*\bQFlag\s*[({]|\bQFlag\s*[({][^;]*\bOpenMode",
     r"~\s*(?:(?:QIODevice(?:Base)?|QFile(?:Device)?)\s*::\s*(?:OpenModeFlag\s*::\s*)?(?:ReadOnly|NotOpen|Text|"
     r"Unbuffered|ExistingOnly)|(?:ReadOnly|NotOpen|Unbuffered|ExistingOnly))\b",
     # Other writers that take a file's name: a document's, a page printed to a file, a stream's
