@@ -1,7 +1,8 @@
 #pragma once
 // Text from files is shown as it is written, never read as markup: "PARIS-ORLY <SCRIPT>" keeps its
 // angle brackets. Labels show plain text unless the program gives one its own markup (it then
-// sets Qt::RichText on it); a tool tip that looks like markup is shown escaped.
+// sets Qt::RichText on it, a place the desktop rule names with its reason: a message box follows
+// the links of such a text by itself); a tool tip that looks like markup is shown escaped.
 #include <QObject>
 #include <QString>
 

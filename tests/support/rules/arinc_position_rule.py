@@ -2,11 +2,19 @@
 # and where it is. readArincPosition takes the first 9 characters as the latitude field and the
 # last 10 as the longitude field, each well formed, and every reader of a position calls it; a
 # place that cuts the text itself, judges it by its length or converts it raw reads it by a rule
-# of its own, and refuses what the others place (or places what they refuse).
+# of its own, and refuses what the others place (or places what they refuse). So does one that
+# scans it by the C library's field widths.
+#
+# Seen by neither check: a cut whose call a macro or a template builds (the string cuts are inline
+# code the build names no symbol for), a field's length held in an enumerator (its value is declared
+# inside the enumeration's braces, where the check's values end) or computed ("3 * 3"), a number of
+# characters handed in by a caller. tests/mainwindow/PositionReadersWindowTest.cpp, which runs every
+# place that reads a position on the eight shapes of text, its rows held to the rule's callers, is
+# the guard there.
 RULE = ("an ARINC position is cut, judged and converted only by readArincPosition: a place that "
         "cuts a position text (the first 9, the last 10, the first 19 characters, with substr or Qt's "
-        "left, right, mid…), judges it by its length or hands it or a piece of it to a converter "
-        "reads it by a rule of its own")
+        "left, right, mid…, or sscanf's field widths), judges it by its length or hands it or a piece "
+        "of it to a converter reads it by a rule of its own")
 CALL = "readArincPosition (common/Arinc.h), and the converters only on its text()"
 # A text named as a position: "po", "pos", "position", "…Position", "…Arinc…" (as a word; a
 # position's other texts are read by the rule, or exempted below).
@@ -37,20 +45,27 @@ PATTERNS = [
                 r"remove_suffix|size|length|count)\s*\(",
     # The rule's own field cutters.
     r"\b(?:latitudeField|longitudeField)\s*\(",
+    # The C library's scanner, whose field widths cut a text ("%c%2d%2d%2d%2d"): the project reads
+    # no text with it, so any call is a position cut by a rule of its own until exempted.
+    r"(?<![\w.>])(?:std\s*::\s*|::\s*)?v?sscanf\s*\(",
     # The raw converters, on anything but the text of a position the rule has read.
     r"\b(?:ConvertLatARINC|ConvertLonARINC|ConvertCooARINC2Dec|FormateCooARINC|isArincPosition)\s*\("
     r"(?!\s*[\w.]+(?:->|\.)text\(\)\s*\))",
     # The KML converters of one field, on anything but a field of a position the rule has read.
     r"\barinc(?:Latitude|Longitude)Text\s*\((?!\s*\w+(?:->|\.)(?:latitude|longitude)(?:Text)?\s*\))",
 ]
-# A position's length (19) or its latitude field's (9) held in a named constant, then used to cut a
-# text: the first 19 or 9 characters, nineteen from anywhere.
-_CONSTANT = r"\b(?:constexpr|const)\b[^;(]*\b(?P<var>\w+)\s*(?:=\s*|\{{\s*){n}\s*\}}?\s*;"
+# A position's length (19), its latitude field's (9) or its longitude field's (10) held in a named
+# constant, any declarator of its declaration ("kLat = 9, kLon = 10"), then used to cut a text: the
+# first 19 or 9 characters or from the 10th on, nineteen from anywhere, the last 10.
+_CONSTANT = r"\b(?:constexpr|const)\b[^;(]*?\b(?P<var>\w+)\s*(?:=\s*|\{{\s*){n}\s*\}}?\s*[;,]"
 _CUTS = r"(?:substr|left|right|mid|first|last|sliced|chopped|chop|truncate|remove_prefix|remove_suffix)"
 FLOWS = [
     (_CONSTANT.format(n=19), r"(?:\.|->)\s*" + _CUTS + r"\s*\([^;]*\b{var}\b"),
-    (_CONSTANT.format(n=9), r"(?:\.|->)\s*(?:substr\(\s*0\s*,|left\(|first\(|truncate\(|remove_prefix\(|"
-                            r"mid\(|sliced\()\s*{var}\b"),
+    (_CONSTANT.format(n=9), r"(?:\.|->)\s*(?:substr\(\s*(?:0\s*,\s*)?|left\(|first\(|truncate\(|remove_prefix\(|"
+                            r"mid\(|sliced\()\s*{var}\b|\bbegin\s*\(\s*\)\s*\+\s*{var}\b"),
+    (_CONSTANT.format(n=10), r"(?:\.|->)\s*(?:right|last|chopped|chop|remove_suffix)\(\s*{var}\s*\)"
+                             r"|(?:\.|->)\s*(?:substr|mid|sliced)\(\s*[\w.>-]*\b(?:size|length|count|ssize)\s*\([^()]*\)"
+                             r"\s*-\s*{var}\b|\bend\s*\(\s*\)\s*-\s*{var}\b"),
 ]
 # The converters as the build's object files name them, whatever the source's spelling (a pointer to
 # one, a macro or a template around it): only the rule's home and the places exempted below call
@@ -59,6 +74,9 @@ SYMBOLS = [
     r"orb::(?:ConvertLatARINC|ConvertLonARINC|ConvertCooARINC2Dec|FormateCooARINC|isArincPosition)\(.*",
     r"orb::(?:latitudeField|longitudeField)\(.*",
     r"orb::kml::arinc(?:Latitude|Longitude)Text(?:\[abi:cxx11\])?\(.*",
+    # The C library's scanner, by the names the C library gives it (an exempted scan names it as
+    # OBJECT_EXEMPT "path: __isoc99_sscanf" as well).
+    r"(?:__isoc(?:99|23)_)?v?sscanf",
 ]
 HOME = ["common/Arinc.cpp", "common/Arinc.h", "kml/KmlText.cpp", "kml/KmlText.h"]
 EXEMPT = {

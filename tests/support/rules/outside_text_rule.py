@@ -3,7 +3,17 @@
 # text reader's doors, which also name a file whose lines mix both. A place that decodes a file's
 # bytes itself (as Windows-1252 whole, through Qt's or the system's converters, a stream that
 # reads lines, or bytes read raw by a device, fread or readTextBytes and then decoded by Qt, in
-# the same statement or a later one) reads a file saved as UTF-8 as other characters.
+# the same statement or a later one) reads a file saved as UTF-8 as other characters. So does a
+# reader that decodes by a rule of its own kind: Qt's settings on a file of their own format, Qt's
+# XML readers (the encoding the file declares, or UTF-8), the system's reads on a descriptor, a
+# data stream's raw reads, a stream's bytes taken whole through its buffer.
+#
+# Seen by neither check: a stream handed in by its caller and read through its buffer's iterator
+# under a name a macro builds (the iterator and the buffer are the standard library's inline code,
+# the stream was made elsewhere), and a macro that builds a read's name in a file whose own read of
+# that name is exempted (its object names the function once for both).
+# tests/common/OutsideTextReadersTest.cpp, which holds every reader to the same result on each
+# encoding of its file, is the guard there.
 RULE = ("an outside text file's bytes are read and decoded by the text reader (common/TextFile.h), "
         "whose one line rule reads each line as UTF-8 or as Windows-1252, never by a decoding of "
         "their own")
@@ -41,6 +51,24 @@ PATTERNS = [
     r"\bgetline\s*\(",
     r"\biconv(?:_open)?\s*\(",
     r"\b(?:codecvt|wstring_convert)\b",
+    # The system's reads on a descriptor: "::read", or a bare read of three arguments whose first is
+    # a value (a descriptor, then a buffer and a count; a declaration's first parameter names its
+    # type), pread and the vector reads.
+    r"(?<![\w:>])::\s*read\s*\(",
+    r"(?<![\w.>:])read\s*\(\s*[\w.:>-]+(?:\([^()]*\))?\s*,[^,()]*(?:\([^()]*\)[^,()]*)*,",
+    r"(?:(?<![\w.>:])::\s*|(?<![\w.>:]))(?:pread|pread64|readv|preadv|preadv2)\s*\(",
+    # A file outside the settings store read by Qt's settings (a file name given a format, or the
+    # store's folder moved): their own decoding, and a write in place when a value is set.
+    r"\bQSettings\s*::\s*(?:\w*Format\w*|setPath|registerFormat)\b",
+    # Qt's XML readers, which decode bytes by the encoding the file declares, or UTF-8.
+    r"\bQ(?:XmlStreamReader|DomDocument)\b(?!>)",
+    # A data stream's raw reads.
+    r"(?:\.|->)\s*(?:readRawData|readBytes)\s*\(",
+    # A stream that reads and writes, and a stream's bytes taken whole (its buffer's iterator, the
+    # buffer itself).
+    r"\b(?:basic_)?w?fstream\b(?!>)",
+    r"\bistreambuf_iterator\b",
+    r"(?:\.|->)\s*rdbuf\s*\(\s*\)",
 ]
 # Bytes read raw into a variable, then decoded by a later statement of the same block.
 _DECODED = _DECODER + r"\s*[*&]?\s*{var}\b"
@@ -59,7 +87,12 @@ SYMBOLS = [
     r"QFileDevice::map\(.*",
     r"fread|fread_unlocked|__fread_chk|fgets|__fgets_chk|fgetc|getc|_IO_getc|fscanf|__isoc99_fscanf|getline|getdelim",
     r"mmap|mmap64|iconv|iconv_open",
-    r"std::(?:__cxx11::)?basic_ifstream<.*|std::(?:__cxx11::)?basic_filebuf<.*>::open\(.*",
+    r"std::(?:__cxx11::)?basic_i?fstream<.*|std::(?:__cxx11::)?basic_filebuf<.*>::open\(.*",
+    r"read|__read_chk|pread|pread64|__pread_chk|__pread64_chk|readv|preadv|preadv64|preadv2|preadv64v2",
+    r"QSettings::QSettings\(QString const&, QSettings::Format.*|QSettings::(?:setPath|registerFormat)\(.*",
+    r"QXmlStreamReader::QXmlStreamReader\((?!\)).+|QXmlStreamReader::(?:setDevice|addData)\(.*",
+    r"QDomDocument::setContent\(.*",
+    r"QDataStream::(?:readRawData|readBytes)\(.*",
     r"QTextStream::.*|QStringDecoder::.*|QStringConverter::.*|QTextCodec::.*",
     r"orb::decodeWindows1252\(.*|orb::putWindows1252AsUtf8\(.*|orb::readFileBytes\(.*",
 ]
@@ -103,6 +136,9 @@ EXEMPT = {
         "the system's time-zone table, ASCII by its format, not a file a user or the company edits",
     "platform/WorldMapImage.cpp: const QByteArray text = file.readAll();":
         "the program's own land outlines, built into it",
+    "platform/SettingsStore.cpp: QSettings::IniFormat":
+        ("the program's own settings file (the user's, or the one a test names), which only the "
+         "settings store reads and writes", 2),
     "reports/MarkupText.cpp: decodeWindows1252(":
         "a stray byte of the program's own text, escaped for a page, not a file's bytes",
 }
