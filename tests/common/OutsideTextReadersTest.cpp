@@ -286,7 +286,7 @@ std::vector<ReaderRow> readerRows() {
          "A318 (série 100)||39.5"},
         {"programme file: its rows under a header with accents",
          {"programme/ProgrammeFile.cpp", "programme/ui/ProgrammePanel.cpp",
-          "suitability/PavementProgramme.cpp"},
+          "suitability/PavementProgramme.cpp", "suitability/ui/PcnFormSelection.cpp"},
          {{"Programme2612.csv",
            "Destination;01/12/2026x27/03/2027;Dégagement 1;;;;;;;;;;;;Nb vols;Types avion\r\n"
            "LFPO;ORY;LFPG;;;;;;;;;;;;12;320;;;;;;;25OCT26;\r\n"}},

@@ -3,9 +3,12 @@
 #include "mainwindow/MainControlsWidget.h"
 #include "mainwindow/MainWindow.h"
 #include "platform/Colors.h"
+#include "programme/ScheduleFixture.h"
+#include "programme/ui/AlternateWindow.h"
 #include "suitability/PavementEvaluation.h"
 #include "suitability/ui/PcnForm.h"
 #include "support/LayoutCheck.h"
+#include "support/ListClicks.h"
 #include "support/ListEntries.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempDir.h"
@@ -762,6 +765,76 @@ TEST_F(PavementWindow, CloseUnloadsTheWindowAndTheNextOpeningBuildsItAgain) {
     EXPECT_TRUE(first.isNull());
     open();
     EXPECT_EQ(lab(7)->text(), "59.5");
+}
+
+// The programme file is read at each choice of an aerodrome, the one shown included, and by each
+// export. Orly (ORY) is flown by A320s and 777-300ERs in the file at first ("Destinations: 32A
+// 77W "); "Créer un fichier Programme" then writes it, while the window stays open, from a
+// schedule flying only A320s (320) to Orly, or only 777-300ERs (77W). Orly chosen after another
+// aerodrome, chosen again as it is shown, and chosen again after a runway: each time the banner
+// and the rows in bold (the A320's, the 777-300ER's) follow the file, and so does the export's
+// "Destination".
+TEST_F(PavementWindow, TheProgrammeFileIsReadAgainAtEachChoiceOfAnAerodrome) {
+    const auto schedule = [](const char* type) {
+        const test::LegSpec toOrly{
+            .number = "14", .first = "01DEC26", .last = "27MAR27", .from = "CDG", .to = "ORY", .type = type};
+        return "1AIRLINE STANDARD SCHEDULE DATA SET" + std::string(165, ' ') + "\r\n" +
+               test::ssimCarrier("27MAR27", "10DEC26") + "\r\n" + test::ssimLeg(toOrly) + "\r\n";
+    };
+    tmp.write("SSIM.txt", schedule("320"));
+    tmp.write("SSIM2.txt", schedule("77W"));
+    start();
+    open();
+    auto* banner = w<QLineEdit>("TexProg");
+    auto* icaoList = w<QListWidget>("List1");
+    const auto bold = [this] { return std::make_pair(lab(4)->font().bold(), lab(8)->font().bold()); };
+    ASSERT_EQ(banner->text(), "Destinations: 32A 77W ");
+    ASSERT_EQ(bold(), std::make_pair(true, true));
+
+    // The programme window's file written from the schedule chosen in its file list.
+    QTest::mouseClick(controls->Btn(39), Qt::LeftButton);
+    auto* programme = window->findChild<AlternateWindow*>(QStringLiteral("Alternate"));
+    ASSERT_NE(programme, nullptr);
+    const auto writeFrom = [programme](const char* scheduleFile) {
+        QTest::mouseClick(programme->findChild<QPushButton*>(QStringLiteral("Command6")), Qt::LeftButton);
+        test::clickText(programme->findChild<QListWidget*>(QStringLiteral("File3")),
+                        QString::fromLatin1(scheduleFile));
+        QTest::mouseClick(programme->findChild<QPushButton*>(QStringLiteral("Command10")), Qt::LeftButton);
+    };
+
+    writeFrom("SSIM.txt");
+    test::clickText(icaoList, "LFXX"); // not in the programme
+    EXPECT_TRUE(banner->isHidden());
+    test::clickText(icaoList, "LFPO");
+    EXPECT_EQ(banner->text(), "Destinations: 320 ");
+    EXPECT_FALSE(banner->isHidden());
+    EXPECT_EQ(bold(), std::make_pair(true, false));
+
+    writeFrom("SSIM2.txt");
+    test::clickText(icaoList, "LFPO"); // the row shown, its first runway shown
+    EXPECT_EQ(banner->text(), "Destinations: 77W ");
+    EXPECT_EQ(bold(), std::make_pair(false, true));
+
+    writeFrom("SSIM.txt");
+    test::clickText(w<QListWidget>("Piste"), "RW24"); // a runway chosen leaves the banner
+    EXPECT_EQ(banner->text(), "Destinations: 77W ");
+    test::clickText(icaoList, "LFPO"); // its first runway again
+    EXPECT_EQ(banner->text(), "Destinations: 320 ");
+    EXPECT_EQ(w<QListWidget>("Piste")->currentItem()->text(), "RW06");
+    EXPECT_EQ(bold(), std::make_pair(true, false));
+
+    // The export copies the banner of each aerodrome from the file as it is now.
+    form->setFileOpener([](const QString&) {});
+    auto* command3 = w<QPushButton>("Command3");
+    QTest::mouseClick(command3, Qt::LeftButton); // "Exporter"
+    QTest::mouseClick(command3, Qt::LeftButton); // "Go"
+    const QStringList lines =
+        QString::fromLatin1(readBytes(tmp.path() / "Export_PCN.csv")).split(QStringLiteral("\r\n"));
+    const QStringList orly = lines.filter(QStringLiteral(";LFPO;ORY;"));
+    EXPECT_EQ(orly.size(), 6) << lines.join('\n').toStdString(); // three aircraft on two runways
+    for (const QString& line : orly) {
+        EXPECT_EQ(line.section(QLatin1Char(';'), 6, 6), "Destinations: 320 ") << line.toStdString();
+    }
 }
 
 } // namespace

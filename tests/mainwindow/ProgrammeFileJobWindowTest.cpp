@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -94,9 +95,22 @@ TEST_F(ProgrammeFileJob, WhileTheFileIsWrittenOnlyTheWaitingPanelAnswers) {
         click("Command10");
         ASSERT_TRUE(acted) << "the writing let no event run";
     };
+    // The window is given back before the writing says what it wrote.
+    bool givenBackWhenSaid = false;
+    dialogs.onInformation = [&](const QString& said) {
+        if (said.contains(QStringLiteral("Programme2612.csv écrit."))) {
+            givenBackWhenSaid =
+                w(QStringLiteral("Command21"))->isEnabled() && w(QStringLiteral("List1"))->isEnabled();
+        }
+    };
     write([] {});
+    EXPECT_TRUE(givenBackWhenSaid);
+    dialogs.onInformation = {};
     const std::optional<std::string> undisturbed = readFileBytes(tmp.path() / "Programme2612.csv");
     ASSERT_TRUE(undisturbed);
+    // Three stations (KJFK, LFMN, LFPG): the last share shown was 2 of 3.
+    auto* progress = w<QLabel>(QStringLiteral("Label16"));
+    ASSERT_EQ(progress->text(), QStringLiteral("66%"));
 
     QWidget* panel = w(QStringLiteral("Frame7"));
     auto* draw = w<QPushButton>(QStringLiteral("Command24"));
@@ -108,6 +122,7 @@ TEST_F(ProgrammeFileJob, WhileTheFileIsWrittenOnlyTheWaitingPanelAnswers) {
     qsizetype said = 0;
     QStringList clicked;
     write([&] {
+        EXPECT_EQ(progress->text(), QStringLiteral("0%")) << "before its first station, the last run's share";
         EXPECT_FALSE(w(QStringLiteral("Frame1"))->isVisible());
         EXPECT_FALSE(w(QStringLiteral("Frame8"))->isVisible());
         ASSERT_TRUE(panel->isVisible());
@@ -183,6 +198,146 @@ TEST_F(ProgrammeFileJob, TheWaitingPanelMovesNoCommandWhenItShows) {
     click("Command18"); // "STOP"
     QTRY_VERIFY_WITH_TIMEOUT(!ended.isEmpty(), 60000);
 }
+
+// What the user does while "Actualiser le programme" fetches a schedule.
+enum class DuringTheFetch {
+    Nothing,
+    // "Créer un fichier Programme" clicked (from "Fichiers"), and the fetch ends while that
+    // writing runs.
+    WritingWhenItEnds,
+    // The same, and then the window is closed during that writing.
+    WritingThenClose,
+    // The same, and then "Quitter" during that writing.
+    WritingThenQuit,
+};
+struct RefreshRow {
+    const char* name;
+    DuringTheFetch during;
+};
+
+void PrintTo(const RefreshRow& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class RefreshAndProgrammeFile : public ProgrammeFileJob, public ::testing::WithParamInterface<RefreshRow> {};
+
+// The stations of a programme file, field 0 of its rows.
+QStringList stationsOf(const std::optional<std::string>& file) {
+    QStringList out;
+    if (!file) {
+        return out;
+    }
+    const QStringList lines = QString::fromLatin1(*file).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    for (const QString& line : lines.mid(1)) {
+        out << line.section(QLatin1Char(';'), 0, 0);
+    }
+    out.removeDuplicates();
+    return out;
+}
+
+// "Actualiser le programme" with the delta and the file choice open, the schedule loaded flying
+// to New York (KJFK) and the one served flying to Beauvais (BVA) instead. The fetch closes both
+// frames as it starts. Whatever the user did meanwhile, the refresh ends with SSIM.txt the
+// schedule served, the one before it in SSIMOLD.txt, and Programme2612.csv written from the
+// schedule served (LFMN, LFOB, LFPG, no KJFK), the delta listing "CDG BVA en 320" and no start
+// refused. A close of the window or "Quitter" during a writing stops the refresh as a stop does:
+// both schedules and the programme file stay as they were, and nothing more is said.
+TEST_P(RefreshAndProgrammeFile, TheFileARefreshLeavesIsTheOneOfTheScheduleItFetched) {
+    const RefreshRow row = GetParam();
+    const LegSpec toBeauvais{
+        .number = "30", .first = "01DEC26", .last = "27MAR27", .from = "CDG", .to = "BVA", .type = "320"};
+    test::TempDir served;
+    const std::string fetched = schedule("10DEC26", {kCdgNce, kNceCdg, toBeauvais});
+    served.write("Quelt-Ssim/PC-EXPORT-Brevanta-PRD", fetched);
+    // The server greets the fetch only once the test lets it: the fetch is under way for as long as
+    // the row needs.
+    test::TempDir gate;
+    const std::filesystem::path go = gate.path() / "go";
+    test::LocalFtpServer server(served.path(), "CIE\\pilote00001", "s3cr3tPa55w",
+                                test::LocalFtpServer::Options{.greetOnceExists = go});
+    SKIP_WITHOUT_FTP_SERVER(server);
+    useCompanyServer(server.port());
+    settings.save("data", "FtpSansChiffrement", "1"); // the local server has no TLS
+    openFixture(true);
+    const std::filesystem::path programmeFile = tmp.path() / "Programme2612.csv";
+    std::filesystem::remove(programmeFile);
+    const auto before = readFileBytes(tmp.path() / "SSIM.txt");
+    const auto oldBefore = readFileBytes(tmp.path() / "SSIMOLD.txt");
+
+    // The delta in sight (a refresh of a schedule fetched today shows it alone), then the file
+    // choice; the schedule dated two days back again, to be fetched.
+    test::setFileTime(tmp.path() / "SSIM.txt", kDec13.now() - std::chrono::hours(1));
+    refresh();
+    ASSERT_TRUE(w(QStringLiteral("Frame8"))->isVisible());
+    test::setFileTime(tmp.path() / "SSIM.txt", kDec13.now() - std::chrono::hours(48));
+    click("Command6"); // "Fichiers"
+    ASSERT_TRUE(w(QStringLiteral("Frame1"))->isVisible());
+
+    dialogs.answers = {true}; // the first fetch warns of the clear login: accepted
+    dialogs.messages.clear();
+    QSignalSpy ended(form, &AlternateWindow::refreshEnded);
+    click("Command18");
+    ASSERT_TRUE(form->fetchRunning());
+    EXPECT_FALSE(w(QStringLiteral("Frame1"))->isVisible());
+    EXPECT_FALSE(w(QStringLiteral("Frame8"))->isVisible());
+
+    qsizetype saidAtClose = -1;
+    if (row.during == DuringTheFetch::Nothing) {
+        gate.write("go", "");
+    } else {
+        click("Command6"); // "Fichiers", where "Créer un fichier Programme" is
+        bool staged = false;
+        QTimer::singleShot(0, form, [&] {
+            staged = form->fetchRunning();
+            // The panel shows the writing's share, which the bytes received, counted on a timer
+            // while the fetch waits, do not overwrite.
+            QTest::qWait(600);
+            EXPECT_EQ(w<QLabel>(QStringLiteral("Label16"))->text(), QStringLiteral("0%"));
+            gate.write("go", "");
+            EXPECT_TRUE(QTest::qWaitFor([&] { return !form->fetchRunning(); }, 60000))
+                << "the fetch never ended";
+            if (row.during == DuringTheFetch::WritingThenClose) {
+                saidAtClose = dialogs.messages.size();
+                form->close();
+            } else if (row.during == DuringTheFetch::WritingThenQuit) {
+                saidAtClose = dialogs.messages.size();
+                window->close();
+            }
+        });
+        const QPointer<AlternateWindow> shown = form;
+        click("Command10");
+        ASSERT_TRUE(staged) << "the fetch had ended before the writing let events run";
+        if (saidAtClose >= 0) {
+            QTRY_VERIFY_WITH_TIMEOUT(!shown || !shown->isVisible(), 60000);
+            QTest::qWait(200); // what the refresh would still do after the close
+            EXPECT_EQ(dialogs.messages.size(), saidAtClose) << dialogs.messages.join('\n').toStdString();
+            EXPECT_EQ(readFileBytes(tmp.path() / "SSIM.txt"), before);
+            EXPECT_EQ(readFileBytes(tmp.path() / "SSIMOLD.txt"), oldBefore);
+            EXPECT_FALSE(std::filesystem::exists(programmeFile));
+            return;
+        }
+    }
+    if (ended.isEmpty()) {
+        ASSERT_TRUE(ended.wait(60000));
+    }
+    EXPECT_FALSE(form->refreshRunning());
+    EXPECT_EQ(readFileBytes(tmp.path() / "SSIM.txt"), fetched);
+    EXPECT_EQ(readFileBytes(tmp.path() / "SSIMOLD.txt"), before);
+    EXPECT_EQ(stationsOf(readFileBytes(programmeFile)).join(' ').toStdString(), "LFMN LFOB LFPG");
+    EXPECT_TRUE(w(QStringLiteral("Frame8"))->isVisible());
+    EXPECT_EQ(test::listTexts(list("List17")), (QStringList{QStringLiteral("CDG BVA en 320")}));
+    for (const QString& said : dialogs.messages) {
+        EXPECT_FALSE(said.contains(QStringLiteral("déjà en cours"))) << said.toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, RefreshAndProgrammeFile,
+    ::testing::Values(RefreshRow{"NothingClicked", DuringTheFetch::Nothing},
+                      RefreshRow{"WritingWhenTheFetchEnds", DuringTheFetch::WritingWhenItEnds},
+                      RefreshRow{"WindowClosedInThatWriting", DuringTheFetch::WritingThenClose},
+                      RefreshRow{"QuitterInThatWriting", DuringTheFetch::WritingThenQuit}),
+    [](const ::testing::TestParamInfo<RefreshRow>& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace orb

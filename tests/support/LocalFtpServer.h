@@ -1,8 +1,9 @@
 #pragma once
 // A local FTP server on 127.0.0.1 for transfer tests (Debian's python3 with pyftpdlib): one
 // account, a folder served, every command it receives logged (passwords masked by the server),
-// optionally slow to greet each connection, slow to send files, or speaking TLS only (given a
-// certificate and its key, PEM: a login in clear is refused; needs python3-openssl too).
+// optionally slow to greet each connection (or greeting it only once a file exists), slow to send
+// files, or speaking TLS only (given a certificate and its key, PEM: a login in clear is refused;
+// needs python3-openssl too).
 // available() is false when that interpreter or a module is missing.
 #include <QProcess>
 #include <QString>
@@ -21,6 +22,9 @@ class LocalFtpServer {
         int sendBytesPerS = 0;                  // files sent at this rate (0: at once)
         std::filesystem::path certificate = {}; // with `key`: TLS required on the control connection
         std::filesystem::path key = {};
+        // When set, each connection is greeted only once this file exists: a test holds a transfer
+        // under way until it lets it go.
+        std::filesystem::path greetOnceExists = {};
     };
 
     LocalFtpServer(const std::filesystem::path& root, const std::string& user, const std::string& password,
@@ -30,7 +34,7 @@ class LocalFtpServer {
     LocalFtpServer(const std::filesystem::path& root, const std::string& user, const std::string& password,
                    const Options& options) {
         static const char* script = R"(
-import logging, sys, time
+import logging, os, sys, time
 from pyftpdlib.authorizers import DummyAuthorizer
 from pyftpdlib.handlers import FTPHandler, ThrottledDTPHandler
 from pyftpdlib.servers import FTPServer
@@ -46,6 +50,8 @@ if sys.argv[6]:
 class Handler(Base):
     def handle(self):
         time.sleep(delay)
+        while sys.argv[8] and not os.path.exists(sys.argv[8]):
+            time.sleep(0.02)
         super().handle()
 Handler.authorizer = authorizer
 Handler.auth_failed_timeout = 0
@@ -80,7 +86,8 @@ server.serve_forever()
                         QString::fromStdString(password), QString::number(options.greetingDelayS),
                         QString::number(options.sendBytesPerS),
                         QString::fromStdString(options.certificate.string()),
-                        QString::fromStdString(options.key.string())});
+                        QString::fromStdString(options.key.string()),
+                        QString::fromStdString(options.greetOnceExists.string())});
         // A busy machine may take a while to start the interpreter: waited for generously.
         if (process_.waitForStarted(60000) && process_.waitForReadyRead(60000)) {
             port_ = process_.readAllStandardOutput().trimmed().toInt();

@@ -385,8 +385,9 @@ void AlternateWindow::File3_Click(const QString& fileName) {
                                             .arg(schedule_.problems.size())
                                             .arg(fileName, q(skippedLinesText(schedule_.problems, 10))));
     }
-    // Not while a fetch runs: the button then stops it.
-    if (Command18_->isVisible() && !refresh_ && scheduleUpdateDue(schedule_, clock_.now()) && schedule_.periodStart) {
+    // Not while a refresh is under way: the button then stops its fetch.
+    if (Command18_->isVisible() && !refreshRunning() && scheduleUpdateDue(schedule_, clock_.now()) &&
+        schedule_.periodStart) {
         std::string day = frenchShortDate(*schedule_.periodStart); // "dd mmm yy": the year is left out
         day = day.substr(0, day.rfind(' '));
         const QString question =
@@ -446,11 +447,11 @@ void AlternateWindow::Command10_Click() {
     frames_[QStringLiteral("Frame1")]->hide();
     frames_[QStringLiteral("Frame8")]->hide();
     sayings_->showProverbOfTheDay();
+    Label16_->setText(QStringLiteral("0%")); // before the first station, not what the last run left
     Command24_->show();
     Frame7_->show();
     Frame7_->parentWidget()->layout()->activate(); // in its place before it is painted
     Frame7_->repaint();
-    const WindowLock lock(controlsBeside(Frame7_));
     in.progress = [this](std::size_t station, std::size_t stations) {
         const QString done = QStringLiteral("%1%").arg(station * 100 / stations);
         if (Label16_->text() != done) {
@@ -458,11 +459,15 @@ void AlternateWindow::Command10_Click() {
             Label16_->repaint();
         }
     };
-    JobProgress events(*hold);
-    in.stopAsked = [&events] { return events.stopRequested(); };
-    const ProgrammeWriteResult result = writeProgrammeFile(folder, cycle, schedule, in);
-    if (!refresh_) {
-        Frame7_->hide(); // a fetch under way keeps its waiting panel
+    // The window is given back before what the writing says.
+    const ProgrammeWriteResult result = [&] {
+        const WindowLock lock(controlsBeside(Frame7_));
+        JobProgress events(*hold);
+        in.stopAsked = [&events] { return events.stopRequested(); };
+        return writeProgrammeFile(folder, cycle, schedule, in);
+    }();
+    if (!refreshRunning()) {
+        Frame7_->hide(); // a refresh under way keeps its waiting panel
     }
     if (hold->quiet()) {
         return; // the window closes: it says nothing more

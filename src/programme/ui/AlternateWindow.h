@@ -81,8 +81,9 @@ class AlternateWindow : public QWidget {
     // codes as it starts, while the waiting panel Frame7 shows the proverb of the day, the draw
     // button and, in Label16, the share of the stations done. It lets the window's events run
     // after the header, each station and each type, the window locked but Frame7, the file
-    // choice (Frame1) and the delta (Frame8) closed; the panel goes after, unless a refresh still
-    // fetches. A close of the window stops it, and nothing is written.
+    // choice (Frame1) and the delta (Frame8) closed; the window is given back before it says what
+    // it wrote, and the panel goes, unless a refresh is under way. A close of the window stops
+    // it, and nothing is written.
     void Command10_Click();
 
     // Destination view, map and reverse view.
@@ -120,9 +121,14 @@ class AlternateWindow : public QWidget {
     // file, delta; a schedule fetched today only shows the delta. The fetch runs with the window
     // free, in the waiting panel Frame7: what it does in Label17, the bytes received in Label16;
     // meanwhile the button reads "STOP" and a click on it ends the fetch at once, the schedule
-    // unchanged. However the refresh ends, the waiting panel goes.
+    // unchanged. However the refresh ends, the waiting panel goes. A schedule fetched while the
+    // programme file is written waits for that writing: the refresh then loads it and writes the
+    // file again, so that the file a refresh leaves is always the one of the schedule it fetched.
     void Command18_Click();
-    bool refreshRunning() const { return refresh_.has_value(); }
+    // The refresh is under way: its fetch runs, or the schedule fetched waits for a writing.
+    bool refreshRunning() const { return refresh_.has_value() || fetchedWaiting_; }
+    // The fetch itself runs.
+    bool fetchRunning() const { return refresh_.has_value(); }
     // The bytes received are being shown in Label16 (only while a fetch runs).
     bool refreshProgressShown() const { return refreshProgress_.isActive(); }
     // The start-up's network probe answered after the window opened: "Actualiser le programme"
@@ -194,7 +200,11 @@ class AlternateWindow : public QWidget {
     void buildCoverageFrame(QWidget* frame);
     void connectHandlers();
     bool fetchedToday() const;
+    // The fetch returned: the refresh goes on now, or once the programme file being written is.
+    void fetchEnded(const TransferResult& result, const std::string& cleaned);
     void scheduleFetched(const TransferResult& result, const std::string& cleaned);
+    // The window, or the program, is closing: nothing more is written or said.
+    bool closingDown() const;
     void endRefresh();
     // A control in red (255) while what it holds is not what it should, white otherwise.
     static void setAlarm(QWidget* widget, bool red);
@@ -268,6 +278,7 @@ class AlternateWindow : public QWidget {
     QPushButton* Command10_ = nullptr;
     QPushButton* Command18_ = nullptr;
     std::optional<BackgroundTransfer> refresh_; // the schedule's fetch under way
+    bool fetchedWaiting_ = false;               // the schedule fetched waits for a writing to return
     QTimer refreshProgress_;
     QPushButton* Command21_ = nullptr;
     // The waiting panel of the programme file and of the refresh, with its sayings.

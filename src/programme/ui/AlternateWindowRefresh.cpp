@@ -6,6 +6,7 @@
 
 #include "common/AtomicFile.h"
 #include "common/TextFile.h"
+#include "common/ui/JobSlot.h"
 #include "common/ui/JobWindowGuard.h"
 #include "platform/OpenPage.h"
 #include "platform/Transfers.h"
@@ -36,6 +37,9 @@ void AlternateWindow::Command18_Click() {
         refresh_->stop->store(true); // "STOP": the transfer ends at once, its end reports it
         return;
     }
+    if (fetchedWaiting_) {
+        return; // the schedule is fetched: the refresh ends once the programme file being written is
+    }
     if (fetchedToday()) {
         DeltaSSIM();
         endRefresh();
@@ -45,7 +49,10 @@ void AlternateWindow::Command18_Click() {
         endRefresh();
         return;
     }
-    // The waiting panel while the schedule is fetched: what is done, then the bytes received.
+    // The file choice and the delta close while the schedule is fetched; the waiting panel shows
+    // what is done, then the bytes received.
+    frames_[QStringLiteral("Frame1")]->hide();
+    frames_[QStringLiteral("Frame8")]->hide();
     Label17_->setText(QStringLiteral("Chargement du fichier Programme des Vols"));
     Frame7_->show();
     auto cleaned = std::make_shared<std::string>();
@@ -68,7 +75,7 @@ void AlternateWindow::Command18_Click() {
     auto started = hooks_.fetchCompanySchedule(exported, std::move(isSchedule), this,
                                                [this, cleaned](const TransferResult& result) {
                                                    refresh_.reset();
-                                                   scheduleFetched(result, *cleaned);
+                                                   fetchEnded(result, *cleaned);
                                                });
     if (!started) {
         return; // it ended at once (no server or no password) and said so
@@ -77,7 +84,8 @@ void AlternateWindow::Command18_Click() {
     Command18_->setText(QStringLiteral("STOP"));
     Command18_->setToolTip(QStringLiteral("Arrête le téléchargement du programme des vols"));
     const auto showReceived = [this] {
-        if (refresh_) {
+        // Not while the programme file is written: the panel then shows its share of the stations.
+        if (refresh_ && !programmeSlot_->held()) {
             const double kb = static_cast<double>(refresh_->received->load()) / 1024.0;
             Label16_->setText(QStringLiteral("%1 ko reçus").arg(QLocale().toString(kb, 'f', 0)));
         }
@@ -89,14 +97,44 @@ void AlternateWindow::Command18_Click() {
     refreshProgress_.start();
 }
 
+void AlternateWindow::fetchEnded(const TransferResult& result, const std::string& cleaned) {
+    if (!programmeSlot_->held()) {
+        scheduleFetched(result, cleaned);
+        return;
+    }
+    // The programme file is being written, from the schedule loaded before: the refresh waits for
+    // that writing to return and then goes on, so that the file it writes, last, is the one of the
+    // schedule it fetched. Nothing of it runs inside the writing.
+    fetchedWaiting_ = true;
+    connect(
+        programmeSlot_, &JobSlot::freed, this,
+        [this, result, cleaned] {
+            fetchedWaiting_ = false;
+            scheduleFetched(result, cleaned);
+        },
+        static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection));
+}
+
+bool AlternateWindow::closingDown() const {
+    for (const QObject* window = this; window; window = window->parent()) {
+        if (JobWindowGuard::closing(window)) {
+            return true;
+        }
+    }
+    return false;
+}
+
 void AlternateWindow::scheduleFetched(const TransferResult& result, const std::string& cleaned) {
     refreshProgress_.stop();
     Command18_->setText(QStringLiteral("Actualiser le programme"));
     Command18_->setToolTip({});
-    // After the fetch, failed or not, the waiting panel shows the proverb of the day.
-    sayings_->showProverbOfTheDay();
     // However the refresh ends, it is over when this returns.
     const auto ended = qScopeGuard([this] { endRefresh(); });
+    if (closingDown()) {
+        return; // the window, or the program, closes: as after a stop, the schedules stay as they were
+    }
+    // After the fetch, failed or not, the waiting panel shows the proverb of the day.
+    sayings_->showProverbOfTheDay();
     if (!result.ok) {
         dialogs_.warning(windowTitle(), QString::fromStdString(result.error) + QStringLiteral("\nLe programme n'a pas changé."));
         return;
@@ -118,7 +156,7 @@ void AlternateWindow::scheduleFetched(const TransferResult& result, const std::s
     refreshFileLists();
     File3_Click(QStringLiteral("SSIM.txt"));
     Command10_Click();
-    if (JobWindowGuard::closing(this)) {
+    if (closingDown()) {
         return; // closed while the programme file was written: nothing more is shown
     }
     DeltaSSIM();

@@ -4,6 +4,7 @@
 // chosen, the details of one aircraft, and the batch export Export_PCN.csv over the aerodrome
 // list. The window paints what the core computes (suitability/Pavement*.h, PcnExport.h).
 #include "aerodromes/AerodromeFile.h"
+#include "common/FileCache.h"
 #include "common/JobRunner.h"
 #include "common/ui/JobSlot.h"
 #include "platform/Dialogs.h"
@@ -19,6 +20,7 @@
 #include <array>
 #include <functional>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -101,7 +103,9 @@ protected:
     void fitWidth();
 
     const AerodromeIndex* currentIndex();
-    const ProgrammeTypes& programme();
+    // The programme types of the current cycle's programme file, read again whenever the file
+    // changed (the programme window writes it while this window is open); none without the file.
+    std::shared_ptr<const ProgrammeTypes> programme();
     // Shows what `request` asks for, as pavementLoad decides from what the window shows.
     void showRequest(PavementRequest request);
     // The aerodrome of IATA code `iata` in the current cycle's `index`.
@@ -113,7 +117,9 @@ protected:
     void selectQuietly(QListWidget* list, int row);
     // The runway of row `row` of the runway list parsed into the fields and judged.
     void chooseRunway(int row);
-    void showBanner(const std::string& icao);
+    // The programme banner of `icao` (none for an empty code), from the file as it is now; true
+    // when it changed.
+    bool showBanner(const std::string& icao);
     void ListePistesPCN();
     void resetResults();
     void clearGrid();
@@ -145,8 +151,7 @@ protected:
     std::string tyreLimit_;           // the runway's tyre-pressure limit text (MPa)
     std::string banner_;              // programme types of the aerodrome; empty when none
     RunwayEvaluation evaluation_;     // the grid shown
-    std::string programmeCycle_;      // cycle of programme_
-    ProgrammeTypes programme_;
+    FileCache<ProgrammeTypes> programmeFile_;
     JobSlot* slot_ = nullptr; // the export's "Stop" box ChSTOP
     JobRunner runner_;
 

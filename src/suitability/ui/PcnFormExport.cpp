@@ -69,13 +69,13 @@ void PcnForm::runExport() {
     // What the export reads, held to its end: the cycle's aerodrome file, its programme types and
     // the aircraft, whatever the window or the main window load meanwhile.
     const std::shared_ptr<const AerodromeIndex> index = aerodromes_();
-    const ProgrammeTypes programmeTypes = programme();
+    const std::shared_ptr<const ProgrammeTypes> programmeTypes = programme();
     const std::vector<AircraftPavement> aircraft = aircraft_;
     std::vector<bool> ticked;
     for (QCheckBox* box : ChExport_) {
         ticked.push_back(box->isChecked());
     }
-    PcnExportBuilder builder(*index, programmeTypes, aircraft, ticked,
+    PcnExportBuilder builder(*index, *programmeTypes, aircraft, ticked,
                              pcnExportFilter(Check1_->isChecked(), Text5_[0]->text().toStdString(),
                                              Text5_[1]->text().toStdString()),
                              decimalSeparator_);

@@ -73,13 +73,12 @@ const AerodromeIndex* PcnForm::currentIndex() {
     return shownIndex_.get();
 }
 
-const ProgrammeTypes& PcnForm::programme() {
-    // Read once per cycle: the flight programme window writes the file between two cycles.
-    if (programmeCycle_ != state_.currentCycle) {
-        programme_ = ProgrammeTypes::load(dataFilePath(state_.dataFolder, programmeFileName(state_.currentCycle)));
-        programmeCycle_ = state_.currentCycle;
-    }
-    return programme_;
+std::shared_ptr<const ProgrammeTypes> PcnForm::programme() {
+    std::shared_ptr<const ProgrammeTypes> read = programmeFile_.share(
+        resolveDataFile(state_.dataFolder, programmeFileName(state_.currentCycle)), [](std::string bytes) {
+            return ProgrammeTypes::of(ProgrammeFile::read(TextFile(std::move(bytes))));
+        });
+    return read ? read : std::make_shared<const ProgrammeTypes>();
 }
 
 QString PcnForm::field(int index) const { return RWYINF_[static_cast<std::size_t>(index)]->text(); }
@@ -189,15 +188,24 @@ void PcnForm::Text4_Change() {
 
 void PcnForm::showRequest(PavementRequest request) {
     const PavementLoad load = pavementLoad(shown_, request);
+    // An aerodrome chosen, even the one shown, reads the programme file as it is now: it may have
+    // been written since. A runway chosen leaves the banner as it is.
+    const bool aerodromeChosen = request.runway != RunwayWanted::Row;
+    const auto shownIcao = [this] { return shown_.aerodrome.found ? shown_.aerodrome.icao : std::string(); };
     if (load == PavementLoad::Nothing) {
+        if (aerodromeChosen && showBanner(shownIcao()) && completeClassification(classification())) {
+            evaluate(); // the rows flown there in bold
+        }
         return;
     }
     const WaitCursor wait;
     if (load == PavementLoad::Aerodrome) {
         shown_ =
             PavementShown{std::move(request.code), std::move(request.cycle), std::move(request.aerodrome)};
-        showBanner(shown_.aerodrome.found ? shown_.aerodrome.icao : std::string());
+        showBanner(shownIcao());
         ListePistesPCN();
+    } else if (aerodromeChosen) {
+        showBanner(shownIcao());
     }
     const int row =
         requestedRunwayRow(shown_.aerodrome, request, load == PavementLoad::Runway ? shown_.runway : -1);
@@ -215,10 +223,13 @@ void PcnForm::showRequest(PavementRequest request) {
     chooseRunway(row);
 }
 
-void PcnForm::showBanner(const std::string& icao) {
-    banner_ = icao.empty() ? std::string() : programmeBanner(programme().typesOf(icao));
+bool PcnForm::showBanner(const std::string& icao) {
+    const std::string banner = icao.empty() ? std::string() : programmeBanner(programme()->typesOf(icao));
+    const bool changed = banner != banner_ || TexProg_->isHidden() != banner.empty();
+    banner_ = banner;
     fillLineEdit(TexProg_, q(banner_));
     TexProg_->setVisible(!banner_.empty());
+    return changed;
 }
 
 void PcnForm::ListePistesPCN() {
