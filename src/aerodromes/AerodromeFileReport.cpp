@@ -4,6 +4,7 @@
 #include "common/TextNotices.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 namespace orb {
 namespace {
@@ -48,32 +49,46 @@ std::string noAerodromeMessage(const std::filesystem::path& file, const Aerodrom
 }
 
 std::string skippedRecordsSentences(const AerodromeIndex& index, std::string_view absentFrom) {
+    // The records kept without a place that no list can show (no type): said apart, so that the
+    // count of those "montrés" is the count the lists show.
+    std::unordered_set<std::size_t> unlisted;
+    for (const AerodromeRecord& record : index.records()) {
+        if (!listableRecord(record)) {
+            unlisted.insert(record.firstLine + 1);
+        }
+    }
     std::size_t kept = 0;
+    std::size_t keptUnlisted = 0;
     std::size_t leftOut = 0;
     for (const SkippedLine& line : index.skipped()) {
-        ++(line.recordKept ? kept : leftOut);
+        ++(!line.recordKept ? leftOut : unlisted.contains(line.lineNumber) ? keptUnlisted : kept);
     }
     std::string text;
+    const auto add = [&text](const std::string& sentence) { text += (text.empty() ? "" : "\n") + sentence; };
     if (kept == 1) {
-        text = "1 terrain sans position lisible est gardé : montré, cherché et comparé, il n'est placé nulle "
-               "part.";
+        add("1 terrain sans position lisible est gardé : montré, cherché et comparé, il n'est placé nulle "
+            "part.");
     } else if (kept > 1) {
-        text =
-            std::to_string(kept) +
+        add(std::to_string(kept) +
             " terrains sans position lisible sont gardés : montrés, cherchés et comparés, ils ne sont placés "
-            "nulle part.";
+            "nulle part.");
+    }
+    if (keptUnlisted == 1) {
+        add("1 terrain sans type (ho) ni position lisible est gardé : cherché et comparé, il n'est dans "
+            "aucune liste ni placé nulle part.");
+    } else if (keptUnlisted > 1) {
+        add(std::to_string(keptUnlisted) +
+            " terrains sans type (ho) ni position lisible sont gardés : cherchés et comparés, ils ne sont "
+            "dans aucune liste ni placés nulle part.");
     }
     const std::string cycle = absentFrom.empty() ? "" : " du cycle " + std::string(absentFrom);
-    if (leftOut > 0) {
-        text += (text.empty() ? "" : "\n") +
-                (leftOut == 1
-                     ? "1 ligne li sans code OACI lisible : cet enregistrement est ignoré et compte comme "
-                       "absent" +
-                           cycle + "."
-                     : std::to_string(leftOut) +
-                           " lignes li sans code OACI lisible : ces enregistrements sont ignorés et comptent "
-                           "comme absents" +
-                           cycle + ".");
+    if (leftOut == 1) {
+        add("1 ligne li sans code OACI lisible : cet enregistrement est ignoré et compte comme absent" +
+            cycle + ".");
+    } else if (leftOut > 1) {
+        add(std::to_string(leftOut) +
+            " lignes li sans code OACI lisible : ces enregistrements sont ignorés et comptent comme absents" +
+            cycle + ".");
     }
     return text;
 }

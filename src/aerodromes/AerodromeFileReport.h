@@ -26,7 +26,9 @@ std::string noAerodromeMessage(const std::filesystem::path& file, const Aerodrom
 // What a file that does hold aerodromes says of the "li" lines its reader could not wholly use,
 // one sentence per kind, each only when it counts some, one a line: "400 terrains sans position
 // lisible sont gardés : montrés, cherchés et comparés, ils ne sont placés nulle part." (a record
-// kept, its position absent or unreadable) and "3 lignes li sans code OACI lisible : ces
+// kept, its position absent or unreadable, that the lists show), "2 terrains sans type (ho) ni
+// position lisible sont gardés : cherchés et comparés, ils ne sont dans aucune liste ni placés nulle
+// part." (such a record no list shows, listableRecord) and "3 lignes li sans code OACI lisible : ces
 // enregistrements sont ignorés et comptent comme absents." (a record left out), "absents du cycle
 // 2613" when `absentFrom` names the cycle. Empty when there is none.
 std::string skippedRecordsSentences(const AerodromeIndex& index, std::string_view absentFrom = {});

@@ -32,6 +32,10 @@ bool categoryKept(char type, const std::array<int, 9>& filter) {
 
 } // namespace
 
+bool listableRecord(const AerodromeRecord& record) {
+    return !record.ho.empty();
+}
+
 long listRunwayMetres(const AerodromeRecord& record) {
     return static_cast<long>(fileNumber(record.longestRunwayFt, kLengthFtRange).value_or(0) * 0.31);
 }
@@ -51,7 +55,7 @@ AerodromeListsState buildAllAerodromeLists(const AerodromeIndex& index, const Op
     for (const AerodromeRecord& r : index.records()) {
         // A line without "ho" has no type: the original read the line's "i" there, kept here so
         // that such a record is always left out, under the same letter.
-        const char type = r.ho.empty() ? 'i' : r.ho[0];
+        const char type = listableRecord(r) ? r.ho[0] : 'i';
         const long runwayM = listRunwayMetres(r);
         bool listed = false;
         if (runwayM > minimumM || filter[6] == 0) {

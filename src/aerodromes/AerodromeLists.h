@@ -34,6 +34,10 @@ AerodromeListsState buildAllAerodromeLists(const AerodromeIndex& index, const Op
 AerodromeListsState buildCompanyLists(const std::vector<std::string>& statusLines,
                                       const std::function<std::string(std::string_view icao)>& iataOf = {});
 
+// Whether a record can be listed: a record without type ("ho") is left out of the lists of the
+// file's aerodromes whatever the options (its type reads "i", which no category keeps).
+bool listableRecord(const AerodromeRecord& record);
+
 // Longest runway in metres as the lists count it: the "lr" feet times 0.31, whole part.
 long listRunwayMetres(const AerodromeRecord& record);
 

@@ -46,4 +46,20 @@ std::string unusableFileReason(const std::filesystem::path& path) {
     return fileUseText(unusableFile(path));
 }
 
+std::string unusableFileHeading(std::string_view name, FileUse use) {
+    const std::string file(name);
+    switch (use) {
+    case FileUse::Absent:
+        return "Fichier absent : " + file;
+    case FileUse::Empty:
+        return "Fichier vide : " + file;
+    case FileUse::NoRecord:
+        return "Aucun enregistrement lisible : " + file;
+    case FileUse::Unreadable:
+        return "Fichier illisible : " + file;
+    default: // a refusal of the reader, with its reason
+        return "Fichier illisible : " + file + " (" + fileUseText(use) + ")";
+    }
+}
+
 } // namespace orb

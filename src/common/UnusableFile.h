@@ -5,6 +5,7 @@
 // and replaces nothing from it.
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 namespace orb {
 
@@ -32,5 +33,12 @@ std::string fileUseText(FileUse use);
 
 // fileUseText(unusableFile(path)).
 std::string unusableFileReason(const std::filesystem::path& path);
+
+// The heading of a place that needs records for a file that gives it none, naming the file by
+// `name`: "Fichier absent : IGO34.csv"; "Fichier illisible : IGO34.csv" for one that cannot be
+// read, with the reader's reason for one it refuses ("Fichier illisible : IGO34.csv (octets nuls,
+// fichier illisible)"); "Fichier vide : IGO34.csv"; "Aucun enregistrement lisible : IGO34.csv" for
+// text holding none (a header alone). "illisible" heads only what cannot be read.
+std::string unusableFileHeading(std::string_view name, FileUse use);
 
 } // namespace orb

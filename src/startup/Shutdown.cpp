@@ -36,6 +36,10 @@ std::optional<ExportCleanup> exportFilesToOffer(const std::filesystem::path& dat
             continue;
         }
         cleanup.files.push_back(file);
+        const std::string name = file.filename().string();
+        cleanup.names.push_back(place == Place::Exp       ? "EXP/" + name
+                                : place == Place::Couloir ? "Couloir/" + name
+                                                          : name);
         couloir = couloir || place == Place::Couloir;
         kml = kml || place == Place::Kml;
     }
@@ -47,17 +51,10 @@ std::optional<ExportCleanup> exportFilesToOffer(const std::filesystem::path& dat
     return cleanup;
 }
 
-std::string exportQuestion(const ExportCleanup& cleanup) {
-    std::string text = "Vous avez créé des fichiers " + cleanup.word + ", voulez-vous les supprimer ?\n";
-    constexpr std::size_t kShown = 15;
-    for (std::size_t i = 0; i < cleanup.files.size() && i < kShown; ++i) {
-        text += "\n" + cleanup.files[i].filename().string();
-    }
-    if (cleanup.files.size() > kShown) {
-        const std::size_t others = cleanup.files.size() - kShown;
-        text += "\n… et " + std::to_string(others) + (others == 1 ? " autre" : " autres");
-    }
-    return text;
+ListedText exportQuestion(const ExportCleanup& cleanup) {
+    const std::size_t n = cleanup.names.size();
+    return listedText(std::to_string(n) + (n > 1 ? " fichiers créés :" : " fichier créé :"), cleanup.names,
+                      "Vous avez créé des fichiers " + cleanup.word + ", voulez-vous les supprimer ?");
 }
 
 int deleteExportFiles(const ExportCleanup& cleanup) {

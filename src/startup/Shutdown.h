@@ -2,6 +2,7 @@
 // What the program does as it closes, apart from the windows: the export files it offers to
 // delete and the configuration notice.
 #include "common/Clock.h"
+#include "common/ListedText.h"
 
 #include <filesystem>
 #include <optional>
@@ -14,6 +15,9 @@ namespace orb {
 struct ExportCleanup {
     std::string word;                       // names the kind of files in the question
     std::vector<std::filesystem::path> files; // what a "yes" deletes
+    // Each file as the question names it, in the order of `files`: "EXP/<name>", "Couloir/<name>",
+    // or the name of a map file of the data folder itself.
+    std::vector<std::string> names;
 };
 
 // The files this run created (`created`) that still exist in the export places of the data
@@ -24,9 +28,10 @@ struct ExportCleanup {
 std::optional<ExportCleanup> exportFilesToOffer(const std::filesystem::path& dataFolder,
                                                 const std::set<std::filesystem::path>& created);
 
-// "Vous avez créé des fichiers <word>, voulez-vous les supprimer ?" and the names of the files:
-// fifteen at most, then "… et 1 autre" or "… et <n> autres".
-std::string exportQuestion(const ExportCleanup& cleanup);
+// The exit's question, built as a list (listedText): "<n> fichier(s) créé(s) :", the names of the
+// files that a "yes" deletes, 20 at most, then "… et N autres." with every name in the details;
+// under them "Vous avez créé des fichiers <word>, voulez-vous les supprimer ?".
+ListedText exportQuestion(const ExportCleanup& cleanup);
 
 // Deletes the files; returns how many were deleted.
 int deleteExportFiles(const ExportCleanup& cleanup);

@@ -132,14 +132,24 @@ UpdateList parseUpdateList(std::string_view bytes) {
     return list;
 }
 
+std::vector<std::string> refusedLinesFor(const UpdateList& list, std::string_view target) {
+    std::vector<std::string> lines;
+    for (const RefusedLine& line : list.problems) {
+        if (line.target.empty() || line.target == target) {
+            lines.push_back(line.text);
+        }
+    }
+    return lines;
+}
+
+std::string reservedNameLine(std::string_view name) {
+    return std::string(name) + " : nom réservé au programme, jamais téléchargé";
+}
+
 UpdatePlan planUpdate(const UpdateList& list, std::string_view target, bool forceAll,
                       const std::function<std::optional<LocalDateTime>(const std::string& name)>& localDate) {
     UpdatePlan plan;
-    for (const RefusedLine& line : list.problems) {
-        if (line.target.empty() || line.target == target) {
-            plan.refusedLines.push_back(line.text);
-        }
-    }
+    plan.refusedLines = refusedLinesFor(list, target);
     for (const UpdateEntry& entry : list.entries) {
         if (entry.target != target) {
             continue;

@@ -41,13 +41,19 @@ UpdateList parseUpdateList(std::string_view bytes);
 std::optional<LocalDateTime> parseUpdateDate(std::string_view text);
 
 struct UpdatePlan {
-    std::vector<UpdateEntry> downloads; // in list order
-    int present = 0;                    // entries of the target already in the data folder
-    std::vector<std::string> refused;   // entries naming a file the program keeps for itself
-    // The refused lines of the list (RefusedLine::text) that may have been meant for `target`:
-    // those of that target and those whose target could not be read.
-    std::vector<std::string> refusedLines;
+    std::vector<UpdateEntry> downloads;    // in list order
+    int present = 0;                       // entries of the target already in the data folder
+    std::vector<std::string> refused;      // entries naming a file the program keeps for itself
+    std::vector<std::string> refusedLines; // refusedLinesFor(list, target)
 };
+
+// The refused lines of the list (RefusedLine::text) that may have been meant for `target`: those
+// of that target and those whose target could not be read.
+std::vector<std::string> refusedLinesFor(const UpdateList& list, std::string_view target);
+
+// What is said of an entry naming a file the program keeps for itself (isProgramStateFile): "<name>
+// : nom réservé au programme, jamais téléchargé".
+std::string reservedNameLine(std::string_view name);
 
 // The entries of `target` to download: missing locally, newer on the site than the local copy
 // (`localDate` gives a local copy's date, nothing when there is none), or all when `forceAll`.

@@ -93,10 +93,19 @@ TEST(AerodromeFileReport, EachKindOfLineIsSaidByItsOwnSentenceWithItsCount) {
     const std::string kept = "liEIDWcy2612noDUBLIN@1\xB0" "Eal0'hoCA60Ylr9000poN53251668W006161225 DUBLIN\r\n";
     const std::string noPosition = "liLFQCcy2612noCHARLIE@1\xB0" "Eal0'hoCA60Ylr9000po\r\n";
     const std::string noCode = "li#?! n'importe quoi\r\n";
+    // Neither type nor position: kept, but in no list.
+    const std::string untyped = "liLFQBcy2612noBRAVO\r\n";
+    const std::string untypedPlaced = "liLFQDcy2612noDELTA@1\xB0" "Eal0'lr9000poN48433500E002222300\r\n";
     const std::string keptOne =
         "1 terrain sans position lisible est gardé : montré, cherché et comparé, il n'est placé nulle part.";
     const std::string keptTwo = "2 terrains sans position lisible sont gardés : montrés, cherchés et comparés, ils ne "
                                 "sont placés nulle part.";
+    const std::string untypedOne =
+        "1 terrain sans type (ho) ni position lisible est gardé : cherché et comparé, il "
+        "n'est dans aucune liste ni placé nulle part.";
+    const std::string untypedTwo =
+        "2 terrains sans type (ho) ni position lisible sont gardés : cherchés et comparés, "
+        "ils ne sont dans aucune liste ni placés nulle part.";
     const std::string leftOutOne = "1 ligne li sans code OACI lisible : cet enregistrement est ignoré et compte comme "
                                    "absent";
     const std::string leftOutTwo = "2 lignes li sans code OACI lisible : ces enregistrements sont ignorés et comptent "
@@ -115,6 +124,11 @@ TEST(AerodromeFileReport, EachKindOfLineIsSaidByItsOwnSentenceWithItsCount) {
         {"two left out, of a compared cycle", noCode + placed + noCode, "2613", leftOutTwo + " du cycle 2613.",
          "lignes li sans code lisible"},
         {"both", kept + noCode + placed + noPosition, "2613", keptTwo + "\n" + leftOutOne + " du cycle 2613.",
+         "terrains sans position lisible et lignes li sans code lisible"},
+        {"one kept in no list", placed + untyped + untypedPlaced, "", untypedOne,
+         "terrains sans position lisible"},
+        {"each kind", untyped + kept + noCode + untyped + placed, "",
+         keptOne + "\n" + untypedTwo + "\n" + leftOutOne + ".",
          "terrains sans position lisible et lignes li sans code lisible"},
     };
     for (const auto& c : cases) {

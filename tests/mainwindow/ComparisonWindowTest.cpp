@@ -4,6 +4,7 @@
 #include "mainwindow/MainWindow.h"
 
 #include "common/TextFile.h"
+#include "common/TextNotices.h"
 #include "common/TextReplace.h"
 #include "common/VbText.h"
 #include "common/Windows1252.h"
@@ -359,6 +360,28 @@ TEST_F(ComparisonWindowTest, ACycleFileWithoutAerodromeIsNamedAndNotCompared) {
         EXPECT_EQ(direct.findChild<QListWidget*>(QStringLiteral("List2(1)"))->currentItem()->text(),
                   QStringLiteral("2613"));
     }
+}
+
+// A cycle file the text reader refuses is not compared, and "Comparaison" says why in the reader's
+// own words, as the start-up's notice does: the cycle compared before stays.
+TEST_F(ComparisonWindowTest, ARefusedCycleFileIsNamedWithTheReadersReason) {
+    test::TempDir tmp;
+    tmp.write("APT2612.txt", "Fichier terrains 2612\r\n" + kRoissy + kOrly);
+    tmp.write("APT2613.txt", "Fichier terrains 2613\r\n" + kRoissy + Replace(kOrly, "PARIS ORLY", "ORLY"));
+    tmp.write("APT2614.txt", std::string(4096, '\0'));
+    settings.save("data", "last", "LFPG");
+    start(tmp.path());
+    open(8);
+    click(QStringLiteral("List2(1)"), QStringLiteral("2613"));
+    ASSERT_EQ(w<QLabel>(QStringLiteral("Label4(1)"))->text(), QStringLiteral("2613"));
+    dialogs.messages.clear();
+    click(QStringLiteral("List2(1)"), QStringLiteral("2614"));
+    ASSERT_EQ(dialogs.messages.size(), 1) << dialogs.messages.join('\n').toStdString();
+    EXPECT_EQ(dialogs.messages[0], QStringLiteral("Orbelins: Le fichier APT2614.txt ne peut pas être lu : ") +
+                                       QString::fromUtf8(kNulBytesOnlyReason) +
+                                       QStringLiteral(".\nLe cycle 2614 n'est pas comparé."));
+    EXPECT_EQ(w<QLabel>(QStringLiteral("Label4(1)"))->text(), QStringLiteral("2613"));
+    EXPECT_EQ(w<QLabel>(QStringLiteral("Label1"))->text(), QStringLiteral("1 terrains modifiés"));
 }
 
 // A file holding aerodromes is compared even when its reader kept a record without position or

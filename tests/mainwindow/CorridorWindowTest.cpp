@@ -71,6 +71,18 @@ protected:
         find<QLineEdit>(QStringLiteral("TCouloir"))->clear();
         QTest::keyClicks(find<QLineEdit>(QStringLiteral("TCouloir")), QString::fromLatin1(width));
     }
+    // The pixels of the progress picture Picture5 that a step's box coloured (not its white ground).
+    int progressDrawn() const {
+        const QPixmap picture = find<QLabel>(QStringLiteral("Picture5"))->pixmap();
+        const QImage image = picture.toImage();
+        int drawn = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                drawn += image.pixelColor(x, y) != QColor(Qt::white);
+            }
+        }
+        return drawn;
+    }
     std::vector<std::string> list(const QString& name) const {
         std::vector<std::string> out;
         auto* l = find<QListWidget>(name);
@@ -312,7 +324,8 @@ class RefusedCorridorWindow : public CorridorWindow {
 
 // A run refused by any of its checks, on any track, first clears what every run clears: after
 // LFPG -> EGPH the lists, the keys and Text7 are empty, Label27 reads "0 Terrain listé.", the
-// codes stand as checked, and "Liste Arpt" and "Cercles Influence" find no code of the run before.
+// progress picture Picture5 holds no box, the codes stand as checked, and "Liste Arpt" and
+// "Cercles Influence" find no code of the run before.
 TEST_F(RefusedCorridorWindow, ARefusedRunLeavesNothingOfTheRunBefore) {
     dialogs.messages.clear(); // what the start-up said of ZZQB
     const std::vector<std::string> plan = {"LFPG|N4900.8E00233.5", "EGPH|N5557.0W00322.3"};
@@ -359,6 +372,7 @@ TEST_F(RefusedCorridorWindow, ARefusedRunLeavesNothingOfTheRunBefore) {
         ASSERT_EQ(list(QStringLiteral("List24(0)")).front(), "Distance: 469 Nm");
         ASSERT_FALSE(list(QStringLiteral("List25(0)")).empty());
         ASSERT_TRUE(find<QPlainTextEdit>(QStringLiteral("Text7"))->toPlainText().contains(QStringLiteral("EGPH")));
+        ASSERT_GT(progressDrawn(), 0) << "the run's progress boxes";
 
         find<QRadioButton>(QStringLiteral("Option5(%1)").arg(c.track))->click();
         window->state().kml.routeList = c.plan;
@@ -378,6 +392,7 @@ TEST_F(RefusedCorridorWindow, ARefusedRunLeavesNothingOfTheRunBefore) {
         EXPECT_EQ(controls->Text4(0)->text(), QString::fromLatin1(c.dep).trimmed().toUpper());
         EXPECT_EQ(controls->Text4(1)->text(), QString::fromLatin1(c.dest).trimmed().toUpper());
         EXPECT_TRUE(controls->Btn(30)->isHidden());
+        EXPECT_EQ(progressDrawn(), 0) << "Picture5 is cleared at every run";
 
         // The exports of the typed list find it empty: nothing is written, the circles say so.
         const auto before = files();

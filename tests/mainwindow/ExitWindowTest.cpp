@@ -192,8 +192,20 @@ TEST(ExitWindow, OuiRemovesEveryFileARunWroteIntoCouloirAndNothingElse) {
         }
         r.dialogs.answer = true; // "Oui"
         r.window->close();
-        EXPECT_EQ(r.dialogs.questions.filter(QStringLiteral("voulez-vous les supprimer ?")).size(), 1);
+        const QStringList asked = r.dialogs.questions.filter(QStringLiteral("voulez-vous les supprimer ?"));
+        ASSERT_EQ(asked.size(), 1);
         EXPECT_EQ(exportPlaceFiles(r.tmp.path()), before);
+        // Every file "Oui" deleted was named, in the question or in its details, by its place.
+        const qsizetype at = r.dialogs.questions.indexOf(asked.front());
+        QStringList named = asked.front().split(QLatin1Char('\n'));
+        if (r.dialogs.questionDetails.contains(at)) {
+            named << r.dialogs.questionDetails.at(at).split(QLatin1Char('\n'));
+        }
+        for (const std::string& name : after) {
+            if (!before.contains(name)) {
+                EXPECT_TRUE(named.contains(QString::fromStdString(name))) << name;
+            }
+        }
         if (r.links) { // nothing was written where the folder's name reads
             EXPECT_EQ(test::fileCount(r.links->namesake()), 1u);
         }

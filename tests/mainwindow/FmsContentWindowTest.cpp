@@ -274,6 +274,72 @@ TEST_F(FmsWindow, ComparesWithASecondFile) {
     EXPECT_TRUE(report->isHidden());
 }
 
+// After a click on a file to compare (File2), "Enregistrer" onto the file the window loaded asks
+// nothing, as before that click: the file compared is no file the window loaded, and saving onto
+// it still asks "existe déjà".
+TEST_F(FmsWindow, SavingOntoTheLoadedFileAsksNothingAfterAComparedFile) {
+    load("ZQ2612.ini");
+    auto* second = w<QListWidget>("File2");
+    const auto found = second->findItems(QStringLiteral("ZQ2611.ini"), Qt::MatchExactly);
+    ASSERT_EQ(found.size(), 1);
+    QTest::mouseClick(second->viewport(), Qt::LeftButton, {}, second->visualItemRect(found.front()).center());
+    ASSERT_EQ(window->state().fmsContentFile, tmp.path() / "ZQ2611.ini");
+    typeCode("LFPO");
+    QTest::keyClick(w<QLineEdit>("Text1"), Qt::Key_Return);
+    dialogs.answer = true;
+    QTest::mouseClick(lab(1), Qt::LeftButton); // LFPO added to 320-RWY
+    ASSERT_TRUE(form->listsModified());
+
+    dialogs.questions.clear();
+    dialogs.answer = false;
+    dialogs.inputAnswer = QStringLiteral("2612");
+    QTest::mouseClick(w<QPushButton>("Command2"), Qt::LeftButton);
+    EXPECT_TRUE(dialogs.questions.isEmpty()) << dialogs.questions.join('\n').toStdString();
+    EXPECT_FALSE(form->listsModified());
+    EXPECT_NE(readBytes(tmp.path() / "ZQ2612.ini").find("[320-RWY]\r\nLFBO = 1\r\nLFPO = 1\r\n"),
+              std::string::npos);
+
+    dialogs.inputAnswer = QStringLiteral("2611");
+    QTest::mouseClick(w<QPushButton>("Command2"), Qt::LeftButton);
+    ASSERT_EQ(dialogs.questions.size(), 1);
+    EXPECT_EQ(dialogs.questions[0],
+              QStringLiteral("Contenu FMS: Le fichier ZQ2611.ini existe déjà. Le remplacer ?"));
+    EXPECT_EQ(readBytes(tmp.path() / "ZQ2611.ini"), "[380-All]\r\nLFPG = 1\r\n");
+}
+
+// A file the window refuses (of NUL bytes, without a section) leaves File1 highlighting the file
+// loaded, or nothing before a first load.
+TEST_F(FmsWindow, ARefusedFileLeavesTheHighlightOnTheLoadedFile) {
+    tmp.write("ZQ2614.ini", std::string(64, '\0'));
+    tmp.write("ZQ2615.ini", "; nothing but a comment\r\n");
+    ASSERT_NO_FATAL_FAILURE(reopen());
+    auto* first = w<QListWidget>("File1");
+    const auto highlighted = [first] {
+        QStringList names;
+        for (const QListWidgetItem* item : first->selectedItems()) {
+            names << item->text();
+        }
+        return names;
+    };
+    for (const char* refused : {"ZQ2614.ini", "ZQ2615.ini"}) {
+        SCOPED_TRACE(refused);
+        dialogs.messages.clear();
+        load(QString::fromLatin1(refused));
+        EXPECT_EQ(dialogs.messages.size(), 1);
+        EXPECT_TRUE(highlighted().isEmpty()) << highlighted().join(',').toStdString();
+    }
+    load("ZQ2612.ini");
+    ASSERT_EQ(highlighted(), QStringList{"ZQ2612.ini"});
+    for (const char* refused : {"ZQ2614.ini", "ZQ2615.ini"}) {
+        SCOPED_TRACE(refused);
+        dialogs.messages.clear();
+        load(QString::fromLatin1(refused));
+        EXPECT_EQ(dialogs.messages.size(), 1);
+        EXPECT_EQ(highlighted(), QStringList{"ZQ2612.ini"});
+        EXPECT_EQ(window->state().fmsContentFile, tmp.path() / "ZQ2612.ini");
+    }
+}
+
 TEST_F(FmsWindow, SimulatorCheckReadsTheLoadedFile) {
     EXPECT_TRUE(w<QWidget>("Command12")->isHidden()); // no requirements file when the window opened
     tmp.write("EXIGENCE_SIMU.TXT", "KJFK\r\nLFPG\r\n");

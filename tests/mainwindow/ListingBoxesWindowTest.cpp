@@ -57,6 +57,46 @@ TEST(ListingBoxes, TheTypedListNamesTwentyCodesNotFoundAndHowManyMore) {
     EXPECT_FALSE(std::filesystem::exists(tmp.path() / "MaListe.kml"));
 }
 
+// A word of 5,000 characters in a box (typed as the corridor's destination, refused as no ICAO
+// code): the box stands inside the screen, and its text inside the box, broken where the word is
+// wider than the box, so that the label is tall enough for every line of it.
+TEST(ListingBoxes, AWordWiderThanTheBoxIsBrokenInsideIt) {
+    TempDir tmp;
+    tmp.write("APT2612.txt", kKmlCycle2612);
+    writeKmlIcons(tmp);
+    MemorySettings settings;
+    settings.save("data", "last", "LFPG");
+    MessageDialog dialogs;
+    ShownBoxes shown;
+    MainWindow window(tmp.path(), kDec13, settings, dialogs);
+    ASSERT_TRUE(window.Form_Load());
+    dialogs.setParent(&window); // as the program's boxes: in the window's font
+    window.show();
+    QString word;
+    for (int i = 0; i < 5000; ++i) {
+        word += QChar(u'A' + i % 26);
+    }
+    window.Btn_Click(20); // "Couloir"
+    window.controls()->Text4(0)->setText(QStringLiteral("LFPG"));
+    window.controls()->Text4(1)->setText(word);
+    QLabel* calcul = window.controls()->Btn(21);
+    calcul->show();
+    QTest::mouseClick(calcul, Qt::LeftButton);
+
+    const ShownBoxes::Box* box = shown.find(word);
+    ASSERT_NE(box, nullptr);
+    EXPECT_TRUE(box->fits()) << box->frame.width() << " x " << box->frame.height();
+    EXPECT_TRUE(box->frame.contains(box->textLabel))
+        << "label " << box->textLabel.left() << ".." << box->textLabel.right() << ", box "
+        << box->frame.left() << ".." << box->frame.right();
+    // Every character laid out within the label's width takes this many lines at least.
+    const QRect needed =
+        QFontMetrics(box->textFont)
+            .boundingRect(QRect(0, 0, box->textLabel.width(), 1 << 20), Qt::TextWrapAnywhere, box->text);
+    EXPECT_GE(box->textLabel.height(), needed.height()) << needed.width() << " x " << needed.height();
+    EXPECT_GT(needed.height(), 10 * QFontMetrics(box->textFont).lineSpacing()) << "the word takes many lines";
+}
+
 // "Enregistrer" over a file whose 20 comment lines of about 110 characters Windows-1252 would change:
 // the question names the 20 lines and "Enregistrer quand même ?" stands whole above "Oui" and
 // "Non", inside the box and the screen; "Non" writes nothing.

@@ -1,14 +1,17 @@
 // Text from the data files is shown as written: an aerodrome name holding angle brackets keeps
 // them on screen instead of being read as markup, in the name label and in every other label.
-#include "common/ui/PlainText.h"
 #include "mainwindow/MainControlsWidget.h"
 #include "mainwindow/MainWindow.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempDir.h"
 
+#include <QApplication>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QListWidget>
+#include <QTest>
 #include <QTextDocument>
+#include <QToolTip>
 #include <gtest/gtest.h>
 
 namespace orb {
@@ -48,13 +51,43 @@ TEST(PlainTextWindow, AnAerodromeNameWithTagsIsShownAsWritten) {
     }
 }
 
-// A tool tip that a file filled with something like markup shows its text, not its tags.
-TEST(PlainTextWindow, ToolTipsFromFilesAreEscaped) {
-    EXPECT_EQ(plainToolTip(QStringLiteral("RW06 3650 m")), QStringLiteral("RW06 3650 m"));
-    const QString tip = plainToolTip(QStringLiteral("<b>ORLY</b> & co"));
-    QTextDocument shown;
-    shown.setHtml(tip);
-    EXPECT_EQ(shown.toPlainText(), QStringLiteral("<b>ORLY</b> & co"));
+// A tool tip that a file filled with something like markup shows its text as written, in the label
+// Qt shows tool tips in: the tags neither read as markup nor shown escaped ("&lt;B&gt;").
+TEST(PlainTextWindow, ToolTipsFromFilesShowTheirTextAsWritten) {
+    test::TempDir tmp;
+    tmp.write("APT2612.txt", kCycle);
+    tmp.write("StatusPPV2612.txt", "LFPO|ORY|ST320-1\r\n");
+    MemorySettings settings;
+    settings.save("Data", "Terrains8", "1");
+    settings.save("data", "last", "LFPO");
+    test::ScriptedDialogs dialogs;
+    MainWindow window(tmp.path(), kDec13, settings, dialogs);
+    ASSERT_TRUE(window.Form_Load());
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+
+    int looked = 0;
+    for (QWidget* widget : window.findChildren<QWidget*>()) {
+        const QString tip = widget->toolTip();
+        if (!widget->isVisible() || !Qt::mightBeRichText(tip)) {
+            continue;
+        }
+        ++looked;
+        const QPoint inside = widget->rect().center();
+        QHelpEvent help(QEvent::ToolTip, inside, widget->mapToGlobal(inside));
+        QApplication::sendEvent(widget, &help);
+        const QLabel* shown = nullptr;
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            if (top->inherits("QTipLabel") && top->isVisible()) {
+                shown = qobject_cast<const QLabel*>(top);
+            }
+        }
+        ASSERT_NE(shown, nullptr) << widget->objectName().toStdString();
+        EXPECT_EQ(shown->textFormat(), Qt::PlainText) << widget->objectName().toStdString();
+        EXPECT_EQ(shown->text(), tip) << widget->objectName().toStdString();
+        QToolTip::hideText();
+    }
+    EXPECT_GT(looked, 0) << "no tool tip of the file's text holds markup";
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "common/ui/TextNoticeLabel.h"
 #include "mainwindow/MainControlsWidget.h"
 #include "mainwindow/MainWindow.h"
+#include "support/ListEntries.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempDir.h"
 
@@ -54,6 +55,31 @@ TEST(StartupMessages, AGarbageRecordLineIsReportedByItsNumber) {
     EXPECT_FALSE(s.messages().contains(QStringLiteral("sans position lisible"))) << s.messages().toStdString();
     EXPECT_TRUE(s.messages().contains(QStringLiteral("ligne 3 : ligne li sans code OACI lisible")))
         << s.messages().toStdString();
+}
+
+// A record kept without a place is counted as shown only when a list shows it: a record with
+// neither type ("ho") nor position, which every list leaves out, is said apart, and the count of
+// those "montrés" is the count of such records in the ICAO list.
+TEST(StartupMessages, ARecordNoListShowsIsNotCountedAsShown) {
+    const Start s("Fichier terrains 2612\r\n"
+                  "liLFPOiaORYcy2612noPARIS ORLY@1\xB0"
+                  "Eal291'hoCA60Ylr11975poN48433500E002222300\r\n"
+                  "liEIDWiaDUBcy2612noDUBLIN@5\xB0"
+                  "Wal242'hoCZ00Ylr10203poN53251668W006161225 DUBLIN\r\n"
+                  "liLFQBcy2612noBRAVO\r\n");
+    const QStringList listed = test::listTexts(s.window->controls()->List1());
+    EXPECT_EQ(listed, (QStringList{"EIDW", "LFPO"}));
+    const QStringList told = s.dialogs.messages.filter(QStringLiteral("sans position lisible"));
+    ASSERT_EQ(told.size(), 1) << s.messages().toStdString();
+    EXPECT_TRUE(
+        told[0].contains(QStringLiteral("\n1 terrain sans position lisible est gardé : montré, cherché et "
+                                        "comparé, il n'est placé nulle part.\n")))
+        << told[0].toStdString();
+    EXPECT_TRUE(
+        told[0].contains(QStringLiteral("\n1 terrain sans type (ho) ni position lisible est gardé : cherché "
+                                        "et comparé, il n'est dans aucune liste ni placé nulle part.\n")))
+        << told[0].toStdString();
+    EXPECT_TRUE(told[0].contains(QStringLiteral("position absente pour LFQB"))) << told[0].toStdString();
 }
 
 TEST(StartupMessages, ListsThatTheRulesLeaveEmptyAreSaid) {

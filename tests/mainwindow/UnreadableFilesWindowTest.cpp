@@ -104,14 +104,29 @@ QString noticeSaid(const char* file, Break b) {
                                 : QString();
 }
 
+// The heading a place that needs records gives a broken file: "illisible" only for what cannot be
+// read; an empty file or a header alone is said as it is.
+QString heading(const char* file, Break b) {
+    const QString name = QString::fromLatin1(file);
+    switch (b) {
+    case Break::Absent:
+        return "Fichier absent : " + name;
+    case Break::Empty:
+        return "Fichier vide : " + name;
+    case Break::NulBytes:
+        return "Fichier illisible : " + name + " (octets nuls, fichier illisible)";
+    case Break::HeaderAlone:
+        break;
+    }
+    return "Aucun enregistrement lisible : " + name;
+}
+
 const char* kListTool = "NomTerrain";
 
 // What the list tool window says of a list its query needs that gives nothing; of a missing one,
 // nothing (the query lists no code, as ever).
 QString listToolRefusal(const char* file, Break b) {
-    return b == Break::Absent ? QString()
-                              : QStringLiteral("Exportation des données: Fichier illisible : ") +
-                                    QString::fromLatin1(file) + " (" + reason(b) + ")";
+    return b == Break::Absent ? QString() : QStringLiteral("Exportation des données: ") + heading(file, b);
 }
 
 template <class W> W* child(const Window& s, const char* windowName, const char* name) {
@@ -527,10 +542,7 @@ std::vector<Place> places() {
              s.window->Btn_Click(60); // the approach types in the runway labels
          },
          [](Window& s) { QTest::mouseClick(s.controls->Piste(0), Qt::LeftButton); },
-         [](Break b) {
-             return b == Break::Absent ? QStringLiteral("Fichier absent : MINIMA2612-C-.txt")
-                                       : "Fichier illisible : MINIMA2612-C-.txt (" + reason(b) + ")";
-         },
+         [](Break b) { return heading("MINIMA2612-C-.txt", b); },
          [](Window& s) { return s.controls->Label2(9)->text(); },
          [](Window& s) { return QString::number(s.controls->element<QListWidget>("List25", 2)->count()); }},
         {"NavaidsListed",
@@ -582,7 +594,7 @@ std::vector<Place> places() {
          {},
          {},
          [](Window& s) { QTest::mouseClick(s.controls->Label2(40), Qt::LeftButton); },
-         [](Break b) { return "Fichier illisible : ACMS2612.txt (" + reason(b) + ")"; },
+         [](Break b) { return heading("ACMS2612.txt", b); },
          [](Window& s) { return s.window->statusBar()->currentMessage(); },
          [](Window& s) {
              QString cells;
@@ -651,10 +663,7 @@ std::vector<Place> places() {
              }
          },
          [](Window& s) { s.clickMenu(57); },
-         [](Break b) {
-             return b == Break::Absent ? QString()
-                                       : "Fichier illisible : ResPistes.csv (" + reason(b) + ")";
-         },
+         [](Break b) { return b == Break::Absent ? QString() : heading("ResPistes.csv", b); },
          [](Window& s) {
              const auto* summary = s.in<QLabel>(kPavement, "LabBilan");
              return summary && !summary->isHidden() ? summary->text() : QString();

@@ -885,6 +885,75 @@ TEST_F(Updates, TestComparesWithoutDownloading) {
     EXPECT_EQ(statusColour(), 255);
 }
 
+// "Test" over a list holding lines its reader refuses: the status line says how many, in orange,
+// after the all-current report, or first, before the files it lists (127 files missing here); its
+// tooltip names them and the files under their heads, 20 of each and how many more, within the
+// screen, and nothing of what an earlier run said there (a file not installed).
+TEST_F(Updates, TheTestSaysItsRefusedLinesAndBoundsItsTooltip) {
+    publish("Maj.txt", "absent.zip|01/12/2026|QV\r\n");
+    start();
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    run(27);
+    ASSERT_TRUE(controls->Label39()->toolTip().contains(QStringLiteral("absent.zip : ")));
+
+    const std::string refused =
+        "../evil.zip|01/12/2026|QV\r\nListe du 14/12/2026\r\nAPT2613.zip|2026-12-01|QV\r\n";
+    const QStringList refusedNamed = {
+        QStringLiteral("Maj.txt, ligne 1 (../evil.zip) : nom de fichier refusé"),
+        QStringLiteral("Maj.txt, ligne 2 (Liste du 14/12/2026) : moins de trois champs"),
+        QStringLiteral("Maj.txt, ligne 3 (APT2613.zip) : date illisible")};
+    publish("Maj.txt", refused + "APT2612.txt|01/01/2000|QV\r\n");
+    run(28);
+    EXPECT_EQ(status(), QStringLiteral("OK ! 1 Fichiers à jour, 3 lignes refusées"));
+    EXPECT_EQ(statusColour(), 33023);
+    EXPECT_EQ(controls->Label39()->toolTip(),
+              "3 ligne(s) de la liste des mises à jour refusée(s) :\n" + refusedNamed.join('\n'));
+    EXPECT_TRUE(dialogs.questions.isEmpty());
+
+    std::string list = refused;
+    QStringList missing;
+    for (int i = 1; i <= 127; ++i) {
+        const QString name = QStringLiteral("manque%1.zip").arg(i, 3, 10, QLatin1Char('0'));
+        list += name.toStdString() + "|01/12/2026|QV\r\n";
+        missing << name + " (Inexistant)";
+    }
+    publish("Maj.txt", list);
+    dialogs.answer = false;
+    run(28);
+    EXPECT_EQ(status(), "3 lignes refusées\n" + missing.join('\n'));
+    EXPECT_EQ(statusColour(), 33023);
+    ASSERT_EQ(dialogs.questions.size(), 1);
+    EXPECT_NE(dialogs.questions[0].indexOf("Il y a un problème sur 127 fichier(s)"), -1);
+    QLabel* label = controls->Label39();
+    const QStringList expected =
+        QStringList{QStringLiteral("3 ligne(s) de la liste des mises à jour refusée(s) :")}
+        << refusedNamed << QString() << QStringLiteral("Il y a un problème sur 127 fichier(s) :")
+        << missing.mid(0, 20) << QString::fromUtf8("… et 107 autres.");
+    EXPECT_EQ(label->toolTip().split('\n'), expected);
+
+    // Shown over the line, whole and within the screen.
+    QHelpEvent help(QEvent::ToolTip, label->rect().center(), label->mapToGlobal(label->rect().center()));
+    QApplication::sendEvent(label, &help);
+    EXPECT_EQ(QToolTip::text(), label->toolTip());
+    QWidget* tip = nullptr;
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (top->inherits("QTipLabel") && top->isVisible()) {
+            tip = top;
+        }
+    }
+    ASSERT_NE(tip, nullptr);
+    EXPECT_TRUE(QRect(0, 0, 1600, 1000).contains(tip->frameGeometry())) << tip->frameGeometry().height();
+    QToolTip::hideText();
+
+    // Every file current and no refused line: white, and no tooltip left of the run before.
+    publish("Maj.txt", "APT2612.txt|01/01/2000|QV\r\n");
+    run(28);
+    EXPECT_EQ(status(), QStringLiteral("OK ! 1 Fichiers à jour"));
+    EXPECT_EQ(statusColour(), 0xFFFFFF);
+    EXPECT_TRUE(label->toolTip().isEmpty()) << label->toolTip().toStdString();
+}
+
 TEST_F(Updates, CompanyComputersOffTheNetworkAskBeforeTheWebUpdate) {
     publish("Maj.txt", "Surete.zip|01/12/2026|QV\r\n");
     publish("Surete.zip", zipOf("Surete.txt", "LFPO;2\r\n"));

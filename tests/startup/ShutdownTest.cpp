@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <set>
+
 namespace orb {
 namespace {
 
@@ -32,10 +35,11 @@ TEST(Shutdown, OffersOnlyTheExportFilesOfThisRun) {
     ASSERT_TRUE(both);
     EXPECT_EQ(both->word, "Google Earth");
     EXPECT_EQ(both->files.size(), 2u);
-    const std::string question = exportQuestion(*both);
-    EXPECT_EQ(question.rfind("Vous avez créé des fichiers Google Earth, voulez-vous les supprimer ?", 0), 0u);
-    EXPECT_NE(question.find("briefing.html"), std::string::npos);
-    EXPECT_NE(question.find("Route.KML"), std::string::npos);
+    EXPECT_EQ(both->names, (std::vector<std::string>{"EXP/briefing.html", "Route.KML"}));
+    const ListedText question = exportQuestion(*both);
+    EXPECT_EQ(question.text, "2 fichiers créés :\nEXP/briefing.html\nRoute.KML");
+    EXPECT_EQ(question.question, "Vous avez créé des fichiers Google Earth, voulez-vous les supprimer ?");
+    EXPECT_TRUE(question.details.empty());
 
     EXPECT_EQ(deleteExportFiles(*both), 2);
     EXPECT_FALSE(std::filesystem::exists(exp));
@@ -44,35 +48,35 @@ TEST(Shutdown, OffersOnlyTheExportFilesOfThisRun) {
     EXPECT_TRUE(std::filesystem::exists(tmp.path() / "EXP")); // folders stay
 }
 
-// Fifteen names are listed whole; past them the rest is counted, "autre" in the singular for one.
-TEST(Shutdown, TheQuestionNamesFifteenFilesAndCountsTheRest) {
-    const std::string head = "Vous avez créé des fichiers d'exportation, voulez-vous les supprimer ?\n";
-    const auto files = [](int count) {
-        std::vector<std::filesystem::path> names;
-        for (int i = 1; i <= count; ++i) {
-            names.push_back(std::filesystem::path("/data/EXP") / ("f" + std::to_string(i) + ".html"));
-        }
-        return names;
-    };
-    const auto listed = [](int count) {
-        std::string names;
-        for (int i = 1; i <= count; ++i) {
-            names += "\nf" + std::to_string(i) + ".html";
-        }
-        return names;
-    };
-    const struct {
-        int files;
-        std::string tail;
-    } cases[] = {
-        {1, listed(1)},
-        {15, listed(15)},
-        {16, listed(15) + "\n… et 1 autre"},
-        {17, listed(15) + "\n… et 2 autres"},
-    };
-    for (const auto& c : cases) {
-        EXPECT_EQ(exportQuestion(ExportCleanup{"d'exportation", files(c.files)}), head + c.tail) << c.files;
+// Every file a "yes" deletes is named: 20 in the question, and past them every one in its details.
+TEST(Shutdown, TheQuestionNamesEveryFileItDeletes) {
+    const test::TempDir tmp;
+    std::set<std::filesystem::path> created;
+    std::vector<std::string> names;
+    for (int i = 1; i <= 22; ++i) {
+        const std::string name = "f" + std::to_string(i) + ".jpg";
+        created.insert(tmp.write("Couloir/" + name, "x"));
+        names.push_back("Couloir/" + name);
     }
+    const auto cleanup = exportFilesToOffer(tmp.path(), created);
+    ASSERT_TRUE(cleanup);
+    const ListedText question = exportQuestion(*cleanup);
+    EXPECT_EQ(question.question,
+              "Vous avez créé des fichiers pour générer un dossier, voulez-vous les supprimer ?");
+    EXPECT_TRUE(question.text.starts_with("22 fichiers créés :\n")) << question.text;
+    EXPECT_TRUE(question.text.ends_with("\n… et 2 autres.")) << question.text;
+    std::set<std::string> detailed;
+    for (std::size_t from = 0; from <= question.details.size();) {
+        const std::size_t end = std::min(question.details.find('\n', from), question.details.size());
+        detailed.insert(question.details.substr(from, end - from));
+        from = end + 1;
+    }
+    EXPECT_EQ(detailed, std::set<std::string>(names.begin(), names.end()));
+
+    const auto one = exportFilesToOffer(tmp.path(), {*created.begin()});
+    ASSERT_TRUE(one);
+    EXPECT_TRUE(exportQuestion(*one).text.starts_with("1 fichier créé :\nCouloir/"))
+        << exportQuestion(*one).text;
 }
 
 // The data folder however it is named ("<folder>/", "<folder>/.", relative, through a link alone, a

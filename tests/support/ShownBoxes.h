@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
 #include <QApplication>
+#include <QFont>
 #include <QFontMetrics>
 #include <QInputDialog>
 #include <QLabel>
@@ -28,6 +29,8 @@ public:
         bool headInView = false;          // the text's first line inside the box's visible part
         bool askedAboveButtons = false;   // the question in the box, above its buttons
         QStringList linesInView;          // the text's lines whole inside it, wrapped as the box wraps them
+        QRect textLabel;                  // where the text's label stands on the screen
+        QFont textFont;                   // the font it draws the text in
         // The box and its visible buttons inside the screen.
         bool fits() const {
             bool inside = screen.contains(frame);
@@ -72,7 +75,7 @@ private:
         }
         QCoreApplication::processEvents();
         Box box{shown->text(), shown->informativeText(), shown->detailedText(), shown->frameGeometry(),
-                shown->screen()->availableGeometry(), {}, false, false, {}};
+                shown->screen()->availableGeometry(), {}, false, false, {}, {}, {}};
         int buttonsTop = box.frame.bottom();
         for (QAbstractButton* button : shown->buttons()) {
             if (button->isVisible()) {
@@ -90,6 +93,8 @@ private:
                          visible.contains(firstLine.topLeft()) && visible.contains(firstLine.bottomLeft());
         const QFontMetrics metrics(label->font());
         const QRect room = label->contentsRect();
+        box.textLabel = at(label);
+        box.textFont = label->font();
         int top = label->mapToGlobal(room.topLeft()).y();
         for (const QString& line : box.text.split(QLatin1Char('\n'))) {
             const int height = line.isEmpty()

@@ -104,6 +104,67 @@ TEST(UpdateStatus, TestAgainstLocalFiles) {
     EXPECT_TRUE(r.question.empty());
 }
 
+// The lines of the list its reader refuses for this program (those meant for the decoder aside),
+// and an entry naming a file the program keeps for itself, are counted in the status line, which
+// turns orange (red stays red), and named in the details under their head; such an entry is never
+// missing.
+TEST(UpdateStatus, TheTestCountsTheRefusedLines) {
+    const LocalDateTime fresh = makeLocalDateTime(2026, 12, 2);
+    const auto present = [fresh](const std::string& name) -> std::optional<LocalDateTime> {
+        return name == "A.zip" ? std::optional<LocalDateTime>(fresh) : std::nullopt;
+    };
+    const std::string current = "A.zip|01/12/2026|QV\r\n";
+    const std::string refusedQv = "../x.zip|01/12/2026|QV\r\n";
+    const std::string refusedAny = "Liste du 14/12/2026\r\n";
+    const std::string refusedQw = "Decodeur.zip|2026|QW\r\n";
+    const std::string reserved = "FtpSansChiffrement|01/12/2026|QV\r\n";
+    const struct {
+        const char* what;
+        std::string list;
+        std::string text;
+        int colour;
+        std::vector<std::string> refused;
+    } cases[] = {
+        {"none", current + refusedQw, "OK ! 1 Fichiers à jour", 0xFFFFFF, {}},
+        {"one, all current",
+         current + refusedQv,
+         "OK ! 1 Fichiers à jour, 1 ligne refusée",
+         33023,
+         {"Maj.txt, ligne 2 (../x.zip) : nom de fichier refusé"}},
+        {"two, a file missing",
+         refusedAny + current + "B.zip|01/12/2026|QV\r\n" + refusedQv,
+         "2 lignes refusées\r\nB.zip (Inexistant)\r\n",
+         33023,
+         {"Maj.txt, ligne 1 (Liste du 14/12/2026) : moins de trois champs",
+          "Maj.txt, ligne 4 (../x.zip) : nom de fichier refusé"}},
+        {"a reserved name",
+         current + reserved,
+         "OK ! 1 Fichiers à jour, 1 ligne refusée",
+         33023,
+         {"Maj.txt, FtpSansChiffrement : nom réservé au programme, jamais téléchargé"}},
+        {"nothing present",
+         refusedQv + "D.zip|01/12/2026|QW\r\n",
+         "1 ligne refusée",
+         255,
+         {"Maj.txt, ligne 1 (../x.zip) : nom de fichier refusé"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const UpdateTestReport r = compareWithUpdateList(parseUpdateList(c.list), false, present);
+        EXPECT_EQ(r.text, c.text);
+        EXPECT_EQ(r.backColour, c.colour);
+        EXPECT_EQ(r.refusedLines, c.refused);
+        if (c.refused.empty()) {
+            EXPECT_EQ(r.details.text, "");
+        } else {
+            EXPECT_TRUE(r.details.text.starts_with(std::to_string(c.refused.size()) +
+                                                   " ligne(s) de la liste des mises à jour refusée(s) :\n" +
+                                                   c.refused.front()))
+                << r.details.text;
+        }
+    }
+}
+
 // A file is out of date only when the list's date is later than the local file's: a file dated
 // exactly as the list is up to date, one a second older is not.
 TEST(UpdateStatus, OnlyALaterListDateMakesAFileOutOfDate) {

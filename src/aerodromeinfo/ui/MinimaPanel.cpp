@@ -22,15 +22,11 @@ QLabel* box(const ControlTree& controls, int i) {
     return controls.element<QLabel>(QStringLiteral("LabBox"), i);
 }
 
-// The panel's heading when the minima file gives no line: "Fichier absent : <file>" for a missing
-// one, the reason for one that is there ("Fichier illisible : <file> (octets nuls, fichier
-// illisible)"), as the panel answers a missing file.
+// The panel's heading when the minima file gives no line (unusableFileHeading): "Fichier absent :
+// <file>" for a missing one, its reason for one that is there, as the panel answers a missing file.
 QString minimaFileRefusal(const std::filesystem::path& dataFolder, const std::string& name) {
     const std::optional<std::filesystem::path> file = resolveDataFile(dataFolder, name);
-    if (!file) {
-        return QStringLiteral("Fichier absent : %1").arg(q(name));
-    }
-    return QStringLiteral("Fichier illisible : %1 (%2)").arg(q(name), q(unusableFileReason(*file)));
+    return q(unusableFileHeading(name, file ? unusableFile(*file) : FileUse::Absent));
 }
 
 } // namespace

@@ -127,8 +127,8 @@ void RadiusSearchPanel::ListeAdequats() {
     const std::optional<StatusFileIndex> status = path ? StatusFileIndex::read(*path) : std::nullopt;
     if (!status || status->size() == 0) {
         // A file there that gives no record would leave no aerodrome adequate: said with its reason.
-        dialogs_.information(kTitle, path ? QStringLiteral("Fichier illisible : %1 (%2)").arg(q(name), q(unusableFileReason(*path)))
-                                          : QStringLiteral("Fichier absent : %1").arg(q(name)));
+        dialogs_.information(kTitle,
+                             q(unusableFileHeading(name, path ? unusableFile(*path) : FileUse::Absent)));
         return;
     }
     const WaitCursor wait;

@@ -1,5 +1,7 @@
 #include "common/ui/FixedLinesLabel.h"
 
+#include "common/ListedText.h"
+
 #include <QHelpEvent>
 #include <QPainter>
 #include <QStyle>
@@ -68,10 +70,13 @@ QStringList FixedLinesLabel::shownLines() const {
 }
 
 bool FixedLinesLabel::event(QEvent* event) {
-    if (event->type() == QEvent::ToolTip && elided()) {
-        const QString own = toolTip();
+    if (event->type() == QEvent::ToolTip && toolTip().isEmpty() && elided()) {
+        std::vector<std::string> lines;
+        for (const QString& line : text().split(QLatin1Char('\n'))) {
+            lines.push_back(line.toStdString());
+        }
         QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(),
-                           own.isEmpty() ? text() : text() + QStringLiteral("\n\n") + own, this);
+                           QString::fromStdString(listedText({}, lines).text), this);
         return true;
     }
     return QLabel::event(event);

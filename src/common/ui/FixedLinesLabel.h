@@ -1,8 +1,10 @@
 #pragma once
 // A label that keeps the height of a fixed number of lines whatever its text, so that nothing
 // around it moves when the text changes: the text folds into those lines, and a text longer than
-// they hold ends in "…" on the last one, its whole text then in the tooltip (before the label's
-// own tooltip, when it has one). text() and toolTip() stay what they were given.
+// they hold ends in "…" on the last one, its whole text then in the tooltip, its lines bounded as a
+// box bounds them (listedText: 20, then how many more). A tooltip of the label's own speaks for it
+// instead: its owner makes it say whole what the text says in part. text() and toolTip() stay what
+// they were given.
 #include <QLabel>
 #include <QStringList>
 

@@ -1,6 +1,8 @@
 #include "common/ui/MessageDialog.h"
 
 #include <QAbstractButton>
+#include <QCoreApplication>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QInputDialog>
@@ -81,6 +83,9 @@ class ScreenBoundBox final : public QMessageBox {
         bounding_ = true;
         const QRect screenRoom = on->availableGeometry();
         const int room = screenRoom.height() - kFrame; // the title bar and the frame
+        if (!scroll_ && isVisible()) {
+            breakWordsTooWide();
+        }
         if (!scroll_ && height() > room) {
             scrollText();
         }
@@ -116,22 +121,81 @@ class ScreenBoundBox final : public QMessageBox {
         scroll_->show();
     }
 
+    // Qt sizes the box to its text broken at word boundaries only (the wrapping it gives a word wider
+    // than the box is undone at its next layout): such a word would run past the box's right edge.
+    // The text or the question that holds one is broken where it must, and the box takes the height
+    // it then needs (a text too tall then scrolls, wrapScrolledText).
+    void breakWordsTooWide() {
+        bool broken = false;
+        for (const char* name : {"qt_msgbox_label", "qt_msgbox_informativelabel"}) {
+            auto* label = findChild<QLabel*>(QLatin1String(name));
+            if (label && label->isVisible() && wordTooWide(*label, label->contentsRect().width())) {
+                broken = setWrapping(*label, QTextOption::WrapAnywhere) || broken;
+            }
+        }
+        QLayout* grid = layout();
+        if (broken && grid && grid->hasHeightForWidth()) {
+            grid->invalidate();
+            QCoreApplication::removePostedEvents(this, QEvent::LayoutRequest); // laid out here, now
+            setFixedSize(width(), grid->totalHeightForWidth(width()));
+            grid->setGeometry(contentsRect());
+        }
+    }
+
     // Qt measures the box's text again at each layout, unwrapped first: once in the scrolled field,
-    // it wraps to the field's width, a word wider than the field where it must.
+    // it wraps to the field's width at word boundaries; a text holding a word wider than the field
+    // breaks anywhere, as Qt means it to (breaking at word boundaries first costs too much on a long
+    // word).
     void wrapScrolledText() {
         auto* label = qobject_cast<QLabel*>(scroll_->widget());
         if (!label) {
             return;
         }
         label->setWordWrap(true);
-        QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+        // Its width is the field's, whatever its longest word.
+        QSizePolicy policy(QSizePolicy::Ignored, QSizePolicy::Preferred);
         policy.setHeightForWidth(true);
         label->setSizePolicy(policy);
-        if (auto* document = label->findChild<QTextDocument*>()) { // the label's own, once Qt made one
-            QTextOption option = document->defaultTextOption();
-            option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-            document->setDefaultTextOption(option);
+        const bool tooWide = wordTooWide(*label, scroll_->viewport()->width());
+        if (setWrapping(*label,
+                        tooWide ? QTextOption::WrapAnywhere : QTextOption::WrapAtWordBoundaryOrAnywhere)) {
+            scroll_->setWidgetResizable(true); // the text measured again in the field
         }
+    }
+
+    // Whether a word of the label's text (a run without a blank) is wider than `room` pixels.
+    static bool wordTooWide(const QLabel& label, int room) {
+        const QFontMetrics metrics(label.font());
+        const QString text = label.text();
+        qsizetype start = -1;
+        for (qsizetype i = 0; i <= text.size(); ++i) {
+            if (i == text.size() || text[i].isSpace()) {
+                if (start >= 0 && metrics.horizontalAdvance(text.mid(start, i - start)) > room) {
+                    return true;
+                }
+                start = -1;
+            } else if (start < 0) {
+                start = i;
+            }
+        }
+        return false;
+    }
+
+    // Gives the label's text `mode`; false when the label has no text document (Qt makes one for a
+    // text its box lets the user select). Qt lays a label's text out again after each change of the
+    // text or its wrapping, at word boundaries, and keeps the sizes it measured: those sizes are
+    // forgotten and Qt's layout is done first, so that it does not undo this one.
+    static bool setWrapping(QLabel& label, QTextOption::WrapMode mode) {
+        auto* document = label.findChild<QTextDocument*>(); // the label's own, once Qt made one
+        if (!document) {
+            return false;
+        }
+        label.setIndent(label.indent());                        // its measured sizes forgotten
+        (void)label.heightForWidth(std::max(label.width(), 1)); // Qt's layout of the text, done now
+        QTextOption option = document->defaultTextOption();
+        option.setWrapMode(mode);
+        document->setDefaultTextOption(option);
+        return true;
     }
 
     static constexpr int kFrame = 40;

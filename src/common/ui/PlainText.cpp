@@ -1,27 +1,16 @@
 #include "common/ui/PlainText.h"
 
 #include <QApplication>
-#include <QHelpEvent>
 #include <QLabel>
-#include <QTextDocument>
-#include <QToolTip>
 
 namespace orb {
 
-QString plainToolTip(const QString& text) {
-    return Qt::mightBeRichText(text) ? Qt::convertFromPlainText(text, Qt::WhiteSpaceNormal) : text;
-}
-
 bool PlainTextGuard::eventFilter(QObject* watched, QEvent* event) {
+    // Qt polishes the tool tip's label as it makes it, before it is given its first text and sized
+    // for it: shown plain, a tool tip is measured and drawn as the text it holds.
     if (event->type() == QEvent::Polish) {
         if (auto* label = qobject_cast<QLabel*>(watched); label && label->textFormat() == Qt::AutoText) {
             label->setTextFormat(Qt::PlainText);
-        }
-    } else if (event->type() == QEvent::ToolTip) {
-        auto* widget = qobject_cast<QWidget*>(watched);
-        if (widget && Qt::mightBeRichText(widget->toolTip())) {
-            QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), plainToolTip(widget->toolTip()), widget);
-            return true;
         }
     }
     return QObject::eventFilter(watched, event);

@@ -8,6 +8,8 @@
 #include "aerodromes/CycleFiles.h"
 #include "common/DataFiles.h"
 #include "common/Numbers.h"
+#include "common/TextNotices.h"
+#include "common/UnusableFile.h"
 #include "common/ui/ControlTree.h"
 #include "common/ui/JobProgress.h"
 #include "common/ui/JobWindowGuard.h"
@@ -298,7 +300,12 @@ bool ComparisonWindow::loadSide(int side, const std::string& cycle) {
     // incomplete, and a text it may have misread, are named before the counts they change.
     std::string refusal;
     if (!file || !index.loadError().empty()) {
-        refusal = "Le fichier " + aerodromeFileName(cycle) + " ne peut pas être lu.";
+        // The reader's own reason when it refused the bytes (NUL bytes, broken UTF-16 units…).
+        std::string why = file ? refusedFileReason(*file) : fileUseText(FileUse::Absent);
+        if (why.empty()) {
+            why = unusableFileReason(*file);
+        }
+        refusal = "Le fichier " + aerodromeFileName(cycle) + " ne peut pas être lu : " + why + ".";
     } else if (index.empty()) {
         refusal = noAerodromeMessage(*file, index);
     } else {

@@ -372,6 +372,7 @@ void CorridorPanel::showRefusal(const CorridorResult& r) {
     auto* caption = controls_.element<QLabel>(QStringLiteral("Label21"), 6);
     caption->setText(q(r.etopsCaption));
     caption->setStyleSheet(QString());
+    paintProgress(r); // cleared, as every run clears it: a refused run walked no step
 }
 
 void CorridorPanel::paintProgress(const CorridorResult& r) {

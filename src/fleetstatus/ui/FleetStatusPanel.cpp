@@ -225,8 +225,7 @@ void FleetStatusPanel::Label2_Click40() {
     if (readPerformanceList(text).empty()) {
         // A list that cannot be read, or holds no line, covers no aerodrome: said with its reason
         // as an unreadable one is, and the panel stays as it is.
-        note(QStringLiteral("Fichier illisible : %1 (%2)")
-                 .arg(q(name), q(unusableFileReason(path.value_or(state_.dataFolder / name)))));
+        note(q(unusableFileHeading(name, path ? unusableFile(*path) : FileUse::Absent)));
         return;
     }
     const PerformanceView view = performanceView(text, shownIcao_, shown_);

@@ -164,9 +164,7 @@ void StatusQueryCommands::sayUnusable(const std::string& fileName) {
     if (!path) {
         return; // a missing list is no list: nothing to say, as ever
     }
-    dialogs_.information(
-        window_.windowTitle(),
-        QStringLiteral("Fichier illisible : %1 (%2)").arg(q(fileName), q(unusableFileReason(*path))));
+    dialogs_.information(window_.windowTitle(), q(unusableFileHeading(fileName, unusableFile(*path))));
 }
 
 void StatusQueryCommands::GO() {

@@ -418,8 +418,12 @@ void FmsContentWindow::Command2_Click() {
     }
     const std::filesystem::path target = dataFilePath(state_.dataFolder, *name);
     std::error_code ec;
-    if (std::filesystem::exists(target, ec) && !std::filesystem::equivalent(target, fmsContentInUse(state_), ec) &&
-        !dialogs_.question(kTitle, QStringLiteral("Le fichier %1 existe déjà. Le remplacer ?").arg(q(*name)))) {
+    // Saved over the file it loaded, the window asks nothing; the file compared (File2) is no file
+    // it loaded.
+    if (std::filesystem::exists(target, ec) &&
+        !std::filesystem::equivalent(target, state_.dataFolder / s(firstName_), ec) &&
+        !dialogs_.question(kTitle,
+                           QStringLiteral("Le fichier %1 existe déjà. Le remplacer ?").arg(q(*name)))) {
         return;
     }
     const std::string text = writeFmsLists(lists_);

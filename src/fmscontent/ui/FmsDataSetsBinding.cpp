@@ -65,8 +65,7 @@ void FmsDataSetsBinding::Label5_Click() {
     const auto performancePath = resolveDataFile(state_.dataFolder, performanceName);
     if (performancePath && readPerformanceList(performance).empty()) {
         dialogs_.information(window_.windowTitle(),
-                             QStringLiteral("Fichier illisible : %1 (%2)")
-                                 .arg(q(performanceName), q(unusableFileReason(*performancePath))));
+                             q(unusableFileHeading(performanceName, unusableFile(*performancePath))));
     }
 }
 

@@ -18,7 +18,7 @@ void runExitSequence(const SessionState& state, Settings& settings, Dialogs& dia
     }
     saveExitSettings(settings, state);
     if (const auto cleanup = exportFilesToOffer(state.dataFolder, state.createdFiles)) {
-        if (dialogs.question(QStringLiteral("Attention"), QString::fromStdString(exportQuestion(*cleanup)))) {
+        if (dialogs.askListed(QStringLiteral("Attention"), exportQuestion(*cleanup))) {
             deleteExportFiles(*cleanup);
         }
     }

@@ -136,8 +136,7 @@ PcnForm::PcnForm(SessionState& state, std::function<std::shared_ptr<const Aerodr
         file && aircraft_.empty()) {
         // A file there that gives no aircraft (unreadable, empty, a header alone) opens the window
         // as a missing one does, without aircraft, and says why.
-        problems << QStringLiteral("Fichier illisible : %1 (%2)")
-                        .arg(QLatin1String(kAircraftPavementFileName), q(unusableFileReason(*file)));
+        problems << q(unusableFileHeading(kAircraftPavementFileName, unusableFile(*file)));
     }
     if (!skipped.empty()) {
         // Lines of the pavement file that belong to no aircraft are said, by number.

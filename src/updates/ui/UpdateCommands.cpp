@@ -46,6 +46,27 @@ std::optional<std::chrono::seconds> ageOf(const std::filesystem::path& folder, c
     return std::chrono::duration_cast<std::chrono::seconds>(now - *date);
 }
 
+// What became of a run's lines, each part under its own head and count: a refused line of the
+// list had nothing downloaded; a file not installed kept its copy in place (or had none). The
+// refused lines come first, the one sign of a tampered list: in view at the top of the box however
+// many and long the failures under them (a tall text scrolls from its first line).
+ListedText problemsTold(const UpdateRunOutcome& outcome) {
+    std::vector<ListedSection> parts;
+    if (!outcome.refusedLines.empty()) {
+        parts.push_back({QStringLiteral("%1 ligne(s) de la liste des mises à jour refusée(s), rien n'a été "
+                                        "téléchargé pour elles :")
+                             .arg(outcome.refusedLines.size())
+                             .toStdString(),
+                         outcome.refusedLines});
+    }
+    if (!outcome.failures.empty()) {
+        parts.push_back(
+            {QStringLiteral("%1 fichier(s) non mis à jour :").arg(outcome.failures.size()).toStdString(),
+             outcome.failures});
+    }
+    return listedSections(parts);
+}
+
 } // namespace
 
 UpdateCommands::UpdateCommands(QMainWindow& window, ControlTree& controls, SessionState& state,
@@ -68,9 +89,10 @@ bool UpdateCommands::companyComputer() const {
     return name.left(3).compare(QStringLiteral("ZQR"), Qt::CaseInsensitive) == 0;
 }
 
-void UpdateCommands::setStatus(const QString& text, int colour) {
+void UpdateCommands::setStatus(const QString& text, int colour, const QString& toolTip) {
     if (QLabel* label = controls_.Label39()) {
         label->setText(text);
+        label->setToolTip(toolTip);
         if (colour >= 0) {
             ControlTree::setBackColor(label, colour);
         }
@@ -158,28 +180,8 @@ bool UpdateCommands::startRun(UpdateRunSetup setup, std::function<void(const Upd
     return true;
 }
 
-void UpdateCommands::tellProblems(const UpdateRunOutcome& outcome) {
-    // Each part says what became of its lines under its own head and count: a refused line of the
-    // list had nothing downloaded; a file not installed kept its copy in place (or had none). The
-    // refused lines come first, the one sign of a tampered list: in view at the top of the box
-    // however many and long the failures under them (a tall text scrolls from its first line).
-    std::vector<ListedSection> parts;
-    if (!outcome.refusedLines.empty()) {
-        parts.push_back({QStringLiteral("%1 ligne(s) de la liste des mises à jour refusée(s), rien n'a été "
-                                        "téléchargé pour elles :")
-                             .arg(outcome.refusedLines.size())
-                             .toStdString(),
-                         outcome.refusedLines});
-    }
-    if (!outcome.failures.empty()) {
-        parts.push_back({QStringLiteral("%1 fichier(s) non mis à jour :").arg(outcome.failures.size()).toStdString(),
-                         outcome.failures});
-    }
-    const ListedText told = listedSections(parts);
-    if (QLabel* label = controls_.Label39()) {
-        label->setToolTip(q(told.text)); // bounded as the box is, each part named
-    }
-    if (!parts.empty()) {
+void UpdateCommands::tellProblems(const ListedText& told) {
+    if (!told.text.empty()) {
         dialogs_.warnListed(QStringLiteral("Mise à jour"), told);
     }
 }
@@ -235,10 +237,7 @@ void UpdateCommands::stopForExit() {
 }
 
 void UpdateCommands::showListFailure(const QString& text, const UpdateRunOutcome& outcome) {
-    setStatus(text, kRed);
-    if (QLabel* label = controls_.Label39()) {
-        label->setToolTip(q(outcome.listError));
-    }
+    setStatus(text, kRed, q(outcome.listError));
     dialogs_.warning(QStringLiteral("Mise à jour"),
                      q(outcome.listError) + QStringLiteral("\nLes fichiers en place sont gardés."));
 }
@@ -286,12 +285,13 @@ void UpdateCommands::MiseAJourPostePerso() {
             return;
         }
         // The final status first: the box below is read with the run's result behind it.
+        const ListedText told = problemsTold(outcome);
         if (outcome.stopped) {
-            setStatus(stoppedReport(outcome.installed), kOrange);
+            setStatus(stoppedReport(outcome.installed), kOrange, q(told.text));
         } else {
             const int failed = static_cast<int>(outcome.failures.size());
             setStatus(q(updateReport(outcome.installed, outcome.present, failed)),
-                      updateReportColour(outcome.installed, outcome.present, failed));
+                      updateReportColour(outcome.installed, outcome.present, failed), q(told.text));
             if (outcome.installed + outcome.present == 0) {
                 if (QLabel* decoder = controls_.Btn(47)) {
                     decoder->hide();
@@ -299,7 +299,7 @@ void UpdateCommands::MiseAJourPostePerso() {
             }
             window_.setWindowTitle(QStringLiteral("Orbelins... ") + statusText());
         }
-        tellProblems(outcome);
+        tellProblems(told);
     });
     if (started) {
         showBanner();
@@ -365,7 +365,8 @@ void UpdateCommands::TestMiseAJour() {
                 const auto file = compared / name;
                 return std::filesystem::is_regular_file(file, ec) ? fileModifiedLocal(file) : std::nullopt;
             });
-        setStatus(q(report.text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")).trimmed(), report.backColour);
+        setStatus(q(report.text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")).trimmed(),
+                  report.backColour, q(report.details.text));
         if (!report.question.empty() && dialogs_.question(QStringLiteral("Mise à jour"), q(report.question))) {
             MiseAJourPosteSociete();
         } else if (!report.notice.empty()) {
@@ -404,15 +405,17 @@ void UpdateCommands::MiseAJourDecodeur() {
         }
         // The final status first: the box below is read with the run's result behind it.
         const int failed = static_cast<int>(outcome.failures.size());
+        const ListedText told = problemsTold(outcome);
         if (outcome.stopped) {
-            setStatus(stoppedReport(outcome.installed), kOrange);
+            setStatus(stoppedReport(outcome.installed), kOrange, q(told.text));
         } else if (failed > 0) {
-            setStatus(q(decoderReport(outcome.installed)) + QStringLiteral(", %1 fichier(s) non mis à jour").arg(failed),
-                      outcome.installed > 0 ? kOrange : kRed);
+            setStatus(q(decoderReport(outcome.installed)) +
+                          QStringLiteral(", %1 fichier(s) non mis à jour").arg(failed),
+                      outcome.installed > 0 ? kOrange : kRed, q(told.text));
         } else {
-            setStatus(q(decoderReport(outcome.installed)), kWhite);
+            setStatus(q(decoderReport(outcome.installed)), kWhite, q(told.text));
         }
-        tellProblems(outcome);
+        tellProblems(told);
     });
     if (started) {
         setStatus(QStringLiteral("Mise à jour Dravik Decoder !"), kOrange);

@@ -70,7 +70,11 @@ private:
     void TestMiseAJour();
     void MiseAJourDecodeur();
     bool companyComputer() const;
-    void setStatus(const QString& text, int colour = -1);
+    // The one writer of Label39: its text, its colour (-1 keeps it) and its tooltip, which says
+    // whole what the text tells in part (the files not installed, the refused lines, why the list
+    // could not be had), bounded as a box is; none for a text that says it all, so that what an
+    // earlier run said never stays under a new text.
+    void setStatus(const QString& text, int colour = -1, const QString& toolTip = {});
     QString statusText() const;
     // The site's update folder, or nothing (the user told) when the address is not set.
     std::optional<std::string> siteFolder();
@@ -78,8 +82,8 @@ private:
     std::optional<UpdateRunSetup> setupFor(const std::filesystem::path& destination);
     // Starts a run; false when one is going (the user told).
     bool startRun(UpdateRunSetup setup, std::function<void(const UpdateRunOutcome&)> done);
-    // The reasons of the files not installed, in Label39's tooltip and in a message box.
-    void tellProblems(const UpdateRunOutcome& outcome);
+    // The refused lines and the files not installed of a run, in a message box when there are some.
+    void tellProblems(const ListedText& told);
     // The banner "Mise à jour en cours !" in RES(1) over Fraregrou(23) while the web update runs,
     // when the information panel FraInfo is not shown; and its take-down.
     void showBanner();

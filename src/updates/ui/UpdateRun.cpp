@@ -122,7 +122,7 @@ void UpdateRun::listArrived(const TransferResult& result, const std::string& tex
         outcome_.refusedLines.push_back("Maj.txt, " + line);
     }
     for (const std::string& name : plan.refused) {
-        outcome_.refusedLines.push_back("Maj.txt, " + name + " : nom réservé au programme, jamais téléchargé");
+        outcome_.refusedLines.push_back("Maj.txt, " + reservedNameLine(name));
     }
     downloadNext();
 }
