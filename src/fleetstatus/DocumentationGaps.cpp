@@ -86,13 +86,15 @@ class GapsWriter {
         if (view.chosenType.empty()) {
             line(s + " N'a pas de dégagements !" + t);
         }
-        if (view.colour != kTeal) {
-            line(s + " (Destination) n'est pas infra 3." + infraNote(view.colour, true) + t);
-        }
-        for (const StationAlternate& a : view.alternates) {
-            if (!oneOf(a.colour, {kTeal, kYellow})) {
-                line("Vers " + s + " ... " + a.icao + " (Dégagement " + std::to_string(a.rank) + ") n'est pas infra 2." +
-                     infraNote(a.colour, false) + t);
+        if (sources_.status) {
+            if (view.colour != kTeal) {
+                line(s + " (Destination) n'est pas infra 3." + infraNote(view.colour, true) + t);
+            }
+            for (const StationAlternate& a : view.alternates) {
+                if (!oneOf(a.colour, {kTeal, kYellow})) {
+                    line("Vers " + s + " ... " + a.icao + " (Dégagement " + std::to_string(a.rank) +
+                         ") n'est pas infra 2." + infraNote(a.colour, false) + t);
+                }
             }
         }
         if (sources_.studies) {
@@ -213,9 +215,6 @@ GapsReport auditDocumentationGaps(std::string_view cycle, const std::vector<Gaps
     GapsReport report;
     report.text = (options.mode == GapsMode::Status ? "Statut Aérodrome cycle " : "Contenu databases FMS cycle ") +
                   std::string(cycle) + "\r\n";
-    if (options.mode == GapsMode::Status && !sources.studies) {
-        report.text += "Fichier des études IGO34 absent : les études ne sont pas vérifiées.\r\n";
-    }
     const auto ticked = static_cast<std::size_t>(
         std::count_if(fleets.begin(), fleets.end(), [](const GapsFleet& f) { return f.ticked && hasFleetBox(f.code); }));
     GapsWriter writer(sources, options, report.text);

@@ -46,8 +46,8 @@ StationFlights stationFlights(const ScheduleIndex& schedule, std::string_view ia
                               const LocalDateTime& now, bool twoMonthsOnly);
 
 // What the audit reads. Every pointer may be null: no catalogue lists no station, no status file
-// rates every aerodrome red, no studies file leaves the study check out (a note says so), no FMS
-// content codes nothing.
+// leaves the status checks out and no studies file the study check (the caller says which file
+// it lacked), no FMS content codes nothing.
 struct GapsSources {
     const AlternatesCatalogue* catalogue = nullptr;
     const StatusFileIndex* status = nullptr;

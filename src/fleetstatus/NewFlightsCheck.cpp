@@ -15,10 +15,15 @@ std::vector<std::string> checkNewFlights(const std::vector<std::string>& flights
         const std::string type = Right(flight, 3);
         const std::string departureIcao = icaoOf(departure);
         const std::string arrivalIcao = icaoOf(arrival);
-        if (destinationCheckKey(type).empty()) {
+        if (!status) {
+            // statuses not checked
+        } else if (destinationCheckKey(type).empty()) {
             verdicts.push_back(flight + kUnknownTypeNote); // no status can tell for this type
         } else if (StatutDestination(status, departureIcao, arrivalIcao, type) < 9) {
             verdicts.push_back(flight);
+        }
+        if (!studies) {
+            continue; // studies not checked
         }
         std::string studyType = type;
         std::string studyTypeAgain = type;

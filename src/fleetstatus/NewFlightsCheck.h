@@ -21,7 +21,9 @@ using StationIcaoOf = std::function<std::string(std::string_view iata)>;
 
 inline constexpr const char* kUnknownTypeNote = " (type inconnu)";
 
-// The verdict lines in flight order; "Aucune anomalie." alone when no flight is flagged.
+// The verdict lines in flight order; "Aucune anomalie." alone when no flight is flagged. Without a
+// status file (null) no status verdict is given, without a studies file no study verdict: the
+// caller says which it lacked.
 std::vector<std::string> checkNewFlights(const std::vector<std::string>& flights, const StatusFileIndex* status,
                                          const StudiesFile* studies, const StationIcaoOf& icaoOf);
 

@@ -55,13 +55,19 @@ std::optional<int> fmsSimulatorCoverage(const FmsContent& content, std::string_v
     return value;
 }
 
+std::vector<std::string> simulatorRequirementCodes(std::string_view requirementsText) {
+    std::vector<std::string> codes;
+    for (const std::string& line : splitLines(requirementsText)) {
+        if (std::string code(trim(line)); !code.empty()) {
+            codes.push_back(std::move(code));
+        }
+    }
+    return codes;
+}
+
 std::vector<std::string> simulatorShortfalls(const FmsContent& content, std::string_view requirementsText) {
     std::vector<std::string> missing;
-    for (const std::string& line : splitLines(requirementsText)) {
-        const std::string code(trim(line));
-        if (code.empty()) {
-            continue;
-        }
+    for (const std::string& code : simulatorRequirementCodes(requirementsText)) {
         const std::optional<int> value = fmsSimulatorCoverage(content, code, "B773");
         if (value && *value != 12632064 && *value != 12582912) {
             missing.push_back(code);

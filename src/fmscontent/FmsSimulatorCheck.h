@@ -17,8 +17,11 @@ inline constexpr const char* kSimulatorRequirementsFile = "EXIGENCE_SIMU.TXT";
 // else a Windows colour; the last category in the type's order that codes it wins; 255 when none.
 std::optional<int> fmsSimulatorCoverage(const FmsContent& content, std::string_view code, std::string_view type);
 
-// The codes of the requirements text (one per line, blanks around them and empty lines skipped)
-// whose 777-300 coverage is not enough, in file order.
+// The codes of the requirements text, one per line, blanks around them and empty lines skipped,
+// in file order.
+std::vector<std::string> simulatorRequirementCodes(std::string_view requirementsText);
+
+// The codes of the requirements text whose 777-300 coverage is not enough, in file order.
 std::vector<std::string> simulatorShortfalls(const FmsContent& content, std::string_view requirementsText);
 
 // The message of the check: the shortfalls one per line, or that there is no problem.

@@ -110,6 +110,7 @@ void MainWindow::connectProgrammeWindow() {
         return fleetStatus_->sharedStatusFile();
     };
     inputs.cycle = [this] { return state_.currentCycle; };
+    inputs.dataFolder = [this] { return state_.dataFolder; };
     auto panel = std::make_shared<QPointer<AuditPanel>>();
     inputs.programme = [this, panel]() -> std::shared_ptr<const ProgrammeFamilies> {
         const auto* ranks = *panel ? (*panel)->findChild<QLineEdit*>(QStringLiteral("Text12")) : nullptr;

@@ -56,34 +56,6 @@ std::string creationColumns(std::string_view record) {
     return columnText(trim(columns(record, 29, 7)));
 }
 
-// A schedule as the delta reads it, in one walk: the keys of its legs that read, each once, in
-// order, and the creation date of its first carrier record ("date inconnue" without one).
-struct DeltaSide {
-    std::vector<PairKey> keys;
-    std::string creation;
-};
-DeltaSide deltaSide(std::string_view bytes, bool group) {
-    DeltaSide side;
-    bool carrier = false;
-    forEachColumnLine(bytes, [&](std::size_t, std::string_view line) {
-        if (line.empty()) {
-            return;
-        }
-        if (line[0] == '3' && isReadableFlightLeg(line)) {
-            side.keys.push_back(pairKeyOf(line, group));
-        } else if (line[0] == '2' && !carrier) {
-            carrier = true;
-            side.creation = creationColumns(line);
-        }
-    });
-    std::sort(side.keys.begin(), side.keys.end());
-    side.keys.erase(std::unique(side.keys.begin(), side.keys.end()), side.keys.end());
-    if (side.creation.empty()) {
-        side.creation = "date inconnue";
-    }
-    return side;
-}
-
 // The distinct keys of a schedule's legs, first seen first.
 std::vector<PairKey> pairKeys(std::string_view bytes, bool group) {
     std::vector<PairKey> keys;
@@ -113,6 +85,28 @@ std::string creationText(std::string_view bytes) {
 
 } // namespace
 
+DeltaSchedule readDeltaSchedule(std::string_view bytes, bool group) {
+    DeltaSchedule side;
+    bool carrier = false;
+    forEachColumnLine(bytes, [&](std::size_t, std::string_view line) {
+        if (line.empty()) {
+            return;
+        }
+        if (line[0] == '3' && isReadableFlightLeg(line)) {
+            side.pairs.push_back(pairKeyOf(line, group));
+        } else if (line[0] == '2' && !carrier) {
+            carrier = true;
+            side.creation = creationColumns(line);
+        }
+    });
+    std::sort(side.pairs.begin(), side.pairs.end());
+    side.pairs.erase(std::unique(side.pairs.begin(), side.pairs.end()), side.pairs.end());
+    if (side.creation.empty()) {
+        side.creation = "date inconnue";
+    }
+    return side;
+}
+
 std::string_view foldDeltaType(std::string_view type, bool groupA320Family) {
     if (groupA320Family && (type == "318" || type == "319" || type == "321" || type == "32A")) {
         return "320";
@@ -133,10 +127,13 @@ std::string scheduleCreationText(std::string_view text) {
 }
 
 ScheduleDelta scheduleDelta(std::string_view newText, std::string_view oldText, bool groupA320Family) {
-    const DeltaSide fresh = deltaSide(newText, groupA320Family);
-    const DeltaSide old = deltaSide(oldText, groupA320Family);
+    return scheduleDelta(readDeltaSchedule(newText, groupA320Family),
+                         readDeltaSchedule(oldText, groupA320Family));
+}
+
+ScheduleDelta scheduleDelta(const DeltaSchedule& fresh, const DeltaSchedule& old) {
     std::vector<PairKey> added;
-    std::set_difference(fresh.keys.begin(), fresh.keys.end(), old.keys.begin(), old.keys.end(),
+    std::set_difference(fresh.pairs.begin(), fresh.pairs.end(), old.pairs.begin(), old.pairs.end(),
                         std::back_inserter(added));
     ScheduleDelta out;
     for (PairKey key : added) {

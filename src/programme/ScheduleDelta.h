@@ -1,6 +1,7 @@
 #pragma once
 // The delta between two schedules: the directed city pairs and aircraft types of the new schedule
 // that the old one did not have, with a summary line, the flights of one new pair, and the export.
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,11 +19,22 @@ std::vector<std::string> schedulePairKeys(std::string_view text, bool groupA320F
 // The creation date (DDMMMYY, as written) of the first carrier record; "date inconnue" without one.
 std::string scheduleCreationText(std::string_view text);
 
+// A schedule as the delta reads it, in one walk: the distinct pairs of its flight legs that read
+// (departure, arrival and folded type, each pair once, sorted), and the creation date of its first
+// carrier record ("date inconnue" without one). No pair: the schedule holds no flight to compare.
+struct DeltaSchedule {
+    std::vector<std::uint64_t> pairs;
+    std::string creation;
+};
+DeltaSchedule readDeltaSchedule(std::string_view text, bool groupA320Family);
+
 struct ScheduleDelta {
     std::vector<std::string> rows; // "CDG JFK en 320", in sorted list order
     std::string summary;
 };
 
+// The pairs of `fresh` that `old` has not, read with the same grouping.
+ScheduleDelta scheduleDelta(const DeltaSchedule& fresh, const DeltaSchedule& old);
 ScheduleDelta scheduleDelta(std::string_view newText, std::string_view oldText, bool groupA320Family);
 
 // The flight legs of `text` behind a delta row, e.g. "ZQ 0012 CDG->JFK Du 01NOV20 au 27MAR21

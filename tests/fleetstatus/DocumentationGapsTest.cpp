@@ -189,18 +189,17 @@ TEST_F(DocumentationGapsTest, StopKeepsTheLinesWrittenAndMissingDocumentsAreSaid
                             "Vers NCE ... LFML (Dégagement 2) n'est pas infra 2. (Il est Infra 1) (05 JAN 27)\r\n");
     EXPECT_EQ(sink.percents, (std::vector<int>{0}));
 
-    // No status file, no studies, no catalogue: every station is below status 3, no study is checked.
+    // No status file, no studies, no catalogue: neither statuses nor studies are checked (the
+    // window says which file it lacked), the catalogue's absence is still told.
     GapsSources bare;
     bare.stations = sources.stations;
     bare.icaoOf = sources.icaoOf;
     ScriptedSink quiet;
     const GapsReport report = auditDocumentationGaps("2612", {{"343", true}}, bare, {}, quiet);
     EXPECT_EQ(report.text, "Statut Aérodrome cycle 2612\r\n"
-                           "Fichier des études IGO34 absent : les études ne sont pas vérifiées.\r\n"
                            "----- 343 -----\r\n"
                            "ORY (Destination) n'est pas au catalogue de dégagements.\r\n"
-                           "ORY N'a pas de dégagements !\r\n"
-                           "ORY (Destination) n'est pas infra 3. (Il est Infra 0)\r\n");
+                           "ORY N'a pas de dégagements !\r\n");
 }
 
 } // namespace

@@ -58,9 +58,13 @@ TEST(NewFlightsCheck, StatusAndStudyVerdicts) {
         EXPECT_EQ(checkNewFlights({c.flight}, &status, &studies, icaoOf), expected) << c.flight;
     }
     EXPECT_EQ(checkNewFlights({}, &status, &studies, icaoOf), std::vector<std::string>{"Aucune anomalie."});
-    EXPECT_EQ(checkNewFlights({"CDG NCE en 320", "CDG ORY en 320"}, nullptr, nullptr, icaoOf),
-              (std::vector<std::string>{"CDG NCE en 320", "CDG NCE en 320 IGO34", "CDG ORY en 320",
-                                        "CDG ORY en 320 IGO34"}));
+    // Without one of the files, its verdict is left out (the window says which file it lacked).
+    EXPECT_EQ(checkNewFlights({"CDG XXX en 320", "CDG TLS en 320"}, nullptr, &studies, icaoOf),
+              (std::vector<std::string>{"CDG XXX en 320 IGO34", "CDG TLS en 320 IGO34"}));
+    EXPECT_EQ(checkNewFlights({"CDG XXX en 320", "CDG TLS en 320"}, &status, nullptr, icaoOf),
+              (std::vector<std::string>{"CDG XXX en 320"}));
+    EXPECT_EQ(checkNewFlights({"CDG XXX en 320"}, nullptr, nullptr, icaoOf),
+              std::vector<std::string>{"Aucune anomalie."});
 }
 
 } // namespace

@@ -185,7 +185,7 @@ TEST_F(ProgrammeCoverage, NewFlightsReadTheStatusOfTheScheduleCode) {
     tmp.write("IGO34.csv", "Code;Type;Etat;Remarques\r\nCDG;77W;Favorable;\r\nJFK;77W;Favorable;\r\n"
                            "CDG;74Y;Favorable;\r\nJFK;74Y;Favorable;\r\n");
     tmp.write("SSIM.txt", schedule("01DEC26", {kCdgJfk, cdgJfk74y}));
-    tmp.write("SSIMOLD.txt", schedule("02NOV26", {}));
+    tmp.write("SSIMOLD.txt", schedule("02NOV26", {kCdgNce})); // a previous schedule without CDG-JFK
     open(tmp.path());
     click("Command21");
     const QStringList added = entries(list("List17"));

@@ -3,6 +3,7 @@
 // the flight search, the types view, the network, the delta, the cleaner and the programme file;
 // then the same window on the sample data.
 #include "common/TextFile.h"
+#include "common/Windows1252.h"
 #include "common/ui/ElidedRows.h"
 #include "mainwindow/ProgrammeWindowFixture.h"
 #include "support/ListClicks.h"
@@ -279,8 +280,12 @@ TEST_F(ProgrammeWindow, DeltaAgainstThePreviousSchedule) {
     click("Label23");
     const auto exported = readFileBytes(tmp.path() / "Nouveautés.txt");
     ASSERT_TRUE(exported);
-    // The delta's check found neither a status file nor a study for the flight: both verdicts.
-    EXPECT_EQ(*exported, "NCE CDG en 320\r\n--- Vols causant des soucis --- :\r\nNCE CDG en 320\r\nNCE CDG en 320 IGO34\r\n\r\n");
+    // The folder holds neither a status file nor a studies file: the check says so first, and
+    // gives neither verdict.
+    EXPECT_EQ(*exported, encodeWindows1252("NCE CDG en 320\r\n--- Vols causant des soucis --- :\r\n"
+                                           "Fichier StatusPPV2612.txt (fichier absent) : les statuts ne sont pas vérifiés.\r\n"
+                                           "Fichier IGO34.csv (fichier absent) : les études IGO34 ne sont pas vérifiées.\r\n"
+                                           "Aucune anomalie.\r\n\r\n"));
 }
 
 TEST_F(ProgrammeWindow, CleanerReplacesTheScheduleAndTheProgrammeFileIsWritten) {

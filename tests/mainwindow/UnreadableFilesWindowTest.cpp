@@ -374,12 +374,7 @@ std::vector<Place> places() {
          {},
          openFms,
          [](Window& s) { clickButton(s, kFms, "Command12"); },
-         [](Break b) {
-             return b == Break::Absent
-                        ? QStringLiteral("Contenu FMS: Lecture impossible du fichier ") +
-                              "%DATA%/EXIGENCE_SIMU.TXT."
-                        : "Contenu FMS: Le fichier EXIGENCE_SIMU.TXT n'est pas lu : " + reason(b) + ".";
-         },
+         [](Break b) { return "Contenu FMS: Problème de fichier. EXIGENCE_SIMU.TXT : " + reason(b) + "."; },
          {},
          fmsKept},
         {"RaasCheck",

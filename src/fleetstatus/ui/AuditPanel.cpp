@@ -2,6 +2,7 @@
 
 #include "common/VbText.h"
 #include "common/Windows1252.h"
+#include "common/ui/CommandInputsCheck.h"
 #include "common/ui/LabelClicks.h"
 #include "fleetstatus/CatalogueCheck.h"
 #include "fleetstatus/FamilyAuditPage.h"
@@ -38,6 +39,36 @@ const LongJob kCatalogueCheck("Le bêtisier du catalogue de dégagements");
 const LongJob kSurnotation("La surnotation manexiale");
 const LongJob kInfoSup("L'audit Info Sup");
 const LongJob kDocumentationGaps("L'audit des lacunes Manex");
+
+// What the audits read beside the catalogue and the schedule the window loaded: the cycle's
+// programme file, without which no audit of the programme is made, the fleet statuses and the
+// studies. An audit shown in the report box goes on without the statuses or the studies, leaves
+// their checks out and says so first; one written to a file stops.
+constexpr const char* kProgrammeFile = "Programme<cycle>.csv";
+constexpr const char* kStatusFile = "StatusPPV<cycle>.txt";
+constexpr const char* kStatusesUnchecked = "les statuts ne sont pas vérifiés";
+const CommandInputs kCatalogueCheckInputs("Le bêtisier du catalogue de dégagements", {"Alternate/Command30"},
+                                          {{kStatusFile, WithoutFile::GoesOn, kStatusesUnchecked}});
+const CommandInputs kSurnotationInputs("La surnotation manexiale", {"Alternate/Command25"},
+                                       {{kProgrammeFile},
+                                        {kStatusFile, WithoutFile::GoesOn, kStatusesUnchecked}});
+// With "CSV" ticked the audit writes SurnotationManexiale.csv and opens it.
+const CommandInputs kSurnotationCsvInputs("La surnotation manexiale en CSV", {"Alternate/Command25"},
+                                          {{kProgrammeFile}, {kStatusFile}});
+const CommandInputs kInfoSupInputs("L'audit Info Sup",
+                                   {"Alternate/Command26(0)", "Alternate/Command26(1)",
+                                    "Alternate/Command26(2)", "Alternate/Command26(3)",
+                                    "Alternate/Command26(4)", "Alternate/Command26(5)"},
+                                   {{kProgrammeFile}, {kStatusFile}});
+// "Lacunes Manex" in the mode "Statut Infra" reads the statuses and the studies; in the mode
+// "DataBase FMS" neither.
+const CommandInputs
+    kGapsInputs("Les lacunes Manex", {"Alternate/Command20"},
+                {{kProgrammeFile},
+                 {kStatusFile, WithoutFile::GoesOn, kStatusesUnchecked},
+                 {kStudiesFileName, WithoutFile::GoesOn, "les études IGO34 ne sont pas vérifiées"}});
+const CommandInputs kFmsGapsInputs("Les lacunes Manex des bases FMS", {"Alternate/Command20"},
+                                   {{kProgrammeFile}});
 
 QString elementName(const char* name, int index) { return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index); }
 
@@ -279,6 +310,39 @@ void AuditPanel::finish(JobResult result) {
     progress_->setText(result == JobResult::Stopped ? QStringLiteral("Interrompu") : QStringLiteral("Terminé"));
 }
 
+std::optional<AuditPanel::AuditFiles> AuditPanel::takeFiles(const CommandInputs& command) {
+    AuditFiles files;
+    files.inputs = command.check(
+        inputs_.dataFolder ? inputs_.dataFolder() : std::filesystem::path(),
+        {inputs_.cycle ? inputs_.cycle() : std::string(), {}, {}},
+        {{kProgrammeFile,
+          [this, &files](const std::filesystem::path&) -> std::optional<std::size_t> {
+              files.programme = inputs_.programme ? inputs_.programme() : nullptr;
+              // The programme is present only with rows: one at least.
+              return files.programme && files.programme->present() ? std::optional<std::size_t>(1)
+                                                                   : std::nullopt;
+          }},
+         {kStatusFile,
+          [this, &files](const std::filesystem::path&) -> std::optional<std::size_t> {
+              files.status = statusFile();
+              return files.status ? std::optional(files.status->size()) : std::nullopt;
+          }},
+         {kStudiesFileName, [this, &files](const std::filesystem::path&) -> std::optional<std::size_t> {
+              files.studies = inputs_.studies ? inputs_.studies() : nullptr;
+              return files.studies ? std::optional(files.studies->lines().size()) : std::nullopt;
+          }}});
+    if (stoppedByInputs(files.inputs, dialogs_, window()->windowTitle())) {
+        return std::nullopt;
+    }
+    if (!files.inputs.usable(kStatusFile)) {
+        files.status = nullptr;
+    }
+    if (!files.inputs.usable(kStudiesFileName)) {
+        files.studies = nullptr;
+    }
+    return files;
+}
+
 JobResult AuditPanel::runCatalogueCheck() {
     if (slot_->busy(dialogs_)) {
         return JobResult::Refused;
@@ -288,68 +352,58 @@ JobResult AuditPanel::runCatalogueCheck() {
         report_->setPlainText(QStringLiteral("Aucun catalogue de dégagements n'est choisi."));
         return JobResult::Refused;
     }
+    const std::optional<AuditFiles> files = takeFiles(kCatalogueCheckInputs);
+    if (!files) {
+        return JobResult::Refused;
+    }
     const std::optional<JobSlot::Hold> hold = begin(kCatalogueCheck);
     if (!hold) {
         return JobResult::Refused;
     }
-    const Held<StatusFileIndex> status = statusFile();
     JobProgress sink = progressOf(*hold);
-    const CatalogueCheck check = checkCatalogue(status.get(), *catalogue, fleetFilter(), sink);
-    report_->setPlainText(QString::fromStdString(catalogueCheckText(check)));
+    const CatalogueCheck check = checkCatalogue(files->status.get(), *catalogue, fleetFilter(), sink);
+    report_->setPlainText(lackingFilesHead(files->inputs) +
+                          QString::fromStdString(catalogueCheckText(check)));
     report_->show();
     const JobResult result = check.stopped ? JobResult::Stopped : JobResult::Finished;
     finish(result);
     return result;
 }
 
-std::optional<AuditPanel::ProgrammeAudit> AuditPanel::startProgrammeAudit(const LongJob& job,
-                                                                         const std::string& cycle) {
-    if (slot_->busy(dialogs_)) {
-        return std::nullopt;
-    }
-    Held<ProgrammeFamilies> programme = inputs_.programme ? inputs_.programme() : nullptr;
-    if (programme && programme->present()) {
-        std::optional<JobSlot::Hold> hold = begin(job);
-        if (!hold) {
-            return std::nullopt;
-        }
-        return ProgrammeAudit{std::move(*hold), std::move(programme)};
-    }
-    report_->setPlainText(
-        QStringLiteral("Pas de programme pour le cycle %1 : l'audit n'est pas fait.").arg(QString::fromStdString(cycle)));
-    report_->show();
-    progress_->setText(QString());
-    return std::nullopt;
-}
-
 JobResult AuditPanel::runSurnotation() {
-    const std::string cycle = inputs_.cycle ? inputs_.cycle() : std::string();
-    const std::optional<ProgrammeAudit> audit = startProgrammeAudit(kSurnotation, cycle);
-    if (!audit) {
+    if (slot_->busy(dialogs_)) {
         return JobResult::Refused;
     }
-    const JobSlot::Hold& hold = audit->hold;
-    const Held<ProgrammeFamilies>& programme = audit->programme;
+    const std::string cycle = inputs_.cycle ? inputs_.cycle() : std::string();
+    const bool csv = box(QStringLiteral("Check9"), 8)->isChecked();
+    const std::optional<AuditFiles> files = takeFiles(csv ? kSurnotationCsvInputs : kSurnotationInputs);
+    if (!files) {
+        return JobResult::Refused;
+    }
+    const std::optional<JobSlot::Hold> held = begin(kSurnotation);
+    if (!held) {
+        return JobResult::Refused;
+    }
+    const JobSlot::Hold& hold = *held;
+    const Held<ProgrammeFamilies>& programme = files->programme;
     progress_->setText(QString());
     SurnotationOptions options;
     options.toDestinations = box(QStringLiteral("Check9"), 0)->isChecked();
     options.toAlternates = box(QStringLiteral("Check9"), 1)->isChecked();
     options.fmsWeight = box(QStringLiteral("Check9"), 7)->isChecked();
-    const bool csv = box(QStringLiteral("Check9"), 8)->isChecked();
     std::vector<const FleetFamily*> ticked;
     for (const FleetFamily& family : fleetFamilies()) {
         if (box(QStringLiteral("Check9"), family.box)->isChecked()) {
             ticked.push_back(&family);
         }
     }
-    const Held<StatusFileIndex> status = statusFile();
     const Held<FmsLevels> levels = fmsLevels();
     std::vector<FamilyFindings> families;
     bool stopped = false;
     for (const FleetFamily* family : ticked) {
         const FamilyUse use = programme->familyUse(family->programmeCode);
         hold.letEventsRun();
-        families.push_back(verifySurnotation(status.get(), *family, use, options, levels.get(),
+        families.push_back(verifySurnotation(files->status.get(), *family, use, options, levels.get(),
                                              [this, &hold] { return stopAsked(hold); }));
         stopped = families.back().stopped || stopAsked(hold);
         if (stopped) {
@@ -364,7 +418,8 @@ JobResult AuditPanel::runSurnotation() {
     if (csv) {
         std::replace(shown.begin(), shown.end(), ';', ' ');
     }
-    report_->setPlainText(withSkippedNote(QString::fromStdString(shown), *programme));
+    report_->setPlainText(lackingFilesHead(files->inputs) +
+                          withSkippedNote(QString::fromStdString(shown), *programme));
     report_->show();
     const JobResult result = stopped ? JobResult::Stopped : JobResult::Finished;
     finish(result);
@@ -379,17 +434,19 @@ JobResult AuditPanel::runInfoSup(int index) {
     for (const FleetFamily& f : fleetFamilies()) {
         family = f.infoSupButton == index ? &f : family;
     }
+    if (!family) {
+        return JobResult::Refused;
+    }
     const std::string cycle = inputs_.cycle ? inputs_.cycle() : std::string();
-    const Held<ProgrammeFamilies> programme = inputs_.programme ? inputs_.programme() : nullptr;
-    if (!family || !programme || !programme->present()) {
-        report_->setPlainText(QStringLiteral("Pas de programme pour le cycle %1 : l'audit n'est pas fait.")
-                                  .arg(QString::fromStdString(cycle)));
+    const std::optional<AuditFiles> files = takeFiles(kInfoSupInputs);
+    if (!files) {
         return JobResult::Refused;
     }
     const std::optional<JobSlot::Hold> hold = begin(kInfoSup);
     if (!hold) {
         return JobResult::Refused;
     }
+    const Held<ProgrammeFamilies>& programme = files->programme;
     const Inputs::Lookups lookups = inputs_.lookups ? inputs_.lookups() : Inputs::Lookups{};
     box(QStringLiteral("Check9"), 7)->setChecked(true);
     box(QStringLiteral("Check9"), 8)->setChecked(true);
@@ -398,13 +455,13 @@ JobResult AuditPanel::runInfoSup(int index) {
     options.toAlternates = box(QStringLiteral("Check9"), 1)->isChecked();
     options.fmsWeight = true;
     const bool superfluous = boxes_.value(QStringLiteral("Check10"))->isChecked();
-    const Held<StatusFileIndex> status = statusFile();
     const Held<FmsLevels> levels = fmsLevels();
     const Held<FmsContent> fms = inputs_.fmsContent ? inputs_.fmsContent() : nullptr;
     const FamilyUse use = programme->familyUse(family->programmeCode);
     hold->letEventsRun();
     const auto stop = [this, &hold] { return stopAsked(*hold); };
-    const FamilyFindings findings = verifySurnotation(status.get(), *family, use, options, levels.get(), stop);
+    const FamilyFindings findings =
+        verifySurnotation(files->status.get(), *family, use, options, levels.get(), stop);
     std::string fmsPart;
     if (fms) {
         const std::string familyCode = family->programmeCode;
@@ -424,13 +481,25 @@ JobResult AuditPanel::runInfoSup(int index) {
 }
 
 JobResult AuditPanel::runDocumentationGaps() {
-    const std::string cycle = inputs_.cycle ? inputs_.cycle() : std::string();
-    const std::optional<ProgrammeAudit> audit = startProgrammeAudit(kDocumentationGaps, cycle);
-    if (!audit) {
+    if (slot_->busy(dialogs_)) {
         return JobResult::Refused;
     }
-    const JobSlot::Hold& hold = audit->hold;
-    const Held<ProgrammeFamilies>& programme = audit->programme;
+    const std::string cycle = inputs_.cycle ? inputs_.cycle() : std::string();
+    GapsOptions options;
+    const auto* mode = findChild<QLabel*>(QStringLiteral("Label25"));
+    options.mode = mode && mode->text() == QLatin1String("DataBase FMS") ? GapsMode::Fms : GapsMode::Status;
+    options.amm = boxes_.value(QStringLiteral("Check11"))->isChecked();
+    const std::optional<AuditFiles> files =
+        takeFiles(options.mode == GapsMode::Status ? kGapsInputs : kFmsGapsInputs);
+    if (!files) {
+        return JobResult::Refused;
+    }
+    const std::optional<JobSlot::Hold> held = begin(kDocumentationGaps);
+    if (!held) {
+        return JobResult::Refused;
+    }
+    const JobSlot::Hold& hold = *held;
+    const Held<ProgrammeFamilies>& programme = files->programme;
     const Inputs::Lookups lookups = inputs_.lookups ? inputs_.lookups() : Inputs::Lookups{};
     progress_->setText(QStringLiteral("0 %"));
     std::vector<GapsFleet> fleets;
@@ -443,12 +512,10 @@ JobResult AuditPanel::runDocumentationGaps() {
                                         : [programme](std::string_view code) { return programme->stations(code); };
     // Held until the audit returns: the sources point into them.
     const Held<AlternatesCatalogue> catalogue = inputs_.catalogue ? inputs_.catalogue() : nullptr;
-    const Held<StatusFileIndex> status = statusFile();
-    const Held<StudiesFile> studies = inputs_.studies ? inputs_.studies() : nullptr;
     const Held<FmsContent> fms = inputs_.fmsContent ? inputs_.fmsContent() : nullptr;
     sources.catalogue = catalogue.get();
-    sources.status = status.get();
-    sources.studies = studies.get();
+    sources.status = files->status.get();
+    sources.studies = files->studies.get();
     sources.fms = fms.get();
     sources.icaoOf = lookups.icaoOf;
     if (lookups.flights) {
@@ -457,13 +524,10 @@ JobResult AuditPanel::runDocumentationGaps() {
             return flights(iata, code, twoMonths);
         };
     }
-    GapsOptions options;
-    const auto* mode = findChild<QLabel*>(QStringLiteral("Label25"));
-    options.mode = mode && mode->text() == QLatin1String("DataBase FMS") ? GapsMode::Fms : GapsMode::Status;
-    options.amm = boxes_.value(QStringLiteral("Check11"))->isChecked();
     JobProgress sink = progressOf(hold);
     const GapsReport gaps = auditDocumentationGaps(cycle, fleets, sources, options, sink);
-    report_->setPlainText(withSkippedNote(QString::fromStdString(gaps.text), *programme));
+    report_->setPlainText(lackingFilesHead(files->inputs) +
+                          withSkippedNote(QString::fromStdString(gaps.text), *programme));
     report_->show();
     if (!hold.quiet()) {
         show(); // "STOP" hid the panel

@@ -5,6 +5,7 @@
 // versus programme audit (Command25), its per-family pages (Command26) and the documentation gaps
 // audit (Command20). Self-contained: the hosting window hands it its documents through the
 // constructor and listens to its signals.
+#include "common/CommandInputs.h"
 #include "common/JobRunner.h"
 #include "common/ui/JobProgress.h"
 #include "common/ui/JobSlot.h"
@@ -17,6 +18,7 @@
 #include <QGroupBox>
 #include <QMap>
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -41,6 +43,8 @@ class AuditPanel : public QGroupBox {
     struct Inputs {
         std::function<Held<StatusFileIndex>()> statusFile;    // the current cycle's; null: none
         std::function<std::string()> cycle;                   // "2612"
+        // The data folder, where each audit's check looks for the files it reads.
+        std::function<std::filesystem::path()> dataFolder;
         std::function<Held<ProgrammeFamilies>()> programme;   // the chosen schedule; null: none
         std::function<Held<AlternatesCatalogue>()> catalogue; // the chosen catalogue; null: none
         std::function<Held<FmsLevels>()> fmsLevels;           // null: no FMS content
@@ -113,14 +117,17 @@ class AuditPanel : public QGroupBox {
     void finish(JobResult result);
     Held<FmsLevels> fmsLevels() const;
     Held<StatusFileIndex> statusFile() const;
-    // An audit of the chosen programme under way: its hold on the panel and the programme.
-    struct ProgrammeAudit {
-        JobSlot::Hold hold;
+    // What an audit holds of the files it reads, taken by the check of its declaration as it
+    // starts: a file the audit goes on without is null, its checks left out.
+    struct AuditFiles {
+        InputsCheck inputs;
         Held<ProgrammeFamilies> programme;
+        Held<StatusFileIndex> status;
+        Held<StudiesFile> studies;
     };
-    // Starts `job`, an audit of the chosen programme: the panel taken and "STOP" unticked. Nothing
-    // while another audit runs, or when the cycle has no programme (said in the report box).
-    std::optional<ProgrammeAudit> startProgrammeAudit(const LongJob& job, const std::string& cycle);
+    // The check of `command`'s files, before the audit computes anything or takes the panel:
+    // nothing, said in a box, when it cannot go on.
+    std::optional<AuditFiles> takeFiles(const CommandInputs& command);
 
     Inputs inputs_;
     Dialogs& dialogs_;

@@ -6,10 +6,12 @@
 
 #include "aerodromes/ListTool.h"
 #include "common/AtomicFile.h"
+#include "common/CommandInputs.h"
 #include "common/DataFiles.h"
 #include "common/ListedText.h"
 #include "common/Twips.h"
 #include "common/Windows1252.h"
+#include "common/ui/CommandInputsCheck.h"
 #include "common/ui/ControlTree.h"
 #include "common/ui/DataFileOutput.h"
 #include "common/ui/JobProgress.h"
@@ -45,7 +47,32 @@ constexpr int kGreen = 65280;
 
 QString indexed(const char* name, int index) { return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index); }
 
+// With "Tableau" ticked a type label and "Tous les avions" write the statuses of the listed
+// aerodromes as a page and open it: without the status file the page would hold nothing.
+constexpr const char* kStatusFile = "StatusPPV<cycle>.txt";
+const CommandInputs kTypeTableInputs("Le tableau des statuts d'un type",
+                                     {"ForFMS/TypAv(0)", "ForFMS/TypAv(1)", "ForFMS/TypAv(2)",
+                                      "ForFMS/TypAv(3)"},
+                                     {{kStatusFile}});
+const CommandInputs kAllTablesInputs("Les tableaux des statuts de tous les avions", {"ForFMS/Command5"},
+                                     {{kStatusFile}});
+
 } // namespace
+
+std::optional<std::shared_ptr<const StatusFileIndex>>
+FmsContentWindow::checkedStatusFile(const CommandInputs& command) {
+    std::shared_ptr<const StatusFileIndex> status;
+    const InputsCheck inputs =
+        command.check(state_.dataFolder, {state_.currentCycle, {}, {}},
+                      {{kStatusFile, [&](const std::filesystem::path&) -> std::optional<std::size_t> {
+                            status = statusFile();
+                            return status ? std::optional(status->size()) : std::nullopt;
+                        }}});
+    if (stoppedByInputs(inputs, dialogs_, kTitle)) {
+        return std::nullopt;
+    }
+    return status;
+}
 
 void FmsContentWindow::buildTools(QVBoxLayout* side) {
     auto* status = new QHBoxLayout;
@@ -165,8 +192,18 @@ void FmsContentWindow::TypAv_Click(int index) {
     }
     const std::string type = s(TypAv_.at(index)->text());
     const bool colour = !Check5_->isChecked();
+    std::shared_ptr<const StatusFileIndex> status;
+    if (Check4_->isChecked()) {
+        auto checked = checkedStatusFile(kTypeTableInputs);
+        if (!checked) {
+            return;
+        }
+        status = std::move(*checked);
+    } else {
+        status = statusFile();
+    }
     tables_.clear();
-    if (const auto built = buildStatusTables(lists_.categories, statusFile().get(), type,
+    if (const auto built = buildStatusTables(lists_.categories, status.get(), type,
                                              colour ? StatusTableMode::Colour : StatusTableMode::Level)) {
         tables_ = *built;
     }
@@ -240,6 +277,20 @@ void FmsContentWindow::writeTables(const std::map<int, StatusColumn>& tables, co
 }
 
 void FmsContentWindow::Command5_Click() {
+    if (slot_->busy(dialogs_)) {
+        return;
+    }
+    // The tables' statuses checked before the run: it writes nothing without them.
+    std::shared_ptr<const StatusFileIndex> status;
+    if (Check4_->isChecked()) {
+        auto checked = checkedStatusFile(kAllTablesInputs);
+        if (!checked) {
+            return;
+        }
+        status = std::move(*checked);
+    } else {
+        status = statusFile();
+    }
     const std::optional<JobSlot::Hold> hold = slot_->take(kAllTypes, dialogs_);
     if (!hold) {
         return;
@@ -254,7 +305,6 @@ void FmsContentWindow::Command5_Click() {
     const StatusTableMode mode = colour ? StatusTableMode::Colour : StatusTableMode::Level;
     const bool loaded = loaded_;
     const std::string contentFileName = s(firstName_);
-    const std::shared_ptr<const StatusFileIndex> status = statusFile();
     const FmsLists lists = lists_;
     const FmsCaptionSet captions = captionSet();
     std::optional<ListToolLookup> lookup;

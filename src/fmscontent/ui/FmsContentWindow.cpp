@@ -1,6 +1,7 @@
 #include "fmscontent/ui/FmsContentWindow.h"
 
 #include "common/AtomicFile.h"
+#include "common/CommandInputs.h"
 #include "common/DataFiles.h"
 #include "common/ListedText.h"
 #include "common/Numbers.h"
@@ -8,6 +9,7 @@
 #include "common/Twips.h"
 #include "common/UnusableFile.h"
 #include "common/Windows1252.h"
+#include "common/ui/CommandInputsCheck.h"
 #include "common/ui/ControlTree.h"
 #include "common/ui/DataFileOutput.h"
 #include "common/ui/FilledText.h"
@@ -50,6 +52,11 @@ std::string s(const QString& text) { return text.toStdString(); }
 const QString kTitle = QStringLiteral("Contenu FMS");
 const QString kUnsaved = QStringLiteral("Vous n'avez pas enregistré les modifications, continuer ?");
 const QString kUnsavedAtExit = QStringLiteral("Vous n'avez pas enregistré les modifications, quitter quand même ?");
+
+// "Test simu 777" holds the requirements list against the FMS content in use (a file the window
+// loaded, refused at its load): without a requirement it would find every code met.
+const CommandInputs kSimulatorCheckInputs("Le test simu 777", {"ForFMS/Command12"},
+                                          {{kSimulatorRequirementsFile}});
 
 // Why a content file gives the window nothing to load or test (absent, unreadable, NUL bytes,
 // empty, no section), naming it: the window answers it as a missing file and keeps what it shows.
@@ -336,23 +343,20 @@ void FmsContentWindow::Command11_Click() {
 }
 
 void FmsContentWindow::Command12_Click() {
-    const auto file = resolveDataFile(state_.dataFolder, kSimulatorRequirementsFile);
-    const auto bytes = file ? readTextBytes(*file) : std::nullopt;
-    if (file && !bytes && refusedByReader(unusableFile(*file))) {
-        dialogs_.information(kTitle, QStringLiteral("Le fichier %1 n'est pas lu : %2.")
-                                         .arg(q(file->filename().string()), q(unusableFileReason(*file))));
-        return;
-    }
-    if (!bytes) {
-        dialogs_.information(kTitle, QStringLiteral("Lecture impossible du fichier %1.")
-                                         .arg(q((state_.dataFolder / kSimulatorRequirementsFile).string())));
-        return;
-    }
-    const std::string requirements = decodeTextFile(*bytes);
-    if (requirements.find_first_not_of(" \t\r\n") == std::string::npos) {
-        // No requirement read is no test: every code would seem to be met.
-        dialogs_.information(kTitle, QStringLiteral("Le fichier %1 n'est pas lu : %2.")
-                                         .arg(q(file->filename().string()), q(unusableFileReason(*file))));
+    std::string requirements;
+    const InputsCheck inputs = kSimulatorCheckInputs.check(
+        state_.dataFolder, {state_.currentCycle, {}, {}},
+        {{kSimulatorRequirementsFile,
+          [&requirements](const std::filesystem::path& path) -> std::optional<std::size_t> {
+              const auto bytes = readTextBytes(path);
+              if (!bytes) {
+                  return std::nullopt;
+              }
+              requirements = decodeTextFile(*bytes);
+              return simulatorRequirementCodes(requirements).size();
+          }}});
+    // No requirement read is no test: every code would seem to be met.
+    if (stoppedByInputs(inputs, dialogs_, kTitle)) {
         return;
     }
     const std::filesystem::path inUse = fmsContentInUse(state_);

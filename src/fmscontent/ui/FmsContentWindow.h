@@ -37,6 +37,8 @@ class QVBoxLayout;
 
 namespace orb {
 
+class CommandInputs;
+
 class FmsContentWindow : public QWidget {
     Q_OBJECT
   public:
@@ -111,6 +113,8 @@ class FmsContentWindow : public QWidget {
     // the last category.
     QString categoryKey(int index) const;
     std::shared_ptr<const StatusFileIndex> statusFile();
+    // The status file as `command`'s check takes it; nullopt when it gives no record (said).
+    std::optional<std::shared_ptr<const StatusFileIndex>> checkedStatusFile(const CommandInputs& command);
     // The type list of a type in `lists` (after the repeats report, unless `quiet`, its categories
     // turned green): its file name and text, the aerodromes named from `lookup` when given; nullopt
     // for a type that names no file.

@@ -123,17 +123,37 @@ void AlternateWindow::Form_Load(const QString& shownIcao) {
     refreshFileLists();
 
     // The catalogue saved last (a plain name of this folder matching the pattern), else the
-    // airline's own catalogue when the folder has it, else the first.
+    // airline's own catalogue when the folder has it, else the first. A saved catalogue that gives
+    // no line is passed over as a missing one is, and said.
     const std::string savedCatalogue = settings_.read(kSection, "AltF1");
-    const QList<QListWidgetItem*> airline =
-        File1_->findItems(q(std::string(kAirlineCatalogueName)), Qt::MatchFixedString);
+    QString savedRefusal;
+    bool catalogueLoaded = false;
     if (!savedCatalogue.empty() && globMatchIgnoreCase("alter*.csv", savedCatalogue) &&
         savedCatalogue.find_first_of("/\\") == std::string::npos && FileExiste(dataFile(q(savedCatalogue)))) {
-        File1_Click(q(savedCatalogue));
-    } else if (!airline.isEmpty()) {
-        File1_Click(airline.front()->text());
-    } else if (File1_->count() > 0) {
-        File1_Click(File1_->item(0)->text());
+        catalogueLoaded = loadCatalogue(q(savedCatalogue), &savedRefusal);
+    }
+    if (!catalogueLoaded) {
+        const auto passedOver = [&](const QString& name) {
+            return !savedRefusal.isEmpty() && name.compare(q(savedCatalogue), Qt::CaseInsensitive) == 0;
+        };
+        QString fallback;
+        const QList<QListWidgetItem*> airline =
+            File1_->findItems(q(std::string(kAirlineCatalogueName)), Qt::MatchFixedString);
+        if (!airline.isEmpty() && !passedOver(airline.front()->text())) {
+            fallback = airline.front()->text();
+        }
+        for (int i = 0; fallback.isEmpty() && i < File1_->count(); ++i) {
+            fallback = passedOver(File1_->item(i)->text()) ? QString() : File1_->item(i)->text();
+        }
+        if (!fallback.isEmpty()) {
+            catalogueLoaded = loadCatalogue(fallback, nullptr);
+        }
+        if (!savedRefusal.isEmpty()) {
+            dialogs_.information(q(kTitle), catalogueLoaded
+                                                ? QStringLiteral("%1 Le catalogue %2 est ouvert à sa place.")
+                                                      .arg(savedRefusal, q(catalogueName_))
+                                                : savedRefusal);
+        }
     }
     // The schedule: SSIM.txt when "keep opening the best file" is ticked, else the one saved last.
     std::string savedSchedule = settings_.read(kSection, "AltF3");
@@ -262,6 +282,10 @@ void AlternateWindow::Command11_Click() {
 }
 
 void AlternateWindow::File1_Click(const QString& fileName) {
+    loadCatalogue(fileName, nullptr);
+}
+
+bool AlternateWindow::loadCatalogue(const QString& fileName, QString* refusal) {
     // However it ends, the list highlights the catalogue in use.
     const auto highlightInUse = qScopeGuard([this] { highlightEntry(File1_, q(catalogueName_)); });
     const std::filesystem::path path = dataFile(fileName);
@@ -269,8 +293,13 @@ void AlternateWindow::File1_Click(const QString& fileName) {
     AlternatesCatalogue read = bytes ? parseAlternatesCatalogue(decodeTextFile(*bytes)) : AlternatesCatalogue{};
     if (read.lines.empty()) {
         // No record is no catalogue: the one shown stays, and stays the one opened next time.
-        dialogs_.information(q(kTitle), catalogueRefusal(path));
-        return;
+        if (refusal) {
+            *refusal = QStringLiteral("Le catalogue de dégagements enregistré %1 n'est pas chargé (%2).")
+                           .arg(fileName, q(unusableFileReason(path)));
+        } else {
+            dialogs_.information(q(kTitle), catalogueRefusal(path));
+        }
+        return false;
     }
     catalogue_ = std::move(read);
     catalogueName_ = s(fileName);
@@ -300,6 +329,7 @@ void AlternateWindow::File1_Click(const QString& fileName) {
     if (!said.isEmpty()) {
         dialogs_.information(q(kTitle), said.join(QStringLiteral("\n\n")));
     }
+    return true;
 }
 
 void AlternateWindow::File3_Click(const QString& fileName) {

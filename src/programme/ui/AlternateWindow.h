@@ -111,8 +111,8 @@ class AlternateWindow : public QWidget {
     void List12_Click();
     void List13_Click();
 
-    // Delta.
-    void DeltaSSIM();
+    // Delta. False when one of the two schedules gives no flight: said, and nothing listed.
+    bool DeltaSSIM();
     void Label19_Click(); // group or ungroup the A320 family
     void List17_Click();
     void Label23_Click(); // export Nouveautés.txt
@@ -209,6 +209,9 @@ class AlternateWindow : public QWidget {
     // A control in red (255) while what it holds is not what it should, white otherwise.
     static void setAlarm(QWidget* widget, bool red);
     void refreshFileLists();
+    // Loads the catalogue `fileName` of the data folder; false when it gives no line, the catalogue
+    // shown kept: said, or, given `refusal`, the reason put there.
+    bool loadCatalogue(const QString& fileName, QString* refusal);
     void hideFileFrameWhenDone();
     void showFlights(FlightSearchQuery query);
     // Writes `code` into Text2, whose change opens the destination view on it; the same code
@@ -303,6 +306,7 @@ class AlternateWindow : public QWidget {
     QLabel* Picture1_ = nullptr;
     QRadioButton* Option2_[2] = {nullptr, nullptr};
     QLabel* Label7_ = nullptr;
+    QLabel* LabCouvertureNote_ = nullptr; // the file the status colours lack, and why
     QLabel* labAvion_ = nullptr;
     QLabel* LabAMM_ = nullptr;
     QLabel* LabelAVION_ = nullptr; // the type under audit; empty outside the audits

@@ -5,6 +5,7 @@
 #include "common/ui/QtText.h"
 #include "programme/ui/AlternateWindow.h"
 
+#include "common/CommandInputs.h"
 #include "common/ui/PanelLayouts.h"
 #include "fleetstatus/StatusLookups.h"
 #include "fmscontent/FmsAlternatesView.h"
@@ -21,6 +22,12 @@
 
 namespace orb {
 namespace {
+
+// The colours "Statut Infra" are the fleet statuses: without them every label is red, and the
+// line above the labels says why.
+const CommandInputs kStatusCoverageInputs("La couverture « Statut Infra »", {"Alternate/Option2(0)"},
+                                          {{"StatusPPV<cycle>.txt", WithoutFile::GoesOn,
+                                            "les statuts ne sont pas vérifiés"}});
 
 QLabel* codeLabel(QWidget* parent, const QString& name) {
     auto* label = new QLabel(QStringLiteral("-"), parent);
@@ -79,8 +86,15 @@ void AlternateWindow::buildCoverageFrame(QWidget* frame) {
     Option2_[1] = new QRadioButton(QStringLiteral("DataBase FMS"), frame);
     Option2_[1]->setObjectName(QStringLiteral("Option2(1)"));
     Option2_[0]->setChecked(true);
-    grid->addWidget(Option2_[0], 0, 0, 1, 2);
-    grid->addWidget(Option2_[1], 0, 2, 1, 2);
+    // The file the colours lack, and why; hidden when they lack none.
+    LabCouvertureNote_ = new QLabel(frame);
+    LabCouvertureNote_->setObjectName(QStringLiteral("LabCouvertureNote"));
+    LabCouvertureNote_->setTextFormat(Qt::PlainText);
+    LabCouvertureNote_->setWordWrap(true);
+    LabCouvertureNote_->hide();
+    grid->addWidget(LabCouvertureNote_, 0, 0, 1, 4);
+    grid->addWidget(Option2_[0], 1, 0, 1, 2);
+    grid->addWidget(Option2_[1], 1, 2, 1, 2);
     labAvion_ = new QLabel(frame);
     labAvion_->setObjectName(QStringLiteral("labAvion"));
     LabAMM_ = new QLabel(QStringLiteral("OK"), frame);
@@ -89,12 +103,12 @@ void AlternateWindow::buildCoverageFrame(QWidget* frame) {
     LabelAVION_->setObjectName(QStringLiteral("LabelAVION"));
     LabelAVION_->hide();
     Label7_ = codeLabel(frame, QStringLiteral("Label7"));
-    grid->addWidget(Label7_, 1, 0, 1, 2);
-    grid->addWidget(labAvion_, 1, 2);
-    grid->addWidget(LabAMM_, 1, 3);
+    grid->addWidget(Label7_, 2, 0, 1, 2);
+    grid->addWidget(labAvion_, 2, 2);
+    grid->addWidget(LabAMM_, 2, 3);
     // Twelve alternate rows in two columns, each its number (LAB) beside its code (LabFMS).
     for (std::size_t i = 0; i < kAlternateRows; ++i) {
-        const int row = 2 + static_cast<int>(i % 6);
+        const int row = 3 + static_cast<int>(i % 6);
         const int column = static_cast<int>(i / 6) * 2;
         LAB_[i] = new QLabel(QString::number(i + 1), frame);
         LAB_[i]->setObjectName(QStringLiteral("LAB(%1)").arg(i));
@@ -121,7 +135,20 @@ void AlternateWindow::AffFMS(const QString& code, const QString& type) {
         in.alternates.push_back(List3_->item(i)->text().toStdString());
     }
     in.fmsColours = Option2_[1]->isChecked();
-    const StatusFileIndex* status = !in.fmsColours && hooks_.statusFile ? hooks_.statusFile() : nullptr;
+    const StatusFileIndex* status = nullptr;
+    QString lacking;
+    if (!in.fmsColours) {
+        const InputsCheck inputs = kStatusCoverageInputs.check(
+            state_.dataFolder, {state_.currentCycle, {}, {}},
+            {{"StatusPPV<cycle>.txt", [&](const std::filesystem::path&) -> std::optional<std::size_t> {
+                  status = hooks_.statusFile ? hooks_.statusFile() : nullptr;
+                  return status ? std::optional(status->size()) : std::nullopt;
+              }}});
+        status = inputs.usable("StatusPPV<cycle>.txt") ? status : nullptr;
+        lacking = q(inputs.lackingLines());
+    }
+    LabCouvertureNote_->setText(lacking);
+    LabCouvertureNote_->setVisible(!lacking.isEmpty());
     // The status colours are for the type of AVDESIRE, which takes the type chosen in List2 when
     // there is a status file to read.
     if (!in.fmsColours && !in.type.empty() && status && !selectedText(List2_).isEmpty()) {

@@ -61,10 +61,13 @@ void AlternateWindow::Command18_Click() {
     // SSIM-export.txt only when it is a schedule; SSIM.txt and SSIMOLD.txt change only after that.
     DownloadCheck isSchedule = [cleaned, options](const std::filesystem::path& temporary) -> std::string {
         const auto bytes = readFileBytes(temporary);
-        const CleanedSchedule clean = cleanSchedule(bytes.value_or(std::string()), options);
+        if (!bytes) {
+            return "le fichier reçu ne peut pas être lu";
+        }
+        const CleanedSchedule clean = cleanSchedule(*bytes, options);
         if (!clean.isSchedule()) {
             // Why, as a load says it: what was kept, and the first lines that do not read.
-            const std::string problems = scheduleProblemLines(bytes.value_or(std::string()));
+            const std::string problems = scheduleProblemLines(*bytes);
             return "le fichier reçu n'est pas un programme SSIM (" + cleanedScheduleRefusal(clean) + ")" +
                    (problems.empty() ? std::string() : " ; lignes illisibles :" + problems);
         }

@@ -6,9 +6,12 @@
 
 #include "aerodromes/CodeConversion.h"
 #include "common/AtomicFile.h"
+#include "common/CommandInputs.h"
 #include "common/TextFile.h"
+#include "common/UnusableFile.h"
 #include "common/VbText.h"
 #include "common/Windows1252.h"
+#include "common/ui/CommandInputsCheck.h"
 #include "common/ui/ListBoxes.h"
 #include "fleetstatus/NewFlightsCheck.h"
 #include "platform/OpenPage.h"
@@ -23,6 +26,21 @@
 #include <QPushButton>
 
 namespace orb {
+namespace {
+
+// The delta compares the schedule with the copy kept before the last fetch: without either, or
+// with one that holds no flight, it would list every pair as new, or none.
+const CommandInputs kDeltaInputs("Le delta du programme", {"Alternate/Command21", "Alternate/Label19"},
+                                 {{"SSIM.txt"}, {"SSIMOLD.txt"}});
+// The test of the new flights reads the statuses and the studies of their ends; without one of
+// them it leaves that verdict out and says so on its first line.
+const CommandInputs
+    kNewFlightsInputs("Le test des nouveaux vols", {"Alternate/Label21"},
+                      {{"StatusPPV<cycle>.txt", WithoutFile::GoesOn, "les statuts ne sont pas vérifiés"},
+                       {kStudiesFileName, WithoutFile::GoesOn, "les études IGO34 ne sont pas vérifiées"}});
+
+} // namespace
+
 // ---------------------------------------------------------------------------------------------
 // Flight search
 
@@ -263,20 +281,33 @@ void AlternateWindow::List13_Click() {
 // ---------------------------------------------------------------------------------------------
 // Delta
 
-void AlternateWindow::DeltaSSIM() {
-    const auto newBytes = readTextBytes(dataFile(QStringLiteral("SSIM.txt")));
-    const auto oldBytes = readTextBytes(dataFile(QStringLiteral("SSIMOLD.txt")));
-    if (!newBytes || !oldBytes) {
-        dialogs_.information(windowTitle(), QStringLiteral("Le delta compare SSIM.txt à SSIMOLD.txt : %1 manque.")
-                                                .arg(!newBytes ? QStringLiteral("SSIM.txt") : QStringLiteral("SSIMOLD.txt")));
-        return;
+bool AlternateWindow::DeltaSSIM() {
+    // Each schedule read once, as the delta reads it: its pairs count its flights.
+    std::optional<DeltaSchedule> fresh;
+    std::optional<DeltaSchedule> old;
+    const auto pairsOf = [this](std::optional<DeltaSchedule>& side) {
+        return [this, &side](const std::filesystem::path& path) -> std::optional<std::size_t> {
+            const auto bytes = readTextBytes(path);
+            if (!bytes) {
+                return std::nullopt;
+            }
+            side = readDeltaSchedule(*bytes, deltaGrouped_);
+            return side->pairs.size();
+        };
+    };
+    const InputsCheck inputs =
+        kDeltaInputs.check(state_.dataFolder, {state_.currentCycle, {}, {}},
+                           {{"SSIM.txt", pairsOf(fresh)}, {"SSIMOLD.txt", pairsOf(old)}});
+    if (stoppedByInputs(inputs, dialogs_, windowTitle())) {
+        return false;
     }
-    const ScheduleDelta delta = scheduleDelta(*newBytes, *oldBytes, deltaGrouped_);
+    const ScheduleDelta delta = scheduleDelta(*fresh, *old);
     setListEntries(List17_, delta.rows);
     List18_->clear();
     Label18_->setText(q(delta.summary));
     Label21_Click(); // every delta ends with the new-flights check
     frames_[QStringLiteral("Frame8")]->show();
+    return true;
 }
 
 void AlternateWindow::Label21_Click() {
@@ -286,22 +317,54 @@ void AlternateWindow::Label21_Click() {
     for (int i = 0; i < List17_->count(); ++i) {
         flights.push_back(List17_->item(i)->text().toStdString());
     }
-    const StatusFileIndex* status = hooks_.statusFile ? hooks_.statusFile() : nullptr;
-    const StudiesFile* studies = hooks_.studiesFile ? hooks_.studiesFile() : nullptr;
-    setListEntries(List19_, checkNewFlights(flights, status, studies, [this](std::string_view iata) { return icaoOf(iata); }));
+    const StatusFileIndex* status = nullptr;
+    const StudiesFile* studies = nullptr;
+    const InputsCheck inputs = kNewFlightsInputs.check(
+        state_.dataFolder, {state_.currentCycle, {}, {}},
+        {{"StatusPPV<cycle>.txt",
+          [&](const std::filesystem::path&) -> std::optional<std::size_t> {
+              status = hooks_.statusFile ? hooks_.statusFile() : nullptr;
+              return status ? std::optional(status->size()) : std::nullopt;
+          }},
+         {kStudiesFileName, [&](const std::filesystem::path&) -> std::optional<std::size_t> {
+              studies = hooks_.studiesFile ? hooks_.studiesFile() : nullptr;
+              return studies ? std::optional(studies->lines().size()) : std::nullopt;
+          }}});
+    // A file that gave nothing leaves its verdict out: the first lines say which.
+    std::vector<std::string> verdicts;
+    for (const QString& line : lackingFilesHead(inputs).split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+        verdicts.push_back(line.toStdString());
+    }
+    const std::vector<std::string> found =
+        checkNewFlights(flights, inputs.usable("StatusPPV<cycle>.txt") ? status : nullptr,
+                        inputs.usable(kStudiesFileName) ? studies : nullptr,
+                        [this](std::string_view iata) { return icaoOf(iata); });
+    verdicts.insert(verdicts.end(), found.begin(), found.end());
+    setListEntries(List19_, verdicts);
     List19_->show();
     findChild<QPushButton*>(QStringLiteral("Label23"))->show();
 }
 
 void AlternateWindow::Label19_Click() {
     deltaGrouped_ = !deltaGrouped_;
-    DeltaSSIM();
+    if (!DeltaSSIM()) {
+        deltaGrouped_ = !deltaGrouped_; // the list shown stays as it was grouped
+        return;
+    }
     Label19_->setText(deltaGrouped_ ? QStringLiteral("Dégrouper la famille 320") : QStringLiteral("Regrouper la famille 320"));
 }
 
 void AlternateWindow::List17_Click() {
-    const auto bytes = readTextBytes(dataFile(QStringLiteral("SSIM.txt")));
-    const PairFlights flights = deltaPairFlights(bytes.value_or(std::string()), selectedText(List17_).toStdString(), deltaGrouped_);
+    const std::filesystem::path schedule = dataFile(QStringLiteral("SSIM.txt"));
+    const auto bytes = readTextBytes(schedule);
+    if (!bytes) {
+        List18_->clear();
+        dialogs_.information(windowTitle(),
+                             QStringLiteral("Les vols de %1 ne sont pas montrés : SSIM.txt (%2).")
+                                 .arg(selectedText(List17_), q(unusableFileReason(schedule))));
+        return;
+    }
+    const PairFlights flights = deltaPairFlights(*bytes, selectedText(List17_).toStdString(), deltaGrouped_);
     setListEntries(List18_, flights.rows);
     AffFMS({}, {}); // red "-" until the destination view opens on the pair's arrival
     if (flights.rows.empty()) {

@@ -3,6 +3,7 @@
 // the double click on a code of the report.
 #include "fleetstatus/ui/AuditPanel.h"
 #include "support/ScriptedDialogs.h"
+#include "support/TempDir.h"
 
 #include "common/Windows1252.h"
 
@@ -45,6 +46,11 @@ class AuditPanelTest : public ::testing::Test {
         AuditPanel::Inputs inputs;
         inputs.statusFile = [this] { return unowned(status); };
         inputs.cycle = [] { return std::string("2612"); };
+        // The files the audits check are there; what they give is the fixture's own documents.
+        for (const char* name : {"Programme2612.csv", "StatusPPV2612.txt", "IGO34.csv"}) {
+            folder.write(name, "x\r\n");
+        }
+        inputs.dataFolder = [this] { return folder.path(); };
         inputs.programme = [this] { return unowned<ProgrammeFamilies>(programme); };
         inputs.catalogue = [this] { return unowned(catalogue); };
         inputs.fmsContent = [this] { return withFms ? unowned(fms) : nullptr; };
@@ -71,6 +77,7 @@ class AuditPanelTest : public ::testing::Test {
     bool withFms = false;
     FmsContent fms{"[320-All]\r\nLFML=1\r\n"};
     std::vector<std::pair<std::string, std::string>> written;
+    test::TempDir folder;
     test::ScriptedDialogs dialogs;
     std::unique_ptr<AuditPanel> panel;
 };
@@ -138,7 +145,8 @@ TEST_F(AuditPanelTest, SurnotationWritesTheCsvAndSaysAMissingProgramme) {
 
     programme.exists = false;
     click("Command25");
-    EXPECT_EQ(report(), "Pas de programme pour le cycle 2612 : l'audit n'est pas fait.");
+    EXPECT_EQ(dialogs.messages.join('\n').section(": ", 1),
+              "Problème de fichier. Programme2612.csv : aucun enregistrement lisible.");
     EXPECT_EQ(written.size(), 1u);
 }
 
